@@ -1,0 +1,23 @@
+# Third-party libraries, all from the system (tools/packages.txt).
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+find_package(fmt REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
+
+pkg_check_modules(Keyring REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(Images REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec)
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
+
+# The only libraries whose types may appear in any layer's headers: glm, fmt and the JSON value.
+add_library(vocabulary INTERFACE)
+target_link_libraries(vocabulary INTERFACE "$<LINK_ONLY:Boost::json;fmt::fmt;Threads::Threads>")
+add_library(corvane::vocabulary ALIAS vocabulary)

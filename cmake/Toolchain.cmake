@@ -1,0 +1,32 @@
+# Compiler, linker and flags shared by every target.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+  # GCC 12 destroys an aggregate temporary inside a co_await expression twice.
+  message(FATAL_ERROR "Corvane needs clang 19 or newer. Configure with `cmake --preset dev` or `--preset release`.")
+endif()
+
+set(CMAKE_CXX_STANDARD 23)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # The sloppiness settings are what ccache needs to cache files that use a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+endif()
+
+add_compile_options(
+  -ffp-contract=off # Power and price rules are exact in 32-bit floats.
+  -pthread "SHELL:-Xclang -fno-pch-timestamp"
+  -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wimplicit-fallthrough
+  -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+add_link_options(-fuse-ld=lld)
+
+if(CORVANE_DEVELOPMENT)
+  add_compile_definitions(CORVANE_DEVELOPMENT _GLIBCXX_ASSERTIONS)
+  add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
