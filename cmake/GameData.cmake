@@ -10,4 +10,9 @@ file(CREATE_LINK ${assets_from_share} ${CORVANE_SHARE_DIR}/assets SYMBOLIC)
 # The system's interpreter, since the bake's modules come from the system's packages.
 find_program(CORVANE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
-add_custom_target(game_data)
+# Always run: the bake compares contents itself, and does nothing when nothing has changed.
+add_custom_target(game_data
+  COMMAND ${CORVANE_PYTHON} -m bake ${CORVANE_SHARE_DIR}/baked --cache ${PROJECT_BINARY_DIR}/bake-cache
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tools
+  COMMENT "Baking art, sound and content"
+  VERBATIM)

@@ -1,0 +1,77 @@
+"""Packs sprites into the pages of a sheet."""
+
+import json
+
+import numpy as np
+from PIL import Image
+
+from .item import BakeError, Files
+from .sprite import Sprite, encode_png
+
+PAGE_SIZE = 2048
+PADDING = 4  # repeats each sprite's edge, so that filtering and the first mipmaps never reach a neighbour
+BLEED_STEPS = 3
+
+
+def pack_sheet(sheet: str, sources: list[Files]) -> Files:
+    sprites = _collect(sheet, sources)
+    places = _arrange(sprites)
+    files, pages = {}, []
+    for page in range(max(place["page"] for place in places.values()) + 1):
+        pages.append(f"{sheet}_{page}.png")
+        on_page = [(sprites[name], place) for name, place in places.items() if place["page"] == page]
+        files[f"atlases/{pages[-1]}"] = encode_png(_paint(on_page), compress_level=3)
+    entries = {name: places[name] | {"border": sprite.border, "scale": sprite.scale}
+               for name, sprite in sorted(sprites.items())}
+    files[f"atlases/{sheet}.json"] = json.dumps({"pages": pages, "sprites": entries}).encode()
+    return files
+
+
+def _collect(sheet: str, sources: list[Files]) -> dict[str, Sprite]:
+    sprites = {}
+    for source in sources:
+        for name, data in source.items():
+            sprite = Sprite.decode(data)
+            if name in sprites:
+                raise BakeError(*sprite.origin, f"sheet {sheet} already has '{name}' from {sprites[name].origin[0]}")
+            if max(sprite.image.size) + 2 * PADDING > PAGE_SIZE:
+                raise BakeError(*sprite.origin, f"'{name}' is larger than a page; lower its data-scale")
+            sprites[name] = sprite
+    return sprites
+
+
+def _arrange(sprites: dict[str, Sprite]) -> dict[str, dict]:
+    """Fills shelves from the top, tallest sprites first."""
+    places = {}
+    page = x = y = shelf_height = 0
+    for name, sprite in sorted(sprites.items(), key=lambda entry: (-entry[1].image.height, entry[0])):
+        width, height = (side + 2 * PADDING for side in sprite.image.size)
+        if x + width > PAGE_SIZE:
+            x, y, shelf_height = 0, y + shelf_height, 0
+        if y + height > PAGE_SIZE:
+            page, x, y, shelf_height = page + 1, 0, 0, 0
+        places[name] = {"page": page, "x": x + PADDING, "y": y + PADDING,
+                        "w": sprite.image.width, "h": sprite.image.height}
+        x, shelf_height = x + width, max(shelf_height, height)
+    return places
+
+
+def _paint(placed: list[tuple[Sprite, dict]]) -> Image.Image:
+    width = max(place["x"] + place["w"] for _, place in placed) + PADDING
+    height = max(place["y"] + place["h"] for _, place in placed) + PADDING
+    page = Image.new("RGBA", (width, height))
+    for sprite, place in placed:
+        pixels = np.pad(np.array(sprite.image), ((PADDING, PADDING), (PADDING, PADDING), (0, 0)), "edge")
+        page.paste(Image.fromarray(_bleed(pixels)), (place["x"] - PADDING, place["y"] - PADDING))
+    return page
+
+
+def _bleed(pixels: np.ndarray) -> np.ndarray:
+    """Spreads colour into clear pixels: with straight alpha, filtering would otherwise darken every outline."""
+    coloured = pixels[..., 3] > 0
+    for _ in range(BLEED_STEPS):
+        for axis, step in ((0, 1), (0, -1), (1, 1), (1, -1)):
+            reached = np.roll(coloured, step, axis) & ~coloured
+            pixels[reached, :3] = np.roll(pixels, step, axis)[reached, :3]
+            coloured |= reached
+    return pixels
