@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/color.h"
+#include "engine/render/texture.h"
+
+namespace corvane::engine {
+
+class Material;
+struct ModelMesh;
+
+/// Where a camera stands and looks, in the world.
+struct CameraView {
+  glm::vec3 Position{0};
+  glm::vec3 Right{1, 0, 0};
+  glm::vec3 Up{0, 1, 0};
+  glm::vec3 Forward{0, 0, 1};
+  bool Orthographic = false;
+  glm::mat4 ViewProjection{1};
+};
+
+enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
+
+struct WorldVertex {
+  /// In the world.
+  glm::vec3 Position{0};
+  glm::vec2 Uv{0};
+  /// Straight alpha. With additive blending, alpha scales the light that is added.
+  Color32 Tint;
+};
+
+struct BlendState {
+  /// None for plain geometry; Texture::SoftDisc suits glows and beams.
+  TexturePtr Page;
+  BlendMode Blend = BlendMode::Alpha;
+  /// Lower orders are drawn first; within an order, the farther first. Shadows and floor marks are below 0.
+  int SortingOrder = 0;
+};
+
+/// What one camera is to draw in this frame. Each Renderer that the camera sees adds to it from Submit. Blended
+/// triangles are unlit, two-sided and hidden by solid things; neighbours in the sorted order that use one texture
+/// share a draw call, whatever their blend modes.
+class RenderQueue {
+ public:
+  /// A run of blended triangles.
+  struct Triangles {
+    BlendState State;
+    float Depth = 0;
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+  };
+
+  /// One mesh of a model. The pointers are good for the frame.
+  struct MeshDraw {
+    const ModelMesh* Mesh = nullptr;
+    const Material* Surface = nullptr;
+    uint32_t FirstMatrix = 0;
+    uint32_t MatrixCount = 0;
+    int SortingOrder = 0;
+    float Depth = 0;
+  };
+
+  /// Empties the queue, keeping its memory.
+  void Reset(const CameraView& view);
+  const CameraView& View() const { return _view; }
+
+  /// Copies the triangles in. They are sorted as one, by their first vertex.
+  void AddTriangles(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices, const BlendState& state);
+  /// As AddTriangles, for quads: every four vertices go around one.
+  void AddQuads(std::span<const WorldVertex> vertices, const BlendState& state);
+  /// `joints` holds the world matrix of each of the mesh's joints.
+  void AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints, glm::vec3 center,
+               int sortingOrder);
+
+  std::span<const WorldVertex> Vertices() const { return _vertices; }
+  std::span<const uint32_t> Indices() const { return _indices; }
+  std::span<const Triangles> Blended() const { return _blended; }
+  std::span<const MeshDraw> Meshes() const { return _meshes; }
+  std::span<const glm::mat4> Matrices() const { return _matrices; }
+
+ private:
+  uint32_t BeginTriangles(std::span<const WorldVertex> vertices, size_t indexCount, const BlendState& state);
+  float DepthOf(glm::vec3 point) const { return glm::dot(point - _view.Position, _view.Forward); }
+
+  CameraView _view;
+  std::vector<WorldVertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<Triangles> _blended;
+  std::vector<MeshDraw> _meshes;
+  std::vector<glm::mat4> _matrices;
+};
+
+}  // namespace corvane::engine

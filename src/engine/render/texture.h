@@ -1,0 +1,64 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/bitmap.h"
+
+namespace corvane::engine {
+
+struct TextureOptions {
+  /// Tiles outside 0..1 instead of stretching the edge.
+  bool Repeat = false;
+  /// For a picture that is drawn much smaller than it is.
+  bool Mipmaps = false;
+};
+
+/// A picture that can be drawn, shared by whatever shows it. It needs no graphics context: the GpuDevice copies it when
+/// it is first drawn, and lets the copy go when the last holder does. It may be made on a worker, and belongs to the
+/// main thread from then on.
+///
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right, like the rows of a Bitmap.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  /// The rows First..End-1.
+  struct Rows {
+    int First = 0;
+    int End = 0;
+  };
+
+  static std::shared_ptr<Texture> Create(Bitmap pixels, std::string name = {}, TextureOptions options = {});
+  static std::expected<std::shared_ptr<Texture>, std::string> Load(const std::filesystem::path& file,
+                                                                   TextureOptions options = {});
+  /// A white disc that fades smoothly to its rim: glows, sparks, shadows. Its middle column suits a beam.
+  static const std::shared_ptr<Texture>& SoftDisc();
+
+  Texture(Bitmap pixels, std::string name, TextureOptions options);
+
+  const std::string& Name() const { return _name; }
+  int Width() const { return _pixels.Width; }
+  int Height() const { return _pixels.Height; }
+  glm::vec2 Size() const { return {_pixels.Width, _pixels.Height}; }
+  const Bitmap& Pixels() const { return _pixels; }
+  const TextureOptions& Options() const { return _options; }
+
+  /// Copies `patch` to (x, y) from the top left: a new glyph, a video frame. It must fit, and have the same format.
+  void Write(int x, int y, const Bitmap& patch);
+
+  /// For the GpuDevice: the rows written since the last call.
+  Rows TakeChangedRows() const { return std::exchange(_changed, {}); }
+
+ private:
+  Bitmap _pixels;
+  std::string _name;
+  TextureOptions _options;
+  mutable Rows _changed;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace corvane::engine
