@@ -1,0 +1,133 @@
+#include "core/scheduler.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/log.h"
+#include "core/owned.h"
+#include "core/time.h"
+#include "core/waits.h"
+#include "core/workers.h"
+
+namespace corvane {
+namespace {
+
+constexpr double LongestGameFrame = 1.0 / 3;
+constexpr double SlowUpdateInterval = 1.0 / 7;
+
+Scheduler* current = nullptr;
+
+Routine CallNextFrame(Callback<void()> action) {
+  co_await NextFrame();
+  action();
+}
+
+}  // namespace
+
+Scheduler::Scheduler(const Clock& clock)
+    : _clock(clock), _startSeconds(clock.Seconds()), _workers(std::make_unique<Workers>()) {
+  if (current) throw std::logic_error("there is a scheduler already");
+  current = this;
+}
+
+Scheduler::~Scheduler() {
+  CancelEverything();
+  _workers.reset();
+  EndFrame();
+  current = nullptr;
+}
+
+Scheduler& Scheduler::Current() {
+  if (!current) detail::ThrowMissing("Scheduler");
+  return *current;
+}
+
+bool Scheduler::Exists() {
+  return current != nullptr;
+}
+
+void Scheduler::BeginFrame() {
+  if (_clock.IsSimulated()) _workers->WaitUntilIdle();
+
+  const double now = _clock.Seconds() - _startSeconds;
+  const double unscaledDelta = now - _time.UnscaledElapsed;
+  const double delta = std::min(unscaledDelta, LongestGameFrame) * _time.Scale;
+  ++_time.Frame;
+  _time.UnscaledDelta = static_cast<float>(unscaledDelta);
+  _time.UnscaledElapsed = now;
+  _time.Delta = static_cast<float>(delta);
+  _time.Elapsed += delta;
+
+  Log::DeliverMessagesOfOtherThreads();
+  _workers->DeliverResults();
+}
+
+bool Scheduler::TakeFixedStep() {
+  if (_fixedTime + Time::FixedDelta > _time.Elapsed) return false;
+  _fixedTime += Time::FixedDelta;
+  return true;
+}
+
+void Scheduler::Run(Segment segment) {
+  if (segment == Segment::SlowUpdate) {
+    if (_time.UnscaledElapsed < _nextSlowUpdate) return;
+    _nextSlowUpdate = _time.UnscaledElapsed + SlowUpdateInterval;
+  }
+
+  // Waits that begin during the pass are left to the next one, behind those that are still waiting.
+  auto& queue = _polled[static_cast<std::size_t>(segment)];
+  std::vector<Polled> waiting;
+  for (Polled& polled : std::exchange(queue, {})) {
+    if (!polled.Coroutine.IsPending()) continue;
+    if (polled.Coroutine.IsCancelled() || polled.Wait->IsOver()) {
+      polled.Coroutine.Resume();
+    } else {
+      waiting.push_back(std::move(polled));
+    }
+  }
+  std::ranges::move(queue, std::back_inserter(waiting));
+  queue = std::move(waiting);
+}
+
+void Scheduler::EndFrame() {
+  // Unwinding may destroy objects, and freeing objects may cancel coroutines.
+  while (detail::Task::UnwindCancelled() || detail::ReleaseRetiredObjects()) {
+  }
+}
+
+void Scheduler::RunFrame() {
+  BeginFrame();
+  while (TakeFixedStep()) Run(Segment::FixedUpdate);
+  for (const Segment segment : {Segment::Update, Segment::SlowUpdate, Segment::LateUpdate, Segment::EndOfFrame}) {
+    Run(segment);
+  }
+  EndFrame();
+}
+
+RoutineHandle Scheduler::StartRoutine(Routine routine, Segment segment) {
+  return _routines.Start(std::move(routine), segment);
+}
+
+void Scheduler::StopAllRoutines() {
+  _routines.StopAll();
+}
+
+void Scheduler::RunNextFrame(Callback<void()> action) {
+  StartRoutine(CallNextFrame(std::move(action)), Segment::LateUpdate);
+}
+
+void Scheduler::CancelEverything() {
+  do {
+    detail::Task::CancelEverything();
+  } while (detail::Task::UnwindCancelled() || detail::ReleaseRetiredObjects());
+}
+
+void Scheduler::Poll(PolledWait& wait, Resumer resumer, Segment segment) {
+  _polled[static_cast<std::size_t>(segment)].push_back({&wait, std::move(resumer)});
+}
+
+void Scheduler::SetTimeScale(float scale) {
+  _time.Scale = std::max(scale, 0.0f);
+}
+
+}  // namespace corvane
