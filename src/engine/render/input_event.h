@@ -40,7 +40,7 @@ struct InputEvent {
     Text,
     FocusGained,
     FocusLost,
-    /// The window was minimised or the application sent to the background, and came back.
+    /// The system sent the application to the background, and brought it back.
     Paused,
     Resumed,
     LowMemory,

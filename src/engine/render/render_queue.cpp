@@ -1,0 +1,58 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace corvane::engine {
+
+void RenderQueue::Reset(const CameraView& view) {
+  _view = view;
+  _vertices.clear();
+  _indices.clear();
+  _blended.clear();
+  _meshes.clear();
+  _matrices.clear();
+}
+
+void RenderQueue::AddTriangles(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices,
+                               const BlendState& state) {
+  if (indices.empty()) return;
+  if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
+    throw std::invalid_argument("The indices do not form triangles of the vertices.");
+  }
+  const uint32_t first = BeginTriangles(vertices, indices.size(), state);
+  for (const uint32_t index : indices) _indices.push_back(first + index);
+}
+
+void RenderQueue::AddQuads(std::span<const WorldVertex> vertices, const BlendState& state) {
+  const size_t quads = vertices.size() / 4;
+  if (quads == 0) return;
+  uint32_t corner = BeginTriangles(vertices, quads * 6, state);
+  for (size_t quad = 0; quad < quads; ++quad, corner += 4) {
+    _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+  }
+}
+
+void RenderQueue::AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints,
+                          glm::vec3 center, int sortingOrder) {
+  _meshes.push_back(
+      {&mesh, &material, uint32_t(_matrices.size()), uint32_t(joints.size()), sortingOrder, DepthOf(center)});
+  _matrices.insert(_matrices.end(), joints.begin(), joints.end());
+}
+
+uint32_t RenderQueue::BeginTriangles(std::span<const WorldVertex> vertices, size_t indexCount,
+                                     const BlendState& state) {
+  _blended.push_back({state, DepthOf(vertices.front().Position), uint32_t(_indices.size()), uint32_t(indexCount)});
+  const auto first = uint32_t(_vertices.size());
+  // Stored premultiplied, where light that is added is simply colour without alpha: one blend function serves all.
+  for (WorldVertex vertex : vertices) {
+    const unsigned alpha = state.Blend == BlendMode::Opaque ? 255 : vertex.Tint.A;
+    const auto scaled = [alpha](uint8_t channel) { return uint8_t((channel * alpha + 127) / 255); };
+    vertex.Tint = {scaled(vertex.Tint.R), scaled(vertex.Tint.G), scaled(vertex.Tint.B),
+                   uint8_t(state.Blend == BlendMode::Additive ? 0 : alpha)};
+    _vertices.push_back(vertex);
+  }
+  return first;
+}
+
+}  // namespace corvane::engine

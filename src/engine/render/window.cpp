@@ -1,0 +1,176 @@
+#include "engine/render/window.h"
+
+#include <utility>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/event_translator.h"
+
+namespace corvane::engine {
+namespace {
+
+constexpr glm::ivec2 SmallestSize{480, 270};
+
+Window* currentWindow = nullptr;
+
+[[noreturn]] void Fail(std::string_view sentence) {
+  throw GraphicsUnavailable(fmt::format("{} ({})", sentence, SDL_GetError()));
+}
+
+}  // namespace
+
+/// The system's side of the window: the video subsystem, the window itself and its context.
+struct Window::Native {
+  SDL_Window* Handle = nullptr;
+  SDL_GLContext Context = nullptr;
+  EventTranslator Translator;
+
+  ~Native() {
+    if (Context) SDL_GL_DeleteContext(Context);
+    if (Handle) SDL_DestroyWindow(Handle);
+    SDL_Quit();
+  }
+
+  void Open(const WindowOptions& options) {
+    if (options.Headless) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      // Nobody would read the Quit event that a signal is turned into.
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("The game found no display to open its window on.");
+    // Without a display the library falls back on drawing to nowhere, which would look like a hang.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      throw GraphicsUnavailable("The game found no display to open its window on.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    if (options.Fullscreen && !options.Headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
+                              options.Size.y, flags);
+    if (Handle) Context = SDL_GL_CreateContext(Handle);
+    if (!Context) Fail("The game needs OpenGL ES 3.0, which this machine's graphics driver does not offer.");
+
+    SDL_SetWindowMinimumSize(Handle, SmallestSize.x, SmallestSize.y);
+    // Shows a late frame at once, where the driver can, rather than a whole refresh later.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+  }
+
+  glm::ivec2 Points() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(Handle, &points.x, &points.y);
+    return points;
+  }
+};
+
+Window::Window(WindowOptions options) : _options(std::move(options)), _size(glm::max(_options.Size, 1)) {
+  if (currentWindow) throw std::logic_error("A window is open already.");
+  if (!IsHeadless()) {
+    RequireGraphics();
+    ReadSize();
+  }
+  currentWindow = this;
+}
+
+Window::~Window() {
+  currentWindow = nullptr;
+}
+
+Window* Window::Current() {
+  return currentWindow;
+}
+
+glm::ivec2 Window::ScreenSize() {
+  return currentWindow ? currentWindow->Size() : WindowOptions().Size;
+}
+
+void Window::Resize(glm::ivec2 size) {
+  _size = glm::max(size, 1);
+  if (IsHeadless()) return;
+  SDL_SetWindowSize(_native->Handle, _size.x, _size.y);
+  ReadSize();
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  _options.Fullscreen = fullscreen;
+  if (!IsHeadless()) SDL_SetWindowFullscreen(_native->Handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::AllowSleep(bool allow) {
+  if (IsHeadless()) return;
+  allow ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+std::vector<InputEvent> Window::PollEvents() {
+  std::vector<InputEvent> events = std::exchange(_posted, {});
+  if (IsHeadless()) return events;
+  for (SDL_Event native; SDL_PollEvent(&native);) {
+    if (auto event = _native->Translator.Translate(native)) events.push_back(std::move(*event));
+  }
+  ReadSize();
+  return events;
+}
+
+void Window::Post(InputEvent event) {
+  _posted.push_back(std::move(event));
+}
+
+void Window::StartTextInput(const Rect& field) {
+  _textInput = true;
+  if (IsHeadless()) return;
+  const float scale = float(_native->Points().x) / float(_size.x);
+  SDL_Rect area{int(field.X * scale), int((_size.y - field.YMax()) * scale), int(field.Width * scale),
+                int(field.Height * scale)};
+  SDL_SetTextInputRect(&area);
+  SDL_StartTextInput();
+}
+
+void Window::StopTextInput() {
+  _textInput = false;
+  if (!IsHeadless()) SDL_StopTextInput();
+}
+
+std::string Window::Clipboard() const {
+  if (IsHeadless()) return _headlessClipboard;
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void Window::SetClipboard(const std::string& text) {
+  if (IsHeadless()) {
+    _headlessClipboard = text;
+  } else {
+    SDL_SetClipboardText(text.c_str());
+  }
+}
+
+void Window::RequireGraphics() {
+  if (_native) return;
+  auto native = std::make_unique<Native>();
+  native->Open(_options);
+  _native = std::move(native);
+}
+
+void Window::Present() {
+  if (!IsHeadless()) SDL_GL_SwapWindow(_native->Handle);
+}
+
+void Window::ReadSize() {
+  SDL_GL_GetDrawableSize(_native->Handle, &_size.x, &_size.y);
+  _size = glm::max(_size, 1);
+  _native->Translator.SetSize(_native->Points(), _size);
+}
+
+}  // namespace corvane::engine
