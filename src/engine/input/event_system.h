@@ -12,18 +12,18 @@ namespace corvane::engine {
 
 /// Something that pointers can hit: the canvases, a camera's colliders.
 class IHitSource {
-public:
+ public:
   /// Appends what lies under the screen point, the frontmost first.
   virtual void CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) = 0;
 
-protected:
+ protected:
   ~IHitSource() = default;
 };
 
 /// Turns the window's raw input into presses, clicks, drags and keys for the components under the pointer or in focus
 /// (engine/input/handlers.h). Owned by the engine: `GetSystem<EventSystem>()`.
 class EventSystem final : public System {
-public:
+ public:
   /// The order of the interface among hit sources. A higher order is in front.
   static constexpr int InterfaceOrder = 1000;
 
@@ -53,12 +53,12 @@ public:
 
   void OnInput() override;
 
-private:
+ private:
   struct Pointer {
     PointerEvent Event;
     bool IsDown = false;
     std::vector<Ref<SceneObject>> Hovered;
-    Ref<SceneObject> Origin; ///< What the press hit.
+    Ref<SceneObject> Origin;  ///< What the press hit.
     Ref<SceneObject> Pressed;
     Ref<SceneObject> Clickable;
     Ref<SceneObject> Dragged;
@@ -88,4 +88,4 @@ private:
   bool _enabled = true;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -8,37 +8,37 @@ namespace corvane::engine {
 
 /// Heard by the object under the pointer and by all its ancestors.
 class IHoverHandler {
-public:
+ public:
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
 
-protected:
+ protected:
   ~IHoverHandler() = default;
 };
 
 /// Up goes to whoever heard Down: at the release, or earlier when another object starts to drag.
 class IPressHandler {
-public:
+ public:
   /// False leaves presses to an ancestor.
   virtual bool TakesPresses() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
 
-protected:
+ protected:
   ~IPressHandler() = default;
 };
 
 /// A press and release on the same object, with no drag of another object between them.
 class IClickHandler {
-public:
+ public:
   virtual void OnPointerClick(const PointerEvent& event) = 0;
 
-protected:
+ protected:
   ~IClickHandler() = default;
 };
 
 class IDragHandler {
-public:
+ public:
   /// At the press, before it is known whether a drag follows.
   virtual void OnPotentialDrag(const PointerEvent&) {}
   /// False leaves a drag that sets out this way to an ancestor, as a row of cards leaves a vertical one to its page.
@@ -47,21 +47,21 @@ public:
   virtual void OnDrag(const PointerEvent& event) = 0;
   virtual void OnEndDrag(const PointerEvent&) {}
 
-protected:
+ protected:
   ~IDragHandler() = default;
 };
 
 class IScrollHandler {
-public:
+ public:
   virtual void OnScroll(const PointerEvent& event) = 0;
 
-protected:
+ protected:
   ~IScrollHandler() = default;
 };
 
 /// Heard by the selected object: the one last pressed, or given to `EventSystem::Select`.
 class IFocusHandler {
-public:
+ public:
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
   /// A key went down or repeats. True keeps it from everything else: from OnSubmit and from `Input::WasPressed`.
@@ -71,8 +71,8 @@ public:
   /// Enter.
   virtual void OnSubmit() {}
 
-protected:
+ protected:
   ~IFocusHandler() = default;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -21,7 +21,7 @@ struct Touch {
 /// The keys, mouse and fingers as they stand in this frame, for code that polls. Owned by the EventSystem, which keeps
 /// it up to date even while it is switched off.
 class Input {
-public:
+ public:
   static const Input& Current();
 
   bool IsHeld(Key key) const { return _keys.Held[std::size_t(key)]; }
@@ -45,7 +45,7 @@ public:
   void BeginFrame();
   void Apply(const InputEvent& event);
 
-private:
+ private:
   template <std::size_t Count>
   struct Buttons {
     std::bitset<Count> Held, Pressed, Released;
@@ -67,4 +67,4 @@ private:
   std::vector<Touch> _touches;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

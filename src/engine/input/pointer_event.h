@@ -36,4 +36,4 @@ struct PointerEvent {
   bool IsPrimary() const { return PointerId >= LeftMousePointer; }
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -6,7 +6,7 @@ namespace corvane::engine {
 
 /// A control that acts when it is released.
 class Button : public Selectable, public IClickHandler {
-public:
+ public:
   static void Describe(Fields<Button>& f);
 
   /// Raises OnClick if the button is active and interactable.
@@ -18,4 +18,4 @@ public:
   Event<> OnClick;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -13,7 +13,7 @@ class CanvasContents;
 /// A canvas within another is an ordinary rectangle that can be switched off alone (its objects stay active), or can
 /// override sorting to lift its part, for drawing and input both, out of its place and out of the masks above it.
 class Canvas final : public UiComponent {
-public:
+ public:
   static constexpr Vec2 ReferenceSize{1280, 720};
 
   static void Describe(Fields<Canvas>& f);
@@ -34,7 +34,7 @@ public:
   /// The order that this canvas is drawn in: its own or, unless it overrides sorting, that of the canvas above.
   int RenderOrder() const;
 
-private:
+ private:
   friend class CanvasSystem;
   friend class RectTransform;
 
@@ -48,4 +48,4 @@ private:
   bool _overrideSorting = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -30,7 +30,7 @@ struct CanvasLayer {
 /// A root canvas's tree, flattened into painting order and kept until something visible in it changes. Owned by the
 /// canvas.
 class CanvasContents {
-public:
+ public:
   void Invalidate() { _collected = _painted = false; }
   /// Brings the layers' items up to date.
   void Collect(Canvas& root);
@@ -39,7 +39,7 @@ public:
 
   std::map<int, CanvasLayer>& Layers() { return _layers; }
 
-private:
+ private:
   /// What an object hands down to its children.
   struct Inherited {
     DrawState State;
@@ -57,4 +57,4 @@ private:
   bool _painted = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

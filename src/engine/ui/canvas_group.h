@@ -7,7 +7,7 @@ namespace corvane::engine {
 /// Fades, locks or lets pointers through an object and all within it. At alpha 0, or wholly off the screen, none of it
 /// is drawn or hit, and it costs nothing however it changes.
 class CanvasGroup final : public UiComponent {
-public:
+ public:
   static void Describe(Fields<CanvasGroup>& f);
 
   float Alpha() const { return _alpha; }
@@ -17,10 +17,10 @@ public:
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { SetVisual(_blocksRaycasts, blocks); }
 
-private:
+ private:
   float _alpha = 1;
   bool _interactable = true;
   bool _blocksRaycasts = true;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

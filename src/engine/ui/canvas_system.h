@@ -10,7 +10,7 @@ namespace corvane::engine {
 
 /// Lays out, draws and hit-tests all root canvases. Owned by the engine.
 class CanvasSystem final : public System, public IHitSource {
-public:
+ public:
   CanvasSystem();
 
   void Add(Canvas& root);
@@ -24,10 +24,10 @@ public:
   void OnLayout() override;
   void CollectHits(Vec2 point, std::vector<PointerHit>& hits) override;
 
-private:
+ private:
   std::vector<CanvasLayer*> Layers(bool painted);
 
   std::vector<Ref<Canvas>> _roots;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

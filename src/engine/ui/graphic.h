@@ -14,7 +14,7 @@ class GraphicEffect;
 /// only when it is on screen and its size, the screen's density or (SetMeshDirty) its content has changed. Colour,
 /// fading, movement and clipping need no new mesh.
 class Graphic : public UiComponent, public ILayoutElement {
-public:
+ public:
   static void Describe(Fields<Graphic>& f);
 
   Color GetColor() const { return _color; }
@@ -45,7 +45,7 @@ public:
   /// For the canvas. `state` holds the place, the clip and what the groups and controls above contribute.
   void Draw(DrawList& list, DrawState state, float pixelsPerUnit);
 
-protected:
+ protected:
   /// Fills the empty `meshes`, one for each texture, in the local space of `GetRect().LocalRect()`. An upright graphic
   /// is drawn with the bottom left corner of that rectangle on a whole pixel.
   virtual void BuildMesh(std::vector<Mesh2D>& meshes) = 0;
@@ -60,7 +60,7 @@ protected:
   Color _color = Color::White;
   bool _raycastTarget = false;
 
-private:
+ private:
   Routine Fade(Color target, float seconds, bool ignoreTimeScale);
   void Rebuild();
 
@@ -75,4 +75,4 @@ private:
   bool _meshIsStale = true;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

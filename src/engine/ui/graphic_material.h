@@ -15,4 +15,4 @@ struct GraphicMaterial {
   bool operator==(const GraphicMaterial&) const = default;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

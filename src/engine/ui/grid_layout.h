@@ -6,7 +6,7 @@ namespace corvane::engine {
 
 /// Puts children into equal cells, row by row, as many across as fit unless the columns or the rows are fixed.
 class Grid final : public LayoutGroup {
-public:
+ public:
   static void Describe(Fields<Grid>& f);
 
   Grid() : LayoutGroup({0, 1}) {}
@@ -24,7 +24,7 @@ public:
   LayoutSize Measure(Axis axis) override;
   void Arrange(Axis axis) override;
 
-private:
+ private:
   glm::ivec2 Counts(int members) const;
   float Span(Axis axis, int cells, float cellSize) const;
 
@@ -34,4 +34,4 @@ private:
   int _rows = 0;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -12,7 +12,7 @@ enum class FillMethod { Right, Left, Up, Down, Clockwise, Anticlockwise };
 /// Shows a sprite (sliced, if it has a border), a texture or a shape, tinted by its colour and perhaps partly filled.
 /// With none of them it shows nothing. The theme's shapes are sprites too, so they can be swapped like any other.
 class Image : public Graphic {
-public:
+ public:
   static void Describe(Fields<Image>& f);
 
   Image() { _raycastTarget = true; }
@@ -42,10 +42,10 @@ public:
 
   LayoutSize Measure(Axis axis) override;
 
-protected:
+ protected:
   void BuildMesh(std::vector<Mesh2D>& meshes) override;
 
-private:
+ private:
   void SetPicture(Sprite& slot, Sprite sprite);
   Rect PictureRect() const;
   void ApplyFill(Mesh2D& mesh, const Rect& rect) const;
@@ -57,4 +57,4 @@ private:
   bool _preserveAspect = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

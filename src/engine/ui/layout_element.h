@@ -6,7 +6,7 @@ namespace corvane::engine {
 
 /// Overrides what an object asks of a layout. A negative figure leaves the content's own.
 class LayoutElement final : public UiComponent {
-public:
+ public:
   static constexpr float Unset = -1;
 
   static void Describe(Fields<LayoutElement>& f);
@@ -33,10 +33,10 @@ public:
   /// `size`, with the figures that are set here.
   LayoutSize Apply(Axis axis, LayoutSize size) const;
 
-private:
+ private:
   std::array<LayoutSize, 2> _sizes{{{Unset, Unset, Unset}, {Unset, Unset, Unset}}};
   Vec2 _max{Unset};
   bool _ignoreLayout = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -8,7 +8,7 @@ namespace corvane::engine {
 
 /// Places the object's active children, in sibling order. Its natural size is what they need, so "auto" fits it.
 class LayoutGroup : public UiComponent, public ILayoutElement {
-public:
+ public:
   static void Describe(Fields<LayoutGroup>& f);
 
   const Insets& Padding() const { return _padding; }
@@ -19,7 +19,7 @@ public:
   /// Gives each child its place and size along `axis`.
   virtual void Arrange(Axis axis) = 0;
 
-protected:
+ protected:
   explicit LayoutGroup(Vec2 alignment) : _alignment(alignment) {}
 
   std::vector<RectTransform*> Members() const;
@@ -28,9 +28,9 @@ protected:
   /// Where something of that size starts, from the left or the top.
   float AlignedStart(Axis axis, float size) const;
 
-private:
+ private:
   Insets _padding;
   Vec2 _alignment;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -19,4 +19,4 @@ float ShareRoom(std::span<LayoutSize> sizes, float room) {
   return room;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -10,16 +10,16 @@ namespace corvane::engine {
 struct LayoutSize {
   float Min = 0;
   float Preferred = 0;
-  float Flexible = 0; ///< Its share of the room left once everything has its preferred size.
+  float Flexible = 0;  ///< Its share of the room left once everything has its preferred size.
 };
 
 /// A component with a natural size: a text, a picture, a group. It calls `RectTransform::SetLayoutDirty` when its
 /// answer changes. Widths are settled before heights are asked for, so a height may depend on the current width.
 class ILayoutElement {
-public:
+ public:
   virtual LayoutSize Measure(Axis axis) = 0;
 
-protected:
+ protected:
   ~ILayoutElement() = default;
 };
 
@@ -27,4 +27,4 @@ protected:
 /// Too little room shrinks them evenly towards their minimums; a surplus goes to the flexible ones.
 float ShareRoom(std::span<LayoutSize> sizes, float room);
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -6,7 +6,7 @@ namespace corvane::engine {
 
 /// Lines children up along one axis. Each child's SizeRule says how much room it takes.
 class LinearLayout : public LayoutGroup {
-public:
+ public:
   static void Describe(Fields<LinearLayout>& f);
 
   float Spacing() const { return _spacing; }
@@ -16,10 +16,10 @@ public:
   LayoutSize Measure(Axis axis) override;
   void Arrange(Axis axis) override;
 
-protected:
+ protected:
   LinearLayout(Axis direction, Vec2 alignment) : LayoutGroup(alignment), _direction(direction) {}
 
-private:
+ private:
   LayoutSize Request(RectTransform& child, Axis axis) const;
 
   Axis _direction;
@@ -29,14 +29,14 @@ private:
 
 /// Left to right, centred in height.
 class Row final : public LinearLayout {
-public:
+ public:
   Row() : LinearLayout(Horizontal, {0, 0.5f}) {}
 };
 
 /// Top to bottom, from the left.
 class Column final : public LinearLayout {
-public:
+ public:
   Column() : LinearLayout(Vertical, {0, 1}) {}
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -6,14 +6,14 @@ namespace corvane::engine {
 
 /// Cuts the drawing and the hit tests of everything within the object to its upright rectangle.
 class Mask final : public UiComponent {
-public:
+ public:
   static void Describe(Fields<Mask>& f);
 
   /// The part that shows, in local space.
   Rect Opening() const { return Inset(GetRect().LocalRect(), _padding); }
 
-private:
+ private:
   Insets _padding;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -6,7 +6,8 @@ namespace corvane::engine {
 namespace {
 
 Vertex2D Between(const Vertex2D& a, const Vertex2D& b, float t) {
-  return {glm::mix(a.Position, b.Position, t), glm::mix(a.Uv, b.Uv, t), a.Tint.ToColor() * (1 - t) + b.Tint.ToColor() * t};
+  return {glm::mix(a.Position, b.Position, t), glm::mix(a.Uv, b.Uv, t),
+          a.Tint.ToColor() * (1 - t) + b.Tint.ToColor() * t};
 }
 
 void AppendCut(Mesh2D& result, const Mesh2D& mesh, HalfPlane plane) {
@@ -31,7 +32,7 @@ HalfPlane Ahead(glm::vec2 centre, float angle) {
   return {normal, glm::dot(normal, centre)};
 }
 
-} // namespace
+}  // namespace
 
 Mesh2D Cut(const Mesh2D& mesh, HalfPlane plane) {
   Mesh2D result = {.Page = mesh.Page};
@@ -54,4 +55,4 @@ Mesh2D Crease(const Mesh2D& mesh, HalfPlane plane) {
   return result;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

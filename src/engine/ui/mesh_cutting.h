@@ -21,4 +21,4 @@ Mesh2D CutSector(const Mesh2D& mesh, glm::vec2 centre, float start, float sweep)
 /// The same picture, with no triangle across the edge of `plane`, so that colours can change their course there.
 Mesh2D Crease(const Mesh2D& mesh, HalfPlane plane);
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

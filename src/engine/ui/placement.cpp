@@ -44,7 +44,7 @@ Extent ParseExtent(std::string_view word) {
   return {SizeRule::Fixed, Number(word)};
 }
 
-} // namespace
+}  // namespace
 
 glm::vec2 ParsePoint(std::string_view text) {
   const auto words = Words(text);
@@ -104,4 +104,4 @@ Anchoring Placement::Resolve() const {
   return result;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

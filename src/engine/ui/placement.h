@@ -10,15 +10,15 @@ namespace corvane::engine {
 
 /// Where a rectangle's extent along one axis comes from.
 enum class SizeRule {
-  Default, ///< Fills its parent. In a row or column: Content along it, Fill across it.
-  Fixed,   ///< Its own size, which no layout touches.
-  Fill,    ///< A part of its parent. In a row or column: a share of the room left over.
-  Content, ///< What its text, picture or children ask for.
+  Default,  ///< Fills its parent. In a row or column: Content along it, Fill across it.
+  Fixed,    ///< Its own size, which no layout touches.
+  Fill,     ///< A part of its parent. In a row or column: a share of the room left over.
+  Content,  ///< What its text, picture or children ask for.
 };
 
 struct Extent {
   SizeRule Rule = SizeRule::Default;
-  float Value = 1; ///< Units when Fixed; the part or share when Fill.
+  float Value = 1;  ///< Units when Fixed; the part or share when Fill.
 
   bool operator==(const Extent&) const = default;
 };
@@ -28,8 +28,8 @@ struct Anchoring {
   glm::vec2 AnchorMin{0};
   glm::vec2 AnchorMax{1};
   glm::vec2 Pivot{0.5f};
-  glm::vec2 Position{0};  ///< Of the pivot, from the matching point between the anchors.
-  glm::vec2 SizeDelta{0}; ///< What the size exceeds the distance between the anchors by.
+  glm::vec2 Position{0};   ///< Of the pivot, from the matching point between the anchors.
+  glm::vec2 SizeDelta{0};  ///< What the size exceeds the distance between the anchors by.
 
   glm::vec2 OffsetMin() const { return Position - SizeDelta * Pivot; }
   glm::vec2 OffsetMax() const { return Position + SizeDelta * (1.0f - Pivot); }
@@ -43,8 +43,8 @@ struct Anchoring {
 
 /// The placement attributes of a template node (docs/interface.md). The parsers throw `std::invalid_argument`.
 struct Placement {
-  std::optional<glm::vec2> Point; ///< The point of the parent that the node hangs from.
-  glm::vec2 Offset{0};            ///< Inwards from an edge; rightwards and downwards from a middle.
+  std::optional<glm::vec2> Point;  ///< The point of the parent that the node hangs from.
+  glm::vec2 Offset{0};             ///< Inwards from an edge; rightwards and downwards from a middle.
   std::array<Extent, 2> Size;
   Insets Margin;
   std::optional<glm::vec2> Pivot;
@@ -63,4 +63,4 @@ glm::vec2 ParsePoint(std::string_view text);
 /// "all", "horizontal vertical" or "left top right bottom".
 Insets ParseInsets(std::string_view text);
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

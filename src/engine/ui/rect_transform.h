@@ -22,7 +22,7 @@ class Mask;
 /// How a control shows that it is touched or switched off. It colours all that is drawn within the control, and moves
 /// nothing that layout or hit tests see.
 struct Emphasis {
-  float Shrink = 0; ///< Units, at each end of the longer side.
+  float Shrink = 0;  ///< Units, at each end of the longer side.
   float Brightness = 1;
   float Grey = 0;
 
@@ -35,7 +35,7 @@ struct Emphasis {
 /// Anchors take effect at once. What depends on content (groups, "auto" sizes) is settled before the frame is drawn,
 /// and only where something changed; call RebuildLayout to read such a size sooner.
 class RectTransform final : public Transform {
-public:
+ public:
   static void Describe(Fields<RectTransform>& f);
   /// Null for an object outside the interface. For use at once.
   static RectTransform* Of(const SceneObject* object);
@@ -103,7 +103,7 @@ public:
   /// Raised, at once, when the size has changed.
   Event<> Resized;
 
-private:
+ private:
   friend class Canvas;
   friend class CanvasContents;
   friend class UiComponent;
@@ -120,8 +120,8 @@ private:
 
   struct LayoutState {
     std::optional<LayoutSize> Measured;
-    bool Changed = true; ///< This object is to be fitted and its children arranged.
-    bool Pending = true; ///< It, or something below it, has changed.
+    bool Changed = true;  ///< This object is to be fitted and its children arranged.
+    bool Pending = true;  ///< It, or something below it, has changed.
   };
 
   void OnEnable() override;
@@ -154,4 +154,4 @@ private:
   bool _hidden = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

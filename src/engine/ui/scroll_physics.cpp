@@ -6,13 +6,13 @@
 namespace corvane::engine {
 namespace {
 
-constexpr float Friction = 2.4f;   // Of the glide, per second.
-constexpr float Stiffness = 18.0f; // Of the critically damped spring, per second.
-constexpr float Give = 0.55f;      // How much of a small pull past the end the content follows.
+constexpr float Friction = 2.4f;    // Of the glide, per second.
+constexpr float Stiffness = 18.0f;  // Of the critically damped spring, per second.
+constexpr float Give = 0.55f;       // How much of a small pull past the end the content follows.
 constexpr float RestSpeed = 8.0f;
 constexpr float RestDistance = 0.25f;
 
-} // namespace
+}  // namespace
 
 float ScrollPhysics::Overshoot(float offset) const {
   return Movement == ScrollMovement::Unrestricted ? 0 : offset - std::clamp(offset, 0.0f, Range);
@@ -44,4 +44,4 @@ void ScrollPhysics::Coast(float& offset, float& velocity, float seconds) const {
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

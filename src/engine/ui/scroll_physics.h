@@ -19,4 +19,4 @@ struct ScrollPhysics {
   void Coast(float& offset, float& velocity, float seconds) const;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

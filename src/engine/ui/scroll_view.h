@@ -12,7 +12,7 @@ class Scrollbar;
 /// the viewport is the object itself and the content is the viewport's first child. A subclass that overrides a hook
 /// or a handler calls its base's.
 class ScrollView : public UiComponent, public IDragHandler, public IScrollHandler {
-public:
+ public:
   static void Describe(Fields<ScrollView>& f);
 
   RectTransform& Viewport() const;
@@ -59,13 +59,13 @@ public:
   /// The normalized position, late in each frame in which the content moved or either size changed.
   Event<Vec2> OnValueChanged;
 
-protected:
+ protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
 
-private:
+ private:
   struct Glide {
     Vec2 From{0};
     Vec2 To{0};
@@ -103,4 +103,4 @@ private:
   Reading _reported;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

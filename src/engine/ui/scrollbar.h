@@ -6,7 +6,7 @@ namespace corvane::engine {
 
 /// A handle that slides within its parent. The value is 0 at the left or the bottom and 1 at the other end.
 class Scrollbar : public Selectable, public IDragHandler {
-public:
+ public:
   static void Describe(Fields<Scrollbar>& f);
 
   Scrollbar() { _sinksWhenPressed = false; }
@@ -24,10 +24,10 @@ public:
 
   Event<float> OnValueChanged;
 
-protected:
+ protected:
   void OnEnable() override;
 
-private:
+ private:
   void ShowValue();
   /// Where the pointer is along the track, from 0 to 1.
   float TrackPosition(const PointerEvent& event) const;
@@ -40,4 +40,4 @@ private:
   float _grip = 0;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

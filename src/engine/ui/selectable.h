@@ -14,7 +14,7 @@ enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 /// The base of every control. Its whole rectangle takes the pointer; it brightens under the mouse, sinks when pressed
 /// and greys when switched off. A subclass that overrides a hook or a handler calls its base's.
 class Selectable : public UiComponent, public IHoverHandler, public IPressHandler, public IFocusHandler {
-public:
+ public:
   static void Describe(Fields<Selectable>& f);
 
   /// The control's own flag.
@@ -41,7 +41,7 @@ public:
   void OnSelect() override;
   void OnDeselect() override;
 
-protected:
+ protected:
   /// Called on being enabled and at each change of state. This one swaps the image's sprite and greys the control; an
   /// override that does neither keeps the hover and press feedback.
   virtual void DoStateTransition(SelectionState state, bool instant);
@@ -53,7 +53,7 @@ protected:
   bool _feedback = true;
   bool _sinksWhenPressed = true;
 
-private:
+ private:
   void Show(SelectionState state, bool instant);
 
   Ref<Graphic> _targetGraphic;
@@ -67,4 +67,4 @@ private:
   bool _selected = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

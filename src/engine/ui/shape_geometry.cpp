@@ -8,16 +8,18 @@
 namespace corvane::engine {
 namespace {
 
-using Outline = std::vector<glm::vec2>; // Anticlockwise.
+using Outline = std::vector<glm::vec2>;  // Anticlockwise.
 
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr int StarPoints = 5;
 constexpr float StarWaist = 0.46f;
-constexpr float CurveTolerance = 0.15f; // Pixels.
+constexpr float CurveTolerance = 0.15f;  // Pixels.
 constexpr float LongestMitre = 2.5f;
-constexpr float SheenDepth = 0.45f; // The part of the height that the sheen fades over.
+constexpr float SheenDepth = 0.45f;  // The part of the height that the sheen fades over.
 
-glm::vec2 Direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
+glm::vec2 Direction(float angle) {
+  return {std::cos(angle), std::sin(angle)};
+}
 
 int StepsPerQuarter(float radiusInPixels) {
   return std::clamp(static_cast<int>(std::ceil(Pi / 2 * std::sqrt(radiusInPixels / (8 * CurveTolerance)))), 2, 24);
@@ -63,10 +65,14 @@ Outline Star(const Rect& box, float radius) {
 Outline OutlineOf(const ShapeStyle& style, const Rect& box, float pixelsPerUnit) {
   const float half = std::min(box.Size().x, box.Size().y) / 2;
   Outline outline;
-  if (style.Form == ShapeForm::Circle) outline = Ellipse(box, pixelsPerUnit);
-  else if (style.Form == ShapeForm::Star) outline = Star(box, half);
-  else if (style.Radius > 0) outline = RoundBox(box, std::min(style.Radius, half), pixelsPerUnit);
-  else outline = CutBox(box, std::min(style.Cut, half));
+  if (style.Form == ShapeForm::Circle)
+    outline = Ellipse(box, pixelsPerUnit);
+  else if (style.Form == ShapeForm::Star)
+    outline = Star(box, half);
+  else if (style.Radius > 0)
+    outline = RoundBox(box, std::min(style.Radius, half), pixelsPerUnit);
+  else
+    outline = CutBox(box, std::min(style.Cut, half));
 
   const auto same = [](glm::vec2 a, glm::vec2 b) { return glm::distance(a, b) < 1e-3f; };
   outline.erase(std::unique(outline.begin(), outline.end(), same), outline.end());
@@ -89,11 +95,13 @@ Outline Mitres(const Outline& outline) {
   return mitres;
 }
 
-Color Faded(Color color, float opacity) { return color.WithAlpha(color.A * opacity); }
+Color Faded(Color color, float opacity) {
+  return color.WithAlpha(color.A * opacity);
+}
 
 /// Builds a shape as copies of its outline, from the outside inwards, each joined to the one before.
 class Rings {
-public:
+ public:
   Rings(Mesh2D& mesh, Outline outline) : _mesh(mesh), _outline(std::move(outline)), _mitres(Mitres(_outline)) {}
 
   void Add(float outwards, Color color) {
@@ -124,7 +132,7 @@ public:
     }
   }
 
-private:
+ private:
   Mesh2D& _mesh;
   Outline _outline;
   Outline _mitres;
@@ -155,7 +163,7 @@ void AddSheen(Mesh2D& mesh, const ShapeStyle& style, const Rect& box, const Outl
   }
 }
 
-} // namespace
+}  // namespace
 
 void AddShape(Mesh2D& mesh, const ShapeStyle& style, const Rect& box, float pixelsPerUnit) {
   const glm::vec2 size = box.Size();
@@ -182,8 +190,10 @@ void AddShape(Mesh2D& mesh, const ShapeStyle& style, const Rect& box, float pixe
     rings.Add(ramp, Faded(style.Line, 0));
     rings.Add(-ramp, style.Line);
     if (width > 1.5f * pixel) rings.Add(ramp - width, style.Line);
-    if (filled) rings.Add(-ramp - width, fillAt);
-    else rings.Add(-ramp - width, Faded(style.Line, 0));
+    if (filled)
+      rings.Add(-ramp - width, fillAt);
+    else
+      rings.Add(-ramp - width, Faded(style.Line, 0));
   } else if (filled) {
     rings.Add(ramp, [&](glm::vec2 point) { return Faded(fillAt(point), 0); });
     rings.Add(-ramp, fillAt);
@@ -192,4 +202,4 @@ void AddShape(Mesh2D& mesh, const ShapeStyle& style, const Rect& box, float pixe
   if (style.Sheen > 0) AddSheen(mesh, style, box, outline, pixel);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

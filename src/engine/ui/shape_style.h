@@ -32,4 +32,4 @@ struct ShapeStyle {
   bool operator==(const ShapeStyle&) const = default;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

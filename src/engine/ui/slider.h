@@ -8,7 +8,7 @@ namespace corvane::engine {
 /// A value between two limits, shown by a fill and perhaps a handle, each of which is anchored within its own parent.
 /// Without a handle it is a progress bar, and leaves the pointer to what lies behind it.
 class Slider : public Selectable, public IDragHandler {
-public:
+ public:
   static void Describe(Fields<Slider>& f);
 
   Slider();
@@ -38,10 +38,10 @@ public:
 
   Event<float> OnValueChanged;
 
-protected:
+ protected:
   void OnEnable() override;
 
-private:
+ private:
   void Set(float value, bool notify);
   void ShowValue();
   Axis TravelAxis() const;
@@ -56,4 +56,4 @@ private:
   bool _wholeNumbers = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -6,7 +6,7 @@ namespace corvane::engine {
 
 /// A control that a click switches on and off. Toggles under a ToggleGroup exclude each other.
 class Toggle : public Selectable, public IClickHandler {
-public:
+ public:
   static void Describe(Fields<Toggle>& f);
 
   bool IsOn() const { return _isOn; }
@@ -18,10 +18,10 @@ public:
 
   Event<bool> OnValueChanged;
 
-protected:
+ protected:
   void OnEnable() override;
 
-private:
+ private:
   void Flip();
   void Set(bool on, bool notify);
   void ShowValue();
@@ -34,4 +34,4 @@ private:
 /// Lets only one of the toggles within it be on, and keeps a click from switching that one off.
 class ToggleGroup final : public UiComponent {};
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

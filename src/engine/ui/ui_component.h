@@ -6,12 +6,12 @@ namespace corvane::engine {
 
 /// A component of an interface object. A subclass that overrides OnEnable or OnDisable calls its base's.
 class UiComponent : public Component {
-public:
+ public:
   using Requires = Components<RectTransform>;
 
   RectTransform& GetRect() const { return static_cast<RectTransform&>(GetTransform()); }
 
-protected:
+ protected:
   void OnEnable() override { GetRect().OnPartsChanged(); }
   void OnDisable() override { GetRect().OnPartsChanged(); }
 
@@ -26,4 +26,4 @@ protected:
   }
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine
