@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/codec_fwd.h"
 #include "engine/animation/ease.h"
 
 namespace corvane::engine {
@@ -50,3 +51,8 @@ class Curve {
 };
 
 }  // namespace corvane::engine
+
+template <>
+struct corvane::Codec<corvane::engine::Curve> {
+  static void Read(engine::Curve& curve, const Json& json, ReadContext& context);
+};
