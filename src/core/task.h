@@ -137,11 +137,15 @@ struct CheckedParameters {};
 
 template <class First, class... Rest>
 struct CheckedParameters<First, Rest...> {
-  static_assert(OwnsItsValue<First> || OwnerParameter<First> ||
-                    (std::is_reference_v<First> && std::is_empty_v<std::remove_cvref_t<First>>),
-                "a coroutine must be a method of an Object, a function of values or a lambda without captures");
-  static_assert((OwnsItsValue<Rest> && ...),
-                "a coroutine takes its parameters by value: no references, pointers or views");
+  // In a function body, which is instantiated late: a lambda's type is incomplete while its own body is compiled.
+  static void Check() {
+    static_assert(OwnsItsValue<First> || OwnerParameter<First> ||
+                      (std::is_reference_v<First> && std::is_empty_v<std::remove_cvref_t<First>>),
+                  "a coroutine must be a method of an Object, a function of values or a lambda without captures");
+    static_assert((OwnsItsValue<Rest> && ...),
+                  "a coroutine takes its parameters by value: no references, pointers or views");
+  }
+  using Instantiated = std::integral_constant<void (*)(), &Check>;
 };
 
 class PromiseBase {

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""Fails on an include that points up the layers, or that takes a library out of the layer which wraps it."""
+
+import re
+import sys
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parent.parent / "src"
+
+# What each layer may include besides itself.
+BELOW = {
+    "core": set(),
+    "platform": {"core"},
+    "engine": {"core", "platform"},
+    "model": {"core"},
+    "server": {"core", "platform", "model"},
+    "game": {"core", "platform", "engine", "model"},
+    "devtools": {"core", "platform", "engine", "model", "game"},
+    "launch": {"core", "platform", "engine", "model", "server", "game"},
+    "play": {"core", "platform", "engine", "model", "server", "game", "launch"},
+    "apps": {"core", "platform", "engine", "model", "server", "game", "launch", "play"},
+}
+
+# The start of a library's include path, and the layers that may use it.
+WRAPPED = {
+    r"curl/|openssl/|libsecret/|boost/(beast|asio)": {"platform"},
+    r"SDL|GLES|EGL|ft2build|freetype/|hb[.-]|stb|tiny_gltf|AL/|vorbis/|theora/|ogg/|pugixml": {"engine"},
+    r"SQLiteCpp/|sqlite3": {"server"},
+}
+
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+
+
+def layer_of(path):
+    folders = Path(path).parts[:-1]
+    if folders[:2] == ("game", "devtools"):
+        return "devtools"
+    if folders[:1] == ("game",) and "model" in folders:
+        return "model"
+    return folders[0] if folders else None
+
+
+def fault_of(layer, bracket, included):
+    if bracket == '"':
+        other = layer_of(included)
+        if other not in BELOW:
+            return "includes are written from src/"
+        if other != layer and other not in BELOW[layer]:
+            return f"{layer} must not include {other}"
+    for pattern, layers in WRAPPED.items():
+        if bracket == "<" and re.match(pattern, included) and layer not in layers:
+            return f"this library is wrapped by {', '.join(sorted(layers))}"
+    return None
+
+
+def faults():
+    for path in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
+        layer = layer_of(path.relative_to(SOURCES))
+        if layer not in BELOW:
+            yield f"{path.relative_to(SOURCES.parent)}: in no known layer"
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if (match := INCLUDE.match(line)) and (fault := fault_of(layer, *match.groups())):
+                yield f"{path.relative_to(SOURCES.parent)}:{number}: {match[2]}: {fault}"
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(faults()) or None)
