@@ -1,0 +1,302 @@
+// Both ends of the WebSocket transport. They share a file because the library is slow to compile.
+
+#include <optional>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "core/log.h"
+#include "platform/backend/protocol.h"
+#include "platform/backend/transport.h"
+#include "platform/backend/websocket_listener.h"
+#include "platform/url.h"
+
+namespace corvane::platform {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using TlsSocket = asio::ssl::stream<tcp::socket>;
+using Queue = std::deque<std::string> Channel::*;
+
+constexpr size_t MaxConnections = 512;
+/// Reading stops at this many unhandled frames, so that a flood cannot hold the loop or fill the memory.
+constexpr size_t MaxQueuedFrames = 1024;
+constexpr std::chrono::seconds HandshakeLimit{10};
+constexpr std::chrono::seconds IdleLimit{60};
+
+/// Moves frames between a WebSocket and a channel until either ends. Its pending operations keep it alive.
+class IRelay {
+ public:
+  virtual ~IRelay() = default;
+  /// Acts on what the channel's other user has done since the last call. Returns false once the connection is over.
+  virtual bool Flush() = 0;
+  virtual void Close() = 0;
+};
+
+template <class Socket>
+class Relay : public IRelay, public std::enable_shared_from_this<Relay<Socket>> {
+ public:
+  Relay(Socket socket, std::shared_ptr<Channel> channel, Queue incoming, Queue outgoing, size_t maxFrameBytes)
+      : _stream(std::move(socket)),
+        _channel(std::move(channel)),
+        _incoming(*_channel.*incoming),
+        _outgoing(*_channel.*outgoing) {
+    _stream.read_message_max(maxFrameBytes);
+    _stream.auto_fragment(false);
+  }
+
+  bool Flush() override {
+    if (_channel->State == Channel::Status::Closed) {
+      Close();
+      return false;
+    }
+    if (_started) {
+      Read();
+      Write();
+    }
+    return true;
+  }
+
+  void Close() override {
+    _channel->State = Channel::Status::Closed;
+    ErrorCode ignored;
+    beast::get_lowest_layer(_stream).close(ignored);
+  }
+
+ protected:
+  /// A completion handler that runs `next` unless the operation failed or the connection has ended meanwhile.
+  /// Its type is erased so that the library's operations are compiled once.
+  template <class... Results>
+  std::function<void(ErrorCode, Results...)> Then(std::type_identity_t<std::function<void(Results...)>> next) {
+    return [self = this->shared_from_this(), next = std::move(next)](ErrorCode error, Results... results) {
+      if (self->_channel->State == Channel::Status::Closed) return;
+      if (!error) return next(results...);
+      self->OnFailure(error);
+      self->Close();
+    };
+  }
+
+  virtual void OnFailure(ErrorCode) {}
+
+  void Start() {
+    ErrorCode ignored;
+    beast::get_lowest_layer(_stream).set_option(tcp::no_delay(true), ignored);
+    _started = true;
+    _channel->State = Channel::Status::Open;
+    Flush();
+  }
+
+  websocket::stream<Socket, false> _stream;
+
+ private:
+  void Read() {
+    if (_reading || _incoming.size() >= MaxQueuedFrames) return;
+    _reading = true;
+    _stream.async_read(_buffer, Then<size_t>([this](size_t size) {
+                         _incoming.push_back(beast::buffers_to_string(_buffer.data()));
+                         _buffer.consume(size);
+                         _reading = false;
+                         Read();
+                       }));
+  }
+
+  void Write() {
+    if (_writing || _outgoing.empty()) return;
+    _writing = std::move(_outgoing.front());
+    _outgoing.pop_front();
+    _stream.async_write(asio::buffer(*_writing), Then<size_t>([this](size_t) {
+                          _writing.reset();
+                          Write();
+                        }));
+  }
+
+  std::shared_ptr<Channel> _channel;
+  std::deque<std::string>& _incoming;
+  std::deque<std::string>& _outgoing;
+  beast::flat_buffer _buffer;
+  std::optional<std::string> _writing;
+  bool _reading = false;
+  bool _started = false;
+};
+
+template <class Socket>
+class ClientRelay final : public Relay<Socket> {
+ public:
+  ClientRelay(Socket socket, std::shared_ptr<Channel> channel, Url url)
+      : Relay<Socket>(std::move(socket), std::move(channel), &Channel::ToClient, &Channel::ToServer, MaxAnswerBytes),
+        _resolver(this->_stream.get_executor()),
+        _url(std::move(url)) {}
+
+  void Connect() {
+    using Endpoints = tcp::resolver::results_type;
+    _resolver.async_resolve(
+        _url.Host, std::to_string(_url.Port), this->template Then<Endpoints>([this](Endpoints found) {
+          asio::async_connect(beast::get_lowest_layer(this->_stream), found,
+                              this->template Then<tcp::endpoint>([this](tcp::endpoint) { Secure(); }));
+        }));
+  }
+
+ private:
+  void Secure() {
+    if constexpr (std::is_same_v<Socket, TlsSocket>) {
+      TlsSocket& tls = this->_stream.next_layer();
+      SSL_set_tlsext_host_name(tls.native_handle(), _url.Host.c_str());
+      tls.set_verify_mode(asio::ssl::verify_peer);
+      tls.set_verify_callback(asio::ssl::host_name_verification(_url.Host));
+      tls.async_handshake(asio::ssl::stream_base::client, this->template Then<>([this] { Upgrade(); }));
+    } else {
+      Upgrade();
+    }
+  }
+
+  void Upgrade() {
+    const std::string host = _url.Host.contains(':') ? "[" + _url.Host + "]" : _url.Host;
+    this->_stream.async_handshake(fmt::format("{}:{}", host, _url.Port), _url.Target,
+                                  this->template Then<>([this] { this->Start(); }));
+  }
+
+  void OnFailure(ErrorCode error) override {
+    Log::Info("Connection to {}:{}: {}", _url.Host, _url.Port, error.message());
+  }
+
+  tcp::resolver _resolver;
+  Url _url;
+};
+
+class ServerRelay final : public Relay<tcp::socket> {
+ public:
+  ServerRelay(tcp::socket socket, std::shared_ptr<Channel> channel)
+      : Relay(std::move(socket), std::move(channel), &Channel::ToServer, &Channel::ToClient, MaxRequestBytes) {}
+
+  void Accept() {
+    _stream.set_option(websocket::stream_base::timeout{HandshakeLimit, IdleLimit, /*keep_alive_pings=*/true});
+    _stream.async_accept(Then<>([this] { Start(); }));
+  }
+};
+
+/// The event loop and the relays on it.
+class RelayLoop {
+ public:
+  ~RelayLoop() {
+    for (const auto& relay : _relays) relay->Close();
+  }
+
+  asio::io_context& Context() { return _context; }
+  size_t Count() const { return _relays.size(); }
+  void Add(std::shared_ptr<IRelay> relay) { _relays.push_back(std::move(relay)); }
+
+  void Run(std::chrono::milliseconds timeout = {}) {
+    std::erase_if(_relays, [](const auto& relay) { return !relay->Flush(); });
+    _context.restart();
+    if (_context.poll() == 0 && timeout.count() > 0 && _context.run_one_for(timeout) > 0) _context.poll();
+  }
+
+ private:
+  asio::io_context _context{1};
+  std::vector<std::shared_ptr<IRelay>> _relays;
+};
+
+class WebSocketTransport final : public IBackendTransport {
+ public:
+  WebSocketTransport(Url url, const WebSocketOptions& options) : _url(std::move(url)) {
+    if (!_url.IsSecure()) return;
+    _tls.emplace(asio::ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(_tls->native_handle(), TLS1_2_VERSION);
+    _tls->set_default_verify_paths();
+    if (!options.ExtraAuthorityFile.empty()) _tls->load_verify_file(options.ExtraAuthorityFile);
+  }
+
+  std::shared_ptr<Channel> Open() override {
+    return _tls ? Connect(TlsSocket(_loop.Context(), *_tls)) : Connect(tcp::socket(_loop.Context()));
+  }
+
+  void Pump() override { _loop.Run(); }
+
+ private:
+  template <class Socket>
+  std::shared_ptr<Channel> Connect(Socket socket) {
+    auto channel = std::make_shared<Channel>(Channel::Status::Opening);
+    const auto relay = std::make_shared<ClientRelay<Socket>>(std::move(socket), channel, _url);
+    relay->Connect();
+    _loop.Add(relay);
+    return channel;
+  }
+
+  Url _url;
+  std::optional<asio::ssl::context> _tls;
+  RelayLoop _loop;
+};
+
+}  // namespace
+
+std::shared_ptr<IBackendTransport> MakeWebSocketTransport(std::string_view address, const WebSocketOptions& options) {
+  auto url = Url::Parse(address);
+  if (!url || url->IsHttp()) throw std::invalid_argument(fmt::format("Not a ws:// or wss:// address: {}", address));
+  if (!url->IsSecure() && !url->IsLoopback() && !options.AllowPlainRemote) {
+    throw std::invalid_argument(fmt::format(
+        "{} is not encrypted and not on this machine. Use wss://, or set backend.allowPlainRemote.", address));
+  }
+  return std::make_shared<WebSocketTransport>(std::move(*url), options);
+}
+
+class WebSocketListener::Acceptor {
+ public:
+  Acceptor(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port)
+      : _backend(std::move(backend)),
+        _socket(_loop.Context(), *tcp::resolver(_loop.Context()).resolve(host, std::to_string(port)).begin()) {}
+
+  uint16_t Port() const { return _socket.local_endpoint().port(); }
+
+  void Poll(std::chrono::milliseconds timeout) {
+    Accept();
+    _loop.Run(timeout);
+    _backend->Pump();
+    _loop.Run();
+  }
+
+ private:
+  void Accept() {
+    if (std::exchange(_accepting, true)) return;
+    _socket.async_accept([this](ErrorCode error, tcp::socket socket) {
+      _accepting = false;
+      if (error || _loop.Count() >= MaxConnections) return;
+      const auto relay = std::make_shared<ServerRelay>(std::move(socket), _backend->Open());
+      relay->Accept();
+      _loop.Add(relay);
+    });
+  }
+
+  std::shared_ptr<IBackendTransport> _backend;
+  RelayLoop _loop;
+  tcp::acceptor _socket;
+  bool _accepting = false;
+};
+
+WebSocketListener::WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host,
+                                     uint16_t port) {
+  try {
+    _acceptor = std::make_unique<Acceptor>(std::move(backend), host, port);
+  } catch (const boost::system::system_error& error) {
+    throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()));
+  }
+}
+
+WebSocketListener::~WebSocketListener() = default;
+
+uint16_t WebSocketListener::Port() const {
+  return _acceptor->Port();
+}
+
+void WebSocketListener::Poll(std::chrono::milliseconds timeout) {
+  _acceptor->Poll(timeout);
+}
+
+}  // namespace corvane::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/backend/transport.h"
+
+namespace corvane::platform {
+
+/// Puts an in-process backend behind a socket: each WebSocket that connects gets a channel of the backend.
+/// Everything happens within Poll, on the caller's thread. Destroying the listener cuts every connection.
+class WebSocketListener {
+ public:
+  /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be listened on.
+  WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port);
+  ~WebSocketListener();
+
+  [[nodiscard]] uint16_t Port() const;
+
+  /// Waits at most `timeout` for the network, then pumps the backend and sends what it has to say.
+  void Poll(std::chrono::milliseconds timeout = {});
+
+ private:
+  class Acceptor;
+  std::unique_ptr<Acceptor> _acceptor;
+};
+
+}  // namespace corvane::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::platform {
+
+/// Shows web pages to the player. Owned by PlatformServices; main thread.
+class Browser {
+ public:
+  /// `launcher` is the program that gets the address as its only argument; no shell is involved.
+  /// Without one, as in a headless run, addresses are only recorded.
+  explicit Browser(std::string launcher = {}) : _launcher(std::move(launcher)) {}
+
+  /// Opens an http or https address. Anything else is refused with a warning, since addresses come from texts that
+  /// the backend can replace. Returns whether the address was handed over.
+  bool Open(std::string_view address);
+
+  /// The addresses handed over so far.
+  [[nodiscard]] const std::vector<std::string>& Opened() const { return _opened; }
+
+ private:
+  std::string _launcher;
+  std::vector<std::string> _opened;
+};
+
+}  // namespace corvane::platform

@@ -1,0 +1,64 @@
+#include "platform/platform_services.h"
+
+#include "platform/backend/backend_link.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace corvane::platform {
+namespace {
+
+constexpr size_t DeviceIdBytes = 16;
+
+/// Owner-only, because the id signs in to an account that has not been registered.
+std::string LoadDeviceId(const std::filesystem::path& file) {
+  if (const auto id = ReadFile(file)) {
+    if (id->size() == 2 * DeviceIdBytes && id->find_first_not_of("0123456789abcdef") == std::string::npos) return *id;
+    SetAsideDamagedFile(file, "not a device id");
+  }
+  std::string id = ToHex(SecureRandomBytes(DeviceIdBytes));
+  WriteFileAtomically(file, id, FileAccess::OwnerOnly);
+  return id;
+}
+
+DeploymentSettings LoadSettings(const PlatformOptions& options, const std::filesystem::path& dataFolder) {
+  const bool named = !options.SettingsFile.empty();
+  const auto file = named ? options.SettingsFile : dataFolder / "settings.json";
+  auto settings = named || std::filesystem::exists(file) ? DeploymentSettings::Load(file) : DeploymentSettings();
+  if (!options.ServerUrl.empty()) settings.Backend.Url = options.ServerUrl;
+  return settings;
+}
+
+}  // namespace
+
+PlatformServices::PlatformServices(const Clock& clock, const PlatformOptions& options)
+    : DataFolder(OpenDataFolder(options.DataFolder)),
+      DeviceId(LoadDeviceId(DataFolder / "device-id")),
+      Settings(LoadSettings(options, DataFolder)),
+      Preferences(DataFolder / "preferences.json"),
+      // Keyring attributes are not secret, so they get a hash of the id.
+      SecureStorage(options.UseDesktop ? OpenDesktopSecureStorage(DataFolder, ToHex(Sha1(DeviceId)))
+                                       : OpenSecureFile(DataFolder)),
+      Browser(options.UseDesktop ? "xdg-open" : ""),
+      Telemetry(MakeLocalTelemetry(clock, DataFolder / "telemetry.jsonl", Settings.RemoteSettings)),
+      _clock(clock) {
+  if (!HasRemoteBackend()) return;
+  const auto& backend = Settings.Backend;
+  const WebSocketOptions socket{backend.AllowPlainRemote, backend.AuthorityFile};
+  ConnectBackendThrough(MakeWebSocketTransport(backend.Url, socket));
+  if (!backend.PreviewUrl.empty()) _link->SetPreviewTransport(MakeWebSocketTransport(backend.PreviewUrl, socket));
+}
+
+PlatformServices::~PlatformServices() = default;
+
+void PlatformServices::ConnectBackendThrough(std::shared_ptr<IBackendTransport> transport) {
+  _link = std::make_unique<BackendLink>(_clock, std::move(transport), DeviceId);
+  _link->SetPreview(Settings.Backend.PreviewBuild);
+}
+
+BackendLink& PlatformServices::Link() {
+  if (!_link) throw std::logic_error("No backend has been set");
+  return *_link;
+}
+
+}  // namespace corvane::platform

@@ -1,0 +1,98 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/backend/transport.h"
+#include "platform/browser.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/http.h"
+#include "support/log_capture.h"
+#include "support/loopback_http_server.h"
+#include "support/test_loop.h"
+#include "support/tls_front.h"
+
+namespace corvane::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class Http : public testing::Test {
+ protected:
+  HttpResponse Send(HttpRequest request) { return _loop.Await(SendHttp(std::move(request))); }
+
+  test::TestLoop _loop;
+  test::LoopbackHttpServer _server;
+};
+
+TEST_F(Http, PostsWithHeadersAndAuthenticationAndAnswersInALaterFrame) {
+  _server.Answer("/tickets", {.Status = 201, .Body = "made"});
+  const std::string body("a\0b", 3);
+  const auto task = SendHttp({.Url = _server.Url("/tickets?x=1"),
+                              .Method = "POST",
+                              .Headers = {{"Accept", "text/plain"}},
+                              .Body = body,
+                              .UserName = "user",
+                              .Password = "pass"});
+  EXPECT_FALSE(task.IsDone());
+  const HttpResponse response = _loop.Await(task);
+  EXPECT_EQ(response.Status, 201);
+  EXPECT_EQ(response.Body, "made");
+
+  const auto request = _server.Requests().at(0);
+  EXPECT_EQ(request.Method + " " + request.Target, "POST /tickets?x=1");
+  EXPECT_EQ(request.Body, body);
+  EXPECT_EQ(request.Headers.at("accept"), "text/plain");
+  EXPECT_EQ(request.Headers.at("authorization"), "Basic dXNlcjpwYXNz");
+  EXPECT_EQ(Send({.Url = _server.Url("/other")}).Status, 404);
+}
+
+TEST_F(Http, EveryFailureIsAResponseWithoutAStatus) {
+  const test::TlsFront selfSigned(_server.Port());
+  _server.Answer("/hang", {.Hang = true});
+  _server.Answer("/large", {.Body = std::string(5000, 'x')});
+  _server.Answer("/escape", {.Status = 302, .Headers = {{"Location", "file:///etc/passwd"}}});
+  const std::pair<HttpRequest, const char*> cases[] = {
+      {{.Url = _server.Url("/hang"), .TimeLimit = 50ms}, "Timeout"},
+      {{.Url = _server.Url("/large"), .MaxBodyBytes = 4999}, "too large"},
+      {{.Url = _server.Url("/escape")}, "protocol"},
+      {{.Url = "file:///etc/passwd"}, "protocol"},
+      {{.Url = fmt::format("https://localhost:{}/large", selfSigned.Port())}, "certificate"}};
+  for (const auto& [request, reason] : cases) {
+    const HttpResponse response = Send(request);
+    EXPECT_EQ(response.Status, 0) << request.Url;
+    EXPECT_THAT(response.Error, HasSubstr(reason));
+  }
+}
+
+TEST(Browser, HandsOnlyWebAddressesToTheLauncherAndWithoutAShell) {
+  const test::LogCapture log;
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder / "launcher", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+  std::filesystem::permissions(folder / "launcher", std::filesystem::perms::owner_all);
+
+  Browser browser(folder / "launcher");
+  for (const char* address :
+       {"", "--help", "file:///etc/passwd", "javascript:alert(1)", "example.org", "ws://example.org"}) {
+    EXPECT_FALSE(browser.Open(address)) << address;
+  }
+  ASSERT_TRUE(browser.Open("https://example.org/?a=$(id);b&c"));
+  for (int i = 0; i < 1000 && !ReadFile(folder / "launcher.out"); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(ReadFile(folder / "launcher.out"), "https://example.org/?a=$(id);b&c|");
+  EXPECT_FALSE(Browser(folder / "missing").Open("https://example.org"));
+}
+
+TEST(WebSocketAddress, PlainTextGoesOnlyToThisMachineUnlessAllowed) {
+  for (const char* address : {"ws://localhost:1", "ws://127.0.0.2:1/x", "ws://[::1]:1", "wss://example.org"}) {
+    EXPECT_NO_THROW((void)MakeWebSocketTransport(address)) << address;
+  }
+  for (const char* address : {"ws://example.org", "ws://127.0.0.1.example.org", "ws://localhost@example.org",
+                              "http://localhost", "localhost:1", ""}) {
+    EXPECT_THROW((void)MakeWebSocketTransport(address), std::invalid_argument) << address;
+  }
+  EXPECT_NO_THROW((void)MakeWebSocketTransport("ws://example.org", {.AllowPlainRemote = true}));
+}
+
+}  // namespace
+}  // namespace corvane::platform
