@@ -1,0 +1,28 @@
+"""assets/models/**/<name>.model -> models/<name>.glb."""
+
+from pathlib import Path
+from typing import Iterator
+
+from ..item import BakeError, Files, Item
+from ..modelling.builder import build_model
+from ..modelling.gltf import encode_glb
+from ..modelling.recipe import recipe_sources
+
+GUARD_TRIANGLES = 2500
+GUARD_POINTS = ("target", "overhead", "muzzle_l", "muzzle_r", "special_l", "special_r")
+
+
+def items(root: Path) -> Iterator[Item]:
+    for path in sorted(root.glob("assets/models/**/*.model")):
+        yield Item(f"model {path.stem}", bake_model, (path,), recipe_sources(path))
+
+
+def bake_model(path: Path) -> Files:
+    model = build_model(path)
+    if path.parent.name == "guards":
+        triangles = len(model.posed(model.rest()).triangles)
+        if triangles > GUARD_TRIANGLES:
+            raise BakeError(path, 1, f"{triangles} triangles; a guard may have {GUARD_TRIANGLES}")
+        if missing := [name for name in GUARD_POINTS if name not in model.joints]:
+            raise BakeError(path, 1, f"a guard needs the points {', '.join(missing)}")
+    return {f"models/{path.stem}.glb": encode_glb(model)}
