@@ -58,6 +58,12 @@ class Owned {
     if (_base) detail::Discard(std::exchange(_base, nullptr));
   }
 
+  /// Gives up the object unretired, to an owner that will hand it to `detail::Discard` itself.
+  [[nodiscard]] T* Release() {
+    _base = nullptr;
+    return std::exchange(_object, nullptr);
+  }
+
   /// Unlike a `Ref`, the owner still reaches an object that it has retired.
   explicit operator bool() const { return _object != nullptr; }
   T* Get() const { return _object; }

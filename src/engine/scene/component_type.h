@@ -1,0 +1,71 @@
+// What a component's .cpp file includes: CORVANE_COMPONENT, the field table and the engine's codecs.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "core/container.h"
+#include "core/fields.h"
+#include "engine/scene/codecs.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace corvane::engine {
+
+/// A component class as templates know it. Registered before main, and never freed.
+struct ComponentType {
+  /// Null when none is registered.
+  static const ComponentType* Find(std::string_view name);
+  static const ComponentType* Find(const std::type_info& type);
+  static std::span<const ComponentType* const> All();
+  /// Ends the program when the name is taken.
+  static bool Register(ComponentType type);
+
+  /// Whether the class is `base` or derives from it.
+  bool IsA(const ComponentType& base) const;
+  /// Calls the Construct of each registered base class that has its own, then the class's.
+  void Inject(Component& component, Container& container) const;
+
+  std::string_view Name;
+  const std::type_info* Class = nullptr;
+  std::vector<const std::type_info*> Required;
+  const FieldTable& (*Table)() = nullptr;
+  /// Null for an abstract class.
+  Owned<Component> (*Make)() = nullptr;
+  bool (*Matches)(const Component&) = nullptr;
+  /// Null for a class without a Construct. The type of the method tells an inherited one from the class's own.
+  void (*Construct)(Component&, Container&) = nullptr;
+  const std::type_info* ConstructType = nullptr;
+};
+
+namespace detail {
+
+template <class T, class... Required>
+ComponentType DescribeComponent(std::string_view name, Components<Required...>) {
+  ComponentType type{name, &typeid(T), {&typeid(Required)...}, &TableOf<T>};
+  if constexpr (!std::is_abstract_v<T>) type.Make = []() -> Owned<Component> { return MakeOwned<T>(); };
+  type.Matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+  if constexpr (requires { &T::Construct; }) {
+    type.ConstructType = &typeid(&T::Construct);
+    type.Construct = [](Component& component, Container& container) {
+      container.Call(static_cast<T&>(component), &T::Construct);
+    };
+  }
+  return type;
+}
+
+}  // namespace detail
+}  // namespace corvane::engine
+
+#define CORVANE_JOIN_NOW(a, b) a##b
+#define CORVANE_JOIN(a, b) CORVANE_JOIN_NOW(a, b)
+
+/// Lets templates use the class as an element, and has its public Construct injected. In the .cpp, in its namespace.
+#define CORVANE_COMPONENT(Class) CORVANE_COMPONENT_AS(Class, #Class)
+/// The same under another name: for a nested class, or one whose name another area uses.
+#define CORVANE_COMPONENT_AS(Class, name)                                            \
+  [[maybe_unused]] static const bool CORVANE_JOIN(isComponentRegistered, __LINE__) = \
+      ::corvane::engine::ComponentType::Register(                                    \
+          ::corvane::engine::detail::DescribeComponent<Class>(name, Class::Requires{}))

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/event.h"
+#include "core/scheduler.h"
+#include "engine/render/input_event.h"
+#include "engine/render/window.h"
+
+namespace corvane::engine {
+
+/// The running engine: the window, the scheduler, every System, and the frame that drives them (see system.h for its
+/// order). There is one at a time, on the main thread, owned by the program or by a test. When it goes, it destroys
+/// every scene object, cancels every task and resets the statics.
+class Engine {
+ public:
+  static constexpr int DefaultFrameRate = 30;
+
+  /// Throws GraphicsUnavailable.
+  Engine(const Clock& clock, WindowOptions window);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  /// Throws when there is none.
+  static Engine& Current();
+
+  /// Runs frames at the target rate until Quit.
+  void Run();
+  /// One frame; drawn unless the window is headless. On a simulated clock, advance that first.
+  void RunFrame();
+  /// Lays out and draws the present state without letting time pass.
+  void Draw();
+
+  /// Ends Run after this frame.
+  void Quit();
+  bool IsQuitting() const { return _quitting; }
+
+  int TargetFrameRate() const { return _frameRate; }
+  void SetTargetFrameRate(int framesPerSecond);
+
+  Window& GetWindow() { return _window; }
+  /// This frame's raw input, for System::OnInput.
+  std::span<const InputEvent> InputEvents() const { return _input; }
+  /// Processor time of the last frame, without drawing.
+  double FrameWorkSeconds() const { return _frameWorkSeconds; }
+
+  /// The application went to the background (true) or came back.
+  Event<bool> Paused;
+  Event<bool> FocusChanged;
+  Event<> LowMemory;
+  /// Raised once, before anything is torn down.
+  Event<> Quitting;
+
+ private:
+  void ReadInput();
+  void RunLogic();
+
+  Window _window;
+  Scheduler _scheduler;
+  std::vector<InputEvent> _input;
+  double _frameWorkSeconds = 0;
+  int _frameRate = DefaultFrameRate;
+  bool _quitting = false;
+  bool _paused = false;
+};
+
+}  // namespace corvane::engine
