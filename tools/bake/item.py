@@ -44,7 +44,6 @@ class Item:
         return hashlib.sha256("\n".join(parts).encode()).hexdigest()[:32]
 
 
-@cache
 def _digest(path: Path) -> str:
     return hashlib.sha256(path.read_bytes()).hexdigest()
 

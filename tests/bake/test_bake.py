@@ -1,0 +1,102 @@
+"""The bake's caching, atlases and models. Run with tools/ on PYTHONPATH."""
+
+import io
+import json
+import struct
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+from bake.item import BakeError
+from bake.kinds import sprites
+from bake.modelling.builder import build_model
+from bake.modelling.gltf import encode_glb
+from bake.oven import Cache, bake
+
+GUARDS = Path(__file__).resolve().parents[2] / "assets/models/guards"
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">\n{}</svg>'
+
+
+class InFolder(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def write(self, name: str, text: str) -> Path:
+        (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / name).write_text(text)
+        return self.root / name
+
+
+class Sheets(InFolder):
+    def bake(self):
+        self.write("assets/models/cards.txt", "")
+        return bake(list(sprites.items(self.root)), self.root / "out", Cache(self.root / "cache"))
+
+    def colour_of(self, name: str):
+        sheet = json.loads((self.root / "out/atlases/S.json").read_text())
+        place = sheet["sprites"][name]
+        page = Image.open(io.BytesIO((self.root / "out/atlases" / sheet["pages"][place["page"]]).read_bytes()))
+        return page.getpixel((place["x"] + place["w"] - 1, place["y"] + place["h"] - 1))
+
+    def test_follows_shared_definitions_and_removed_sources(self):
+        shared = '<linearGradient id="ink"><stop stop-color="{}"/></linearGradient>'
+        self.write("assets/sprites/_inks.svg", SVG.format(shared.format("red")))
+        source = self.write("assets/sprites/S/many.svg", SVG.format(
+            '<symbol id="a"><rect width="8" height="8" fill="url(#ink)"/></symbol>'
+            '<symbol id="b" viewBox="0 0 20 4"><rect width="20" height="4" fill="lime"/></symbol>'))
+        self.assertEqual(self.bake(), (1, []))
+        self.assertEqual((self.colour_of("a"), self.colour_of("b")), ((255, 0, 0, 255), (0, 255, 0, 255)))
+        self.assertEqual(self.bake(), (0, []))
+
+        self.write("assets/sprites/_inks.svg", SVG.format(shared.format("blue")))
+        self.bake()
+        self.assertEqual(self.colour_of("a"), (0, 0, 255, 255))
+
+        source.unlink()
+        self.bake()
+        self.assertEqual(list((self.root / "out/atlases").iterdir()), [])
+
+    def test_a_mistake_is_reported_until_it_is_mended(self):
+        self.write("assets/sprites/S/a.svg", SVG.format("<g>"))
+        for _ in range(2):
+            self.assertRegex(str(self.bake()[1][0]), r"a\.svg:2: error")
+
+
+class Models(InFolder):
+    def build(self, recipe: str):
+        return build_model(self.write("m.model", "paint p FFFFFF\n" + recipe))
+
+    def test_solids_are_closed_and_face_outwards_also_when_mirrored(self):
+        for shape, volume in [("box p 1 2 3 bevel 0", 6), ("box p 1 1 1 bevel .001", 1),
+                              ("limb p 1 1 from 0 2 0 to 0 0 0 bevel 0", 2), ("cyl p 1 1 sides 4 axis z", 2),
+                              ("prism p 1 0 0 0 2 1 2 1 1 2 1 2 0", 3), ("ring p 2 1 1 arc 180 sides 2", 3)]:
+            with self.subTest(shape):
+                model = self.build(f"mirror\n  {shape} at 5 6 7")
+                self.assertAlmostEqual(np.linalg.det(model.posed(model.rest()).triangles).sum() / 6, 2 * volume, 3)
+
+    def test_mistakes_name_their_line(self):
+        for recipe in ["box q 1 1 1", "box p 1 1", "box p 1 1 1 tilt 3", "use nothing", "include nothing", "wobble",
+                       "clip c 1 0 rest 1 nothing", "prism p 1 0 0 1 1 2 2"]:
+            with self.subTest(recipe), self.assertRaisesRegex(BakeError, r"m\.model:2: error"):
+                self.build(recipe)
+
+    def test_gltf_is_right_handed(self):
+        data = encode_glb(self.build("joint j at 1 2 3\n  box p 1 1 1 at 3 2 3"))
+        document = json.loads(data[20:20 + struct.unpack_from("<I", data, 12)[0]])
+        positions = document["accessors"][document["meshes"][0]["primitives"][0]["attributes"]["POSITION"]]
+        self.assertEqual(document["nodes"][1]["translation"], [-1, 2, 3])
+        self.assertEqual((positions["min"][0], positions["max"][0]), (-2.5, -1.5))
+
+    def test_guards_aim_ahead_with_their_feet_in_place(self):
+        for path in sorted(GUARDS.glob("*.model")):
+            with self.subTest(path.stem):
+                model = build_model(path)
+                aim = model.clips["chargeupAttack"].frames[-1]
+                for name, joint in model.joints.items():
+                    if name.startswith("muzzle"):
+                        self.assertGreater(model.world(aim, joint)[2, 2], 0.95)
+                    if "foot" in name:
+                        np.testing.assert_allclose(model.world(aim, joint)[:3, 3], joint.pivot, atol=0.01)
