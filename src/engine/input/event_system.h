@@ -80,11 +80,14 @@ class EventSystem final : public System {
   void ReleaseAll();
   void Scroll(const InputEvent& event);
   bool OfferKey(const InputEvent& event);
+  bool IsWithinReach(const SceneObject& selected);
 
   Input _input;
   std::map<int, Pointer> _pointers;
   std::vector<Source> _sources;
   Ref<SceneObject> _selected;
+  /// Where the press was that made the selection; none if code made it.
+  std::optional<glm::vec2> _selectedAt;
   bool _enabled = true;
 };
 

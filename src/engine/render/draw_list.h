@@ -23,6 +23,12 @@ struct Affine2D {
   glm::vec2 Apply(glm::vec2 p) const {
     return {Origin.x + AxisX.x * p.x + AxisY.x * p.y, Origin.y + AxisX.y * p.x + AxisY.y * p.y};
   }
+  /// The least upright rectangle around where `rect` goes.
+  Rect BoxAround(const Rect& rect) const {
+    const glm::vec2 center = Apply(rect.Center());
+    const glm::vec2 half = (glm::abs(AxisX) * rect.Width + glm::abs(AxisY) * rect.Height) * 0.5f;
+    return Rect::FromMinMax(center - half, center + half);
+  }
 };
 
 /// Effects on one mesh. They travel with its vertices, so they do not split a batch.

@@ -7,6 +7,8 @@
 
 namespace corvane::engine {
 
+struct ShapeStyle;
+
 /// A named part of a texture. A value that keeps its texture alive; the default one is "no picture" and reads false.
 struct Sprite {
   std::string Name;
@@ -17,11 +19,13 @@ struct Sprite {
   Insets Border;
   /// Pixels a canvas unit.
   float Scale = 1;
+  /// Set instead of the page for a picture that the interface draws as geometry.
+  std::shared_ptr<const ShapeStyle> Shape;
 
   /// The whole of `texture`.
   static Sprite FromTexture(TexturePtr texture, float scale = 1);
 
-  explicit operator bool() const { return Page != nullptr; }
+  explicit operator bool() const { return Page || Shape; }
   bool operator==(const Sprite&) const = default;
 
   /// The natural size in canvas units.

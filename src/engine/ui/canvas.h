@@ -14,7 +14,7 @@ class CanvasContents;
 /// override sorting to lift its part, for drawing and input both, out of its place and out of the masks above it.
 class Canvas final : public UiComponent {
  public:
-  static constexpr Vec2 ReferenceSize{1280, 720};
+  static constexpr glm::vec2 ReferenceSize{1280, 720};
 
   static void Describe(Fields<Canvas>& f);
   /// Screen pixels a unit, for every canvas.
@@ -44,6 +44,7 @@ class Canvas final : public UiComponent {
   void FitScreen();
 
   std::unique_ptr<CanvasContents> _contents;
+  glm::vec2 _fittedScreen{0};
   int _sortingOrder = 0;
   bool _overrideSorting = false;
 };

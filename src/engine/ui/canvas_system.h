@@ -22,7 +22,8 @@ class CanvasSystem final : public System, public IHitSource {
   std::vector<CanvasItem> VisibleItems();
 
   void OnLayout() override;
-  void CollectHits(Vec2 point, std::vector<PointerHit>& hits) override;
+  void OnDraw() override;
+  void CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) override;
 
  private:
   std::vector<CanvasLayer*> Layers(bool painted);

@@ -54,7 +54,6 @@ class Graphic : public UiComponent, public ILayoutElement {
   virtual Color MeshTint() const { return _color; }
   virtual void OnColorChanged() {}
 
-  void OnEnable() override;
   void OnDisable() override;
 
   Color _color = Color::White;

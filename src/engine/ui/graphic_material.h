@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/codec_fwd.h"
 #include "engine/render/color.h"
 
 namespace corvane::engine {

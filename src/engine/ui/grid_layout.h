@@ -12,10 +12,10 @@ class Grid final : public LayoutGroup {
   Grid() : LayoutGroup({0, 1}) {}
 
   /// A width of 0 shares the grid's width among its fixed columns; a height of 0 shares its height among the rows.
-  Vec2 CellSize() const { return _cellSize; }
-  void SetCellSize(Vec2 size) { SetLayout(_cellSize, size); }
-  Vec2 Spacing() const { return _spacing; }
-  void SetSpacing(Vec2 spacing) { SetLayout(_spacing, spacing); }
+  glm::vec2 CellSize() const { return _cellSize; }
+  void SetCellSize(glm::vec2 size) { SetLayout(_cellSize, size); }
+  glm::vec2 Spacing() const { return _spacing; }
+  void SetSpacing(glm::vec2 spacing) { SetLayout(_spacing, spacing); }
   /// 0 leaves the count free.
   void SetColumns(int columns) { SetLayout(_columns, columns); }
   /// With fixed rows the cells fill column by column.
@@ -28,8 +28,8 @@ class Grid final : public LayoutGroup {
   glm::ivec2 Counts(int members) const;
   float Span(Axis axis, int cells, float cellSize) const;
 
-  Vec2 _cellSize{100};
-  Vec2 _spacing{0};
+  glm::vec2 _cellSize{100};
+  glm::vec2 _spacing{0};
   int _columns = 0;
   int _rows = 0;
 };

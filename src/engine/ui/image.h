@@ -31,6 +31,7 @@ class Image : public Graphic {
   /// Makes the sprite a shape of this image's own.
   void SetShape(const ShapeStyle& shape);
 
+  /// On unless turned off; shapes and sliced sprites always fill the rectangle.
   bool PreservesAspect() const { return _preserveAspect; }
   void SetPreserveAspect(bool preserve);
   /// Makes the rectangle as large as the sprite.
@@ -43,6 +44,8 @@ class Image : public Graphic {
   LayoutSize Measure(Axis axis) override;
 
  protected:
+  explicit Image(Sprite sprite) : Image() { _sprite = std::move(sprite); }
+
   void BuildMesh(std::vector<Mesh2D>& meshes) override;
 
  private:
@@ -54,7 +57,7 @@ class Image : public Graphic {
   Sprite _override;
   FillMethod _fillMethod = FillMethod::Right;
   float _fillAmount = 1;
-  bool _preserveAspect = false;
+  bool _preserveAspect = true;
 };
 
 }  // namespace corvane::engine

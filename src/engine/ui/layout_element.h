@@ -35,7 +35,7 @@ class LayoutElement final : public UiComponent {
 
  private:
   std::array<LayoutSize, 2> _sizes{{{Unset, Unset, Unset}, {Unset, Unset, Unset}}};
-  Vec2 _max{Unset};
+  glm::vec2 _max{Unset};
   bool _ignoreLayout = false;
 };
 

@@ -14,13 +14,13 @@ class LayoutGroup : public UiComponent, public ILayoutElement {
   const Insets& Padding() const { return _padding; }
   void SetPadding(const Insets& padding) { SetLayout(_padding, padding); }
   /// Where children gather when there is room to spare, as a point of the rectangle: (0, 1) is the top left.
-  void SetAlignment(Vec2 point) { SetLayout(_alignment, point); }
+  void SetAlignment(glm::vec2 point) { SetLayout(_alignment, point); }
 
   /// Gives each child its place and size along `axis`.
   virtual void Arrange(Axis axis) = 0;
 
  protected:
-  explicit LayoutGroup(Vec2 alignment) : _alignment(alignment) {}
+  explicit LayoutGroup(glm::vec2 alignment) : _alignment(alignment) {}
 
   std::vector<RectTransform*> Members() const;
   /// The size within the padding.
@@ -30,7 +30,7 @@ class LayoutGroup : public UiComponent, public ILayoutElement {
 
  private:
   Insets _padding;
-  Vec2 _alignment;
+  glm::vec2 _alignment;
 };
 
 }  // namespace corvane::engine

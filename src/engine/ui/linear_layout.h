@@ -17,9 +17,11 @@ class LinearLayout : public LayoutGroup {
   void Arrange(Axis axis) override;
 
  protected:
-  LinearLayout(Axis direction, Vec2 alignment) : LayoutGroup(alignment), _direction(direction) {}
+  LinearLayout(Axis direction, glm::vec2 alignment) : LayoutGroup(alignment), _direction(direction) {}
 
  private:
+  void ArrangeAlong(Axis axis);
+  float Gaps(std::size_t members) const { return members > 0 ? _spacing * (members - 1) : 0; }
   LayoutSize Request(RectTransform& child, Axis axis) const;
 
   Axis _direction;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "engine/ui/axis.h"
 
@@ -41,26 +40,31 @@ struct Anchoring {
   bool operator==(const Anchoring&) const = default;
 };
 
-/// The placement attributes of a template node (docs/interface.md). The parsers throw `std::invalid_argument`.
+/// A point of a rectangle, written "tl" "t" "tr" "l" "c" "r" "bl" "b" "br" or as two numbers.
+struct RectPoint {
+  glm::vec2 Value{0.5f};
+};
+
+/// The point of the parent that a node hangs from, and its distance from there: "tl", "br 24 16".
+struct PlacementAt {
+  glm::vec2 Point{0.5f};
+  glm::vec2 Offset{0}; ///< Inwards from an edge; rightwards and downwards from a middle.
+};
+
+/// "64", "200 48", "* 64", "50% auto", "2* *".
+struct PlacementSize {
+  std::array<Extent, 2> Extents;
+};
+
+/// The placement attributes of a template node (docs/interface.md).
 struct Placement {
-  std::optional<glm::vec2> Point;  ///< The point of the parent that the node hangs from.
-  glm::vec2 Offset{0};             ///< Inwards from an edge; rightwards and downwards from a middle.
-  std::array<Extent, 2> Size;
+  std::optional<PlacementAt> At;
+  PlacementSize Size;
   Insets Margin;
   std::optional<glm::vec2> Pivot;
-
-  /// "tl", "br 24 16".
-  void ParseAt(std::string_view text);
-  /// "64", "200 48", "* 64", "50% auto", "2* *".
-  void ParseSize(std::string_view text);
 
   Extent ExtentAlong(Axis axis) const;
   Anchoring Resolve() const;
 };
 
-/// "tl" "t" "tr" "l" "c" "r" "bl" "b" "br", or two numbers.
-glm::vec2 ParsePoint(std::string_view text);
-/// "all", "horizontal vertical" or "left top right bottom".
-Insets ParseInsets(std::string_view text);
-
-}  // namespace corvane::engine
+} // namespace corvane::engine

@@ -40,29 +40,30 @@ class RectTransform final : public Transform {
   /// Null for an object outside the interface. For use at once.
   static RectTransform* Of(const SceneObject* object);
 
-  Vec2 AnchorMin() const { return _anchoring.AnchorMin; }
-  Vec2 AnchorMax() const { return _anchoring.AnchorMax; }
-  Vec2 Pivot() const { return _anchoring.Pivot; }
-  Vec2 AnchoredPosition() const { return _anchoring.Position; }
-  Vec2 SizeDelta() const { return _anchoring.SizeDelta; }
-  Vec2 OffsetMin() const { return _anchoring.OffsetMin(); }
-  Vec2 OffsetMax() const { return _anchoring.OffsetMax(); }
+  glm::vec2 AnchorMin() const { return _anchoring.AnchorMin; }
+  glm::vec2 AnchorMax() const { return _anchoring.AnchorMax; }
+  glm::vec2 Pivot() const { return _anchoring.Pivot; }
+  glm::vec2 AnchoredPosition() const { return _anchoring.Position; }
+  glm::vec2 SizeDelta() const { return _anchoring.SizeDelta; }
+  glm::vec2 OffsetMin() const { return _anchoring.OffsetMin(); }
+  glm::vec2 OffsetMax() const { return _anchoring.OffsetMax(); }
   const Anchoring& GetAnchoring() const { return _anchoring; }
-  void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, AnchorMax()); }
-  void SetAnchorMax(Vec2 anchor) { SetAnchors(AnchorMin(), anchor); }
-  void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 pivot);
-  void SetAnchoredPosition(Vec2 position);
-  void SetSizeDelta(Vec2 size);
-  void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-  void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
-  void SetOffsets(Vec2 min, Vec2 max);
+  void SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, AnchorMax()); }
+  void SetAnchorMax(glm::vec2 anchor) { SetAnchors(AnchorMin(), anchor); }
+  void SetAnchors(glm::vec2 min, glm::vec2 max);
+  void SetAnchorsAlong(Axis axis, float min, float max);
+  void SetPivot(glm::vec2 pivot);
+  void SetAnchoredPosition(glm::vec2 position);
+  void SetSizeDelta(glm::vec2 size);
+  void SetOffsetMin(glm::vec2 offset) { SetOffsets(offset, OffsetMax()); }
+  void SetOffsetMax(glm::vec2 offset) { SetOffsets(OffsetMin(), offset); }
+  void SetOffsets(glm::vec2 min, glm::vec2 max);
   void SetAnchoring(const Anchoring& anchoring);
-  void SetLocalPosition(Vec3 position) override;
+  void SetLocalPosition(glm::vec3 position) override;
   /// Covers the parent exactly.
   void Stretch();
 
-  Vec2 Size() const { return _size; }
+  glm::vec2 Size() const { return _size; }
   float Width() const { return _size.x; }
   float Height() const { return _size.y; }
   Rect LocalRect() const { return Rect::FromMinMax(-Pivot() * _size, (1.0f - Pivot()) * _size); }
@@ -76,9 +77,11 @@ class RectTransform final : public Transform {
   /// The least box around the rectangle, in screen pixels and in another object's local space.
   Rect ScreenRect() const;
   Rect RectIn(const Transform& space) const;
-  Vec2 ScreenToLocal(Vec2 point) const { return InverseTransformPoint(Vec3(point, 0)); }
-  Vec2 LocalToScreen(Vec2 point) const { return TransformPoint(Vec3(point, 0)); }
-  bool ContainsScreenPoint(Vec2 point) const;
+  glm::vec2 ScreenToLocal(glm::vec2 point) const { return InverseTransformPoint(glm::vec3(point, 0)); }
+  /// (0, 0) at the bottom left corner and (1, 1) at the top right, and no further.
+  glm::vec2 ScreenToNormalized(glm::vec2 point) const;
+  glm::vec2 LocalToScreen(glm::vec2 point) const { return TransformPoint(glm::vec3(point, 0)); }
+  bool ContainsScreenPoint(glm::vec2 point) const;
 
   RectTransform* ParentRect() const { return Of(Node().GetParent()); }
 
@@ -89,6 +92,8 @@ class RectTransform final : public Transform {
 
   /// What the content asks for: the layout element's figures over those of the group or the graphic.
   LayoutSize Measure(Axis axis);
+  /// `size`, with the layout element's figures over it.
+  LayoutSize Constrain(Axis axis, LayoutSize size);
   /// The answer of Measure, or the arrangement of the children, is out of date.
   void SetLayoutDirty();
   /// Settles all pending layout of the tree that this object is in.
@@ -116,6 +121,7 @@ class RectTransform final : public Transform {
     Ref<Mask> Clip;
     Ref<LayoutGroup> Layout;
     Ref<LayoutElement> Element;
+    bool CanvasIsOff = false;
   };
 
   struct LayoutState {
@@ -125,7 +131,6 @@ class RectTransform final : public Transform {
   };
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnParentChanged() override;
   void OnChildrenChanged() override;
   void OnPoseChanged() override { SetVisualDirty(); }
@@ -135,15 +140,20 @@ class RectTransform final : public Transform {
   void ApplyPlacement();
   /// Works out the size and the position from the anchors, here and, if the size changed, below.
   void Resolve();
-  void OnResized(Vec2 before);
+  void OnResized(glm::vec2 before);
   void Resize(Axis axis, float size);
-  void SetLayoutDirty(Axis axis);
+  Rect ParentArea() const;
+  glm::vec2 AnchorPoint() const;
+  void SetParentLayoutDirty();
+  void SetContentDirty(Axis axis);
+  void SetPending(Axis axis);
   void RunLayout(Axis axis, bool placedByParent);
 
   Placement _placement;
   Anchoring _anchoring;
   std::array<Extent, 2> _extents;
-  Vec2 _size{0};
+  glm::vec2 _size{0};
+  glm::vec2 _resolvedPivot{0.5f};
   Emphasis _emphasis;
   Parts _parts;
   std::array<LayoutState, 2> _layout;

@@ -17,6 +17,7 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
 
   RectTransform& Viewport() const;
   Ref<RectTransform> Content() const;
+  bool HasNamedContent() const { return bool(_content); }
   void SetContent(Ref<RectTransform> content);
   Ref<Scrollbar> GetScrollbar(Axis axis) const { return _scrollbars[axis]; }
 
@@ -27,13 +28,13 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   void SetInertia(bool inertia) { _inertia = inertia; }
 
   /// How far the content has moved from its start (its left, its top), and how far it can, in units.
-  Vec2 Offset() const;
-  Vec2 Range() const;
+  glm::vec2 Offset() const;
+  glm::vec2 Range() const;
   void SetOffset(Axis axis, float offset);
 
   /// (0, 0) shows the bottom left of the content and (1, 1) its top right; a pull past an end goes beyond. Content
   /// that fits reads as at its start. The setters settle pending layout first.
-  Vec2 NormalizedPosition() const;
+  glm::vec2 NormalizedPosition() const;
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetNormalizedPosition(Axis axis, float position);
@@ -41,13 +42,14 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(Vertical, position); }
 
   /// Eases to an offset, kept within the range, in unscaled time. A touch interrupts it.
-  void ScrollTo(Vec2 offset, float seconds = 0);
+  void ScrollTo(glm::vec2 offset, float seconds = 0);
   /// Brings the middle of something within the content as near to the middle of the viewport as the range allows.
   void CenterOn(const RectTransform& target, float seconds = 0);
   void StopMovement();
   bool IsDragging() const { return _dragging; }
+  bool IsGliding() const { return _glide.has_value(); }
   /// Of the offset, in units a second.
-  Vec2 Velocity() const { return _velocity; }
+  glm::vec2 Velocity() const { return _velocity; }
 
   void OnPotentialDrag(const PointerEvent& event) override;
   bool AcceptsDrag(const PointerEvent& event) override;
@@ -57,7 +59,7 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   void OnScroll(const PointerEvent& event) override;
 
   /// The normalized position, late in each frame in which the content moved or either size changed.
-  Event<Vec2> OnValueChanged;
+  Event<glm::vec2> OnValueChanged;
 
  protected:
   void Awake() override;
@@ -67,23 +69,24 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
 
  private:
   struct Glide {
-    Vec2 From{0};
-    Vec2 To{0};
+    glm::vec2 From{0};
+    glm::vec2 To{0};
     float Seconds = 0;
     float Elapsed = 0;
   };
 
   /// All that listeners and scrollbars depend on.
   struct Reading {
-    Vec2 Offset{-1};
-    Vec2 Range{0};
-    Vec2 ViewSize{0};
+    glm::vec2 Offset{-1};
+    glm::vec2 Range{0};
+    glm::vec2 ViewSize{0};
 
     bool operator==(const Reading&) const = default;
   };
 
   ScrollPhysics PhysicsAlong(Axis axis) const;
   void Move(float seconds);
+  Reading Read() const;
   void Report();
   void ShowOnScrollbar(Axis axis);
 
@@ -95,12 +98,14 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   bool _inertia = true;
 
   bool _dragging = false;
-  Vec2 _dragStartPoint{0};
-  Vec2 _dragStartOffset{0};
-  Vec2 _lastDragOffset{0};
-  Vec2 _velocity{0};
+  glm::vec2 _dragStartPoint{0};
+  glm::vec2 _dragStartOffset{0};
+  glm::vec2 _lastDragOffset{0};
+  glm::vec2 _velocity{0};
   std::optional<Glide> _glide;
   Reading _reported;
+  bool _settled = false;
+  bool _showingOnScrollbar = false;
 };
 
 }  // namespace corvane::engine

@@ -54,7 +54,9 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
   bool _sinksWhenPressed = true;
 
  private:
+  void SetFlag(bool& flag, bool value);
   void Show(SelectionState state, bool instant);
+  void ShowEmphasis();
 
   Ref<Graphic> _targetGraphic;
   Sprite _highlightedSprite, _pressedSprite, _selectedSprite, _disabledSprite;

@@ -1,0 +1,97 @@
+#include "engine/ui/graphic.h"
+
+#include "core/time.h"
+#include "core/waits.h"
+#include "engine/ui/ui_codecs.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_effect.h"
+
+namespace corvane::engine {
+namespace {
+
+/// Moves an upright graphic by less than a pixel, so that its lines and letters are crisp.
+void SnapToPixels(Affine2D& transform, glm::vec2 corner) {
+  if (transform.AxisX.y != 0 || transform.AxisY.x != 0) return;
+  const glm::vec2 onScreen = transform.Apply(corner);
+  transform.Origin += glm::round(onScreen) - onScreen;
+}
+
+} // namespace
+
+void Graphic::Describe(Fields<Graphic>& f) {
+  f.Property("color", &Graphic::GetColor, &Graphic::SetColor);
+  f("material", &Graphic::_material);
+  f("raycastTarget", &Graphic::_raycastTarget);
+  f.Operation("SetColor", &Graphic::SetColor);
+  f.Operation("SetAlpha", &Graphic::SetAlpha);
+}
+
+void Graphic::SetColor(Color color) {
+  if (std::exchange(_color, color) == color) return;
+  OnColorChanged();
+  GetRect().SetVisualDirty();
+}
+
+void Graphic::CrossFadeColor(Color target, float seconds, bool ignoreTimeScale) {
+  _fading.Stop();
+  _fadeTarget = target;
+  if (seconds > 0 && IsActiveAndEnabled()) _fading = StartRoutine(Fade(target, seconds, ignoreTimeScale));
+  else SetVisual(_fade, target);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
+  CrossFadeColor(_fadeTarget.WithAlpha(alpha), seconds, ignoreTimeScale);
+}
+
+Routine Graphic::Fade(Color target, float seconds, bool ignoreTimeScale) {
+  const Color start = _fade;
+  for (float elapsed = 0; elapsed < seconds;) {
+    co_await NextFrame();
+    elapsed += ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
+    SetVisual(_fade, Lerp(start, target, elapsed / seconds));
+  }
+}
+
+void Graphic::OnDisable() {
+  CrossFadeColor(_fadeTarget, 0);
+  UiComponent::OnDisable();
+}
+
+void Graphic::SetMeshDirty() {
+  _meshIsStale = true;
+  GetRect().SetVisualDirty();
+}
+
+float Graphic::PixelsPerUnit() const { return Canvas::ScaleFactor(); }
+
+void Graphic::Rebuild() {
+  _meshIsStale = false;
+  _meshes.clear();
+  BuildMesh(_meshes);
+  _effects = Node().GetComponents<GraphicEffect>();
+  std::erase_if(_effects, [](const Ref<GraphicEffect>& effect) { return !effect->IsEnabled(); });
+  for (const Ref<GraphicEffect>& effect : _effects) {
+    for (Mesh2D& mesh : _meshes) effect->ModifyMesh(mesh);
+  }
+}
+
+void Graphic::Draw(DrawList& list, DrawState state, float pixelsPerUnit) {
+  if (_color.A * _fade.A <= 0) return;
+  const Rect rect = GetRect().LocalRect();
+  if (_meshIsStale || rect != _builtRect || pixelsPerUnit != _builtDensity) {
+    _builtRect = rect;
+    _builtDensity = pixelsPerUnit;
+    Rebuild();
+  }
+  SnapToPixels(state.Transform, rect.Min());
+  state.Tint = state.Tint * MeshTint() * _fade * _material.Tint;
+  state.Effects.Additive = _material.Additive;
+  if (_material.Grey) state.Effects.Grey = 1;
+  for (const Ref<GraphicEffect>& effect : _effects) {
+    if (effect) effect->BeforeDraw(list, _meshes, state);
+  }
+  for (const Mesh2D& mesh : _meshes) list.Add(mesh, state);
+}
+
+} // namespace corvane::engine
