@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 
 namespace corvane::engine {
@@ -23,10 +22,6 @@ void CanvasSystem::OnLayout() {
     root->FitScreen();
     root->GetRect().RebuildLayout();
   }
-}
-
-void CanvasSystem::OnDraw() {
-  for (const DrawList* list : DrawLists()) Engine::Current().DrawInterface(*list);
 }
 
 std::vector<CanvasLayer*> CanvasSystem::Layers(bool painted) {

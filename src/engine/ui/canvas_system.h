@@ -22,7 +22,6 @@ class CanvasSystem final : public System, public IHitSource {
   std::vector<CanvasItem> VisibleItems();
 
   void OnLayout() override;
-  void OnDraw() override;
   void CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) override;
 
  private:

@@ -1,8 +1,7 @@
 #include "engine/ui/page_snap.h"
 
-#include "core/fields.h"
 #include "engine/input/input.h"
-#include "engine/scene/codecs.h"
+#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 
 namespace corvane::engine {

@@ -1,8 +1,7 @@
 #include "engine/ui/recycling_list.h"
 
-#include "core/fields.h"
 #include "core/log.h"
-#include "engine/scene/codecs.h"
+#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 

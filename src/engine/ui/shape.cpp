@@ -1,7 +1,6 @@
 #include "engine/ui/shape.h"
 
-#include "core/fields.h"
-#include "engine/scene/codecs.h"
+#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/theme_shapes.h"
 
