@@ -55,7 +55,7 @@ bool IsBeyondThreshold(glm::vec2 from, glm::vec2 to) {
   return glm::distance(from, to) >= DragThreshold * Window::ScreenSize().y;
 }
 
-} // namespace
+}  // namespace
 
 CORVANE_SYSTEM(EventSystem, 0);
 
@@ -183,7 +183,8 @@ void EventSystem::Move(Pointer& pointer) {
 
 void EventSystem::BeginDrag(Pointer& pointer) {
   PointerEvent& event = pointer.Event;
-  const auto dragged = Nearest<IDragHandler>(pointer.Origin, [&](IDragHandler& handler) { return handler.AcceptsDrag(event); });
+  const auto dragged =
+      Nearest<IDragHandler>(pointer.Origin, [&](IDragHandler& handler) { return handler.AcceptsDrag(event); });
   const auto holds = [&](const auto& entry) { return entry.second.Dragged == dragged; };
   if (!dragged || std::ranges::any_of(_pointers, holds)) return;
   pointer.Dragged = dragged;
@@ -232,4 +233,4 @@ bool EventSystem::IsWithinReach(const SceneObject& selected) {
   return hit && hit->IsWithin(selected);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -6,7 +6,9 @@ namespace corvane::engine {
 
 using Kind = InputEvent::Kind;
 
-const Input& Input::Current() { return GetSystem<EventSystem>().Polled(); }
+const Input& Input::Current() {
+  return GetSystem<EventSystem>().Polled();
+}
 
 void Input::BeginFrame() {
   _keys = {.Held = _keys.Held};
@@ -53,9 +55,11 @@ void Input::ApplyTouch(const InputEvent& event) {
   for (Touch& touch : _touches) {
     if (touch.FingerId != event.PointerId || touch.Phase == TouchPhase::Ended) continue;
     touch.Delta += event.Position - std::exchange(touch.Position, event.Position);
-    if (event.Type == Kind::PointerUp) touch.Phase = TouchPhase::Ended;
-    else if (touch.Phase != TouchPhase::Began) touch.Phase = TouchPhase::Moved;
+    if (event.Type == Kind::PointerUp)
+      touch.Phase = TouchPhase::Ended;
+    else if (touch.Phase != TouchPhase::Began)
+      touch.Phase = TouchPhase::Moved;
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,7 +1,7 @@
 #include "engine/ui/aspect_fitter.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -47,4 +47,4 @@ void AspectFitter::Fit() {
   rect.SetAnchoring({rect.Pivot(), rect.Pivot(), rect.Pivot(), glm::vec2(0), glm::vec2(height * _ratio, height)});
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

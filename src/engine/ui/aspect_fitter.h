@@ -8,14 +8,14 @@ enum class AspectMode { FitInParent, EnvelopeParent, WidthControlsHeight, Height
 
 /// Keeps the object's width at a multiple of its height.
 class AspectFitter final : public UiComponent {
-public:
+ public:
   static void Describe(Fields<AspectFitter>& f);
 
   float Ratio() const { return _ratio; }
   void SetRatio(float ratio);
   void SetMode(AspectMode mode);
 
-private:
+ private:
   void OnEnable() override;
   void OnParentChanged() override;
   void Fit();
@@ -25,4 +25,4 @@ private:
   float _ratio = 1;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -21,4 +21,4 @@ void Button::OnPointerClick(const PointerEvent& event) {
   if (event.IsPrimary()) Press();
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

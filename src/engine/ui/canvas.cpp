@@ -1,10 +1,10 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/window.h"
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -23,7 +23,9 @@ float Canvas::ScaleFactor() {
   return std::min(fit.x, fit.y);
 }
 
-void Canvas::ForceUpdate() { GetSystem<CanvasSystem>().OnLayout(); }
+void Canvas::ForceUpdate() {
+  GetSystem<CanvasSystem>().OnLayout();
+}
 
 int Canvas::RenderOrder() const {
   if (_overrideSorting || IsRoot()) return _sortingOrder;
@@ -63,4 +65,4 @@ void Canvas::FitScreen() {
   _contents->Invalidate();
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -37,7 +37,7 @@ void Emphasise(DrawState& state, const Emphasis& emphasis, const Rect& area) {
   state.Transform.AxisY *= scale;
 }
 
-} // namespace
+}  // namespace
 
 void CanvasContents::Collect(Canvas& root) {
   if (std::exchange(_collected, true)) return;
@@ -96,7 +96,8 @@ void CanvasContents::Visit(RectTransform& rect, Inherited inherited) {
 
 void CanvasContents::AddItem(RectTransform& rect, const Inherited& inherited) {
   const Ref<Graphic>& picture = rect._parts.Picture;
-  const bool takesPointer = inherited.TakesPointer && (rect.CatchesPointer() || (picture && picture->IsRaycastTarget()));
+  const bool takesPointer =
+      inherited.TakesPointer && (rect.CatchesPointer() || (picture && picture->IsRaycastTarget()));
   if (!picture && !takesPointer) return;
   const Rect opening = inherited.State.Clip.value_or(_screen);
   const Rect box = inherited.State.Transform.BoxAround(rect.LocalRect());
@@ -104,4 +105,4 @@ void CanvasContents::AddItem(RectTransform& rect, const Inherited& inherited) {
   inherited.Layer->Items.push_back({rect, picture, inherited.State, box.Intersection(opening), takesPointer});
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

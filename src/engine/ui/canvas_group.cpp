@@ -1,8 +1,8 @@
 #include "engine/ui/canvas_group.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -23,4 +23,4 @@ void CanvasGroup::SetInteractable(bool interactable) {
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -8,9 +8,13 @@ namespace corvane::engine {
 
 CORVANE_SYSTEM(CanvasSystem, 500);
 
-CanvasSystem::CanvasSystem() { GetSystem<EventSystem>().AddHitSource(*this, *this, EventSystem::InterfaceOrder); }
+CanvasSystem::CanvasSystem() {
+  GetSystem<EventSystem>().AddHitSource(*this, *this, EventSystem::InterfaceOrder);
+}
 
-void CanvasSystem::Add(Canvas& root) { _roots.emplace_back(root); }
+void CanvasSystem::Add(Canvas& root) {
+  _roots.emplace_back(root);
+}
 
 void CanvasSystem::Remove(Canvas& root) {
   std::erase_if(_roots, [&](const Ref<Canvas>& known) { return !known || known == &root; });
@@ -28,8 +32,10 @@ std::vector<CanvasLayer*> CanvasSystem::Layers(bool painted) {
   OnLayout();
   std::vector<CanvasLayer*> layers;
   for (const Ref<Canvas>& root : _roots) {
-    if (painted) root->_contents->Paint(*root);
-    else root->_contents->Collect(*root);
+    if (painted)
+      root->_contents->Paint(*root);
+    else
+      root->_contents->Collect(*root);
     for (auto& [order, layer] : root->_contents->Layers()) layers.push_back(&layer);
   }
   std::ranges::stable_sort(layers, {}, &CanvasLayer::Order);
@@ -63,4 +69,4 @@ void CanvasSystem::CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) {
   std::reverse(hits.begin() + first, hits.end());
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

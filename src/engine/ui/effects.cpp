@@ -1,9 +1,9 @@
 #include "engine/ui/effects.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mesh_cutting.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -14,7 +14,6 @@ CORVANE_COMPONENT(GreyEffect);
 CORVANE_COMPONENT(OutlineEffect);
 
 void GradientEffect::Describe(Fields<GradientEffect>& f) {
-  f("gradient", &GradientEffect::_gradient);
   f("angle", &GradientEffect::_angle);
 }
 
@@ -61,7 +60,9 @@ void DissolveEffect::BeforeDraw(DrawList&, std::span<const Mesh2D>, DrawState& s
   state.Effects.DissolveEdge = _edge;
 }
 
-void GreyEffect::Describe(Fields<GreyEffect>& f) { f("factor", &GreyEffect::_factor); }
+void GreyEffect::Describe(Fields<GreyEffect>& f) {
+  f("factor", &GreyEffect::_factor);
+}
 
 void GreyEffect::BeforeDraw(DrawList&, std::span<const Mesh2D>, DrawState& state) {
   state.Effects.Grey = std::max(state.Effects.Grey, _factor);
@@ -84,4 +85,4 @@ void OutlineEffect::BeforeDraw(DrawList& list, std::span<const Mesh2D> meshes, D
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -7,7 +7,7 @@ namespace corvane::engine {
 
 /// Multiplies the graphic by a gradient that spans its rectangle.
 class GradientEffect final : public GraphicEffect {
-public:
+ public:
   static void Describe(Fields<GradientEffect>& f);
 
   const Gradient& GetGradient() const { return _gradient; }
@@ -15,7 +15,7 @@ public:
 
   void ModifyMesh(Mesh2D& mesh) override;
 
-private:
+ private:
   Gradient _gradient;
   /// The way it runs, in degrees anticlockwise from rightwards.
   float _angle = -90;
@@ -23,12 +23,12 @@ private:
 
 /// A band of light that crosses the graphic as the factor runs from 0 to 1.
 class ShineEffect final : public PlayedEffect {
-public:
+ public:
   static void Describe(Fields<ShineEffect>& f);
 
   void BeforeDraw(DrawList& list, std::span<const Mesh2D> meshes, DrawState& state) override;
 
-private:
+ private:
   float _width = DrawEffects{}.ShineWidth;
   float _angle = DrawEffects{}.ShineAngle;
   float _brightness = DrawEffects{}.ShineBrightness;
@@ -36,7 +36,7 @@ private:
 
 /// Crumbles the graphic away, with glowing edges, as the factor runs from 0 to 1.
 class DissolveEffect final : public PlayedEffect {
-public:
+ public:
   static void Describe(Fields<DissolveEffect>& f);
 
   Color EdgeColor() const { return _edge; }
@@ -44,13 +44,13 @@ public:
 
   void BeforeDraw(DrawList& list, std::span<const Mesh2D> meshes, DrawState& state) override;
 
-private:
+ private:
   Color _edge = Color::White;
 };
 
 /// Takes the colour out of the graphic.
 class GreyEffect final : public GraphicEffect {
-public:
+ public:
   static void Describe(Fields<GreyEffect>& f);
 
   float Factor() const { return _factor; }
@@ -58,13 +58,13 @@ public:
 
   void BeforeDraw(DrawList& list, std::span<const Mesh2D> meshes, DrawState& state) override;
 
-private:
+ private:
   float _factor = 1;
 };
 
 /// Draws the graphic's silhouette around it.
 class OutlineEffect final : public GraphicEffect {
-public:
+ public:
   static void Describe(Fields<OutlineEffect>& f);
 
   Color GetColor() const { return _color; }
@@ -72,9 +72,9 @@ public:
 
   void BeforeDraw(DrawList& list, std::span<const Mesh2D> meshes, DrawState& state) override;
 
-private:
+ private:
   Color _color = Color::Black;
   float _width = 2;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

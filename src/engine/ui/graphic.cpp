@@ -2,10 +2,10 @@
 
 #include "core/time.h"
 #include "core/waits.h"
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_effect.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
@@ -17,7 +17,7 @@ void SnapToPixels(Affine2D& transform, glm::vec2 corner) {
   transform.Origin += glm::round(onScreen) - onScreen;
 }
 
-} // namespace
+}  // namespace
 
 void Graphic::Describe(Fields<Graphic>& f) {
   f.Property("color", &Graphic::GetColor, &Graphic::SetColor);
@@ -36,8 +36,10 @@ void Graphic::SetColor(Color color) {
 void Graphic::CrossFadeColor(Color target, float seconds, bool ignoreTimeScale) {
   _fading.Stop();
   _fadeTarget = target;
-  if (seconds > 0 && IsActiveAndEnabled()) _fading = StartRoutine(Fade(target, seconds, ignoreTimeScale));
-  else SetVisual(_fade, target);
+  if (seconds > 0 && IsActiveAndEnabled())
+    _fading = StartRoutine(Fade(target, seconds, ignoreTimeScale));
+  else
+    SetVisual(_fade, target);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
@@ -63,7 +65,9 @@ void Graphic::SetMeshDirty() {
   GetRect().SetVisualDirty();
 }
 
-float Graphic::PixelsPerUnit() const { return Canvas::ScaleFactor(); }
+float Graphic::PixelsPerUnit() const {
+  return Canvas::ScaleFactor();
+}
 
 void Graphic::Rebuild() {
   _meshIsStale = false;
@@ -94,4 +98,4 @@ void Graphic::Draw(DrawList& list, DrawState state, float pixelsPerUnit) {
   for (const Mesh2D& mesh : _meshes) list.Add(mesh, state);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -53,4 +53,4 @@ Routine PlayedEffect::Run() {
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -9,13 +9,13 @@ namespace corvane::engine {
 
 /// Changes how the graphic on the same object looks, for as long as it is enabled.
 class GraphicEffect : public UiComponent {
-public:
+ public:
   /// Once for each new mesh.
   virtual void ModifyMesh(Mesh2D&) {}
   /// Each time the graphic is painted: may change `state`, and draw behind it.
   virtual void BeforeDraw(DrawList&, std::span<const Mesh2D>, DrawState&) {}
 
-protected:
+ protected:
   void OnEnable() override { SetMeshDirty(); }
   void OnDisable() override { SetMeshDirty(); }
   void SetMeshDirty();
@@ -23,7 +23,7 @@ protected:
 
 /// An effect whose factor can be set, or played from 0 to 1 in unscaled time.
 class PlayedEffect : public GraphicEffect {
-public:
+ public:
   static void Describe(Fields<PlayedEffect>& f);
 
   float Factor() const { return _factor; }
@@ -37,11 +37,11 @@ public:
   void Stop();
   bool IsPlaying() const { return _playing.IsRunning(); }
 
-protected:
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
-private:
+ private:
   Routine Run();
 
   RoutineHandle _playing;
@@ -52,4 +52,4 @@ private:
   bool _playOnEnable = false;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

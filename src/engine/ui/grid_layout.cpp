@@ -1,7 +1,7 @@
 #include "engine/ui/grid_layout.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -41,7 +41,8 @@ void Grid::Arrange(Axis axis) {
   const auto members = Members();
   if (members.empty()) return;
   const glm::ivec2 counts = Counts(int(members.size()));
-  const float cell = _cellSize[axis] > 0 ? _cellSize[axis] : (Room(axis) + _spacing[axis]) / counts[axis] - _spacing[axis];
+  const float cell =
+      _cellSize[axis] > 0 ? _cellSize[axis] : (Room(axis) + _spacing[axis]) / counts[axis] - _spacing[axis];
   const float start = AlignedStart(axis, Span(axis, counts[axis], cell));
   const Axis along = _rows > 0 && _columns <= 0 ? Vertical : Horizontal;
   for (int index = 0; index < int(members.size()); ++index) {
@@ -50,4 +51,4 @@ void Grid::Arrange(Axis axis) {
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

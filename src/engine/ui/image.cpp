@@ -2,23 +2,26 @@
 
 #include <numbers>
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/mesh_cutting.h"
 #include "engine/ui/shape_geometry.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
 
-bool IsSliced(const Sprite& sprite) { return sprite.Border != Insets{}; }
+bool IsSliced(const Sprite& sprite) {
+  return sprite.Border != Insets{};
+}
 
 void AddSliced(Mesh2D& mesh, const Sprite& sprite, const Rect& rect) {
   const glm::vec2 low = LowSides(sprite.Border), high = HighSides(sprite.Border);
   // Borders give way together when the rectangle is too small for them.
   const glm::vec2 unitsPerPixel = glm::min(glm::vec2(1 / sprite.Scale), rect.Size() / glm::max(low + high, 1.0f));
   const std::array<glm::vec2, 4> points{rect.Min(), rect.Min() + low * unitsPerPixel, rect.Max() - high * unitsPerPixel,
-                                   rect.Max()};
-  const std::array<glm::vec2, 4> parts{glm::vec2(0), low / sprite.Region.Size(), 1.0f - high / sprite.Region.Size(), glm::vec2(1)};
+                                        rect.Max()};
+  const std::array<glm::vec2, 4> parts{glm::vec2(0), low / sprite.Region.Size(), 1.0f - high / sprite.Region.Size(),
+                                       glm::vec2(1)};
   for (uint32_t y = 0; y < 4; ++y) {
     for (uint32_t x = 0; x < 4; ++x) {
       const uint32_t at = mesh.AddVertex({points[x].x, points[y].y}, {}, sprite.UvAt({parts[x].x, parts[y].y}));
@@ -27,7 +30,7 @@ void AddSliced(Mesh2D& mesh, const Sprite& sprite, const Rect& rect) {
   }
 }
 
-} // namespace
+}  // namespace
 
 CORVANE_COMPONENT(Image);
 
@@ -40,9 +43,15 @@ void Image::Describe(Fields<Image>& f) {
   f.Operation("SetFillAmount", &Image::SetFillAmount);
 }
 
-void Image::SetSprite(Sprite sprite) { SetPicture(_sprite, std::move(sprite)); }
-void Image::SetOverrideSprite(Sprite sprite) { SetPicture(_override, std::move(sprite)); }
-void Image::SetTexture(TexturePtr texture) { SetSprite(texture ? Sprite::FromTexture(std::move(texture)) : Sprite{}); }
+void Image::SetSprite(Sprite sprite) {
+  SetPicture(_sprite, std::move(sprite));
+}
+void Image::SetOverrideSprite(Sprite sprite) {
+  SetPicture(_override, std::move(sprite));
+}
+void Image::SetTexture(TexturePtr texture) {
+  SetSprite(texture ? Sprite::FromTexture(std::move(texture)) : Sprite{});
+}
 
 void Image::SetPicture(Sprite& slot, Sprite sprite) {
   if (slot == sprite) return;
@@ -52,7 +61,9 @@ void Image::SetPicture(Sprite& slot, Sprite sprite) {
   if (ActiveSprite().Size() != before) SetLayoutDirty();
 }
 
-ShapeStyle Image::GetShape() const { return _sprite.Shape ? *_sprite.Shape : ShapeStyle{}; }
+ShapeStyle Image::GetShape() const {
+  return _sprite.Shape ? *_sprite.Shape : ShapeStyle{};
+}
 
 void Image::SetShape(const ShapeStyle& shape) {
   if (!_sprite.Shape || *_sprite.Shape != shape) SetSprite({.Shape = std::make_shared<ShapeStyle>(shape)});
@@ -100,9 +111,12 @@ void Image::BuildMesh(std::vector<Mesh2D>& meshes) {
   const Rect rect = PictureRect();
   Mesh2D& mesh = meshes.emplace_back();
   mesh.Page = sprite.Page;
-  if (sprite.Shape) AddShape(mesh, *sprite.Shape, rect, PixelsPerUnit());
-  else if (IsSliced(sprite)) AddSliced(mesh, sprite, rect);
-  else mesh.AddRect(rect, {}, sprite.UvAt({0, 0}), sprite.UvAt({1, 1}));
+  if (sprite.Shape)
+    AddShape(mesh, *sprite.Shape, rect, PixelsPerUnit());
+  else if (IsSliced(sprite))
+    AddSliced(mesh, sprite, rect);
+  else
+    mesh.AddRect(rect, {}, sprite.UvAt({0, 0}), sprite.UvAt({1, 1}));
   if (_fillAmount < 1) ApplyFill(mesh, rect);
 }
 
@@ -121,4 +135,4 @@ void Image::ApplyFill(Mesh2D& mesh, const Rect& rect) const {
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

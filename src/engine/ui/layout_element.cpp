@@ -1,7 +1,7 @@
 #include "engine/ui/layout_element.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -19,7 +19,9 @@ void LayoutElement::Describe(Fields<LayoutElement>& f) {
   f("ignore", &LayoutElement::_ignoreLayout);
 }
 
-void LayoutElement::SetIgnoreLayout(bool ignore) { SetLayout(_ignoreLayout, ignore); }
+void LayoutElement::SetIgnoreLayout(bool ignore) {
+  SetLayout(_ignoreLayout, ignore);
+}
 
 LayoutSize LayoutElement::Apply(Axis axis, LayoutSize size) const {
   const LayoutSize& own = _sizes[axis];
@@ -31,4 +33,4 @@ LayoutSize LayoutElement::Apply(Axis axis, LayoutSize size) const {
   return size;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -25,4 +25,4 @@ float LayoutGroup::AlignedStart(Axis axis, float size) const {
   return LeadingSides(_padding)[axis] + (Room(axis) - size) * part;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,7 +1,7 @@
 #include "engine/ui/linear_layout.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -68,4 +68,4 @@ void LinearLayout::ArrangeAlong(Axis axis) {
   }
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

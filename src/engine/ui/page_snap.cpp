@@ -1,8 +1,8 @@
 #include "engine/ui/page_snap.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr float FlickSpeed = 300;
 constexpr float RestDistance = 0.5f;
 
-} // namespace
+}  // namespace
 
 CORVANE_COMPONENT(PageSnap);
 
@@ -43,8 +43,10 @@ void PageSnap::AddPage(SceneObject& page) {
 
 void PageSnap::RemovePage(int page) {
   Pages().at(page)->Node().DestroyNow();
-  if (_atStart) SetStartingPage(_startingPage);
-  else JumpToPage(page < _page ? _page - 1 : _page);
+  if (_atStart)
+    SetStartingPage(_startingPage);
+  else
+    JumpToPage(page < _page ? _page - 1 : _page);
 }
 
 std::vector<RectTransform*> PageSnap::Pages() const {
@@ -100,4 +102,4 @@ void PageSnap::LateUpdate() {
   if (std::abs(rest - View().Offset().x) > RestDistance) View().ScrollTo({rest, 0}, _seconds);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

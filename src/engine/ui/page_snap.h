@@ -8,7 +8,7 @@ namespace corvane::engine {
 /// Makes the horizontal scroll view on the same object come to rest on whole pages. The pages are the children of its
 /// content, usually a Row; a page at rest has its middle in the middle of the viewport, as far as the ends allow.
 class PageSnap final : public UiComponent, public IDragHandler, public IScrollHandler {
-public:
+ public:
   using Requires = Components<RectTransform, ScrollView>;
 
   static void Describe(Fields<PageSnap>& f);
@@ -34,7 +34,7 @@ public:
 
   Event<int> OnPageChanged;
 
-private:
+ private:
   void OnEnable() override;
   void LateUpdate() override;
 
@@ -51,4 +51,4 @@ private:
   bool _atStart = true;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

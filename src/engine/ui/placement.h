@@ -48,7 +48,7 @@ struct RectPoint {
 /// The point of the parent that a node hangs from, and its distance from there: "tl", "br 24 16".
 struct PlacementAt {
   glm::vec2 Point{0.5f};
-  glm::vec2 Offset{0}; ///< Inwards from an edge; rightwards and downwards from a middle.
+  glm::vec2 Offset{0};  ///< Inwards from an edge; rightwards and downwards from a middle.
 };
 
 /// "64", "200 48", "* 64", "50% auto", "2* *".
@@ -67,4 +67,4 @@ struct Placement {
   Anchoring Resolve() const;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,6 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
@@ -18,9 +18,11 @@ void Note(Ref<Part>& slot, Component& component) {
   if (auto* part = dynamic_cast<Part*>(&component); part && !slot) slot = part;
 }
 
-Rect BoxAround(const Rect& rect, const glm::mat4& matrix) { return Affine2D::FromMatrix(matrix).BoxAround(rect); }
+Rect BoxAround(const Rect& rect, const glm::mat4& matrix) {
+  return Affine2D::FromMatrix(matrix).BoxAround(rect);
+}
 
-} // namespace
+}  // namespace
 
 CORVANE_COMPONENT(RectTransform);
 
@@ -129,7 +131,9 @@ Rect RectTransform::ParentArea() const {
   return parent ? parent->LocalRect() : Rect{};
 }
 
-glm::vec2 RectTransform::AnchorPoint() const { return ParentArea().PointAt(glm::mix(AnchorMin(), AnchorMax(), Pivot())); }
+glm::vec2 RectTransform::AnchorPoint() const {
+  return ParentArea().PointAt(glm::mix(AnchorMin(), AnchorMax(), Pivot()));
+}
 
 void RectTransform::Resolve() {
   const glm::vec2 before = std::exchange(_size, ParentArea().Size() * (AnchorMax() - AnchorMin()) + SizeDelta());
@@ -144,7 +148,9 @@ void RectTransform::Resolve() {
   if (_size != before) OnResized(before);
 }
 
-Rect RectTransform::ScreenRect() const { return BoxAround(LocalRect(), WorldMatrix()); }
+Rect RectTransform::ScreenRect() const {
+  return BoxAround(LocalRect(), WorldMatrix());
+}
 
 Rect RectTransform::RectIn(const Transform& space) const {
   // By local matrices where possible, so that the answer holds while something above both is scaled to nothing.
@@ -214,12 +220,16 @@ void RectTransform::OnEnable() {
   Resolve();
 }
 
-void RectTransform::OnParentChanged() { Resolve(); }
+void RectTransform::OnParentChanged() {
+  Resolve();
+}
 
 void RectTransform::OnChildrenChanged() {
   for (const Axis axis : {Horizontal, Vertical}) {
-    if (GetParts().Layout) SetContentDirty(axis);
-    else SetPending(axis);
+    if (GetParts().Layout)
+      SetContentDirty(axis);
+    else
+      SetPending(axis);
   }
   if (!_hidden) SetVisualDirty();
 }
@@ -300,7 +310,8 @@ void RectTransform::RebuildLayout() {
   constexpr int MostPasses = 4;
   RectTransform* top = this;
   while (top->ParentRect() && top->Node().ActiveSelf()) top = top->ParentRect();
-  for (int pass = 0; pass < MostPasses && (top->_layout[Horizontal].Pending || top->_layout[Vertical].Pending); ++pass) {
+  for (int pass = 0; pass < MostPasses && (top->_layout[Horizontal].Pending || top->_layout[Vertical].Pending);
+       ++pass) {
     top->RunLayout(Horizontal, false);
     top->RunLayout(Vertical, false);
   }
@@ -325,4 +336,4 @@ void RectTransform::RunLayout(Axis axis, bool placedByParent) {
                   });
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

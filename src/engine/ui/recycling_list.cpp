@@ -1,9 +1,9 @@
 #include "engine/ui/recycling_list.h"
 
 #include "core/log.h"
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 /// Beyond those that fill the viewport: one that is half scrolled out, and one that is about to come in.
 constexpr int SpareRows = 2;
 
-} // namespace
+}  // namespace
 
 CORVANE_COMPONENT(RecyclingListItem);
 CORVANE_COMPONENT(RecyclingList);
@@ -29,8 +29,12 @@ void RecyclingList::Awake() {
   UpdateContentSize();
 }
 
-void RecyclingList::OnEnable() { View().OnValueChanged += {this, &RecyclingList::OnScrollChanged}; }
-void RecyclingList::OnDisable() { View().OnValueChanged -= {this, &RecyclingList::OnScrollChanged}; }
+void RecyclingList::OnEnable() {
+  View().OnValueChanged += {this, &RecyclingList::OnScrollChanged};
+}
+void RecyclingList::OnDisable() {
+  View().OnValueChanged -= {this, &RecyclingList::OnScrollChanged};
+}
 
 Axis RecyclingList::Direction() const {
   if (!_direction) _direction = View().Scrolls(Horizontal) ? Horizontal : Vertical;
@@ -139,4 +143,4 @@ void RecyclingList::DisableAllChildren() {
   for (const Ref<RecyclingListItem>& child : _children) child->SetActive(false);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

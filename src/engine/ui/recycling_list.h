@@ -13,7 +13,7 @@ namespace corvane::engine {
 ///     _list->ItemCallback = {this, &Shop::FillRow};
 ///     _list->SetRowCount(offers.size());
 class RecyclingList : public UiComponent, public IRecylingListView {
-public:
+ public:
   using Requires = Components<RectTransform, ScrollView>;
 
   static void Describe(Fields<RecyclingList>& f);
@@ -42,7 +42,7 @@ public:
   /// Fills an object with the data of a row.
   Callback<void(RecyclingListItem&, int)> ItemCallback;
 
-protected:
+ protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -64,7 +64,7 @@ protected:
   /// Objects are made for at least this length of viewport.
   float _preAllocLength = 0;
 
-private:
+ private:
   void OnScrollChanged() { ReorganiseContent(false); }
   RectTransform& Content() const;
   float OffsetOfRow(int row) const;
@@ -79,4 +79,4 @@ private:
   bool _bindingsAreStale = true;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

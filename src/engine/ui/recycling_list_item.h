@@ -9,7 +9,7 @@ class RecyclingListItem;
 
 /// What a row can ask of the list that it is in.
 class IRecylingListView {
-public:
+ public:
   /// None for a row that has no object now.
   virtual Ref<RecyclingListItem> GetRowItem(int row) const = 0;
   /// The normalized position that brings the row as near to the middle as it can come.
@@ -27,13 +27,13 @@ public:
   virtual float NormalizedPosition() const = 0;
   virtual void SetNormalizedPosition(float position) = 0;
 
-protected:
+ protected:
   ~IRecylingListView() = default;
 };
 
 /// The base of a recycling list's rows. One object shows many rows in turn, so filling it must set all that it shows.
 class RecyclingListItem : public UiComponent {
-public:
+ public:
   Ref<IRecylingListView> ParentList() const { return _list; }
   int CurrentRow() const { return _row; }
 
@@ -42,9 +42,9 @@ public:
     _row = row;
   }
 
-private:
+ private:
   Ref<IRecylingListView> _list;
   int _row = -1;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -2,26 +2,28 @@
 
 #include "core/time.h"
 #include "engine/animation/ease.h"
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
 
 constexpr float WheelStep = 96;
 constexpr float WheelSeconds = 0.15f;
-constexpr float VelocitySmoothing = 15; // Per second.
+constexpr float VelocitySmoothing = 15;  // Per second.
 constexpr float SmallestHandle = 0.08f;
 /// Content that exceeds its viewport by less is taken to fit.
 constexpr float LeastRange = 0.01f;
 /// The way the content moves as the offset grows.
 constexpr glm::vec2 Forwards{-1, 1};
 
-float FromStart(Axis axis, float normalized) { return axis == Horizontal ? normalized : 1 - normalized; }
+float FromStart(Axis axis, float normalized) {
+  return axis == Horizontal ? normalized : 1 - normalized;
+}
 
-} // namespace
+}  // namespace
 
 CORVANE_COMPONENT(ScrollView);
 
@@ -45,14 +47,16 @@ void ScrollView::Awake() {
   for (const Axis axis : {Horizontal, Vertical}) {
     if (!_scrollbars[axis]) continue;
     _scrollbars[axis]->OnValueChanged += {this, [this, axis](float value) {
- if (_showingOnScrollbar) return;
+                                            if (_showingOnScrollbar) return;
                                             StopMovement();
                                             SetNormalizedPosition(axis, value);
                                           }};
   }
 }
 
-void ScrollView::OnEnable() { _reported = {}; }
+void ScrollView::OnEnable() {
+  _reported = {};
+}
 
 void ScrollView::OnDisable() {
   _dragging = false;
@@ -60,7 +64,9 @@ void ScrollView::OnDisable() {
   StopMovement();
 }
 
-RectTransform& ScrollView::Viewport() const { return _viewport ? *_viewport : GetRect(); }
+RectTransform& ScrollView::Viewport() const {
+  return _viewport ? *_viewport : GetRect();
+}
 
 Ref<RectTransform> ScrollView::Content() const {
   const auto children = Viewport().Node().Children();
@@ -74,7 +80,8 @@ void ScrollView::SetContent(Ref<RectTransform> content) {
 
 glm::vec2 ScrollView::Range() const {
   const Ref<RectTransform> content = Content();
-  const glm::vec2 excess = content ? content->Size() * glm::vec2(content->LocalScale()) - Viewport().Size() : glm::vec2(0);
+  const glm::vec2 excess =
+      content ? content->Size() * glm::vec2(content->LocalScale()) - Viewport().Size() : glm::vec2(0);
   return excess * glm::step(LeastRange, excess);
 }
 
@@ -84,7 +91,8 @@ glm::vec2 ScrollView::Offset() const {
   const Rect view = Viewport().LocalRect();
   const Rect box = content->RectIn(Viewport());
   // Content that is smaller than the viewport rests where its pivot puts it.
-  const glm::vec2 rest = glm::max(view.Size() - box.Size(), 0.0f) * glm::vec2(content->Pivot().x, 1 - content->Pivot().y);
+  const glm::vec2 rest =
+      glm::max(view.Size() - box.Size(), 0.0f) * glm::vec2(content->Pivot().x, 1 - content->Pivot().y);
   return glm::vec2(view.X - box.X, box.YMax() - view.YMax()) + rest;
 }
 
@@ -113,7 +121,8 @@ void ScrollView::ScrollTo(glm::vec2 offset, float seconds) {
   GetRect().RebuildLayout();
   StopMovement();
   const glm::vec2 from = Offset();
-  const glm::vec2 to = glm::mix(from, glm::clamp(offset, glm::vec2(0), Range()), glm::greaterThan(Range(), glm::vec2(0)));
+  const glm::vec2 to =
+      glm::mix(from, glm::clamp(offset, glm::vec2(0), Range()), glm::greaterThan(Range(), glm::vec2(0)));
   if (seconds > 0 && IsActiveAndEnabled()) {
     _glide = Glide{from, to, seconds};
     return;
@@ -131,7 +140,9 @@ void ScrollView::StopMovement() {
   _glide.reset();
 }
 
-ScrollPhysics ScrollView::PhysicsAlong(Axis axis) const { return {_movement, Range()[axis], Viewport().Size()[axis]}; }
+ScrollPhysics ScrollView::PhysicsAlong(Axis axis) const {
+  return {_movement, Range()[axis], Viewport().Size()[axis]};
+}
 
 void ScrollView::OnPotentialDrag(const PointerEvent& event) {
   if (event.IsPrimary()) StopMovement();
@@ -170,8 +181,8 @@ void ScrollView::OnScroll(const PointerEvent& event) {
   const glm::vec2 notches(event.Scroll.x, -event.Scroll.y);
   // A wheel has one axis, and serves whichever one the view has.
   const glm::vec2 step = _scrolls[Horizontal] && _scrolls[Vertical]
-                        ? notches
-                        : glm::vec2(_scrolls[Horizontal], _scrolls[Vertical]) * (notches.x + notches.y);
+                             ? notches
+                             : glm::vec2(_scrolls[Horizontal], _scrolls[Vertical]) * (notches.x + notches.y);
   ScrollTo((_glide ? _glide->To : Offset()) + step * WheelStep, WheelSeconds);
 }
 
@@ -198,15 +209,19 @@ void ScrollView::Move(float seconds) {
     if (_glide->Elapsed >= _glide->Seconds) _glide.reset();
   } else {
     for (const Axis axis : {Horizontal, Vertical}) {
-      if (_scrolls[axis]) PhysicsAlong(axis).Coast(offset[axis], _velocity[axis], seconds);
-      else _velocity[axis] = 0;
+      if (_scrolls[axis])
+        PhysicsAlong(axis).Coast(offset[axis], _velocity[axis], seconds);
+      else
+        _velocity[axis] = 0;
     }
     _settled = _velocity == glm::vec2(0);
   }
   for (const Axis axis : {Horizontal, Vertical}) SetOffset(axis, offset[axis]);
 }
 
-ScrollView::Reading ScrollView::Read() const { return {Offset(), Range(), Viewport().Size()}; }
+ScrollView::Reading ScrollView::Read() const {
+  return {Offset(), Range(), Viewport().Size()};
+}
 
 void ScrollView::Report() {
   const Reading reading = Read();
@@ -228,4 +243,4 @@ void ScrollView::ShowOnScrollbar(Axis axis) {
   _showingOnScrollbar = false;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,7 +1,7 @@
 #include "engine/ui/scrollbar.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -53,7 +53,8 @@ void Scrollbar::OnPointerDown(const PointerEvent& event) {
 }
 
 void Scrollbar::OnDrag(const PointerEvent& event) {
-  if (event.IsPrimary() && IsInteractable() && _size < 1) SetValue(Clamp01((TrackPosition(event) - _grip) / (1 - _size)));
+  if (event.IsPrimary() && IsInteractable() && _size < 1)
+    SetValue(Clamp01((TrackPosition(event) - _grip) / (1 - _size)));
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,10 +1,10 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/input/event_system.h"
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 namespace {
@@ -13,7 +13,7 @@ constexpr Emphasis Hovered{.Brightness = 1.12f};
 constexpr Emphasis Pressed{.Shrink = 2.5f, .Brightness = 0.85f};
 constexpr Emphasis Greyed{.Brightness = 0.6f, .Grey = 0.85f};
 
-} // namespace
+}  // namespace
 
 void Selectable::Describe(Fields<Selectable>& f) {
   f("interactable", &Selectable::_interactable);
@@ -49,10 +49,16 @@ SelectionState Selectable::CurrentState() const {
   return _hovered ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
-Ref<Graphic> Selectable::TargetGraphic() const { return _targetGraphic ? _targetGraphic : GetComponent<Graphic>(); }
-Ref<Image> Selectable::GetImage() const { return TargetGraphic().As<Image>(); }
+Ref<Graphic> Selectable::TargetGraphic() const {
+  return _targetGraphic ? _targetGraphic : GetComponent<Graphic>();
+}
+Ref<Image> Selectable::GetImage() const {
+  return TargetGraphic().As<Image>();
+}
 
-void Selectable::Select() { GetSystem<EventSystem>().Select(Node()); }
+void Selectable::Select() {
+  GetSystem<EventSystem>().Select(Node());
+}
 
 void Selectable::OnEnable() {
   if (TakesPresses()) GetRect().SetCatchesPointer(true);
@@ -67,10 +73,18 @@ void Selectable::OnDisable() {
   GetRect().SetEmphasis({});
 }
 
-void Selectable::OnPointerEnter(const PointerEvent&) { SetFlag(_hovered, true); }
-void Selectable::OnPointerExit(const PointerEvent&) { SetFlag(_hovered, false); }
-void Selectable::OnSelect() { SetFlag(_selected, true); }
-void Selectable::OnDeselect() { SetFlag(_selected, false); }
+void Selectable::OnPointerEnter(const PointerEvent&) {
+  SetFlag(_hovered, true);
+}
+void Selectable::OnPointerExit(const PointerEvent&) {
+  SetFlag(_hovered, false);
+}
+void Selectable::OnSelect() {
+  SetFlag(_selected, true);
+}
+void Selectable::OnDeselect() {
+  SetFlag(_selected, false);
+}
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
   if (!event.IsPrimary()) return;
@@ -90,8 +104,10 @@ void Selectable::SetFlag(bool& flag, bool value) {
 void Selectable::RefreshState() {
   if (!IsActiveAndEnabled()) return;
   const SelectionState state = CurrentState();
-  if (state != _shown) Show(state, false);
-  else ShowEmphasis();
+  if (state != _shown)
+    Show(state, false);
+  else
+    ShowEmphasis();
 }
 
 void Selectable::Show(SelectionState state, bool instant) {
@@ -117,4 +133,4 @@ void Selectable::DoStateTransition(SelectionState state, bool) {
   if (const Ref<Image> image = GetImage()) image->SetOverrideSprite(sprites[std::size_t(state)]);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

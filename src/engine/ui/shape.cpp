@@ -1,8 +1,8 @@
 #include "engine/ui/shape.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/theme_shapes.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -22,4 +22,4 @@ void Shape::Describe(Fields<Shape>& f) {
   ForEachShapeField([&]<auto Member>(std::string_view name) { Expose<Member>(f, name); });
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

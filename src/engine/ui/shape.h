@@ -9,7 +9,7 @@ namespace corvane::engine {
 /// An image that starts out as a plain white box, and whose shape a template can spell out: the tag of panels, cards,
 /// bars and badges.
 class Shape : public Image {
-public:
+ public:
   static void Describe(Fields<Shape>& f);
 
   Shape();
@@ -20,7 +20,7 @@ public:
   void SetLine(Color line) { Edit(&ShapeStyle::Line, line); }
   void SetGlow(Color glow) { Edit(&ShapeStyle::Glow, glow); }
 
-private:
+ private:
   template <class Member>
   void Edit(Member ShapeStyle::* member, const auto& value) {
     ShapeStyle style = GetShape();
@@ -32,4 +32,4 @@ private:
   static void Expose(Fields<Shape>& f, std::string_view name);
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -1,7 +1,7 @@
 #include "engine/ui/slider.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -20,14 +20,18 @@ void Slider::Describe(Fields<Slider>& f) {
   f.Operation("SetValue", &Slider::SetValue);
 }
 
-Slider::Slider() { _sinksWhenPressed = false; }
+Slider::Slider() {
+  _sinksWhenPressed = false;
+}
 
 void Slider::OnEnable() {
   Selectable::OnEnable();
   Set(_value, false);
 }
 
-float Slider::NormalizedValue() const { return InverseLerp(_min, _max, _value); }
+float Slider::NormalizedValue() const {
+  return InverseLerp(_min, _max, _value);
+}
 
 void Slider::SetMinValue(float min) {
   _min = min;
@@ -57,7 +61,9 @@ Axis Slider::TravelAxis() const {
   return _direction == FillMethod::Up || _direction == FillMethod::Down ? Vertical : Horizontal;
 }
 
-bool Slider::RunsBackwards() const { return _direction == FillMethod::Left || _direction == FillMethod::Down; }
+bool Slider::RunsBackwards() const {
+  return _direction == FillMethod::Left || _direction == FillMethod::Down;
+}
 
 void Slider::ShowValue() {
   const float start = RunsBackwards() ? 1 : 0;
@@ -86,4 +92,4 @@ bool Slider::OnKey(const InputEvent& event) {
   return true;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

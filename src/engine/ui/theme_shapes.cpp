@@ -24,12 +24,13 @@ Shapes ReadShapes() {
   for (const Markup& entry : Theme::Current().Entries("Shape")) {
     const std::string& name = entry.Require("name");
     const Sprite sprite{.Name = name, .Shape = std::make_shared<ShapeStyle>(ReadMarkup<ShapeEntry>(entry))};
-    if (!shapes.emplace(name, sprite).second) throw MarkupError(entry.Where, fmt::format("the shape '{}' is defined twice", name));
+    if (!shapes.emplace(name, sprite).second)
+      throw MarkupError(entry.Where, fmt::format("the shape '{}' is defined twice", name));
   }
   return shapes;
 }
 
-} // namespace
+}  // namespace
 
 Sprite FindThemeShape(std::string_view name) {
   // Like the theme itself, this outlives a restart.
@@ -49,4 +50,4 @@ const Sprite& PlainBox() {
   return box;
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -29,4 +29,4 @@ void ForEachShapeField(auto&& visit) {
   visit.template operator()<&ShapeStyle::GlowSize>("glowSize");
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

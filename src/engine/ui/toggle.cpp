@@ -1,7 +1,7 @@
 #include "engine/ui/toggle.h"
 
-#include "engine/ui/ui_codecs.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace corvane::engine {
 
@@ -47,4 +47,4 @@ void Toggle::ShowValue() {
   if (_whenOff) _whenOff->SetActive(!_isOn);
 }
 
-} // namespace corvane::engine
+}  // namespace corvane::engine

@@ -10,7 +10,7 @@ using namespace engine;
 
 /// An attribute, word by word.
 class Words {
-public:
+ public:
   Words(const Json& json, ReadContext& context)
       : _context(context), _text(FromJson<std::string>(json, context)), _words(SplitWords(_text)) {}
 
@@ -39,7 +39,7 @@ public:
     return {SizeRule::Fixed, ToNumber(word)};
   }
 
-private:
+ private:
   float ToNumber(std::string_view word) const { return FromJson<float>(Json(word), _context); }
 
   ReadContext& _context;
@@ -47,7 +47,7 @@ private:
   std::vector<std::string_view> _words;
 };
 
-} // namespace
+}  // namespace
 
 void Codec<Insets>::Read(Insets& value, const Json& json, ReadContext& context) {
   const Words words(json, context);
@@ -78,9 +78,12 @@ void Codec<GraphicMaterial>::Read(GraphicMaterial& value, const Json& json, Read
   const Words words(json, context);
   value = {};
   for (std::size_t index = 0; index < words.Count(); ++index) {
-    if (words[index] == "grey") value.Grey = true;
-    else if (words[index] == "additive") value.Additive = true;
-    else value.Tint = FromJson<Color>(Json(words[index]), context);
+    if (words[index] == "grey")
+      value.Grey = true;
+    else if (words[index] == "additive")
+      value.Additive = true;
+    else
+      value.Tint = FromJson<Color>(Json(words[index]), context);
   }
 }
 
@@ -90,4 +93,4 @@ void Codec<Sprite>::Read(Sprite& value, const Json& json, ReadContext& context) 
   if (!value && !key.empty()) context.FailExpected("a sprite as \"Sheet[name]\", or a shape of the theme", json);
 }
 
-} // namespace corvane
+}  // namespace corvane

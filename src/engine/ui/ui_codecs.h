@@ -22,4 +22,4 @@ CORVANE_DECLARE_READER(engine::GraphicMaterial);
 CORVANE_DECLARE_READER(engine::Sprite);
 #undef CORVANE_DECLARE_READER
 
-} // namespace corvane
+}  // namespace corvane
