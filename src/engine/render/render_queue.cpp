@@ -5,6 +5,17 @@
 
 namespace corvane::engine {
 
+bool CameraView::Sees(const Bounds& box) const {
+  const glm::mat4 rows = glm::transpose(ViewProjection);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const glm::vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+      const glm::vec3 inwards = plane;
+      if (glm::dot(inwards, box.Center) + glm::dot(glm::abs(inwards), box.Extents) + plane.w < 0) return false;
+    }
+  }
+  return true;
+}
+
 void RenderQueue::Reset(const CameraView& view) {
   _view = view;
   _vertices.clear();
@@ -31,6 +42,16 @@ void RenderQueue::AddQuads(std::span<const WorldVertex> vertices, const BlendSta
   for (size_t quad = 0; quad < quads; ++quad, corner += 4) {
     _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
   }
+}
+
+void RenderQueue::AddPicture(const Sprite& sprite, glm::vec3 center, glm::vec3 toRight, glm::vec3 toTop, Color32 tint,
+                             BlendMode blend, int sortingOrder) {
+  const WorldVertex corners[] = {{center - toRight - toTop, sprite.UvAt({0, 0}), tint},
+                                 {center + toRight - toTop, sprite.UvAt({1, 0}), tint},
+                                 {center + toRight + toTop, sprite.UvAt({1, 1}), tint},
+                                 {center - toRight + toTop, sprite.UvAt({0, 1}), tint}};
+  AddQuads(corners, {sprite.Page, blend, sortingOrder});
+  _blended.back().Depth = DepthOf(center);
 }
 
 void RenderQueue::AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints,

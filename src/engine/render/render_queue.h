@@ -6,12 +6,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/bounds.h"
 #include "engine/render/color.h"
-#include "engine/render/texture.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 
 namespace corvane::engine {
 
-class Material;
 struct ModelMesh;
 
 /// Where a camera stands and looks, in the world.
@@ -22,9 +23,10 @@ struct CameraView {
   glm::vec3 Forward{0, 0, 1};
   bool Orthographic = false;
   glm::mat4 ViewProjection{1};
-};
 
-enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
+  /// False only when all of the box is out of view.
+  bool Sees(const Bounds& box) const;
+};
 
 struct WorldVertex {
   /// In the world.
@@ -73,6 +75,9 @@ class RenderQueue {
   void AddTriangles(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices, const BlendState& state);
   /// As AddTriangles, for quads: every four vertices go around one.
   void AddQuads(std::span<const WorldVertex> vertices, const BlendState& state);
+  /// A sprite as a quad that reaches from `center` by `toRight` and `toTop` either way.
+  void AddPicture(const Sprite& sprite, glm::vec3 center, glm::vec3 toRight, glm::vec3 toTop, Color32 tint,
+                  BlendMode blend, int sortingOrder);
   /// `joints` holds the world matrix of each of the mesh's joints.
   void AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints, glm::vec3 center,
                int sortingOrder);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/codec_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/render/texture.h"
 
@@ -35,3 +36,9 @@ struct Sprite {
 };
 
 }  // namespace corvane::engine
+
+/// In a template: "Sheet[name]", or empty text for no picture.
+template <>
+struct corvane::Codec<corvane::engine::Sprite> {
+  static void Read(engine::Sprite& sprite, const Json& json, ReadContext& context);
+};

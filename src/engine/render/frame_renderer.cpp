@@ -1,0 +1,106 @@
+#include "engine/render/frame_renderer.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/render/gl/interface_pass.h"
+#include "engine/render/gl/post_pass.h"
+#include "engine/render/gl/world_pass.h"
+#include "engine/render/window.h"
+
+namespace corvane::engine {
+namespace {
+
+// Every OpenGL ES 3 driver offers this many.
+constexpr int SampleCount = 4;
+
+void Clear(const Color& color) {
+  glClearColor(color.R, color.G, color.B, color.A);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct FrameRenderer::Passes {
+  // First, so that it ends last and finds what the others have leaked.
+  GpuDevice Device;
+  WorldPass World{Device};
+  PostPass Post{Device};
+  InterfacePass Interface{Device};
+  RenderTarget Screen;
+  RenderTarget Picture;
+  RenderTarget Multisampled;
+
+  /// Draws shots that share a picture. An overlay keeps what the screen shows wherever it draws nothing.
+  void DrawShots(std::span<const Shot> shots, Antialiasing antialiasing, const PostProcessSettings& settings,
+                 float time) {
+    const bool overlay = shots.front().OverInterface.has_value();
+    const bool direct = antialiasing == Antialiasing::None && !settings.IsAnyOn();
+    const bool multisample = antialiasing == Antialiasing::Multisampling;
+    if (!direct) Picture.Require(Device, {Screen.Size(), !multisample});
+    if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
+
+    (direct ? Screen : multisample ? Multisampled : Picture).Bind();
+    if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
+    for (const Shot& shot : shots) World.Draw(shot);
+    if (multisample) Multisampled.ResolveInto(Picture);
+    if (!direct) Post.Draw(Picture, Screen, {settings, time, antialiasing == Antialiasing::Filter, overlay});
+  }
+};
+
+FrameRenderer::FrameRenderer(Window& window) : _window(window) {
+  window.RequireGraphics();
+  _passes = std::make_unique<Passes>();
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+FrameStatistics FrameRenderer::Draw(const FramePlan& plan, Antialiasing antialiasing) {
+  Passes& passes = *_passes;
+  if (antialiasing == Antialiasing::Automatic) {
+    antialiasing = passes.Device.IsSoftware() ? Antialiasing::Filter : Antialiasing::Multisampling;
+  }
+  if (_window.IsHeadless()) {
+    passes.Screen.Require(passes.Device, {_window.Size(), true});
+  } else {
+    passes.Screen = RenderTarget::OfWindow(_window.Size());
+  }
+
+  auto overlay = std::ranges::find_if(plan.Shots, [](const Shot& shot) { return shot.OverInterface.has_value(); });
+  if (overlay == plan.Shots.begin()) {
+    passes.Screen.Bind();
+    Clear(Color::Black);
+  } else {
+    passes.DrawShots({plan.Shots.begin(), overlay}, antialiasing, plan.PostProcess, plan.Time);
+  }
+
+  const auto drawOverlaysBelow = [&](int64_t order) {
+    for (; overlay != plan.Shots.end() && *overlay->OverInterface < order; ++overlay) {
+      passes.DrawShots({overlay, 1}, antialiasing, PostProcessSettings::Off(), plan.Time);
+    }
+  };
+  for (const InterfaceLayer& layer : plan.Interface) {
+    drawOverlaysBelow(layer.Order);
+    passes.Interface.Draw(*layer.List, _window.Size());
+  }
+  drawOverlaysBelow(INT64_MAX);
+
+  passes.Interface.EndFrame();
+  passes.World.ReleaseUnusedMeshes();
+  passes.Device.ReleaseUnusedTextures();
+  return passes.Device.TakeStatistics();
+}
+
+Bitmap FrameRenderer::ReadPicture() const {
+  return _passes->Screen.Read();
+}
+
+void FrameRenderer::Finish() const {
+  glFinish();
+}
+
+int FrameRenderer::GpuObjectCount() const {
+  return _passes->Device.ObjectCount();
+}
+
+}  // namespace corvane::engine

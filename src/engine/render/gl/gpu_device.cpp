@@ -1,0 +1,156 @@
+#include "engine/render/gl/gpu_device.h"
+
+#include <numeric>
+
+#include "core/enum_names.h"
+#include "core/log.h"
+
+namespace corvane::engine {
+namespace {
+
+void Allocate(const Texture& texture) {
+  const bool coverage = texture.Pixels().Format == PixelFormat::Coverage;
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (!coverage) return;
+  // Coverage in every channel is premultiplied white, so that no shader need tell glyphs from pictures.
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void Premultiply(std::span<uint8_t> rgba) {
+  for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t((pixel[channel] * alpha + 127) / 255);
+  }
+}
+
+void Upload(const Texture& texture, Texture::Rows rows) {
+  const Bitmap& bitmap = texture.Pixels();
+  const size_t rowSize = size_t(bitmap.Width) * BytesPerPixel(bitmap.Format);
+  std::span<const uint8_t> pixels =
+      std::span(bitmap.Pixels).subspan(rows.First * rowSize, (rows.End - rows.First) * rowSize);
+  if (pixels.empty()) return;
+
+  std::vector<uint8_t> premultiplied;
+  if (bitmap.Format == PixelFormat::Rgba) {
+    premultiplied.assign(pixels.data(), pixels.data() + pixels.size());
+    Premultiply(premultiplied);
+    pixels = premultiplied;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, bitmap.Width, rows.End - rows.First,
+                  bitmap.Format == PixelFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.Options().Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GpuHandle& GpuHandle::operator=(GpuHandle other) noexcept {
+  std::swap(_kind, other._kind);
+  std::swap(_name, other._name);
+  std::swap(_census, other._census);
+  return *this;
+}
+
+GpuHandle::~GpuHandle() {
+  if (!_census) return;
+  --(*_census)[size_t(_kind)];
+  switch (_kind) {
+    case GpuKind::Texture: glDeleteTextures(1, &_name); break;
+    case GpuKind::Buffer: glDeleteBuffers(1, &_name); break;
+    case GpuKind::VertexArray: glDeleteVertexArrays(1, &_name); break;
+    case GpuKind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
+    case GpuKind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
+    case GpuKind::Program: glDeleteProgram(_name); break;
+    case GpuKind::Count: break;
+  }
+}
+
+GpuDevice::GpuDevice() {
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = driver ? driver : "";
+  _isSoftware = name.contains("llvmpipe") || name.contains("softpipe") || name.contains("SwiftShader");
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Everything that blends is premultiplied.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GpuDevice::~GpuDevice() {
+  _textures.clear();
+  for (size_t kind = 0; kind < _census->size(); ++kind) {
+    if (const int left = (*_census)[kind])
+      Log::Error("GpuDevice: {} objects of kind {} have leaked.", left, EnumName(GpuKind(kind)));
+  }
+}
+
+GpuHandle GpuDevice::Create(GpuKind kind) {
+  GpuHandle handle;
+  switch (kind) {
+    case GpuKind::Texture: glGenTextures(1, &handle._name); break;
+    case GpuKind::Buffer: glGenBuffers(1, &handle._name); break;
+    case GpuKind::VertexArray: glGenVertexArrays(1, &handle._name); break;
+    case GpuKind::Framebuffer: glGenFramebuffers(1, &handle._name); break;
+    case GpuKind::Renderbuffer: glGenRenderbuffers(1, &handle._name); break;
+    case GpuKind::Program: handle._name = glCreateProgram(); break;
+    case GpuKind::Count: return handle;
+  }
+  handle._kind = kind;
+  handle._census = _census;
+  ++(*_census)[size_t(kind)];
+  return handle;
+}
+
+GpuHandle GpuDevice::CreateTexture(const TextureOptions& options) {
+  GpuHandle texture = Create(GpuKind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  // Smaller levels would mix an atlas's neighbours across the padding between them.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.Mipmaps ? 2 : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+int GpuDevice::ObjectCount() const {
+  return std::accumulate(_census->begin(), _census->end(), 0);
+}
+
+void GpuDevice::Bind(int unit, const Texture& texture) {
+  TextureCopy& copy = _textures[&texture];
+  Texture::Rows changed = texture.TakeChangedRows();
+  Bind(unit, copy.Handle);
+  if (copy.Source.expired()) {
+    copy = {texture.weak_from_this(), CreateTexture(texture.Options())};
+    Allocate(texture);
+    changed = {0, texture.Height()};
+  }
+  Upload(texture, changed);
+}
+
+void GpuDevice::Bind(int unit, const GpuHandle& texture) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+}
+
+void GpuDevice::ReleaseUnusedTextures() {
+  std::erase_if(_textures, [](const auto& entry) { return entry.second.Source.expired(); });
+}
+
+void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {
+  glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  ++_statistics.DrawCalls;
+  _statistics.Triangles += int(indexCount / 3);
+}
+
+void GpuDevice::DrawGenerated(GLenum mode, int vertexCount) {
+  glBindVertexArray(0);
+  glDrawArrays(mode, 0, vertexCount);
+  ++_statistics.DrawCalls;
+  _statistics.Triangles += mode == GL_TRIANGLES ? vertexCount / 3 : vertexCount - 2;
+}
+
+}  // namespace corvane::engine

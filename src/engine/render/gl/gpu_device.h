@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/frame_plan.h"
+
+namespace corvane::engine {
+
+enum class GpuKind : uint8_t { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Count };
+
+/// Owns one object of the graphics driver. Made by the GpuDevice, and must not outlive it.
+class GpuHandle {
+ public:
+  GpuHandle() = default;
+  GpuHandle(GpuHandle&& other) noexcept : _kind(other._kind), _name(other._name), _census(std::move(other._census)) {}
+  GpuHandle& operator=(GpuHandle other) noexcept;
+  ~GpuHandle();
+
+  GLuint Name() const { return _census ? _name : 0; }
+
+ private:
+  friend class GpuDevice;
+  using Census = std::array<int, size_t(GpuKind::Count)>;
+
+  GpuKind _kind = GpuKind::Texture;
+  GLuint _name = 0;
+  std::shared_ptr<Census> _census;
+};
+
+/// The one maker of graphics objects. It keeps the driver's copies of textures for as long as the textures live, counts
+/// draw calls, and logs an error for any object that is left when it ends. Owned by the FrameRenderer; needs the
+/// window's context throughout.
+class GpuDevice {
+ public:
+  GpuDevice();
+  ~GpuDevice();
+
+  GpuHandle Create(GpuKind kind);
+  /// A texture object without pixels, left bound to the active unit.
+  GpuHandle CreateTexture(const TextureOptions& options);
+  int ObjectCount() const;
+
+  /// Whether the processor does the drawing.
+  bool IsSoftware() const { return _isSoftware; }
+
+  /// Copies whatever the driver does not have yet. Colours are premultiplied on the way.
+  void Bind(int unit, const Texture& texture);
+  void Bind(int unit, const GpuHandle& texture);
+  void ReleaseUnusedTextures();
+
+  /// Draws from the bound Geometry.
+  void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
+  /// Draws vertices that the shader makes up from their numbers.
+  void DrawGenerated(GLenum mode, int vertexCount);
+
+  /// What was drawn since the last call.
+  FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }
+
+ private:
+  struct TextureCopy {
+    std::weak_ptr<const Texture> Source;
+    GpuHandle Handle;
+  };
+
+  std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
+  std::unordered_map<const Texture*, TextureCopy> _textures;
+  FrameStatistics _statistics;
+  bool _isSoftware = false;
+};
+
+}  // namespace corvane::engine

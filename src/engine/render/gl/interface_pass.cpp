@@ -1,0 +1,130 @@
+#include "engine/render/gl/interface_pass.h"
+
+#include "engine/render/draw_list.h"
+
+namespace corvane::engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+using enum VertexAttribute::Storage;
+
+constexpr VertexAttribute Layout[] = {
+    {Floats, 2, offsetof(Vertex, Position)}, {Floats, 2, offsetof(Vertex, Uv)},
+    {UnitBytes, 4, offsetof(Vertex, Tint)},  {UnitBytes, 4, offsetof(Vertex, Slot)},
+    {Floats, 3, offsetof(Vertex, Pattern)},  {UnitBytes, 4, offsetof(Vertex, Edge)},
+};
+
+constexpr unsigned EffectsFeature = 1 << DrawList::MaxBatchTextures;
+
+constexpr const char* Common = R"(
+varying vec4 Tint;
+varying vec2 Uv;
+flat varying float Slot;
+#ifdef EFFECTS
+varying vec3 Pattern;
+flat varying vec3 Amounts;  // Grey, shine, dissolve.
+flat varying vec4 Edge;
+#endif
+)";
+
+constexpr const char* VertexStage = R"(
+layout(location = 0) in vec2 InPosition;
+layout(location = 1) in vec2 InUv;
+layout(location = 2) in vec4 InTint;
+layout(location = 3) in vec4 InSlotAndAmounts;
+layout(location = 4) in vec3 InPattern;
+layout(location = 5) in vec4 InEdge;
+uniform vec4 PixelsToClip;
+
+void main() {
+  gl_Position = vec4(InPosition * PixelsToClip.xy + PixelsToClip.zw, 0.0, 1.0);
+  Tint = InTint;
+  Uv = InUv;
+  Slot = round(InSlotAndAmounts.x * 255.0);
+#ifdef EFFECTS
+  Pattern = InPattern;
+  Amounts = InSlotAndAmounts.yzw;
+  Edge = InEdge;
+#endif
+}
+)";
+
+constexpr const char* FragmentStage = R"(
+uniform sampler2D Texture0, Texture1, Texture2, Texture3;
+
+#ifdef EFFECTS
+// Smooth blotches in 0..1, from folded ramps: far cheaper than hashed noise.
+float Blotches(vec2 at) {
+  vec2 wave = abs(fract(at.yx * vec2(0.37, 0.43)) - 0.5);
+  wave = abs(fract(at * 0.61 + wave * 1.7) - 0.5);
+  return wave.x + wave.y;
+}
+#endif
+
+void main() {
+  vec4 texel = vec4(1.0);
+  // The slot is the same all over a triangle, so these branches do not disturb the choice of mipmap.
+#ifdef TEXTURE0
+  if (Slot == 1.0) texel = texture(Texture0, Uv);
+#endif
+#ifdef TEXTURE1
+  if (Slot == 2.0) texel = texture(Texture1, Uv);
+#endif
+#ifdef TEXTURE2
+  if (Slot == 3.0) texel = texture(Texture2, Uv);
+#endif
+#ifdef TEXTURE3
+  if (Slot == 4.0) texel = texture(Texture3, Uv);
+#endif
+
+#ifdef EFFECTS
+  vec4 color = mix(texel, texel.aaaa, Edge.a) * Tint;
+  color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), Amounts.x);
+
+  float band = max(1.0 - abs(Pattern.x), 0.0);
+  color.rgb += (color.a - 0.4 * color.rgb) * (band * band * (3.0 - 2.0 * band) * Amounts.y);
+
+  const float EdgeWidth = 0.16;
+  float left = (Blotches(Pattern.yz) + EdgeWidth - Amounts.z * (1.0 + EdgeWidth)) / EdgeWidth;
+  color.rgb = mix(Edge.rgb * color.a, color.rgb, clamp(left, 0.0, 1.0));
+  Result = color * clamp(left * 5.0, 0.0, 1.0);
+#else
+  Result = texel * Tint;
+#endif
+}
+)";
+
+}  // namespace
+
+InterfacePass::InterfacePass(GpuDevice& device)
+    : _device(device),
+      _shader(device,
+              {Common, VertexStage, FragmentStage, {"TEXTURE0", "TEXTURE1", "TEXTURE2", "TEXTURE3", "EFFECTS"}}) {}
+
+void InterfacePass::Draw(const DrawList& list, glm::ivec2 size) {
+  if (list.IsEmpty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  BindGeometry(list);
+
+  for (const DrawList::Batch& batch : list.Batches()) {
+    _shader.Use(((1u << batch.Textures.size()) - 1) | (batch.HasEffects ? EffectsFeature : 0));
+    _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
+    for (int unit = 0; unit < std::ssize(batch.Textures); ++unit) _device.Bind(unit, *batch.Textures[unit]);
+    _device.DrawIndexed(batch.FirstIndex, batch.IndexCount);
+  }
+}
+
+void InterfacePass::EndFrame() {
+  _lastFrame = std::exchange(_thisFrame, {});
+}
+
+void InterfacePass::BindGeometry(const DrawList& list) {
+  _thisFrame.insert(_lastFrame.extract(list.Revision()));
+  const auto [entry, isNew] = _thisFrame.try_emplace(list.Revision(), _device, Layout, sizeof(Vertex));
+  if (isNew) entry->second.Fill(std::as_bytes(list.Vertices()), list.Indices(), GL_DYNAMIC_DRAW);
+  entry->second.Bind();
+}
+
+}  // namespace corvane::engine

@@ -1,0 +1,71 @@
+#include "engine/render/gl/render_target.h"
+
+#include <algorithm>
+
+#include "engine/render/window.h"
+
+namespace corvane::engine {
+namespace {
+
+GpuHandle AttachRenderbuffer(GpuDevice& device, GLenum attachment, GLenum storage, const RenderTarget::Format& format) {
+  GpuHandle buffer = device.Create(GpuKind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.Samples, storage, format.Size.x, format.Size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  return buffer;
+}
+
+}  // namespace
+
+RenderTarget RenderTarget::OfWindow(glm::ivec2 size) {
+  RenderTarget target;
+  target._format = {.Size = size, .HasDepth = true};
+  return target;
+}
+
+void RenderTarget::Require(GpuDevice& device, const Format& format) {
+  if (format == _format) return;
+  _framebuffer = device.Create(GpuKind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  if (format.Samples > 0) {
+    _picture = AttachRenderbuffer(device, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
+  } else {
+    _picture = device.CreateTexture({});
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, format.Size.x, format.Size.y);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
+  }
+  _depth =
+      format.HasDepth ? AttachRenderbuffer(device, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format) : GpuHandle();
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw GraphicsUnavailable("The graphics driver cannot draw a picture of this size.");
+  }
+  _format = format;
+}
+
+void RenderTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  glViewport(0, 0, Size().x, Size().y);
+}
+
+void RenderTarget::ResolveInto(const RenderTarget& other) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap RenderTarget::Read() const {
+  Bind();
+  Bitmap upsideDown(Size().x, Size().y);
+  glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Pixels.data());
+
+  Bitmap picture(Size().x, Size().y);
+  const size_t rowSize = size_t(Size().x) * 4;
+  for (int row = 0; row < Size().y; ++row) {
+    uint8_t* pixels = &picture.Pixels[row * rowSize];
+    std::copy_n(&upsideDown.Pixels[(Size().y - 1 - row) * rowSize], rowSize, pixels);
+    for (size_t alpha = 3; alpha < rowSize; alpha += 4) pixels[alpha] = 255;
+  }
+  return picture;
+}
+
+}  // namespace corvane::engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/gl/gpu_device.h"
+
+namespace corvane::engine {
+
+/// Something to draw into. The default one is the window.
+class RenderTarget {
+ public:
+  struct Format {
+    glm::ivec2 Size{0};
+    bool HasDepth = false;
+    /// A multisampled target cannot be read as a texture: resolve it into another.
+    int Samples = 0;
+
+    bool operator==(const Format&) const = default;
+  };
+
+  static RenderTarget OfWindow(glm::ivec2 size);
+
+  /// Makes the target anew, off screen, unless it has this format already.
+  void Require(GpuDevice& device, const Format& format);
+
+  glm::ivec2 Size() const { return _format.Size; }
+  const GpuHandle& Picture() const { return _picture; }
+
+  /// Sends the following draw calls here.
+  void Bind() const;
+  void ResolveInto(const RenderTarget& other) const;
+  /// Opaque, with the top row first.
+  Bitmap Read() const;
+
+ private:
+  Format _format;
+  GpuHandle _framebuffer;
+  GpuHandle _picture;
+  GpuHandle _depth;
+};
+
+}  // namespace corvane::engine

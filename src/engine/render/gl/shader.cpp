@@ -1,0 +1,78 @@
+#include "engine/render/gl/shader.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/window.h"
+
+namespace corvane::engine {
+namespace {
+
+constexpr const char* Samplers[] = {"Texture0", "Texture1", "Texture2", "Texture3"};
+
+std::string ReadLog(GLuint object, decltype(&glGetShaderInfoLog) read) {
+  std::string log(2048, '\0');
+  GLsizei length = 0;
+  read(object, GLsizei(log.size()), &length, log.data());
+  return log.substr(0, length);
+}
+
+/// Returns what the compiler had to say.
+std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  std::string log = ReadLog(shader, glGetShaderInfoLog);
+  glDeleteShader(shader);
+  return log;
+}
+
+}  // namespace
+
+void Shader::Use(unsigned features) {
+  auto found = _variants.find(features);
+  const bool isNew = found == _variants.end();
+  if (isNew) found = _variants.emplace(features, Variant{Link(features)}).first;
+  _inUse = &found->second;
+  glUseProgram(_inUse->Program.Name());
+  for (int unit = 0; isNew && unit < std::ssize(Samplers); ++unit) Set(Samplers[unit], unit);
+}
+
+void Shader::Set(const char* name, std::span<const glm::vec4> values) {
+  if (!values.empty()) glUniform4fv(Locate(name), GLsizei(values.size()), glm::value_ptr(values.front()));
+}
+
+void Shader::Set(const char* name, const glm::mat4& value) {
+  glUniformMatrix4fv(Locate(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+GpuHandle Shader::Link(unsigned features) const {
+  std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+  for (size_t bit = 0; bit < _source.Features.size(); ++bit) {
+    if (features >> bit & 1) head += fmt::format("#define {}\n", _source.Features[bit]);
+  }
+  GpuHandle program = _device.Create(GpuKind::Program);
+  std::string log =
+      Attach(program.Name(), GL_VERTEX_SHADER, head + "#define varying out\n" + _source.Common + _source.Vertex);
+  log += Attach(program.Name(), GL_FRAGMENT_SHADER,
+                head + "#define varying in\nout vec4 Result;\n" + _source.Common + _source.Fragment);
+  glLinkProgram(program.Name());
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+  if (!linked) {
+    throw GraphicsUnavailable(fmt::format("The graphics driver refused one of the game's shaders. ({}{})", log,
+                                          ReadLog(program.Name(), glGetProgramInfoLog)));
+  }
+  return program;
+}
+
+GLint Shader::Locate(const char* name) {
+  const auto [entry, isNew] = _inUse->Locations.try_emplace(name);
+  if (isNew) entry->second = glGetUniformLocation(_inUse->Program.Name(), name);
+  return entry->second;
+}
+
+}  // namespace corvane::engine

@@ -1,0 +1,232 @@
+#include "engine/render/gl/world_pass.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/gl/world_shaders.h"
+#include "engine/render/model.h"
+
+namespace corvane::engine {
+namespace {
+
+using enum VertexAttribute::Storage;
+
+constexpr VertexAttribute MeshLayout[] = {
+    {Floats, 3, offsetof(ModelVertex, Position)}, {Floats, 3, offsetof(ModelVertex, Normal)},
+    {Floats, 2, offsetof(ModelVertex, Uv)},       {UnitBytes, 4, offsetof(ModelVertex, Tint)},
+    {Bytes, 2, offsetof(ModelVertex, Joint)},
+};
+
+constexpr VertexAttribute BlendedLayout[] = {
+    {Floats, 3, offsetof(WorldVertex, Position)},
+    {Floats, 2, offsetof(WorldVertex, Uv)},
+    {UnitBytes, 4, offsetof(WorldVertex, Tint)},
+};
+
+enum MeshFeature : unsigned { Textured = 1, Blended = 2, Coarse = 4, PixelLights = 8 };
+
+static_assert(ModelMesh::MaxJoints == 48 && Lighting::MaxDirectional == 3 && Lighting::MaxPoints == 4,
+              "The mesh shader spells out the lengths of its arrays");
+
+BlendMode BlendOf(const RenderQueue::MeshDraw& draw) {
+  return draw.Mesh->Blend != BlendMode::Opaque ? draw.Mesh->Blend : draw.Surface->Blend;
+}
+
+glm::vec4 Squared(const Color& color) {
+  return ToVector(color * color);
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+  enabled ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+WorldPass::WorldPass(GpuDevice& device)
+    : _device(device),
+      _meshShader(device, {shaders::MeshCommon,
+                           shaders::MeshVertex,
+                           shaders::MeshFragment,
+                           {"TEXTURED", "BLENDED", "COARSE", "PIXEL_LIGHTS"}}),
+      _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
+      _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment, {"TEXTURED"}}),
+      _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
+
+void WorldPass::Draw(const Shot& shot) {
+  _litVariants = 0;
+  glClearColor(shot.Background.R, shot.Background.G, shot.Background.B, 1);
+  glClear(GL_DEPTH_BUFFER_BIT | (shot.Behind == Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  DrawSolids(shot);
+
+  glDepthMask(GL_FALSE);
+  if (shot.Behind == Backdrop::Sky) DrawSky(shot);
+  glEnable(GL_BLEND);
+  DrawBlended(shot);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+void WorldPass::ReleaseUnusedMeshes() {
+  std::erase_if(_meshes, [](const auto& entry) { return entry.second.Source.expired(); });
+}
+
+void WorldPass::DrawSolids(const Shot& shot) {
+  _items.clear();
+  for (const RenderQueue::MeshDraw& draw : shot.Queue.Meshes()) {
+    // Scenery goes last, since the figures hide parts of it and never the other way round.
+    if (BlendOf(draw) == BlendMode::Opaque) _items.push_back({draw.Mesh->IsCoarse, draw.Depth, &draw});
+  }
+  std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.Order, item.Depth); });
+  for (const Item& item : _items) DrawMesh(shot, *item.Mesh);
+}
+
+void WorldPass::DrawSky(const Shot& shot) {
+  const Surroundings& around = shot.Lights.Around;
+  glDisable(GL_CULL_FACE);
+  _skyShader.Use();
+  _skyShader.Set("ClipToWorld", glm::inverse(shot.Queue.View().ViewProjection));
+  _skyShader.Set("Top", ToVector(around.SkyTop));
+  _skyShader.Set("Below", ToVector(around.SkyBelow));
+  _skyShader.Set(
+      "Horizon",
+      ToVector(around.SkyHorizon.WithAlpha(1 / std::sin(glm::radians(std::clamp(around.SkySpread, 1.f, 90.f))))));
+  _device.DrawGenerated(GL_TRIANGLE_STRIP, 4);
+}
+
+void WorldPass::DrawBlended(const Shot& shot) {
+  _items.clear();
+  for (const RenderQueue::MeshDraw& draw : shot.Queue.Meshes()) {
+    if (BlendOf(draw) != BlendMode::Opaque) _items.push_back({draw.SortingOrder, draw.Depth, &draw});
+  }
+  for (const RenderQueue::Triangles& run : shot.Queue.Blended()) {
+    _items.push_back({run.State.SortingOrder, run.Depth, nullptr, &run});
+  }
+  std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.Order, -item.Depth); });
+  FillBlendedGeometry(shot.Queue);
+
+  uint32_t firstIndex = 0;
+  for (auto item = _items.begin(); item != _items.end();) {
+    if (item->Mesh) {
+      DrawMesh(shot, *(item++)->Mesh);
+      continue;
+    }
+    const TexturePtr& page = item->Triangles->State.Page;
+    uint32_t indexCount = 0;
+    for (; item != _items.end() && item->Triangles && item->Triangles->State.Page == page; ++item) {
+      indexCount += item->Triangles->IndexCount;
+    }
+    DrawTriangles(shot, page, firstIndex, indexCount);
+    firstIndex += indexCount;
+  }
+}
+
+void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
+  _sortedIndices.clear();
+  for (const Item& item : _items) {
+    if (!item.Triangles) continue;
+    const auto run = queue.Indices().subspan(item.Triangles->FirstIndex, item.Triangles->IndexCount);
+    _sortedIndices.insert(_sortedIndices.end(), run.begin(), run.end());
+  }
+  if (!_sortedIndices.empty()) _blendedGeometry.Fill(std::as_bytes(queue.Vertices()), _sortedIndices, GL_STREAM_DRAW);
+}
+
+void WorldPass::DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t firstIndex, uint32_t indexCount) {
+  glDisable(GL_CULL_FACE);
+  _blendedShader.Use(page ? Textured : 0);
+  _blendedShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
+  if (page) _device.Bind(0, *page);
+  _blendedGeometry.Bind();
+  _device.DrawIndexed(firstIndex, indexCount);
+}
+
+void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
+  const Material& material = *draw.Surface;
+  const BlendMode blend = BlendOf(draw);
+  const bool coarse = draw.Mesh->IsCoarse;
+  const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
+  const unsigned features = (material.MainTexture ? Textured : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
+                            (coarse ? Coarse : 0) | (pixelLights ? PixelLights : 0);
+  _meshShader.Use(features);
+  if (!(_litVariants >> features & 1)) SetLighting(shot);
+  _litVariants |= 1u << features;
+  SetMaterial(shot, material, blend);
+
+  const auto joints = shot.Queue.Matrices().subspan(draw.FirstMatrix, draw.MatrixCount);
+  std::array<glm::vec4, ModelMesh::MaxJoints * 3> rows;
+  for (size_t joint = 0; joint < joints.size(); ++joint) {
+    const glm::mat4 transposed = glm::transpose(joints[joint]);
+    std::copy_n(&transposed[0], 3, &rows.at(joint * 3));
+  }
+  _meshShader.Set("JointRows", std::span(rows).first(joints.size() * 3));
+
+  SetEnabled(GL_CULL_FACE, !material.TwoSided);
+  // A mirrored model has its triangles wound the other way.
+  glFrontFace(glm::determinant(glm::mat3(joints.front())) < 0 ? GL_CW : GL_CCW);
+  BindMesh(*draw.Mesh);
+  // A solid model that fades writes depth, or its inner parts would show through its armour.
+  const bool fades = blend == BlendMode::Alpha && draw.Mesh->Blend == BlendMode::Opaque;
+  if (fades) glDepthMask(GL_TRUE);
+  _device.DrawIndexed(0, uint32_t(draw.Mesh->Indices.size()));
+  if (fades) glDepthMask(GL_FALSE);
+}
+
+void WorldPass::BindMesh(const ModelMesh& mesh) {
+  auto found = _meshes.find(&mesh);
+  if (found == _meshes.end() || found->second.Source.expired()) {
+    found = _meshes.insert_or_assign(&mesh, MeshCopy{mesh.weak_from_this(), {_device, MeshLayout, sizeof(ModelVertex)}})
+                .first;
+    found->second.Buffers.Fill(std::as_bytes(std::span(mesh.Vertices)), mesh.Indices, GL_STATIC_DRAW);
+  }
+  found->second.Buffers.Bind();
+}
+
+void WorldPass::SetLighting(const Shot& shot) {
+  const Lighting& lights = shot.Lights;
+  const Surroundings& around = lights.Around;
+  const float fogSlope = 1 / std::max(around.FogEnd - around.FogStart, 0.01f);
+  _meshShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
+  _meshShader.Set("Eye", glm::vec4(shot.Queue.View().Position, 1));
+  _meshShader.Set("FogRamp", glm::vec4(fogSlope, -around.FogStart * fogSlope, 0, 0));
+  _meshShader.Set("AmbientAbove", Squared(around.AmbientAbove));
+  _meshShader.Set("AmbientBelow", Squared(around.AmbientBelow));
+
+  std::array<glm::vec4, Lighting::MaxDirectional> toLights{};
+  std::array<glm::vec4, Lighting::MaxDirectional> lightColors{};
+  for (size_t i = 0; i < std::min(lights.Directionals.size(), toLights.size()); ++i) {
+    toLights[i] = glm::vec4(-lights.Directionals[i].Direction, 0);
+    lightColors[i] = Squared(lights.Directionals[i].Tint) * lights.Directionals[i].Intensity;
+  }
+  _meshShader.Set("ToLights", toLights);
+  _meshShader.Set("LightColors", lightColors);
+
+  std::array<glm::vec4, Lighting::MaxPoints> places{};
+  std::array<glm::vec4, Lighting::MaxPoints> colors{};
+  const size_t pointCount = std::min(lights.Points.size(), places.size());
+  for (size_t i = 0; i < pointCount; ++i) {
+    const Lighting::Point& point = lights.Points[i];
+    places[i] = glm::vec4(point.Position, 1 / (point.Range * point.Range));
+    colors[i] = Squared(point.Tint) * point.Intensity;
+  }
+  _meshShader.Set("PointCount", int(pointCount));
+  _meshShader.Set("PointPlaces", places);
+  _meshShader.Set("PointColors", colors);
+}
+
+void WorldPass::SetMaterial(const Shot& shot, const Material& material, BlendMode blend) {
+  const bool additive = blend == BlendMode::Additive;
+  const Color& fog = shot.Lights.Around.Fog;
+  // Added light is swallowed by fog, not tinted by it.
+  _meshShader.Set("Fog", ToVector((additive ? Color::Black : fog).WithAlpha(material.Fogged ? fog.A : 0)));
+  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1));
+  _meshShader.Set("Tint", ToVector(material.Tint));
+  _meshShader.Set("Emission", ToVector(material.Emission.WithAlpha(material.Lit ? 0 : 1)));
+  if (!material.MainTexture) return;
+  _meshShader.Set("UvPlacement", glm::vec4(material.TextureScale, material.TextureOffset));
+  _device.Bind(0, *material.MainTexture);
+}
+
+}  // namespace corvane::engine

@@ -1,0 +1,94 @@
+#include "engine/render/model.h"
+
+#include <algorithm>
+
+#include "engine/render/maths.h"
+
+namespace corvane::engine {
+namespace {
+
+// In metres: no guard has a part of this size, and every floor has.
+constexpr float CoarsePartSize = 6;
+
+constexpr int SphereRings = 12;
+constexpr int SphereSegments = 24;
+
+Model ShapeOf(std::string name) {
+  return {.Nodes = {{std::move(name)}}, .RestPose = {NodePose{}}};
+}
+
+/// A unit square that lies `distance` along its normal.
+void AddFace(Model& model, glm::vec3 normal, float distance) {
+  const glm::quat facing = LookRotation(-normal);
+  std::vector<ModelVertex> corners;
+  for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+    corners.push_back({facing * glm::vec3(corner - 0.5f, -distance), normal, {corner.x, 1 - corner.y}});
+  }
+  constexpr uint32_t Indices[] = {0, 1, 2, 0, 2, 3};
+  model.AddTriangles(0, BlendMode::Opaque, corners, Indices);
+}
+
+}  // namespace
+
+Model Model::Cube() {
+  Model cube = ShapeOf("Cube");
+  for (const glm::vec3 axis : {WorldRight, WorldUp, WorldForward}) {
+    AddFace(cube, axis, 0.5f);
+    AddFace(cube, -axis, 0.5f);
+  }
+  return cube;
+}
+
+Model Model::Quad() {
+  Model quad = ShapeOf("Quad");
+  AddFace(quad, -WorldForward, 0);
+  return quad;
+}
+
+Model Model::Sphere() {
+  std::vector<ModelVertex> vertices;
+  std::vector<uint32_t> indices;
+  for (int ring = 0; ring <= SphereRings; ++ring) {
+    for (int segment = 0; segment <= SphereSegments; ++segment) {
+      const glm::vec2 uv{float(segment) / SphereSegments, float(ring) / SphereRings};
+      const glm::vec3 normal = Euler(180 * uv.y - 90, -360 * uv.x, 0) * WorldForward;
+      const auto here = uint32_t(vertices.size());
+      const uint32_t above = here - (SphereSegments + 1);
+      vertices.push_back({normal * 0.5f, normal, uv});
+      if (ring > 0 && segment > 0) indices.insert(indices.end(), {here - 1, here, above, here - 1, above, above - 1});
+    }
+  }
+  Model sphere = ShapeOf("Sphere");
+  sphere.AddTriangles(0, BlendMode::Opaque, vertices, indices);
+  return sphere;
+}
+
+void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
+                         std::span<const uint32_t> indices) {
+  if (indices.empty()) return;
+  auto roomy = std::ranges::find_if(Meshes, [&](const std::shared_ptr<ModelMesh>& mesh) {
+    return mesh->Blend == blend && (mesh->Joints.size() < ModelMesh::MaxJoints || mesh->Joints.back().Node == node);
+  });
+  ModelMesh& mesh = roomy != Meshes.end() ? **roomy : *Meshes.emplace_back(std::make_shared<ModelMesh>());
+  mesh.Blend = blend;
+  if (mesh.Joints.empty() || mesh.Joints.back().Node != node)
+    mesh.Joints.push_back({node, {vertices.front().Position}});
+
+  Bounds& box = mesh.Joints.back().Box;
+  glm::vec3 min = box.Min();
+  glm::vec3 max = box.Max();
+  const auto first = uint32_t(mesh.Vertices.size());
+  for (ModelVertex vertex : vertices) {
+    vertex.Joint = uint8_t(mesh.Joints.size() - 1);
+    mesh.Vertices.push_back(vertex);
+    for (int axis = 0; axis < 3; ++axis) {
+      min[axis] = std::min(min[axis], vertex.Position[axis]);
+      max[axis] = std::max(max[axis], vertex.Position[axis]);
+    }
+  }
+  for (const uint32_t index : indices) mesh.Indices.push_back(first + index);
+  box = Bounds::FromMinMax(min, max);
+  mesh.IsCoarse |= glm::length(box.Size()) > CoarsePartSize;
+}
+
+}  // namespace corvane::engine

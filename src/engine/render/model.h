@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/material.h"
+#include "engine/render/model_clip.h"
+
+namespace corvane::engine {
+
+struct ModelVertex {
+  /// In the space of its joint's node.
+  glm::vec3 Position{0};
+  glm::vec3 Normal{0, 1, 0};
+  glm::vec2 Uv{0};
+  Color32 Tint;
+  /// An index into the mesh's joints.
+  uint8_t Joint = 0;
+  /// 255 where the surface shows its colour whatever light falls on it.
+  uint8_t Glow = 0;
+};
+
+/// Triangles of any number of nodes that are drawn in one call: each vertex follows one of the joints rigidly.
+struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
+  /// What fits the least number of uniforms that a driver must offer.
+  static constexpr size_t MaxJoints = 48;
+
+  struct Joint {
+    /// An index into the model's nodes.
+    size_t Node = 0;
+    /// Around the joint's vertices.
+    Bounds Box;
+  };
+
+  std::vector<ModelVertex> Vertices;
+  std::vector<uint32_t> Indices;
+  std::vector<Joint> Joints;
+  /// Other than opaque for the parts that the file itself blends: glass, shafts of light.
+  BlendMode Blend = BlendMode::Opaque;
+  /// Its faces are so large that a point light must be worked out for each pixel to show on them.
+  bool IsCoarse = false;
+};
+
+/// A tree of named nodes with their geometry and animations, in the game's left-handed space. It does not change once
+/// made, and is shared by the ModelRenderers that show it. Loading touches nothing shared, so it may run on a worker.
+struct Model {
+  struct Node {
+    std::string Name;
+    /// Always earlier in the list; none for a root.
+    std::optional<size_t> Parent;
+  };
+
+  /// Reads binary glTF: rigid nodes, vertex and material colours, unlit and emissive materials (which glow), blended
+  /// ones (additive when their name starts with "additive"), and node animations. The error is a sentence.
+  static std::expected<Model, std::string> Decode(std::span<const uint8_t> glb);
+  /// The error names the file.
+  static std::expected<Model, std::string> Load(const std::filesystem::path& file);
+
+  /// White shapes one unit across, around the origin. The quad faces -z, towards a camera that has not been turned.
+  static Model Cube();
+  static Model Sphere();
+  static Model Quad();
+
+  /// Appends triangles that follow `node` to a mesh that has room for them.
+  void AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
+                    std::span<const uint32_t> indices);
+
+  std::vector<Node> Nodes;
+  /// One a node.
+  std::vector<NodePose> RestPose;
+  std::vector<std::shared_ptr<ModelMesh>> Meshes;
+  std::vector<ModelClip> Clips;
+};
+
+using ModelPtr = std::shared_ptr<const Model>;
+
+}  // namespace corvane::engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
+
+namespace corvane::engine {
+
+/// Shows a model, in one draw call however many nodes it has. Each node becomes an object of its name below this one:
+/// move it and its part moves, deactivate it and the part is hidden, put an effect under it and that follows. An object
+/// that is there already under a node's name and parent is used as that node.
+///
+/// Template fields: model (a baked model's name, or cube, sphere or quad), order, and those of Material.
+class ModelRenderer final : public Renderer, private Material {
+ public:
+  static void Describe(Fields<ModelRenderer>& f);
+
+  /// Null until one is set.
+  const ModelPtr& GetModel() const { return _model; }
+  /// Destroys the former model's nodes.
+  void SetModel(ModelPtr model);
+  /// Throws when the model is missing or faulty.
+  void LoadModel(std::string_view name);
+
+  Material& GetMaterial() { return *this; }
+  const Material& GetMaterial() const { return *this; }
+  void SetMaterial(const Material& material) { GetMaterial() = material; }
+
+  /// Works before Awake too. Empty when the model has no such node.
+  Ref<SceneObject> FindNode(std::string_view name);
+
+  std::span<const ModelClip> Clips() const;
+  /// Null when there is none; good for as long as the model.
+  const ModelClip* FindClip(std::string_view name) const;
+  std::span<const NodePose> RestPose() const;
+  /// Places every node's object.
+  void SetPose(std::span<const NodePose> pose);
+
+  void Submit(RenderQueue& queue) override;
+  std::optional<Bounds> WorldBounds() const override;
+
+  /// Among what blends; see BlendState.
+  int SortingOrder = 0;
+
+ private:
+  friend class Fields<ModelRenderer>;
+
+  void Awake() override;
+  void RequireNodes();
+  /// Null for a node that is hidden or gone.
+  const glm::mat4* ShownMatrix(size_t node) const;
+
+  ModelPtr _model;
+  std::vector<Ref<SceneObject>> _nodes;
+  bool _wantsNodes = false;
+};
+
+}  // namespace corvane::engine

@@ -1,0 +1,109 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/log.h"
+#include "core/time.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/transform.h"
+
+namespace corvane::engine {
+namespace {
+
+// For a camera that sees no directional light; the directions are the camera's own.
+constexpr Lighting::Directional DefaultLights[] = {
+    {{0.5f, -0.66f, 0.56f}, Color::FromRgb(0xFFEBD2), 1.15f},
+    {{-0.74f, -0.25f, -0.62f}, Color::FromRgb(0x7CC4FF), 0.9f},
+};
+
+template <class T, class Weight>
+void KeepStrongest(std::vector<T>& lights, size_t count, Weight weight) {
+  std::ranges::stable_sort(lights, std::greater(), weight);
+  lights.resize(std::min(lights.size(), count));
+}
+
+Lighting GatherLighting(const Camera& camera, const CameraView& view) {
+  Lighting lighting;
+  for (const Atmosphere* atmosphere : Atmosphere::Enabled()) {
+    if (camera.CullingMask.Has(atmosphere->Node().Layer())) lighting.Around = *atmosphere;
+  }
+  for (const Light* light : Light::Enabled()) {
+    if (!camera.CullingMask.Has(light->Node().Layer())) continue;
+    const Transform& place = light->GetTransform();
+    if (light->Type == Light::Kind::Directional) {
+      lighting.Directionals.push_back({place.Forward(), light->Tint, std::max(light->Intensity, 0.f)});
+    } else if (light->Intensity > 0 && light->Range > 0 && view.Sees({place.Position(), glm::vec3(light->Range)})) {
+      lighting.Points.push_back({place.Position(), light->Range, light->Tint, light->Intensity});
+    }
+  }
+  if (lighting.Directionals.empty()) {
+    for (Lighting::Directional light : DefaultLights) {
+      light.Direction = glm::mat3(view.Right, view.Up, view.Forward) * light.Direction;
+      lighting.Directionals.push_back(light);
+    }
+  }
+
+  KeepStrongest(lighting.Directionals, Lighting::MaxDirectional, &Lighting::Directional::Intensity);
+  KeepStrongest(lighting.Points, Lighting::MaxPoints, [&](const Lighting::Point& point) {
+    return point.Intensity * point.Range / (point.Range + glm::distance(point.Position, view.Position));
+  });
+  return lighting;
+}
+
+void Compose(Shot& shot, const Camera& camera) {
+  const CameraView view = camera.View();
+  shot.Queue.Reset(view);
+  shot.Lights = GatherLighting(camera, view);
+  shot.Behind = camera.OverInterface ? Backdrop::None : camera.Behind;
+  shot.Background = camera.Background;
+  shot.OverInterface = camera.OverInterface;
+
+  for (Renderer* renderer : Renderer::Enabled()) {
+    if (!camera.CullingMask.Has(renderer->Node().Layer())) continue;
+    const std::optional<Bounds> bounds = renderer->WorldBounds();
+    if (!bounds || view.Sees(*bounds)) Log::Guard([&] { renderer->Submit(shot.Queue); });
+  }
+}
+
+}  // namespace
+
+CORVANE_SYSTEM(RenderSystem, RenderSystem::Order);
+
+Bitmap RenderSystem::TakePicture() {
+  // Here a missing driver reaches the caller; within a system's hook it would only be logged.
+  GetFrameRenderer();
+  _wantsPicture = true;
+  Engine::Current().Draw();
+  if (!_picture) throw std::runtime_error("The picture could not be drawn.");
+  return *std::exchange(_picture, std::nullopt);
+}
+
+const FramePlan& RenderSystem::Plan() {
+  const std::vector<Camera*> cameras = Camera::InDrawingOrder();
+  _plan.Shots.resize(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) Compose(_plan.Shots[i], *cameras[i]);
+  _plan.Interface = std::exchange(_submitted, {});
+  _plan.PostProcess = PostProcess;
+  _plan.Time = float(Time::UnscaledElapsed());
+  return _plan;
+}
+
+FrameRenderer& RenderSystem::GetFrameRenderer() {
+  if (!_frameRenderer) _frameRenderer = std::make_unique<FrameRenderer>(Engine::Current().GetWindow());
+  return *_frameRenderer;
+}
+
+void RenderSystem::OnDraw() {
+  const bool wantsPicture = std::exchange(_wantsPicture, false);
+  const FramePlan& plan = Plan();
+  _statistics = GetFrameRenderer().Draw(plan, EdgeSmoothing);
+  if (wantsPicture) _picture = _frameRenderer->ReadPicture();
+  Engine::Current().GetWindow().Present();
+}
+
+}  // namespace corvane::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/frame_renderer.h"
+#include "engine/scene/system.h"
+
+namespace corvane::engine {
+
+/// Gathers what the enabled cameras see and the interface hands in, and has it drawn. Owned by the engine:
+/// `GetSystem<RenderSystem>()`. Headless, the graphics driver is not touched until a picture is asked for.
+class RenderSystem final : public System {
+ public:
+  /// Systems that submit draw lists have a lower order than this.
+  static constexpr int Order = 1000;
+
+  /// From a system's OnDraw: draws the list in this frame, over the cameras and the lists submitted before it.
+  /// `sortingOrder` is its canvas's, for Camera::OverInterface.
+  void Submit(const DrawList& list, int sortingOrder = 0) { _submitted.push_back({&list, sortingOrder}); }
+
+  /// Lays out and draws the present state, without letting time pass. Not from within OnDraw.
+  Bitmap TakePicture();
+
+  /// What the cameras would draw now: the processor's part of a frame. Good until the scenes change.
+  const FramePlan& Plan();
+  /// Of the last frame that was drawn.
+  const FrameStatistics& Statistics() const { return _statistics; }
+  FrameRenderer& GetFrameRenderer();
+
+  void OnDraw() override;
+
+  /// The live look of every camera below the interface.
+  PostProcessSettings PostProcess = PostProcessSettings::Off();
+  Antialiasing EdgeSmoothing = Antialiasing::Automatic;
+
+ private:
+  std::vector<InterfaceLayer> _submitted;
+  FramePlan _plan;
+  FrameStatistics _statistics;
+  std::unique_ptr<FrameRenderer> _frameRenderer;
+  bool _wantsPicture = false;
+  std::optional<Bitmap> _picture;
+};
+
+}  // namespace corvane::engine
