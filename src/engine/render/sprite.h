@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/codec_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/render/texture.h"
 
@@ -36,9 +35,3 @@ struct Sprite {
 };
 
 }  // namespace corvane::engine
-
-/// In a template: "Sheet[name]", or empty text for no picture.
-template <>
-struct corvane::Codec<corvane::engine::Sprite> {
-  static void Read(engine::Sprite& sprite, const Json& json, ReadContext& context);
-};
