@@ -4,47 +4,25 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/animation/key_text.h"
-
 namespace corvane::engine {
 
-Curve Curve::Smooth(std::vector<Key> keys) {
-  Curve curve;
-  curve._keys = std::move(keys);
-  return curve;
-}
-
-Curve Curve::Eased(Ease ease, std::vector<Key> keys) {
-  Curve curve = Smooth(std::move(keys));
-  curve._ease = ease;
-  return curve;
-}
-
-Curve Curve::Stepped(std::vector<Key> keys) {
-  Curve curve = Smooth(std::move(keys));
-  curve._stepped = true;
-  return curve;
-}
-
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
-  return Eased(Ease::Linear, {{startTime, startValue}, {endTime, endValue}});
+  return Curve({{startTime, startValue}, {endTime, endValue}}, {Ease::Linear});
 }
 
 Curve Curve::Constant(float value) {
-  return Smooth({{0, value}});
+  return Curve(std::vector{Key{0, value}});
 }
 
-Curve Curve::Parse(std::string_view text, float span) {
-  auto words = SplitWords(text);
-  if (words.empty()) throw std::invalid_argument("a curve needs at least one key");
-
-  Curve curve;
-  curve._ease = FindEase(words.front());
-  curve._stepped = words.front() == "step";
-  if (curve._ease || curve._stepped) words.erase(words.begin());
-  if (words.empty()) words = {"0", "1"};
-  for (const KeyText& key : ReadKeys(words, span)) curve._keys.push_back({key.Time, ReadNumber(key.Value)});
-  return curve;
+Curve Curve::Parse(std::string_view text) {
+  const Interpolation interpolation = TakeInterpolation(text);
+  std::vector<Key> keys;
+  for (const KeyText& key : ReadKeys(text)) keys.push_back({key.Time, ReadNumber(key.Value)});
+  if (keys.empty()) {
+    if (!interpolation.Easing) throw std::invalid_argument("a curve needs at least one key");
+    keys = {{0, 0}, {1, 1}};
+  }
+  return Curve(std::move(keys), interpolation);
 }
 
 float Curve::Evaluate(float time) const {
@@ -52,11 +30,11 @@ float Curve::Evaluate(float time) const {
   const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::Time);
   if (next == _keys.begin()) return next->Value;
   const Key& from = *(next - 1);
-  if (next == _keys.end() || _stepped) return from.Value;
+  if (next == _keys.end() || _interpolation.Stepped) return from.Value;
 
   const float length = next->Time - from.Time;
   const float t = (time - from.Time) / length;
-  if (_ease) return std::lerp(from.Value, next->Value, engine::Evaluate(*_ease, t));
+  if (_interpolation.Easing) return std::lerp(from.Value, next->Value, engine::Evaluate(*_interpolation.Easing, t));
 
   const auto index = static_cast<size_t>(next - _keys.begin());
   const float bend = t * (1 - t) * length * ((1 - t) * SlopeAt(index - 1) - t * SlopeAt(index));

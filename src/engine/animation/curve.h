@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/codec_fwd.h"
-#include "engine/animation/ease.h"
+#include "engine/animation/key_text.h"
 
 namespace corvane::engine {
 
@@ -26,14 +26,13 @@ class Curve {
   Curve() = default;
 
   /// Keys come in the order of their times.
-  static Curve Smooth(std::vector<Key> keys);
-  static Curve Eased(Ease ease, std::vector<Key> keys = {{0, 0}, {1, 1}});
-  static Curve Stepped(std::vector<Key> keys);
+  explicit Curve(std::vector<Key> keys, Interpolation interpolation = {})
+      : _keys(std::move(keys)), _interpolation(interpolation) {}
   static Curve Linear(float startTime, float startValue, float endTime, float endValue);
   static Curve Constant(float value);
 
-  /// Keys without times are spread over 0..`span`. Throws std::invalid_argument for a faulty text.
-  static Curve Parse(std::string_view text, float span = 1);
+  /// Throws std::invalid_argument for a faulty text.
+  static Curve Parse(std::string_view text);
 
   float Evaluate(float time) const;
   float EndTime() const { return _keys.empty() ? 0 : _keys.back().Time; }
@@ -46,8 +45,7 @@ class Curve {
   float SlopeAt(size_t index) const;
 
   std::vector<Key> _keys;
-  std::optional<Ease> _ease;
-  bool _stepped = false;
+  Interpolation _interpolation;
 };
 
 }  // namespace corvane::engine

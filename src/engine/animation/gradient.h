@@ -37,9 +37,6 @@ struct Gradient {
   std::vector<AlphaKey> AlphaKeys;
 };
 
-/// Reads the text form with its untimed keys spread over 0..`span`.
-Gradient ReadGradient(std::string_view text, float span, ReadContext& context);
-
 }  // namespace corvane::engine
 
 template <>

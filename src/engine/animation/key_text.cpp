@@ -6,20 +6,22 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/markup.h"
+
 namespace corvane::engine {
 
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  constexpr std::string_view Space = " \t\r\n";
-  std::vector<std::string_view> words;
-  for (size_t start = text.find_first_not_of(Space); start != text.npos;) {
-    const size_t end = text.find_first_of(Space, start);
-    words.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(Space, end);
-  }
-  return words;
+constexpr std::string_view Space = " \t\r\n";
+
+Interpolation TakeInterpolation(std::string_view& text) {
+  const auto words = SplitWords(text, Space);
+  if (words.empty()) return {};
+  const Interpolation found{FindEase(words.front()), words.front() == "step"};
+  if (found != Interpolation()) text = {words.front().end(), text.end()};
+  return found;
 }
 
-std::vector<KeyText> ReadKeys(const std::vector<std::string_view>& words, float span) {
+std::vector<KeyText> ReadKeys(std::string_view text) {
+  const auto words = SplitWords(text, Space);
   std::vector<KeyText> keys(words.size());
   size_t lastTimed = 0;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -29,7 +31,7 @@ std::vector<KeyText> ReadKeys(const std::vector<std::string_view>& words, float 
     if (timed) {
       keys[i].Time = ReadNumber(words[i].substr(0, colon));
     } else if (i > 0 && i + 1 == words.size()) {
-      keys[i].Time = span;
+      keys[i].Time = 1;
     } else {
       continue;
     }

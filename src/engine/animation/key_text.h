@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/animation/ease.h"
 
 namespace corvane::engine {
 
@@ -11,12 +14,19 @@ struct KeyText {
   std::string_view Value;
 };
 
-/// The words of a text, split at white space.
-std::vector<std::string_view> SplitWords(std::string_view text);
+/// How the way from one key to the next is shaped: by an easing, in steps, or (neither) smoothly.
+struct Interpolation {
+  std::optional<Ease> Easing;
+  bool Stepped = false;
+  bool operator==(const Interpolation&) const = default;
+};
 
-/// Reads words of the form "time:value" or "value". A first word without a time stands at 0, a last one at `span`, and
+/// Takes a leading "step" or name of an easing off the text.
+Interpolation TakeInterpolation(std::string_view& text);
+
+/// Reads words of the form "time:value" or "value". A first word without a time stands at 0, a last one at 1, and
 /// the others are spread evenly between their neighbours. Throws std::invalid_argument when the times run backwards.
-std::vector<KeyText> ReadKeys(const std::vector<std::string_view>& words, float span = 1);
+std::vector<KeyText> ReadKeys(std::string_view text);
 
 /// A finite number that fills the whole word. Throws std::invalid_argument otherwise.
 float ReadNumber(std::string_view word);
