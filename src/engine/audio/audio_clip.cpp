@@ -1,0 +1,123 @@
+#include "engine/audio/audio_clip.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "core/codec.h"
+#include "core/log.h"
+#include "engine/assets/resources.h"
+#include "platform/files.h"
+
+namespace corvane::engine {
+namespace {
+
+// A Vorbis stream read from memory.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : _bytes(bytes) {
+    _open = ov_open_callbacks(this, &_file, nullptr, 0, {Read, Seek, nullptr, Tell}) == 0;
+  }
+  Reader(const Reader&) = delete;
+  ~Reader() {
+    if (_open) ov_clear(&_file);
+  }
+
+  // Null when the bytes are no such stream.
+  OggVorbis_File* File() { return _open ? &_file : nullptr; }
+
+ private:
+  static std::size_t Read(void* target, std::size_t size, std::size_t count, void* source) {
+    auto& self = *static_cast<Reader*>(source);
+    const std::size_t copied = self._bytes.copy(static_cast<char*>(target), size * count, self._position);
+    self._position += copied;
+    return copied / size;
+  }
+
+  static int Seek(void* source, ogg_int64_t offset, int origin) {
+    auto& self = *static_cast<Reader*>(source);
+    const ogg_int64_t size = std::ssize(self._bytes);
+    const ogg_int64_t from = origin == SEEK_SET ? 0 : origin == SEEK_END ? size : Tell(source);
+    self._position = static_cast<std::size_t>(std::clamp<ogg_int64_t>(from + offset, 0, size));
+    return 0;
+  }
+
+  static long Tell(void* source) { return static_cast<long>(static_cast<Reader*>(source)->_position); }
+
+  std::string_view _bytes;
+  std::size_t _position = 0;
+  OggVorbis_File _file{};
+  bool _open = false;
+};
+
+}  // namespace
+
+std::expected<AudioClipPtr, std::string> AudioClip::Load(const std::filesystem::path& file) {
+  try {
+    std::optional<std::string> bytes = platform::ReadFile(file);
+    if (!bytes) return std::unexpected(fmt::format("{}: no such sound", file.string()));
+    auto clip = FromBytes(file.stem().string(), std::move(*bytes));
+    if (!clip) return std::unexpected(fmt::format("{}: {}", file.string(), clip.error()));
+    return clip;
+  } catch (const platform::FileError& error) {
+    return std::unexpected(error.what());
+  }
+}
+
+AudioClipPtr AudioClip::Named(std::string_view key) {
+  static std::map<std::filesystem::path, std::weak_ptr<const AudioClip>> held;
+  const std::optional<std::filesystem::path> file = Resources::Find(fmt::format("sounds/{}.ogg", key));
+  if (!file) {
+    Log::Error("Missing sound: {}", key);
+    return nullptr;
+  }
+  if (AudioClipPtr clip = held[*file].lock()) return clip;
+  const auto loaded = Load(*file);
+  if (!loaded) Log::Error("{}", loaded.error());
+  held[*file] = loaded.value_or(nullptr);
+  return loaded.value_or(nullptr);
+}
+
+std::expected<AudioClipPtr, std::string> AudioClip::FromBytes(std::string name, std::string bytes) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->_name = std::move(name);
+  clip->_bytes = std::move(bytes);
+
+  Reader reader(clip->_bytes);
+  if (!reader.File()) return std::unexpected("not an Ogg Vorbis sound");
+  const vorbis_info& info = *ov_info(reader.File(), 0);
+  clip->_channels = info.channels;
+  clip->_sampleRate = static_cast<int>(info.rate);
+  clip->_length = static_cast<float>(ov_time_total(reader.File(), -1));
+  if (info.channels > 2) return std::unexpected("more than two channels");
+  if (clip->_length <= 0) return std::unexpected("the sound is empty");
+  return clip;
+}
+
+std::vector<std::int16_t> AudioClip::Decode() const {
+  constexpr int BigEndian = std::endian::native == std::endian::big;
+  std::vector<std::int16_t> samples;
+  std::array<std::int16_t, 4096> block;
+  Reader reader(_bytes);
+  while (reader.File()) {
+    const long bytes = ov_read(reader.File(), reinterpret_cast<char*>(block.data()), sizeof block, BigEndian,
+                               sizeof block[0], /*sgned=*/1, nullptr);
+    if (bytes <= 0) break;
+    samples.insert(samples.end(), block.begin(), block.begin() + bytes / sizeof block[0]);
+  }
+  return samples;
+}
+
+}  // namespace corvane::engine
+
+void corvane::Codec<corvane::engine::AudioClipPtr>::Read(engine::AudioClipPtr& clip, const Json& json, ReadContext& context) {
+  const auto key = FromJson<std::string>(json, context);
+  clip = key.empty() ? nullptr : engine::AudioClip::Named(key);
+}

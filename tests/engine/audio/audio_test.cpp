@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "core/time.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "support/test_engine.h"
+
+namespace corvane::engine {
+namespace {
+
+class AudioTest : public testing::Test {
+ protected:
+  test::TestEngine _engine;
+  AudioClipPtr _clip = AudioClip::Load(CORVANE_SOURCE_DIR "/tests/engine/audio/one_second.ogg").value();
+  AudioSource& _source = SceneObject::Create("Sound").AddComponent<AudioSource>();
+};
+
+TEST_F(AudioTest, ClipsDecodeAndFaultyOnesNameTheirFile) {
+  EXPECT_FLOAT_EQ(_clip->Length(), 1);
+  EXPECT_EQ(_clip->Decode().size(), 8000u);
+  EXPECT_THAT(AudioClip::Load(CORVANE_SOURCE_DIR "/CMakeLists.txt").error(), testing::HasSubstr("CMakeLists.txt"));
+}
+
+TEST_F(AudioTest, AClipLastsItsLengthOverItsPitchWhateverTheTimeScale) {
+  Time::SetScale(0);
+  _source.SetPitch(2);
+  _source.PlayOneShot(_clip);
+  _engine.Seconds(0.4);
+  EXPECT_TRUE(_source.IsPlaying());
+  _engine.Seconds(0.2);
+  EXPECT_FALSE(_source.IsPlaying());
+}
+
+TEST_F(AudioTest, EnablingStartsALoopAndMutingOnlySilencesIt) {
+  _source.SetEnabled(false);
+  _source.SetClip(_clip);
+  _source.SetLoop(true);
+  _source.SetEnabled(true);
+  _source.SetMuted(true);
+  _engine.Seconds(2.5);
+  ASSERT_TRUE(_source.IsPlaying());
+  EXPECT_EQ(AudioSystem::Get().Voices()[0].Settings.Volume, 0);
+  _source.Node().DestroyNow();
+  EXPECT_TRUE(AudioSystem::Get().Voices().empty());
+}
+
+TEST_F(AudioTest, AFloodOfEffectsDisplacesItsOwnOldestAndNeverTheMusic) {
+  AudioSystem& audio = AudioSystem::Get();
+  const VoiceId music = audio.Play(_clip, {.Priority = 0});
+  const VoiceId first = audio.Play(_clip);
+  for (std::size_t i = 0; i < AudioSystem::MostVoices; ++i) EXPECT_NE(audio.Play(_clip), 0u);
+  EXPECT_TRUE(audio.IsPlaying(music));
+  EXPECT_FALSE(audio.IsPlaying(first));
+  EXPECT_EQ(audio.Play(_clip, {.Priority = 256}), 0u);
+}
+
+}  // namespace
+}  // namespace corvane::engine
