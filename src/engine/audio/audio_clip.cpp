@@ -1,8 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,6 +8,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <vorbis/vorbisfile.h>
 
 #include "core/codec.h"
 #include "core/log.h"
@@ -117,7 +116,8 @@ std::vector<std::int16_t> AudioClip::Decode() const {
 
 }  // namespace corvane::engine
 
-void corvane::Codec<corvane::engine::AudioClipPtr>::Read(engine::AudioClipPtr& clip, const Json& json, ReadContext& context) {
+void corvane::Codec<corvane::engine::AudioClipPtr>::Read(engine::AudioClipPtr& clip, const Json& json,
+                                                         ReadContext& context) {
   const auto key = FromJson<std::string>(json, context);
   clip = key.empty() ? nullptr : engine::AudioClip::Named(key);
 }

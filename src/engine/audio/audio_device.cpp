@@ -1,11 +1,11 @@
 #include "engine/audio/audio_device.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <algorithm>
 #include <future>
 #include <map>
+
+#include <AL/al.h>
+#include <AL/alc.h>
 
 namespace corvane::engine {
 namespace {
@@ -17,8 +17,9 @@ constexpr float LongestDecodedAtOnce = 3;
 class Buffer {
  public:
   explicit Buffer(const AudioClipPtr& clip)
-      : _clip(clip), _decoding(std::async(clip->Length() > LongestDecodedAtOnce ? std::launch::async : std::launch::deferred,
-                                          [clip] { return clip->Decode(); })) {}
+      : _clip(clip),
+        _decoding(std::async(clip->Length() > LongestDecodedAtOnce ? std::launch::async : std::launch::deferred,
+                             [clip] { return clip->Decode(); })) {}
   Buffer(const Buffer&) = delete;
   ~Buffer() {
     if (_name) alDeleteBuffers(1, &_name);
@@ -81,7 +82,8 @@ class OpenAlDevice final : public AudioDevice {
   }
 
   void Follow(std::span<const Voice> voices) override {
-    std::erase_if(_sources, [&](const auto& entry) { return std::ranges::count(voices, entry.first, &Voice::Id) == 0; });
+    std::erase_if(_sources,
+                  [&](const auto& entry) { return std::ranges::count(voices, entry.first, &Voice::Id) == 0; });
     std::erase_if(_buffers, [](const auto& entry) { return entry.second.IsOrphaned(); });
     for (const Voice& voice : voices) {
       if (const auto source = _sources.find(voice.Id); source != _sources.end())

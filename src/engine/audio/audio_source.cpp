@@ -27,11 +27,26 @@ void AudioSource::SetClip(AudioClipPtr clip) {
   _clip = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { _settings.Volume = volume; Apply(); }
-void AudioSource::SetPitch(float pitch) { _settings.Pitch = pitch; Apply(); }
-void AudioSource::SetLoop(bool loop) { _settings.Loop = loop; Apply(); }
-void AudioSource::SetPriority(int priority) { _settings.Priority = priority; Apply(); }
-void AudioSource::SetMuted(bool muted) { _muted = muted; Apply(); }
+void AudioSource::SetVolume(float volume) {
+  _settings.Volume = volume;
+  Apply();
+}
+void AudioSource::SetPitch(float pitch) {
+  _settings.Pitch = pitch;
+  Apply();
+}
+void AudioSource::SetLoop(bool loop) {
+  _settings.Loop = loop;
+  Apply();
+}
+void AudioSource::SetPriority(int priority) {
+  _settings.Priority = priority;
+  Apply();
+}
+void AudioSource::SetMuted(bool muted) {
+  _muted = muted;
+  Apply();
+}
 
 void AudioSource::Play() {
   if (!IsActiveAndEnabled()) return;

@@ -30,7 +30,8 @@ AudioSystem::~AudioSystem() = default;
 VoiceId AudioSystem::Play(AudioClipPtr clip, const VoiceSettings& settings) {
   if (!clip) return 0;
   if (_voices.size() >= MostVoices) {
-    const auto weakest = std::ranges::max_element(_voices, {}, [](const Voice& voice) { return voice.Settings.Priority; });
+    const auto weakest =
+        std::ranges::max_element(_voices, {}, [](const Voice& voice) { return voice.Settings.Priority; });
     if (weakest->Settings.Priority < settings.Priority) return 0;
     _voices.erase(weakest);
   }
@@ -47,7 +48,9 @@ void AudioSystem::Stop(VoiceId voice) {
   std::erase_if(_voices, [&](const Voice& playing) { return playing.Id == voice; });
 }
 
-bool AudioSystem::IsPlaying(VoiceId voice) const { return std::ranges::count(_voices, voice, &Voice::Id) > 0; }
+bool AudioSystem::IsPlaying(VoiceId voice) const {
+  return std::ranges::count(_voices, voice, &Voice::Id) > 0;
+}
 
 void AudioSystem::OnInput() {
   for (Voice& voice : _voices) {

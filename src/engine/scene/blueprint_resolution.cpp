@@ -29,6 +29,7 @@ class NodeResolver {
   void Run() {
     _node.Components = {nullptr};
     for (const ComponentType* type : _written.Components) Add(*type);
+    for (const ComponentType* type : _written.Components) AddCompanions(*type);
     if (!_node.Components.front()) _node.Components.front() = &ImpliedTransform();
 
     for (int component = 0; component < ComponentCount(); ++component) ApplyDefaults(component);
@@ -58,6 +59,14 @@ class NodeResolver {
     }
     if (!type.Make) throw MarkupError(_node.Where, fmt::format("a kind of {} is required here", type.Name));
     (IsTransform(type) ? _node.Components.front() : _node.Components.emplace_back()) = &type;
+  }
+
+  void AddCompanions(const ComponentType& type) {
+    for (const std::type_info* companionClass : type.Companions) {
+      const ComponentType& companion = *ComponentType::Find(*companionClass);
+      const auto setsIt = [&](const auto& assignment) { return companion.Table().FindField(assignment.Field); };
+      if (std::ranges::any_of(_written.Assignments, setsIt)) Add(companion);
+    }
   }
 
   /// The parent's kind of transform, or else the kind that has a field which nothing else here has.

@@ -30,6 +30,8 @@ struct ComponentType;
 class Component : public Object {
  public:
   using Requires = Components<>;
+  /// Components that a template adds beside this one by setting a field of theirs, as `term` does on a Label.
+  using Companions = Components<>;
 
   ~Component() override;
 

@@ -31,6 +31,7 @@ struct ComponentType {
   std::string_view Name;
   const std::type_info* Class = nullptr;
   std::vector<const std::type_info*> Required;
+  std::vector<const std::type_info*> Companions;
   const FieldTable& (*Table)() = nullptr;
   /// Null for an abstract class.
   Owned<Component> (*Make)() = nullptr;
@@ -42,9 +43,9 @@ struct ComponentType {
 
 namespace detail {
 
-template <class T, class... Required>
-ComponentType DescribeComponent(std::string_view name, Components<Required...>) {
-  ComponentType type{name, &typeid(T), {&typeid(Required)...}, &TableOf<T>};
+template <class T, class... Required, class... Companions>
+ComponentType DescribeComponent(std::string_view name, Components<Required...>, Components<Companions...>) {
+  ComponentType type{name, &typeid(T), {&typeid(Required)...}, {&typeid(Companions)...}, &TableOf<T>};
   if constexpr (!std::is_abstract_v<T>) type.Make = []() -> Owned<Component> { return MakeOwned<T>(); };
   type.Matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
   if constexpr (requires { &T::Construct; }) {
@@ -68,4 +69,4 @@ ComponentType DescribeComponent(std::string_view name, Components<Required...>) 
 #define CORVANE_COMPONENT_AS(Class, name)                                            \
   [[maybe_unused]] static const bool CORVANE_JOIN(isComponentRegistered, __LINE__) = \
       ::corvane::engine::ComponentType::Register(                                    \
-          ::corvane::engine::detail::DescribeComponent<Class>(name, Class::Requires{}))
+          ::corvane::engine::detail::DescribeComponent<Class>(name, Class::Requires{}, Class::Companions{}))

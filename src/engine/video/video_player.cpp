@@ -2,7 +2,6 @@
 
 #include "core/time.h"
 #include "core/waits.h"
-
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/component_type.h"
@@ -19,7 +18,9 @@ constexpr std::string_view FileScheme = "file://";
 
 using Download = std::expected<std::string, std::string>;
 
-std::filesystem::path ClipPath(std::string_view key) { return VideoPlayer::Folder() / fmt::format("{}.ogv", key); }
+std::filesystem::path ClipPath(std::string_view key) {
+  return VideoPlayer::Folder() / fmt::format("{}.ogv", key);
+}
 
 // Addresses come from translated texts, so a path must not lead out of the folder. Resources sees to that.
 std::optional<std::filesystem::path> FindPackaged(const std::filesystem::path& file) {
@@ -59,7 +60,9 @@ std::filesystem::path VideoPlayer::Folder() {
   return platform::PackagedDataFolder() / "assets/videos";
 }
 
-bool VideoPlayer::HasClip(std::string_view key) { return FindPackaged(ClipPath(key)).has_value(); }
+bool VideoPlayer::HasClip(std::string_view key) {
+  return FindPackaged(ClipPath(key)).has_value();
+}
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
@@ -69,7 +72,9 @@ void VideoPlayer::SetUrl(std::string url) {
   _url = std::move(url);
 }
 
-void VideoPlayer::SetClip(std::string_view key) { SetUrl(ClipPath(key).string()); }
+void VideoPlayer::SetClip(std::string_view key) {
+  SetUrl(ClipPath(key).string());
+}
 
 void VideoPlayer::Prepare() {
   if (!IsPrepared() && !std::exchange(_preparing, true)) Load(_request).Forget();

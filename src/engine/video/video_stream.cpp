@@ -1,10 +1,10 @@
 #include "engine/video/video_stream.h"
 
-#include <theora/theoradec.h>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include <theora/theoradec.h>
 
 namespace corvane::engine {
 namespace {
@@ -73,7 +73,8 @@ class TheoraStream final : public VideoStream {
       ogg_packet packet = PacketAt(i);
       sound = th_decode_headerin(&_info, &comment, &setup, &packet) > 0;
     }
-    if (sound && _info.pic_width > 0 && _info.pic_height > 0 && std::max(_info.frame_width, _info.frame_height) <= GreatestExtent)
+    if (sound && _info.pic_width > 0 && _info.pic_height > 0 &&
+        std::max(_info.frame_width, _info.frame_height) <= GreatestExtent)
       _decoder = th_decode_alloc(&_info, setup);
     th_setup_free(setup);
     th_comment_clear(&comment);
@@ -97,7 +98,8 @@ class TheoraStream final : public VideoStream {
 
  private:
   ogg_packet PacketAt(int index) {
-    return {.packet = _packets[index].data(), .bytes = std::ssize(_packets[index]), .b_o_s = index == 0, .granulepos = -1};
+    return {
+        .packet = _packets[index].data(), .bytes = std::ssize(_packets[index]), .b_o_s = index == 0, .granulepos = -1};
   }
 
   void Convert(Bitmap& picture) const {
