@@ -174,7 +174,7 @@ struct Codec<std::optional<T>> {
     if (detail::IsEmptyAttribute(json, context)) return value.reset();
     if (value) return ReadValue(*value, json, context);
     try {
-      ReadValue(value.emplace(), json, context);
+      ReadValue(value.emplace(T()), json, context);
     } catch (...) {
       value.reset();
       throw;

@@ -35,6 +35,12 @@ Entry Inherited(Entry entry, detail::Upcast upcast) {
   return entry;
 }
 
+bool IsEmpty(const Json& value) {
+  if (value.is_string()) return value.get_string().empty();
+  if (value.is_array()) return value.get_array().empty();
+  return value.is_object() && value.get_object().empty();
+}
+
 std::string TagText(const Json* tag) {
   if (!tag || tag->is_null()) return {};
   return tag->is_string() ? std::string(tag->get_string()) : WriteJson(*tag);
@@ -133,6 +139,7 @@ JsonObject FieldTable::Write(const void* object) const {
     void* owner = field.ToOwner(object);
     if (!field.Writer || (field.Condition && !field.Condition(owner))) continue;
     Json value = field.Writer(owner);
+    if (field.OmitsEmpty && IsEmpty(value)) continue;
     if (!value.is_null() || field.WritesNull) written.emplace(field.Name, std::move(value));
   }
   if (_rest) {
@@ -203,6 +210,10 @@ std::optional<JsonObject> FieldTable::WriteFromRoot(const void* whole, const std
 JsonObject FieldTable::WriteDynamic(const void* object, const void* whole, const std::type_info& type) const {
   auto written = WriteFromRoot(whole, type);
   return written ? *std::move(written) : Write(object);
+}
+
+void FieldsBase::Ignore(std::string_view name) {
+  AddField(name, typeid(void), {}, {});
 }
 
 void FieldsBase::SubtypeTag(std::string_view name) {

@@ -77,6 +77,7 @@ struct Field {
   std::vector<std::string_view> Aliases;
   bool IsRequired = false;
   bool WritesNull = false;
+  bool OmitsEmpty = false;
   /// The member's C++ type.
   const std::type_info* Type = nullptr;
 
@@ -167,6 +168,9 @@ class FieldTable {
 class FieldsBase {
  public:
   explicit FieldsBase(FieldTable& table) : _table(table) {}
+
+  /// A member that is accepted and dropped; also hides a base's field of that name.
+  void Ignore(std::string_view name);
 
   /// Names the member whose value selects among the subtypes. On writing it is added unless a field wrote it.
   void SubtypeTag(std::string_view name);

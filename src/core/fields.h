@@ -135,6 +135,12 @@ class FieldOptions {
     return *this;
   }
 
+  /// Empty text, an empty list and an empty map count as absent, and are left out.
+  FieldOptions OmitEmpty() {
+    _field.OmitsEmpty = true;
+    return *this;
+  }
+
   /// Written only while the condition (a const method, a bool member or a lambda taking the object) holds.
   template <class Condition>
   FieldOptions WriteIf(Condition condition) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace corvane::quests {
+
+enum class Difficulty { Easy, Medium, Hard };
+
+}  // namespace corvane::quests
