@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/shared.h"
+#include "game/crafting/model/crafting_responses.h"
+#include "game/items/model/kelmar_extensions.h"
+
+namespace corvane::crafting {
+
+// What the crafting service works out from the synced rules, without a request.
+
+struct ItemLevelingCostDetails {
+  /// Credits, for all the levels together.
+  int Cost = 0;
+  std::vector<items::ItemData> Consumables;
+  UpgradeStats NewStats;
+};
+
+struct GetItemLevelCostResponse {
+  ItemLevelingCostDetails UpgradeDetails;
+};
+
+struct UpgradingItemCostDetails {
+  /// The item of the next star.
+  items::ItemData NewItemData;
+  std::vector<Shared<Costs>> Cost;
+  std::optional<int> FeaturedCost;
+
+  std::vector<Shared<ItemCost>> Items() const { return items::KelmarExtensions::GetItemCosts(Cost); }
+  backend::GSBalance Balance() const { return items::KelmarExtensions::GetCurrencyCosts(Cost); }
+};
+
+struct GetItemUpgradeCostResponse {
+  /// None at the end of a chain.
+  std::optional<UpgradingItemCostDetails> CraftingDetails;
+};
+
+struct GetItemCraftingCostResponse {
+  std::vector<Shared<Costs>> Cost;
+};
+
+}  // namespace corvane::crafting

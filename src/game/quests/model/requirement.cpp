@@ -1,0 +1,28 @@
+#include "game/quests/model/requirement.h"
+
+#include "core/fields.h"
+
+namespace corvane::quests {
+
+void RequirementData::Describe(Fields<RequirementData>& f) {
+  f("type", &RequirementData::Type);
+  f("complete", &RequirementData::IsCompleted);
+  f.SubtypeTag("type");
+  f.Subtype<ObjectiveRequirementData>("objective");
+  f.Subtype<ChallengeRequirementData>("challenge");
+}
+
+void ObjectiveRequirementData::Describe(Fields<ObjectiveRequirementData>& f) {
+  f.Base<RequirementData>();
+  f("objective", &ObjectiveRequirementData::Objective);
+  f("objLocaID", &ObjectiveRequirementData::ObjectiveLocaId);
+  f("progress", &ObjectiveRequirementData::Progress);
+}
+
+void ChallengeRequirementData::Describe(Fields<ChallengeRequirementData>& f) {
+  f.Base<RequirementData>();
+  f("challengeID", &ChallengeRequirementData::ChallengeId);
+  f("challengePower", &ChallengeRequirementData::ChallengePower);
+}
+
+}  // namespace corvane::quests
