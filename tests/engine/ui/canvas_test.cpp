@@ -1,0 +1,90 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace corvane::engine {
+namespace {
+
+class Canvases : public UiTest {
+protected:
+  static const DrawList& Painted() { return *GetSystem<CanvasSystem>().DrawLists().at(0).List; }
+
+  /// The pixels that are drawn, each counted by its opacity.
+  static float Coverage() {
+    const auto vertices = Painted().Vertices();
+    const auto indices = Painted().Indices();
+    float total = 0;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+      const auto &a = vertices[indices[first]], &b = vertices[indices[first + 1]], &c = vertices[indices[first + 2]];
+      const glm::vec2 u = b.Position - a.Position, v = c.Position - a.Position;
+      total += std::abs(u.x * v.y - u.y * v.x) / 2 * (a.Tint.A + b.Tint.A + c.Tint.A) / (3 * 255);
+    }
+    return total;
+  }
+};
+
+TEST_F(Canvases, ShapesAndFillsCoverTheirArea) {
+  const std::pair<std::string_view, float> cases[]{
+      {"", 10000},
+      {"cut='20'", 9600},
+      {"form='Circle'", 7854},
+      {"fill='clear' line='white' lineWidth='2'", 784},
+      {"fillAmount='0.25'", 2500},
+      {"fillAmount='0.25' fillMethod='Down'", 2500},
+      {"form='Circle' fillAmount='0.3' fillMethod='Clockwise'", 2356},
+      {"form='Circle' fillAmount='0.8' fillMethod='Anticlockwise'", 6283},
+      {"GradientEffect.gradient='white | 0 1 0'", 5000},
+  };
+  for (const auto& [attributes, area] : cases) {
+    Show(fmt::format("<Shape size='100' {}/>", attributes));
+    EXPECT_NEAR(Coverage(), area, area / 50) << attributes;
+    Root->DestroyNow();
+  }
+}
+
+TEST_F(Canvases, OnlyVisibleChangesRepaint) {
+  Show(R"(<Shape id="shown"/>
+          <CanvasGroup id="faded" alpha="0"><Shape id="a"/></CanvasGroup>
+          <CanvasGroup id="parked"><Shape id="b"/></CanvasGroup>
+          <Canvas id="off" enabled="false"><Shape id="c"/></Canvas>)");
+  Get("parked").SetAnchoredPosition({5000, 0});
+  const auto revision = Painted().Revision();
+  EXPECT_EQ(HitAt({10, 10}), "shown");
+
+  for (const auto* id : {"a", "b", "c"}) {
+    Get<Shape>(id).SetColor(Color::Red);
+    Get(id).SetWidth(2000);
+  }
+  Engine.Frames();
+  EXPECT_EQ(Painted().Revision(), revision);
+
+  Get<CanvasGroup>("faded").SetAlpha(1);
+  EXPECT_EQ(Painted().Vertices().back().Tint, Color32(Color::Red));
+  EXPECT_EQ(HitAt({10, 10}), "a");
+  Get("parked").SetAnchoredPosition({0, 0});
+  EXPECT_EQ(HitAt({10, 10}), "b");
+  Get<Canvas>("off").SetEnabled(true);
+  EXPECT_EQ(HitAt({10, 10}), "c");
+  Get("c").Node().DestroyNow();
+  Get<CanvasGroup>("parked").SetBlocksRaycasts(false);
+  EXPECT_EQ(HitAt({10, 10}), "a");
+}
+
+TEST_F(Canvases, MasksCutDrawingAndHitsUntilACanvasIsLifted) {
+  Show(R"(<Mask at="tl" size="100"><Canvas id="lift"><Shape id="inner" at="tl" size="300"/></Canvas></Mask>)");
+  EXPECT_NEAR(Coverage(), 10000, 100);
+  EXPECT_EQ(HitAt({50, 50}), "inner");
+  EXPECT_EQ(HitAt({200, 200}), "");
+
+  Engine.Build("<Canvas order='10'><Shape id='dim'/></Canvas>");
+  EXPECT_EQ(HitAt({50, 50}), "dim");
+  Get<Canvas>("lift").SetOverrideSorting(true);
+  Get<Canvas>("lift").SetSortingOrder(11);
+  EXPECT_EQ(HitAt({200, 200}), "inner");
+  EXPECT_EQ(GetSystem<CanvasSystem>().VisibleItems().back().Owner->Name(), "inner");
+}
+
+} // namespace
+} // namespace corvane::engine
