@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 
 namespace corvane::engine {
@@ -28,6 +29,10 @@ void CanvasSystem::OnLayout() {
   }
 }
 
+void CanvasSystem::OnDraw() {
+  for (const auto& [list, order] : DrawLists()) GetSystem<RenderSystem>().Submit(*list, order);
+}
+
 std::vector<CanvasLayer*> CanvasSystem::Layers(bool painted) {
   OnLayout();
   std::vector<CanvasLayer*> layers;
@@ -42,9 +47,9 @@ std::vector<CanvasLayer*> CanvasSystem::Layers(bool painted) {
   return layers;
 }
 
-std::vector<const DrawList*> CanvasSystem::DrawLists() {
-  std::vector<const DrawList*> lists;
-  for (const CanvasLayer* layer : Layers(true)) lists.push_back(&layer->List);
+std::vector<InterfaceLayer> CanvasSystem::DrawLists() {
+  std::vector<InterfaceLayer> lists;
+  for (const CanvasLayer* layer : Layers(true)) lists.push_back({&layer->List, layer->Order});
   return lists;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/event_system.h"
+#include "engine/render/frame_plan.h"
 #include "engine/scene/system.h"
 #include "engine/ui/canvas_contents.h"
 
@@ -17,11 +18,12 @@ class CanvasSystem final : public System, public IHitSource {
   void Remove(Canvas& root);
 
   /// What the frame is to draw, back to front. Only canvases that changed are painted anew.
-  std::vector<const DrawList*> DrawLists();
+  std::vector<InterfaceLayer> DrawLists();
   /// Every graphic and pointer catcher that is on the screen, back to front.
   std::vector<CanvasItem> VisibleItems();
 
   void OnLayout() override;
+  void OnDraw() override;
   void CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) override;
 
  private:

@@ -14,6 +14,7 @@ CORVANE_COMPONENT(GreyEffect);
 CORVANE_COMPONENT(OutlineEffect);
 
 void GradientEffect::Describe(Fields<GradientEffect>& f) {
+  f("gradient", &GradientEffect::_gradient);
   f("angle", &GradientEffect::_angle);
 }
 

@@ -86,7 +86,7 @@ const Ref<RecyclingListItem>& RecyclingList::SlotOf(int row) const {
 }
 
 void RecyclingList::ReorganiseContent(bool clearContents) {
-  if (clearContents) View().ScrollTo(glm::vec2(0));
+  if (clearContents) View().SetNormalizedPosition(Direction(), Direction() == Horizontal ? 0 : 1);
   if (_rowCount == 0 && _children.empty()) return;
   const bool grew = CheckChildItems();
   const bool all = std::exchange(_bindingsAreStale, false) || grew || clearContents;

@@ -121,8 +121,11 @@ void ScrollView::ScrollTo(glm::vec2 offset, float seconds) {
   GetRect().RebuildLayout();
   StopMovement();
   const glm::vec2 from = Offset();
-  const glm::vec2 to =
-      glm::mix(from, glm::clamp(offset, glm::vec2(0), Range()), glm::greaterThan(Range(), glm::vec2(0)));
+  const glm::vec2 range = Range();
+  glm::vec2 to = from;
+  for (const Axis axis : {Horizontal, Vertical}) {
+    if (_scrolls[axis] || range[axis] > 0) to[axis] = std::clamp(offset[axis], 0.0f, range[axis]);
+  }
   if (seconds > 0 && IsActiveAndEnabled()) {
     _glide = Glide{from, to, seconds};
     return;

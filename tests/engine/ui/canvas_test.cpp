@@ -8,7 +8,7 @@ namespace corvane::engine {
 namespace {
 
 class Canvases : public UiTest {
-protected:
+ protected:
   static const DrawList& Painted() { return *GetSystem<CanvasSystem>().DrawLists().at(0).List; }
 
   /// The pixels that are drawn, each counted by its opacity.
@@ -86,5 +86,5 @@ TEST_F(Canvases, MasksCutDrawingAndHitsUntilACanvasIsLifted) {
   EXPECT_EQ(GetSystem<CanvasSystem>().VisibleItems().back().Owner->Name(), "inner");
 }
 
-} // namespace
-} // namespace corvane::engine
+}  // namespace
+}  // namespace corvane::engine

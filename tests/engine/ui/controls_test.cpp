@@ -12,7 +12,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 class Controls : public UiTest {
-protected:
+ protected:
   Button& CountClicks(std::string_view id) {
     Button& button = Get<Button>(id);
     button.OnClick += {Root, [this] { ++Clicks; }};
@@ -119,5 +119,5 @@ TEST_F(Controls, PolledInputLastsOneFrame) {
   EXPECT_TRUE(input.WasPointerReleased());
 }
 
-} // namespace
-} // namespace corvane::engine
+}  // namespace
+}  // namespace corvane::engine

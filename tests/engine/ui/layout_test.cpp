@@ -89,5 +89,5 @@ TEST_F(Layout, AspectFitterFollowsItsParent) {
   EXPECT_EQ(Box("it"), (Rect{0, 100, 400, 200}));
 }
 
-} // namespace
-} // namespace corvane::engine
+}  // namespace
+}  // namespace corvane::engine

@@ -7,7 +7,7 @@ namespace corvane::engine {
 namespace {
 
 class Scrolling : public UiTest {
-protected:
+ protected:
   ScrollView& ShowColumn() {
     Show("<ScrollColumn id='it' at='tl' size='400'><Object id='page' size='* 4400'/></ScrollColumn>");
     return Get<ScrollView>("it");
@@ -59,7 +59,8 @@ TEST_F(Scrolling, WheelScrollbarAndShrinkingContent) {
 }
 
 TEST_F(Scrolling, ARowLeavesVerticalDragsToThePageAroundIt) {
-  Show(R"(<ScrollColumn id="page"><ScrollRow id="cards" size="* 2000"><Object size="3000 *"/></ScrollRow></ScrollColumn>)");
+  Show(
+      R"(<ScrollColumn id="page"><ScrollRow id="cards" size="* 2000"><Object size="3000 *"/></ScrollRow></ScrollColumn>)");
   Drag({500, 500}, {490, 300});
   EXPECT_EQ(Get<ScrollView>("cards").Offset().x, 0);
   EXPECT_NEAR(Get<ScrollView>("page").Offset().y, 200, 0.1);
@@ -117,5 +118,5 @@ TEST_F(Scrolling, PagesComeToRestWhole) {
   EXPECT_EQ(Box("second").X, 0);
 }
 
-} // namespace
-} // namespace corvane::engine
+}  // namespace
+}  // namespace corvane::engine

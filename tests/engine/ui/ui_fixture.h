@@ -16,7 +16,7 @@ inline void PrintTo(const Rect& rect, std::ostream* out) {
 
 /// A canvas of 1280x720 and a mouse. Points and boxes are counted from the top left, as templates count them.
 class UiTest : public testing::Test {
-protected:
+ protected:
   void Show(std::string_view xml) {
     Root = Engine.Build(fmt::format("<Canvas>{}</Canvas>", xml));
     Engine.Frames();
@@ -61,4 +61,4 @@ protected:
   Ref<SceneObject> Root;
 };
 
-} // namespace corvane::engine
+}  // namespace corvane::engine
