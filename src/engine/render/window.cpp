@@ -20,7 +20,7 @@ Window* currentWindow = nullptr;
 
 }  // namespace
 
-/// The system's side of the window: the video subsystem, the window itself and its context.
+/// The system's side of the window: the window itself and its context.
 struct Window::Native {
   SDL_Window* Handle = nullptr;
   SDL_GLContext Context = nullptr;
@@ -29,7 +29,6 @@ struct Window::Native {
   ~Native() {
     if (Context) SDL_GL_DeleteContext(Context);
     if (Handle) SDL_DestroyWindow(Handle);
-    SDL_Quit();
   }
 
   void Open(const WindowOptions& options) {
@@ -53,6 +52,9 @@ struct Window::Native {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
       SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    // The driver stays loaded until the process ends: unloading it is slow, and leaks what its statics hold.
+    [[maybe_unused]] static const bool isDriverPinned = SDL_GL_LoadLibrary(nullptr) == 0;
 
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
