@@ -23,11 +23,12 @@ std::vector<fs::path>& Folders() {
   return folders;
 }
 
-bool StaysInside(const fs::path& path) {
-  return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
-}
 
 }  // namespace
+
+bool Resources::StaysInside(const fs::path& path) {
+  return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
 
 std::optional<fs::path> Resources::Find(std::string_view path) {
   if (!StaysInside(path)) return std::nullopt;

@@ -19,6 +19,9 @@ class Resources {
   /// The files under a folder that have the extension, as sorted paths from that folder without the extension.
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+  /// Whether the path cannot lead out of the folder that it is joined to.
+  static bool StaysInside(const std::filesystem::path& path);
+
   /// The XML file `name`.xml, parsed once. Throws when it is missing or faulty.
   static const Markup& LoadMarkup(std::string_view name);
 
