@@ -11,7 +11,9 @@ namespace corvane::test {
 /// Asset files of a test's own, found before the packaged ones while this lives.
 class TestAssets {
  public:
-  void Write(std::string_view path, std::string_view bytes) const { platform::WriteFileAtomically(_folder / path, bytes); }
+  void Write(std::string_view path, std::string_view bytes) const {
+    platform::WriteFileAtomically(_folder / path, bytes);
+  }
 
  private:
   platform::TemporaryFolder _folder;

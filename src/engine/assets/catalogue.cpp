@@ -83,7 +83,9 @@ bool Catalogue::Has(const AssetKind& kind, std::string_view key) const {
 }
 
 size_t Catalogue::LoadedCount(const AssetKind& kind) const {
-  return std::ranges::count_if(_loaded, [&](const auto& entry) { return entry.first.starts_with(kind.Folder) && entry.first.ends_with(kind.Extension); });
+  return std::ranges::count_if(_loaded, [&](const auto& entry) {
+    return entry.first.starts_with(kind.Folder) && entry.first.ends_with(kind.Extension);
+  });
 }
 
 Catalogue::Asset Catalogue::LoadNow(const AssetKind& kind, std::string_view key) {

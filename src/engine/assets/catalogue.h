@@ -64,7 +64,9 @@ class Catalogue final : public System {
   static void ClearDownloadCache(const std::filesystem::path& cacheFolder);
 
   template <class T>
-  bool Has(std::string_view key) const { return Has(detail::AssetKindOf<T>, key); }
+  bool Has(std::string_view key) const {
+    return Has(detail::AssetKindOf<T>, key);
+  }
   /// Reads on a worker; ready at once when loaded before. Fails with AssetError.
   template <class T>
   Async<std::shared_ptr<const T>> Load(std::string key) {
@@ -87,7 +89,9 @@ class Catalogue final : public System {
   void ReleaseUnused();
   size_t LoadedCount() const { return _loaded.size(); }
   template <class T>
-  size_t LoadedCount() const { return LoadedCount(detail::AssetKindOf<T>); }
+  size_t LoadedCount() const {
+    return LoadedCount(detail::AssetKindOf<T>);
+  }
 
  private:
   using Asset = std::shared_ptr<const void>;
@@ -104,12 +108,16 @@ class Catalogue final : public System {
   std::map<std::string, Async<Asset>> _loading;
 };
 
-inline Catalogue& Assets() { return GetSystem<Catalogue>(); }
+inline Catalogue& Assets() {
+  return GetSystem<Catalogue>();
+}
 
 }  // namespace corvane::engine
 
 /// Lets the catalogue load a class from <folder>/<key><extension>. In the class's .cpp. The class has a static
 /// Load(path), safe on any thread, that gives a std::expected of it or of a shared pointer to it, with a text error.
-#define CORVANE_ASSET_LOADER(Class, folder, extension)          \
-  [[maybe_unused]] static const bool Class##LoaderIsRegistered = \
-      (::corvane::engine::detail::AssetKindOf<Class> = {folder, extension, &::corvane::engine::detail::ReadAsset<Class>}, true)
+#define CORVANE_ASSET_LOADER(Class, folder, extension)                                                 \
+  [[maybe_unused]] static const bool Class##LoaderIsRegistered =                                       \
+      (::corvane::engine::detail::AssetKindOf<Class> = {folder, extension,                             \
+                                                        &::corvane::engine::detail::ReadAsset<Class>}, \
+       true)

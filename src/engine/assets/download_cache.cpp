@@ -12,7 +12,9 @@
 namespace corvane::engine {
 namespace {
 
-bool HasHash(std::string_view bytes, std::string_view hash) { return platform::ToHex(platform::Sha256(bytes)) == hash; }
+bool HasHash(std::string_view bytes, std::string_view hash) {
+  return platform::ToHex(platform::Sha256(bytes)) == hash;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void DownloadCache::RemoteFile::Describe(Fields<RemoteFile>& f) {
 Async<> DownloadCache::ReadList() {
   auto files = FromJsonText<std::map<std::string, RemoteFile>>(co_await Download("catalogue.json"));
   for (const auto& [path, file] : files) {
-    if (!Resources::StaysInside(path)) throw std::runtime_error(fmt::format("The path '{}' leads out of the cache", path));
+    if (!Resources::StaysInside(path))
+      throw std::runtime_error(fmt::format("The path '{}' leads out of the cache", path));
   }
   _files = std::move(files);
 }
@@ -37,7 +40,8 @@ Async<std::filesystem::path> DownloadCache::Fetch(std::string path) {
 
 Async<std::string> DownloadCache::Download(std::string path) {
   platform::HttpResponse response = co_await platform::SendHttp({.Url = fmt::format("{}/{}", _address, path)});
-  if (!response.IsSuccess()) throw std::runtime_error(fmt::format("Cannot download {}: status {} {}", path, response.Status, response.Error));
+  if (!response.IsSuccess())
+    throw std::runtime_error(fmt::format("Cannot download {}: status {} {}", path, response.Status, response.Error));
   co_return std::move(response.Body);
 }
 
@@ -52,7 +56,8 @@ Async<> DownloadCache::FetchOne(std::string path) {
   if (isIntact) co_return;
   std::string bytes = co_await Download(path);
   co_await RunOnWorker([path, file, hash, bytes = std::move(bytes)] {
-    if (!HasHash(bytes, hash)) throw std::runtime_error(fmt::format("The download of {} does not match its hash", path));
+    if (!HasHash(bytes, hash))
+      throw std::runtime_error(fmt::format("The download of {} does not match its hash", path));
     platform::WriteFileAtomically(file, bytes);
   });
 }

@@ -17,7 +17,8 @@ namespace corvane::engine {
 ///   {"atlases/Event.json": {"sha256": "<hex>", "needs": ["atlases/Event_0.png"]}, "atlases/Event_0.png": {...}}
 class DownloadCache final : public Object {
  public:
-  DownloadCache(std::string address, std::filesystem::path folder) : _address(std::move(address)), _folder(std::move(folder)) {}
+  DownloadCache(std::string address, std::filesystem::path folder)
+      : _address(std::move(address)), _folder(std::move(folder)) {}
 
   /// Reads the remote list. Fails when that is unreachable or faulty.
   Async<> ReadList();

@@ -23,7 +23,6 @@ std::vector<fs::path>& Folders() {
   return folders;
 }
 
-
 }  // namespace
 
 bool Resources::StaysInside(const fs::path& path) {

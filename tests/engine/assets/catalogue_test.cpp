@@ -30,7 +30,8 @@ class CatalogueTest : public testing::Test, public TestAssets, public TestEngine
   CatalogueTest() { Write("memos/a.txt", "packaged"); }
 
   void Offer(const std::string& path, std::string_view promised, std::string served) {
-    Server.Answer("/catalogue.json", {.Body = fmt::format(R"({{"{}": {{"sha256": "{}"}}}})", path, platform::ToHex(platform::Sha256(promised)))});
+    Server.Answer("/catalogue.json", {.Body = fmt::format(R"({{"{}": {{"sha256": "{}"}}}})", path,
+                                                          platform::ToHex(platform::Sha256(promised)))});
     Server.Answer("/" + path, {.Body = std::move(served)});
     Await(Assets().Initialize(Server.Url(), Cache.Path()));
   }

@@ -13,9 +13,13 @@ CORVANE_COMPONENT(Probe);
 CORVANE_COMPONENT(TickingProbe);
 CORVANE_COMPONENT(ProbeOwner);
 
-std::string TakeTrace() { return std::exchange(trace, {}); }
+std::string TakeTrace() {
+  return std::exchange(trace, {});
+}
 
-void Trace(std::string_view entry) { trace.append(trace.empty() ? "" : " ").append(entry); }
+void Trace(std::string_view entry) {
+  trace.append(trace.empty() ? "" : " ").append(entry);
+}
 
 void Probe::Row::Describe(Fields<Row>& f) {
   f("count", &Row::Count);

@@ -38,7 +38,8 @@ struct Lingerer : Component {
 };
 
 TEST_F(SceneObjectTest, HooksComeInOrderAndOnlyOnActiveObjects) {
-  SceneObject& root = Build("<TickingProbe name='a'><Probe name='b' active='false'/><Probe name='c' enabled='false'/></TickingProbe>");
+  SceneObject& root =
+      Build("<TickingProbe name='a'><Probe name='b' active='false'/><Probe name='c' enabled='false'/></TickingProbe>");
   EXPECT_EQ(TakeTrace(), "c.awake a.awake a.enable");
   Frames(2);
   EXPECT_EQ(TakeTrace(), "a.start a.update a.late a.update a.late");
@@ -76,7 +77,9 @@ TEST_F(SceneObjectTest, AHookMayDestroyWhatIsAboveIt) {
   for (const std::string_view hook : {"disable", "destroy"}) {
     const Ref<SceneObject> root = Family();
     const Ref<Probe> child = root->Child(0).GetComponent<Probe>();
-    child->Hooked += {child, [root, hook](std::string_view name) { if (name == hook) root->DestroyNow(); }};
+    child->Hooked += {child, [root, hook](std::string_view name) {
+                        if (name == hook) root->DestroyNow();
+                      }};
     child->Node().DestroyNow();
     EXPECT_FALSE(root || child);
     const std::string trace = TakeTrace();
@@ -89,7 +92,9 @@ TEST_F(SceneObjectTest, AHookMayDestroyWhatIsAboveIt) {
 TEST_F(SceneObjectTest, AThrowingHookIsLoggedAndSparesTheOthers) {
   const LogCapture log;
   SceneObject& root = Family();
-  root.TryGet<Probe>()->Hooked += [](std::string_view name) { if (name == "disable") throw std::runtime_error("oops"); };
+  root.TryGet<Probe>()->Hooked += [](std::string_view name) {
+    if (name == "disable") throw std::runtime_error("oops");
+  };
   root.SetActive(false);
   EXPECT_EQ(TakeTrace(), "a.disable b.disable c.disable");
   EXPECT_THAT(log.Texts(LogType::Exception), testing::ElementsAre(testing::HasSubstr("oops")));
@@ -116,7 +121,8 @@ TEST_F(SceneObjectTest, ATaskThatOutlivesItsComponentStillReadsItsObject) {
 }
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheChosenPose) {
-  SceneObject& root = Build("<Object position='1 0 0' rotation='0 90 0' scale='2'><Object id='tip' position='0 0 1'/></Object>");
+  SceneObject& root =
+      Build("<Object position='1 0 0' rotation='0 90 0' scale='2'><Object id='tip' position='0 0 1'/></Object>");
   Transform& tip = root.Child(0).GetTransform();
   EXPECT_LT(glm::distance(tip.Position(), {3, 0, 0}), 1e-4f);
   tip.Node().SetParent({}, Keep::World);

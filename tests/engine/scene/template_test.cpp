@@ -101,8 +101,10 @@ TEST_F(TemplateTest, OwnAttributesWinOverStylesAndThoseOverDefaults) {
       <Style name="base" number="$gap"><Object name="trim"/></Style>
       <Style name="loud" style="base" text="LOUD"/>
       <Widget name="Chip" params="words"><TickingProbe style="base" text="$words"/></Widget>
-    </Theme>)", "theme"));
-  const auto markup = Markup::Parse("<Probe><Probe id='a' number='2' style='loud'/><Chip id='b'/><Chip id='c' words='$$5'/></Probe>", "test");
+    </Theme>)",
+                          "theme"));
+  const auto markup = Markup::Parse(
+      "<Probe><Probe id='a' number='2' style='loud'/><Chip id='b'/><Chip id='c' words='$$5'/></Probe>", "test");
   SceneObject& root = Assembly::BuildTemplate(Blueprint::Compile(markup, theme), nullptr);
   const auto values = [&](const char* id) { return fmt::format("{} {}", At(root, id).Text, At(root, id).Number); };
   EXPECT_EQ(values("a"), "LOUD 2");
@@ -157,7 +159,8 @@ TEST_F(TemplateTest, SettingsAreRecordsWithLinesInTheirErrors) {
   Write("settings/good.xml", "<Rows><item count='4'><weights><item>2</item></weights></item></Rows>");
   Write("settings/bad.xml", "<Rows>\n<item/>\n<item\n count='many'/></Rows>");
   EXPECT_EQ(LoadSettings<std::vector<Probe::Row>>("settings/good").at(0).Weights.at(0), 2);
-  EXPECT_THAT(ErrorOf([] { LoadSettings<std::vector<Probe::Row>>("settings/bad"); }), HasSubstr("settings/bad.xml:4: "));
+  EXPECT_THAT(ErrorOf([] { LoadSettings<std::vector<Probe::Row>>("settings/bad"); }),
+              HasSubstr("settings/bad.xml:4: "));
 }
 
 }  // namespace
