@@ -9,14 +9,20 @@
 namespace corvane::engine {
 namespace {
 
+struct ThemeEntry : FontMaterial {
+  static void Describe(Fields<ThemeEntry>& f) {
+    f.Base<FontMaterial>();
+    f("name", &ThemeEntry::Name);
+  }
+
+  std::string Name;
+};
+
 const FontMaterial* FindMaterial(std::string_view name) {
   static const auto materials = [] {
     std::map<std::string, FontMaterial, std::less<>> read;
-    for (const Markup& entry : Theme::Current().Entries("FontMaterial")) {
-      Markup settings = entry;
-      std::erase_if(settings.Attributes, [](const MarkupAttribute& attribute) { return attribute.Name == "name"; });
-      read[entry.Require("name")] = ReadMarkup<FontMaterial>(settings);
-    }
+    for (const Markup& entry : Theme::Current().Entries("FontMaterial"))
+      read[entry.Require("name")] = ReadMarkup<ThemeEntry>(entry);
     return read;
   }();
   const auto found = materials.find(name);

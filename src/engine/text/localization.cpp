@@ -8,10 +8,12 @@
 #include "core/text.h"
 #include "engine/scene/component.h"
 #include "platform/folders.h"
+#include "platform/preferences.h"
 
 namespace corvane::engine {
 namespace {
 
+constexpr std::string_view LanguagePreference = "language";
 constexpr std::string_view ParameterOpen = "{[";
 constexpr std::string_view ParameterClose = "]}";
 // Terms may name each other, so they may do so in a circle.
@@ -99,10 +101,18 @@ bool Localization::SetLanguage(std::string_view nameOrCode) {
   for (const std::string& language : Languages()) {
     if (!EqualsIgnoreCase(language, nameOrCode) && (code.empty() || !EqualsIgnoreCase(Describe(language).Code, code)))
       continue;
-    if (std::exchange(_language, language) != language) LocalizeAll();
+    if (std::exchange(_language, language) != language) {
+      _storeLanguage();
+      LocalizeAll();
+    }
     return true;
   }
   return false;
+}
+
+void Localization::RememberLanguageIn(platform::Preferences& preferences) {
+  SetLanguage(preferences.GetString(LanguagePreference));
+  _storeLanguage = {this, [this, &preferences] { preferences.SetString(LanguagePreference, _language); }};
 }
 
 bool Localization::HasTerm(std::string_view key) const {

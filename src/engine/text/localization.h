@@ -14,6 +14,10 @@
 #include "engine/scene/system.h"
 #include "engine/text/term_source.h"
 
+namespace corvane::platform {
+class Preferences;
+}
+
 namespace corvane::engine {
 
 class SceneObject;
@@ -54,6 +58,9 @@ class Localization : public System {
   bool IsRightToLeft() const;
   // Takes a name in any case, or a code such as "de" or "de_AT". False, and no change, if no source has the language.
   bool SetLanguage(std::string_view nameOrCode);
+  // Switches to the language stored there, if any, and stores each change from now on. The preferences must outlive
+  // the engine.
+  void RememberLanguageIn(platform::Preferences& preferences);
 
   bool HasTerm(std::string_view key) const;
   // The keys up to their last "/".
@@ -91,6 +98,7 @@ class Localization : public System {
   std::set<std::string> _categories;
   std::set<std::string, std::less<>> _missing;
   std::string _language = "English";
+  Callback<void()> _storeLanguage;
   Event<> _texts;
   mutable int _depth = 0;
   bool _started = false;

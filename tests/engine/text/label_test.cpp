@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text.h"
+#include "engine/scene/markup.h"
 #include "engine/text/localized_text.h"
 #include "support/test_engine.h"
 
@@ -32,6 +33,12 @@ TEST_F(LabelTest, ALiteralLabelReadsOnlyItsPreprocessorsTags) {
   label.SetText("<b>hi</b>:star:");
   EXPECT_EQ(label.ShownText(), "<b>hi</b>");
   EXPECT_EQ(label.CharacterCount(), 10);
+}
+
+TEST_F(LabelTest, FontMaterialsComeFromTheThemeByName) {
+  EXPECT_GT(Build(R"(<Label fontMaterial="outlined"/>)").GetFontMaterial().OutlineWidth, 0);
+  EXPECT_EQ(FontMaterial::Named("plain"), FontMaterial());
+  EXPECT_THROW(Build(R"(<Label fontMaterial="gilded"/>)"), MarkupError);
 }
 
 TEST_F(LabelTest, AnAutomaticHeightFollowsTheText) {
