@@ -195,9 +195,10 @@ void BackendLink::Deliver(std::vector<Pending>::iterator pending) {
   _pending.erase(pending);
   if (!answer.SessionToken.empty()) {
     _sessionToken = std::exchange(answer.SessionToken, {});
-    _userId = answer.UserId;
+    _userId.clear();
     _authenticated = true;
   }
+  if (!answer.UserId.empty()) _userId = answer.UserId;
   Log::Guard([&] { onAnswer(answer); });
 }
 

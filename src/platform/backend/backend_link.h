@@ -52,7 +52,7 @@ class BackendLink {
   [[nodiscard]] double SecondsSinceLastMessage() const;
   [[nodiscard]] size_t PendingRequestCount() const { return _pending.size(); }
   [[nodiscard]] const std::string& DeviceId() const { return _deviceId; }
-  /// The signed-in player; empty before a sign-in.
+  /// The signed-in player; empty until there is a session with an account.
   [[nodiscard]] const std::string& UserId() const { return _userId; }
 
   /// The n-th attempt in a row to connect again waits base^(n-1) quarter seconds, and at most `maxSeconds`.

@@ -1,0 +1,215 @@
+#include "server/account/characters.h"
+
+#include <algorithm>
+
+#include "core/text.h"
+#include "game/backend/model/character_data.h"
+#include "game/backend/model/character_overview.h"
+#include "server/frame/account.h"
+#include "server/frame/happenings.h"
+#include "server/frame/inventory.h"
+#include "server/frame/player.h"
+#include "server/frame/request.h"
+#include "server/frame/server_content.h"
+#include "server/frame/sessions.h"
+
+namespace corvane::server {
+namespace {
+
+constexpr size_t MinNameLength = 3;
+constexpr size_t MaxNameLength = 13;
+/// Others see the name inside rich text and localized texts, and the client cuts it off at a '#'.
+constexpr std::string_view ForbiddenInNames = "#<>{}";
+constexpr std::string_view InvalidInstance = "invalid-instanceID";
+
+/// A document of the instance, under the name in lower case.
+struct NameClaim {
+  static constexpr std::string_view Kind = "NameClaim";
+
+  std::string PlayerId;
+
+  static void Describe(Fields<NameClaim>& f) { f("playerId", &NameClaim::PlayerId); }
+};
+
+const std::vector<InstanceInfo>& Instances(const Request& request) {
+  return request.GetContent().All<InstanceInfo>(InstanceInfo::Collection);
+}
+
+int Population(Request& request, const InstanceInfo& instance) {
+  return static_cast<int>(request.Instance(instance.Id).Keys<CharacterRecord>().size());
+}
+
+const InstanceInfo& InstanceWithRoom(Request& request, const std::string& wantedId) {
+  for (const InstanceInfo& instance : Instances(request)) {
+    if ((wantedId.empty() || instance.Id == wantedId) && Population(request, instance) < instance.MaxPlayers)
+      return instance;
+  }
+  Refuse(wantedId.empty() ? "instance-Not-Found" : InvalidInstance);
+}
+
+Player& AddCharacter(Request& request, const std::string& playerId, const InstanceInfo& instance) {
+  auto& account = request.Global().Get<Account>(playerId);
+  account.Instances.push_back(instance.Id);
+  account.ActiveInstance = instance.Id;
+  request.Instance(instance.Id).Get<CharacterRecord>(playerId) = CharacterRecord::New(instance, request.Now());
+
+  Player& player = *request.FindPlayer(instance.Id, playerId);
+  player.Grant(request.GetContent().All<Shared<items::Reward>>("StartingRewards"));
+  request.Raise(CharacterCreated{player});
+  return player;
+}
+
+Player& CharacterOn(Request& request, const std::string& instanceId) {
+  return OrRefuse(request.FindPlayer(instanceId, request.GetSession().PlayerId), InvalidInstance);
+}
+
+backend::CharacterOverview OverviewOf(Request& request, Player& player) {
+  const CharacterRecord& record = player.Record();
+  backend::CharacterOverview overview{.DisplayName = record.Name,
+                                      .AvgStarRating = record.AvgStarRating,
+                                      .PilotId = record.PilotId,
+                                      .GuardId = record.GuardId,
+                                      .PlayerLevel = record.Level,
+                                      .MaxLevel = player.MaxLevel(),
+                                      .NextLevelRequiredXp = static_cast<int>(player.NextLevelXp()),
+                                      .Balances = player.Wallet(),
+                                      .Instance = player.InstanceId()};
+  request.Raise(OverviewWanted{player, overview});
+  return overview;
+}
+
+void ReplyWithCharacter(Request& request, Player& player) {
+  const CharacterRecord& record = player.Record();
+  backend::CharacterData data{.CreatedDate = record.CreatedAt,
+                              .Instance = player.InstanceId(),
+                              .LastPlayDate = request.GetAccount().LastLogin,
+                              .Level = record.Level,
+                              .XpToNextLevel = static_cast<int>(player.NextLevelXp()),
+                              .Balances = player.Wallet(),
+                              .Name = record.Name,
+                              .InventoryData = items::InventoryData()};
+  for (const Inventory::Stack& stack : player.State<Inventory>().Stacks) {
+    data.InventoryData->BasicItems.push_back({.Id = stack.ItemId, .Level = stack.Level, .Count = stack.Count});
+  }
+  request.Raise(CharacterDataWanted{player, data});
+  request.Reply("characterData", data);
+  request.Reply("secsToInstanceReset", player.SecondsToReset());
+}
+
+void CreateSendersAccount(Request& request) {
+  Require(request.GetSession().PlayerId.empty(), "player-already-has-account");
+  AttachAccount(request, CreateAccount(request).Id());
+  request.Reply("response", "account-created");
+  request.Reply("featureSettings", FeatureSettingsOf(request.GetContent()));
+}
+
+void GetAccountData(Request& request) {
+  const Account& account = request.GetAccount();
+  JsonObject document{{"userName", account.UserName},
+                      {"activeInstance", account.ActiveInstance},
+                      {"createdAt", account.CreatedAt},
+                      {"lastLogin", account.LastLogin}};
+  if (account.Settings) document["accountSettings"] = *account.Settings;
+  if (!account.Email.empty()) {
+    document["playerEmail"] =
+        JsonObject{{"email", account.Email}, {"status", "verified"}, {"date_added", account.RegisteredAt}};
+  }
+  JsonObject overviews;
+  for (const std::string& id : account.Instances) overviews[id] = ToJson(OverviewOf(request, CharacterOn(request, id)));
+  request.Reply("playerAccount", JsonObject{{"playerID", request.GetSession().PlayerId},
+                                            {"activeInstance", account.ActiveInstance},
+                                            {"playerDoc", std::move(document)},
+                                            {"playerInstances", std::move(overviews)}});
+}
+
+void GetPlayerInstances(Request& request) {
+  for (const std::string& id : request.GetAccount().Instances) {
+    request.Append("playerInstances", OverviewOf(request, CharacterOn(request, id)));
+  }
+}
+
+void GetInstanceSegments(Request& request) {
+  JsonArray servers = request.GetContent().Raw(InstanceInfo::Collection).Documents;
+  std::map<std::string, int> segmentSizes;
+  for (size_t i = 0; i < servers.size(); ++i) {
+    const InstanceInfo& instance = Instances(request)[i];
+    servers[i].as_object()["currentPlayers"] = Population(request, instance);
+    ++segmentSizes[instance.Segment];
+  }
+  request.Reply("instance_segments", servers);
+  for (const auto& [segment, size] : segmentSizes)
+    request.Append("instance_metaData", JsonObject{{"segment", segment}, {"size", size}});
+}
+
+void GetCharacterData(Request& request) {
+  ReplyWithCharacter(request, CharacterOn(request, request.Text("instanceName")));
+}
+
+void SyncPlayerState(Request& request) {
+  Player& player = request.GetPlayer();
+  request.Raise(PlayerStateWanted{player});
+  ReplyWithCharacter(request, player);
+  request.Reply("metaList", MetaListOf(request.GetContent()));
+  request.Reply("featureSettings", FeatureSettingsOf(request.GetContent()));
+}
+
+void SetPlayerName(Request& request) {
+  Player& player = request.GetPlayer();
+  NameCharacter(player, request.Text("newPlayerName"));
+  request.Reply("username-updated", true);
+  for (const char* member : {"userName", "displayName", "characterName"}) request.Reply(member, player.Record().Name);
+}
+
+void CreateCharacter(Request& request) {
+  const std::string instanceId = request.Text("instanceID");
+  const std::string name = request.Text("characterName");
+  const std::string playerId = request.GetSession().PlayerId;
+  Require(!instanceId.empty(), InvalidInstance);
+  // No other event changes the active instance, so this one also leads back to a character that exists.
+  if (request.FindPlayer(instanceId, playerId) != nullptr) {
+    request.GetAccount().ActiveInstance = instanceId;
+  } else {
+    NameCharacter(AddCharacter(request, playerId, InstanceWithRoom(request, instanceId)), name);
+  }
+  request.Reply("response", "character-created");
+}
+
+bool IsFitForAName(char32_t character) {
+  const bool control = character < U' ' || (character >= U'\x7F' && character < U'\xA0');
+  return !control && (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
+}
+
+}  // namespace
+
+Player& CreateAccount(Request& request, const std::string& instanceId) {
+  const std::string playerId = request.NewId();
+  request.Global().Get<Account>(playerId).CreatedAt = request.NowMilliseconds();
+  return AddCharacter(request, playerId, InstanceWithRoom(request, instanceId));
+}
+
+void NameCharacter(Player& player, const std::string& typedName) {
+  const std::string name = Trim(typedName);
+  Require(Utf16Length(name) >= MinNameLength, "userName-short");
+  Require(Utf16Length(name) <= MaxNameLength, "userName-long");
+  Require(std::ranges::all_of(ToUtf32(name), &IsFitForAName), "invalid-userName");
+
+  const Documents instance = player.Instance();
+  instance.Erase<NameClaim>(ToLower(player.Record().Name));
+  Require(instance.Find<NameClaim>(ToLower(name)) == nullptr, "userName-exists");
+  instance.Get<NameClaim>(ToLower(name)).PlayerId = player.Id();
+  player.Record().Name = name;
+  player.GetAccount().UserName = name;
+}
+
+CORVANE_SERVER_AREA("account", area) {
+  area.Event("CREATE_ACCOUNT", &CreateSendersAccount, {.Needs = Access::Session});
+  area.Event("GET_ACC_DATA", &GetAccountData);
+  area.Event("GET_PLAYER_INSTANCES", &GetPlayerInstances);
+  area.Event("GET_INSTANCE_SEGMENTS", &GetInstanceSegments, {.Needs = Access::Session});
+  area.Event("GET_CHARACTER_DATA", &GetCharacterData);
+  area.Event("SYNC_PLAYER_STATE", &SyncPlayerState);
+  area.Event("SET_PLAYERNAME", &SetPlayerName);
+  area.Event("CREATE_CHARACTER", &CreateCharacter);
+}
+
+}  // namespace corvane::server

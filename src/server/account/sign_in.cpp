@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "core/text.h"
+#include "platform/crypto.h"
+#include "server/frame/account.h"
+#include "server/frame/happenings.h"
+#include "server/frame/request.h"
+#include "server/frame/server_content.h"
+#include "server/frame/sessions.h"
+
+namespace corvane::server {
+namespace {
+
+/// A short device id could be guessed, and it is all that guards an unregistered account.
+constexpr size_t MinDeviceIdLength = 16;
+constexpr size_t MinPasswordLength = 8;
+constexpr size_t MaxPushIdLength = 4096;
+constexpr size_t VersionParts = 4;
+constexpr int FailuresBeforeLock = 5;
+constexpr std::chrono::minutes LockTime{15};
+
+/// Under the e-mail address in lower case.
+struct Login {
+  static constexpr std::string_view Kind = "Login";
+
+  std::string PlayerId;
+  std::string PasswordHash;
+  int Failures = 0;
+  int64_t LockedUntil = 0;
+
+  static void Describe(Fields<Login>& f) {
+    f("playerId", &Login::PlayerId);
+    f("passwordHash", &Login::PasswordHash);
+    f("failures", &Login::Failures);
+    f("lockedUntil", &Login::LockedUntil);
+  }
+};
+
+struct SignInData {
+  std::string ClientVersion;
+
+  static void Describe(Fields<SignInData>& f) { f("clientVersion", &SignInData::ClientVersion); }
+};
+
+std::string LoginKey(std::string_view email) {
+  return ToLower(Trim(email));
+}
+
+void CheckClientVersion(const Request& request) {
+  const auto parts = Split(request.Read<SignInData>("scriptData").ClientVersion, '.');
+  const auto isNumber = [](const std::string& part) { return ParseInt(part).has_value(); };
+  Require(parts.size() == VersionParts && std::ranges::all_of(parts, isNumber), "invalid-client-version");
+}
+
+bool IsEmailAddress(std::string_view text) {
+  const auto parts = Split(text, '@');
+  const auto isFit = [](unsigned char letter) {
+    return letter > ' ' && !std::string_view("<>\"(),;:\\\x7F").contains(static_cast<char>(letter));
+  };
+  if (parts.size() != 2 || parts[0].empty() || !std::ranges::all_of(text, isFit)) return false;
+  const auto labels = Split(parts[1], '.');
+  return labels.size() > 1 && std::ranges::none_of(labels, &std::string::empty);
+}
+
+bool FollowsPasswordRules(std::string_view password) {
+  const auto hasOneOf = [&](char first, char last) {
+    return std::ranges::any_of(password, [=](char letter) { return letter >= first && letter <= last; });
+  };
+  return Utf16Length(password) >= MinPasswordLength && hasOneOf('0', '9') && hasOneOf('A', 'Z') && hasOneOf('a', 'z');
+}
+
+void SignIn(Request& request, Session session) {
+  OpenSession(request, std::move(session));
+  const bool hasAccount = !request.GetSession().PlayerId.empty();
+  const Account account = hasAccount ? request.GetAccount() : Account();
+  const auto ban = [&](std::string_view type) {
+    return JsonObject{{"isActive", account.IsBanned(type, request.Now())}, {"expDate", account.BanEnd(type)}};
+  };
+
+  request.Envelope().DisplayName = account.UserName;
+  request.Reply("metaList", MetaListOf(request.GetContent()));
+  request.Reply("featureSettings", FeatureSettingsOf(request.GetContent()));
+  request.Reply("playerFlags", JsonObject{{"accountCreated", hasAccount},
+                                          {"userNameSet", !account.UserName.empty()},
+                                          {"isPlayerRegistered", !account.Email.empty()}});
+  request.Reply("battlePassDetails", JsonArray());
+  request.Reply("IsChatBanned", ban(BanType::Chat));
+  request.Reply("IsChatShadowBanned", ban(BanType::ChatShadow));
+  request.Reply("IsLoginBanned", ban(BanType::Login));
+  if (hasAccount) request.Raise(SignedIn{request.GetPlayer()});
+}
+
+void SignInWithDevice(Request& request) {
+  CheckClientVersion(request);
+  const std::string deviceId = request.Text("deviceId");
+  Require(deviceId.size() >= MinDeviceIdLength, Errors::InvalidData);
+  SignIn(request, SessionOfDevice(request.Global(), deviceId));
+}
+
+void SignInWithPassword(Request& request) {
+  CheckClientVersion(request);
+  const std::string password = request.Text("password");
+  auto* login = request.Global().Find<Login>(LoginKey(request.Text("userName")));
+  if (login != nullptr && request.NowMilliseconds() < login->LockedUntil) {
+    return request.FailAndKeepChanges({{"DETAILS", "LOCKED"}});
+  }
+  if (login != nullptr && platform::VerifyPassword(password, login->PasswordHash)) {
+    login->Failures = 0;
+    return SignIn(request, SessionOfUser(login->PlayerId));
+  }
+  if (login != nullptr && ++login->Failures >= FailuresBeforeLock) {
+    login->Failures = 0;
+    login->LockedUntil = ToUnixMilliseconds(request.Now() + LockTime);
+  }
+  request.FailAndKeepChanges({{"DETAILS", "UNRECOGNISED"}});
+}
+
+void Resume(Request& request) {
+  ResumeSession(request, request.Text("sessionToken"));
+}
+
+void Register(Request& request) {
+  Account& account = request.GetAccount();
+  Require(account.Email.empty(), "player-already-registered");
+  const std::string email = Trim(request.Text("email"));
+  const std::string password = request.Text("newPassword");
+  Require(IsEmailAddress(email), "invalid-email");
+  Require(FollowsPasswordRules(password), "password-rules");
+  Require(request.Global().Find<Login>(LoginKey(email)) == nullptr, "email-already-registered");
+
+  const std::string playerId = request.GetSession().PlayerId;
+  request.Global().Get<Login>(LoginKey(email)) = {playerId, platform::HashPassword(password)};
+  account.Email = email;
+  account.RegisteredAt = request.NowMilliseconds();
+  // Otherwise signing out would lead straight back in, by the device.
+  DetachDevice(request);
+  // Nothing is mailed, so the address counts as confirmed at once.
+  request.Push(playerId, "playerRegistered");
+  request.Raise(AccountRegistered{request.GetPlayer()});
+}
+
+void ResetPassword(Request&) {
+  Refuse("mail-unavailable");
+}
+
+void RegisterForPush(Request& request) {
+  request.GetAccount().PushId = request.Text("pushId", MaxPushIdLength);
+}
+
+}  // namespace
+
+CORVANE_SERVER_AREA("account", area) {
+  area.Service(platform::RequestType::DeviceSignIn, &SignInWithDevice, {.Needs = Access::Anyone});
+  area.Service(platform::RequestType::UserSignIn, &SignInWithPassword, {.Needs = Access::Anyone});
+  area.Service(platform::RequestType::ResumeSession, &Resume, {.Needs = Access::Anyone});
+  area.Service(platform::RequestType::PushRegistration, &RegisterForPush);
+  area.Event("REGISTER_PLAYER", &Register);
+  area.Event("RESET_PASSWORD", &ResetPassword, {.Needs = Access::Session});
+}
+
+}  // namespace corvane::server

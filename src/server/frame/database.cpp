@@ -1,0 +1,107 @@
+#include "server/frame/database.h"
+
+#include <array>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+#include "platform/files.h"
+
+namespace corvane::server {
+namespace {
+
+/// Entry n leads from schema version n to n + 1.
+constexpr std::array<const char*, Database::SchemaVersion> Migrations{
+    "CREATE TABLE documents (kind TEXT NOT NULL, scope TEXT NOT NULL, key TEXT NOT NULL, body TEXT NOT NULL,"
+    " PRIMARY KEY (kind, scope, key))"};
+
+platform::FileLock Lock(const std::filesystem::path& file) {
+  auto lock = platform::FileLock::TryAcquire(file.string() + ".lock");
+  if (!lock) throw std::runtime_error(fmt::format("{} is in use by another running game or server", file.string()));
+  return std::move(*lock);
+}
+
+SQLite::Database Open(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) platform::WriteFileAtomically(file, "", platform::FileAccess::OwnerOnly);
+  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+  const int version = database.execAndGet("PRAGMA user_version").getInt();
+  if (version < 0 || version > Database::SchemaVersion) {
+    throw std::runtime_error(fmt::format("{} has schema version {}, and this program knows versions up to {}",
+                                         file.string(), version, Database::SchemaVersion));
+  }
+  // A commit then survives the death of the process without making the embedding game's frame wait for the disk.
+  database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  for (int from = version; from < Database::SchemaVersion; ++from) {
+    database.exec(
+        fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT", Migrations.at(static_cast<size_t>(from)), from + 1));
+  }
+  return database;
+}
+
+template <class... Values>
+SQLite::Statement& With(SQLite::Statement& statement, const Values&... values) {
+  statement.tryReset();
+  int index = 0;
+  (statement.bind(++index, values), ...);
+  return statement;
+}
+
+}  // namespace
+
+struct Database::Connection {
+  explicit Connection(const std::filesystem::path& file) : Claim(Lock(file)), File(Open(file)) {}
+
+  platform::FileLock Claim;
+  SQLite::Database File;
+  SQLite::Statement Select{File, "SELECT body FROM documents WHERE kind = ? AND scope = ? AND key = ?"};
+  SQLite::Statement List{File, "SELECT key FROM documents WHERE kind = ? AND scope = ?"};
+  SQLite::Statement Replace{File, "REPLACE INTO documents VALUES (?, ?, ?, ?)"};
+  SQLite::Statement Delete{File, "DELETE FROM documents WHERE kind = ? AND scope = ? AND key = ?"};
+};
+
+Database::Database(const std::filesystem::path& file) {
+  try {
+    _connection = std::make_unique<Connection>(file);
+  } catch (const SQLite::Exception& error) {
+    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+  }
+}
+
+Database::~Database() = default;
+
+void Database::Begin() {
+  _connection->File.exec("BEGIN");
+}
+
+void Database::Commit() {
+  _connection->File.exec("COMMIT");
+}
+
+void Database::Rollback() noexcept {
+  _connection->File.tryExec("ROLLBACK");
+}
+
+std::optional<std::string> Database::Read(const DocumentId& id) {
+  auto& select = With(_connection->Select, id.Kind, id.Scope, id.Key);
+  if (!select.executeStep()) return std::nullopt;
+  std::string body = select.getColumn(0).getString();
+  select.reset();
+  return body;
+}
+
+void Database::Write(const DocumentId& id, const std::string& body) {
+  With(_connection->Replace, id.Kind, id.Scope, id.Key, body).exec();
+}
+
+void Database::Erase(const DocumentId& id) {
+  With(_connection->Delete, id.Kind, id.Scope, id.Key).exec();
+}
+
+std::vector<std::string> Database::Keys(const std::string& kind, const std::string& scope) {
+  std::vector<std::string> keys;
+  for (auto& list = With(_connection->List, kind, scope); list.executeStep();)
+    keys.push_back(list.getColumn(0).getString());
+  return keys;
+}
+
+}  // namespace corvane::server
