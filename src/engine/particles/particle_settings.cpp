@@ -39,6 +39,7 @@ void engine::ParticleSettings::Describe(Fields<ParticleSettings>& f) {
   f("blend", &Self::Blend);
   f("facing", &Self::Facing);
   f("stretch", &Self::Stretch);
+  f("nearer", &Self::Nearer);
   f("order", &Self::SortingOrder);
 }
 

@@ -102,6 +102,9 @@ struct ParticleSettings {
   ParticleFacing Facing = ParticleFacing::Camera;
   /// A stretched particle is longer by the way it covers in this many seconds.
   float Stretch = 0.05f;
+  /// Particles are drawn this much nearer to the camera, at the same apparent size, so that a flash covers the thing
+  /// that it starts in and is not cut off by the floor.
+  float Nearer = 0;
   int SortingOrder = 0;
 };
 

@@ -38,6 +38,17 @@ QuadAxes Stretched(const CameraView& view, glm::vec3 streak, float halfSize) {
           (view.Up * along.x - view.Right * along.y) * halfSize};
 }
 
+/// Slides each quad along its line of sight, by at most half of the way to the camera.
+void BringNearer(std::span<WorldVertex> quads, const CameraView& view, float distance) {
+  for (size_t first = 0; first < quads.size(); first += 4) {
+    const float depth = glm::dot(quads[first].Position - view.Position, view.Forward);
+    const float share = depth > 0 ? std::min(distance / depth, 0.5f) : 0;
+    for (WorldVertex& corner : quads.subspan(first, 4)) {
+      corner.Position -= (view.Orthographic ? view.Forward * depth : corner.Position - view.Position) * share;
+    }
+  }
+}
+
 }  // namespace
 
 CORVANE_COMPONENT(ParticleSystem);
@@ -121,6 +132,7 @@ void ParticleSystem::BuildQuads(const CameraView& view, const glm::mat4& toOutpu
 void ParticleSystem::Submit(RenderQueue& queue) {
   if (!DrawnInWorld || Particles().empty()) return;
   BuildQuads(queue.View(), Space == ParticleSpace::Local ? GetTransform().WorldMatrix() : glm::mat4(1), _quads);
+  if (Nearer > 0) BringNearer(_quads, queue.View(), Nearer * MeanScale(GetTransform().WorldMatrix()));
   queue.AddQuads(_quads, {SoftTexture(Picture), Blend, SortingOrder});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/transform.h"
 #include "support/test_engine.h"
 
@@ -64,6 +65,21 @@ TEST(ParticleSystem, CommandsReachTheChildren) {
   EXPECT_TRUE(systems[0]->IsPlaying());
   game.Seconds(1);
   EXPECT_FALSE(systems[0]->IsPlaying());
+}
+
+TEST(ParticleSystem, TheShotEffectsShowAndLeaveNothingBehind) {
+  test::TestEngine game({160, 90});
+  game.Build("<Camera position='0 1 -8'/>");
+  const auto picture = [] { return GetSystem<RenderSystem>().TakePicture().Pixels; };
+  const auto empty = picture();
+  for (const char* name : {"effects/muzzle_flash", "effects/impact_sparks", "effects/explosion"}) {
+    const auto effect = Instantiate<ParticleSystem>(name);
+    game.Frames(2);
+    EXPECT_TRUE(picture() != empty) << name;
+    game.Seconds(2.5);
+    EXPECT_FALSE(effect->IsPlaying()) << name;
+    EXPECT_TRUE(picture() == empty) << name;
+  }
 }
 
 TEST(Ribbons, ALineFacesTheCameraAndTapers) {
