@@ -5,14 +5,13 @@
 #include <array>
 #include <bit>
 #include <cstdio>
-#include <map>
 
 #include <fmt/format.h>
 #include <vorbis/vorbisfile.h>
 
 #include "core/codec.h"
 #include "core/log.h"
-#include "engine/assets/resources.h"
+#include "engine/assets/catalogue.h"
 #include "platform/files.h"
 
 namespace corvane::engine {
@@ -58,6 +57,8 @@ class Reader {
 
 }  // namespace
 
+CORVANE_ASSET_LOADER(AudioClip, "sounds", ".ogg");
+
 std::expected<AudioClipPtr, std::string> AudioClip::Load(const std::filesystem::path& file) {
   try {
     std::optional<std::string> bytes = platform::ReadFile(file);
@@ -71,17 +72,12 @@ std::expected<AudioClipPtr, std::string> AudioClip::Load(const std::filesystem::
 }
 
 AudioClipPtr AudioClip::Named(std::string_view key) {
-  static std::map<std::filesystem::path, std::weak_ptr<const AudioClip>> held;
-  const std::optional<std::filesystem::path> file = Resources::Find(fmt::format("sounds/{}.ogg", key));
-  if (!file) {
-    Log::Error("Missing sound: {}", key);
+  try {
+    return Assets().LoadNow<AudioClip>(key);
+  } catch (const AssetError& error) {
+    Log::Error("{}", error.what());
     return nullptr;
   }
-  if (AudioClipPtr clip = held[*file].lock()) return clip;
-  const auto loaded = Load(*file);
-  if (!loaded) Log::Error("{}", loaded.error());
-  held[*file] = loaded.value_or(nullptr);
-  return loaded.value_or(nullptr);
 }
 
 std::expected<AudioClipPtr, std::string> AudioClip::FromBytes(std::string name, std::string bytes) {

@@ -18,7 +18,7 @@ class AudioClip {
  public:
   // The error names the file.
   static std::expected<std::shared_ptr<const AudioClip>, std::string> Load(const std::filesystem::path& file);
-  // The packaged sound of that key, read once for all who hold it. Null, and a logged error, if there is none or it
+  // The sound of that key, at once, from the catalogue. Null, and a logged error, if there is none or it
   // is faulty. Main thread only.
   static std::shared_ptr<const AudioClip> Named(std::string_view key);
   // Also finds the sound track in the bytes of a video.

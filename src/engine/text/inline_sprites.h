@@ -6,7 +6,7 @@
 
 namespace corvane::engine {
 
-// The picture of a <sprite> tag, from the sheet "Emoji". A missing one is empty, and is logged as an error once.
+// The picture of a <sprite> tag, from the sheet "Emoji". A missing one is empty, and is logged as an error.
 Sprite FindInlineSprite(std::string_view name);
 
 }  // namespace corvane::engine

@@ -14,6 +14,8 @@ using Line = TextLayout::Line;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float Tolerance = 0.05f;  // A box made from the text's own measure must hold it despite rounding.
 constexpr float ShrinkStep = 0.96f;
+// More characters than this make an address or a scribble, which is better broken than kept whole by shrinking.
+constexpr std::size_t LongestWord = 28;
 
 // The text broken into lines at one size.
 class Flow {
@@ -100,10 +102,19 @@ class Flow {
       if (MayBreakBetween(characters[i - 1], characters[i])) lastBreak = i;
       if (width <= _limit.x) continue;
       if (lastBreak > begin) return lastBreak;
-      _breaksWord = true;
+      _breaksWord |= WordLengthAt(i) <= LongestWord;
       return i;
     }
     return characters.size();
+  }
+
+  // Counted no further than it takes to tell that it is too long.
+  std::size_t WordLengthAt(std::size_t index) const {
+    std::size_t begin = index;
+    std::size_t end = index;
+    while (begin > 0 && !IsBlank(begin - 1) && end - begin <= LongestWord) --begin;
+    while (end < _text.Characters.size() && !IsBlank(end) && end - begin <= LongestWord) ++end;
+    return end - begin;
   }
 
   std::size_t InkEnd(const Line& line) const {

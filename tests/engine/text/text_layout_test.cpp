@@ -76,6 +76,10 @@ TEST(TextLayout, BreaksAWordThatFitsNoLineWithoutShrinkingIt) {
   EXPECT_EQ(layout.Cells.size(), 300u);
   EXPECT_LE(layout.Extent.x, 200);
   EXPECT_EQ(layout.Size, 20);
+
+  const std::string address = "https://example.org/a/rather/long/address";
+  const TextFormat narrow{.Wrap = true, .Overflow = TextOverflow::Shrink, .Box = {WidthOf(address) * 0.9f, 0}};
+  EXPECT_EQ(TextLayout(Shape(address), narrow).Size, 20);
 }
 
 TEST(TextLayout, ShrinksBeforeItBreaksAWordOrCuts) {
