@@ -125,10 +125,11 @@ class _Builder:
             solid = SHAPES[statement.verb](args, self._rng)
         except ValueError as error:
             raise statement.error(str(error)) from None
-        fade, mottle = args.word("fade"), args.scalar("mottle", 0)
+        paint, fade = self._paint(statement, args.names[0]), args.word("fade")
+        radial, mottle = args.flag("radial"), args.scalar("mottle", 0)
         frame = _placed(args, scope)
         triangles = transform(frame, solid.triangles)[:, ::-1 if np.linalg.det(frame) < 0 else 1]
-        mesh = self._paint(statement, args.names[0]).coat(triangles, solid.edges, fade and self._paint(statement, fade))
+        mesh = paint.coat(triangles, solid.edges, fade and self._paint(statement, fade), radial)
         if mottle:
             mesh.colors *= 1 - self._rng.uniform(0, mottle, (len(triangles), 1, 1))
         scope.joint.meshes.append(mesh)

@@ -5,16 +5,16 @@ import struct
 
 import numpy as np
 
-from .model import Frame, Joint, Mesh, Model
+from .model import Finish, Frame, Joint, Mesh, Model
 from .space import face_normals, placement, quaternion
 
 TO_GLTF = np.diag([-1.0, 1, 1, 1])
 FLOAT, UNSIGNED_INT = 5126, 5125
 VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
-PAINT, GLOW = range(2)
 MATERIALS = [
     {"name": "paint", "pbrMetallicRoughness": {"metallicFactor": 0, "roughnessFactor": 0.6}},
     {"name": "glow", "emissiveFactor": [1, 1, 1], "extensions": {"KHR_materials_unlit": {}}},
+    {"name": "additive", "emissiveFactor": [1, 1, 1], "extensions": {"KHR_materials_unlit": {}}, "doubleSided": True},
 ]
 CHANNELS = {
     "translation": lambda stance: stance.position * (-1, 1, 1),
@@ -45,7 +45,8 @@ class _Writer:
                      "buffers": [{"byteLength": len(self._data)}]}
         text = json.dumps(document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN") + self._data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        chunks += struct.pack("<I4s", len(self._data), b"BIN") + self._data
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
     def _node(self, joint: Joint) -> dict:
@@ -54,7 +55,7 @@ class _Writer:
             node["children"] = children
         if joint.meshes:
             mesh = Mesh.join(joint.meshes).moved(TO_GLTF @ placement(-joint.pivot))
-            layers = ((mesh.only(~mesh.glowing), PAINT), (mesh.only(mesh.glowing), GLOW))
+            layers = ((mesh.only(mesh.finishes == finish), finish) for finish in Finish)
             node["mesh"] = len(self._meshes)
             self._meshes.append({"name": joint.name, "primitives": [
                 self._primitive(layer, material) for layer, material in layers if len(layer.triangles)]})

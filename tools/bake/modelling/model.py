@@ -1,30 +1,39 @@
 """A built model: a tree of rigid joints that carry coloured triangles."""
 
 from dataclasses import dataclass, field
+from enum import IntEnum
 
 import numpy as np
 
 from .space import placement, transform
 
 
+class Finish(IntEnum):
+    """How a surface is drawn; also the index of its material in a glTF file."""
+
+    PAINT = 0
+    GLOW = 1  # shows its colour whatever the light
+    ADDITIVE = 2  # adds its colour to what is behind it
+
+
 @dataclass
 class Mesh:
     triangles: np.ndarray  # triangle, corner, xyz; the cross product of the first two edges points outwards
     colors: np.ndarray  # triangle, corner, linear rgb
-    glowing: np.ndarray  # a flag for each triangle
+    finishes: np.ndarray  # one for each triangle
 
     @staticmethod
     def join(meshes: list["Mesh"]) -> "Mesh":
         return Mesh(np.concatenate([mesh.triangles for mesh in meshes]),
                     np.concatenate([mesh.colors for mesh in meshes]),
-                    np.concatenate([mesh.glowing for mesh in meshes]))
+                    np.concatenate([mesh.finishes for mesh in meshes]))
 
     def moved(self, matrix: np.ndarray) -> "Mesh":
         corners = slice(None, None, -1 if np.linalg.det(matrix) < 0 else 1)
-        return Mesh(transform(matrix, self.triangles)[:, corners], self.colors[:, corners], self.glowing)
+        return Mesh(transform(matrix, self.triangles)[:, corners], self.colors[:, corners], self.finishes)
 
     def only(self, chosen: np.ndarray) -> "Mesh":
-        return Mesh(self.triangles[chosen], self.colors[chosen], self.glowing[chosen])
+        return Mesh(self.triangles[chosen], self.colors[chosen], self.finishes[chosen])
 
 
 @dataclass(eq=False)

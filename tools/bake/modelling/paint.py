@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from .model import Mesh
+from .model import Finish, Mesh
 from .recipe import Statement
 from .space import face_normals, to_linear, unit
 
@@ -18,29 +18,30 @@ FLAT = 1e-4
 @dataclass
 class Paint:
     color: np.ndarray  # linear
-    glowing: bool
+    finish: Finish
 
     @staticmethod
     def read(statement: Statement) -> "Paint":
-        if not re.fullmatch(r"\S+ [0-9A-F]{6}( glow)?", " ".join(statement.words)):
-            raise statement.error("expected 'paint NAME RRGGBB', with 'glow' after it for a light")
-        return Paint(to_linear(np.array(list(bytes.fromhex(statement.words[1]))) / 255), len(statement.words) == 3)
+        if not re.fullmatch(r"\S+ [0-9A-F]{6}( glow| additive)?", " ".join(statement.words)):
+            raise statement.error("expected 'paint NAME RRGGBB', with 'glow' or 'additive' after it for a light")
+        _, digits, finish, *_ = *statement.words, "paint"
+        return Paint(to_linear(np.array(list(bytes.fromhex(digits))) / 255), Finish[finish.upper()])
 
-    def coat(self, triangles: np.ndarray, edges: np.ndarray, fade: "Paint | None") -> Mesh:
-        """`fade` is the colour at the top of the shape, or at the middle of a level one."""
+    def coat(self, triangles: np.ndarray, edges: np.ndarray, fade: "Paint | None", radial: bool) -> Mesh:
+        """`fade` is the colour at the top of the shape, or at its middle when it is level or `radial`."""
         heights = triangles[..., 1:2]
-        if np.ptp(heights) < FLAT:
+        if radial or np.ptp(heights) < FLAT:
             heights = -np.linalg.norm(triangles - triangles.mean((0, 1)), axis=2, keepdims=True)
         t = (heights - heights.min()) / max(np.ptp(heights), FLAT)
         if fade:
             colors = self.color + (fade.color - self.color) * t
-        elif self.glowing or np.ptp(triangles[..., 1]) < FLAT:
+        elif self.finish != Finish.PAINT or np.ptp(triangles[..., 1]) < FLAT:
             colors = self.color * np.ones_like(t)
         else:
             colors = self.color * (FOOT_SHADE + (1 - FOOT_SHADE) * t)
-        if not self.glowing:
+        if self.finish == Finish.PAINT:
             colors[edges] = colors[edges] * EDGE_GAIN + EDGE_LIFT * np.sqrt(self.color)
-        return Mesh(triangles, colors.clip(0, 1), np.full(len(triangles), self.glowing))
+        return Mesh(triangles, colors.clip(0, 1), np.full(len(triangles), self.finish))
 
 
 @dataclass
@@ -55,4 +56,4 @@ class Lamp:
         towards = self.position - mesh.triangles
         facing = np.sum(unit(towards) * face_normals(mesh.triangles)[:, None], 2).clip(0) * 0.6 + 0.4
         falloff = (1 - np.linalg.norm(towards, axis=2) / self.reach).clip(0) ** 2
-        return (facing * falloff * ~mesh.glowing[:, None])[..., None] * self.color
+        return (facing * falloff * (mesh.finishes == Finish.PAINT)[:, None])[..., None] * self.color

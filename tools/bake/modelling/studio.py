@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image, ImageFilter
 
-from .model import Mesh
+from .model import Finish, Mesh
 from .raster import Camera, rasterize
 from .space import FORWARD, euler, face_normals, to_srgb, unit
 
@@ -35,13 +35,14 @@ def frame(points: np.ndarray, yaw: float, pitch: float, size: int) -> Camera:
 
 
 def photograph(mesh: Mesh, camera: Camera) -> Image.Image:
+    mesh = mesh.only(mesh.finishes != Finish.ADDITIVE)
     fine = Camera(camera.eye, camera.target, camera.field_of_view, tuple(side * SUPERSAMPLING for side in camera.size))
     coverage = rasterize(mesh.triangles, fine)
     covered = coverage.faces >= 0
     faces, weights = coverage.faces[covered], coverage.weights[covered]
     points = np.einsum("pc,pcx->px", weights, mesh.triangles[faces])
     paint = np.einsum("pc,pcx->px", weights, mesh.colors[faces])
-    glowing = mesh.glowing[faces][:, None]
+    glowing = mesh.finishes[faces][:, None] == Finish.GLOW
 
     lit = _light(mesh, faces, points, paint, camera) * _creases(coverage.depth)[covered][:, None]
     layers = np.zeros((*covered.shape, 7), np.float32)
