@@ -16,6 +16,9 @@ namespace corvane::items {
 struct ItemData {
   static void Describe(Fields<ItemData>& f);
 
+  /// Defined in item_change_signal.h.
+  struct ChangeSignal;
+
   /// Starts the id of a fitting that the backend has not saved yet.
   static constexpr std::string_view TempPrefix = "temp_";
 

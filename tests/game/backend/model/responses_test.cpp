@@ -7,6 +7,7 @@
 #include "game/backend/model/gs_data_error_helper.h"
 #include "game/backend/model/level_requirements.h"
 #include "game/backend/model/service_responses.h"
+#include "game/backend/model/sync_player_state_response.h"
 
 namespace corvane::backend {
 namespace {
@@ -124,6 +125,17 @@ TEST(ServiceResponses, ReadSyncStatusesAndServers) {
   EXPECT_EQ(servers.Segments.at(0).DisplayName, "N");
   EXPECT_FALSE(servers.Segments.at(0).Tags);
   EXPECT_EQ(servers.MetaData.at(0).Size, 7);
+}
+
+TEST(SyncPlayerStateResponse, ReadsEveryPartOfTheNewDay) {
+  const auto state =
+      FromJsonText<SyncPlayerStateResponse>(R"({"characterData":{"level":2},"generalTasks":{},"dailyTasks":{},
+    "challenges":[{}],"metaList":{},"secsToInstanceReset":60,"calendarChallenges":{},"featureSettings":{}})");
+  EXPECT_EQ(state.CharacterData->Level, 2);
+  EXPECT_EQ(state.SecondsToInstanceReset, 60);
+  EXPECT_EQ(state.DailyChallenges.size(), 1u);
+  EXPECT_TRUE(state.GeneralTasksData && state.DailyTasks && state.CalendarChallengeDetails);
+  EXPECT_TRUE(state.MetaList && state.FeatureSettings);
 }
 
 TEST(LevelRequirements, KindIsChosenByType) {

@@ -5,6 +5,7 @@
 #include "game/guards/model/unit.h"
 #include "game/items/model/collection_item_data.h"
 #include "game/items/model/costs_data.h"
+#include "game/items/model/item_change_signal.h"
 #include "game/items/model/item_leveling_calculator.h"
 #include "game/items/model/item_quality.h"
 #include "game/items/model/item_transaction_data.h"

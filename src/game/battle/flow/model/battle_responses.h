@@ -75,6 +75,5 @@ struct CancelBattleReservationResponse : backend::GSResponse {};
 struct ClientDoneWithBattleResponse : backend::GSResponse {};
 struct GetBattleRoundResponse : backend::GSResponse {};
 struct GetBattleRoundTurnResponse : backend::GSResponse {};
-struct AutoWinResponse : backend::GSResponse {};
 
 }  // namespace corvane::battle
