@@ -18,6 +18,7 @@ CORVANE_COMPONENT(PageSnap);
 void PageSnap::Describe(Fields<PageSnap>& f) {
   f("startingPage", &PageSnap::_startingPage);
   f("seconds", &PageSnap::_seconds);
+  f("fullPages", &PageSnap::_fullPages);
   f("onPageChanged", &PageSnap::OnPageChanged);
   f.Operation("GoToPage", &PageSnap::GoToPage);
   f.Operation("NextPage", &PageSnap::NextPage);
@@ -72,8 +73,15 @@ int PageSnap::NearestPage() const {
   return int(std::ranges::min_element(pages, {}, distance) - pages.begin());
 }
 
-void PageSnap::Show(int page, float seconds) {
+void PageSnap::FitPages() {
   GetRect().RebuildLayout();
+  if (!_fullPages) return;
+  for (RectTransform* page : Pages()) page->SetWidth(View().Viewport().Width());
+  GetRect().RebuildLayout();
+}
+
+void PageSnap::Show(int page, float seconds) {
+  FitPages();
   const auto pages = Pages();
   _atStart = false;
   page = std::max(std::min(page, int(pages.size()) - 1), 0);
@@ -96,6 +104,7 @@ void PageSnap::OnScroll(const PointerEvent& event) {
 void PageSnap::LateUpdate() {
   // A tap stops a page half way, and a new size moves it.
   if (View().IsDragging() || View().IsGliding() || Input::Current().IsPointerHeld()) return;
+  FitPages();
   const auto pages = Pages();
   if (_page >= int(pages.size())) return;
   const float rest = OffsetOf(*pages[_page]);

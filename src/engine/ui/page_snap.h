@@ -41,12 +41,15 @@ class PageSnap final : public UiComponent, public IDragHandler, public IScrollHa
   ScrollView& View() const { return *GetComponent<ScrollView>(); }
   std::vector<RectTransform*> Pages() const;
   float OffsetOf(const RectTransform& page) const;
+  void FitPages();
   int NearestPage() const;
   void Show(int page, float seconds);
 
   int _startingPage = 0;
   int _page = 0;
   float _seconds = 0.25f;
+  /// Each page is made as wide as the viewport.
+  bool _fullPages = false;
   /// The page is the starting page, however many there are yet.
   bool _atStart = true;
 };

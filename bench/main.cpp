@@ -1,0 +1,71 @@
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "figures.h"
+
+namespace corvane::bench {
+namespace {
+
+bool failed = false;
+
+std::map<std::string_view, void (*)()>& Groups() {
+  static std::map<std::string_view, void (*)()> groups;
+  return groups;
+}
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+void Fail(std::string_view what, std::string_view why) {
+  fmt::print(stderr, "{}: {}\n", what, why);
+  failed = true;
+}
+
+void RunGroups(std::string_view filter) {
+  bool any = false;
+  for (const auto& [name, run] : Groups()) {
+    if (!name.contains(filter)) continue;
+    any = true;
+    try {
+      run();
+    } catch (const std::exception& error) {
+      Fail(name, error.what());
+    }
+  }
+  if (!any) Fail(filter, "no such group");
+}
+
+} // namespace
+
+bool RegisterGroup(std::string_view name, void (*run)()) { return Groups().emplace(name, run).second; }
+
+void Report(std::string_view name, double value, std::string_view unit, double budget) {
+  fmt::print("{} {:.4g} {} {:g}\n", name, value, unit, budget);
+  if (!(value <= budget)) Fail(name, "over its budget");
+}
+
+double MedianMilliseconds(const std::function<void()>& work, int runs) {
+  work();
+  std::vector<double> times(runs);
+  for (double& time : times) {
+    const double start = ThreadMilliseconds();
+    work();
+    time = ThreadMilliseconds() - start;
+  }
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+} // namespace corvane::bench
+
+int main(int argc, char** argv) {
+  corvane::bench::RunGroups(argc > 1 ? argv[1] : "");
+  return corvane::bench::failed ? 1 : 0;
+}
