@@ -18,7 +18,7 @@ double MedianMilliseconds(const std::function<void()>& work, int runs = 51);
 
 bool RegisterGroup(std::string_view name, void (*run)());
 
-} // namespace corvane::bench
+}  // namespace corvane::bench
 
 #define CORVANE_FIGURES(Name)                                                                                    \
   static void Name##Figures();                                                                                   \

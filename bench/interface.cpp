@@ -40,10 +40,12 @@ double ScrollingCost(int rows) {
   constexpr float Step = 37;
   constexpr int Steps = 50;
   test::TestEngine engine;
-  const Ref<RecyclingList> list = engine.Build(R"(
+  const Ref<RecyclingList> list = engine
+                                      .Build(R"(
       <Canvas><ListView RecyclingList.gap="8">
         <Card id="row" size="* 64" with="RecyclingListItem"><Label margin="12"/></Card>
-      </ListView></Canvas>)").GetComponentInChildren<RecyclingList>();
+      </ListView></Canvas>)")
+                                      .GetComponentInChildren<RecyclingList>();
   list->ItemCallback = [](RecyclingListItem& item, int row) {
     item.GetComponentInChildren<Label>(Inactive::Include)->SetText(fmt::format("Row {:05}", row));
   };
@@ -57,7 +59,7 @@ double ScrollingCost(int rows) {
   });
 }
 
-} // namespace
+}  // namespace
 
 CORVANE_FIGURES(Interface) {
   test::TestEngine engine;
@@ -78,6 +80,8 @@ CORVANE_FIGURES(Interface) {
   Report("interface.layout", MedianMilliseconds(resize), "ms", 4);
 }
 
-CORVANE_FIGURES(Lists) { Report("list.scroll_10000_over_50", ScrollingCost(10'000) / ScrollingCost(50), "x", 1.5); }
+CORVANE_FIGURES(Lists) {
+  Report("list.scroll_10000_over_50", ScrollingCost(10'000) / ScrollingCost(50), "x", 1.5);
+}
 
-} // namespace corvane::bench
+}  // namespace corvane::bench

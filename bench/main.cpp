@@ -42,9 +42,11 @@ void RunGroups(std::string_view filter) {
   if (!any) Fail(filter, "no such group");
 }
 
-} // namespace
+}  // namespace
 
-bool RegisterGroup(std::string_view name, void (*run)()) { return Groups().emplace(name, run).second; }
+bool RegisterGroup(std::string_view name, void (*run)()) {
+  return Groups().emplace(name, run).second;
+}
 
 void Report(std::string_view name, double value, std::string_view unit, double budget) {
   fmt::print("{} {:.4g} {} {:g}\n", name, value, unit, budget);
@@ -63,7 +65,7 @@ double MedianMilliseconds(const std::function<void()>& work, int runs) {
   return times[times.size() / 2];
 }
 
-} // namespace corvane::bench
+}  // namespace corvane::bench
 
 int main(int argc, char** argv) {
   corvane::bench::RunGroups(argc > 1 ? argv[1] : "");

@@ -28,7 +28,7 @@ Affine2D Combine(const Affine2D& parent, const RectTransform& rect) {
 }
 
 void Emphasise(DrawState& state, const Emphasis& emphasis, const Rect& area) {
-  state.Tint = (state.Tint * emphasis.Brightness).WithAlpha(state.Tint.A);
+  state.Tint = state.Tint * emphasis.Tint;
   state.Effects.Grey = std::max(state.Effects.Grey, emphasis.Grey);
   if (emphasis.Shrink == 0 || area.IsEmpty()) return;
   const float scale = 1 - 2 * emphasis.Shrink / std::max(area.Width, area.Height);

@@ -29,7 +29,7 @@ constexpr int RowCount = 10'000;
 constexpr int PageCount = 3;
 
 class GalleryRow final : public RecyclingListItem {
-public:
+ public:
   static void Describe(Fields<GalleryRow>& f) {
     f("frame", &GalleryRow::_frame).Required();
     f("glyph", &GalleryRow::_glyph).Required();
@@ -52,7 +52,7 @@ public:
     for (int star = 0; star < _stars->ChildCount(); ++star) _stars->Child(star).SetActive(star < sample.Quality);
   }
 
-private:
+ private:
   Ref<Image> _frame;
   Ref<Icon> _glyph;
   Ref<SceneObject> _stars;
@@ -60,7 +60,7 @@ private:
 };
 
 class Gallery final : public Component {
-public:
+ public:
   static void Describe(Fields<Gallery>& f) {
     f("list", &Gallery::_list).Required();
     f("difficulty", &Gallery::_difficulty).Required();
@@ -72,7 +72,7 @@ public:
     f.Operation("ShowPage", &Gallery::ShowPage);
   }
 
-private:
+ private:
   void Awake() override {
     _difficulty->SetOptions({"Recruit", "Veteran", "Elite"});
     _list->ItemCallback = [](RecyclingListItem& item, int row) { dynamic_cast<GalleryRow&>(item).Show(row); };
@@ -91,5 +91,5 @@ private:
 CORVANE_COMPONENT(GalleryRow);
 CORVANE_COMPONENT(Gallery);
 
-} // namespace
-} // namespace corvane::engine
+}  // namespace
+}  // namespace corvane::engine

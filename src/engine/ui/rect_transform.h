@@ -23,7 +23,7 @@ class Mask;
 /// nothing that layout or hit tests see.
 struct Emphasis {
   float Shrink = 0;  ///< Units, at each end of the longer side.
-  float Brightness = 1;
+  Color Tint = Color::White;
   float Grey = 0;
 
   bool operator==(const Emphasis&) const = default;

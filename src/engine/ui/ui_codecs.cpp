@@ -1,5 +1,6 @@
 #include "engine/ui/ui_codecs.h"
 
+#include "engine/assets/catalogue.h"
 #include "engine/scene/markup.h"
 #include "engine/ui/theme_shapes.h"
 
@@ -89,7 +90,7 @@ void Codec<GraphicMaterial>::Read(GraphicMaterial& value, const Json& json, Read
 
 void Codec<Sprite>::Read(Sprite& value, const Json& json, ReadContext& context) {
   const auto key = FromJson<std::string>(json, context);
-  value = FindThemeShape(key);
+  value = key.contains('[') && Assets().HasSprite(key) ? Assets().LoadSpriteNow(key) : FindThemeShape(key);
   if (!value && !key.empty()) context.FailExpected("a sprite as \"Sheet[name]\", or a shape of the theme", json);
 }
 
