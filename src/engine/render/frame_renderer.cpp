@@ -1,7 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
-#include <climits>
+#include <chrono>
 
 #include "engine/render/gl/interface_pass.h"
 #include "engine/render/gl/post_pass.h"
@@ -55,11 +55,19 @@ FrameRenderer::FrameRenderer(Window& window) : _window(window) {
 
 FrameRenderer::~FrameRenderer() = default;
 
-FrameStatistics FrameRenderer::Draw(const FramePlan& plan, Antialiasing antialiasing) {
-  Passes& passes = *_passes;
-  if (antialiasing == Antialiasing::Automatic) {
-    antialiasing = passes.Device.IsSoftware() ? Antialiasing::Filter : Antialiasing::Multisampling;
+FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing) {
+  if (antialiasing || plan.Shots.empty() || !_passes->Device.IsSoftware()) {
+    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling));
   }
+  const auto start = std::chrono::steady_clock::now();
+  const FrameStatistics statistics = DrawWith(plan, _governor.Choice());
+  Finish();
+  _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return statistics;
+}
+
+FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing) {
+  Passes& passes = *_passes;
   if (_window.IsHeadless()) {
     passes.Screen.Require(passes.Device, {_window.Size(), true});
   } else {

@@ -1,23 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_plan.h"
+#include "engine/render/smoothing_governor.h"
 
 namespace corvane::engine {
 
 class Window;
-
-/// How the edges of models are smoothed.
-enum class Antialiasing : uint8_t {
-  /// Multisampling, except on a software driver, which gets the filter.
-  Automatic,
-  None,
-  /// A filter over the finished picture.
-  Filter,
-  Multisampling,
-};
 
 /// Draws FramePlans into a window: the cameras, post-processing, then the interface and the cameras that lie over it.
 /// Everything that the graphics driver holds for the game ends with it. Owned by the RenderSystem; main thread only.
@@ -27,7 +19,8 @@ class FrameRenderer {
   explicit FrameRenderer(Window& window);
   ~FrameRenderer();
 
-  FrameStatistics Draw(const FramePlan& plan, Antialiasing antialiasing = Antialiasing::Automatic);
+  /// Unless told how, smooths edges as well as the machine can afford.
+  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt);
   /// What was drawn last. In a visible window, ask before it is presented.
   Bitmap ReadPicture() const;
   /// Returns when the driver has finished drawing; for measuring.
@@ -38,7 +31,10 @@ class FrameRenderer {
  private:
   struct Passes;
 
+  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing);
+
   Window& _window;
+  SmoothingGovernor _governor;
   std::unique_ptr<Passes> _passes;
 };
 

@@ -7,9 +7,6 @@
 namespace corvane::engine {
 namespace {
 
-// In metres: no guard has a part of this size, and every floor has.
-constexpr float CoarsePartSize = 6;
-
 constexpr int SphereRings = 12;
 constexpr int SphereSegments = 24;
 
@@ -88,7 +85,7 @@ void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVert
   }
   for (const uint32_t index : indices) mesh.Indices.push_back(first + index);
   box = Bounds::FromMinMax(min, max);
-  mesh.IsCoarse |= glm::length(box.Size()) > CoarsePartSize;
+  mesh.LargestPart = std::max(mesh.LargestPart, glm::length(box.Size()));
 }
 
 }  // namespace corvane::engine

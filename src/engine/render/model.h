@@ -44,8 +44,8 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   std::vector<Joint> Joints;
   /// Other than opaque for the parts that the file itself blends: glass, shafts of light.
   BlendMode Blend = BlendMode::Opaque;
-  /// Its faces are so large that a point light must be worked out for each pixel to show on them.
-  bool IsCoarse = false;
+  /// The diagonal of the largest of the joints' boxes.
+  float LargestPart = 0;
 };
 
 /// A tree of named nodes with their geometry and animations, in the game's left-handed space. It does not change once

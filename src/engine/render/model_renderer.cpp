@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/assets/resources.h"
+#include "engine/assets/catalogue.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/component_type.h"
 
@@ -14,15 +14,12 @@ ModelPtr ModelNamed(std::string_view name) {
   static const std::map<std::string_view, ModelPtr> shapes = {{"cube", std::make_shared<Model>(Model::Cube())},
                                                               {"sphere", std::make_shared<Model>(Model::Sphere())},
                                                               {"quad", std::make_shared<Model>(Model::Quad())}};
-  if (shapes.contains(name)) return shapes.at(name);
-  const std::string path = fmt::format("models/{}.glb", name);
-  auto model = Model::Load(Resources::Find(path).value_or(path));
-  if (!model) throw std::runtime_error(model.error());
-  return std::make_shared<Model>(std::move(*model));
+  return shapes.contains(name) ? shapes.at(name) : Assets().LoadNow<Model>(name);
 }
 
 }  // namespace
 
+CORVANE_ASSET_LOADER(Model, "models", ".glb");
 CORVANE_COMPONENT(ModelRenderer);
 
 void ModelRenderer::Describe(Fields<ModelRenderer>& f) {

@@ -101,7 +101,8 @@ FrameRenderer& RenderSystem::GetFrameRenderer() {
 void RenderSystem::OnDraw() {
   const bool wantsPicture = std::exchange(_wantsPicture, false);
   const FramePlan& plan = Plan();
-  _statistics = GetFrameRenderer().Draw(plan, EdgeSmoothing);
+  // A picture must not depend on how fast the machine is.
+  _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt);
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
   Engine::Current().GetWindow().Present();
 }

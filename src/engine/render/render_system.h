@@ -33,7 +33,6 @@ class RenderSystem final : public System {
 
   /// The live look of every camera below the interface.
   PostProcessSettings PostProcess = PostProcessSettings::Off();
-  Antialiasing EdgeSmoothing = Antialiasing::Automatic;
 
  private:
   std::vector<InterfaceLayer> _submitted;

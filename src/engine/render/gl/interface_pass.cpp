@@ -57,7 +57,7 @@ uniform sampler2D Texture0, Texture1, Texture2, Texture3;
 float Blotches(vec2 at) {
   vec2 wave = abs(fract(at.yx * vec2(0.37, 0.43)) - 0.5);
   wave = abs(fract(at * 0.61 + wave * 1.7) - 0.5);
-  return wave.x + wave.y;
+  return smoothstep(0.0, 1.0, wave.x + wave.y);
 }
 #endif
 

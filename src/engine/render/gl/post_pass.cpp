@@ -31,6 +31,7 @@ vec3 Tap(vec2 offset) {
 #ifdef GLOW_ONLY
   float glow = clamp((max(color.r, max(color.g, color.b)) - Threshold.x) * Threshold.y, 0.0, 1.0);
   glow *= glow;
+  glow *= glow;
   color *= glow * glow;
 #endif
   return color;

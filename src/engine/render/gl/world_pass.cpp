@@ -32,6 +32,15 @@ BlendMode BlendOf(const RenderQueue::MeshDraw& draw) {
   return draw.Mesh->Blend != BlendMode::Opaque ? draw.Mesh->Blend : draw.Surface->Blend;
 }
 
+/// Whether the faces are so large that a point light must be worked out for each pixel to show on them.
+bool IsCoarse(const RenderQueue& queue, const RenderQueue::MeshDraw& draw) {
+  // In metres: no guard has a part of this size, and every floor has.
+  constexpr float CoarsePart = 6;
+  const glm::mat4& joint = queue.Matrices()[draw.FirstMatrix];
+  return draw.Mesh->LargestPart * std::max({glm::length(joint[0]), glm::length(joint[1]), glm::length(joint[2])}) >
+         CoarsePart;
+}
+
 glm::vec4 Squared(const Color& color) {
   return ToVector(color * color);
 }
@@ -78,7 +87,7 @@ void WorldPass::DrawSolids(const Shot& shot) {
   _items.clear();
   for (const RenderQueue::MeshDraw& draw : shot.Queue.Meshes()) {
     // Scenery goes last, since the figures hide parts of it and never the other way round.
-    if (BlendOf(draw) == BlendMode::Opaque) _items.push_back({draw.Mesh->IsCoarse, draw.Depth, &draw});
+    if (BlendOf(draw) == BlendMode::Opaque) _items.push_back({IsCoarse(shot.Queue, draw), draw.Depth, &draw});
   }
   std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.Order, item.Depth); });
   for (const Item& item : _items) DrawMesh(shot, *item.Mesh);
@@ -146,7 +155,7 @@ void WorldPass::DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t
 void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const Material& material = *draw.Surface;
   const BlendMode blend = BlendOf(draw);
-  const bool coarse = draw.Mesh->IsCoarse;
+  const bool coarse = IsCoarse(shot.Queue, draw);
   const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
   const unsigned features = (material.MainTexture ? Textured : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
                             (coarse ? Coarse : 0) | (pixelLights ? PixelLights : 0);
@@ -188,9 +197,11 @@ void WorldPass::SetLighting(const Shot& shot) {
   const Lighting& lights = shot.Lights;
   const Surroundings& around = lights.Around;
   const float fogSlope = 1 / std::max(around.FogEnd - around.FogStart, 0.01f);
-  _meshShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
-  _meshShader.Set("Eye", glm::vec4(shot.Queue.View().Position, 1));
-  _meshShader.Set("FogRamp", glm::vec4(fogSlope, -around.FogStart * fogSlope, 0, 0));
+  const CameraView& view = shot.Queue.View();
+  _meshShader.Set("ViewProjection", view.ViewProjection);
+  _meshShader.Set("Eye", glm::vec4(view.Position, 1));
+  _meshShader.Set("FogRamp",
+                  glm::vec4(view.Forward, -glm::dot(view.Forward, view.Position) - around.FogStart) * fogSlope);
   _meshShader.Set("AmbientAbove", Squared(around.AmbientAbove));
   _meshShader.Set("AmbientBelow", Squared(around.AmbientBelow));
 

@@ -44,7 +44,7 @@ layout(location = 4) in vec2 InJointAndGlow;
 uniform vec4 JointRows[48 * 3];
 uniform mat4 ViewProjection;
 uniform vec4 Eye;
-uniform vec4 FogRamp;  // x: thickening a metre; y: the value at the eye.
+uniform vec4 FogRamp;  // A plane, from which the fog thickens by one a unit.
 uniform vec4 AmbientAbove, AmbientBelow;
 uniform vec4 ToLights[3];
 uniform vec4 LightColors[3];
@@ -87,6 +87,9 @@ void main() {
   float unlit = max(glow, Emission.w);
   // Dark paint shines less, and a surface tinted black not at all.
   vec3 lit = albedo * light + gloss * (0.25 * Tint.rgb + 0.75 * paint.rgb);
+  // Lit paint eases off below white, which keeps its shading and leaves the brightest tones to what glows.
+  float peak = max(max(lit.r, lit.g), max(lit.b, 0.45));
+  lit *= (0.9 - 0.45 * 0.45 / peak) / peak;
   vec3 color = mix(lit, albedo, unlit) + Emission.rgb * Emission.rgb;
 
 #ifdef PIXEL_LIGHTS
@@ -98,7 +101,7 @@ void main() {
   Shade = vec4(sqrt(color), paint.a);
 #endif
   // Lamps carry further through fog than paint does.
-  FogDepth = (gl_Position.w * FogRamp.x + FogRamp.y) * (1.0 - 0.5 * glow);
+  FogDepth = dot(vec4(place, 1.0), FogRamp) * (1.0 - 0.5 * glow);
 #ifdef TEXTURED
   Uv = InUv * UvPlacement.xy + UvPlacement.zw;
 #endif

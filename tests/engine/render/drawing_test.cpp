@@ -1,0 +1,215 @@
+// Draws through the real driver and looks at the pixels.
+#include <gtest/gtest.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/render_system.h"
+#include "support/test_engine.h"
+
+namespace corvane::engine {
+namespace {
+
+Mesh2D Box(Rect rect, Color color, TexturePtr page = nullptr) {
+  Mesh2D mesh{.Page = std::move(page)};
+  mesh.AddRect(rect, color);
+  return mesh;
+}
+
+std::shared_ptr<Texture> Filled(PixelFormat format, int width, std::vector<uint8_t> bytes) {
+  Bitmap bitmap(width, int(bytes.size()) / BytesPerPixel(format) / width, format);
+  bitmap.Pixels = std::move(bytes);
+  return Texture::Create(bitmap);
+}
+
+class Drawing : public testing::Test {
+ protected:
+  static constexpr int Width = 160;
+  static constexpr int Height = 90;
+
+  void Draw(int sortingOrder = 0) {
+    Renders.Submit(List, sortingOrder);
+    Picture = Renders.TakePicture();
+  }
+
+  /// `y` counts from the bottom.
+  Color32 At(int x, int y) const { return Picture.At(x, Height - 1 - y); }
+
+  testing::AssertionResult Shows(int x, int y, uint32_t rgb) const {
+    const Color off = At(x, y).ToColor() - Color::FromRgb(rgb);
+    if (std::abs(off.R) + std::abs(off.G) + std::abs(off.B) < 0.04f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "shows " << At(x, y).ToColor().ToHexRgb();
+  }
+
+  test::TestEngine Game{{Width, Height}};
+  RenderSystem& Renders = GetSystem<RenderSystem>();
+  DrawList List;
+  Bitmap Picture;
+};
+
+TEST_F(Drawing, ShapesGlyphsPicturesClipsAndEffectsShareOneDrawCall) {
+  const auto glyphs = Filled(PixelFormat::Coverage, 1, {128});
+  const auto redOverBlue = Filled(PixelFormat::Rgba, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+  List.Add(Box({0, 0, 10, 10}, Color::Green), {.Tint = Color::White.WithAlpha(0.5f)});
+  List.Add(Box({10, 0, 10, 10}, Color::Yellow, glyphs));
+  List.Add(Box({20, 0, 10, 40}, Color::White, redOverBlue));
+  List.Add(Box({0, 0, 10, 40}, Color::White, redOverBlue),
+           {.Transform = {.Origin = {30, 0}}, .Clip = Rect{30, 32, 5, 50}});
+  List.Add(Box({40, 0, 10, 10}, Color::Red), {.Effects = {.Grey = 1}});
+  List.Add(Box({50, 0, 10, 10}, Color::Red));
+  List.Add(Box({50, 0, 10, 10}, Color::Blue), {.Effects = {.Additive = true}});
+  List.Add(Box({60, 0, 10, 10}, Color::Green, redOverBlue), {.Effects = {.Silhouette = true}});
+  Draw();
+
+  EXPECT_EQ(Renders.Statistics().DrawCalls, 1);
+  for (const auto& [x, y, rgb] : {std::tuple{5, 5, 0x008000},
+                                  {15, 5, 0x808000},
+                                  {25, 2, 0x0000FF},
+                                  {25, 38, 0xFF0000},
+                                  {34, 32, 0xFF0000},
+                                  {35, 32, 0},
+                                  {34, 31, 0},
+                                  {45, 5, 0x4C4C4C},
+                                  {55, 5, 0xFF00FF},
+                                  {65, 5, 0x00FF00}}) {
+    EXPECT_TRUE(Shows(x, y, rgb)) << x << ' ' << y;
+  }
+}
+
+TEST_F(Drawing, ShineCrossesAndDissolveEatsAway) {
+  const auto brightness = [&](DrawEffects effects) {
+    List.Clear();
+    List.Add(Box({0, 0, Width, Height}, Color::Grey), {.Effects = effects});
+    Draw();
+    std::array<int, 2> halves{};
+    for (int i = 0; i < Width * Height; ++i) halves[i % Width / (Width / 2)] += At(i % Width, i / Width).G;
+    return halves;
+  };
+  const auto plain = brightness({});
+  EXPECT_GT(brightness({.Shine = 0.25f})[0], plain[0]);
+  EXPECT_EQ(brightness({.Shine = 0.25f})[1], plain[1]);
+  EXPECT_GT(brightness({.Shine = 0.75f})[1], plain[1]);
+  const int half = brightness({.Dissolve = 0.5f, .DissolveEdge = Color::Grey})[0];
+  EXPECT_GT(half, plain[0] / 4);
+  EXPECT_LT(half, plain[0] * 3 / 4);
+}
+
+TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleased) {
+  Draw();
+  const int before = Renders.GetFrameRenderer().GpuObjectCount();
+  std::vector<std::shared_ptr<Texture>> pages;
+  for (int i = 0; i < 6; ++i) {
+    pages.push_back(Filled(PixelFormat::Coverage, 1, {uint8_t(i * 0x20)}));
+    List.Add(Box({i * 10.f, 0, 10, 10}, Color::Blue, pages.back()));
+  }
+  Draw();
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Shows(i * 10 + 5, 5, i * 0x20));
+  pages[0]->Write(0, 0, pages[5]->Pixels());
+  Draw();
+  EXPECT_TRUE(Shows(5, 5, 0xA0));
+
+  pages.clear();
+  List.Clear();
+  Draw();
+  constexpr int ShaderVariantsMet = 2;
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), before + ShaderVariantsMet);
+}
+
+TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>
+    <ModelRenderer name="front" model="cube" lit="false" color="#FF0000" position="0 0 5" scale="-1 1 1"/>
+    <ModelRenderer model="sphere" lit="false" color="#00FF00" position="1 0 9" scale="4"/>
+    <ModelRenderer model="quad" lit="false" color="#FF0000" blend="Additive" position="2 0 2"/>
+    <ModelRenderer model="cube" layer="3" position="-4 0 5"/>
+  </Object>)");
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  EXPECT_TRUE(Shows(90, 45, 0x00FF00));
+  EXPECT_TRUE(Shows(100, 45, 0xFFFF00));
+  EXPECT_TRUE(Shows(40, 45, 0x000040));
+
+  Material& material = scene.Find("front")->GetComponent<ModelRenderer>()->GetMaterial();
+  material.Blend = BlendMode::Alpha;
+  material.SetColor("_BaseColor", Color::Black.WithAlpha(0.5f));
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x008000));
+}
+
+TEST_F(Drawing, LightsShadowsAndFogChangeASurface) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" position="0 10 0" rotation="90 0 0"/>
+    <Atmosphere ambientAbove="#000" ambientBelow="#000"/>
+    <Light color="#008000" rotation="90 0 0"/>
+    <Light type="Point" color="#FF0000" range="3" position="5 1 0"/>
+    <ModelRenderer model="quad" rotation="90 0 0" scale="20"/>
+    <BlobShadow position="-5 0 0"/>
+  </Object>)");
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x008000));
+  EXPECT_GT(At(130, 45).R, 128);
+  EXPECT_LT(At(30, 45).G, 64);
+
+  Game.Build(R"(<Atmosphere fog="#0000FF" fogStart="1" fogEnd="5"/>)", scene);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x0000FF));
+}
+
+TEST_F(Drawing, ACameraCanLieBetweenCanvases) {
+  Game.Build(R"(<Object>
+    <Camera overInterface="5"/>
+    <ModelRenderer model="cube" lit="false" color="#FF0000" position="0 0 5"/>
+  </Object>)");
+  List.Add(Box({0, 0, Width, Height}, Color::Blue));
+  Draw(5);
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  EXPECT_TRUE(Shows(5, 5, 0x0000FF));
+  Draw(6);
+  EXPECT_TRUE(Shows(80, 45, 0x0000FF));
+}
+
+TEST_F(Drawing, EveryPostEffectChangesTheWorldAndNotTheInterface) {
+  Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="1 0 4"/></Object>)");
+  List.Add(Box({0, 0, 10, 10}, Color::Grey));
+  Draw();
+  const Bitmap plain = Picture;
+
+  using Settings = PostProcessSettings;
+  for (const auto effect : {&Settings::Blur, &Settings::Bloom, &Settings::LUT, &Settings::ImageFiltering,
+                            &Settings::ChromaticAberration, &Settings::Distortion, &Settings::Vignette}) {
+    Renders.PostProcess = Settings::Off();
+    Renders.PostProcess.SourceLut = Filled(PixelFormat::Coverage, 4, {255, 0, 0, 0, 0, 0, 0, 0});
+    Renders.PostProcess.Sharpness = 0.5f;
+    Renders.PostProcess.*effect = true;
+    Draw();
+    EXPECT_FALSE(Picture.Pixels == plain.Pixels);
+    EXPECT_TRUE(Shows(5, 5, 0x808080));
+  }
+}
+
+TEST_F(Drawing, EverySmoothingShowsTheSameScene) {
+  Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
+  for (const Antialiasing smoothing : {Antialiasing::None, Antialiasing::Filter, Antialiasing::Multisampling}) {
+    Renders.GetFrameRenderer().Draw(Renders.Plan(), smoothing);
+    Picture = Renders.GetFrameRenderer().ReadPicture();
+    EXPECT_TRUE(Shows(80, 70, 0xFF8040));
+    EXPECT_FALSE(Shows(80, 20, 0xFF8040));
+  }
+}
+
+TEST_F(Drawing, AGuardIsOneDrawCallWhosePartsFollowTheirObjects) {
+  Game.Build(R"(<Camera backdrop="Color" position="0 1.3 -6"/>)");
+  const Ref<ModelRenderer> guard =
+      Game.Build(R"(<ModelRenderer model="guard_sentinel"/>)").GetComponent<ModelRenderer>();
+  EXPECT_EQ(Renders.GetFrameRenderer().Draw(Renders.Plan(), Antialiasing::None).DrawCalls, 1);
+
+  Draw();
+  const Bitmap standing = Picture;
+  std::vector pose(guard->RestPose().begin(), guard->RestPose().end());
+  guard->FindClip("destroyed")->Sample(10, pose);
+  guard->SetPose(pose);
+  Draw();
+  EXPECT_FALSE(Picture.Pixels == standing.Pixels);
+}
+
+}  // namespace
+}  // namespace corvane::engine

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/event_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/gravity_body.h"
+#include "engine/render/maths.h"
+#include "engine/render/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/smoothing_governor.h"
+#include "engine/scene/transform.h"
+#include "support/test_engine.h"
+
+namespace corvane::engine {
+namespace {
+
+testing::AssertionResult Near(glm::vec3 actual, glm::vec3 expected, float tolerance = 0.01f) {
+  if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "is " << actual.x << ' ' << actual.y << ' ' << actual.z;
+}
+
+TEST(Maths, EulerAnglesTurnLeftHandedAndComeBack) {
+  EXPECT_TRUE(Near(Euler(0, 90, 0) * WorldForward, WorldRight));
+  EXPECT_TRUE(Near(Euler(90, 0, 0) * WorldForward, -WorldUp));
+  EXPECT_TRUE(Near(Euler(90, 90, 90) * WorldRight, WorldRight)) << "z, then x, then y";
+  for (const glm::vec3 angles : {glm::vec3(0), glm::vec3(10, 200, 30), glm::vec3(300, 45, 350), glm::vec3(90, 40, 0)}) {
+    EXPECT_TRUE(Near(EulerAngles(Euler(angles)), angles));
+  }
+}
+
+TEST(Maths, RotationsSurviveDegenerateDirections) {
+  for (const glm::vec3 direction : {WorldUp, -WorldUp, -WorldForward, glm::normalize(glm::vec3(1, 2, 3))}) {
+    EXPECT_TRUE(Near(LookRotation(direction) * WorldForward, direction));
+    EXPECT_NEAR(Angle(RotateTowards(direction, -direction, 30), direction), 30, 0.01);
+  }
+  EXPECT_EQ(LookRotation({0, 0, 0}), NoRotation);
+  EXPECT_TRUE(Near(EulerAngles(RotateTowards(Euler(0, 10, 0), Euler(0, 300, 0), 30)), {0, 340, 0}));
+}
+
+TEST(Color, ParsesHtmlColoursAndRefusesTheRest) {
+  for (const auto& [text, hex] : {std::pair{"#35d0ff", "35D0FFFF"}, {"#F80C", "FF8800CC"}, {"Orange", "FFA500FF"}}) {
+    EXPECT_EQ(Color::Parse(text).value().ToHexRgba(), hex);
+  }
+  for (const char* text : {"", "#", "35D0FF", "#35D0F", "#-1-1-1", "#GG0000", "orang"})
+    EXPECT_FALSE(Color::Parse(text)) << text;
+}
+
+TEST(Camera, ProjectsBothWaysAndKeepsItsSidesOnANarrowScreen) {
+  test::TestEngine engine;
+  engine.Build(R"(<Camera main="true" fov="90" position="0 2 0" rotation="0 90 0"/>)");
+  Camera& camera = *Camera::Main();
+  EXPECT_TRUE(Near(camera.WorldToScreenPoint({10, 7, -10}), {1000, 540, 10}));
+
+  const float across = camera.WorldToViewportPoint({10, 7, -10}).x;
+  engine.Engine.GetWindow().Resize({1024, 768});
+  EXPECT_NEAR(camera.WorldToViewportPoint({10, 7, -10}).x, across, 1e-4);
+
+  for (const bool orthographic : {false, true}) {
+    camera.Orthographic = orthographic;
+    const glm::vec3 world{8, 3, 1};
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    const glm::vec4 clip = camera.View().ViewProjection * glm::vec4(world, 1);
+    const Ray ray = camera.ScreenPointToRay(screen);
+    EXPECT_TRUE(Near(camera.ScreenToWorldPoint(screen), world));
+    EXPECT_TRUE(Near(ray.PointAt(glm::distance(ray.Origin, world)), world));
+    EXPECT_NEAR((clip.x / clip.w + 1) * 512, screen.x, 0.01) << "drawing and picking agree";
+  }
+  camera.SetEnabled(false);
+  EXPECT_FALSE(Camera::Main());
+}
+
+TEST(Renderer, IsVisibleWithoutAnythingBeingDrawn) {
+  test::TestEngine engine;
+  engine.Build(R"(<Camera mask="except 8"/>)");
+  SceneObject& cube = engine.Build(R"(<ModelRenderer model="cube" position="0 0 10"/>)");
+  const Ref<Renderer> renderer = cube.GetComponent<Renderer>();
+  for (const auto& [x, z, visible] :
+       {std::tuple{6.8f, 10.f, true}, {7.6f, 10.f, false}, {0.f, -10.f, false}, {0.f, 10.f, true}}) {
+    cube.GetTransform().SetPosition({x, 0, z});
+    EXPECT_EQ(renderer->IsVisible(), visible) << x << ' ' << z;
+  }
+  cube.SetLayer(8);
+  EXPECT_FALSE(renderer->IsVisible());
+}
+
+TEST(Physics, RaysAndPointersMeetTurnedAndScaledBoxesNearestFirst) {
+  test::TestEngine engine;
+  engine.Build(R"(<Object>
+    <Camera/>
+    <BoxCollider name="far" layer="18" position="0 0 20" scale="4"/>
+    <BoxCollider name="turned" position="0 0 10" rotation="0 90 0" size="6 1 1"/>
+    <BoxCollider name="around"/>
+    <BoxCollider name="beside" position="2 0 5"/>
+    <BoxCollider name="flattened" position="0 0 5" scale="0"/>
+    <BoxCollider name="hidden" position="0 0 5" active="false"/>
+  </Object>)");
+  const Ray ray{{0, 0, 0}, {0, 0, 3}};
+  const std::vector<RaycastHit> hits = RaycastAll(ray);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_TRUE(Near(hits[0].Point, {0, 0, 7}));
+  EXPECT_NEAR(hits[1].Distance, 18, 0.01);
+  EXPECT_EQ(Raycast(ray, LayerMask::Only(18))->Collider->Name(), "far");
+  EXPECT_FALSE(Raycast(ray, {}, 6.5f));
+  EXPECT_EQ(GetSystem<EventSystem>().HitFirst({640, 360}).Target->Name(), "turned");
+}
+
+TEST(GravityBody, FollowsItsParabola) {
+  test::TestEngine engine;
+  SceneObject& body = engine.Build(R"(<GravityBody velocity="2 9.81 0"/>)");
+  engine.Seconds(2);
+  EXPECT_TRUE(Near(body.GetTransform().Position(), {4, 0, 0}));
+}
+
+TEST(SmoothingGovernor, IgnoresHitchesGivesWayUnderLoadAndRecovers) {
+  SmoothingGovernor governor;
+  const auto run = [&](double cheapest) {
+    for (int frame = 0; frame < 90; ++frame)
+      governor.Record(frame % 7 == 0 ? 0.3 : cheapest * (1 + 0.5 * int(governor.Choice())));
+    return governor.Choice();
+  };
+  EXPECT_EQ(run(0.010), Antialiasing::Multisampling);
+  EXPECT_EQ(run(0.017), Antialiasing::Filter);
+  EXPECT_EQ(run(0.040), Antialiasing::None);
+  EXPECT_EQ(run(0.005), Antialiasing::Multisampling);
+}
+
+}  // namespace
+}  // namespace corvane::engine

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/model.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace corvane::engine {
+namespace {
+
+using testing::HasSubstr;
+
+// A triangle on a child node, which a clip moves along x.
+constexpr std::string_view TriangleJson = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
+  "nodes":[{"name":"body","children":[1]},{"name":"arm","mesh":0,"translation":[1,2,3]}],
+  "meshes":[{"primitives":[{"attributes":{"POSITION":0},"material":0}]}],
+  "materials":[{"emissiveFactor":[1,1,1],"pbrMetallicRoughness":{"baseColorFactor":[1,0.2158,0,1]}}],
+  "animations":[{"name":"wave","samplers":[{"input":1,"output":2}],
+                 "channels":[{"sampler":0,"target":{"node":1,"path":"translation"}}]}],
+  "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":3},
+               {"bufferView":0,"componentType":5126,"type":"SCALAR","count":2,"byteOffset":8},
+               {"bufferView":0,"componentType":5126,"type":"VEC3","count":2}],
+  "bufferViews":[{"buffer":0,"byteLength":36}],"buffers":[{"byteLength":36}]})";
+
+std::vector<uint8_t> Glb(std::string_view from = "", std::string_view to = "") {
+  constexpr float Numbers[] = {0, 0, 0, 2, 0, 0, 0, 1, 0};
+  std::string json(TriangleJson);
+  json.replace(json.find(from), from.size(), to);
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+
+  const auto word = [](size_t value) { return std::string{char(value), char(value >> 8), 0, 0}; };
+  const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof Numbers) + std::string("BIN\0", 4) +
+                             std::string(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
+  const std::string file = "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+  return {file.begin(), file.end()};
+}
+
+TEST(Model, IsMirroredIntoTheGamesSpaceWithItsColoursAndClips) {
+  const Model model = Model::Decode(Glb()).value();
+  EXPECT_EQ(model.Nodes.at(1).Name, "arm");
+  EXPECT_EQ(model.Nodes.at(1).Parent, 0u);
+  EXPECT_EQ(model.RestPose.at(1).Position, glm::vec3(-1, 2, 3));
+  const ModelVertex& vertex = model.Meshes.at(0)->Vertices.at(1);
+  EXPECT_EQ(vertex.Position, glm::vec3(-2, 0, 0));
+  EXPECT_EQ(vertex.Tint, Color32(255, 128, 0, 255));
+  EXPECT_EQ(vertex.Glow, 255);
+
+  std::vector<NodePose> pose = model.RestPose;
+  for (const auto& [time, x] : {std::pair{-1.f, 0.f}, {0.5f, -0.5f}, {9.f, -2.f}}) {
+    model.Clips.at(0).Sample(time, pose);
+    EXPECT_FLOAT_EQ(pose[1].Position.x, x);
+  }
+}
+
+TEST(Model, AFaultyFileIsAnErrorAndNeverACrash) {
+  const std::pair<std::string_view, std::string_view> faults[] = {
+      {R"("count":3)", R"("count":300)"},           {R"("count":3)", R"("count":2)"},
+      {R"("byteOffset":8)", R"("byteOffset":36)"},  {R"("byteOffset":8)", R"("byteOffset":12)"},
+      {R"("children":[1])", R"("children":[1,0])"}, {R"("mesh":0)", R"("mesh":7)"},
+      {R"("material":0)", R"("material":1)"},       {R"("node":1)", R"("node":9)"},
+      {R"("output":2)", R"("output":0)"},           {R"("POSITION")", R"("NORMAL")"},
+  };
+  for (const auto& [from, to] : faults) EXPECT_FALSE(Model::Decode(Glb(from, to))) << to;
+
+  const std::vector<uint8_t> whole = Glb();
+  for (size_t length = 0; length < whole.size(); length += 13)
+    EXPECT_FALSE(Model::Decode(std::span(whole).first(length)));
+  EXPECT_THAT(Model::Load("nowhere/tank.glb").error(), HasSubstr("tank.glb"));
+}
+
+TEST(Model, TakesAnotherMeshWhenOneHasNoJointsLeft) {
+  Model model;
+  constexpr uint32_t Indices[] = {0, 1, 2};
+  for (size_t node = 0; node <= ModelMesh::MaxJoints; ++node)
+    model.AddTriangles(node, BlendMode::Opaque, std::vector<ModelVertex>(3), Indices);
+  ASSERT_EQ(model.Meshes.size(), 2u);
+  EXPECT_EQ(model.Meshes[1]->Joints.at(model.Meshes[1]->Vertices[0].Joint).Node, ModelMesh::MaxJoints);
+}
+
+TEST(Atlas, FindsSpritesAndNamesAFaultyFile) {
+  const platform::TemporaryFolder folder;
+  ASSERT_TRUE(Bitmap(8, 4).SavePng(folder / "page.png"));
+  const auto load = [&](std::string_view sprite) {
+    platform::WriteFileAtomically(folder / "Sheet.json",
+                                  fmt::format(R"({{"pages":["page.png"],"sprites":{{"a":{}}}}})", sprite));
+    return Atlas::Load(folder / "Sheet.json");
+  };
+
+  const Sprite sprite = load(R"({"x":4,"y":0,"w":4,"h":2,"scale":2})").value().Find("a");
+  EXPECT_EQ(sprite.Size(), glm::vec2(2, 1));
+  EXPECT_EQ(sprite.UvAt({0, 0}), glm::vec2(0.5f, 0.5f));
+  for (const char* faulty : {R"({"x":6,"w":4,"h":2})", R"({"page":-1,"w":1,"h":1})", "{}", "["}) {
+    EXPECT_THAT(load(faulty).error(), HasSubstr("Sheet.json")) << faulty;
+  }
+  platform::WriteFileAtomically(folder / "page.png", platform::ReadFile(folder / "page.png")->substr(0, 45));
+  EXPECT_THAT(load(R"({"w":1,"h":1})").error(), HasSubstr("page.png"));
+}
+
+}  // namespace
+}  // namespace corvane::engine
