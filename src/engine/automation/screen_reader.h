@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ref.h"
+#include "engine/render/rect.h"
+
+namespace corvane::engine {
+
+class SceneObject;
+
+/// What a player can see at one moment, for journeys and test drivers. Make a new one each frame.
+///
+/// A target is a path of steps, each anywhere within the one before, or the same object:
+///   name        an object's name, or the class of one of its components
+///   "words"     a label's text, in any case: those that equal it if there are any, else those that contain it
+///   @Some/term  a label that shows the term's translation; only as the last step
+/// and [n] after a step picks one match, counting from 0 in the tree's order:  shop/Product[2]/"Buy"
+class ScreenReader {
+ public:
+  ScreenReader();
+
+  /// The visible objects that the target means. Throws std::invalid_argument for a malformed target.
+  std::vector<Ref<SceneObject>> Find(std::string_view target) const;
+  /// In pixels: what shows of the object and of all within it; for an object of the world, its position.
+  std::optional<Rect> AreaOf(const SceneObject& object) const;
+  /// A point at which a pointer reaches the object or its control; none when something else is in front.
+  std::optional<glm::vec2> ReachablePoint(const SceneObject& object) const;
+  /// The texts of the visible labels within the object, joined by spaces.
+  std::string TextOf(const SceneObject& object) const;
+  /// An outline of the visible labels and controls, one a line.
+  std::string Describe() const;
+
+  /// Whether the nearest control at or above the object, if any, takes input.
+  static bool IsUsable(const SceneObject& object);
+
+ private:
+  struct Shown {
+    Rect Area;
+    /// Empty unless the object is a label.
+    std::string Text;
+  };
+
+  void AddWorldObjects(const SceneObject& object);
+  void Show(const SceneObject& object, const Rect& area);
+  void Collect(SceneObject& object, std::vector<SceneObject*>& found) const;
+  std::vector<SceneObject*> Matching(std::string_view step, const std::vector<SceneObject*>& candidates) const;
+  std::string Describe(const SceneObject& object, int depth) const;
+
+  std::unordered_map<const SceneObject*, Shown> _shown;
+};
+
+}  // namespace corvane::engine

@@ -1,0 +1,83 @@
+#include "launch/application.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "core/text.h"
+#include "engine/automation/preview.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/localization.h"
+#include "platform/command_line.h"
+#include "server/server.h"
+
+namespace corvane::launch {
+namespace {
+
+constexpr std::string_view FirstScene = "Bootstrap";
+constexpr int SmallestSide = 240;
+constexpr int LargestSide = 8192;
+
+std::shared_ptr<server::Server> EmbedServer(const Clock& clock, const LaunchOptions& options, platform::PlatformServices& platform) {
+  if (platform.HasRemoteBackend()) return nullptr;
+  auto embedded = std::make_shared<server::Server>(
+      clock, server::ServerOptions{.DataFolder = platform.DataFolder, .Seed = options.Seed, .AllowOperations = options.AllowOperations});
+  platform.ConnectBackendThrough(embedded);
+  return embedded;
+}
+
+}  // namespace
+
+void LaunchOptions::AddTo(platform::CommandLine& line) {
+  line.Option("--size", Size, "The window's size, as WxH");
+  line.Option("--language", Language, "A language code, in place of the device's");
+  line.Option("--seed", Seed, "The seed of the random numbers");
+  line.Option("--data-dir", Platform.DataFolder, "Where to keep saved data");
+  line.Option("--settings", Platform.SettingsFile, "The deployment's settings file");
+  line.Option("--server", Platform.ServerUrl, "The address of a backend, in place of the embedded one");
+}
+
+glm::ivec2 ParseScreenSize(std::string_view text) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const glm::ivec2 size = sides.size() == 2 ? glm::ivec2(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)) : glm::ivec2(0);
+  if (glm::clamp(size, SmallestSide, LargestSide) != size) {
+    throw std::invalid_argument(fmt::format("'{}' is no size: write WxH, each from {} to {}", text, SmallestSide, LargestSide));
+  }
+  return size;
+}
+
+Application::Application(const Clock& clock, const LaunchOptions& options)
+    : _platform(clock, options.Platform),
+      _server(EmbedServer(clock, options, _platform)),
+      _host(_platform, options.Seed, options.Language),
+      _engine(clock, {.Title = "Corvane", .Size = ParseScreenSize(options.Size), .Fullscreen = options.Fullscreen, .Headless = options.Headless}) {
+  if (!options.Language.empty() && !engine::Localization::Get().SetLanguage(options.Language)) {
+    throw std::invalid_argument(fmt::format("There is no language '{}'", options.Language));
+  }
+}
+
+Application::~Application() = default;
+
+void Application::StartGame() {
+  if (engine::Scenes().Exists(FirstScene)) {
+    engine::Scenes().LoadNow(FirstScene);
+  } else {
+    engine::PreviewTemplate("gallery");
+  }
+}
+
+int RunGame(int argc, char** argv) {
+  LaunchOptions options{.Platform = {.UseDesktop = true}, .Seed = Random::SystemSeed()};
+  platform::CommandLine line("corvane", "Equip your guards, place your squad, and watch it fight.");
+  options.AddTo(line);
+  line.Flag("--fullscreen", options.Fullscreen, "Cover the screen");
+  if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
+
+  const SystemClock clock;
+  Application application(clock, options);
+  application.StartGame();
+  application.GetEngine().Run();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace corvane::launch

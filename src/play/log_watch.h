@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+
+namespace corvane::play {
+
+/// The log's handler during a journey: notes errors and exceptions that the script has not allowed. Any thread.
+class LogWatch final : public LogHandler {
+ public:
+  /// With `echo`, every message is printed as it comes.
+  explicit LogWatch(bool echo) : _echo(echo ? Log::MakeConsoleHandler(LogType::Log) : nullptr) {}
+
+  void Write(const LogMessage& message) override;
+
+  /// From now on, errors and exceptions that contain this text are no failure.
+  void Allow(std::string text);
+  /// The first that was not allowed.
+  std::optional<std::string> Unexpected() const;
+  /// Whether a message of any type contains the text, since the one that the last such call found.
+  bool TakeLogged(std::string_view text);
+  /// The last few messages, one a line.
+  std::string Tail() const;
+
+ private:
+  mutable std::mutex _mutex;
+  std::shared_ptr<LogHandler> _echo;
+  std::vector<std::string> _allowed;
+  std::optional<std::string> _unexpected;
+  std::vector<std::string> _messages;
+  size_t _taken = 0;
+};
+
+}  // namespace corvane::play

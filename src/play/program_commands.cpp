@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/automation/preview.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/localization.h"
+#include "platform/backend/backend_link.h"
+#include "play/extensions.h"
+#include "play/journey.h"
+
+namespace corvane::play {
+namespace {
+
+using namespace engine;
+
+void Start(Journey& journey, Line& line) {
+  const std::string name = line.Word();
+  const std::vector<StartState> states = Registered<StartState>();
+  const auto state = std::ranges::find(states, name, &StartState::Name);
+  if (state == states.end()) throw JourneyFailure(fmt::format("There is no start state '{}'; --commands lists them", name));
+  if (journey.HasGameStarted()) throw JourneyFailure("The game has already started");
+  state->Build(journey);
+}
+
+void Relaunch(Journey& journey, Line& line) {
+  journey.Exit();
+  if (line.Accept("after")) journey.Jump(line.Duration());
+}
+
+void LaunchWithoutGame(Journey& journey) {
+  if (!journey.HasGameStarted()) journey.SkipGame();
+  journey.App();
+}
+
+void ShowTemplate(Journey& journey, Line& line) {
+  LaunchWithoutGame(journey);
+  PreviewTemplate(line.Text());
+  journey.Frames();
+}
+
+void ShowScene(Journey& journey, Line& line) {
+  LaunchWithoutGame(journey);
+  Scenes().LoadNow(line.Text(), journey.HasGameStarted() ? LoadMode::Additive : LoadMode::Single);
+  journey.Frames();
+}
+
+void Resize(Journey& journey, Line& line) {
+  const std::string size = line.Word();
+  journey.App().GetEngine().GetWindow().Resize(launch::ParseScreenSize(size));
+  journey.Options().Size = size;
+}
+
+void SetLanguage(Journey& journey, Line& line) {
+  journey.Options().Language = line.Word();
+  journey.App();
+  if (!Localization::Get().SetLanguage(journey.Options().Language)) throw JourneyFailure("There is no such language");
+}
+
+template <InputEvent::Kind Kind>
+void PostEvent(Journey& journey, Line&) {
+  journey.App().GetEngine().GetWindow().Post({.Type = Kind});
+  journey.Frames();
+}
+
+void Raise(Journey& journey, Line& line) {
+  const std::string text = line.Text();
+  journey.Frames(0);
+  journey.WatchedLog().Allow(text);
+  Log::Exception(std::make_exception_ptr(std::runtime_error(text)));
+}
+
+void RunOperation(Journey& journey, Line& line) {
+  const std::string name = line.Word();
+  const Json arguments = ParseJson(line.AtEnd() ? "{}" : line.Rest());
+  if (!arguments.is_object()) throw JourneyFailure("An operation's arguments are a JSON object");
+  journey.RunOperation(name, arguments.get_object());
+}
+
+platform::BackendLink& Link(Journey& journey) { return journey.App().Platform().Link(); }
+
+void DelayAnswer(Journey& journey, Line& line) {
+  const std::string event = line.Word();
+  Link(journey).DelayNextAnswer(event, std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(line.Duration())));
+}
+
+const bool registered = Register({
+    StartState{"new", [](Journey&) {}},
+    Command{"start", "start STATE", &Start},
+    Command{"relaunch", "relaunch [after DURATION]", &Relaunch},
+    Command{"jump", "jump DURATION", [](Journey& journey, Line& line) { journey.Jump(line.Duration()); }},
+    Command{"template", "template NAME", &ShowTemplate},
+    Command{"scene", "scene NAME", &ShowScene},
+    Command{"size", "size WxH", &Resize},
+    Command{"language", "language CODE", &SetLanguage},
+    Command{"pause", "pause", &PostEvent<InputEvent::Kind::Paused>},
+    Command{"resume", "resume", &PostEvent<InputEvent::Kind::Resumed>},
+    Command{"allow", "allow \"TEXT\"", [](Journey& journey, Line& line) { journey.WatchedLog().Allow(line.Text()); }},
+    Command{"raise", "raise \"TEXT\"", &Raise},
+    Command{"operation", "operation NAME [JSON]", &RunOperation},
+    Command{"delay", "delay EVENT DURATION", &DelayAnswer},
+    Command{"drop", "drop EVENT", [](Journey& journey, Line& line) { Link(journey).DropNextAnswer(line.Word()); }},
+    Command{"offline", "offline", [](Journey& journey, Line&) { Link(journey).SetOffline(true); }},
+    Command{"online", "online", [](Journey& journey, Line&) { Link(journey).SetOffline(false); }},
+});
+
+}  // namespace
+}  // namespace corvane::play

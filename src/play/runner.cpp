@@ -1,0 +1,80 @@
+#include "play/runner.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "platform/command_line.h"
+#include "play/extensions.h"
+#include "play/journey.h"
+
+namespace corvane::play {
+namespace {
+
+void PrintCommands() {
+  std::vector<Command> commands = Registered<Command>();
+  std::ranges::sort(commands, {}, &Command::Name);
+  for (const Command& command : commands) fmt::print("{}\n", command.Usage);
+  for (const StartState& state : Registered<StartState>()) fmt::print("start state: {}\n", state.Name);
+}
+
+std::vector<Line> LinesToPlay(const std::filesystem::path& script, const std::string& shown) {
+  std::vector<Line> lines;
+  const auto add = [&](const std::string& text) { lines.emplace_back(text, "--template"); };
+  if (!shown.empty()) add("template " + shown);
+  if (script.empty()) {
+    add("wait 1");
+    add("shot " + std::filesystem::path(shown).filename().string());
+  } else {
+    std::ranges::move(ReadScript(script), std::back_inserter(lines));
+  }
+  return lines;
+}
+
+int Play(Journey& journey, std::vector<Line> lines, const std::string& name) {
+  std::string step;
+  try {
+    for (Line& line : lines) {
+      step = fmt::format("{}: {}", line.Where(), line.ToString());
+      journey.Run(line);
+    }
+    step = name + ": at exit";
+    journey.Exit();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    const std::string verdict = fmt::format("FAILED {}\n  {}\n", step, error.what());
+    // First, in case looking at a broken game fails too; and last, where it is seen.
+    fmt::print(stderr, "{}", verdict);
+    journey.ReportState(name + "-failure");
+    fmt::print(stderr, "{}", verdict);
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+
+int RunJourney(int argc, char** argv) {
+  JourneyOptions options;
+  std::filesystem::path script;
+  std::string shown;
+  bool listsCommands = false;
+  platform::CommandLine line("corvane-play", "Plays a script against the game, without a window.");
+  line.Option("FILE", script, "The script; - reads the standard input");
+  line.Option("--template", shown, "Show one template alone; without a script, save its picture");
+  line.Option("--shots", options.Shots, "Where pictures go");
+  line.Flag("--log", options.EchoLog, "Print the game's log");
+  line.Flag("--commands", listsCommands, "List the script commands");
+  options.Launch.AddTo(line);
+  if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
+
+  if (listsCommands) {
+    PrintCommands();
+    return EXIT_SUCCESS;
+  }
+  if (script.empty() && shown.empty()) throw std::invalid_argument("Give a script or --template; see --help");
+  Journey journey(options);
+  return Play(journey, LinesToPlay(script, shown), script.empty() || script == "-" ? "journey" : script.stem().string());
+}
+
+}  // namespace corvane::play

@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/text.h"
+#include "engine/automation/screen_reader.h"
+#include "engine/text/label.h"
+#include "engine/ui/toggle.h"
+#include "play/extensions.h"
+#include "play/journey.h"
+
+namespace corvane::play {
+namespace {
+
+using namespace engine;
+
+using Objects = std::vector<Ref<SceneObject>>;
+/// Says what is wrong, or nothing.
+using Condition = std::function<std::string()>;
+
+/// How long `expect` lets the screen catch up.
+constexpr double ExpectSeconds = 2;
+
+bool IsOn(const SceneObject& object) { return object.GetComponentInParent<Toggle>()->IsOn(); }
+
+Condition StateIs(const std::string& target, bool (*state)(const SceneObject&), bool wanted, std::string_view otherwise) {
+  return [=]() -> std::string {
+    const Objects found = ScreenReader().Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    return state(*found.front()) == wanted ? "" : fmt::format("{} is {}", target, otherwise);
+  };
+}
+
+Condition CountIs(const std::string& target, int wanted) {
+  return [=]() -> std::string {
+    const auto count = std::ssize(ScreenReader().Find(target));
+    return count == wanted ? "" : fmt::format("the screen shows {} of {}, not {}", count, target, wanted);
+  };
+}
+
+Condition TextIs(const std::string& target, const std::string& wanted) {
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects found = screen.Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    const auto reads = [&](const Ref<SceneObject>& object) { return EqualsIgnoreCase(screen.TextOf(*object), wanted); };
+    return std::ranges::any_of(found, reads) ? "" : fmt::format("{} reads \"{}\"", target, screen.TextOf(*found.front()));
+  };
+}
+
+std::string OverflowingLabels() {
+  std::string problems;
+  for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
+    const Label* label = object->TryGet<Label>();
+    if (label && label->IsOverflowing()) problems += fmt::format("\n  {} \"{}\" does not fit", object->Path(), label->ShownText());
+  }
+  return problems;
+}
+
+Condition ReadCondition(Journey& journey, Line& line) {
+  if (line.Accept("no")) return CountIs(line.Word(), 0);
+  if (line.Accept("enabled")) return StateIs(line.Word(), &ScreenReader::IsUsable, true, "disabled");
+  if (line.Accept("disabled")) return StateIs(line.Word(), &ScreenReader::IsUsable, false, "enabled");
+  if (line.Accept("on")) return StateIs(line.Word(), &IsOn, true, "off");
+  if (line.Accept("off")) return StateIs(line.Word(), &IsOn, false, "on");
+  if (line.Accept("fits")) return &OverflowingLabels;
+  if (line.Accept("logged")) {
+    return [&journey, text = line.Text()] { return journey.WatchedLog().TakeLogged(text) ? "" : fmt::format("\"{}\" was not logged", text); };
+  }
+  const std::string target = line.Word();
+  if (line.Accept("is")) return TextIs(target, line.Text());
+  if (line.Accept("count")) return CountIs(target, static_cast<int>(line.Number()));
+  return [target] { return ScreenReader().Find(target).empty() ? target + " is not on the screen" : ""; };
+}
+
+void Wait(Journey& journey, Line& line) {
+  if (line.NextIsDuration()) return journey.Seconds(line.Duration());
+  const Condition condition = ReadCondition(journey, line);
+  journey.WaitUntilSolved(condition, line.Accept("within") ? line.Duration() : Journey::Patience);
+}
+
+void Expect(Journey& journey, Line& line) { journey.WaitUntilSolved(ReadCondition(journey, line), ExpectSeconds); }
+
+void Shot(Journey& journey, Line& line) { fmt::print("{}\n", journey.TakePicture(line.Text()).string()); }
+
+void Print(Journey& journey, Line&) {
+  journey.Frames(0);
+  fmt::print("{}", ScreenReader().Describe());
+}
+
+const bool registered = Register({
+    Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
+    Command{"expect", "expect (TARGET [is \"TEXT\" | count N] | (no | enabled | disabled | on | off) TARGET | fits | logged \"TEXT\")", &Expect},
+    Command{"shot", "shot NAME", &Shot},
+    Command{"print", "print", &Print},
+});
+
+}  // namespace
+}  // namespace corvane::play
