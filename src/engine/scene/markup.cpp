@@ -110,7 +110,7 @@ const std::string& Markup::Require(std::string_view name) const {
 }
 
 boost::json::value Markup::ToValue() const {
-  if (Attributes.empty() && Children.empty()) return boost::json::string(Text);
+  if (Attributes.empty() && Children.empty()) return Text.empty() ? boost::json::value() : boost::json::string(Text);
   if (Attributes.empty() && std::ranges::all_of(Children, IsListItem)) {
     boost::json::array list;
     for (const Markup& item : Children) list.push_back(ItemValue(item));

@@ -50,7 +50,7 @@ struct Markup {
   const std::string& Require(std::string_view name) const;
 
   /// The element as a field's value, with a string for every leaf:
-  ///   - text alone is a string;
+  ///   - text alone is a string, and an empty element is null;
   ///   - children named <item> make a list, and so do capitalised children, each with its name as the member "type";
   ///   - attributes and other children make a record.
   boost::json::value ToValue() const;
