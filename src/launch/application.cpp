@@ -18,14 +18,6 @@ constexpr std::string_view FirstScene = "Bootstrap";
 constexpr int SmallestSide = 240;
 constexpr int LargestSide = 8192;
 
-std::shared_ptr<server::Server> EmbedServer(const Clock& clock, const LaunchOptions& options, platform::PlatformServices& platform) {
-  if (platform.HasRemoteBackend()) return nullptr;
-  auto embedded = std::make_shared<server::Server>(
-      clock, server::ServerOptions{.DataFolder = platform.DataFolder, .Seed = options.Seed, .AllowOperations = options.AllowOperations});
-  platform.ConnectBackendThrough(embedded);
-  return embedded;
-}
-
 }  // namespace
 
 void LaunchOptions::AddTo(platform::CommandLine& line) {
@@ -47,8 +39,9 @@ glm::ivec2 ParseScreenSize(std::string_view text) {
 }
 
 Application::Application(const Clock& clock, const LaunchOptions& options)
-    : _platform(clock, options.Platform),
-      _server(EmbedServer(clock, options, _platform)),
+    : _clock(clock),
+      _options(options),
+      _platform(clock, options.Platform),
       _host(_platform, options.Seed, options.Language),
       _engine(clock, {.Title = "Corvane", .Size = ParseScreenSize(options.Size), .Fullscreen = options.Fullscreen, .Headless = options.Headless}) {
   if (!options.Language.empty() && !engine::Localization::Get().SetLanguage(options.Language)) {
@@ -58,8 +51,18 @@ Application::Application(const Clock& clock, const LaunchOptions& options)
 
 Application::~Application() = default;
 
+server::Server* Application::ConnectBackend() {
+  if (!_server && !_platform.HasRemoteBackend()) {
+    _server = std::make_shared<server::Server>(
+        _clock, server::ServerOptions{.DataFolder = _platform.DataFolder, .Seed = _options.Seed, .AllowOperations = _options.AllowOperations});
+    _platform.ConnectBackendThrough(_server);
+  }
+  return _server.get();
+}
+
 void Application::StartGame() {
   if (engine::Scenes().Exists(FirstScene)) {
+    ConnectBackend();
     engine::Scenes().LoadNow(FirstScene);
   } else {
     engine::PreviewTemplate("gallery");

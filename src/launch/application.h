@@ -48,10 +48,12 @@ class Application {
 
   engine::Engine& GetEngine() { return _engine; }
   platform::PlatformServices& Platform() { return _platform; }
-  /// Null against a remote backend.
-  server::Server* EmbeddedServer() const { return _server.get(); }
+  /// Starts the embedded backend, once, and returns it; null when a remote one is set. StartGame does so too.
+  server::Server* ConnectBackend();
 
  private:
+  const Clock& _clock;
+  const LaunchOptions _options;
   // The engine last: the game's objects, which it destroys, use the rest to their end.
   platform::PlatformServices _platform;
   std::shared_ptr<server::Server> _server;

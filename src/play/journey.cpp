@@ -107,7 +107,7 @@ void Journey::Await(const Async<>& task) {
 }
 
 JsonObject Journey::RunOperation(const std::string& name, JsonObject arguments) {
-  server::Server* server = App().EmbeddedServer();
+  server::Server* server = App().ConnectBackend();
   if (!server) throw JourneyFailure("Operations need the embedded backend");
   const platform::BackendAnswer answer = server->RunOperation(name, std::move(arguments), _app->Platform().DeviceId);
   if (answer.Errors) throw JourneyFailure(fmt::format("The backend refused {}: {}", name, WriteJson(*answer.Errors)));

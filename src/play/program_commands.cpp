@@ -23,6 +23,8 @@ void Start(Journey& journey, Line& line) {
   state->Build(journey);
 }
 
+void Prepare(Journey& journey, std::string_view state) { journey.RunOperation("prepare", {{"state", state}}); }
+
 void Relaunch(Journey& journey, Line& line) {
   journey.Exit();
   if (line.Accept("after")) journey.Jump(line.Duration());
@@ -77,7 +79,10 @@ void RunOperation(Journey& journey, Line& line) {
   journey.RunOperation(name, arguments.get_object());
 }
 
-platform::BackendLink& Link(Journey& journey) { return journey.App().Platform().Link(); }
+platform::BackendLink& Link(Journey& journey) {
+  journey.App().ConnectBackend();
+  return journey.App().Platform().Link();
+}
 
 void DelayAnswer(Journey& journey, Line& line) {
   const std::string event = line.Word();
@@ -85,7 +90,10 @@ void DelayAnswer(Journey& journey, Line& line) {
 }
 
 const bool registered = Register({
-    StartState{"new", [](Journey&) {}},
+    StartState{"new", [](Journey& journey) { Prepare(journey, "new"); }},
+    StartState{"past-tutorial", [](Journey& journey) { Prepare(journey, "past-tutorial"); }},
+    StartState{"rich", [](Journey& journey) { Prepare(journey, "rich"); }},
+    StartState{"level-cap", [](Journey& journey) { Prepare(journey, "level-cap"); }},
     Command{"start", "start STATE", &Start},
     Command{"relaunch", "relaunch [after DURATION]", &Relaunch},
     Command{"jump", "jump DURATION", [](Journey& journey, Line& line) { journey.Jump(line.Duration()); }},
