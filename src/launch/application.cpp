@@ -31,9 +31,11 @@ void LaunchOptions::AddTo(platform::CommandLine& line) {
 
 glm::ivec2 ParseScreenSize(std::string_view text) {
   const std::vector<std::string> sides = Split(text, 'x');
-  const glm::ivec2 size = sides.size() == 2 ? glm::ivec2(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)) : glm::ivec2(0);
+  const glm::ivec2 size =
+      sides.size() == 2 ? glm::ivec2(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)) : glm::ivec2(0);
   if (glm::clamp(size, SmallestSide, LargestSide) != size) {
-    throw std::invalid_argument(fmt::format("'{}' is no size: write WxH, each from {} to {}", text, SmallestSide, LargestSide));
+    throw std::invalid_argument(
+        fmt::format("'{}' is no size: write WxH, each from {} to {}", text, SmallestSide, LargestSide));
   }
   return size;
 }
@@ -43,7 +45,10 @@ Application::Application(const Clock& clock, const LaunchOptions& options)
       _options(options),
       _platform(clock, options.Platform),
       _host(_platform, options.Seed, options.Language),
-      _engine(clock, {.Title = "Corvane", .Size = ParseScreenSize(options.Size), .Fullscreen = options.Fullscreen, .Headless = options.Headless}) {
+      _engine(clock, {.Title = "Corvane",
+                      .Size = ParseScreenSize(options.Size),
+                      .Fullscreen = options.Fullscreen,
+                      .Headless = options.Headless}) {
   if (!options.Language.empty() && !engine::Localization::Get().SetLanguage(options.Language)) {
     throw std::invalid_argument(fmt::format("There is no language '{}'", options.Language));
   }
@@ -53,8 +58,10 @@ Application::~Application() = default;
 
 server::Server* Application::ConnectBackend() {
   if (!_server && !_platform.HasRemoteBackend()) {
-    _server = std::make_shared<server::Server>(
-        _clock, server::ServerOptions{.DataFolder = _platform.DataFolder, .Seed = _options.Seed, .AllowOperations = _options.AllowOperations});
+    _server =
+        std::make_shared<server::Server>(_clock, server::ServerOptions{.DataFolder = _platform.DataFolder,
+                                                                       .Seed = _options.Seed,
+                                                                       .AllowOperations = _options.AllowOperations});
     _platform.ConnectBackendThrough(_server);
   }
   return _server.get();

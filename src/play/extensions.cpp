@@ -15,6 +15,8 @@ bool Register(std::initializer_list<Extension> extensions) {
   return true;
 }
 
-const std::vector<Extension>& AllExtensions() { return Extensions(); }
+const std::vector<Extension>& AllExtensions() {
+  return Extensions();
+}
 
 }  // namespace corvane::play

@@ -117,7 +117,10 @@ void PressKey(Journey& journey, Line& line) {
   const std::optional<Key> key = ParseEnum<Key>(chord.substr(chord.rfind('+') + 1));
   if (!key) throw JourneyFailure("There is no key " + chord);
   journey.WaitUntilSolved([&] { return BlockerOf(journey); });
-  journey.Await(Gestures::PressKey({.Code = *key, .Shift = chord.contains("Shift+"), .Control = chord.contains("Control+"), .Alt = chord.contains("Alt+")}));
+  journey.Await(Gestures::PressKey({.Code = *key,
+                                    .Shift = chord.contains("Shift+"),
+                                    .Control = chord.contains("Control+"),
+                                    .Alt = chord.contains("Alt+")}));
 }
 
 void Fill(Journey& journey, Line& line) {

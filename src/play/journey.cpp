@@ -19,7 +19,10 @@ constexpr std::chrono::duration<double> FrameTime{1.0 / engine::Engine::DefaultF
 
 }  // namespace
 
-Journey::Journey(JourneyOptions options) : _options(std::move(options)), _log(std::make_shared<LogWatch>(_options.EchoLog)), _formerLog(Log::SetHandler(_log)) {
+Journey::Journey(JourneyOptions options)
+    : _options(std::move(options)),
+      _log(std::make_shared<LogWatch>(_options.EchoLog)),
+      _formerLog(Log::SetHandler(_log)) {
   if (Options().Platform.DataFolder.empty()) Options().Platform.DataFolder = _freshFolder.Path();
 }
 
@@ -32,7 +35,8 @@ void Journey::Run(Line& line) {
   const std::string name = line.Word();
   const std::vector<Command> commands = Registered<Command>();
   const auto command = std::ranges::find(commands, name, &Command::Name);
-  if (command == commands.end()) throw JourneyFailure(fmt::format("There is no command '{}'; --commands lists them", name));
+  if (command == commands.end())
+    throw JourneyFailure(fmt::format("There is no command '{}'; --commands lists them", name));
   command->Run(*this, line);
   if (!line.AtEnd()) throw JourneyFailure(fmt::format("'{}' is left over. Write: {}", line.Rest(), command->Usage));
   CheckLog();
@@ -63,7 +67,8 @@ void Journey::Exit() {
   ++Options().Seed;
   CheckLog();
   if (Object::AllocatedCount() > _objectsBeforeLaunch) {
-    throw JourneyFailure(fmt::format("{} objects are left over at exit", Object::AllocatedCount() - _objectsBeforeLaunch));
+    throw JourneyFailure(
+        fmt::format("{} objects are left over at exit", Object::AllocatedCount() - _objectsBeforeLaunch));
   }
 }
 
@@ -80,7 +85,9 @@ void Journey::Frames(int count) {
   }
 }
 
-void Journey::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / FrameTime.count()))); }
+void Journey::Seconds(double seconds) {
+  Frames(static_cast<int>(std::lround(seconds / FrameTime.count())));
+}
 
 void Journey::Jump(double seconds) {
   if (!Options().Platform.ServerUrl.empty()) throw JourneyFailure("Time cannot jump against a separate server");
@@ -117,7 +124,8 @@ JsonObject Journey::RunOperation(const std::string& name, JsonObject arguments) 
 std::filesystem::path Journey::TakePicture(std::string_view name) {
   StartGameIfDue();
   const std::filesystem::path file = _options.Shots / fmt::format("{}.png", name);
-  if (const auto saved = engine::GetSystem<engine::RenderSystem>().TakePicture().SavePng(file); !saved) throw JourneyFailure(saved.error());
+  if (const auto saved = engine::GetSystem<engine::RenderSystem>().TakePicture().SavePng(file); !saved)
+    throw JourneyFailure(saved.error());
   return file;
 }
 
@@ -130,7 +138,8 @@ void Journey::ReportState(std::string_view pictureName) {
 }
 
 void Journey::CheckLog() const {
-  if (const std::optional<std::string> message = _log->Unexpected()) throw JourneyFailure("The game logged: " + *message);
+  if (const std::optional<std::string> message = _log->Unexpected())
+    throw JourneyFailure("The game logged: " + *message);
 }
 
 }  // namespace corvane::play

@@ -15,7 +15,8 @@ void LogWatch::Write(const LogMessage& message) {
   if (_echo) _echo->Write(message);
   _messages.push_back(message.Text);
   if (_unexpected || (message.Type != LogType::Error && message.Type != LogType::Exception)) return;
-  if (std::ranges::none_of(_allowed, [&](const std::string& text) { return message.Text.contains(text); })) _unexpected = message.Text;
+  if (std::ranges::none_of(_allowed, [&](const std::string& text) { return message.Text.contains(text); }))
+    _unexpected = message.Text;
 }
 
 void LogWatch::Allow(std::string text) {

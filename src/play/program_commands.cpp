@@ -18,12 +18,15 @@ void Start(Journey& journey, Line& line) {
   const std::string name = line.Word();
   const std::vector<StartState> states = Registered<StartState>();
   const auto state = std::ranges::find(states, name, &StartState::Name);
-  if (state == states.end()) throw JourneyFailure(fmt::format("There is no start state '{}'; --commands lists them", name));
+  if (state == states.end())
+    throw JourneyFailure(fmt::format("There is no start state '{}'; --commands lists them", name));
   if (journey.HasGameStarted()) throw JourneyFailure("The game has already started");
   state->Build(journey);
 }
 
-void Prepare(Journey& journey, std::string_view state) { journey.RunOperation("prepare", {{"state", state}}); }
+void Prepare(Journey& journey, std::string_view state) {
+  journey.RunOperation("prepare", {{"state", state}});
+}
 
 void Relaunch(Journey& journey, Line& line) {
   journey.Exit();
@@ -86,7 +89,8 @@ platform::BackendLink& Link(Journey& journey) {
 
 void DelayAnswer(Journey& journey, Line& line) {
   const std::string event = line.Word();
-  Link(journey).DelayNextAnswer(event, std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(line.Duration())));
+  Link(journey).DelayNextAnswer(
+      event, std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(line.Duration())));
 }
 
 const bool registered = Register({

@@ -74,7 +74,8 @@ int RunJourney(int argc, char** argv) {
   }
   if (script.empty() && shown.empty()) throw std::invalid_argument("Give a script or --template; see --help");
   Journey journey(options);
-  return Play(journey, LinesToPlay(script, shown), script.empty() || script == "-" ? "journey" : script.stem().string());
+  return Play(journey, LinesToPlay(script, shown),
+              script.empty() || script == "-" ? "journey" : script.stem().string());
 }
 
 }  // namespace corvane::play

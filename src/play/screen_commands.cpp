@@ -21,9 +21,12 @@ using Condition = std::function<std::string()>;
 /// How long `expect` lets the screen catch up.
 constexpr double ExpectSeconds = 2;
 
-bool IsOn(const SceneObject& object) { return object.GetComponentInParent<Toggle>()->IsOn(); }
+bool IsOn(const SceneObject& object) {
+  return object.GetComponentInParent<Toggle>()->IsOn();
+}
 
-Condition StateIs(const std::string& target, bool (*state)(const SceneObject&), bool wanted, std::string_view otherwise) {
+Condition StateIs(const std::string& target, bool (*state)(const SceneObject&), bool wanted,
+                  std::string_view otherwise) {
   return [=]() -> std::string {
     const Objects found = ScreenReader().Find(target);
     if (found.empty()) return target + " is not on the screen";
@@ -44,7 +47,8 @@ Condition TextIs(const std::string& target, const std::string& wanted) {
     const Objects found = screen.Find(target);
     if (found.empty()) return target + " is not on the screen";
     const auto reads = [&](const Ref<SceneObject>& object) { return EqualsIgnoreCase(screen.TextOf(*object), wanted); };
-    return std::ranges::any_of(found, reads) ? "" : fmt::format("{} reads \"{}\"", target, screen.TextOf(*found.front()));
+    return std::ranges::any_of(found, reads) ? ""
+                                             : fmt::format("{} reads \"{}\"", target, screen.TextOf(*found.front()));
   };
 }
 
@@ -52,7 +56,8 @@ std::string OverflowingLabels() {
   std::string problems;
   for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
     const Label* label = object->TryGet<Label>();
-    if (label && label->IsOverflowing()) problems += fmt::format("\n  {} \"{}\" does not fit", object->Path(), label->ShownText());
+    if (label && label->IsOverflowing())
+      problems += fmt::format("\n  {} \"{}\" does not fit", object->Path(), label->ShownText());
   }
   return problems;
 }
@@ -65,7 +70,9 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("off")) return StateIs(line.Word(), &IsOn, false, "on");
   if (line.Accept("fits")) return &OverflowingLabels;
   if (line.Accept("logged")) {
-    return [&journey, text = line.Text()] { return journey.WatchedLog().TakeLogged(text) ? "" : fmt::format("\"{}\" was not logged", text); };
+    return [&journey, text = line.Text()] {
+      return journey.WatchedLog().TakeLogged(text) ? "" : fmt::format("\"{}\" was not logged", text);
+    };
   }
   const std::string target = line.Word();
   if (line.Accept("is")) return TextIs(target, line.Text());
@@ -79,9 +86,13 @@ void Wait(Journey& journey, Line& line) {
   journey.WaitUntilSolved(condition, line.Accept("within") ? line.Duration() : Journey::Patience);
 }
 
-void Expect(Journey& journey, Line& line) { journey.WaitUntilSolved(ReadCondition(journey, line), ExpectSeconds); }
+void Expect(Journey& journey, Line& line) {
+  journey.WaitUntilSolved(ReadCondition(journey, line), ExpectSeconds);
+}
 
-void Shot(Journey& journey, Line& line) { fmt::print("{}\n", journey.TakePicture(line.Text()).string()); }
+void Shot(Journey& journey, Line& line) {
+  fmt::print("{}\n", journey.TakePicture(line.Text()).string());
+}
 
 void Print(Journey& journey, Line&) {
   journey.Frames(0);
@@ -90,7 +101,10 @@ void Print(Journey& journey, Line&) {
 
 const bool registered = Register({
     Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
-    Command{"expect", "expect (TARGET [is \"TEXT\" | count N] | (no | enabled | disabled | on | off) TARGET | fits | logged \"TEXT\")", &Expect},
+    Command{"expect",
+            "expect (TARGET [is \"TEXT\" | count N] | (no | enabled | disabled | on | off) TARGET | fits | logged "
+            "\"TEXT\")",
+            &Expect},
     Command{"shot", "shot NAME", &Shot},
     Command{"print", "print", &Print},
 });

@@ -25,7 +25,8 @@ std::optional<double> ParseDuration(std::string_view word) {
 }
 
 void AppendScript(const std::filesystem::path& file, int depth, std::vector<Line>& lines) {
-  const std::optional<std::string> text = file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : platform::ReadFile(file);
+  const std::optional<std::string> text =
+      file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : platform::ReadFile(file);
   if (!text) throw JourneyFailure(fmt::format("There is no script {}", file.string()));
   if (depth > MaxIncludeDepth) throw JourneyFailure(fmt::format("{} includes itself", file.string()));
   int number = 0;
@@ -53,7 +54,9 @@ Line::Line(std::string_view text, std::string where) : _where(std::move(where)) 
   if (quoted) throw JourneyFailure(fmt::format("{}: a quote is not closed", _where));
 }
 
-std::string Line::ToString() const { return Join(_words, " "); }
+std::string Line::ToString() const {
+  return Join(_words, " ");
+}
 
 bool Line::Accept(std::string_view keyword) {
   if (AtEnd() || _words[_next] != keyword) return false;
@@ -78,7 +81,9 @@ float Line::Number() {
   return *number;
 }
 
-bool Line::NextIsDuration() const { return !AtEnd() && ParseDuration(_words[_next]); }
+bool Line::NextIsDuration() const {
+  return !AtEnd() && ParseDuration(_words[_next]);
+}
 
 double Line::Duration() {
   const std::string word = Word();
@@ -87,7 +92,9 @@ double Line::Duration() {
   return *seconds;
 }
 
-std::string Line::Rest() { return Join(std::span(_words).subspan(std::exchange(_next, _words.size())), " "); }
+std::string Line::Rest() {
+  return Join(std::span(_words).subspan(std::exchange(_next, _words.size())), " ");
+}
 
 std::vector<Line> ReadScript(const std::filesystem::path& file) {
   std::vector<Line> lines;

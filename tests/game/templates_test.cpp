@@ -48,7 +48,9 @@ class TemplatesTest : public testing::Test, public TestEngine {
 
 TEST_F(TemplatesTest, EveryTemplateBuilds) {
   ASSERT_THAT(Resources::List("templates", ".xml"), testing::Not(testing::IsEmpty()));
-  CheckAll("templates", [](const std::string& name) { return std::vector<Ref<SceneObject>>{Assembly::BuildTemplate(Blueprint::OfTemplate(name), nullptr)}; });
+  CheckAll("templates", [](const std::string& name) {
+    return std::vector<Ref<SceneObject>>{Assembly::BuildTemplate(Blueprint::OfTemplate(name), nullptr)};
+  });
 }
 
 TEST_F(TemplatesTest, EverySceneBuildsAndHasAnIndexOfItsOwn) {

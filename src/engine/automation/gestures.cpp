@@ -39,12 +39,15 @@ Async<> Tap(glm::vec2 point, double holdSeconds) {
 Async<> Drag(glm::vec2 from, glm::vec2 to, bool fling) {
   co_await Press(from);
   const int steps = fling ? FlingSteps : DragSteps;
-  for (int step = 1; step <= steps; ++step) co_await Send({.Type = Kind::PointerMove, .Position = glm::mix(from, to, float(step) / steps)});
+  for (int step = 1; step <= steps; ++step)
+    co_await Send({.Type = Kind::PointerMove, .Position = glm::mix(from, to, float(step) / steps)});
   if (!fling) co_await DelayUnscaled(SettleSeconds);
   co_await Release(to);
 }
 
-Async<> TurnWheel(glm::vec2 point, glm::vec2 notches) { return Send({.Type = Kind::Wheel, .Position = point, .Scroll = notches}); }
+Async<> TurnWheel(glm::vec2 point, glm::vec2 notches) {
+  return Send({.Type = Kind::Wheel, .Position = point, .Scroll = notches});
+}
 
 Async<> PressKey(InputEvent press) {
   press.Type = Kind::KeyDown;
@@ -53,6 +56,8 @@ Async<> PressKey(InputEvent press) {
   co_await Send(press);
 }
 
-Async<> TypeText(std::string text) { return Send({.Type = Kind::Text, .Text = std::move(text)}); }
+Async<> TypeText(std::string text) {
+  return Send({.Type = Kind::Text, .Text = std::move(text)});
+}
 
 }  // namespace corvane::engine::Gestures

@@ -13,7 +13,9 @@ constexpr int FrontmostOrder = 30000;
 
 bool NeedsCanvas(const Template& source) {
   const auto& components = Blueprint::OfTemplate(source.Name())->Nodes.at(0).Components;
-  const auto has = [&](const std::type_info& wanted) { return std::ranges::count(components, ComponentType::Find(wanted)) > 0; };
+  const auto has = [&](const std::type_info& wanted) {
+    return std::ranges::count(components, ComponentType::Find(wanted)) > 0;
+  };
   return has(typeid(RectTransform)) && !has(typeid(Canvas));
 }
 

@@ -41,7 +41,8 @@ Step TakeStep(std::string_view& target) {
     step.Index = ParseInt(target.substr(1, close - 1));
     if (step.Index >= 0) target.remove_prefix(close + 1);
   }
-  if (step.Pattern.empty() || (!target.empty() && !target.starts_with('/'))) throw std::invalid_argument(fmt::format("A target is malformed at '{}'", target));
+  if (step.Pattern.empty() || (!target.empty() && !target.starts_with('/')))
+    throw std::invalid_argument(fmt::format("A target is malformed at '{}'", target));
   if (!target.empty()) target.remove_prefix(1);
   return step;
 }
@@ -52,7 +53,9 @@ bool HasName(const SceneObject& object, std::string_view name) {
          });
 }
 
-bool TakesInput(const SceneObject& object) { return object.TryGet<IClickHandler>() || object.TryGet<IPressHandler>() || object.TryGet<IDragHandler>(); }
+bool TakesInput(const SceneObject& object) {
+  return object.TryGet<IClickHandler>() || object.TryGet<IPressHandler>() || object.TryGet<IDragHandler>();
+}
 
 /// The nearest object at or above this one that answers a pointer.
 const SceneObject* ControlOf(const SceneObject* object) {
@@ -108,12 +111,14 @@ std::vector<Ref<SceneObject>> ScreenReader::Find(std::string_view target) const 
       if (std::ranges::count(candidates, match) == 0) Collect(*match, candidates);
     }
     matches = Matching(step.Pattern, candidates);
-    if (step.Index) matches = *step.Index < std::ssize(matches) ? std::vector{matches[*step.Index]} : std::vector<SceneObject*>();
+    if (step.Index)
+      matches = *step.Index < std::ssize(matches) ? std::vector{matches[*step.Index]} : std::vector<SceneObject*>();
   } while (!target.empty());
   return {matches.begin(), matches.end()};
 }
 
-std::vector<SceneObject*> ScreenReader::Matching(std::string_view step, const std::vector<SceneObject*>& candidates) const {
+std::vector<SceneObject*> ScreenReader::Matching(std::string_view step,
+                                                 const std::vector<SceneObject*>& candidates) const {
   const auto those = [&](auto fits) {
     std::vector<SceneObject*> fitting;
     for (SceneObject* object : candidates) {
@@ -126,15 +131,19 @@ std::vector<SceneObject*> ScreenReader::Matching(std::string_view step, const st
     if (!translation) throw std::invalid_argument(fmt::format("There is no term {}", step.substr(1)));
     return those([&](const SceneObject& object, const std::string& text) {
       const LocalizedText* localized = object.TryGet<LocalizedText>();
-      return !text.empty() && (EqualsIgnoreCase(text, *translation) || (localized && localized->Term() == step.substr(1)));
+      return !text.empty() &&
+             (EqualsIgnoreCase(text, *translation) || (localized && localized->Term() == step.substr(1)));
     });
   }
-  if (!step.starts_with('"')) return those([&](const SceneObject& object, const std::string&) { return HasName(object, step); });
+  if (!step.starts_with('"'))
+    return those([&](const SceneObject& object, const std::string&) { return HasName(object, step); });
 
   const std::string_view words = step.substr(1, step.size() - 2);
-  const auto equal = those([&](const SceneObject&, const std::string& text) { return !text.empty() && EqualsIgnoreCase(text, words); });
+  const auto equal = those(
+      [&](const SceneObject&, const std::string& text) { return !text.empty() && EqualsIgnoreCase(text, words); });
   if (!equal.empty()) return equal;
-  return those([&](const SceneObject&, const std::string& text) { return !text.empty() && ContainsIgnoreCase(text, words); });
+  return those(
+      [&](const SceneObject&, const std::string& text) { return !text.empty() && ContainsIgnoreCase(text, words); });
 }
 
 std::optional<Rect> ScreenReader::AreaOf(const SceneObject& object) const {
@@ -143,7 +152,8 @@ std::optional<Rect> ScreenReader::AreaOf(const SceneObject& object) const {
 }
 
 std::optional<glm::vec2> ScreenReader::ReachablePoint(const SceneObject& object) const {
-  static constexpr std::array<glm::vec2, 5> Samples{{{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}}};
+  static constexpr std::array<glm::vec2, 5> Samples{
+      {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}}};
   const std::optional<Rect> area = AreaOf(object);
   if (!area) return std::nullopt;
   const SceneObject* own = ControlOf(&object);
@@ -188,7 +198,8 @@ std::string ScreenReader::Describe(const SceneObject& object, int depth) const {
   const auto found = _shown.find(&object);
   if (found == _shown.end()) return {};
   std::string notes = found->second.Text.empty() ? "" : fmt::format(" \"{}\"", found->second.Text);
-  if (TakesInput(object)) notes += !IsUsable(object) ? " (disabled)" : ReachablePoint(object) ? " (control)" : " (covered)";
+  if (TakesInput(object))
+    notes += !IsUsable(object) ? " (disabled)" : ReachablePoint(object) ? " (control)" : " (covered)";
   if (const Toggle* toggle = object.TryGet<Toggle>()) notes += toggle->IsOn() ? " (on)" : " (off)";
 
   std::string within;

@@ -9,11 +9,14 @@ Host* current = nullptr;
 
 }  // namespace
 
-Host::Host(platform::PlatformServices& platform, std::uint64_t seed, std::string language) : _platform(platform), _random(seed), _language(std::move(language)) {
+Host::Host(platform::PlatformServices& platform, std::uint64_t seed, std::string language)
+    : _platform(platform), _random(seed), _language(std::move(language)) {
   current = this;
 }
 
-Host::~Host() { current = nullptr; }
+Host::~Host() {
+  current = nullptr;
+}
 
 Host& Host::Current() {
   if (!current) throw std::logic_error("The game has no host");
