@@ -1,0 +1,212 @@
+#include "game/backend/backend_controller.h"
+
+#include "core/log.h"
+#include "core/scope_exit.h"
+#include "core/signal_bus.h"
+#include "core/text.h"
+#include "core/time.h"
+#include "core/workers.h"
+#include "game/app/i_feature_controller.h"
+#include "game/backend/backend_signals.h"
+#include "game/backend/model/gs_data_error_helper.h"
+#include "game/backend/model/stored_answers.h"
+#include "game/backend/script_messages.h"
+#include "game/challenges/model/mission_signals.h"
+#include "game/ui/blocker_signal.h"
+#include "platform/backend/backend_link.h"
+#include "platform/platform_services.h"
+
+namespace corvane::backend {
+
+using platform::BackendAnswer;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr Logger ClientLog("GSC : ");
+
+constexpr std::chrono::seconds CallbackTimeLimit = 30s;
+constexpr std::chrono::seconds AwaitableTimeLimit = 10s;
+constexpr int RetryBase = 2;
+constexpr int RetryMaximum = 3;
+
+GSError Unreadable() {
+  return {"failed_deserialization", "failed_deserialization_message"};
+}
+
+bool IsTimeout(const BackendAnswer& answer) {
+  if (answer.ScriptData || !answer.Errors) return false;
+  const Json* error = answer.Errors->if_contains(GSError::Codes::Error);
+  return (error && *error == GSError::Codes::Timeout) || answer.Errors->contains(GSError::Codes::Timeout);
+}
+
+std::string SimpleName(std::string_view typeName) {
+  return std::string(typeName.substr(typeName.rfind(':') + 1));
+}
+
+}  // namespace
+
+BackendController::BackendController(SignalBus& signalBus, Shared<platform::PlatformServices> platform,
+                                     Lazy<app::IFeatureController> features)
+    : _signalBus(signalBus), _platform(std::move(platform)), _featureController(std::move(features)) {
+  Link().SetRetry(RetryBase, RetryMaximum);
+}
+
+platform::BackendLink& BackendController::Link() const {
+  return _platform->Link();
+}
+
+void BackendController::Initialize() {
+  Link().DebugLog += {this, [](const std::string& line) { ClientLog.Info("{}", line); }};
+  Link().MessageReceived += {this, &DeliverMessage};
+}
+
+void BackendController::Tick() {
+  Link().Update();
+}
+
+void BackendController::Dispose() {
+  Link().DebugLog.RemoveAll(*this);
+  Link().MessageReceived.RemoveAll(*this);
+  ClearMessageListeners();
+  Link().Disconnect();
+}
+
+bool BackendController::IsAuthenticated() const {
+  return Link().IsAuthenticated();
+}
+
+void BackendController::ResetSession() {
+  Link().Reset();
+}
+
+bool BackendController::IsFeatureOpen(const Request& request) const {
+  const auto features = _featureController.TryGet();
+  return !features || features->FeatureActive(request);
+}
+
+void BackendController::SendSignIn(Callback<void(BackendAnswer)> onSuccess, OnError onError, Request request) {
+  SendWithCallbacks(std::move(request), {"AuthenticationResponse"}, true, std::move(onError),
+                    {this, [onSuccess](const Outcome& outcome) { onSuccess(outcome.Answer); }})
+      .Forget();
+}
+
+Async<> BackendController::SendWithCallbacks(Request request, Reader reader, bool showBlocker, OnError onError,
+                                             Callback<void(const Outcome&)> onSuccess) {
+  if (!IsFeatureOpen(request)) {
+    onError(GSError{GSError::Codes::FeatureDisabled});
+    co_return;
+  }
+
+  // Only a start that was counted is counted down again, or a quiet request would lift another's blocker.
+  auto end = ui::BlockerStatus::Failed;
+  _signalBus.Fire(
+      ui::BlockerSignal{ui::BlockerSource::Backend, ui::BlockerStatus::Loading, request.Name(), !showBlocker});
+  const ScopeExit unblock([&] {
+    if (showBlocker && IsAlive())
+      _signalBus.Fire(ui::BlockerSignal{ui::BlockerSource::Backend, end, SimpleName(reader.TypeName)});
+  });
+
+  const bool handlesErrors = static_cast<bool>(onError);
+  BackendAnswer answer = co_await Exchange(std::move(request), CallbackTimeLimit);
+  if (answer.HasErrors()) answer.ScriptData.reset();
+  const Outcome outcome = co_await Process(std::move(answer), reader);
+
+  if (!outcome.Error) {
+    onSuccess(outcome);
+    end = ui::BlockerStatus::Complete;
+  } else if (handlesErrors) {
+    onError(*outcome.Error);
+  } else if (outcome.Answer.HasErrors()) {
+    _signalBus.Fire(UnhandledErrorSignal{*outcome.Error});
+  }
+}
+
+Async<BackendController::Outcome> BackendController::SendAwaitable(Request request, Reader reader) {
+  if (!IsFeatureOpen(request)) co_return Outcome{.Error = GSError{GSError::Codes::FeatureDisabled}};
+
+  const std::string eventKey = request.EventKey();
+  BackendAnswer answer = co_await Exchange(std::move(request), AwaitableTimeLimit);
+  if (IsTimeout(answer) && HasStoredAnswer(ToUpper(eventKey)))
+    answer = co_await GetResponseData(eventKey, std::move(answer));
+  co_return co_await Process(std::move(answer), reader);
+}
+
+Async<BackendAnswer> BackendController::Exchange(Request request, std::chrono::seconds timeLimit) {
+  const std::string eventKey = request.EventKey();
+  const double sentAt = Time::GetClock().Seconds();
+  const Completion<BackendAnswer> arrival;
+  Link().Send(std::move(request), timeLimit,
+              {this, [arrival](const BackendAnswer& answer) { arrival.Resolve(answer); }});
+
+  BackendAnswer answer = co_await arrival.Task();
+  if (answer.ScriptData && !eventKey.empty()) {
+    _signalBus.Fire(ReportAnalyticsGSTimingSignal{eventKey, (Time::GetClock().Seconds() - sentAt) * 1000});
+  }
+  co_return answer;
+}
+
+Async<BackendAnswer> BackendController::GetResponseData(std::string eventKey, BackendAnswer timedOut) {
+  const BackendAnswer fetched =
+      co_await Exchange(Request::LogEvent("GET_RESPONSE_DATA", {{"key", eventKey}}), AwaitableTimeLimit);
+  const Json* data =
+      fetched.ScriptData && !fetched.HasErrors() ? FindMember(*fetched.ScriptData, "responseData") : nullptr;
+  const auto stored = data ? BackendAnswer::FromJson(*data) : std::nullopt;
+  if (!stored) co_return timedOut;
+
+  if (stored->RequestId != timedOut.RequestId) {
+    ClientLog.Error("IDs don't match : {} != {}", timedOut.RequestId, stored->RequestId);
+    co_return timedOut;
+  }
+  co_return *stored;
+}
+
+Async<BackendController::Outcome> BackendController::Process(BackendAnswer answer, Reader reader) {
+  const Completion<Outcome> result;
+  ProcessInTurn(std::move(answer), reader, result).Forget();
+  return result.Task();
+}
+
+// The turn ends only after the caller, whom `result` resumes, has had the answer.
+Async<> BackendController::ProcessInTurn(BackendAnswer answer, Reader reader, Completion<Outcome> result) {
+  const Completion<> turn;
+  const Async<> earlier = std::exchange(_lastDelivery, turn.Task());
+  const ScopeExit endTurn([&] { turn.Resolve(); });
+
+  try {
+    Outcome outcome;
+    if (reader.Read && answer.ScriptData) {
+      outcome.Record = co_await RunOnWorker([read = reader.Read, json = Json(*std::exchange(answer.ScriptData, {}))] {
+        try {
+          return read(json);
+        } catch (const std::exception& error) {
+          ClientLog.Error("{}\n{}", error.what(), WriteJson(json));
+          return Shared<GSResponse>();
+        }
+      });
+      if (!outcome.Record) outcome.Error = Unreadable();
+    } else if (reader.Read) {
+      outcome.Error = GSError{GSError::Codes::NoScriptData, GSError::Codes::NoScriptData};
+    }
+    co_await earlier;
+
+    if (answer.HasErrors()) {
+      outcome.Error = GSDataErrorHelper::GetErrors(*answer.Errors, answer.RequestId).Errors.at(0);
+      _signalBus.Fire(
+          ReportAnalyticsGSErrorSignal{outcome.Error->Code, outcome.Error->Message, std::string(reader.TypeName)});
+    }
+    CheckResponsePayloads(outcome.Record);
+    outcome.Answer = std::move(answer);
+    result.Resolve(std::move(outcome));
+  } catch (...) {
+    result.Reject(std::current_exception());
+  }
+}
+
+void BackendController::CheckResponsePayloads(const Shared<GSResponse>& response) {
+  if (!response) return;
+  if (const auto progress = challenges::MissionProgressChangedSignal::Of(*response)) _signalBus.Fire(*progress);
+  _signalBus.Fire(PostProcessSignal{response});
+}
+
+}  // namespace corvane::backend
