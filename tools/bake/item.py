@@ -27,6 +27,7 @@ class Item:
     """Files that are made together, and made again only when a source or the code that makes them has changed.
 
     `make` is a module-level function, run in a worker process as `make(*args)`. It must read nothing but `sources`.
+    The arguments are no part of the key, so whatever they add to the sources belongs in `name`.
     An item with `needs` gets their files as one more argument, a list of `Files`; those are not installed.
     """
 
