@@ -119,9 +119,10 @@ std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events = std::exchange(_posted, {});
   if (IsHeadless()) return events;
   for (SDL_Event native; SDL_PollEvent(&native);) {
+    // At once, since the pointer positions that follow count from the new bottom edge.
+    if (native.type == SDL_WINDOWEVENT) ReadSize();
     if (auto event = _native->Translator.Translate(native)) events.push_back(std::move(*event));
   }
-  ReadSize();
   return events;
 }
 
@@ -176,3 +177,10 @@ void Window::ReadSize() {
 }
 
 }  // namespace corvane::engine
+
+#ifdef CORVANE_DEVELOPMENT
+// The desktop's message bus, which the window library opens, leaks a buffer that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
