@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/shared.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+
+namespace corvane::platform {
+class PlatformServices;
+}
+
+namespace corvane::app {
+
+/// Covers the screen while the backend is out of reach. The static scene holds the one instance.
+class NoConnectionPanel final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+
+  /// Empty without the static scene.
+  static Ref<NoConnectionPanel> Instance();
+
+  void Construct(Shared<platform::PlatformServices> platform);
+
+  /// Hides itself when the connection is back or, unless `persistent`, after about 15 seconds.
+  void Show(bool persistent = false);
+  void Hide();
+  /// Logs the reason when there is none.
+  bool HasConnection() const;
+
+ private:
+  void Awake() override;
+  Routine WatchConnection(bool persistent);
+
+  Shared<platform::PlatformServices> _platform;
+};
+
+}  // namespace corvane::app

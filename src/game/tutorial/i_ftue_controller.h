@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/event.h"
+#include "game/app/model/states.h"
+#include "game/tutorial/model/tutorial_signals.h"
+
+namespace corvane::tutorial {
+
+/// Where the tutorial stands, for the screens that behave differently during it.
+class IFTUEController {
+ public:
+  virtual ~IFTUEController() = default;
+
+  virtual bool TutorialIsInProgress() const = 0;
+  /// The screen that the current step requires, or `None`.
+  virtual app::States CurrentViewState() const = 0;
+  virtual TutorialHooks WaitingForHook() const = 0;
+  virtual ETutorialState TutorialState() const = 0;
+  /// While false, requests for any screen but `CurrentViewState` are dropped.
+  virtual bool AutomatedControl() const = 0;
+  virtual void SetAutomatedControl(bool automated) = 0;
+
+  virtual void ContinueTutorial() = 0;
+  virtual void SkipTutorial() = 0;
+
+  /// A step began or became active.
+  Event<ETutorialState> OnChangedTutorialStep;
+  /// The tutorial was finished, skipped, or found not to be running.
+  Event<> OnChangedTutorialExited;
+  Event<> OnTutorialCompleted;
+};
+
+}  // namespace corvane::tutorial

@@ -1,0 +1,17 @@
+#include "game/ui/header_values.h"
+
+#include "core/fields.h"
+
+namespace corvane::ui {
+
+void HeaderValues::Describe(Fields<HeaderValues>& f) {
+  f("showHomeButton", &HeaderValues::ShowHomeButton);
+  f("showMenuBurger", &HeaderValues::ShowMenuBurger);
+  f("hideHeader", &HeaderValues::HideHeader);
+  f("showHelp", &HeaderValues::ShowHelp);
+  f("showCurrencies", &HeaderValues::ShowCurrencies);
+  f("showSettings", &HeaderValues::ShowSettings);
+  f("showPlayerInfo", &HeaderValues::ShowPlayerInfo);
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/fields_fwd.h"
+
+namespace corvane::ui {
+
+/// Which parts of the header a screen shows. Fired as a signal, by value.
+struct HeaderValues {
+  static void Describe(Fields<HeaderValues>& f);
+
+  bool ShowHomeButton = false;
+  bool ShowMenuBurger = false;
+  bool HideHeader = false;
+  bool ShowHelp = false;
+  bool ShowCurrencies = false;
+  bool ShowSettings = false;
+  bool ShowPlayerInfo = false;
+  /// Asks for the last applied values again.
+  bool Reload = false;
+  /// Replaces the current values for a while.
+  bool Temporary = false;
+};
+
+}  // namespace corvane::ui
