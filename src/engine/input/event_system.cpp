@@ -165,6 +165,9 @@ void EventSystem::Press(Pointer& pointer) {
   pointer.Clickable = Nearest<IClickHandler>(target);
   // A press on a control that is no button, a slider say, is not a click on the card that it lies in.
   if (pointer.Pressed && pointer.Clickable && !pointer.Clickable->IsWithin(*pointer.Pressed)) pointer.Clickable = {};
+  if (Nearest<IDragHandler>(target, [](IDragHandler& handler) { return handler.IsRacing(); })) {
+    pointer.Pressed = pointer.Clickable = {};
+  }
 
   if (Nearest<IFocusHandler>(target) != _selected) Select({});
   Send(Ref(pointer.Pressed), &IPressHandler::OnPointerDown, event);

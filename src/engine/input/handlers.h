@@ -39,6 +39,8 @@ class IClickHandler {
 
 class IDragHandler {
  public:
+  /// True while a press is only meant to catch what is moving, and not for the control that happens to pass by.
+  virtual bool IsRacing() const { return false; }
   /// At the press, before it is known whether a drag follows.
   virtual void OnPotentialDrag(const PointerEvent&) {}
   /// False leaves a drag that sets out this way to an ancestor, as a row of cards leaves a vertical one to its page.

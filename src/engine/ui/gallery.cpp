@@ -23,7 +23,7 @@ constexpr std::array<Sample, 7> Samples{{
     {"Sun Spear", "white-balance-sunny", 7},
     {"Pulse Rifle", "pulse", 2},
     {"Ion Repeater", "radar", 6},
-    {"Scrap Gun", "hammer", 1},
+    {"Scrap Gun", "wrench", 1},
 }};
 constexpr int RowCount = 10'000;
 constexpr int PageCount = 3;

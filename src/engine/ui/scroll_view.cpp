@@ -13,6 +13,7 @@ namespace {
 constexpr float WheelStep = 96;
 constexpr float WheelSeconds = 0.15f;
 constexpr float VelocitySmoothing = 15;  // Per second.
+constexpr float RacingSpeed = 200;
 constexpr float SmallestHandle = 0.08f;
 /// Content that exceeds its viewport by less is taken to fit.
 constexpr float LeastRange = 0.01f;
@@ -146,6 +147,8 @@ void ScrollView::StopMovement() {
 ScrollPhysics ScrollView::PhysicsAlong(Axis axis) const {
   return {_movement, Range()[axis], Viewport().Size()[axis]};
 }
+
+bool ScrollView::IsRacing() const { return glm::length(_velocity) > RacingSpeed; }
 
 void ScrollView::OnPotentialDrag(const PointerEvent& event) {
   if (event.IsPrimary()) StopMovement();

@@ -51,6 +51,7 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   /// Of the offset, in units a second.
   glm::vec2 Velocity() const { return _velocity; }
 
+  bool IsRacing() const override;
   void OnPotentialDrag(const PointerEvent& event) override;
   bool AcceptsDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;

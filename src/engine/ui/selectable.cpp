@@ -11,7 +11,7 @@ namespace {
 
 constexpr Emphasis Hovered{.Tint = {1.12f, 1.12f, 1.12f}};
 constexpr Emphasis Pressed{.Shrink = 2.5f, .Tint = {0.85f, 0.85f, 0.85f}};
-constexpr Emphasis Greyed{.Tint = {0.52f, 0.61f, 0.78f}, .Grey = 1};
+constexpr Emphasis Greyed{.Tint = {0.6f, 0.6f, 0.6f}, .Grey = 1};
 
 }  // namespace
 

@@ -68,7 +68,7 @@ TEST_F(Drawing, ShapesGlyphsPicturesClipsAndEffectsShareOneDrawCall) {
                                   {34, 32, 0xFF0000},
                                   {35, 32, 0},
                                   {34, 31, 0},
-                                  {45, 5, 0x4C4C4C},
+                                  {45, 5, 0x434C5D},
                                   {55, 5, 0xFF00FF},
                                   {65, 5, 0x00FF00}}) {
     EXPECT_TRUE(Shows(x, y, rgb)) << x << ' ' << y;

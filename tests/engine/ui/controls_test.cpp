@@ -76,6 +76,11 @@ TEST_F(Controls, DraggingAListIsNoClickOnItsRowButATapOnItsBarIs) {
   EXPECT_NE(button.CurrentState(), SelectionState::Pressed);
   Up({50, 200});
   EXPECT_EQ(Clicks, 1);
+
+  Tap({50, 50});
+  EXPECT_EQ(Clicks, 1) << "the first tap only stops the list";
+  Tap({50, 50});
+  EXPECT_EQ(Clicks, 2);
 }
 
 TEST_F(Controls, TogglesOfAGroupExcludeEachOther) {

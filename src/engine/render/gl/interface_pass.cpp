@@ -79,7 +79,9 @@ void main() {
 
 #ifdef EFFECTS
   vec4 color = mix(texel, texel.aaaa, Edge.a) * Tint;
-  color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), Amounts.x);
+  // A neutral grey looks brown on blue panels.
+  const vec3 Steel = vec3(0.88, 1.0, 1.22);
+  color.rgb = mix(color.rgb, min(Steel * dot(color.rgb, vec3(0.299, 0.587, 0.114)), color.a), Amounts.x);
 
   float band = max(1.0 - abs(Pattern.x), 0.0);
   color.rgb += (color.a - 0.4 * color.rgb) * (band * band * (3.0 - 2.0 * band) * Amounts.y);
