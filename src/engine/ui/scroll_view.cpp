@@ -148,7 +148,9 @@ ScrollPhysics ScrollView::PhysicsAlong(Axis axis) const {
   return {_movement, Range()[axis], Viewport().Size()[axis]};
 }
 
-bool ScrollView::IsRacing() const { return glm::length(_velocity) > RacingSpeed; }
+bool ScrollView::IsRacing() const {
+  return glm::length(_velocity) > RacingSpeed;
+}
 
 void ScrollView::OnPotentialDrag(const PointerEvent& event) {
   if (event.IsPrimary()) StopMovement();
