@@ -1,0 +1,9 @@
+#include "game/backend/account_collections.h"
+
+#include "game/data/sync/collection_registry.h"
+
+namespace corvane::backend {
+
+CORVANE_SYNCED_COLLECTION(LevelRequirementsCache);
+
+}  // namespace corvane::backend

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/backend/model/level_requirements.h"
+#include "game/data/sync/collection.h"
+
+namespace corvane::backend {
+
+using LevelRequirementsCache = data::Collection<LevelRequirements, "LevelRequirements">;
+
+}  // namespace corvane::backend

@@ -1,0 +1,9 @@
+#include "game/battle/flow/battle_collections.h"
+
+#include "game/data/sync/collection_registry.h"
+
+namespace corvane::battle {
+
+CORVANE_SYNCED_COLLECTION(GridsCache);
+
+}  // namespace corvane::battle

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/battle/flow/model/grid_info.h"
+#include "game/data/sync/collection.h"
+
+namespace corvane::battle {
+
+using GridsCache = data::Collection<GridInfo, "Grids">;
+
+}  // namespace corvane::battle

@@ -1,0 +1,78 @@
+// The tables that ship with the game and say which asset stands for a number or a name. Each is a file of
+// assets/settings/database: <Table><Entry id="1" .../></Table>.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/fields_fwd.h"
+
+namespace corvane::data {
+
+/// sounds.xml
+struct AudioMeta {
+  static void Describe(Fields<AudioMeta>& f);
+
+  int Id = 0;
+  /// The clip's key.
+  std::string Reference;
+};
+
+struct BattleEffectMeta {
+  static void Describe(Fields<BattleEffectMeta>& f);
+
+  int Id = 0;
+  /// The path of the shot's template.
+  std::string Asset;
+};
+/// basic_effects.xml, special_effects.xml, other_effects.xml
+struct BattleEffectBasicMeta : BattleEffectMeta {};
+struct BattleEffectSpecialMeta : BattleEffectMeta {};
+struct BattleEffectOtherMeta : BattleEffectMeta {};
+
+/// categories.xml, by the name of the `ItemCategory`.
+struct ItemCategoryImageMeta {
+  static void Describe(Fields<ItemCategoryImageMeta>& f);
+
+  std::string Id;
+  /// A sprite of the interface atlas.
+  std::string Large;
+};
+
+/// stats.xml
+struct StatImageMeta {
+  static void Describe(Fields<StatImageMeta>& f);
+
+  std::string Id;
+  /// A sprite of the static interface atlas.
+  std::string Identifier;
+};
+
+/// quest_tags.xml
+struct QuestTagImageMeta {
+  static void Describe(Fields<QuestTagImageMeta>& f);
+
+  std::string Id;
+  std::string Identifier;
+  /// Unless this starts with "Interface", the sprite is in the sheet `Bundle`.
+  std::string SheetName = "Interface";
+  std::string Bundle;
+};
+
+struct LocalDatabase {
+  /// Throws for a faulty file.
+  static LocalDatabase Load();
+
+  template <class T>
+  const std::vector<T>& GetCollection() const {
+    return std::get<std::vector<T>>(Tables);
+  }
+
+  std::tuple<std::vector<AudioMeta>, std::vector<BattleEffectBasicMeta>, std::vector<BattleEffectSpecialMeta>,
+             std::vector<BattleEffectOtherMeta>, std::vector<ItemCategoryImageMeta>, std::vector<StatImageMeta>,
+             std::vector<QuestTagImageMeta>>
+      Tables;
+};
+
+}  // namespace corvane::data

@@ -1,0 +1,11 @@
+#include "game/data/data_collections.h"
+
+#include "game/data/sync/collection_registry.h"
+
+namespace corvane::data {
+
+CORVANE_SYNCED_COLLECTION(BalanceSettingsCache);
+CORVANE_SYNCED_COLLECTION(DismantleDetailsCache);
+CORVANE_SYNCED_COLLECTION(DismantleDropListCache);
+
+}  // namespace corvane::data

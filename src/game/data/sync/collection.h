@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/dependency.h"
+
+namespace corvane::data {
+
+/// Names a synced collection and the type of its documents, for the queries of `ICloudSyncController`.
+///
+/// An area declares its own in its `*_collections.h`, and registers each in the .cpp (see collection_registry.h):
+///
+///     using GridsCache = data::Collection<GridInfo, "Grids">;
+///     CORVANE_SYNCED_COLLECTION(GridsCache);
+template <class T, Literal CollectionName>
+struct Collection {
+  using Document = T;
+  static constexpr std::string_view Name = CollectionName.View();
+};
+
+}  // namespace corvane::data
