@@ -56,7 +56,7 @@ AnimatorState ReadState(const Markup& element) {
 void CheckStateNames(const AnimatorController& controller, const Markup& element) {
   for (const char* attribute : {"next", "from", "to"}) {
     const std::string names = element.Get(attribute);
-    for (const std::string_view name : SplitWords(names)) {
+    for (const std::string_view name : Tokenize(names)) {
       if (!controller.Find(name)) throw MarkupError(element.Where, fmt::format("there is no state '{}'", name));
     }
   }

@@ -13,7 +13,7 @@ namespace corvane::engine {
 constexpr std::string_view Space = " \t\r\n";
 
 Interpolation TakeInterpolation(std::string_view& text) {
-  const auto words = SplitWords(text, Space);
+  const auto words = Tokenize(text, Space);
   if (words.empty()) return {};
   const Interpolation found{FindEase(words.front()), words.front() == "step"};
   if (found != Interpolation()) text = {words.front().end(), text.end()};
@@ -21,7 +21,7 @@ Interpolation TakeInterpolation(std::string_view& text) {
 }
 
 std::vector<KeyText> ReadKeys(std::string_view text) {
-  const auto words = SplitWords(text, Space);
+  const auto words = Tokenize(text, Space);
   std::vector<KeyText> keys(words.size());
   size_t lastTimed = 0;
   for (size_t i = 0; i < words.size(); ++i) {

@@ -14,7 +14,7 @@ VectorCurve ParseVectorCurve(std::string_view text) {
   const Interpolation interpolation = TakeInterpolation(text);
   std::array<std::vector<Curve::Key>, PartCount> parts;
   for (const KeyText& key : ReadKeys(text)) {
-    const auto numbers = SplitWords(key.Value, ",");
+    const auto numbers = Tokenize(key.Value, ",");
     if (numbers.empty() || numbers.size() > PartCount) throw std::invalid_argument("a key has one to four numbers");
     for (size_t i = 0; i < PartCount; ++i) {
       const size_t source = numbers.size() == 1 ? 0 : i;

@@ -30,7 +30,7 @@ Parameters DeclaredParameters(const Markup& root, const Theme& theme) {
   const MarkupAttribute* declaration = root.Find("params");
   if (!declaration) return parameters;
   const std::string text = Substitute({.Text = declaration->Value, .Where = declaration->Where}, {}, theme).Text;
-  for (const std::string_view entry : SplitWords(text, ";")) {
+  for (const std::string_view entry : Tokenize(text, ";")) {
     const size_t sign = entry.find('=');
     auto& value = parameters[std::string(entry.substr(0, sign))];
     if (sign != entry.npos) value = entry.substr(sign + 1);
@@ -143,7 +143,7 @@ class Expander {
   }
 
   void ApplyStyles(const MarkupAttribute& names, int node, int scope) {
-    for (const std::string_view name : SplitWords(names.Value)) {
+    for (const std::string_view name : Tokenize(names.Value)) {
       const Markup* style = _theme.FindStyle(name);
       if (!style) throw MarkupError(names.Where, fmt::format("the theme has no style '{}'", name));
       Enter(names.Where);
@@ -220,7 +220,7 @@ class Expander {
     } else if (name == "style") {
       ApplyStyles(attribute, node, scope);
     } else if (name == "with") {
-      for (const std::string_view component : SplitWords(text)) AddComponent(node, component, where);
+      for (const std::string_view component : Tokenize(text)) AddComponent(node, component, where);
     } else {
       return false;
     }

@@ -21,7 +21,7 @@ template <int Size>
 void ReadVector(glm::vec<Size, float>& vector, const Json& json, ReadContext& context) {
   std::vector<float> parts;
   if (json.is_string()) {
-    for (const std::string_view word : SplitWords(json.get_string()))
+    for (const std::string_view word : Tokenize(json.get_string()))
       parts.push_back(FromJson<float>(boost::json::string(word), context));
   } else if (json.is_number()) {
     parts.push_back(FromJson<float>(json, context));
@@ -70,7 +70,7 @@ void detail::FailMissingComponent(const SceneObject& object, std::string_view ty
 std::vector<OperationCall> detail::ReadCalls(const Json& json, ReadContext& context) {
   const auto text = FromJson<std::string>(json, context);
   std::vector<OperationCall> calls;
-  for (const std::string_view call : SplitWords(text, ";"))
+  for (const std::string_view call : Tokenize(text, ";"))
     calls.push_back(context.As<MarkupContext>().FindOperation(call));
   return calls;
 }

@@ -128,7 +128,7 @@ boost::json::value Markup::ToValue() const {
   return record;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators) {
+std::vector<std::string_view> Tokenize(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> words;
   while (!text.empty()) {
     const size_t end = std::min(text.find_first_of(separators), text.size());

@@ -57,6 +57,6 @@ struct Markup {
 };
 
 /// The non-empty pieces between any of the separators, trimmed.
-std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " ,\t\r\n");
+std::vector<std::string_view> Tokenize(std::string_view text, std::string_view separators = " ,\t\r\n");
 
 }  // namespace corvane::engine

@@ -12,7 +12,7 @@ namespace {
 /// Follows an error's path ("steps[2].delay") down the element as far as it leads.
 SourceLine LineAt(const Markup& root, std::string_view path) {
   const Markup* element = &root;
-  for (const std::string_view step : SplitWords(path, ".[]")) {
+  for (const std::string_view step : Tokenize(path, ".[]")) {
     if (const MarkupAttribute* attribute = element->Find(step)) return attribute->Where;
     size_t index = std::ranges::find(element->Children, step, &Markup::Name) - element->Children.begin();
     std::from_chars(step.data(), step.data() + step.size(), index);

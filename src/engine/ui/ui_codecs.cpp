@@ -13,7 +13,7 @@ using namespace engine;
 class Words {
  public:
   Words(const Json& json, ReadContext& context)
-      : _context(context), _text(FromJson<std::string>(json, context)), _words(SplitWords(_text)) {}
+      : _context(context), _text(FromJson<std::string>(json, context)), _words(Tokenize(_text)) {}
 
   std::size_t Count() const { return _words.size(); }
   std::string_view operator[](std::size_t index) const { return _words[index]; }
