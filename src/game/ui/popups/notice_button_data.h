@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "core/callback.h"
+
+namespace corvane::engine {
+class AudioClip;
+}
+
+namespace corvane::ui {
+
+/// A button's text is the term "Common/Button/" followed by one of these names.
+enum class ButtonTextId { None = -1, Accept, Cancel, Ok, Yes, No, TryAgain, Confirm, Reset = 27, On, Off, Register };
+enum class ButtonIconType { None, Cross, Tick };
+enum class BackgroundColorType { Blue, Red, Green };
+
+/// One button of a notice. Its icon takes the ink of its text.
+struct NoticeButtonData {
+  using Action = Callback<void()>;
+
+  static NoticeButtonData PositiveWithTickSetup(ButtonTextId text, Action onClick = [] {}) {
+    return {text, std::move(onClick), BackgroundColorType::Green, ButtonIconType::Tick};
+  }
+  static NoticeButtonData NegativeWithCrossSetup(ButtonTextId text, Action onClick = [] {}) {
+    return {text, std::move(onClick), BackgroundColorType::Red, ButtonIconType::Cross};
+  }
+  static NoticeButtonData WithoutIconBlueSetup(ButtonTextId text, Action onClick = [] {}) {
+    return {text, std::move(onClick)};
+  }
+  static NoticeButtonData WithoutIconGreenSetup(ButtonTextId text, Action onClick = [] {}) {
+    return {text, std::move(onClick), BackgroundColorType::Green};
+  }
+
+  ButtonTextId LocalizedTextIdentifier = ButtonTextId::Ok;
+  Action OnClick = [] {};
+  BackgroundColorType Background = BackgroundColorType::Blue;
+  ButtonIconType Icon = ButtonIconType::None;
+  /// Shows the no-connection panel instead of acting while the backend is out of reach.
+  bool CheckConnectivity = false;
+  std::shared_ptr<const engine::AudioClip> OverrideAudio;
+};
+
+}  // namespace corvane::ui

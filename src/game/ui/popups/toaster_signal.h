@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace corvane::backend {
+struct GSError;
+}
+
+namespace corvane::ui {
+
+/// The request for a short message strip: `bus.Fire(ToasterSignal{Localize("Teams/saved")})`. Known as
+/// `Toaster::Signal`.
+struct ToasterSignal {
+  static ToasterSignal FromError(const backend::GSError& error);
+
+  std::string Message;
+  bool IsError = false;
+};
+
+}  // namespace corvane::ui
