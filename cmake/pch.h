@@ -1,4 +1,4 @@
-// The precompiled header: standard and third-party headers only, so that no change to the project rebuilds it.
+// The precompiled header of the lower layers: the standard library, the third-party vocabulary and the core.
 // Sources still include what they use.
 #pragma once
 
@@ -36,3 +36,15 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "core/async.h"
+#include "core/container.h"
+#include "core/event.h"
+#include "core/fields.h"
+#include "core/log.h"
+#include "core/ordered_map.h"
+#include "core/random.h"
+#include "core/routine.h"
+#include "core/signal_bus.h"
+#include "core/text.h"
+#include "core/waits.h"

@@ -1,0 +1,12 @@
+// The precompiled header of the game: it adds what nearly every screen uses of the engine.
+#pragma once
+
+#include "engine/scene/bindings.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "pch.h"
