@@ -1,0 +1,1 @@
+"""Synthesises sounds and music from recipes."""
