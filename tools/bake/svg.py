@@ -20,7 +20,7 @@ def draw_sprites(path: Path, shared: Sequence[Path]) -> Files:
     """Answers encoded sprites by name. The definitions in the `shared` files are known to all of them."""
     root = _parse(path)
     definitions = [child for file in shared for child in _parse(file)]
-    symbols = [symbol for symbol in root.iter(_tag("symbol")) if not symbol.get("id", "_").startswith("_")]
+    symbols = _symbols(root)
     if not symbols:
         return {path.stem: _draw(path, 1, root.attrib, definitions, list(root))}
 
@@ -34,6 +34,14 @@ def draw_sprites(path: Path, shared: Sequence[Path]) -> Files:
         attributes = {key: value for key, value in (root.attrib | symbol.attrib).items() if key != "id"}
         sprites[name] = _draw(path, line, attributes, list(root) + definitions, list(symbol))
     return sprites
+
+
+def sprite_names(path: Path) -> list[str]:
+    return [symbol.get("id") for symbol in _symbols(_parse(path))] or [path.stem]
+
+
+def _symbols(root: Element) -> list[Element]:
+    return [symbol for symbol in root.iter(_tag("symbol")) if not symbol.get("id", "_").startswith("_")]
 
 
 def _tag(name: str) -> str:

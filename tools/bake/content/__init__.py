@@ -1,0 +1,1 @@
+"""Expands the sources under content/ to the collections that the backend serves. See docs/content.md."""

@@ -1,0 +1,76 @@
+"""From the sources to the files: reads, expands, checks and writes."""
+
+import hashlib
+import json
+from pathlib import Path
+
+from ..item import Files
+from .book import Book, Document
+from .checks import check
+from .sections import all_sections
+from .source import List, Map, Tagged, read_source
+
+# The client expects each of these, even while it is empty.
+SYNCED = ("BalanceSettings BaseCraftingDetails BaseStatsStructures CalendarChallenges DismantleDetails "
+          "DismantleDropList EquipmentCraftingDetails EventTimestamps EventsCalender GameItems Grids "
+          "GroupCounterDetails ItemLevelDetails LevelRequirements LootTables QuestLineDifficultyRewards QuestLines "
+          "Quests Salaries ShopTabs SourceDetails SpecialAttacks StatsModifiers Tasks TeamSettingsOptions").split()
+
+
+def bake_content(root: Path) -> Files:
+    book = read_book(sorted(root.glob("content/**/*.yaml")))
+    check(book, root / "assets")
+    return {f"collections/{name}.json": _write(book.documents(name)) for name in {*SYNCED, *book.collections}}
+
+
+def read_book(paths: list[Path]) -> Book:
+    book, sections = Book(), all_sections()
+    entries = [(name, value, source) for source in map(read_source, paths) for name, value in source.items()]
+    for name, _, source in entries:
+        if not name[0].isupper() and name not in sections:
+            raise source.place.error(f"there is no section '{name}'; a collection begins with a capital")
+
+    for name, value, _ in entries:
+        if declare := getattr(sections.get(name), "declare", None):
+            declare(value, book)
+    for name, value, source in entries:
+        if name in sections:
+            sections[name].expand(value, book)
+        else:
+            _add_written_out(book, name, value, source)
+    for collection, documents in book.collections.items():
+        for document in documents:
+            document.members = book.resolve(document.members)
+        _identify(collection, documents)
+    return book
+
+
+def _add_written_out(book: Book, collection: str, value, source: Map) -> None:
+    if isinstance(value, Tagged):
+        # Such a list has no member that tells its entries apart.
+        for members in book.resolve(value):
+            book.add(collection, {"index": len(book.documents(collection))} | members, value.place)
+    elif isinstance(value, List) and all(isinstance(members, Map) and members for members in value):
+        for members in value:
+            book.add(collection, members, members.place)
+    else:
+        raise source.place.error(f"{collection} is not a list of documents")
+
+
+def _identify(collection: str, documents: list[Document]) -> None:
+    """Ids come from the first member alone, so that a document keeps its id when it is edited or moved."""
+    seen = {}
+    for document in documents:
+        member, key = next(iter(document.members.items()))
+        oid = hashlib.sha256(f"{collection}/{key}".encode()).hexdigest()[:24]
+        if other := seen.get(oid):
+            raise document.place.error(f"{collection} already has {member} {key}, at {other.path.name}:{other.line}; "
+                                       "a document's first member must tell it from the others")
+        seen[oid] = document.place
+        document.members = {"_id": {"$oid": oid}} | document.members
+
+
+def _write(documents: list[Document]) -> bytes:
+    lines = ",\n".join(json.dumps(each.members, separators=(",", ":"), ensure_ascii=False) for each in documents)
+    version = int(hashlib.sha256(lines.encode()).hexdigest()[:7], 16) + 1
+    return f'{{"version":{version},"documents":[\n{lines}\n]}}\n'.encode()
