@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/shared.h"
+#include "game/guards/model/unit.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::items {
+
+// How cards, lists and panels of the item and equipment screens talk to each other.
+
+class ItemCard;
+
+struct ItemSelectedSignal {
+  items::ItemData ItemData;
+  bool ShouldSelect = false;
+  bool ForceReload = false;
+};
+
+struct ItemCategoryChangeSignal {
+  items::ItemCategory ItemCategory = items::ItemCategory::Default;
+};
+
+struct UnitEquippedStateChangeSignal {
+  Shared<guards::Unit> Unit;
+  guards::Unit::EquippedState State = guards::Unit::EquippedState::NotEquipped;
+};
+
+struct ItemCardDragStateSignal {
+  Ref<items::ItemCard> ItemCard;
+  /// True when the card starts to move, false when its drag has ended.
+  bool State = false;
+  /// Dropping the card equips its item.
+  bool IsEquipSetup = false;
+};
+
+struct ItemDismantledPopulateListSignal {
+  int ItemId = 0;
+  int Level = 0;
+};
+
+/// The equipment screen shows another unit.
+struct CircleIndexChangeSignal {
+  int Index = 0;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "core/async.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::items {
+
+class IGameItemService;
+
+/// A row of as many stars as an item has: `<Include template="items/stars"/>`. They shrink to fit its width.
+class StarsPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<StarsPanel>& f);
+
+  void SetStars(int count);
+};
+
+/// The picture of an item in the frame of its quality, with its stars, and its level and amount in the corners.
+/// It takes no input, and is the face of anything that shows an item or a reward:
+///
+///     <Include template="items/tile" id="tile" size="104"/>
+class ItemTile final : public engine::Component {
+ public:
+  static void Describe(Fields<ItemTile>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets);
+
+  /// Picture, frame, stars and, for equipment, the level. It clears the amount.
+  void Show(const ItemData& item);
+  /// Anything else, such as a currency: no stars and no corners.
+  void Show(Async<engine::Sprite> picture, int starRating);
+  /// The dimmed sign of what belongs into an empty slot.
+  void ShowEmpty(std::optional<ItemCategory> category);
+
+  void SetPicture(Async<engine::Sprite> picture);
+  /// An empty text hides the corner.
+  void SetAmount(const std::string& text);
+  void ToggleAmount(bool enable);
+  void ToggleLevel(bool enable);
+
+  const Ref<engine::Image>& Picture() const { return _picture; }
+
+ private:
+  Ref<IGameItemService> _catalogue;
+  Ref<data::UiAssetService> _assets;
+  Ref<engine::Image> _frame;
+  Ref<engine::Image> _glow;
+  Ref<engine::Image> _picture;
+  Ref<engine::SceneObject> _shardMark;
+  Ref<engine::Label> _level;
+  Ref<engine::Label> _amount;
+  Ref<StarsPanel> _stars;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/event.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "game/items/i_inventory_controller.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::items {
+
+/// The shards held against those that the next star needs; it follows the inventory. The template "items/shard_panel".
+class ShardPanelMolecule final : public engine::Component, public IInventoryObserver {
+ public:
+  static void Describe(Fields<ShardPanelMolecule>& f);
+  void Construct(Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory);
+
+  void SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const ItemData& shard);
+  void Clear();
+  void UpdateInventory(const std::vector<ItemData>& changes) override;
+
+  /// After each change that leaves enough shards, if `SetData` was given too few.
+  Event<> OnSufficientShardsAfterUpdate;
+
+ private:
+  void ShowCount(int count);
+
+  Ref<data::UiAssetService> _assets;
+  Ref<IInventoryController> _inventory;
+  Ref<engine::Image> _icon;
+  Ref<engine::Image> _border;
+  Ref<engine::Label> _count;
+  Ref<engine::SceneObject> _ready;
+  engine::Color _normalColor;
+  engine::Color _upgradeableColor;
+  engine::Color _insufficientColor;
+
+  std::optional<int> _shardId;
+  int _savedCount = 0;
+  int _required = 0;
+  bool _isMaxed = false;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "game/items/stat_data.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+}  // namespace corvane::engine
+namespace corvane::ui {
+class TooltipDisplayer;
+}
+
+namespace corvane::items {
+
+/// One row of a stat column: icon, name, value and, in a comparison, a signed difference. A tap explains the stat.
+/// The template "items/stat_card".
+class StatCard final : public engine::Component, public IStatDisplayer {
+ public:
+  static void Describe(Fields<StatCard>& f);
+  void Construct(Ref<data::UiAssetService> assets);
+
+  void ChangeStat(const StatData& data) override;
+  void SetAsGain() override;
+  void SetAsLoss() override;
+  void SetAsAdded() override { SetAsGain(); }
+  void SetAsRemoved() override { SetAsLoss(); }
+  void SetAsEqual() override;
+  /// Also hides the card.
+  void Clear();
+
+  const std::optional<StatData>& Data() const { return _data; }
+
+ private:
+  void ShowValue(const std::string& text, float opacity);
+  void ShowDifference(std::string_view sign, engine::Color color);
+
+  Ref<data::UiAssetService> _assets;
+  Ref<engine::Image> _icon;
+  Ref<engine::Label> _statName;
+  Ref<engine::Label> _value;
+  Ref<engine::Label> _delta;
+  Ref<engine::Image> _border;
+  Ref<ui::TooltipDisplayer> _tooltip;
+  engine::Color _increaseColor;
+  engine::Color _decreaseColor;
+  std::optional<StatData> _data;
+};
+
+}  // namespace corvane::items

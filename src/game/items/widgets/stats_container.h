@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/routine.h"
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+#include "game/items/stat_data.h"
+
+namespace corvane::engine {
+class ScrollView;
+}
+
+namespace corvane::items {
+
+class IStatService;
+class StatCard;
+
+/// A scrolling column of stat cards, which appear one after another: `<Include template="items/stats" id="stats"/>`.
+/// In a comparison, `included` is the candidate and `normal` what the player has now.
+class StatsContainer final : public engine::Component {
+ public:
+  static void Describe(Fields<StatsContainer>& f);
+  void Construct(Ref<IStatService> stats);
+
+  void PopulateUnitStats(const GSItem::UnitIndexStatsData& unit);
+  void PopulateUnitStatsComparison(const ItemStats& included, const ItemStats& normal);
+  void PopulateItemStatsComparison(const ItemData& included, const ItemData& normal);
+  /// Shows the candidate's values.
+  void PopulateSelectedItemStatsComparison(const ItemData& included, const ItemData& normal);
+  void PopulateLevelUpStatsComparison(const ItemStats& included, const ItemStats& normal);
+  /// A comparison item only adds the rows that it has, so that two columns line up.
+  void PopulateItemStats(const std::optional<ItemData>& item, const std::optional<ItemData>& comparison = {});
+  void ClearStats();
+
+ private:
+  void OnEnable() override;
+  void Populate(const std::vector<StatData>& rows);
+  void CheckContentOverflow();
+  Routine Reveal();
+
+  Ref<IStatService> _stats;
+  Ref<engine::ScrollView> _scroll;
+  Ref<engine::SceneObject> _content;
+  Ref<engine::SceneObject> _shadow;
+  /// What the cards are copied from.
+  Ref<StatCard> _row;
+  std::vector<Ref<StatCard>> _cards;
+  RoutineHandle _reveal;
+};
+
+}  // namespace corvane::items
