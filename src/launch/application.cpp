@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/text.h"
-#include "engine/automation/preview.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
 #include "platform/command_line.h"
@@ -68,12 +67,8 @@ server::Server* Application::ConnectBackend() {
 }
 
 void Application::StartGame() {
-  if (engine::Scenes().Exists(FirstScene)) {
-    ConnectBackend();
-    engine::Scenes().LoadNow(FirstScene);
-  } else {
-    engine::PreviewTemplate("gallery");
-  }
+  ConnectBackend();
+  engine::Scenes().LoadNow(FirstScene);
 }
 
 int RunGame(int argc, char** argv) {

@@ -39,6 +39,7 @@ void DeploymentSettings::Describe(Fields<DeploymentSettings>& f) {
   f("helpDesk", &DeploymentSettings::HelpDesk);
   f("versionGatewayUrl", &DeploymentSettings::VersionGatewayUrl);
   f("webClockUrl", &DeploymentSettings::WebClockUrl);
+  f("assetCatalogueUrl", &DeploymentSettings::AssetCatalogueUrl);
   f("attributionKey", &DeploymentSettings::AttributionKey);
   f("appEventsId", &DeploymentSettings::AppEventsId);
   f("remoteSettings", &DeploymentSettings::RemoteSettings);
@@ -54,6 +55,7 @@ DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
     CheckServiceAddress("helpDesk.requestUri", settings.HelpDesk.RequestUri);
     CheckServiceAddress("versionGatewayUrl", settings.VersionGatewayUrl);
     CheckServiceAddress("webClockUrl", settings.WebClockUrl);
+    CheckServiceAddress("assetCatalogueUrl", settings.AssetCatalogueUrl);
     return settings;
   } catch (const JsonError& error) {
     throw std::runtime_error(file.string() + ": " + error.what());

@@ -36,6 +36,7 @@ struct DeploymentSettings {
   HelpDeskSettings HelpDesk;
   std::string VersionGatewayUrl;  ///< The whole address, ending in "/default".
   std::string WebClockUrl;        ///< The service's address without a path.
+  std::string AssetCatalogueUrl;  ///< Remotely delivered assets, which hold over the packaged ones.
   std::string AttributionKey;
   std::string AppEventsId;
   std::map<std::string, std::string> RemoteSettings;

@@ -83,16 +83,17 @@ class LocalCrashes final : public ICrashSink, public Object {
     Log::MessageReceived().RemoveAll(*this);
     Log::MessageReceived() += {this, &LocalCrashes::OnLogged};
   }
+  void ReportNonFatal(std::string_view message) override { Report("non-fatal", message); }
   void SetCustomKey(std::string_view key, std::string_view value) override { _keys[key] = value; }
   void SetUserId(std::string_view id) override { _userId = id; }
 
  private:
+  void Report(std::string_view kind, std::string_view text) {
+    _journal->Write(kind, text, JsonObject{{"userId", _userId}, {"keys", _keys}, {"log", JsonArray(_recent.begin(), _recent.end())}});
+  }
+
   void OnLogged(const LogMessage& message) {
-    if (message.Type == LogType::Exception) {
-      _journal->Write(
-          "crash", message.Text,
-          JsonObject{{"userId", _userId}, {"keys", _keys}, {"log", JsonArray(_recent.begin(), _recent.end())}});
-    }
+    if (message.Type == LogType::Exception) Report("crash", message.Text);
     _recent.push_back(message.Text);
     while (_recent.size() > _logLines) _recent.pop_front();
   }

@@ -41,6 +41,8 @@ class ICrashSink {
 
   /// From now on every logged exception is reported, with the last `logLines` lines of the log.
   virtual void EnableCapture(size_t logLines) = 0;
+  /// Something went wrong that the game has dealt with.
+  virtual void ReportNonFatal(std::string_view message) = 0;
   virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
   virtual void SetUserId(std::string_view id) = 0;
 };

@@ -1,0 +1,48 @@
+#include "engine/scene/component_type.h"
+#include "engine/ui/slider.h"
+#include "game/app/account_initializer.h"
+#include "game/app/base_view.h"
+#include "game/ui/loading_panel_signal.h"
+
+namespace corvane::app {
+namespace {
+
+/// The rest of the bar is for the building of the views, which takes about `BuildSeconds`.
+constexpr float ServicesShare = 0.4f;
+constexpr float StepSeconds = 0.2f;
+constexpr float BuildSeconds = 2.4f;
+
+/// The screen between the sign-in and the lounge.
+class AccountLoadDataView final : public BaseView {
+ public:
+  static void Describe(Fields<AccountLoadDataView>& f) {
+    f.Base<BaseView>();
+    f("progress", &AccountLoadDataView::_progress).Required();
+  }
+
+  void Construct(Ref<AccountInitializer> initializer) { _initializer = std::move(initializer); }
+
+ private:
+  void OnLoad(const ViewData&) override {
+    Bus().Fire(ui::LoadingPanelSignal{false});
+    _initializer->Progressed += {this, &AccountLoadDataView::ShowProgress};
+    _initializer->InitializeAsync().Forget();
+  }
+
+  void ShowProgress(float shareOfServices) {
+    const bool isLast = shareOfServices >= 1;
+    _filling.Cancel();
+    _filling = engine::Tween::Value(this, _progress->Value(), isLast ? 1 : shareOfServices * ServicesShare, isLast ? BuildSeconds : StepSeconds,
+                                    [this](float value) { _progress->SetValue(value); });
+  }
+
+  Ref<AccountInitializer> _initializer;
+  Ref<engine::Slider> _progress;
+  engine::Tween _filling;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(AccountLoadDataView);
+
+}  // namespace corvane::app

@@ -1,0 +1,76 @@
+#include "core/log.h"
+#include "core/statics.h"
+#include "core/waits.h"
+#include "engine/assets/catalogue.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "game/app/control.h"
+#include "game/app/host.h"
+#include "game/app/scene_indices.h"
+#include "game/ui/click_block.h"
+#include "platform/platform_services.h"
+
+namespace corvane::app {
+namespace {
+
+constexpr std::string_view ClearedVersionKey = "ClearCache";
+constexpr int FrameRate = 30;
+constexpr size_t CrashLogLines = 50;
+
+Static<bool, Lifespan::UntilExit> initialized;
+
+platform::PlatformServices& Platform() { return Host::Current().Platform(); }
+
+std::filesystem::path DownloadFolder() { return Platform().DataFolder / "downloads"; }
+
+/// The bootstrap scene's one component. It prepares the process and loads the static scene, at the launch and again
+/// after every restart.
+class Root final : public engine::Component {
+ public:
+  static void Describe(Fields<Root>& f) { f("assetVersion", &Root::_assetVersion); }
+
+ private:
+  void OnEnable() override {
+    ClearOutdatedDownloads();
+    engine::Engine::Current().SetTargetFrameRate(FrameRate);
+    Log::Info("Starting the analytics service");
+    if (!Platform().Telemetry.Analytics->IsReady()) Log::Warning("The analytics service is not available");
+    Initialize().Forget();
+  }
+
+  void ClearOutdatedDownloads() const {
+    platform::Preferences& preferences = Platform().Preferences;
+    if (preferences.HasKey(ClearedVersionKey) && preferences.GetInt(ClearedVersionKey) == _assetVersion) return;
+    engine::Catalogue::ClearDownloadCache(DownloadFolder());
+    preferences.SetInt(ClearedVersionKey, _assetVersion);
+  }
+
+  Async<> Initialize() {
+    co_await OutliveOwner();
+    Log::Info("Initialize Root");
+    if (*initialized) {
+      co_await WaitWhile(&Control::IsRestarting);
+      Log::Info("Waiting for other scene to unload (Restarted?)");
+      co_await WaitUntil([] { return engine::Scenes().LoadedScenes().size() < 2; });
+      co_await NextFrame();
+    } else {
+      Platform().Telemetry.Crashes->EnableCapture(CrashLogLines);
+      Log::Info("Starting the asset catalogue");
+      co_await engine::Assets().Initialize(Platform().Settings.AssetCatalogueUrl, DownloadFolder());
+      Log::Info("The asset catalogue is ready");
+    }
+    Log::Info("Loading Static");
+    co_await engine::Scenes().Load(SceneIndex::Static);
+    *initialized = true;
+    ui::ClickBlock::SetBlock(false);
+  }
+
+  int _assetVersion = 2;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(Root);
+
+}  // namespace corvane::app

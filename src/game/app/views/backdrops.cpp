@@ -1,0 +1,63 @@
+#include "game/app/views/backdrops.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene_manager.h"
+#include "game/app/scene_indices.h"
+#include "game/app/views/view_contracts.h"
+#include "game/ui/loading_panel_signal.h"
+
+namespace corvane::app {
+
+using engine::LoadMode;
+using engine::Scenes;
+
+Async<> Backdrops::ShowHangar(bool bypassLoadingPanel) {
+  UnloadBattlefield();
+  if (!_hangar && _hangarLoad.IsDone()) _hangarLoad = LoadHangar(bypassLoadingPanel);
+  if (!_hangarLoad.IsDone()) co_await _hangarLoad;
+}
+
+Async<> Backdrops::LoadHangar(bool bypassLoadingPanel) {
+  _signalBus.Fire(ui::LoadingPanelSignal{!bypassLoadingPanel});
+  co_await Scenes().Load(SceneIndex::Hangar, LoadMode::Additive);
+  UnloadBattlefield();
+  _hangar = Scenes().Find(SceneIndex::Hangar);
+  Scenes().SetActive(*_hangar);
+
+  const Ref<IHangar> hangar = _hangar->FindComponent<IHangar>();
+  if (!hangar || hangar->IsHangarPopulated()) co_return;
+  _populated = {};
+  hangar->Populate({this, [populated = _populated] { populated.Resolve(); }});
+  co_await _populated.Task();
+}
+
+void Backdrops::UnloadHangar() {
+  const Ref<engine::Scene> scene = std::exchange(_hangar, {});
+  if (!scene) return;
+  if (const Ref<IHangar> hangar = scene->FindComponent<IHangar>()) hangar->Cleanup();
+  Scenes().Unload(scene).Forget();
+  _populated.Cancel();
+}
+
+Async<> Backdrops::LoadBattlefield(int index) {
+  if (!_battlefield && _battlefieldLoad.IsDone()) _battlefieldLoad = LoadBattlefieldScene(index);
+  if (!_battlefieldLoad.IsDone()) co_await _battlefieldLoad;
+}
+
+Async<> Backdrops::LoadBattlefieldScene(int index) {
+  const std::string name = fmt::format("Battle{}", index);
+  _signalBus.Fire(ui::LoadingPanelSignal{true});
+  co_await Scenes().Load(name, LoadMode::Additive);
+  _battlefield = Scenes().Find(name);
+  Scenes().SetActive(*_battlefield);
+}
+
+void Backdrops::UnloadBattlefield() {
+  if (!_battlefield) return;
+  // Whichever screen comes next hides the panel again.
+  _signalBus.Fire(ui::LoadingPanelSignal{true});
+  Scenes().Unload(std::exchange(_battlefield, {})).Forget();
+}
+
+}  // namespace corvane::app

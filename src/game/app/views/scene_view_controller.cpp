@@ -1,0 +1,87 @@
+#include "game/app/views/scene_view_controller.h"
+
+#include "engine/render/camera.h"
+#include "game/app/base_view.h"
+#include "game/app/views/backdrops.h"
+#include "game/app/views/local_views.h"
+#include "game/app/views/view_contracts.h"
+#include "game/backend/account/account_signals.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/header/header_signals.h"
+
+namespace corvane::app {
+
+SceneViewController::SceneViewController(States firstState, SignalBus& signalBus, tutorial::IFTUEController& tutorial, LocalViews& localViews, Backdrops& backdrops)
+    : _signalBus(signalBus), _tutorial(tutorial), _localViews(localViews), _backdrops(backdrops), _history(firstState) {
+  _signalBus.Subscribe(this, &SceneViewController::ChangeView);
+  _signalBus.Subscribe<backend::PlayerLoggedOutSignal>({this, [this] { _playerLoggedOut = true; }});
+}
+
+void SceneViewController::Initialize() {
+  _mainCamera = engine::Camera::Main();
+  CreateView({CurrentState()}).Forget();
+}
+
+void SceneViewController::ChangeView(const ChangeViewSignal& request) { Request(request, false); }
+
+void SceneViewController::Request(ChangeViewSignal request, bool goingBack) {
+  if (_sceneChanging) return;
+  if (request.State == States::Tasks || request.State == States::GeneralTasks) request = RedirectToTaskTab(request);
+  if (TutorialForbids(request.State)) return;
+  if (request.State == States::Previous) {
+    if (!_history.Entries().empty()) Request(_history.Entries().back(), true);
+    return;
+  }
+  if (_currentView && _currentView->State == request.State) return;
+
+  const auto onAnswer = [this, request, goingBack](bool confirmed) {
+    if (confirmed && !_sceneChanging) Accept(request, goingBack);
+  };
+  if (_currentView && !request.Force && _currentView->CheckForVerification({this, onAnswer})) return;
+  Accept(request, goingBack);
+}
+
+ChangeViewSignal SceneViewController::RedirectToTaskTab(const ChangeViewSignal& request) {
+  if (CurrentState() == States::Challenges && _currentView) {
+    if (const Ref<ITaskTabs> tabs = _currentView.As<ITaskTabs>()) {
+      tabs->ActivateState(request.State);
+    } else {
+      _currentView->Load(request.State);
+    }
+  }
+  return {.State = States::Challenges, .Data = request.State, .Force = request.Force};
+}
+
+bool SceneViewController::TutorialForbids(States state) const {
+  const States required = _tutorial.CurrentViewState();
+  return !_tutorial.AutomatedControl() && required != state && required != States::None;
+}
+
+void SceneViewController::Accept(const ChangeViewSignal& request, bool goingBack) {
+  if (request.State != CurrentState()) {
+    if (request.State == States::Lounge || request.State == States::Formation) _signalBus.Fire(ui::HeaderBackstepResetSignal{});
+    ToggleMainCamera(request.State);
+    _history.Enter(request, goingBack);
+  }
+  CreateView(request).Forget();
+}
+
+void SceneViewController::ToggleMainCamera(States state) {
+  if (!_mainCamera) _mainCamera = engine::Camera::Main();
+  if (!_mainCamera) return;
+  _mainCamera->SetActive(true);
+  _mainCamera->SetEnabled(state != States::Battle);
+}
+
+void SceneViewController::LoadBattleScene(int index, Callback<void()> onLoaded) { LoadBattleSceneThen(index, std::move(onLoaded)).Forget(); }
+
+Async<> SceneViewController::LoadBattleSceneThen(int index, Callback<void()> onLoaded) {
+  co_await LoadBattleSceneAsync(index);
+  onLoaded();
+}
+
+Async<> SceneViewController::LoadBattleSceneAsync(int index) { return _backdrops.LoadBattlefield(index); }
+
+Async<> SceneViewController::PreloadViews(States firstState) { return _localViews.Preload(firstState); }
+
+}  // namespace corvane::app

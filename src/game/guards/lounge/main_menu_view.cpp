@@ -1,0 +1,46 @@
+#include "engine/scene/component_type.h"
+#include "game/app/base_view.h"
+#include "game/app/installers.h"
+#include "game/app/pending_popups_controller.h"
+#include "game/tutorial/model/tutorial_signals.h"
+#include "game/ui/loading_panel_signal.h"
+
+namespace corvane::guards {
+namespace {
+
+constexpr float FadeInSeconds = 0.25f;
+
+/// The lounge: the home screen, in front of the hangar.
+class MainMenuView final : public app::BaseView {
+ public:
+  static void Describe(Fields<MainMenuView>& f) {
+    f.Base<BaseView>();
+    f("fadeInDelay", &MainMenuView::_fadeInDelay);
+  }
+
+  void Construct(Ref<app::PendingPopupsController> pendingPopups) { _pendingPopups = std::move(pendingPopups); }
+
+ private:
+  void OnLoad(const app::ViewData&) override {
+    IsLoadingCompleted = true;
+    Bus().Fire(ui::LoadingPanelSignal{false});
+    FadeIn({this, &MainMenuView::FinishLoading}, FadeInSeconds, _fadeInDelay);
+  }
+
+  void FinishLoading() {
+    Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Lounge_Loaded});
+    _pendingPopups->ShowPendingPopups();
+  }
+
+  Ref<app::PendingPopupsController> _pendingPopups;
+  float _fadeInDelay = 0.25f;
+};
+
+void Install(Container& container, const app::InstallPlaces&) { app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view"); }
+
+}  // namespace
+
+CORVANE_COMPONENT(MainMenuView);
+CORVANE_INSTALLER(Guards, Install);
+
+}  // namespace corvane::guards
