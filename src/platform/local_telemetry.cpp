@@ -89,7 +89,9 @@ class LocalCrashes final : public ICrashSink, public Object {
 
  private:
   void Report(std::string_view kind, std::string_view text) {
-    _journal->Write(kind, text, JsonObject{{"userId", _userId}, {"keys", _keys}, {"log", JsonArray(_recent.begin(), _recent.end())}});
+    _journal->Write(
+        kind, text,
+        JsonObject{{"userId", _userId}, {"keys", _keys}, {"log", JsonArray(_recent.begin(), _recent.end())}});
   }
 
   void OnLogged(const LogMessage& message) {

@@ -26,12 +26,16 @@ std::string NameOf(const IGSInitialize& service) {
 }
 
 ui::BlockerSignal Blocking(ui::BlockerStatus status) {
-  return {.Source = ui::BlockerSource::Device, .Status = status, .Caller = "AccountInitializer", .ShowGraphic = status != ui::BlockerStatus::Loading};
+  return {.Source = ui::BlockerSource::Device,
+          .Status = status,
+          .Caller = "AccountInitializer",
+          .ShowGraphic = status != ui::BlockerStatus::Loading};
 }
 
 }  // namespace
 
-AccountInitializer::AccountInitializer(Container& container, SignalBus& signalBus, tutorial::IFTUEController& tutorial, IViewController& views)
+AccountInitializer::AccountInitializer(Container& container, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
+                                       IViewController& views)
     : _container(container), _signalBus(signalBus), _tutorial(tutorial), _views(views) {}
 
 Async<> AccountInitializer::InitializeAsync() {

@@ -24,7 +24,8 @@ class AccountInitializer final : public Object {
   /// Failed blocking starts that are tried again, over all services.
   static constexpr int RetryAttemptCap = 3;
 
-  AccountInitializer(Container& container, SignalBus& signalBus, tutorial::IFTUEController& tutorial, IViewController& views);
+  AccountInitializer(Container& container, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
+                     IViewController& views);
 
   Async<> InitializeAsync();
 

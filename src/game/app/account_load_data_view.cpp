@@ -32,8 +32,9 @@ class AccountLoadDataView final : public BaseView {
   void ShowProgress(float shareOfServices) {
     const bool isLast = shareOfServices >= 1;
     _filling.Cancel();
-    _filling = engine::Tween::Value(this, _progress->Value(), isLast ? 1 : shareOfServices * ServicesShare, isLast ? BuildSeconds : StepSeconds,
-                                    [this](float value) { _progress->SetValue(value); });
+    _filling =
+        engine::Tween::Value(this, _progress->Value(), isLast ? 1 : shareOfServices * ServicesShare,
+                             isLast ? BuildSeconds : StepSeconds, [this](float value) { _progress->SetValue(value); });
   }
 
   Ref<AccountInitializer> _initializer;

@@ -33,7 +33,9 @@ void InstallBackend(Container& container, const InstallPlaces&) {
 void InstallScreens(Container& container, const InstallPlaces& places) {
   container.Bind<LocalViews>(places.Gui);
   container.Bind<Backdrops>();
-  container.Bind<SceneViewController>(States::Authentication).As<SceneViewController, IViewController, IStateMachineController, IInitializable>().NonLazy();
+  container.Bind<SceneViewController>(States::Authentication)
+      .As<SceneViewController, IViewController, IStateMachineController, IInitializable>()
+      .NonLazy();
   container.Bind<AccountInitializer>();
   container.Bind<PendingPopupsController>();
   container.Bind<WelcomeMessage>().As<ILoungePopup>();

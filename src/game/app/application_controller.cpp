@@ -38,7 +38,8 @@ void ApplicationController::OnLogMessage(const LogMessage& message) {
 
 void ApplicationController::ShowRestartNotice() {
   Tween::CancelAll();
-  auto notice = ui::NoticePopupSignal::FromError({.Code = "something-broke"}, {.OnClick = &Control::Restart}, &Control::RestartBecauseOfException);
+  auto notice = ui::NoticePopupSignal::FromError({.Code = "something-broke"}, {.OnClick = &Control::Restart},
+                                                 &Control::RestartBecauseOfException);
   notice.NoDisposeButtonCenter = true;
   _signalBus.Fire(notice);
 }

@@ -13,7 +13,9 @@ using engine::Tween;
 
 CORVANE_COMPONENT(BaseView);
 
-bool BaseView::IsLocal(States state) { return std::ranges::count(PreloadViews, state) > 0; }
+bool BaseView::IsLocal(States state) {
+  return std::ranges::count(PreloadViews, state) > 0;
+}
 
 void BaseView::Describe(Fields<BaseView>& f) {
   f("state", &BaseView::State);
@@ -24,13 +26,21 @@ void BaseView::Describe(Fields<BaseView>& f) {
   f.Operation("GoTo", &BaseView::GoTo);
 }
 
-void BaseView::Construct(Ref<SignalBus> signalBus) { _signalBus = std::move(signalBus); }
+void BaseView::Construct(Ref<SignalBus> signalBus) {
+  _signalBus = std::move(signalBus);
+}
 
-engine::CanvasGroup& BaseView::ViewGroup() const { return *GetComponent<engine::CanvasGroup>(); }
+engine::CanvasGroup& BaseView::ViewGroup() const {
+  return *GetComponent<engine::CanvasGroup>();
+}
 
-engine::RectTransform& BaseView::ViewRect() const { return *GetComponent<engine::RectTransform>(); }
+engine::RectTransform& BaseView::ViewRect() const {
+  return *GetComponent<engine::RectTransform>();
+}
 
-void BaseView::GoTo(States state) { _signalBus->Fire(ChangeViewSignal{state}); }
+void BaseView::GoTo(States state) {
+  _signalBus->Fire(ChangeViewSignal{state});
+}
 
 void BaseView::Initialize() {
   if (!IsLocalView()) return;

@@ -93,16 +93,24 @@ bool TryBegin(std::string_view logSuffix) {
 
 }  // namespace
 
-CancellationToken Token() { return state->Source.Token(); }
+CancellationToken Token() {
+  return state->Source.Token();
+}
 
-bool IsRestarting() { return static_cast<bool>(state->Cover); }
+bool IsRestarting() {
+  return static_cast<bool>(state->Cover);
+}
 
-void Restart() { TryBegin(""); }
+void Restart() {
+  TryBegin("");
+}
 
 void RestartBecauseOfException() {
   if (TryBegin(" EX")) Host::Current().Platform().Telemetry.Crashes->ReportNonFatal("Client forced restart");
 }
 
-void Quit() { Engine::Current().Quit(); }
+void Quit() {
+  Engine::Current().Quit();
+}
 
 }  // namespace corvane::app::Control

@@ -38,11 +38,14 @@ struct StoredSettings {
 
 Static<StoredSettings, Lifespan::UntilExit> stored;
 
-bool IsOpenAt(const backend::FeatureSetting& setting, int level) { return setting.IsActive.value_or(true) && level >= setting.MinimumLevel; }
+bool IsOpenAt(const backend::FeatureSetting& setting, int level) {
+  return setting.IsActive.value_or(true) && level >= setting.MinimumLevel;
+}
 
 }  // namespace
 
-FeatureController::FeatureController(SignalBus& signalBus, Lazy<backend::ICharacterController> character) : _signalBus(signalBus), _character(std::move(character)) {}
+FeatureController::FeatureController(SignalBus& signalBus, Lazy<backend::ICharacterController> character)
+    : _signalBus(signalBus), _character(std::move(character)) {}
 
 void FeatureController::Initialize() {
   _signalBus.Subscribe(this, &FeatureController::OnAuthenticated);
@@ -85,7 +88,9 @@ int FeatureController::GetLevelForNextFeatureUnlock(int currentLevel) const {
 }
 
 bool FeatureController::IsFeatureUnlockedOnLevelUp(int newLevel) const {
-  return std::ranges::any_of(stored->Features, [&](const auto& feature) { return feature.second.MinimumLevel == newLevel && !feature.first.empty(); });
+  return std::ranges::any_of(stored->Features, [&](const auto& feature) {
+    return feature.second.MinimumLevel == newLevel && !feature.first.empty();
+  });
 }
 
 std::optional<std::string> FeatureController::GetParameterValue(std::string_view name) {
@@ -100,7 +105,9 @@ void FeatureController::OnAuthenticated(const Shared<backend::KelmarAuthenticati
   if (const auto& settings = response->CustomAuthenticationResponse->FeatureSettings) OnSettings(*settings);
 }
 
-void FeatureController::OnSettings(const backend::FeatureSettings& settings) { *stored = {true, settings}; }
+void FeatureController::OnSettings(const backend::FeatureSettings& settings) {
+  *stored = {true, settings};
+}
 
 void FeatureController::OnLeveledUp(const backend::CharacterLeveledUpSignal& signal) {
   FeatureUnlockedSignal unlocked;

@@ -18,7 +18,11 @@ namespace corvane::app {
 
 /// Keeps the backend's feature settings, announces what a level-up opens, and answers the text parameter
 /// <FEATURE>_LEVEL. A service; the settings outlive a restart.
-class FeatureController final : public Object, public IFeatureController, public IInitializable, public IDisposable, public engine::IParameterProvider {
+class FeatureController final : public Object,
+                                public IFeatureController,
+                                public IInitializable,
+                                public IDisposable,
+                                public engine::IParameterProvider {
  public:
   FeatureController(SignalBus& signalBus, Lazy<backend::ICharacterController> character);
 

@@ -5,7 +5,6 @@
 #include "core/waits.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
-#include "game/ui/kelmar_button.h"
 #include "platform/backend/backend_link.h"
 #include "platform/platform_services.h"
 
@@ -35,11 +34,6 @@ void NoConnectionPanel::Construct(Shared<platform::PlatformServices> platform) {
 
 void NoConnectionPanel::Awake() {
   *instance = this;
-  ui::KelmarButton::Binding().ReportLostConnection = {this, [this] {
-    if (HasConnection()) return false;
-    Show();
-    return true;
-  }};
   SetActive(false);
 }
 

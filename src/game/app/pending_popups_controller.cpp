@@ -8,12 +8,14 @@
 
 namespace corvane::app {
 
-PendingPopupsController::PendingPopupsController(Ref<Container> container, tutorial::IFTUEController& tutorial, Lazy<IViewController> views)
+PendingPopupsController::PendingPopupsController(Ref<Container> container, tutorial::IFTUEController& tutorial,
+                                                 Lazy<IViewController> views)
     : _container(std::move(container)), _tutorial(tutorial), _views(std::move(views)) {}
 
 void PendingPopupsController::ShowPendingPopups() {
   if (_tutorial.TutorialIsInProgress()) {
-    if (!std::exchange(_waitingForTutorialToFinish, true)) _tutorial.OnChangedTutorialExited += {this, &PendingPopupsController::OnTutorialExited};
+    if (!std::exchange(_waitingForTutorialToFinish, true))
+      _tutorial.OnChangedTutorialExited += {this, &PendingPopupsController::OnTutorialExited};
     return;
   }
   if (_views->CurrentState() != States::Lounge) {

@@ -20,9 +20,13 @@ constexpr size_t CrashLogLines = 50;
 
 Static<bool, Lifespan::UntilExit> initialized;
 
-platform::PlatformServices& Platform() { return Host::Current().Platform(); }
+platform::PlatformServices& Platform() {
+  return Host::Current().Platform();
+}
 
-std::filesystem::path DownloadFolder() { return Platform().DataFolder / "downloads"; }
+std::filesystem::path DownloadFolder() {
+  return Platform().DataFolder / "downloads";
+}
 
 /// The bootstrap scene's one component. It prepares the process and loads the static scene, at the launch and again
 /// after every restart.

@@ -7,12 +7,14 @@
 
 namespace corvane::app {
 
-WelcomeMessage::WelcomeMessage(SignalBus& signalBus, Shared<platform::PlatformServices> platform) : _signalBus(signalBus), _platform(std::move(platform)) {}
+WelcomeMessage::WelcomeMessage(SignalBus& signalBus, Shared<platform::PlatformServices> platform)
+    : _signalBus(signalBus), _platform(std::move(platform)) {}
 
 bool WelcomeMessage::TryShow(Callback<void()> showNext) {
   const int version = ParseInt(engine::Localize("Notices/InitialPopupVersion")).value_or(0);
   if (_wasShown || _platform->Preferences.GetInt(ShownVersionKey) >= version) return false;
-  _signalBus.Fire(ui::NoticePopupSignal::OneButton("Notices/InitialPopupHeadline", "Notices/InitialPopupMessage", {}, std::move(showNext)));
+  _signalBus.Fire(ui::NoticePopupSignal::OneButton("Notices/InitialPopupHeadline", "Notices/InitialPopupMessage", {},
+                                                   std::move(showNext)));
   _platform->Preferences.SetInt(ShownVersionKey, version);
   _wasShown = true;
   return true;

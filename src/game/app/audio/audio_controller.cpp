@@ -13,18 +13,25 @@ namespace {
 /// The share of the device's volume that a full setting plays at.
 constexpr float FullVolume = 0.2f;
 
-float Effective(float setting, bool muted) { return muted ? 0 : std::max(setting, 0.0f) * FullVolume; }
+float Effective(float setting, bool muted) {
+  return muted ? 0 : std::max(setting, 0.0f) * FullVolume;
+}
 
 }  // namespace
 
-AudioController::AudioController(Ref<engine::SceneObject> parent, SignalBus& signalBus, data::IDatabaseController& database)
+AudioController::AudioController(Ref<engine::SceneObject> parent, SignalBus& signalBus,
+                                 data::IDatabaseController& database)
     : _parent(std::move(parent)), _database(database) {
   signalBus.Subscribe(this, &AudioController::OnVolumeSettings);
 }
 
-float AudioController::EffectVolume() const { return Effective(_settings.EffectVolume, _settings.MuteEffects); }
+float AudioController::EffectVolume() const {
+  return Effective(_settings.EffectVolume, _settings.MuteEffects);
+}
 
-float AudioController::MusicVolume() const { return Effective(_settings.MusicVolume, _settings.MuteMusic); }
+float AudioController::MusicVolume() const {
+  return Effective(_settings.MusicVolume, _settings.MuteMusic);
+}
 
 void AudioController::OnVolumeSettings(const VolumeSettings& settings) {
   _settings = settings;
@@ -48,7 +55,9 @@ void AudioController::PlayEffect(const engine::AudioClipPtr& clip, bool loop) {
   if (EffectVolume() > 0 && clip) Play(AudioKind::Effect, clip, loop);
 }
 
-void AudioController::PlayBackground(int audioId, bool loop) { PlayById(AudioKind::Background, audioId, loop); }
+void AudioController::PlayBackground(int audioId, bool loop) {
+  PlayById(AudioKind::Background, audioId, loop);
+}
 
 void AudioController::PlayById(AudioKind kind, int audioId, bool loop) {
   const auto meta = _database.Lookup<data::AudioMeta>(audioId);

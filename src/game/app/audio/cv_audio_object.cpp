@@ -28,7 +28,9 @@ void CVAudioObject::Construct(Ref<IAudioController> audio, SignalBus& signalBus)
   ChangeVolume();
 }
 
-void CVAudioObject::ChangeVolume() { ChangeVolumeMod(1); }
+void CVAudioObject::ChangeVolume() {
+  ChangeVolumeMod(1);
+}
 
 void CVAudioObject::ChangeVolumeMod(float factor) {
   if (!_audio) return;

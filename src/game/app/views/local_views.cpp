@@ -15,7 +15,8 @@ constexpr double PauseSeconds = 0.1;
 
 }  // namespace
 
-LocalViews::LocalViews(Ref<engine::SceneObject> canvas, Container& container) : _canvas(std::move(canvas)), _container(container) {}
+LocalViews::LocalViews(Ref<engine::SceneObject> canvas, Container& container)
+    : _canvas(std::move(canvas)), _container(container) {}
 
 Ref<BaseView> LocalViews::Get(States state) {
   if (const auto found = _views.find(state); found != _views.end()) return found->second;

@@ -11,7 +11,8 @@
 
 namespace corvane::app {
 
-SceneViewController::SceneViewController(States firstState, SignalBus& signalBus, tutorial::IFTUEController& tutorial, LocalViews& localViews, Backdrops& backdrops)
+SceneViewController::SceneViewController(States firstState, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
+                                         LocalViews& localViews, Backdrops& backdrops)
     : _signalBus(signalBus), _tutorial(tutorial), _localViews(localViews), _backdrops(backdrops), _history(firstState) {
   _signalBus.Subscribe(this, &SceneViewController::ChangeView);
   _signalBus.Subscribe<backend::PlayerLoggedOutSignal>({this, [this] { _playerLoggedOut = true; }});
@@ -22,7 +23,9 @@ void SceneViewController::Initialize() {
   CreateView({CurrentState()}).Forget();
 }
 
-void SceneViewController::ChangeView(const ChangeViewSignal& request) { Request(request, false); }
+void SceneViewController::ChangeView(const ChangeViewSignal& request) {
+  Request(request, false);
+}
 
 void SceneViewController::Request(ChangeViewSignal request, bool goingBack) {
   if (_sceneChanging) return;
@@ -59,7 +62,8 @@ bool SceneViewController::TutorialForbids(States state) const {
 
 void SceneViewController::Accept(const ChangeViewSignal& request, bool goingBack) {
   if (request.State != CurrentState()) {
-    if (request.State == States::Lounge || request.State == States::Formation) _signalBus.Fire(ui::HeaderBackstepResetSignal{});
+    if (request.State == States::Lounge || request.State == States::Formation)
+      _signalBus.Fire(ui::HeaderBackstepResetSignal{});
     ToggleMainCamera(request.State);
     _history.Enter(request, goingBack);
   }
@@ -73,15 +77,21 @@ void SceneViewController::ToggleMainCamera(States state) {
   _mainCamera->SetEnabled(state != States::Battle);
 }
 
-void SceneViewController::LoadBattleScene(int index, Callback<void()> onLoaded) { LoadBattleSceneThen(index, std::move(onLoaded)).Forget(); }
+void SceneViewController::LoadBattleScene(int index, Callback<void()> onLoaded) {
+  LoadBattleSceneThen(index, std::move(onLoaded)).Forget();
+}
 
 Async<> SceneViewController::LoadBattleSceneThen(int index, Callback<void()> onLoaded) {
   co_await LoadBattleSceneAsync(index);
   onLoaded();
 }
 
-Async<> SceneViewController::LoadBattleSceneAsync(int index) { return _backdrops.LoadBattlefield(index); }
+Async<> SceneViewController::LoadBattleSceneAsync(int index) {
+  return _backdrops.LoadBattlefield(index);
+}
 
-Async<> SceneViewController::PreloadViews(States firstState) { return _localViews.Preload(firstState); }
+Async<> SceneViewController::PreloadViews(States firstState) {
+  return _localViews.Preload(firstState);
+}
 
 }  // namespace corvane::app

@@ -24,7 +24,8 @@ class LocalViews;
 /// The one service that switches screens: it judges each request, keeps the history, and swaps the screen in.
 class SceneViewController final : public Object, public IViewController, public IInitializable {
  public:
-  SceneViewController(States firstState, SignalBus& signalBus, tutorial::IFTUEController& tutorial, LocalViews& localViews, Backdrops& backdrops);
+  SceneViewController(States firstState, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
+                      LocalViews& localViews, Backdrops& backdrops);
 
   /// Shows the first screen.
   void Initialize() override;

@@ -24,7 +24,9 @@ using ui::ClickBlock;
 
 constexpr double LoadingLimitSeconds = 60;
 
-bool IsOnBattlefield(States state) { return state == States::Battle || state == States::Formation; }
+bool IsOnBattlefield(States state) {
+  return state == States::Battle || state == States::Formation;
+}
 
 ui::BlockerSignal Blocking(ui::BlockerStatus status) {
   return {.Source = ui::BlockerSource::Device, .Status = status, .Caller = "SceneViewController"};
@@ -128,7 +130,9 @@ Async<> SceneViewController::SwapView(Ref<BaseView> view, ChangeViewSignal reque
 Async<bool> SceneViewController::WaitForLoading(Ref<BaseView> view) {
   const CancellationToken token = _switch.Token();
   const double limit = Time::Elapsed() + LoadingLimitSeconds;
-  const auto isSettled = [&] { return !view || view != _currentView || token.IsCancelled() || view->IsLoadingCompleted; };
+  const auto isSettled = [&] {
+    return !view || view != _currentView || token.IsCancelled() || view->IsLoadingCompleted;
+  };
 
   _signalBus.Fire(Blocking(ui::BlockerStatus::Loading));
   co_await WaitUntil([&] { return isSettled() || Time::Elapsed() > limit; });
@@ -158,11 +162,14 @@ void SceneViewController::ApplyLoadingPanelRule(const ChangeViewSignal& request)
   if (request.State == States::Source) SetLoadingPanel(!request.BypassLoadingPanel);
 }
 
-void SceneViewController::SetLoadingPanel(bool shown) { _signalBus.Fire(ui::LoadingPanelSignal{shown}); }
+void SceneViewController::SetLoadingPanel(bool shown) {
+  _signalBus.Fire(ui::LoadingPanelSignal{shown});
+}
 
 void SceneViewController::ShowTimeOutNotice() {
   const auto restart = [] { Scheduler::Current().RunNextFrame(&Control::RestartBecauseOfException); };
-  _signalBus.Fire(ui::NoticePopupSignal::OneButton({}, "Errors/something-broke", {.Background = ui::BackgroundColorType::Red}, restart));
+  _signalBus.Fire(ui::NoticePopupSignal::OneButton({}, "Errors/something-broke",
+                                                   {.Background = ui::BackgroundColorType::Red}, restart));
 }
 
 }  // namespace corvane::app

@@ -36,7 +36,9 @@ class MainMenuView final : public app::BaseView {
   float _fadeInDelay = 0.25f;
 };
 
-void Install(Container& container, const app::InstallPlaces&) { app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view"); }
+void Install(Container& container, const app::InstallPlaces&) {
+  app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view");
+}
 
 }  // namespace
 
