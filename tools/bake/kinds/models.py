@@ -8,13 +8,15 @@ from ..modelling.builder import build_model
 from ..modelling.gltf import encode_glb
 from ..modelling.recipe import recipe_sources
 
+PICTURES_ONLY = "items"  # the folder of models that the game knows only as sprites
 GUARD_TRIANGLES = 2500
 GUARD_POINTS = ("target", "overhead", "muzzle_l", "muzzle_r", "special_l", "special_r")
 
 
 def items(root: Path) -> Iterator[Item]:
     for path in sorted(root.glob("assets/models/**/*.model")):
-        yield Item(f"model {path.stem}", bake_model, (path,), recipe_sources(path))
+        if path.parent.name != PICTURES_ONLY:
+            yield Item(f"model {path.stem}", bake_model, (path,), recipe_sources(path))
 
 
 def bake_model(path: Path) -> Files:
