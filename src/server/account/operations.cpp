@@ -16,11 +16,11 @@ constexpr int RichSparks = 50'000;
 
 AccountState ReadState(const Request& request) {
   const std::string name = request.Text("state");
-  if (name == "new") return AccountState::New;
-  if (name == "past-tutorial") return AccountState::PastTutorial;
-  if (name == "rich") return AccountState::Rich;
-  Require(name == "level-cap", Errors::InvalidData);
-  return AccountState::LevelCap;
+  using enum AccountState;
+  for (const AccountState state : {New, PastTutorial, Rich, LevelCap}) {
+    if (name == NameOf(state)) return state;
+  }
+  Refuse(Errors::InvalidData);
 }
 
 void Prepare(Request& request) {

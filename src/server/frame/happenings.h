@@ -3,9 +3,11 @@
 // (a battle won, an item levelled); task progress is nothing but hooks on those.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/shared.h"
 
@@ -92,6 +94,12 @@ struct LevelReached {
 
 /// The named states that a journey can start from. Each includes the ones before it.
 enum class AccountState { New, PastTutorial, Rich, LevelCap };
+
+/// As journeys and content spell it.
+constexpr std::string_view NameOf(AccountState state) {
+  constexpr std::array Names{"new", "past-tutorial", "rich", "level-cap"};
+  return Names.at(static_cast<size_t>(state));
+}
 
 /// Bring a new character, which already has its name, currencies and level, into the state.
 struct AccountStateWanted {
