@@ -1,5 +1,5 @@
 // The tables that ship with the game and say which asset stands for a number or a name. Each is a file of
-// assets/settings/database: <Table><Entry id="1" .../></Table>.
+// assets/settings/database: <Table><item id="1" .../></Table>.
 #pragma once
 
 #include <string>

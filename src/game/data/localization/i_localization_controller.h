@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "game/app/i_gs_initialize.h"
 
 namespace corvane::engine {
 class SceneObject;
@@ -15,10 +16,8 @@ namespace corvane::data {
 /// The current language and the translation of terms.
 ///
 /// A term that must exist is better read with `engine::Localize`, or shown by a `LocalizedText`: they report a miss.
-class ILocalizationController {
+class ILocalizationController : public app::IGSInitialize {
  public:
-  virtual ~ILocalizationController() = default;
-
   /// A name such as "English", which is also the term that shows it.
   virtual std::string CurrentLanguage() const = 0;
   /// Takes the name in any case. One that is not listed changes nothing.

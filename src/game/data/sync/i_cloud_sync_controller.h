@@ -10,6 +10,7 @@
 #include "core/async.h"
 #include "core/callback.h"
 #include "core/shared.h"
+#include "game/app/i_gs_initialize.h"
 #include "game/data/model/sync_status.h"
 #include "game/data/sync/collection.h"
 
@@ -22,15 +23,10 @@ namespace corvane::data {
 ///
 /// Documents are shared with every other reader: do not change them. A sync replaces a document, so one that is kept
 /// goes stale. A collection that was never synced answers nothing.
-class ICloudSyncController {
+class ICloudSyncController : public app::IGSInitialize {
  public:
   template <class C>
   using DocumentOf = Shared<typename C::Document>;
-
-  virtual ~ICloudSyncController() = default;
-
-  /// Whether the account load has brought the collections up to date.
-  virtual bool IsInitialized() const = 0;
 
   /// -1 when it has none.
   template <class C>

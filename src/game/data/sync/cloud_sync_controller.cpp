@@ -1,0 +1,219 @@
+#include "game/data/sync/cloud_sync_controller.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "core/scope_exit.h"
+#include "core/signal_bus.h"
+#include "core/text.h"
+#include "core/waits.h"
+#include "game/app/analytics/analytics_signals.h"
+#include "game/backend/modules/i_cloud_sync_module.h"
+#include "game/data/sync/i_synced_collection_service.h"
+#include "game/data/sync/synced_collection.h"
+
+namespace corvane::data {
+namespace {
+
+constexpr Logger SyncLog("CloudSyncController: ");
+constexpr int SignInPollFrames = 5;
+
+bool HasErrorCodes(const SyncStatus& status) {
+  return status.ErrorLogs && !status.ErrorLogs->Codes.empty();
+}
+
+/// The start is stricter, since the game cannot run on a collection without a version.
+bool IsUnfitForStart(const SyncStatus& status) {
+  return status.ErrorLogs || !status.CurrentVersion;
+}
+
+MetaCollectionVersion FromScratch(std::string name) {
+  return {std::move(name), MetaCollectionVersion::NoVersion, true};
+}
+
+std::string NamesOf(const std::vector<MetaCollectionVersion>& requests) {
+  std::vector<std::string> names;
+  for (const auto& request : requests) names.push_back(request.CollectionName);
+  return Join(names, ", ");
+}
+
+}  // namespace
+
+CloudSyncController::CloudSyncController(Callback<SignInState()> signIn, backend::IGS_CloudSyncModule& module,
+                                         ISyncedCollectionService& collectionService, SignalBus& signalBus)
+    : _signIn(std::move(signIn)), _module(module), _collectionService(collectionService), _signalBus(signalBus) {
+  _collectionService.OnCollectionChanged += {this, &CloudSyncController::OnCollectionChanged};
+}
+
+bool CloudSyncController::IsInitialized() const {
+  return _isInitialized && _collectionService.IsInitialized();
+}
+
+Async<bool> CloudSyncController::InitializeAsync() {
+  co_await WaitWhile([this] { return _isInitializing; });
+  if (IsInitialized()) co_return true;
+
+  _isInitializing = true;
+  const ScopeExit done([this] { _isInitializing = false; });
+  co_await WaitUntil([this] { return _collectionService.IsInitialized(); });
+  if (!co_await WaitForSignIn()) co_return false;
+  _isInitialized = co_await SyncAtStart(ProcessMetaList(_signIn().MetaList));
+  co_return _isInitialized;
+}
+
+Async<bool> CloudSyncController::WaitForSignIn() {
+  for (SignInState state = _signIn(); !state.IsLoggedIn && state.MetaList; state = _signIn()) {
+    if (state.HadFatalException) co_return false;
+    co_await DelayFrames(SignInPollFrames);
+  }
+  co_return true;
+}
+
+CloudSyncController::Requests CloudSyncController::ProcessMetaList(const std::optional<MetaList>& metaList) {
+  if (!metaList) return _collectionService.GetVersions();
+
+  Requests requests;
+  for (const auto& [name, announced] : *metaList) {
+    const auto isCurrent = [&] { return _collectionService.GetCollection(name) && VersionOf(name) == announced; };
+    if (IsBlank(name) || isCurrent()) continue;
+    _collectionService.Load(name);
+    if (isCurrent()) continue;
+    const std::int64_t held = VersionOf(name);
+    requests.push_back({name, held, held == MetaCollectionVersion::NoVersion});
+  }
+  return requests;
+}
+
+Async<bool> CloudSyncController::SyncAtStart(Requests requests) {
+  if (requests.empty()) co_return true;
+  const auto answer = co_await _module.SyncMetas(requests);
+  if (answer.Error) {
+    SyncLog.Error("SyncMetas: {}", answer.Error->Code);
+    co_return false;
+  }
+  co_return co_await ForceRetry(ApplyRequested(requests, *answer.Data, &IsUnfitForStart));
+}
+
+Async<bool> CloudSyncController::ForceRetry(Requests requests) {
+  if (requests.empty()) co_return true;
+  SyncLog.Error("CloudSync Collections Failed Sync:{}", NamesOf(requests));
+  const auto answer = co_await _module.SyncMetas(requests);
+  if (answer.Error) {
+    SyncLog.Error("SyncMetas: {}", answer.Error->Code);
+    co_return false;
+  }
+  const Requests failed = ApplyRequested(requests, *answer.Data, &HasErrorCodes);
+  if (failed.empty()) co_return true;
+
+  const std::string message = "CloudSync Collections Failed Force Sync :" + NamesOf(failed);
+  SyncLog.Error("{}", message);
+  _signalBus.Fire(app::ReportAnalyticsClientErrorSignal{"CloudSync", message});
+  co_return false;
+}
+
+Async<> CloudSyncController::SyncLogList(MetaList metaList) {
+  const Requests requests = ProcessMetaList(metaList);
+  if (requests.empty()) co_return;
+  const auto answer = co_await _module.SyncMetas(requests);
+  if (answer.Error) {
+    SyncLog.Error("SyncMetas SyncLogList: {}", answer.Error->Code);
+  } else if (!answer.Data->SyncLogs) {
+    SyncLog.Error("SyncMetas SyncLogList: synclogs missing");
+  } else {
+    co_await ForceRetry(ApplyRequested(requests, *answer.Data, &HasErrorCodes));
+  }
+}
+
+void CloudSyncController::Sync(std::string_view metaCollection) {
+  if (!IsBlank(metaCollection)) SyncOne(std::string(metaCollection)).Forget();
+}
+
+void CloudSyncController::Sync(std::vector<MetaCollectionVersion> metaCollections) {
+  SyncSeveral(std::move(metaCollections)).Forget();
+}
+
+Async<> CloudSyncController::SyncOne(std::string name) {
+  if (!_askedFor.insert(name).second) co_return;
+  const ScopeExit done([&] { _askedFor.erase(name); });
+  co_await SyncSeveral({{name, VersionOf(name), false}});
+}
+
+Async<> CloudSyncController::SyncSeveral(Requests requests) {
+  if (!_collectionService.IsInitialized() || requests.empty()) co_return;
+  const auto answer = co_await _module.SyncMetas(requests);
+  if (answer.Error) {
+    SyncLog.Warning("EMPTY METHOD: OnSyncError");
+  } else {
+    co_await ForceRetry(ApplyAll(*answer.Data));
+  }
+}
+
+CloudSyncController::Requests CloudSyncController::ApplyRequested(const Requests& requests,
+                                                                  const backend::SyncMetasResponse& response,
+                                                                  FailureTest hasFailed) {
+  Requests failed;
+  for (const MetaCollectionVersion& request : requests) {
+    const std::string& name = request.CollectionName;
+    const SyncStatus* status = response.SyncLogs ? response.SyncLogs->Find(name) : nullptr;
+    if (status && !Apply(name, *status, hasFailed)) failed.push_back(FromScratch(name));
+  }
+  return failed;
+}
+
+CloudSyncController::Requests CloudSyncController::ApplyAll(const backend::SyncMetasResponse& response) {
+  Requests failed;
+  const auto apply = [&](const std::string& name, const SyncStatus& status) {
+    if (!Apply(name, status, &HasErrorCodes)) failed.push_back(FromScratch(name));
+  };
+  if (response.SyncLogs) {
+    for (const auto& [name, status] : *response.SyncLogs) apply(name, status);
+  } else if (response.SyncStatus) {
+    apply(response.SyncStatus->MetaCollection, *response.SyncStatus);
+  }
+  return failed;
+}
+
+bool CloudSyncController::Apply(const std::string& name, const SyncStatus& status, FailureTest hasFailed) {
+  if (HasErrorCodes(status)) {
+    const auto& codes = status.ErrorLogs->Codes;
+    SyncLog.Error("OnSyncReceived: {} had {} errors: {} ", name, codes.size(), Join(codes, ","));
+  }
+  if (!status.ForceSync.value_or(false) && hasFailed(status)) {
+    SyncLog.Info("Not forcing so skip");
+    return false;
+  }
+  return _collectionService.Update(status);
+}
+
+std::int64_t CloudSyncController::VersionOf(std::string_view name) const {
+  const SyncedCollection* collection = _collectionService.GetCollection(name);
+  return collection ? collection->VersionOrNone() : MetaCollectionVersion::NoVersion;
+}
+
+std::span<const std::shared_ptr<void>> CloudSyncController::RecordsOf(std::string_view name) const {
+  const SyncedCollection* collection = _collectionService.GetCollection(name);
+  if (!collection || !collection->CurrentVersion()) return {};
+  return collection->Records();
+}
+
+void CloudSyncController::OnQueryMissed(std::string_view name) {
+  Log::Info("Couldn't find {}", name);
+  Sync(name);
+}
+
+void CloudSyncController::Watch(std::string_view name, Callback<void()> onChange) {
+  Event<>& watchers = _collectionWatchers[std::string(name)];
+  if (!watchers.Contains(onChange)) watchers.Add(std::move(onChange));
+}
+
+void CloudSyncController::Unwatch(std::string_view name, const Callback<void()>& onChange) {
+  if (const auto watchers = _collectionWatchers.find(name); watchers != _collectionWatchers.end())
+    watchers->second.Remove(onChange);
+}
+
+void CloudSyncController::OnCollectionChanged(const std::string& name) {
+  const auto watchers = _collectionWatchers.find(name);
+  if (_isInitialized && watchers != _collectionWatchers.end()) watchers->second();
+}
+
+}  // namespace corvane::data

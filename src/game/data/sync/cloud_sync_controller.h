@@ -1,0 +1,82 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/event.h"
+#include "core/object.h"
+#include "game/data/sync/i_cloud_sync_controller.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::backend {
+class IGS_CloudSyncModule;
+struct SyncMetasResponse;
+}  // namespace corvane::backend
+
+namespace corvane::data {
+
+class ISyncedCollectionService;
+
+/// What the start of the sync needs to know of the sign-in.
+struct SignInState {
+  bool IsLoggedIn = false;
+  bool HadFatalException = false;
+  std::optional<data::MetaList> MetaList;
+};
+
+/// Keeps the collections in step with the backend. A service, and the first that the account load starts.
+class CloudSyncController final : public Object, public ICloudSyncController {
+ public:
+  CloudSyncController(Callback<SignInState()> signIn, backend::IGS_CloudSyncModule& module,
+                      ISyncedCollectionService& collectionService, SignalBus& signalBus);
+
+  int Priority() const override { return std::numeric_limits<int>::min(); }
+  bool IsInitialized() const override;
+  bool IsInitializing() const override { return _isInitializing; }
+  bool IsBlocking() const override { return true; }
+  Async<bool> InitializeAsync() override;
+
+  void Sync(std::string_view metaCollection) override;
+  void Sync(std::vector<MetaCollectionVersion> metaCollections) override;
+  Async<> SyncLogList(MetaList metaList) override;
+
+ private:
+  using Requests = std::vector<MetaCollectionVersion>;
+  using FailureTest = bool (*)(const SyncStatus&);
+
+  std::int64_t VersionOf(std::string_view name) const override;
+  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override;
+  void OnQueryMissed(std::string_view name) override;
+  void Watch(std::string_view name, Callback<void()> onChange) override;
+  void Unwatch(std::string_view name, const Callback<void()>& onChange) override;
+
+  Async<bool> WaitForSignIn();
+  Requests ProcessMetaList(const std::optional<MetaList>& metaList);
+  Async<bool> SyncAtStart(Requests requests);
+  Async<bool> ForceRetry(Requests requests);
+  Async<> SyncOne(std::string name);
+  Async<> SyncSeveral(Requests requests);
+  /// These give the forced requests for the statuses that failed.
+  Requests ApplyRequested(const Requests& requests, const backend::SyncMetasResponse& response, FailureTest hasFailed);
+  Requests ApplyAll(const backend::SyncMetasResponse& response);
+  bool Apply(const std::string& name, const SyncStatus& status, FailureTest hasFailed);
+  void OnCollectionChanged(const std::string& name);
+
+  Callback<SignInState()> _signIn;
+  backend::IGS_CloudSyncModule& _module;
+  ISyncedCollectionService& _collectionService;
+  SignalBus& _signalBus;
+  std::map<std::string, Event<>, std::less<>> _collectionWatchers;
+  /// A list of cards that all miss makes one request, not one a card.
+  std::set<std::string> _askedFor;
+  bool _isInitialized = false;
+  bool _isInitializing = false;
+};
+
+}  // namespace corvane::data

@@ -1,0 +1,73 @@
+#include "game/data/sync/synced_collection.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "game/data/model/sync_type.h"
+
+namespace corvane::data {
+namespace {
+
+std::string OidOf(const Json& document) {
+  const auto id = FromJson<ISyncType>(document)._id;
+  if (!id || id->Oid.empty()) throw JsonError("_id", "a document has no id");
+  return id->Oid;
+}
+
+}  // namespace
+
+bool SyncedCollection::Update(const SyncStatus& status) {
+  if (status.MetaCollection != Name()) return false;
+  const bool isForced = status.ForceSync.value_or(false);
+  if (!isForced && status.CurrentVersion && *status.CurrentVersion <= VersionOrNone()) return false;
+
+  SyncedCollection next = isForced ? SyncedCollection(_kind) : *this;
+  bool changed = status.CurrentVersion != _currentVersion || isForced;
+  if (const auto& docs = status.Docs) {
+    next.Upsert(docs->DocsAdded);
+    next.Upsert(docs->DocsUpdated);
+    next.Remove(docs->DocsDeleted);
+    changed = changed || !docs->DocsAdded.empty() || !docs->DocsUpdated.empty() || !docs->DocsDeleted.empty();
+  }
+  next._currentVersion = status.CurrentVersion;
+  *this = std::move(next);
+  return changed;
+}
+
+void SyncedCollection::Upsert(const std::vector<Json>& documents) {
+  std::unordered_map<std::string, std::size_t> places;
+  for (const Source& source : _sources) places.emplace(source.Oid, places.size());
+
+  for (const Json& document : documents) {
+    const auto [place, isNew] = places.emplace(OidOf(document), _sources.size());
+    if (isNew) {
+      _sources.emplace_back();
+      _records.emplace_back();
+    }
+    _sources[place->second] = {place->first, WriteJson(document)};
+    _records[place->second] = _kind.ReadDocument(document);
+  }
+}
+
+void SyncedCollection::Remove(const std::vector<std::string>& oids) {
+  for (const std::string& oid : oids) {
+    const auto source = std::ranges::find(_sources, oid, &Source::Oid);
+    if (source == _sources.end()) continue;
+    _records.erase(_records.begin() + (source - _sources.begin()));
+    _sources.erase(source);
+  }
+}
+
+std::string SyncedCollection::Serialize() const {
+  std::string documents;
+  for (const Source& source : _sources) {
+    if (!documents.empty()) documents += ',';
+    documents += source.Text;
+  }
+  return fmt::format(R"({{"_data":[{}],"currentVersion":{},"name":{}}})", documents, ToJsonText(_currentVersion),
+                     ToJsonText(std::string(Name())));
+}
+
+}  // namespace corvane::data
