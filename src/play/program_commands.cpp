@@ -77,9 +77,7 @@ void Raise(Journey& journey, Line& line) {
 
 void RunOperation(Journey& journey, Line& line) {
   const std::string name = line.Word();
-  const Json arguments = ParseJson(line.AtEnd() ? "{}" : line.Rest());
-  if (!arguments.is_object()) throw JourneyFailure("An operation's arguments are a JSON object");
-  journey.RunOperation(name, arguments.get_object());
+  journey.RunOperation(name, line.Arguments());
 }
 
 platform::BackendLink& Link(Journey& journey) {

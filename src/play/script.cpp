@@ -92,6 +92,12 @@ double Line::Duration() {
   return *seconds;
 }
 
+JsonObject Line::Arguments() {
+  const Json arguments = ParseJson(AtEnd() ? "{}" : Rest());
+  if (!arguments.is_object()) throw JourneyFailure("An operation's arguments are a JSON object");
+  return arguments.get_object();
+}
+
 std::string Line::Rest() {
   return Join(std::span(_words).subspan(std::exchange(_next, _words.size())), " ");
 }

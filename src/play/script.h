@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json.h"
+
 namespace corvane::play {
 
 /// What a command throws when the game does not do as the script says.
@@ -36,6 +38,8 @@ class Line {
   double Duration();
   /// All that is left, as written.
   std::string Rest();
+  /// All that is left, as a JSON object; an empty one when nothing is.
+  JsonObject Arguments();
 
  private:
   std::vector<std::string> _words;

@@ -1,0 +1,71 @@
+// At the end of each launch, the game's wallet and inventory must be the backend's.
+#include <map>
+
+#include <fmt/ranges.h>
+
+#include "core/codec.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/items/i_inventory_controller.h"
+#include "platform/backend/backend_link.h"
+#include "play/extensions.h"
+#include "play/game_services.h"
+#include "play/journey.h"
+
+namespace corvane::play {
+namespace {
+
+/// How long answers that are under way may take to arrive.
+constexpr int MostFramesToAgree = 90;
+
+/// Amounts by the name of a currency or of an item and its level.
+using Holdings = std::map<std::string, std::int64_t>;
+
+void AddWallet(Holdings& holdings, const backend::GSBalance& wallet) {
+  for (const auto& [currency, amount] : wallet) holdings[ToLower(currency)] = amount;
+}
+
+void AddItems(Holdings& holdings, const std::vector<items::ItemData>& items) {
+  for (const items::ItemData& item : items) {
+    holdings[fmt::format("item {} at level {}", item.IdOrNone(), item.Level.value_or(1))] += item.Count.value_or(0);
+  }
+}
+
+std::vector<std::string> Differences(Journey& journey) {
+  const auto character = FindService<backend::ICharacterController>();
+  const bool isPlaying = character && character->Level() > 0 && journey.App().Platform().Link().IsAuthenticated();
+  if (!isPlaying) return {};
+
+  const JsonObject stored = journey.RunOperation("inspect");
+  Holdings game;
+  Holdings backend;
+  AddWallet(game, character->Balances());
+  AddWallet(backend, FromJson<backend::GSBalance>(stored.at("wallet")));
+  if (const auto inventory = FindService<items::IInventoryController>()) {
+    AddItems(game, inventory->Inventory().Items);
+    AddItems(backend, FromJson<std::vector<items::ItemData>>(stored.at("items")));
+  }
+
+  for (const auto& [name, amount] : game) backend.try_emplace(name, 0);
+  std::vector<std::string> differences;
+  for (const auto& [name, amount] : backend) {
+    if (game[name] != amount) differences.push_back(fmt::format("{} is {}, not {}", name, game[name], amount));
+  }
+  return differences;
+}
+
+void CompareWithBackend(Journey& journey) {
+  if (journey.App().Platform().HasRemoteBackend()) return;
+  for (int frame = 0; frame < MostFramesToAgree; ++frame) {
+    if (Differences(journey).empty()) return;
+    journey.Frames();
+  }
+  // Logged rather than thrown, so that a script which changes the player behind the game's back can allow it.
+  Log::Error("The player differs from the backend's: {}", fmt::join(Differences(journey), "; "));
+}
+
+const bool registered = Register({ExitCheck{&CompareWithBackend}});
+
+}  // namespace
+}  // namespace corvane::play

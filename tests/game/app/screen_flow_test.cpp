@@ -1,0 +1,213 @@
+#include "core/enum_names.h"
+#include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/context.h"
+#include "engine/scene/scene_manager.h"
+#include "game/app/base_view.h"
+#include "game/app/installers.h"
+#include "game/app/shell_fixture.h"
+#include "game/app/views/backdrops.h"
+#include "game/app/views/local_views.h"
+#include "game/app/views/scene_view_controller.h"
+#include "game/backend/account/account_signals.h"
+#include "game/ui/click_block.h"
+#include "game/ui/popups/notice_popup_signal.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace corvane::test {
+namespace {
+
+using namespace app;
+using enum States;
+using engine::Scenes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct ProbeView final : BaseView {
+  bool WaitForVerification() const override { return Asks; }
+  void ShowVerification(Callback<void(bool)> changeState) override { Answer = std::move(changeState); }
+  void OnLoad(const ViewData& data) override {
+    Data = data;
+    FadeIn();
+  }
+
+  bool Asks = false;
+  Callback<void(bool)> Answer;
+  ViewData Data;
+};
+CORVANE_COMPONENT(ProbeView);
+
+struct FlowInstaller final : engine::Installer {
+  void InstallBindings(Container& container) override {
+    container.Bind<SignalBus>();
+    container.Bind<FakeTutorial>().As<FakeTutorial, tutorial::IFTUEController>();
+    container.Bind<LocalViews>(Node().Find("Canvas"));
+    container.Bind<Backdrops>();
+    container.Bind<SceneViewController>(Login).As<SceneViewController, IInitializable>();
+    for (const States state : BaseView::PreloadViews) BindLocalView(container, state, "probe_view");
+  }
+};
+CORVANE_COMPONENT(FlowInstaller);
+
+class ScreenFlowTest : public testing::Test, public TestEngine {
+ protected:
+  ScreenFlowTest() {
+    Write("templates/probe_view", "<ProbeView/>");
+    Write("scenes/Flow", R"(<Scene><ProjectContext with="FlowInstaller"><Canvas/></ProjectContext><Camera main="true"/></Scene>)");
+    Write("scenes/Hangar", R"(<Scene index="6"><Object/></Scene>)");
+    for (const char* name : {"scenes/Login", "scenes/Source"}) Write(name, "<Scene><ProbeView/></Scene>");
+    for (const char* name : {"scenes/Battle1", "scenes/Profile"}) Write(name, "<Scene><Object/></Scene>");
+    Scenes().LoadNow("Flow");
+    Seconds(1);
+    Go({Lounge});
+  }
+
+  void Write(const std::string& name, std::string_view xml) {
+    const std::filesystem::path file = _folder.Path() / (name + ".xml");
+    std::filesystem::create_directories(file.parent_path());
+    platform::WriteFileAtomically(file, xml);
+  }
+
+  template <class T>
+  static T& Get() { return *engine::ProjectContext::Current()->Resolve<T>(); }
+  static ProbeView& Shown() { return *Get<SceneViewController>().CurrentView().As<ProbeView>(); }
+
+  /// The screen that is shown a second later.
+  States Go(const ChangeViewSignal& request) {
+    Get<SignalBus>().Fire(request);
+    Seconds(1);
+    return Shown().State;
+  }
+
+  LogCapture Logged;
+
+ private:
+  platform::TemporaryFolder _folder;
+  engine::Resources::Overlay _overlay{_folder.Path()};
+};
+
+TEST(ViewHistoryTest, RecordsTheScreensThatWereLeft) {
+  const std::pair<std::vector<States>, std::vector<States>> cases[] = {
+      {{Lounge, Shop, Settings}, {Login, Lounge, Shop}},
+      {{Lounge, Shop, Settings, Previous}, {Login, Lounge}},
+      {{Lounge, Shop, Settings, Previous, Previous}, {}},
+      {{Lounge, Shop, Settings, Shop}, {Login, Lounge, Settings}},
+      {{Lounge, Formation, Battle, Lounge}, {Battle}},
+      {{Lounge, Shop, Source, Arena}, {Login, Lounge, Source}},
+  };
+  for (const auto& [requests, expected] : cases) {
+    ViewHistory history(Login);
+    for (const States state : requests) history.Enter(state == Previous ? history.Entries().back() : ChangeViewSignal{state}, state == Previous);
+    std::vector<States> recorded;
+    for (const ChangeViewSignal& entry : history.Entries()) recorded.push_back(entry.State);
+    EXPECT_EQ(recorded, expected);
+  }
+}
+
+TEST_F(ScreenFlowTest, PreviousReturnsWithTheDataAndParksTheScreenLeft) {
+  Go({Shop, 7});
+  Go({Settings});
+  const ProbeView& settings = Shown();
+
+  EXPECT_EQ(Go({Previous}), Shop);
+  EXPECT_EQ(std::any_cast<int>(Shown().Data), 7);
+  EXPECT_EQ(Shown().ViewGroup().Alpha(), 1);
+  EXPECT_EQ(settings.ViewRect().AnchoredPosition(), glm::vec2(2560, -2160));
+  EXPECT_EQ(Go({Previous}), Lounge);
+  EXPECT_EQ(Go({Previous}), Lounge);
+}
+
+TEST_F(ScreenFlowTest, DropsRequestsDuringASwitchForTheShownScreenAndAgainstTheTutorial) {
+  const Heard<ViewChangedSignal> changes(Get<SignalBus>());
+  Get<SignalBus>().Fire(ChangeViewSignal{Shop});
+  EXPECT_EQ(Go({Arena}), Shop);
+  Go({.State = Shop, .Force = true});
+  EXPECT_THAT(changes.All, SizeIs(1));
+
+  Get<FakeTutorial>().Required = Formation;
+  EXPECT_EQ(Go({Arena}), Shop);
+  EXPECT_EQ(Go({Formation}), Formation);
+}
+
+TEST_F(ScreenFlowTest, TaskListsAreTabsOfTheChallengesScreen) {
+  EXPECT_EQ(Go({Tasks}), Challenges);
+  EXPECT_EQ(std::any_cast<States>(Shown().Data), Tasks);
+  EXPECT_EQ(Go({GeneralTasks}), Challenges);
+  EXPECT_EQ(std::any_cast<States>(Shown().Data), GeneralTasks);
+}
+
+TEST_F(ScreenFlowTest, ADeclinedStepBackCostsNoHistory) {
+  Go({Shop});
+  Go({Settings});
+  Shown().Asks = true;
+  EXPECT_EQ(Go({Previous}), Settings);
+  Shown().Answer(false);
+  EXPECT_EQ(Go({.State = Arena, .Force = true}), Arena);
+
+  EXPECT_EQ(Go({Previous}), Settings);
+  Go({Previous});
+  Shown().Answer(true);
+  Seconds(1);
+  EXPECT_EQ(Shown().State, Shop);
+}
+
+TEST_F(ScreenFlowTest, TheHangarAndTheBattlefieldTakeTurns) {
+  EXPECT_TRUE(Scenes().Find("Hangar"));
+  EXPECT_FALSE(Scenes().Find("Login"));
+  Go({Formation});
+  Await(Get<SceneViewController>().LoadBattleSceneAsync(1));
+  Go({Battle});
+  EXPECT_FALSE(engine::Camera::Main());
+
+  Go({QuestLines});
+  EXPECT_FALSE(Scenes().Find("Hangar"));
+  EXPECT_TRUE(Scenes().Find("Battle1"));
+  EXPECT_TRUE(engine::Camera::Main());
+  Go({Lounge});
+  EXPECT_EQ(Scenes().Active().Name(), "Hangar");
+  EXPECT_FALSE(Scenes().Find("Battle1"));
+  Go({Source});
+  EXPECT_FALSE(Scenes().Find("Hangar"));
+}
+
+TEST_F(ScreenFlowTest, AScreenThatNeverLoadsEndsInTheNoticeAfterAMinute) {
+  const Heard<ui::NoticePopupSignal> notices(Get<SignalBus>());
+  const Heard<ViewChangedSignal> changes(Get<SignalBus>());
+  for (const States state : {Shop, Arena}) Get<LocalViews>().Get(state)->LoadingUsesRequests = true;
+
+  Go({Shop});
+  Seconds(58);
+  EXPECT_EQ(Shown().ViewGroup().Alpha(), 0);
+  Shown().IsLoadingCompleted = true;
+  Seconds(3);
+  EXPECT_THAT(notices.All, IsEmpty());
+
+  Go({Arena});
+  Seconds(61);
+  EXPECT_THAT(changes.All, SizeIs(1));
+  EXPECT_THAT(notices.All, ElementsAre(testing::Field(&ui::NoticePopupSignal::Message, "Errors/something-broke")));
+  EXPECT_FALSE(ui::ClickBlock::Block());
+}
+
+TEST_F(ScreenFlowTest, AScreenThatCannotBeMadeIsReportedAndLeavesNavigationWorking) {
+  for (const States withoutScreen : {Merchant, Profile}) {
+    Get<SignalBus>().Fire(ChangeViewSignal{withoutScreen});
+    Seconds(1);
+    EXPECT_EQ(Go({Shop}), Shop);
+  }
+  EXPECT_THAT(Logged.Texts(LogType::Exception), SizeIs(2));
+}
+
+TEST_F(ScreenFlowTest, ASignOutDropsTheLocalViewsAtTheNextSceneScreen) {
+  const Ref<BaseView> lounge = Shown();
+  Get<SignalBus>().Fire(backend::PlayerLoggedOutSignal{});
+  Go({Login});
+  EXPECT_FALSE(lounge);
+  EXPECT_EQ(Go({Lounge}), Lounge);
+}
+
+}  // namespace
+}  // namespace corvane::test
