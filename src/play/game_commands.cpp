@@ -44,7 +44,8 @@ void WaitForScreen(Journey& journey, States wanted) {
 void WaitForAccount(Journey& journey) {
   journey.WaitUntilSolved([] {
     const States shown = SettledScreen();
-    const bool isBeforeLounge = shown == States::None || shown == States::Authentication || shown == States::Login || shown == States::AccountLoadData;
+    const bool isBeforeLounge = shown == States::None || shown == States::Authentication || shown == States::Login ||
+                                shown == States::AccountLoadData;
     return isBeforeLounge ? fmt::format("the account is not loaded: the screen is {}", EnumName(shown)) : "";
   });
 }
@@ -62,15 +63,21 @@ void Send(Journey& journey, std::string_view operation, JsonObject arguments) {
   const auto answer = FindService<backend::BackendController>()->SendRequestAsync<backend::GSResponse>(
       platform::BackendRequest::LogEvent(operation, std::move(arguments)));
   journey.WaitUntilSolved([&] { return answer.IsDone() ? "" : "there is no answer"; });
-  if (const auto error = answer.Result().Error) throw JourneyFailure(fmt::format("The backend refused {}: {}", operation, error->Code));
+  if (const auto error = answer.Result().Error)
+    throw JourneyFailure(fmt::format("The backend refused {}: {}", operation, error->Code));
 }
 
-int Whole(Line& line) { return static_cast<int>(line.Number()); }
+int Whole(Line& line) {
+  return static_cast<int>(line.Number());
+}
 
 void Grant(Journey& journey, Line& line) {
   JsonObject reward;
   if (line.Accept("item")) {
-    reward = {{"type", "item"}, {"itemID", Whole(line)}, {"itemCount", Whole(line)}, {"level", line.AtEnd() ? 1 : Whole(line)}};
+    reward = {{"type", "item"},
+              {"itemID", Whole(line)},
+              {"itemCount", Whole(line)},
+              {"level", line.AtEnd() ? 1 : Whole(line)}};
   } else {
     reward = {{"type", "currency"}, {"currencyType", line.Word()}, {"amount", Whole(line)}};
   }
@@ -91,7 +98,8 @@ const bool registered = Register({
     Command{"screen", "screen STATE", [](Journey& journey, Line& line) { WaitForScreen(journey, ReadState(line)); }},
     Command{"goto", "goto STATE", &GoTo},
     Command{"grant", "grant CURRENCY AMOUNT | grant item ID COUNT [LEVEL]", &Grant},
-    Command{"level", "level N", [](Journey& journey, Line& line) { Send(journey, "raise-level", {{"level", Whole(line)}}); }},
+    Command{"level", "level N",
+            [](Journey& journey, Line& line) { Send(journey, "raise-level", {{"level", Whole(line)}}); }},
     Command{"send", "send OPERATION [JSON]", &SendOperation},
     InputGate{&InputBlocker},
 });

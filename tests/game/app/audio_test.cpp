@@ -67,7 +67,8 @@ TEST_F(GameAudioTest, MusicStartedUnderTheMuteIsHeardAfterIt) {
 }
 
 TEST_F(GameAudioTest, ASourceOfATemplateFollowsTheVolumeAndFadesWithTheScreen) {
-  const auto object = engine::InstantiateText(R"(<CVAudioObject volumeBoost="0.05" audioDecreaseExcludedScenes="Battle"/>)", {}, {.Inject = false});
+  const auto object = engine::InstantiateText(
+      R"(<CVAudioObject volumeBoost="0.05" audioDecreaseExcludedScenes="Battle"/>)", {}, {.Inject = false});
   object->GetComponent<CVAudioObject>()->Construct(Audio, Bus);
   Bus.Fire(VolumeSettings{});
   for (const auto& [target, volume] : {std::pair(States::Battle, 0.15f), std::pair(States::Shop, 0.0f)}) {

@@ -56,7 +56,8 @@ class ScreenFlowTest : public testing::Test, public TestEngine {
  protected:
   ScreenFlowTest() {
     Write("templates/probe_view", "<ProbeView/>");
-    Write("scenes/Flow", R"(<Scene><ProjectContext with="FlowInstaller"><Canvas/></ProjectContext><Camera main="true"/></Scene>)");
+    Write("scenes/Flow",
+          R"(<Scene><ProjectContext with="FlowInstaller"><Canvas/></ProjectContext><Camera main="true"/></Scene>)");
     Write("scenes/Hangar", R"(<Scene index="6"><Object/></Scene>)");
     for (const char* name : {"scenes/Login", "scenes/Source"}) Write(name, "<Scene><ProbeView/></Scene>");
     for (const char* name : {"scenes/Battle1", "scenes/Profile"}) Write(name, "<Scene><Object/></Scene>");
@@ -72,7 +73,9 @@ class ScreenFlowTest : public testing::Test, public TestEngine {
   }
 
   template <class T>
-  static T& Get() { return *engine::ProjectContext::Current()->Resolve<T>(); }
+  static T& Get() {
+    return *engine::ProjectContext::Current()->Resolve<T>();
+  }
   static ProbeView& Shown() { return *Get<SceneViewController>().CurrentView().As<ProbeView>(); }
 
   /// The screen that is shown a second later.
@@ -91,16 +94,14 @@ class ScreenFlowTest : public testing::Test, public TestEngine {
 
 TEST(ViewHistoryTest, RecordsTheScreensThatWereLeft) {
   const std::pair<std::vector<States>, std::vector<States>> cases[] = {
-      {{Lounge, Shop, Settings}, {Login, Lounge, Shop}},
-      {{Lounge, Shop, Settings, Previous}, {Login, Lounge}},
-      {{Lounge, Shop, Settings, Previous, Previous}, {}},
-      {{Lounge, Shop, Settings, Shop}, {Login, Lounge, Settings}},
-      {{Lounge, Formation, Battle, Lounge}, {Battle}},
-      {{Lounge, Shop, Source, Arena}, {Login, Lounge, Source}},
+      {{Lounge, Shop, Settings}, {Login, Lounge, Shop}},  {{Lounge, Shop, Settings, Previous}, {Login, Lounge}},
+      {{Lounge, Shop, Settings, Previous, Previous}, {}}, {{Lounge, Shop, Settings, Shop}, {Login, Lounge, Settings}},
+      {{Lounge, Formation, Battle, Lounge}, {Battle}},    {{Lounge, Shop, Source, Arena}, {Login, Lounge, Source}},
   };
   for (const auto& [requests, expected] : cases) {
     ViewHistory history(Login);
-    for (const States state : requests) history.Enter(state == Previous ? history.Entries().back() : ChangeViewSignal{state}, state == Previous);
+    for (const States state : requests)
+      history.Enter(state == Previous ? history.Entries().back() : ChangeViewSignal{state}, state == Previous);
     std::vector<States> recorded;
     for (const ChangeViewSignal& entry : history.Entries()) recorded.push_back(entry.State);
     EXPECT_EQ(recorded, expected);

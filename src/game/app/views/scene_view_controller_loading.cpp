@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "core/enum_names.h"
+#include "core/log.h"
 #include "core/scheduler.h"
 #include "core/scope_exit.h"
 #include "core/time.h"
@@ -22,6 +23,7 @@ namespace {
 using engine::Scenes;
 using ui::ClickBlock;
 
+constexpr Logger ViewLog("SVC: ");
 constexpr double LoadingLimitSeconds = 60;
 
 bool IsOnBattlefield(States state) {
@@ -153,6 +155,7 @@ void SceneViewController::LoadView(BaseView& view, const ChangeViewSignal& reque
 }
 
 void SceneViewController::Announce(const BaseView& view) {
+  ViewLog.Info("Showing {}", EnumName(view.State));
   _signalBus.Fire(view.HeaderValue);
   _signalBus.Fire(ViewChangedSignal{view.State});
 }
