@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "game/backend/model/password_rules.h"
 #include "platform/crypto.h"
 #include "server/frame/account.h"
 #include "server/frame/happenings.h"
@@ -13,7 +14,6 @@ namespace {
 
 /// A short device id could be guessed, and it is all that guards an unregistered account.
 constexpr size_t MinDeviceIdLength = 16;
-constexpr size_t MinPasswordLength = 8;
 constexpr size_t MaxPushIdLength = 4096;
 constexpr size_t VersionParts = 4;
 constexpr int FailuresBeforeLock = 5;
@@ -60,13 +60,6 @@ bool IsEmailAddress(std::string_view text) {
   if (parts.size() != 2 || parts[0].empty() || !std::ranges::all_of(text, isFit)) return false;
   const auto labels = Split(parts[1], '.');
   return labels.size() > 1 && std::ranges::none_of(labels, &std::string::empty);
-}
-
-bool FollowsPasswordRules(std::string_view password) {
-  const auto hasOneOf = [&](char first, char last) {
-    return std::ranges::any_of(password, [=](char letter) { return letter >= first && letter <= last; });
-  };
-  return Utf16Length(password) >= MinPasswordLength && hasOneOf('0', '9') && hasOneOf('A', 'Z') && hasOneOf('a', 'z');
 }
 
 void SignIn(Request& request, Session session) {
@@ -125,7 +118,7 @@ void Register(Request& request) {
   const std::string email = Trim(request.Text("email"));
   const std::string password = request.Text("newPassword");
   Require(IsEmailAddress(email), "invalid-email");
-  Require(FollowsPasswordRules(password), "password-rules");
+  Require(backend::FollowsPasswordRules(password), "password-rules");
   Require(request.Global().Find<Login>(LoginKey(email)) == nullptr, "email-already-registered");
 
   const std::string playerId = request.GetSession().PlayerId;

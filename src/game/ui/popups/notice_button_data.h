@@ -12,7 +12,21 @@ class AudioClip;
 namespace corvane::ui {
 
 /// A button's text is the term "Common/Button/" followed by one of these names.
-enum class ButtonTextId { None = -1, Accept, Cancel, Ok, Yes, No, TryAgain, Confirm, Reset = 27, On, Off, Register };
+enum class ButtonTextId {
+  None = -1,
+  Accept,
+  Cancel,
+  Ok,
+  Yes,
+  No,
+  TryAgain,
+  Confirm,
+  Reset = 27,
+  On,
+  Off,
+  Register,
+  UseDevice
+};
 enum class ButtonIconType { None, Cross, Tick };
 enum class BackgroundColorType { Blue, Red, Green };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "core/object.h"
+#include "core/shared.h"
+#include "game/app/help_desk/i_help_desk_controller.h"
+#include "platform/http.h"
+
+namespace corvane {
+class SignalBus;
+namespace backend {
+class IAccountManagementController;
+class ICharacterController;
+}  // namespace backend
+namespace platform {
+class PlatformServices;
+}
+}  // namespace corvane
+
+namespace corvane::app {
+
+struct VersionInformation;
+
+/// A service. The address and the token come from the deployment's settings; without them every ticket fails.
+class HelpDeskController final : public Object, public IHelpDeskController {
+ public:
+  HelpDeskController(SignalBus& signalBus, backend::ICharacterController& character,
+                     backend::IAccountManagementController& account, Shared<VersionInformation> version,
+                     Shared<platform::PlatformServices> platform);
+
+  Async<bool> CreateTicket(SupportTicket ticket) override;
+
+ private:
+  /// The token that links the attachment to a ticket.
+  Async<std::optional<std::string>> UploadAttachment();
+  std::string TicketBody(const SupportTicket& ticket, const std::optional<std::string>& upload) const;
+  Async<platform::HttpResponse> Post(std::string path, std::string contentType, std::string accept, std::string body);
+
+  SignalBus& _signalBus;
+  backend::ICharacterController& _character;
+  backend::IAccountManagementController& _account;
+  Shared<VersionInformation> _version;
+  Shared<platform::PlatformServices> _platform;
+};
+
+}  // namespace corvane::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/object.h"
+#include "game/backend/backend_signals.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::backend {
+
+class ITransactionController;
+
+/// Hands every answer's record to the services that apply its shared payloads. A service.
+class GSRequestPostProcess final : public Object {
+ public:
+  using Signal = PostProcessSignal;
+
+  GSRequestPostProcess(SignalBus& signalBus, ITransactionController& transactions);
+
+ private:
+  void OnProcessSignalReceived(const Signal& signal);
+
+  ITransactionController& _transactions;
+};
+
+}  // namespace corvane::backend
