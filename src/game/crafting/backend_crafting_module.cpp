@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "game/backend/backend_controller.h"
 #include "game/items/model/item_data.h"
+#include "game/ui/click_block.h"
 
 namespace corvane::crafting {
 namespace {
@@ -91,7 +92,9 @@ backend::Answer<CraftNewItemResponse> BackendCraftingModule::CraftNewItem(items:
 void BackendCraftingModule::LevelItem(items::TransactionRequestPermission permission, const items::ItemData& item,
                                       int level, backend::OnSuccess<LevelItemResponse> onSuccess,
                                       backend::OnError onError) {
-  backend::Deliver(LevelItem(permission, item, level), std::move(onSuccess), std::move(onError)).Forget();
+  ui::ClickBlock::SetBlockAsync(
+      backend::Deliver(LevelItem(permission, item, level), std::move(onSuccess), std::move(onError)))
+      .Forget();
 }
 
 backend::Answer<LevelItemResponse> BackendCraftingModule::LevelItem(items::TransactionRequestPermission,

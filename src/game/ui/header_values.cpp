@@ -12,6 +12,8 @@ void HeaderValues::Describe(Fields<HeaderValues>& f) {
   f("showCurrencies", &HeaderValues::ShowCurrencies);
   f("showSettings", &HeaderValues::ShowSettings);
   f("showPlayerInfo", &HeaderValues::ShowPlayerInfo);
+  f("reload", &HeaderValues::Reload);
+  f("temporary", &HeaderValues::Temporary);
 }
 
 }  // namespace corvane::ui

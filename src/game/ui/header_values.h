@@ -5,6 +5,7 @@
 namespace corvane::ui {
 
 /// Which parts of the header a screen shows. Fired as a signal, by value.
+/// The bar is there only while ShowHomeButton, ShowMenuBurger or ShowHelp is set.
 struct HeaderValues {
   static void Describe(Fields<HeaderValues>& f);
 
@@ -17,7 +18,7 @@ struct HeaderValues {
   bool ShowPlayerInfo = false;
   /// Asks for the last applied values again.
   bool Reload = false;
-  /// Replaces the current values for a while.
+  /// Replaces the current values until a `HeaderRestoreSignal`.
   bool Temporary = false;
 };
 

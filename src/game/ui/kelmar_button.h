@@ -19,8 +19,6 @@ class KelmarButton : public engine::Button {
   struct BindingData {
     /// Plays the given clip, or else the usual one for a button that is, or is not, interactable.
     Callback<void(bool interactable, engine::AudioClipPtr clip)> PlayClick;
-    /// Says whether the connection is down, and if so tells the player.
-    Callback<bool()> ReportLostConnection;
   };
 
   static BindingData& Binding();

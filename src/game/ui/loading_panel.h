@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/random.h"
 #include "engine/scene/component.h"
 #include "game/ui/loading_panel_signal.h"
 
@@ -45,12 +46,14 @@ class LoadingPanel final : public engine::Component {
 
   void Awake() override;
   void OnSignalReceived(const Signal& signal);
+  void SetShown(bool shown);
   void PickTip();
 
   Ref<engine::CanvasGroup> _canvasGroup;
   Ref<engine::SceneObject> _tips;
   Ref<engine::Label> _tipHeaderText;
   Ref<engine::Label> _tipDescriptionText;
+  Random _random;
   float _fadeTime = 0.3f;
 };
 

@@ -23,6 +23,9 @@ struct HeaderBackstepClickSignal {
 /// Cuts the path back to the lounge, and runs no action.
 struct HeaderBackstepResetSignal {};
 
+/// Ends a temporary HeaderValues: the header goes back to the values that it replaced.
+struct HeaderRestoreSignal {};
+
 struct ToggleXPBarSignal {};
 
 }  // namespace corvane::ui

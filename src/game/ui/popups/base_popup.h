@@ -46,7 +46,6 @@ class BasePopup : public engine::Component {
   virtual void OnClosed() {}
 
  private:
-  void OnRetired() override;
   void Fade(float to, Callback<void()> then);
 
   Callback<void()> _handOver;

@@ -10,8 +10,8 @@
 
 namespace corvane::ui {
 
-/// Marks the object of the static canvas under which all popups lie.
-class PopupParent final : public engine::Component {};
+/// The id under which the container knows the object that all popups lie in.
+inline constexpr const char* PopupParentId = "PopupParent";
 
 /// Shows the popups of one kind, one at a time and in the order of their requests. A service of the container.
 class PopupQueue : public Object {

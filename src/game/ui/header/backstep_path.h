@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "game/ui/header/header_signals.h"
+
+namespace corvane::ui {
+
+/// The named steps that led from the lounge to where the player is. It never loses its first step.
+class BackstepPath {
+ public:
+  explicit BackstepPath(HeaderBackstepSignal first) : _steps{std::move(first)} {}
+
+  /// A step whose name is on the path replaces that one where it stands.
+  void Push(const HeaderBackstepSignal& step) {
+    const auto known = std::ranges::find(_steps, step.StateName, &HeaderBackstepSignal::StateName);
+    if (known == _steps.end()) {
+      _steps.push_back(step);
+    } else {
+      *known = step;
+    }
+  }
+
+  /// Unless silent, runs the action of the step that is then the last.
+  void Pop(bool silent) {
+    if (Depth() > 0) _steps.pop_back();
+    if (!silent) Current().BackstepAction();
+  }
+
+  void Reset() { _steps.resize(1); }
+
+  /// How many steps lie beyond the first.
+  std::size_t Depth() const { return _steps.size() - 1; }
+  const HeaderBackstepSignal& Current() const { return _steps.back(); }
+  /// Only at a depth of one or more.
+  const HeaderBackstepSignal& Previous() const { return _steps.at(Depth() - 1); }
+
+ private:
+  std::vector<HeaderBackstepSignal> _steps;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "core/async.h"
+#include "core/dependency.h"
+#include "engine/scene/component.h"
+#include "game/ui/header/backstep_path.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::data {
+class ICloudSyncController;
+class UiAssetService;
+}  // namespace corvane::data
+namespace corvane::economy {
+class ISalaryService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::ui {
+
+class KelmarButton;
+
+/// The left of the header bar: who the player is or, away from the lounge, the way back.
+class StaticCanvasHeader final : public engine::Component {
+ public:
+  StaticCanvasHeader();
+
+  static void Describe(Fields<StaticCanvasHeader>& f);
+  void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Lazy<data::UiAssetService> assets,
+                 Lazy<economy::ISalaryService> salary, Lazy<data::ICloudSyncController> sync);
+
+  void SetData(bool isVisible);
+
+ private:
+  void GoToLounge();
+  void OnBackstepSignalReceived(const HeaderBackstepSignal& step);
+  void OnBackButtonClick(const HeaderBackstepClickSignal& click);
+  void OnHeaderBackstepResetSignalReceived();
+  void ShowPath();
+  void PopulateAll();
+  Async<> ShowRank();
+
+  Ref<backend::ICharacterController> _character;
+  Ref<SignalBus> _signalBus;
+  Lazy<data::UiAssetService> _assets;
+  Lazy<economy::ISalaryService> _salary;
+  Lazy<data::ICloudSyncController> _sync;
+
+  Ref<engine::Label> _name;
+  Ref<engine::Label> _level;
+  Ref<engine::Image> _rankImage;
+  Ref<engine::SceneObject> _playerPanel;
+  Ref<engine::SceneObject> _backstepPanel;
+  Ref<engine::Label> _previousStateNameText;
+  Ref<engine::Label> _currentStateNameText;
+  Ref<KelmarButton> _backButton;
+
+  BackstepPath _path;
+  std::optional<int> _storedRank;
+  bool _isVisible = false;
+};
+
+}  // namespace corvane::ui

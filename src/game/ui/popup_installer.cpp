@@ -1,0 +1,63 @@
+#include "engine/scene/bindings.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/app/installers.h"
+#include "game/backend/backend_signals.h"
+#include "game/ui/blocker.h"
+#include "game/ui/handheld_activity_controller.h"
+#include "game/ui/kelmar_button.h"
+#include "game/ui/popups/notice_component.h"
+#include "game/ui/popups/notice_popup.h"
+#include "game/ui/popups/popup_manager.h"
+#include "game/ui/popups/toaster.h"
+#include "game/ui/popups/tooltip.h"
+
+namespace corvane::ui {
+namespace {
+
+/// Also reports the failed requests that their callers did not handle.
+class NoticeManager final : public PopupManager<NoticePopup> {
+ public:
+  NoticeManager(engine::Template source, Container& container, SignalBus& bus)
+      : PopupManager(std::move(source), container, bus) {
+    bus.Subscribe(this, &NoticeManager::OnUnhandledError);
+  }
+
+ private:
+  void OnUnhandledError(const backend::UnhandledErrorSignal& signal) {
+    OnSignalReceived(NoticePopupSignal::FromError(signal.Error));
+  }
+};
+
+/// Gives all buttons their click.
+class ButtonSounds final : public Object {
+ public:
+  explicit ButtonSounds(Lazy<app::IAudioController> audio) : _audio(std::move(audio)) {
+    KelmarButton::Binding().PlayClick = {this, &ButtonSounds::Play};
+  }
+
+ private:
+  void Play(bool interactable, const engine::AudioClipPtr& clip) {
+    if (clip) return _audio->PlayEffect(clip);
+    _audio->PlayEffect(std::string(interactable ? "click" : "click_inactive"));
+  }
+
+  Lazy<app::IAudioController> _audio;
+};
+
+void Install(Container& container, const app::InstallPlaces& places) {
+  container.Bind<ButtonSounds>().NonLazy();
+  engine::BindTemplate<Blocker>(container, "ui/blocker", places.StaticCanvas);
+  container.Bind<HandheldActivityController>().As<HandheldActivityController, ITickable>().NonLazy();
+
+  container.BindInstance(places.Popups).WithId(PopupParentId);
+  container.Bind<NoticeComponentPool>(places.Popups);
+  BindPopup<NoticePopup, NoticeManager>(container, "ui/notice_popup");
+  BindPopup<Toaster>(container, "ui/toaster");
+  BindPopup<Tooltip>(container, "ui/tooltip");
+}
+
+}  // namespace
+
+CORVANE_INSTALLER(Ui, Install);
+
+}  // namespace corvane::ui

@@ -1,0 +1,55 @@
+// Components that let a template open a notice without any code of its own.
+
+#include "core/enum_names.h"
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "game/app/i_view_controller.h"
+#include "game/ui/popups/notice_popup_signal.h"
+
+namespace corvane::ui {
+namespace {
+
+/// Explains the current screen, from the terms "Help/Headline/<State>" and "Help/Message/<State>".
+class HelpButton final : public engine::Component {
+ public:
+  static void Describe(Fields<HelpButton>& f) { f.Operation("OnClicked", &HelpButton::OnClicked); }
+
+  void Construct(Ref<SignalBus> bus, Lazy<app::IStateMachineController> screens) {
+    _signalBus = std::move(bus);
+    _screens = std::move(screens);
+  }
+
+ private:
+  void OnClicked() {
+    const std::string state = EnumName(_screens->CurrentState());
+    _signalBus->Fire(NoticePopupSignal::OneButton("Help/Headline/" + state, "Help/Message/" + state));
+  }
+
+  Ref<SignalBus> _signalBus;
+  Lazy<app::IStateMachineController> _screens;
+};
+
+class TriggerNoticeMessagePopup final : public engine::Component {
+ public:
+  static void Describe(Fields<TriggerNoticeMessagePopup>& f) {
+    f("message", &TriggerNoticeMessagePopup::_message).Required();
+    f("buttonTextId", &TriggerNoticeMessagePopup::_buttonTextId);
+    f.Operation("ActivateDialoguePopup", &TriggerNoticeMessagePopup::ActivateDialoguePopup);
+  }
+
+  void Construct(Ref<SignalBus> bus) { _signalBus = std::move(bus); }
+
+ private:
+  void ActivateDialoguePopup() { _signalBus->Fire(NoticePopupSignal::Info(_message, _buttonTextId)); }
+
+  Ref<SignalBus> _signalBus;
+  std::string _message;
+  ButtonTextId _buttonTextId = ButtonTextId::Ok;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(HelpButton);
+CORVANE_COMPONENT(TriggerNoticeMessagePopup);
+
+}  // namespace corvane::ui
