@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/automation/preview.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
+#include "game/app/welcome_message.h"
 #include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "play/journey.h"
@@ -26,6 +28,8 @@ void Start(Journey& journey, Line& line) {
 
 void Prepare(Journey& journey, std::string_view state) {
   journey.RunOperation("prepare", {{"state", state}});
+  // A device with an account has been welcomed already.
+  journey.App().Platform().Preferences.SetInt(app::WelcomeMessage::ShownVersionKey, std::numeric_limits<int>::max());
 }
 
 void Relaunch(Journey& journey, Line& line) {

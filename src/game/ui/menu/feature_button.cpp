@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/selectable.h"
+#include "game/app/feature_unlocked_signal.h"
 #include "game/app/i_feature_controller.h"
 #include "game/app/view_signals.h"
 
@@ -44,6 +45,7 @@ void FeatureTile::Construct(SignalBus& bus) {
     if (request.State == app::States::Lounge) Scheduler::Current().RunNextFrame({this, &FeatureTile::Refresh});
   };
   bus.Subscribe<app::ChangeViewSignal>({this, onChangeView});
+  bus.Subscribe<app::FeatureUnlockedSignal>({this, &FeatureTile::Refresh});
 }
 
 }  // namespace corvane::ui

@@ -35,7 +35,8 @@ class FeatureButton : public engine::Component {
   Ref<engine::SceneObject> _whenOpen;
 };
 
-/// The same for a button that stays active between visits: it looks again at each return to the lounge.
+/// The same for a button that stays active between visits: it looks again at each return to the lounge, and when a
+/// level-up opens something.
 class FeatureTile final : public FeatureButton {
  public:
   void Construct(SignalBus& bus);
