@@ -47,6 +47,7 @@ class Content(unittest.TestCase):
             "Gifts: [{id: 1}, {id: 1}]": "already has id 1",
             "Gifts: [{id: 1, title: !term Gifts/none}]": "no term Gifts/none",
             "Gifts: [{id: 1, unit: !unit {items: [laser, railgun]}}]": "no free slot for 'railgun'",
+            "Gifts: [{id: 1, icon: !sprite 'Items[none]'}]": r"no sprite Items\[none\]",
             "Gifts: [{id: 1}}": "expected",
             "gifts: []": "no section 'gifts'",
             "materials: {gold: {id: 790, star: 1}}": "'shape' is missing",

@@ -33,6 +33,7 @@ def check(book: Book, assets: Path) -> None:
     if all(map(book.documents, GRANTING_COLLECTIONS)):
         check_obtainable(book)
     _check_known(book.terms, _terms(assets), "term")
+    _check_known(book.sprites, _sprites(assets), "sprite")
 
 
 def check_references(book: Book) -> None:
