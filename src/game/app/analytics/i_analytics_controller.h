@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/app/model/states.h"
+#include "game/items/model/reward.h"
+
+namespace corvane::battle {
+struct BattleData;
+}  // namespace corvane::battle
+
+namespace corvane::quests {
+struct IStarsAwarded;
+}  // namespace corvane::quests
+
+namespace corvane::app {
+
+class KelmarStopwatch;
+
+/// Turns moments of the game into analytics events. Each goes out at once, or is dropped while the service starts.
+class IAnalyticsController {
+ public:
+  using Context = std::optional<std::string>;
+
+  virtual ~IAnalyticsController() = default;
+
+  virtual void ReportButtonClick(const std::string& id, States view, const Context& context, bool clickable) = 0;
+  virtual void ReportChatEvent(const std::string& id, const std::string& details, const Context& context = {},
+                               std::optional<double> seconds = {}) = 0;
+  virtual void ReportDeviceProperties() = 0;
+  virtual void ReportGSError(const std::string& code, const std::string& message, const std::string& responseType) = 0;
+  /// Only the start of a battle is reported.
+  virtual void ReportGSTiming(const std::string& requestName, double durationMilliseconds) = 0;
+  virtual void ReportStopwatchStart(const KelmarStopwatch& stopwatch) = 0;
+  virtual void ReportStopwatchEnd(const KelmarStopwatch& stopwatch) = 0;
+
+  /// Makes the id that the battle reports below carry, until the next call.
+  virtual void ReportNewFormationtoBattleSequence() = 0;
+  virtual void ReportGuardReadyInFormation(const std::string& team, const std::string& guardName) = 0;
+  virtual void ReportBattleReservation(const std::string& reservationId) = 0;
+  virtual void ReportOnCancelBattleReservation() = 0;
+  virtual void ReportChallengeBattle(int challengeId) = 0;
+  virtual void ReportQuestBattle(int challengeId, int questId) = 0;
+  /// `starsAwarded` may be null.
+  virtual void ReportConfirmBattleReservation(const std::string& battleId, const battle::BattleData& battleData,
+                                              const quests::IStarsAwarded* starsAwarded) = 0;
+  virtual void ReportQuickBattle(const std::string& battleId) = 0;
+  virtual void ReportBattleGuardsAssigned(const std::string& teamAssignment) = 0;
+  virtual void ReportBattleLogicLoaded(float seconds) = 0;
+  virtual void ReportBattleLoaded(float seconds) = 0;
+  virtual void ReportBattleUnloaded(float battleSeconds) = 0;
+  virtual void ReportBattleRematch() = 0;
+
+  virtual void ReportGetSourceDetailsUsage(const std::string& usage) = 0;
+  virtual void ReportSourceOpened(const std::vector<items::ItemReward>& rewards, int sourceId) = 0;
+  virtual void ReportDropTableRefresh(int resets, const std::string& tableGroup) = 0;
+  virtual void ReportSalaryClaimed() = 0;
+  virtual void ReportTaskRewardsReceived(int taskId) = 0;
+  virtual void ReportDailyRewardsReceived(int stage) = 0;
+  virtual void ReportCollectStarReward(int index, int stars, int difficulty) = 0;
+  /// These three take -1 for a value that is not known.
+  virtual void ReportItemEnhanced(int itemId, int fromLevel, int toLevel) = 0;
+  virtual void ReportItemUnlocked(int itemId) = 0;
+  virtual void ReportItemUpgraded(int itemId, int toStarLevel) = 0;
+};
+
+}  // namespace corvane::app
