@@ -62,7 +62,10 @@ glm::vec2 Reach(Journey& journey, const std::string& target, bool mustBeUsable =
 
 void Tap(Journey& journey, Line& line) {
   const bool mustBeUsable = !line.Accept("disabled");
-  journey.Await(Gestures::Tap(Reach(journey, line.Word(), mustBeUsable)));
+  const bool twice = line.Accept("twice");
+  const auto point = Reach(journey, line.Word(), mustBeUsable);
+  journey.Await(Gestures::Tap(point));
+  if (twice) journey.Await(Gestures::Tap(point));
 }
 
 void Hold(Journey& journey, Line& line) {
@@ -131,7 +134,7 @@ void Fill(Journey& journey, Line& line) {
 }
 
 const bool registered = Register({
-    Command{"tap", "tap [disabled] TARGET", &Tap},
+    Command{"tap", "tap [disabled] [twice] TARGET", &Tap},
     Command{"hold", "hold TARGET DURATION", &Hold},
     Command{"drag", "drag TARGET (to TARGET | by RIGHT UP)", &Drag<false>},
     Command{"fling", "fling TARGET (to TARGET | by RIGHT UP)", &Drag<true>},

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "core/time.h"
+#include "engine/scene/bindings.h"
+#include "game/app/view_signals.h"
+#include "game/ui/blocker.h"
+#include "game/ui/click_block.h"
+#include "game/ui/handheld_activity_controller.h"
+#include "game/ui/header/backstep_path.h"
+#include "game/ui/hideable_panel.h"
+#include "game/ui/kelmar_button.h"
+#include "game/ui/menu/menu_tile.h"
+#include "game/ui/popups/notice_component.h"
+#include "game/ui/popups/notice_layout.h"
+#include "game/ui/popups/notice_popup.h"
+#include "game/ui/popups/popup_manager.h"
+#include "support/log_capture.h"
+#include "support/test_engine.h"
+
+namespace corvane::ui {
+namespace {
+
+using testing::ElementsAre;
+using Side = NoticePopup::Side;
+
+class UiKitTest : public testing::Test {
+ protected:
+  UiKitTest() {
+    Services->Bind<SignalBus>();
+    engine::BindTemplate<Blocker>(*Services, "ui/blocker", Canvas);
+    Services->Bind<HandheldActivityController>().NonLazy();
+    Services->BindInstance(Canvas).WithId(PopupParentId);
+    Services->Bind<NoticeComponentPool>(Canvas);
+    BindPopup<NoticePopup>(*Services, "ui/notice_popup");
+    Services->Start();
+  }
+  ~UiKitTest() override { ClickBlock::ResetBlock(); }
+
+  template <class Signal>
+  void Fire(const Signal& signal) {
+    Services->Resolve<SignalBus>()->Fire(signal);
+  }
+  Ref<BasePopup> Notice() { return Services->Resolve<PopupManager<NoticePopup>>()->Current(); }
+  Callback<void()> Records(std::string name) {
+    return {Canvas, [this, name] { Calls.push_back(name); }};
+  }
+  Ref<KelmarButton> MakeButton(std::string name) {
+    const auto button = Game.Build("<Pressable/>", Canvas).GetComponent<KelmarButton>();
+    button->OnClick += Records(std::move(name));
+    return button;
+  }
+
+  test::TestEngine Game;
+  Ref<engine::SceneObject> Canvas = Game.Build("<Canvas/>");
+  Owned<Container> Services = MakeOwned<Container>();
+  std::vector<std::string> Calls;
+};
+
+TEST_F(UiKitTest, AClickHoldsEveryButtonForTheGraceTimeUnlessTimeIsPaused) {
+  const auto first = MakeButton("first");
+  const auto second = MakeButton("second");
+  first->Click();
+  Game.Seconds(0.3);
+  second->Click();
+  EXPECT_THAT(Calls, ElementsAre("first"));
+
+  Game.Seconds(0.1);
+  second->Click();
+  Time::SetScale(0);
+  first->Click();
+  first->Click();
+  EXPECT_THAT(Calls, ElementsAre("first", "second", "first", "first"));
+}
+
+TEST_F(UiKitTest, AListenerThatThrowsStillReleasesTheBlock) {
+  const auto button = MakeButton("button");
+  button->OnClick += [] { throw std::runtime_error("broken"); };
+  EXPECT_THROW(button->Click(), std::runtime_error);
+  Game.Seconds(0.4);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {
+  const test::LogCapture log;
+  for (const bool cancelled : {true, false}) {
+    const Completion<int> work;
+    const Async<int> held = ClickBlock::SetBlockAsync(work.Task());
+    EXPECT_TRUE(ClickBlock::Block());
+    cancelled ? work.Cancel() : work.Reject(std::make_exception_ptr(std::runtime_error("broken")));
+    EXPECT_EQ(Game.Await(held), 0);
+    EXPECT_FALSE(ClickBlock::Block());
+  }
+  EXPECT_THAT(log.Texts(LogType::Error), ElementsAre("ClickBlock: broken"));
+}
+
+TEST_F(UiKitTest, NoticesQueueOutlastAScreenChangeAndReuseTheirBlocks) {
+  Fire(NoticePopupSignal::Info("first"));
+  Fire(NoticePopupSignal{});
+  Fire(NoticePopupSignal::Info("second"));
+  const Ref<BasePopup> first = Notice();
+  const auto blocks = first->GetComponentsInChildren<NoticeComponent>();
+  Fire(app::ViewChangedSignal{app::States::Shop});
+  Game.Seconds(0.5);
+  ASSERT_EQ(Notice(), first);
+
+  first->Close();
+  first->Close();
+  Game.Seconds(0.5);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(NoticePopup::IsActive());
+  EXPECT_EQ(Notice()->GetComponentsInChildren<NoticeComponent>(), blocks);
+
+  Notice()->Close();
+  Game.Seconds(0.5);
+  EXPECT_FALSE(NoticePopup::IsActive());
+}
+
+TEST_F(UiKitTest, ANoticeButtonClosesThenRunsTheCloseActionThenItsOwn) {
+  const auto answer = [&](const NoticePopupSignal& request, Side side) {
+    Fire(request);
+    Notice().As<NoticePopup>()->Answer(side);
+    Game.Seconds(0.5);
+    EXPECT_FALSE(Notice());
+    return std::exchange(Calls, {});
+  };
+  auto choice = NoticePopupSignal::TwoButtons({}, "text", {ButtonTextId::No, Records("left")},
+                                              {ButtonTextId::Yes, Records("right")}, Records("close"));
+  choice.NoDisposeButtonRight = true;
+  EXPECT_THAT(answer(choice, Side::Left), ElementsAre("close", "left"));
+  EXPECT_THAT(answer(choice, Side::Right), ElementsAre("right"));
+
+  const auto rightOnly = NoticePopupSignal::FromLayout("headline", {}, {}, Records("right"), Records("close"));
+  EXPECT_THAT(answer(rightOnly, Side::Center), ElementsAre("close", "right"));
+  EXPECT_THAT(answer(rightOnly, Side::Left), ElementsAre("close"));
+}
+
+TEST_F(UiKitTest, TheBlockersLimitRunsFromTheFirstRequestWithTheCountsThatAreOpen) {
+  const auto activity = Services->Resolve<HandheldActivityController>();
+  const auto blocksAfter = [&](double seconds) {
+    Game.Seconds(seconds);
+    activity->Tick();
+    activity->Tick();
+    return activity->IsBlocking();
+  };
+  Fire(BlockerSignal{BlockerSource::Backend, BlockerStatus::Complete});
+  Fire(BlockerSignal{.Source = BlockerSource::Backend, .IgnoreBlocker = true});
+  EXPECT_FALSE(blocksAfter(0));
+
+  Fire(BlockerSignal{BlockerSource::Both});
+  EXPECT_TRUE(blocksAfter(4));
+  Fire(BlockerSignal{BlockerSource::Backend});
+  EXPECT_TRUE(blocksAfter(2));
+  Fire(BlockerSignal{BlockerSource::Device, BlockerStatus::Failed});
+  EXPECT_FALSE(blocksAfter(0));
+}
+
+TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {
+  BackstepPath path({"lounge", Records("lounge")});
+  path.Push({"A", Records("old A")});
+  path.Push({"B", Records("B")});
+  path.Push({"C", Records("C")});
+  path.Push({"A", Records("new A")});
+  EXPECT_EQ(path.Current().StateName, "C");
+  path.Pop(true);
+  for (int i = 0; i < 3; ++i) path.Pop(false);
+  EXPECT_THAT(Calls, ElementsAre("new A", "lounge", "lounge"));
+}
+
+TEST_F(UiKitTest, AHideablePanelStartsHiddenAndTurnsBackMidway) {
+  const auto panel =
+      Game.Build(R"(<HideablePanel size="10" hiddenPos="100 0"/>)", Canvas).GetComponent<HideablePanel>();
+  panel->Toggle();
+  Game.Frames(2);
+  EXPECT_FALSE(panel->IsVisible());
+  panel->Toggle();
+  panel->SkipToEnd();
+  EXPECT_FALSE(panel->IsInTransition());
+  EXPECT_EQ(panel->GetRect().AnchoredPosition().x, 100);
+  panel->Show();
+  Game.Seconds(0.3);
+  EXPECT_TRUE(panel->IsVisible());
+}
+
+TEST_F(UiKitTest, ARowTakesTilesUpToItsCapacity) {
+  const auto row = Game.Build("<MenuTileContainer/>", Canvas).GetComponent<MenuTileContainer>();
+  const auto fits = [&](int share) {
+    return row->TryAddTile(*Game.Build(fmt::format("<MenuTile share='Fill_{}'/>", share)).GetComponent<MenuTile>());
+  };
+  EXPECT_THAT((std::array{fits(66), fits(50), fits(33), fits(33)}), ElementsAre(true, false, true, false));
+}
+
+TEST(NoticeLayoutTest, ReadsNamesInAnyCaseAndSortsStably) {
+  const auto layout = PopupDataTest::Parse(R"({"SCROLL":"TRUE","width":"Wide","other":1,"Components":[
+      {"order":2,"value":"b"},{"order":"2","value":"c"},{"order":"x","value":"a"}]})");
+  ASSERT_TRUE(layout);
+  EXPECT_TRUE(layout->Scrolls());
+  EXPECT_EQ(layout->FrameWidth(), 460);
+  std::string values;
+  for (const ComponentData& component : layout->SortedComponents()) values += component.Value();
+  EXPECT_EQ(values, "abc");
+
+  for (const char* text : {"Notice", "12", "null", R"({"components":3})"}) EXPECT_FALSE(PopupDataTest::Parse(text));
+}
+
+TEST(NoticeLayoutTest, OnlyTheMessageDecidesWhetherItScrolls) {
+  EXPECT_FALSE(PopupDataTest::Of({}, std::string(800, 'a'), "footer").Scrolls());
+  EXPECT_TRUE(PopupDataTest::Of({}, std::string(801, 'a'), {}).Scrolls());
+}
+
+}  // namespace
+}  // namespace corvane::ui
