@@ -1,7 +1,6 @@
 #include "game/ui/kelmar_timer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "core/async.h"
@@ -32,9 +31,8 @@ Static<Counter> counter;
 
 Async<> Tick() {
   // Each wait ends on a frame, a little late. Counting from the start keeps that from adding up to a skipped second.
-  const double start = Time::Elapsed();
-  while (counter->Timers.HasListeners()) {
-    co_await Delay(TickSeconds - std::fmod(Time::Elapsed() - start, TickSeconds));
+  for (double next = Time::Elapsed() + TickSeconds; counter->Timers.HasListeners(); next += TickSeconds) {
+    co_await Delay(next - Time::Elapsed());
     Log::Guard([] { counter->Timers(); });
   }
 }

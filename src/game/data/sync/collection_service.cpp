@@ -53,7 +53,10 @@ CollectionService::CollectionService(std::span<const CollectionKind> kinds, Pers
 
 void CollectionService::Initialize() {
   LoadSavedCollectionsNames();
-  for (const std::string& name : _savedCollectionsNames) Load(name);
+  for (SyncedCollection& collection : _collections) {
+    TakeCacheFile(collection);
+    TakeShippedDefault(collection);
+  }
   _isInitialized = true;
 }
 
@@ -92,8 +95,10 @@ std::vector<MetaCollectionVersion> CollectionService::GetVersions() const {
 void CollectionService::Load(std::string_view name) {
   SyncedCollection* collection = Find(name);
   if (!collection) return;
+  const auto before = collection->CurrentVersion();
   TakeCacheFile(*collection);
-  TakeShippedDefault(*collection);
+  if (!collection->CurrentVersion()) TakeShippedDefault(*collection);
+  if (_isInitialized && collection->CurrentVersion() != before) OnCollectionChanged(std::string(name));
 }
 
 void CollectionService::TakeCacheFile(SyncedCollection& collection) {
@@ -114,7 +119,7 @@ void CollectionService::TakeShippedDefault(SyncedCollection& collection) {
       if (TakeIfNewer(collection, *text)) Save(collection);
     } else if (!collection.CurrentVersion()) {
       Report("meta_missing_streaming", fmt::format("{}:no such file", name));
-      StoreLog.Warning("{} collection is null in streaming", name);
+      StoreLog.Error("{} collection is null in streaming", name);
     }
   } catch (const std::runtime_error& error) {
     Report("LFSA", fmt::format("{} : {}", name, error.what()));

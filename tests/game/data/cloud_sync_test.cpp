@@ -1,0 +1,265 @@
+#include <deque>
+
+#include <gmock/gmock.h>
+
+#include "core/signal_bus.h"
+#include "core/waits.h"
+#include "game/app/analytics/analytics_signals.h"
+#include "game/backend/modules/i_cloud_sync_module.h"
+#include "game/data/model/sync_type.h"
+#include "game/data/sync/cloud_sync_controller.h"
+#include "game/data/sync/collection_service.h"
+#include "support/log_capture.h"
+#include "support/test_assets.h"
+#include "support/test_backend.h"
+#include "support/test_loop.h"
+
+namespace corvane::test {
+namespace {
+
+using namespace data;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Fruit : ISyncType {
+  int Price = 0;
+
+  static void Describe(Fields<Fruit>& f) {
+    f.Base<ISyncType>();
+    f("price", &Fruit::Price);
+  }
+};
+using Fruits = Collection<Fruit, "Fruits">;
+
+std::string Doc(std::string_view oid, int price) {
+  return fmt::format(R"({{"_id":{{"$oid":"{}"}},"price":{}}})", oid, price);
+}
+
+/// A status of "Fruits" with these further members.
+std::string Status(std::string_view members) {
+  return fmt::format(R"({{"metaCollection":"Fruits",{}}})", members);
+}
+
+std::string Adding(int version, std::string_view documents, bool forced = false) {
+  return Status(
+      fmt::format(R"("currentVersion":{},"forceSync":{},"docs":{{"docsAdded":[{}]}})", version, forced, documents));
+}
+
+/// Answers each request a frame later with the next status, or with a time-out when there is none.
+class ScriptedSync final : public Object, public backend::IGS_CloudSyncModule {
+ public:
+  backend::Answer<backend::SyncMetasResponse> SyncMetas(const std::vector<MetaCollectionVersion>& asked) override {
+    for (const auto& entry : asked) {
+      Asked.push_back(
+          fmt::format("{} {}{}", entry.CollectionName, entry.LocalVersion, entry.ForceSync ? " forced" : ""));
+    }
+    return Reply();
+  }
+
+  std::vector<std::string> Asked;
+  std::deque<std::string> Statuses;
+
+ private:
+  backend::Answer<backend::SyncMetasResponse> Reply() {
+    co_await NextFrame();
+    if (Statuses.empty()) co_return {nullptr, backend::GSError{"timeout"}};
+    const std::string text = fmt::format(R"({{"syncLogs":{{"Fruits":{}}}}})", Statuses.front());
+    Statuses.pop_front();
+    co_return {FromJsonText<Shared<backend::SyncMetasResponse>>(text), {}};
+  }
+};
+
+class CloudSyncTest : public testing::Test, public Object {
+ protected:
+  CloudSyncTest() {
+    Ship(1, Doc("apple", 1));
+    bus.Subscribe<app::ReportAnalyticsClientErrorSignal>(
+        {this, [this](const app::ReportAnalyticsClientErrorSignal& report) { reports.push_back(report.Code); }});
+  }
+
+  void Ship(int version, std::string_view documents) {
+    assets.Write("collections/Fruits.json", fmt::format(R"({{"version":{},"documents":[{}]}})", version, documents));
+  }
+
+  /// Starts the game anew on the same data folder, against a backend that announces this version.
+  bool Launch(std::int64_t announced, std::string_view device = "device") {
+    const std::array kinds{CollectionKind::Of<Fruits>()};
+    const Callback<SignInState()> signIn(
+        this, [announced] { return SignInState{true, false, MetaList{{"Fruits", announced}}}; });
+    store = MakeOwned<CollectionService>(kinds, storage, Encryptor(device), bus);
+    sync = MakeOwned<CloudSyncController>(signIn, module, *store, bus);
+    Watch();
+    module.Asked.clear();
+    store->Initialize();
+    return loop.Await(sync->InitializeAsync());
+  }
+
+  void Announce(std::int64_t version) { loop.Await(sync->SyncLogList({{"Fruits", version}})); }
+  void Watch() { sync->AddWatcher<Fruits>({this, &CloudSyncTest::OnChanged}); }
+  void OnChanged() { ++changes; }
+
+  std::string Stock() const {
+    std::string stock;
+    for (const auto& fruit : sync->QueryAll<Fruits>()) stock += fmt::format("{}={} ", fruit->_id->Oid, fruit->Price);
+    return fmt::format("{}v{}", stock, sync->GetVersion<Fruits>());
+  }
+
+  LogCapture log;
+  TestLoop loop;
+  TestAssets assets;
+  platform::TemporaryFolder folder;
+  PersistentStorage storage{folder.Path()};
+  SignalBus bus;
+  ScriptedSync module;
+  Owned<CollectionService> store;
+  Owned<CloudSyncController> sync;
+  std::vector<std::string> reports;
+  int changes = 0;
+};
+
+TEST_F(CloudSyncTest, AChangeReachesItsWatcherSurvivesARelaunchAndIsNotAskedForAgain) {
+  ASSERT_TRUE(Launch(1));
+  EXPECT_THAT(module.Asked, IsEmpty());
+  Watch();
+
+  module.Statuses = {Adding(2, Doc("pear", 5))};
+  Announce(2);
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
+  EXPECT_EQ(changes, 1);
+
+  ASSERT_TRUE(Launch(2));
+  EXPECT_EQ(Stock(), "apple=1 pear=5 v2");
+  EXPECT_THAT(module.Asked, IsEmpty());
+  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
+}
+
+TEST_F(CloudSyncTest, StatusesFollowTheVersionRule) {
+  const std::pair<std::string, const char*> steps[] = {
+      {Adding(1, Doc("stale", 0)), "apple=1 v1"},
+      {Adding(3, Doc("pear", 2) + "," + Doc("apple", 3) + "," + Doc("pear", 4)), "apple=3 pear=4 v3"},
+      {Status(fmt::format(R"("currentVersion":4,"docs":{{"docsUpdated":[{},{}],"docsDeleted":["apple","fig"]}})",
+                          Doc("fig", 1), Doc("kiwi", 6))),
+       "pear=4 kiwi=6 v4"},
+      {Adding(5, Doc("plum", 1) + R"(,{"_id":{"$oid":"bad"},"price":[]})", true), "pear=4 kiwi=6 v4"},
+      {Adding(5, R"({"price":1})"), "pear=4 kiwi=6 v4"},
+      {Adding(2, Doc("lime", 7), true), "lime=7 v2"},
+      {Status(R"("docs":{})"), "v-1"},
+  };
+  ASSERT_TRUE(Launch(1));
+  for (const auto& [status, stock] : steps) {
+    store->Update(FromJsonText<SyncStatus>(status));
+    EXPECT_EQ(Stock(), stock) << status;
+  }
+  EXPECT_EQ(changes, 4);
+}
+
+TEST_F(CloudSyncTest, ADamagedCacheFallsBackToTheShippedDefaultAndIsSyncedAgain) {
+  for (const char* damage : {"", R"({"_data":[{"_id")", R"({"_data":[7],"currentVersion":2})",
+                             R"({"currentVersion":2})", R"({"_data":[],"currentVersion":2,"name":"Nuts"})"}) {
+    SCOPED_TRACE(damage);
+    storage.Write("cache_Fruits.dat", damage);
+    reports.clear();
+    module.Statuses = {Adding(2, Doc("pear", 5))};
+    ASSERT_TRUE(Launch(2));
+    EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
+    EXPECT_EQ(Stock(), "apple=1 pear=5 v2");
+    EXPECT_THAT(reports, ElementsAre("LFPA CSCDSF"));
+  }
+  EXPECT_EQ(changes, 0) << "the start tells no watcher";
+}
+
+TEST_F(CloudSyncTest, TheNamesOfAnotherDeviceCostNothing) {
+  storage.Write("cache_collections.dat", Encryptor("another").EncryptString(R"(["Fruits"])"));
+  ASSERT_TRUE(Launch(1));
+  EXPECT_THAT(reports, ElementsAre("LSCN"));
+  EXPECT_EQ(Stock(), "apple=1 v1");
+}
+
+TEST_F(CloudSyncTest, AShippedDefaultReplacesOnlyAnOlderCache) {
+  module.Statuses = {Adding(5, Doc("pear", 5), true)};
+  ASSERT_TRUE(Launch(5));
+  Ship(4, Doc("old", 1));
+  ASSERT_TRUE(Launch(5));
+  EXPECT_EQ(Stock(), "pear=5 v5");
+
+  Ship(6, Doc("new", 1));
+  ASSERT_TRUE(Launch(6));
+  EXPECT_EQ(Stock(), "new=1 v6");
+}
+
+TEST_F(CloudSyncTest, AFaultyShippedDefaultIsReportedAndLeftAlone) {
+  assets.Write("collections/Fruits.json", "{");
+  module.Statuses = {Adding(1, Doc("pear", 5), true)};
+  ASSERT_TRUE(Launch(1));
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits -1 forced"));
+  EXPECT_THAT(reports, testing::Contains("LFSA"));
+  EXPECT_EQ(engine::Resources::Read("collections/Fruits.json"), "{");
+}
+
+TEST_F(CloudSyncTest, AnOlderCacheFileNeverReplacesWhatIsHeld) {
+  ASSERT_TRUE(Launch(1));
+  const std::string older = *storage.Read("cache_Fruits.dat");
+  module.Statuses = {Adding(2, Doc("pear", 5)), Adding(3, Doc("fig", 6))};
+  Announce(2);
+  storage.Write("cache_Fruits.dat", older);
+  Announce(3);
+  EXPECT_EQ(Stock(), "apple=1 pear=5 fig=6 v3");
+}
+
+TEST_F(CloudSyncTest, AFailedStatusIsSkippedAndAskedForOnceMoreForced) {
+  const std::string failed = Status(R"("currentVersion":2,"errorLogs":{"errors":["busy"]})");
+  module.Statuses = {failed, failed};
+  EXPECT_FALSE(Launch(2));
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits -1 forced"));
+  EXPECT_FALSE(sync->IsInitializing());
+  EXPECT_FALSE(Launch(2)) << "after a time-out";
+
+  ASSERT_TRUE(Launch(1));
+  module.Statuses = {failed, Adding(2, Doc("pear", 5), true)};
+  Announce(2);
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits -1 forced"));
+  EXPECT_EQ(Stock(), "pear=5 v2");
+}
+
+TEST_F(CloudSyncTest, QueriesThatMissAskTheBackendOnce) {
+  ASSERT_TRUE(Launch(1));
+  const auto isDear = [](const Fruit& fruit) { return fruit.Price > 1; };
+  module.Statuses = {Adding(2, Doc("pear", 5))};
+  EXPECT_FALSE(sync->QueryCache<Fruits>(isDear));
+  EXPECT_THAT(sync->QueryCacheWhere<Fruits>(isDear), IsEmpty());
+  loop.Frames(3);
+  EXPECT_EQ(sync->QueryCache<Fruits>(isDear)->Price, 5);
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
+}
+
+TEST_F(CloudSyncTest, AResetLeavesNoCollection) {
+  ASSERT_TRUE(Launch(1));
+  store->ResetCache();
+  EXPECT_FALSE(sync->IsInitialized());
+  EXPECT_EQ(Stock(), "v-1");
+  EXPECT_FALSE(storage.Exists("cache_Fruits.dat"));
+  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")), "[]");
+}
+
+TEST(ShippedCollectionsTest, AreTheOnesThatTheBackendAnnouncesAndAllReadable) {
+  const LogCapture log;
+  TestBackend backend;
+  SignalBus bus;
+  CollectionService store(RegisteredCollections(), PersistentStorage(backend.Folder.Path()), Encryptor("device"), bus);
+  store.Initialize();
+  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
+
+  std::map<std::string, std::int64_t> held;
+  for (const auto& entry : store.GetVersions()) held[entry.CollectionName] = entry.LocalVersion;
+  EXPECT_EQ(held, FromJson<decltype(held)>(backend.NewDevice().SignIn().at("metaList")));
+}
+
+TEST(EncryptorTest, KeepsItsFormat) {
+  // Made with another implementation of the key derivation and the cipher.
+  EXPECT_EQ(Encryptor("device").EncryptString("Grüße"), "+cLXfM+gQgWr997n7tg8cA==");
+  EXPECT_EQ(Encryptor("device").DecryptString("+cLXfM+gQgWr997n7tg8cA=="), "Grüße");
+  EXPECT_THROW(Encryptor("device").DecryptString("not Base64"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace corvane::test
