@@ -1,4 +1,4 @@
-"""The bake's caching, atlases and models. Run with tools/ on PYTHONPATH."""
+"""The bake's caching, atlases, sounds and models. Run with tools/ on PYTHONPATH."""
 
 import io
 import json
@@ -10,8 +10,10 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
+from bake.audio.mixer import mix_recipe
+from bake.audio.signals import RATE
 from bake.item import BakeError
-from bake.kinds import sprites
+from bake.kinds import sounds, sprites
 from bake.modelling.builder import build_model
 from bake.modelling.gltf import encode_glb
 from bake.oven import Cache, bake
@@ -63,6 +65,36 @@ class Sheets(InFolder):
         self.write("assets/sprites/S/a.svg", SVG.format("<g>"))
         for _ in range(2):
             self.assertRegex(str(self.bake()[1][0]), r"a\.svg:2: error")
+
+
+class Sounds(InFolder):
+    VOICE = "voice v\n  sine 1 tail .5 decay 0\n"
+
+    def mix(self, text: str) -> np.ndarray:
+        return mix_recipe(self.write("a.sounds", self.VOICE + text))["a"]
+
+    def test_notes_sound_at_their_pitch_and_time(self):
+        left = self.mix("sound a level .5 room 0 .1\n  play v step 1\n    A4 . Bb2 -\n")[0]
+        for second, frequency in ((0, 440), (2, 117), (3, 117)):
+            self.assertEqual(abs(np.fft.rfft(left[second * RATE:][:RATE])).argmax(), frequency)
+        self.assertAlmostEqual(abs(left).max(), 0.5)
+        np.testing.assert_allclose(left[[0, int(1.75 * RATE), -1]], 0, atol=1e-6)
+
+    def test_a_loop_rings_on_into_its_start_without_a_click(self):
+        loop = self.mix("music a tempo 120 beats 4\n  play v\n    . . . Db3\n")
+        self.assertEqual(loop.shape, (2, 2 * RATE))
+        self.assertGreater(abs(loop[:, :RATE // 10]).max(), 0.4)
+        self.assertLessEqual(abs(loop[:, 0] - loop[:, -1]).max(), abs(np.diff(loop)).max())
+
+    def test_two_bakes_are_alike(self):
+        path = self.write("a.sounds", "sound a\n  noise for .1 low 4000 500\n")
+        self.assertEqual(sounds.bake_sounds(path), sounds.bake_sounds(path))
+
+    def test_a_mistake_names_its_line(self):
+        for lines, error in (("play v\n    H4", "5: .*'H4'"), ("play w\n    A4", "4: .*no voice"),
+                             ("sine 440", "4: .*'for'"), ("sine 440 for 1 loud 2", "4: .*'loud'")):
+            with self.subTest(lines), self.assertRaisesRegex(BakeError, rf"a\.sounds:{error}"):
+                self.mix(f"sound a\n  {lines}\n")
 
 
 class Models(InFolder):

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/assets/resources.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/event_translator.h"
 
 namespace corvane::engine {
@@ -16,6 +18,19 @@ Window* currentWindow = nullptr;
 
 [[noreturn]] void Fail(std::string_view sentence) {
   throw GraphicsUnavailable(fmt::format("{} ({})", sentence, SDL_GetError()));
+}
+
+// Without the file, the desktop's default icon stays.
+void ShowIcon(SDL_Window* window) {
+  const auto file = Resources::Find("icon.png");
+  if (!file) return;
+  auto icon = Bitmap::Load(*file);
+  if (!icon) return;
+  const int pixelBytes = BytesPerPixel(icon->Format);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon->Pixels.data(), icon->Width, icon->Height, 8 * pixelBytes, icon->Width * pixelBytes, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -64,6 +79,7 @@ struct Window::Native {
     if (Handle) Context = SDL_GL_CreateContext(Handle);
     if (!Context) Fail("The game needs OpenGL ES 3.0, which this machine's graphics driver does not offer.");
 
+    if (!options.Headless) ShowIcon(Handle);
     SDL_SetWindowMinimumSize(Handle, SmallestSize.x, SmallestSize.y);
     // Shows a late frame at once, where the driver can, rather than a whole refresh later.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
