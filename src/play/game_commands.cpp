@@ -57,11 +57,15 @@ void GoTo(Journey& journey, Line& line) {
   WaitForScreen(journey, state == States::Tasks || state == States::GeneralTasks ? States::Challenges : state);
 }
 
-/// Sends an operation as the game sends its events, so that the answer's wallet, rewards and level-up are applied.
-void Send(Journey& journey, std::string_view operation, JsonObject arguments) {
+/// Sends as the game sends its events, so that the answer's wallet, rewards and level-up are applied.
+backend::Answer<backend::GSResponse> Request(Journey& journey, std::string_view event, JsonObject arguments) {
   WaitForAccount(journey);
-  const auto answer = FindService<backend::BackendController>()->SendRequestAsync<backend::GSResponse>(
-      platform::BackendRequest::LogEvent(operation, std::move(arguments)));
+  return FindService<backend::BackendController>()->SendRequestAsync<backend::GSResponse>(
+      platform::BackendRequest::LogEvent(event, std::move(arguments)));
+}
+
+void Send(Journey& journey, std::string_view operation, JsonObject arguments) {
+  const auto answer = Request(journey, operation, std::move(arguments));
   journey.WaitUntilSolved([&] { return answer.IsDone() ? "" : "there is no answer"; });
   if (const auto error = answer.Result().Error)
     throw JourneyFailure(fmt::format("The backend refused {}: {}", operation, error->Code));
@@ -89,6 +93,11 @@ void SendOperation(Journey& journey, Line& line) {
   Send(journey, name, line.Arguments());
 }
 
+void RequestWithoutWaiting(Journey& journey, Line& line) {
+  const std::string event = line.Word();
+  Request(journey, event, line.Arguments()).Forget();
+}
+
 std::string InputBlocker(Journey&) {
   if (app::Control::IsRestarting()) return "the game is restarting";
   return ui::ClickBlock::Block() ? "the click block is set" : "";
@@ -101,6 +110,7 @@ const bool registered = Register({
     Command{"level", "level N",
             [](Journey& journey, Line& line) { Send(journey, "raise-level", {{"level", Whole(line)}}); }},
     Command{"send", "send OPERATION [JSON]", &SendOperation},
+    Command{"request", "request EVENT [JSON]", &RequestWithoutWaiting},
     InputGate{&InputBlocker},
 });
 

@@ -37,6 +37,7 @@ void ApplicationController::OnLogMessage(const LogMessage& message) {
 }
 
 void ApplicationController::ShowRestartNotice() {
+  if (Control::IsRestarting()) return;
   Tween::CancelAll();
   auto notice = ui::NoticePopupSignal::FromError({.Code = "something-broke"}, {.OnClick = &Control::Restart},
                                                  &Control::RestartBecauseOfException);

@@ -1,5 +1,6 @@
 #include "game/ui/popups/base_popup.h"
 
+#include "core/async.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
@@ -10,6 +11,14 @@ namespace {
 using engine::Tween;
 
 constexpr float OpeningScale = 0.92f;
+
+/// Also ends when an exception cancels every tween: a popup left half open would hold up the restart notice.
+Async<> FadeThen(Ref<engine::CanvasGroup> group, float to, float seconds, Callback<void()> then) {
+  co_await Tween::Alpha(group, to, seconds).Unscaled();
+  if (!group || Tween::IsTweening(group)) co_return;
+  group->SetAlpha(to);
+  then();
+}
 
 }  // namespace
 
@@ -33,9 +42,9 @@ void BasePopup::Open(Callback<void()> handOver) {
 }
 
 void BasePopup::Fade(float to, Callback<void()> then) {
-  _canvasGroup->SetInteractable(false);
   Tween::Cancel(_canvasGroup);
-  Tween::Alpha(_canvasGroup, to, FadeSeconds).Unscaled().OnComplete(std::move(then));
+  _canvasGroup->SetInteractable(false);
+  FadeThen(_canvasGroup, to, FadeSeconds, std::move(then)).Forget();
 }
 
 void BasePopup::Close() {
