@@ -1,0 +1,154 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async.h"
+#include "core/callback.h"
+#include "engine/scene/component.h"
+#include "game/battle/flow/model/turn.h"
+#include "game/battle/playback/guard_animation_triggers.h"
+#include "game/battle/playback/guard_parts.h"
+#include "game/items/model/gs_item.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::engine {
+class Animator;
+class ModelRenderer;
+}  // namespace corvane::engine
+
+namespace corvane::guards {
+struct GuardTableRow;
+}
+
+namespace corvane::battle {
+
+class IBattleProgress;
+
+/// The behaviour of every guard model, in the hangar, on the formation grid and in battle. `GuardLoadingService` makes
+/// them from the template guards/guard, and lends them out.
+///
+/// In battle it stands for one unit of the record. It decides nothing: every value that it applies is a step's.
+class GuardObject : public engine::Component {
+ public:
+  enum class Setup { None, Inspection, Formation, Battle, Equipment, Lounge };
+
+  /// Seconds of a hit's knock-back at normal speed.
+  static constexpr float HitDuration = 0.2f;
+
+  static void Describe(Fields<GuardObject>& f);
+
+  /// Once, for a new copy of the template: gives it the row's model, with its points, and shots.
+  void Assemble(const guards::GuardTableRow& row);
+  /// Prepares the guard for one use. Throws `std::out_of_range` for a value that is none.
+  void OnSpawned(Setup setup);
+  /// Strips what an earlier use left (see guard_parts.h), and stands the guard on the origin of `parent`.
+  void Cleanup(engine::Parent parent);
+  /// Stands the guard on the origin of `parent`, unturned and unscaled.
+  void PlaceOn(engine::Parent parent);
+  void SetModelScale(float scaleFactor);
+
+  /// Revives the guard.
+  void InitializeStats(double health, double kelmar);
+  void ShowIndicator();
+  /// Applies the step's change to the guard, its card and the total of the step's side.
+  void UpdateStats(const Action& action);
+  /// One projectile's hit. A burst changes the stats on its first hit, and can kill on its last.
+  void Defend(const Action& action, bool lastHit, bool triggerDeath);
+  /// Shows the damage that a damage magnet took over for that unit in this turn.
+  void CheckForDivertedDamage(int unitIndex);
+  /// Once a life. The fall and the explosion are others' answer to `GuardDestroyedSignal`.
+  void Die();
+  bool IsDead() const { return _isDead; }
+  virtual void Dodge();
+  void AddStateIndicator(const BattleState& state) const;
+  void RemoveStateIndicator(const BattleState& state) const;
+  /// The first of that kind; empty when there is none.
+  Ref<IBattleStateEffect> GetBattleStateEffect(StateEffectKind kind) const;
+
+  /// Starts an animation, unless it is playing, and lasts as long as the one that it interrupts.
+  Async<> PlayAnimation(engine::AnimatorKey trigger);
+  void Idle();
+  Async<> ChargeUpAttack() { return PlayAnimation(GuardAnimationTriggers::ChargeUpAttackTriggerKey); }
+  Async<> AttackAttack() { return PlayAnimation(GuardAnimationTriggers::AttackAttackTriggerKey); }
+  Async<> RecoverAttack() { return PlayAnimation(GuardAnimationTriggers::RecoverAttackTriggerKey); }
+  Async<> ChargeUpSpecial() { return PlayAnimation(GuardAnimationTriggers::ChargeUpSpecialTriggerKey); }
+  Async<> AttackSpecial() { return PlayAnimation(GuardAnimationTriggers::AttackSpecialTriggerKey); }
+  Async<> RecoverSpecial() { return PlayAnimation(GuardAnimationTriggers::RecoverSpecialTriggerKey); }
+  Async<> TakeDamage() { return PlayAnimation(GuardAnimationTriggers::TakeDamageTriggerKey); }
+  Async<> Destroyed() { return PlayAnimation(GuardAnimationTriggers::DestroyedTriggerKey); }
+  Async<> RotateLeft() { return PlayAnimation(GuardAnimationTriggers::RotateLeftTriggerKey); }
+  Async<> RotateRight() { return PlayAnimation(GuardAnimationTriggers::RotateRightTriggerKey); }
+
+  /// Steps aside and back, within a second.
+  Async<> DodgyDodge();
+  /// A knock-back: moves the animated model to a position in the guard's own space. For `StartRoutine`.
+  Routine ApplyForce(glm::vec3 target, float duration, Callback<void()> callback = {});
+  /// Turns towards the target or, without one, the way that the parent faces. A duration of 0 means a second.
+  void HandleAimRotation(const Ref<engine::Transform>& target, float duration);
+
+  /// The catalogue entry, and its model id.
+  items::GSItem ItemData;
+  std::string GuardId;
+
+  float Health = 0;
+  float MaxHealth = 0;
+  /// The charge.
+  float Kelmar = 0;
+  float MaxKelmar = 300;
+  std::optional<TakingTeam> Team;
+  /// Its slot of the grid.
+  int LocationInt = 0;
+  Ref<IUnitStatusCard> CurrentIndicator;
+  std::vector<Ref<IBattleStateEffect>> StateEffects;
+
+  /// These three share a child object. `Cleanup` restores its pose and its material.
+  Ref<engine::Transform> Model;
+  Ref<engine::ModelRenderer> Renderer;
+  Ref<engine::Animator> Animator;
+
+  /// Where shots hit, and where the status card hangs.
+  Ref<engine::SceneObject> GameObjectToTarget;
+  Ref<engine::SceneObject> Overhead;
+  /// Left, then right.
+  std::vector<Ref<engine::SceneObject>> StandardAttackSpawnPositions;
+  std::vector<Ref<engine::SceneObject>> SpecialAttackSpawnPositions;
+  int StandardShotID = 0;
+  /// By `ActionIdHelper::SpecialAttackLevel`.
+  std::vector<int> SpecialShotIDs;
+
+ private:
+  void OnEnable() override;
+
+  SignalBus& Bus();
+  IBattleProgress& Progress();
+  void ShowHealth(bool animate) const;
+  void TickStateEffect(StateEffectKind kind) const;
+  Routine SideStep(glm::vec3 target);
+  Routine RotateGuard(glm::vec3 direction, float duration);
+
+  Ref<SignalBus> _signalBus;
+  Ref<IBattleProgress> _progress;
+  /// The step that `Defend` applied last.
+  std::optional<Action> _previousAction;
+  RoutineHandle _turn;
+  RoutineHandle _sideStep;
+  bool _isDead = false;
+};
+
+/// A guard that is only a point to aim at: of the cross attack, and of a drone's relay. It is its own target.
+class TargetDummy final : public GuardObject {
+ public:
+  static void Describe(Fields<TargetDummy>& f);
+
+  void Dodge() override {}
+
+ private:
+  void Awake() override;
+};
+
+}  // namespace corvane::battle
