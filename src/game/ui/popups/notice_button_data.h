@@ -25,7 +25,7 @@ enum class ButtonTextId {
   On,
   Off,
   Register,
-  UseDevice
+  UseDevice,
 };
 enum class ButtonIconType { None, Cross, Tick };
 enum class BackgroundColorType { Blue, Red, Green };

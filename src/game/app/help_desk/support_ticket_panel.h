@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/async.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane::backend {
+class IAccountManagementController;
+}
+
+namespace corvane::engine {
+class Button;
+class Dropdown;
+class InputField;
+}  // namespace corvane::engine
+
+namespace corvane::app {
+
+class ISupportController;
+
+/// The popup in which the player writes to the support. It keeps what was typed until a ticket has been created.
+class SupportTicketPanel final : public ui::BasePopup {
+ public:
+  struct Signal {};
+  static void Describe(Fields<SupportTicketPanel>& f);
+  void Construct(Ref<ISupportController> support, Ref<backend::IAccountManagementController> account);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  Async<> SubmitTicket();
+
+  Ref<ISupportController> _support;
+  Ref<backend::IAccountManagementController> _account;
+  Ref<engine::Button> _submit;
+  Ref<engine::Dropdown> _ticketType;
+  Ref<engine::InputField> _subject;
+  Ref<engine::InputField> _comment;
+  Ref<engine::InputField> _sender;
+  Ref<engine::InputField> _email;
+};
+
+}  // namespace corvane::app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/app/base_view.h"
+
+namespace corvane::backend {
+class IAccountManagementController;
+}
+
+namespace corvane::data {
+class ILocalizationController;
+}
+
+namespace corvane::engine {
+class Dropdown;
+class LocalizedText;
+class Slider;
+class Toggle;
+}  // namespace corvane::engine
+
+namespace corvane::app {
+
+class ISettingsController;
+
+/// The settings screen. Changes take effect at once, and are saved to the account when the player leaves.
+class SettingsView final : public BaseView {
+ public:
+  static void Describe(Fields<SettingsView>& f);
+  void Construct(Ref<ISettingsController> settings, Ref<data::ILocalizationController> localization,
+                 Ref<backend::IAccountManagementController> account);
+
+ private:
+  void OnLoad(const ViewData& data) override;
+  void OnDispose() override;
+
+  void OnSettingsLoaded();
+  void ListLanguages();
+  void OnLanguageValueChanged(int index);
+  void ShowAccount();
+  void Logout();
+  void ResetGameData();
+
+  Ref<ISettingsController> _settings;
+  Ref<data::ILocalizationController> _localization;
+  Ref<backend::IAccountManagementController> _account;
+
+  Ref<engine::Dropdown> _languageDropdown;
+  Ref<engine::Slider> _musicSlider;
+  Ref<engine::Slider> _effectSlider;
+  Ref<engine::Toggle> _muteSound;
+  Ref<engine::Toggle> _muteMusic;
+  Ref<engine::Toggle> _muteEffects;
+  Ref<engine::Toggle> _autoCompleteSwitch;
+  Ref<engine::Toggle> _noticeSwitch;
+  Ref<engine::LocalizedText> _accountStatus;
+
+  /// Those of the dropdown's options, in its order.
+  std::vector<std::string> _languages;
+};
+
+}  // namespace corvane::app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/app/base_view.h"
+
+namespace corvane::app {
+class IAudioController;
+class IUpdateClientController;
+}  // namespace corvane::app
+
+namespace corvane::platform {
+class PlatformServices;
+}
+
+namespace corvane::backend {
+
+class IAccountManagementController;
+class IAuthenticationController;
+
+/// The start screen: it signs in, and moves on to the account load or, without an account, to the login screen.
+class AuthenticationView final : public app::BaseView {
+ public:
+  void Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account,
+                 Ref<app::IAudioController> audio, Ref<app::IUpdateClientController> updates,
+                 Shared<platform::PlatformServices> platform);
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  Async<> RunInit();
+  Routine CheckConnectionStatus();
+
+  Ref<IAuthenticationController> _authentication;
+  Ref<IAccountManagementController> _account;
+  Ref<app::IAudioController> _audio;
+  Ref<app::IUpdateClientController> _updates;
+  Shared<platform::PlatformServices> _platform;
+};
+
+}  // namespace corvane::backend

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/app/base_view.h"
+#include "game/backend/account/screens/character_card.h"
+#include "game/backend/account/screens/server_card.h"
+
+namespace corvane::app {
+class ISettingsController;
+}
+
+namespace corvane::engine {
+class Button;
+class Dropdown;
+class InputField;
+}  // namespace corvane::engine
+
+namespace corvane::platform {
+class PlatformServices;
+}
+
+namespace corvane::backend {
+
+class IAccountManagementController;
+class ICharacterController;
+class ICredentialsController;
+
+/// The screen on which the player changes to another character or account, or creates a character on a server.
+class CharacterView final : public app::BaseView {
+ public:
+  static void Describe(Fields<CharacterView>& f);
+  void Construct(Ref<app::ISettingsController> settings, Ref<ICharacterController> character,
+                 Ref<IAccountManagementController> account, Ref<ICredentialsController> credentials,
+                 Ref<ServerCard::Factory> serverCards, Ref<Character_Card::Factory> characterCards,
+                 Shared<platform::PlatformServices> platform);
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+
+  void OnSegmentInfoLoaded(const SegmentInfo& info);
+  void OnCharactersUpdated(const std::vector<CharacterOverview>& characters);
+  void OnServerSelected(const ServerCard::Signal& signal);
+  void OnCharacterSelected(const Character_Card::Signal& signal);
+  void CreateCharacter();
+  void SwitchCharacter();
+
+  /// Fills the dropdown with this account, the other saved logins and the entry that adds one.
+  void ListCredentials();
+  void OnChangeAccount(int index);
+  void AddUser();
+  void Logout();
+  void OpenHelpExternal();
+
+  Ref<app::ISettingsController> _settings;
+  Ref<ICharacterController> _character;
+  Ref<IAccountManagementController> _account;
+  Ref<ICredentialsController> _credentials;
+  Ref<ServerCard::Factory> _serverCards;
+  Ref<Character_Card::Factory> _characterCards;
+  Shared<platform::PlatformServices> _platform;
+
+  Ref<engine::SceneObject> _serverContent;
+  Ref<engine::SceneObject> _characterContent;
+  Ref<engine::InputField> _characterName;
+  Ref<engine::Button> _switchCharacter;
+  Ref<engine::Dropdown> _otherAccounts;
+  Ref<engine::SceneObject> _addAccount;
+  Ref<engine::InputField> _addUser;
+  Ref<engine::InputField> _addPass;
+  Ref<engine::SceneObject> _help;
+
+  std::string _selectedInstance;
+  CharacterOverview _selectedCharacter;
+};
+
+}  // namespace corvane::backend

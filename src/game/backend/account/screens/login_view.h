@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/app/base_view.h"
+#include "game/backend/model/gs_error.h"
+
+namespace corvane::engine {
+class InputField;
+}
+
+namespace corvane::backend {
+
+class IAccountManagementController;
+class IAuthenticationController;
+
+/// The title screen of a device without an account: the player starts a new one, or signs in to one that exists.
+class LoginView final : public app::BaseView {
+ public:
+  static void Describe(Fields<LoginView>& f);
+  void Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account);
+
+ private:
+  void Login();
+  void CreateAccount();
+  void OnCreateAccountConfirmed();
+  void OnCreateAccountError(GSError error);
+  void SubmitPasswordReset();
+
+  Ref<IAuthenticationController> _authentication;
+  Ref<IAccountManagementController> _account;
+  Ref<engine::InputField> _username;
+  Ref<engine::InputField> _password;
+  Ref<engine::InputField> _forgotPasswordEmail;
+};
+
+}  // namespace corvane::backend

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/backend/account/account_popup_signals.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+namespace engine {
+class InputField;
+}
+}  // namespace corvane
+
+namespace corvane::backend {
+
+class IAccountManagementController;
+
+/// The popup in which the player registers the account.
+class Register final : public ui::BasePopup {
+ public:
+  using Signal = RegisterSignal;
+  static void Describe(Fields<Register>& f);
+  void Construct(Ref<SignalBus> signalBus, Ref<IAccountManagementController> account);
+
+  void Show(Signal) {}
+  void Dispose() override { Close(); }
+
+ private:
+  void RegisterUser();
+
+  Ref<SignalBus> _signalBus;
+  Ref<IAccountManagementController> _account;
+  Ref<engine::InputField> _emailField;
+  Ref<engine::InputField> _passwordField;
+  Ref<engine::InputField> _verifyField;
+};
+
+}  // namespace corvane::backend

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/backend/account/account_popup_signals.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane::engine {
+class LocalizedText;
+}
+
+namespace corvane::backend {
+
+class IAccountManagementController;
+
+/// Tells the details of a server, and which of the account's characters lives there.
+class ServerInfoPopup final : public ui::BasePopup {
+ public:
+  using Signal = ServerInfoPopupSignal;
+  static void Describe(Fields<ServerInfoPopup>& f);
+  void Construct(Ref<IAccountManagementController> account);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  Ref<IAccountManagementController> _account;
+  Ref<engine::LocalizedText> _info;
+};
+
+}  // namespace corvane::backend

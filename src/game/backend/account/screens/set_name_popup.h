@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/app/lounge_popup.h"
+#include "game/backend/account/account_popup_signals.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+namespace engine {
+class Button;
+class InputField;
+}  // namespace engine
+namespace platform {
+class PlatformServices;
+}
+}  // namespace corvane
+
+namespace corvane::backend {
+
+class ICharacterController;
+
+/// The popup in which a new player names the commander. There is no way past it.
+class SetNamePopup final : public ui::BasePopup {
+ public:
+  using Signal = SetNamePopupSignal;
+  static void Describe(Fields<SetNamePopup>& f);
+  void Construct(Ref<ICharacterController> character);
+
+  void Show(Signal signal);
+
+ private:
+  void Dismiss() override {}
+  void OnClosed() override { _onNamed(); }
+  void CheckValue();
+  void Submit();
+  void CheckSubmission(bool success);
+
+  Ref<ICharacterController> _character;
+  Ref<engine::InputField> _inputField;
+  Ref<engine::Button> _submit;
+  Callback<void()> _onNamed;
+};
+
+/// Brings that popup up in the lounge while the account has no name. A service.
+class CommanderNameQuery final : public Object, public app::ILoungePopup {
+ public:
+  CommanderNameQuery(SignalBus& signalBus, Shared<platform::PlatformServices> platform);
+
+  app::LoungePopupKind Kind() const override { return app::LoungePopupKind::CommanderName; }
+  bool TryShow(Callback<void()> showNext) override;
+
+ private:
+  SignalBus& _signalBus;
+  Shared<platform::PlatformServices> _platform;
+  bool _isShowing = false;
+};
+
+}  // namespace corvane::backend
