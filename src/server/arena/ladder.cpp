@@ -1,0 +1,229 @@
+#include "server/arena/ladder.h"
+
+#include <algorithm>
+
+#include "core/fields.h"
+#include "game/backend/model/character_data.h"
+#include "game/backend/model/push_codes.h"
+#include "server/battle/battle_history.h"
+#include "server/battle/battles.h"
+#include "server/frame/content.h"
+#include "server/frame/happenings.h"
+#include "server/frame/player.h"
+#include "server/frame/registry.h"
+#include "server/frame/request.h"
+#include "server/items/drop_counters.h"
+#include "server/items/squads.h"
+#include "server/social/teams.h"
+
+namespace corvane::server {
+namespace {
+
+using challenges::Position;
+
+constexpr const char* Feature = "arena";
+constexpr const char* Counter = "arena";
+constexpr int MostEntries = 100;
+/// A player can challenge up to this many ranks above, or a sixth of the way to the top if that is more.
+constexpr int LeastReach = 5;
+constexpr int ReachDivisor = 6;
+constexpr int ExperienceForAWin = 40;
+constexpr int CreditsForAWinPerLevel = 30;
+
+/// A document of "Rivals".
+struct Rival {
+  static void Describe(Fields<Rival>& f) {
+    f("playerID", &Rival::PlayerId);
+    f("name", &Rival::Name);
+    f("level", &Rival::Level);
+    f("units", &Rival::Units);
+  }
+
+  std::string PlayerId;
+  std::string Name;
+  int Level = 1;
+  std::vector<guards::Unit> Units;
+};
+
+struct Ladder {
+  static constexpr std::string_view Kind = "ArenaLadder";
+  static void Describe(Fields<Ladder>& f) { f("ids", &Ladder::Ids); }
+
+  /// 0 for someone who is not on it.
+  int RankOf(const std::string& playerId) const {
+    const auto found = std::ranges::find(Ids, playerId);
+    return found == Ids.end() ? 0 : static_cast<int>(found - Ids.begin()) + 1;
+  }
+
+  /// From the top.
+  std::vector<std::string> Ids;
+};
+
+Ladder& LadderOf(Request& request, const Player& player) {
+  auto& ladder = player.Instance().Get<Ladder>();
+  if (ladder.Ids.empty()) {
+    for (const Rival& rival : request.GetContent().All<Rival>("Rivals")) ladder.Ids.push_back(rival.PlayerId);
+  }
+  return ladder;
+}
+
+const Rival* FindRival(const Request& request, const std::string& playerId) {
+  return request.GetContent().Find("Rivals", &Rival::PlayerId, playerId);
+}
+
+Player* FindNeighbour(Request& request, const std::string& playerId) {
+  return request.FindPlayer(request.GetPlayer().InstanceId(), playerId);
+}
+
+int ReachFrom(int rank) {
+  return std::max(LeastReach, rank / ReachDivisor);
+}
+
+void ReplyPositions(Request& request, const std::vector<int>& ranks) {
+  const Ladder& ladder = LadderOf(request, request.GetPlayer());
+  std::vector<Position> positions;
+  for (const int rank : ranks) {
+    positions.push_back(ProfileOf(request, ladder.Ids.at(rank - 1)).value());
+    positions.back().Rank = rank;
+  }
+  request.Reply("data", positions);
+}
+
+void GetTop(Request& request) {
+  ArenaRankOf(request, request.GetPlayer());
+  std::vector<int> ranks(std::min<std::size_t>(request.Int("entryCount", 1, MostEntries),
+                                               LadderOf(request, request.GetPlayer()).Ids.size()));
+  std::iota(ranks.begin(), ranks.end(), 1);
+  ReplyPositions(request, ranks);
+}
+
+/// The player, below opponents spread over the reach; near the top, those who follow make up the number.
+void GetOpponents(Request& request) {
+  const int wanted = request.Int("entryCount", 2, MostEntries);
+  const int own = ArenaRankOf(request, request.GetPlayer());
+  const int last = static_cast<int>(LadderOf(request, request.GetPlayer()).Ids.size());
+
+  std::set<int> ranks{own};
+  for (int step = 0; step < wanted - 1; ++step) {
+    ranks.insert(std::max(1, own - 1 - step * (ReachFrom(own) - 1) / std::max(1, wanted - 2)));
+  }
+  for (int rank = own + 1; std::ssize(ranks) < wanted && rank <= last; ++rank) ranks.insert(rank);
+  ReplyPositions(request, {ranks.begin(), ranks.end()});
+}
+
+// The rank that the client names may be stale; the opponent is who counts.
+void RequestBattle(Request& request) {
+  Player& player = request.GetPlayer();
+  const std::string opponentId = request.Text("OPP_PLAYER_ID");
+  Require(opponentId != player.Id(), "challengeSelf");
+  const int own = ArenaRankOf(request, player);
+  const int theirs = LadderOf(request, player).RankOf(opponentId);
+  Require(theirs > 0, "invalid-playerID");
+  Require(theirs >= own - ReachFrom(own), "opponent-out-of-reach");
+  Require(UsesLeftOf(request, player, Counter) > 0, "no-uses-left");
+  Reserve(request, {.Kind = std::string(ArenaBattleKind), .Details = {{"opponent", opponentId}}},
+          DefendersOf(request, opponentId));
+}
+
+void ChargeForBattle(Request& request, const BattleStarting& battle) {
+  if (battle.Terms.Kind == ArenaBattleKind) Require(TrySpendUses(request, Counter, 1), "no-uses-left");
+}
+
+battle::PlayerSummary SummaryOf(Request& request, const std::string& playerId, int rank) {
+  const Position profile = ProfileOf(request, playerId).value();
+  return {playerId, profile.Name, profile.Level, rank, profile.Team, profile.Average};
+}
+
+void SettleBattle(Request& request, const BattleFought& battle) {
+  if (battle.Terms.Kind != ArenaBattleKind) return;
+  Player& attacker = battle.Who;
+  const std::string defenderId(battle.Terms.Details.at("opponent").as_string());
+  Player* defender = FindNeighbour(request, defenderId);
+  Ladder& ladder = LadderOf(request, attacker);
+  const int own = ladder.RankOf(attacker.Id());
+  const int theirs = ladder.RankOf(defenderId);
+
+  if (battle.IsWon()) {
+    attacker.GrantCurrency("xp", ExperienceForAWin);
+    attacker.GrantCurrency("credits", CreditsForAWinPerLevel * attacker.Level());
+  }
+  if (battle.IsWon() && theirs < own) {
+    request.Raise(ArenaRankChanging{attacker, own, theirs});
+    if (defender) request.Raise(ArenaRankChanging{*defender, theirs, own});
+    std::swap(ladder.Ids[own - 1], ladder.Ids[theirs - 1]);
+  }
+
+  const battle::BattleSummary summary{battle.Record->BattleID,
+                                      challenges::LeaderboardHistory::DefaultArena,
+                                      battle.IsWon() ? attacker.Id() : defenderId,
+                                      request.NowMilliseconds(),
+                                      SummaryOf(request, attacker.Id(), own),
+                                      SummaryOf(request, defenderId, theirs)};
+  KeepInHistory(attacker, summary, *battle.Record);
+  if (defender) {
+    KeepInHistory(*defender, summary, *battle.Record);
+    request.Push(defenderId, backend::PushCodes::PlayerAttacked, ToJson(summary).as_object());
+  }
+}
+
+void AddRank(Request& request, const CharacterDataWanted& wanted) {
+  if (!wanted.Who.IsFeatureOpen(Feature)) return;
+  auto& history = wanted.Data.LeaderboardHistory.emplace();
+  history[history.DefaultArena].RankChanges.push_back({request.NowMilliseconds(), ArenaRankOf(request, wanted.Who)});
+}
+
+}  // namespace
+
+int ArenaRankOf(Request& request, Player& player) {
+  Ladder& ladder = LadderOf(request, player);
+  if (ladder.RankOf(player.Id()) == 0) ladder.Ids.push_back(player.Id());
+  return ladder.RankOf(player.Id());
+}
+
+std::string RivalId(int firstRank) {
+  return fmt::format("rival-{}", firstRank);
+}
+
+std::optional<Position> ProfileOf(Request& request, const std::string& playerId) {
+  Position profile{.PlayerId = playerId, .Instance = request.GetPlayer().InstanceId(), .When = request.Now()};
+  if (const Rival* rival = FindRival(request, playerId)) {
+    const auto squad = DefendersOf(request, playerId);
+    profile.Name = rival->Name;
+    profile.Level = rival->Level;
+    profile.Average = AverageStarsOf(*squad, request.GetContent());
+    profile.Pilot = squad->SignatureUnit()->Pilot->IdOrNone();
+    profile.Guard = squad->SignatureUnit()->Guard->IdOrNone();
+  } else if (const Player* player = FindNeighbour(request, playerId)) {
+    const CharacterRecord& record = player->Record();
+    profile.Name = record.Name;
+    profile.Level = record.Level;
+    profile.Average = record.AvgStarRating;
+    profile.Pilot = record.PilotId;
+    profile.Guard = record.GuardId;
+  } else {
+    return std::nullopt;
+  }
+  profile.UserName = profile.Name;
+  profile.Team = MembershipOf(request, request.GetPlayer().Instance(), playerId);
+  return profile;
+}
+
+Shared<guards::Squad> DefendersOf(Request& request, const std::string& playerId) {
+  if (const Rival* rival = FindRival(request, playerId)) {
+    const auto squad = SquadOf(Opponent{.SquadName = rival->Name, .Units = rival->Units}, request.GetContent());
+    squad->IsPIBS = false;  // A rival is shown as any commander is.
+    return squad;
+  }
+  return BattleSquadOf(request, OrRefuse(FindNeighbour(request, playerId), "invalid-playerID"));
+}
+
+CORVANE_SERVER_AREA("arena", area) {
+  area.Event("GET_TOPX", &GetTop, {.Feature = Feature});
+  area.Event("GET_OPPONENTS", &GetOpponents, {.Feature = Feature});
+  area.Event("REQUEST_BATTLE", &RequestBattle, {.Feature = Feature});
+  area.On(&ChargeForBattle);
+  area.On(&SettleBattle);
+  area.On(&AddRank);
+}
+
+}  // namespace corvane::server
