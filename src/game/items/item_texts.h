@@ -7,8 +7,10 @@
 
 namespace corvane::items {
 
-/// "1,356" for equipment; for a pilot or a guard its modifier, as a percentage.
+/// As a stat number. For a pilot or a guard, use the modifier below.
 std::string CalculatePowerAsString(const GSItem& item, int level);
+/// "25%"; 0 for anything but a pilot or a guard.
+std::string CalculatePowerModAsString(const GSItem& item);
 /// The name of credits or sparks; empty for any other currency.
 std::string GetLocalized(Currencies currency);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/dependency.h"
 #include "core/event.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
@@ -20,10 +21,14 @@
 namespace corvane {
 class SignalBus;
 }
+namespace corvane::app {
+class IAnalyticsController;
+}
 namespace corvane::backend {
 class ICharacterController;
 class IGS_MissionModule;
 class ITransactionController;
+struct CharacterData;
 struct GetCharacterDataResponse;
 struct GSResponse;
 struct SyncPlayerStateResponse;
@@ -53,7 +58,7 @@ class LootDropTableService final : public Object, public IInitializable, public 
  public:
   LootDropTableService(backend::ICharacterController& character, data::ICloudSyncController& sync,
                        backend::IGS_MissionModule& missions, SignalBus& bus,
-                       backend::ITransactionController& transactions);
+                       backend::ITransactionController& transactions, Lazy<app::IAnalyticsController> analytics);
 
   void Initialize() override;
   void Dispose() override;
@@ -89,11 +94,11 @@ class LootDropTableService final : public Object, public IInitializable, public 
   Event<const std::string&, const DropCounter&> OnLootTablesUpdated;
 
  private:
-  void LoadLootTables();
-  void LoadDefinitions();
+  std::vector<Shared<GroupCounterDetails>> Definitions() const;
   Shared<GroupCounterDetails> Definition(const std::string& table) const;
   Shared<DropCounter> HeldCounter(const std::string& table) const;
-  Shared<DropCounter> AddCounter(const std::string& table, DropCounter counter);
+  /// The character's counter, which is added if it is missing.
+  Shared<DropCounter> HoldCounter(const std::string& table, std::int64_t initialUses);
   Shared<DropCounter> CounterOf(const GroupCounterDetails& definition);
 
   void OnCharacterChanged();
@@ -101,10 +106,12 @@ class LootDropTableService final : public Object, public IInitializable, public 
   void UpdateClock();
   std::chrono::seconds CalculateNext(const GroupCounterDetails& definition) const;
   void RestartTimer(const std::string& table);
-  void Rebuild(DropCounters counters, bool force);
+  void Rebuild(DropCounters counters);
+  void RebuildFrom(const Shared<backend::CharacterData>& character);
   void ApplyPassiveGain();
 
-  void SendRefill(TransactionRequestPermission permission, const std::string& table, Callback<void(bool)> onRefreshed);
+  void SendRefill(TransactionRequestPermission permission, const crafting::Costs& cost, const std::string& table,
+                  const Callback<void(bool)>& onRefreshed);
   void OnRefreshed(const std::string& table, const backend::GSResponse& response);
 
   backend::ICharacterController& _character;
@@ -112,9 +119,8 @@ class LootDropTableService final : public Object, public IInitializable, public 
   backend::IGS_MissionModule& _missions;
   SignalBus& _bus;
   backend::ITransactionController& _transactions;
+  Lazy<app::IAnalyticsController> _analytics;
 
-  std::vector<Shared<GroupCounterDetails>> _definitions;
-  std::vector<Shared<LootTableDropTable>> _lootTables;
   /// The coming instance reset on the service clock, on which every reset is a midnight.
   std::optional<std::chrono::seconds> _nextReset;
   std::chrono::seconds _now{};

@@ -70,6 +70,9 @@ class CharacterController final : public Object,
   }
   const GSBalance& Balances() const override { return _character.Balances; }
   const items::DropCounters& DropCounters() const override { return _character.DropCounters; }
+  void AddDropCounter(const std::string& table, Shared<items::DropCounter> counter) override {
+    _character.DropCounters[table] = std::move(counter);
+  }
   int ClipsTotal() const override { return _character.ClipsTotal; }
   int MaxUnitPerSquad() const override { return _character.MaxUnitPerSquad; }
   int AvailableSquadsCount() const override { return _character.AvailableSquadsCount; }

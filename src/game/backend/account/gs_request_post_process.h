@@ -7,6 +7,10 @@ namespace corvane {
 class SignalBus;
 }
 
+namespace corvane::items {
+class LootDropTableService;
+}
+
 namespace corvane::backend {
 
 class ITransactionController;
@@ -16,12 +20,13 @@ class GSRequestPostProcess final : public Object {
  public:
   using Signal = PostProcessSignal;
 
-  GSRequestPostProcess(SignalBus& signalBus, ITransactionController& transactions);
+  GSRequestPostProcess(SignalBus& signalBus, ITransactionController& transactions, items::LootDropTableService& drops);
 
  private:
   void OnProcessSignalReceived(const Signal& signal);
 
   ITransactionController& _transactions;
+  items::LootDropTableService& _drops;
 };
 
 }  // namespace corvane::backend

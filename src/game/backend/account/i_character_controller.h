@@ -51,6 +51,7 @@ class ICharacterController {
 
   virtual const GSBalance& Balances() const = 0;
   virtual const items::DropCounters& DropCounters() const = 0;
+  virtual void AddDropCounter(const std::string& table, Shared<items::DropCounter> counter) = 0;
   virtual int ClipsTotal() const = 0;
   virtual int MaxUnitPerSquad() const = 0;
   virtual int AvailableSquadsCount() const = 0;

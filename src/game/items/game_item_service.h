@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/async.h"
+#include "core/lifecycle.h"
+#include "core/object.h"
+#include "game/items/i_game_item_service.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::data {
+class ICloudSyncController;
+class ILocalizationController;
+}  // namespace corvane::data
+
+namespace corvane::items {
+
+/// Builds the catalogue from the synced collections, and keeps it current. A service.
+class GameItemService final : public Object, public IGameItemService, public IInitializable, public IDisposable {
+ public:
+  GameItemService(data::ILocalizationController& localization, data::ICloudSyncController& sync, SignalBus& bus);
+
+  void Initialize() override;
+  void Dispose() override;
+
+  bool IsInitialized() const override { return _isInitialized; }
+  const std::vector<GSItem>& GameItems() const override { return _items; }
+  GSItem GetItem(std::optional<std::int64_t> itemId) override;
+  std::string GetItemName(const ItemData& item) override;
+  std::string GetItemTag(const ItemData& item) override;
+  std::string GetItemDescription(const ItemData& item) override;
+  std::string GetItemCategory(const ItemData& item) override;
+  std::vector<ItemData> CombineItemsAndShards(const std::vector<ItemData>& items) override;
+  PilotPositions GetPilotPositions(const std::vector<PilotIdGridIdData>& lines) override;
+
+ private:
+  Async<> BuildWhenSynced();
+  void BuildIfSynced();
+  bool RebuildCatalogue();
+  bool RebuildBaseStats();
+  bool RebuildModifiers();
+  void OnGameItemsChanged();
+  void OnBaseStatsChanged();
+  void OnModifiersChanged();
+  void Announce(bool changed);
+  std::string TextOf(const ItemData& item, std::string_view category);
+
+  data::ILocalizationController& _localization;
+  data::ICloudSyncController& _sync;
+  SignalBus& _bus;
+  std::vector<GSItem> _items;
+  std::unordered_map<std::int64_t, std::size_t> _positionById;
+  bool _isInitialized = false;
+};
+
+}  // namespace corvane::items

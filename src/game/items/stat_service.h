@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/object.h"
+#include "game/items/i_stat_service.h"
+#include "game/items/model/unit_stats.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::backend {
+class IGS_SquadModule;
+}
+namespace corvane::data {
+class ICloudSyncController;
+class ILocalizationController;
+}  // namespace corvane::data
+
+namespace corvane::items {
+
+class IGameItemService;
+
+/// Applies the rules of model/unit_stats.h to the synced data, and turns stats into rows. A service.
+class StatService final : public Object, public IStatService, private IItemLookup {
+ public:
+  StatService(SignalBus& bus, data::ILocalizationController& localization, backend::IGS_SquadModule& module,
+              IGameItemService& catalogue, data::ICloudSyncController& sync);
+
+  std::string GetStatName(const std::string& identifier) override;
+  std::string GetStatDescription(const std::string& identifier) override;
+  std::string GetStatTooltip(const std::string& identifier) override;
+  void CalculateUnitsStats(std::vector<Shared<guards::Unit>> units, Callback<void(const UnitsStats&)> done) override;
+  ItemStats GetItemStats(const ItemData& item) override;
+  float CalculateUnitStarRating(const Shared<guards::Unit>& unit, bool isPibs) override;
+  int CalculateTotalPower(const Shared<guards::Unit>& unit) override;
+  int GetHighestPowerUnitIndex(const Shared<guards::Squad>& squad) override;
+  std::vector<StatData> ListStats(const ItemStats& stats, bool includeAll) override;
+  std::vector<StatData> CompareStats(const ItemStats& left, const ItemStats& right, StatComparison how) override;
+
+ private:
+  GSItem FindItem(int itemId) const override;
+  const crafting::ItemLevelDetails* FindLevelDetails(int itemId) const override;
+  void AskBackend(const std::vector<Shared<guards::Unit>>& units, const Callback<void(const UnitsStats&)>& done);
+  StatData RowOf(const StatField& field, const ItemStats& stats);
+
+  SignalBus& _bus;
+  data::ILocalizationController& _localization;
+  backend::IGS_SquadModule& _module;
+  IGameItemService& _catalogue;
+  data::ICloudSyncController& _sync;
+  /// Loaded at first need, and kept.
+  mutable std::vector<Shared<crafting::ItemLevelDetails>> _levelDetails;
+};
+
+}  // namespace corvane::items
