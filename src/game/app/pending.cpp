@@ -4,6 +4,12 @@
 #include "game/app/base_view.h"
 #include "game/app/installers.h"
 #include "game/app/views/local_view_template.h"
+#include "game/battle/flow/battle_collections.h"
+#include "game/battle/playback/i_battle_playback_controller.h"
+#include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/challenges/i_challenge_controller.h"
+#include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/guards/guard_loading_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/header/header_signals.h"
 
@@ -22,6 +28,40 @@ class NoTutorial final : public Object, public tutorial::IFTUEController {
   void SkipTutorial() override {}
 };
 
+class NoChallenges final : public Object, public challenges::IChallengeController {
+ public:
+  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, int) const override { return true; }
+};
+
+class NoPlayback final : public Object,
+                         public battle::IBattlePlaybackController,
+                         public battle::IBattleResourceHandler {
+ public:
+  NoPlayback(guards::GuardLoadingService& pool, data::ICloudSyncController& sync) : _pool(pool), _sync(sync) {}
+
+  bool HasStatusCards() const override { return true; }
+  void LoadBattle() override {}
+  void SetHealthText() override {}
+  void Play(int, int) override { OnPlaybackCompleted(); }
+
+  Async<> LoadBattleAsync(Shared<battle::BattleData>) override { return {}; }
+  Async<Ref<battle::GuardObject>> GetGuardObjectAsync(Shared<guards::Unit> unit,
+                                                      Ref<engine::SceneObject> parent) override {
+    const auto guard = co_await _pool.Get(*unit->Guard, battle::GuardObject::Setup::Battle);
+    guard->PlaceOn(parent);
+    co_return guard;
+  }
+  void CacheGuards() override {}
+  void UnloadBattle() override {}
+  void GetGridInfo(int mapId, Callback<void(Shared<battle::GridInfo>)> callback) override {
+    callback(_sync.QueryCache<battle::GridsCache>([&](const battle::GridInfo& grid) { return grid.GridID == mapId; }));
+  }
+
+ private:
+  guards::GuardLoadingService& _pool;
+  data::ICloudSyncController& _sync;
+};
+
 class PendingView final : public BaseView {
   void OnLoad(const ViewData&) override {
     Bus().Fire(ui::HeaderBackstepSignal{EnumName(State), {this, [this] { GoTo(State); }}});
@@ -30,6 +70,8 @@ class PendingView final : public BaseView {
 };
 
 void Install(Container& container, const InstallPlaces&) {
+  container.Bind<NoChallenges>().As<challenges::IChallengeController>();
+  container.Bind<NoPlayback>().As<battle::IBattlePlaybackController, battle::IBattleResourceHandler>();
   container.Bind<NoTutorial>().As<tutorial::IFTUEController>();
 
   for (const States state : BaseView::PreloadViews) {

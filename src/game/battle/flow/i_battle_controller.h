@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/async.h"
 #include "core/callback.h"
 #include "core/ref.h"
 #include "core/shared.h"
 #include "game/battle/flow/model/battle_responses.h"
 #include "game/battle/flow/model/challenge_data.h"
 
-namespace corvane::guards {
-class GuardObject;
-}
-
 namespace corvane::battle {
 
 class FormationGrid;
+class GuardObject;
 
 /// Why the formation screen is shown: the `std::string` data of its `ChangeViewSignal`.
 namespace FormationKind {
@@ -34,7 +32,7 @@ inline constexpr const char* Tutorial = "tutorial";
 struct OpponentPreview {
   /// None when there is nothing to show.
   std::optional<guards::Squad::Battle> Squad;
-  std::vector<Ref<guards::GuardObject>> Guards;
+  std::vector<Ref<GuardObject>> Guards;
   /// The squad could not be had, and the player has been told.
   bool Failed = false;
 };

@@ -2,34 +2,30 @@
 
 #include <vector>
 
-#include "core/callback.h"
+#include "core/async.h"
 #include "core/ref.h"
 #include "core/shared.h"
-#include "game/app/i_gs_initialize.h"
 #include "game/battle/flow/model/grid_info.h"
 #include "game/guards/model/squad.h"
 
-namespace corvane::guards {
-class GuardObject;
-}
-
 namespace corvane::battle {
 
+class GuardObject;
+
 /// The service behind the formation screen.
-class IFormationController : public app::IGSInitialize {
+class IFormationController {
  public:
+  virtual ~IFormationController() = default;
+
   /// Loads one of the battlefields at random, unless one is loaded, and switches its cameras on.
   virtual Async<> LoadScenesAndDoRandomStuff() = 0;
-  /// Stores the squad, then confirms the reserved battle. One of the two callbacks runs.
-  virtual Async<> StartBattle(Shared<guards::Squad> currentSquad, Callback<void()> onSuccess,
-                              Callback<void()> onError) = 0;
-  /// Stores the squad, then starts a quick battle, whose outcome popup takes over.
-  virtual Async<> StartSimBattle(Shared<guards::Squad> currentSquad, Callback<void()> onError) = 0;
+  /// Stores the squad, then confirms the reserved battle. It ends with the answer, before the battle loads.
+  virtual Async<bool> StartBattle(Shared<guards::Squad> currentSquad) = 0;
   /// Whether the units meet the restrictions of a calendar challenge.
   virtual bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const = 0;
-  /// The callback runs at once; the grid is empty when there is none of that id.
-  virtual void GetGridInfo(int mapId, Callback<void(Shared<GridInfo>)> callback) = 0;
-  virtual void CacheActiveGuard(Ref<guards::GuardObject> guard) = 0;
+  /// Empty when there is no grid of that id.
+  virtual Shared<GridInfo> GetGridInfo(int mapId) = 0;
+  virtual void CacheActiveGuard(Ref<GuardObject> guard) = 0;
   virtual void CacheAllActiveGuards() = 0;
 };
 

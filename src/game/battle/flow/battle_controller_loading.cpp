@@ -1,0 +1,171 @@
+// The records: taking them from an answer or the package, loading them for the replay, and their outcome.
+#include "core/scope_exit.h"
+#include "core/waits.h"
+#include "engine/text/localization.h"
+#include "game/app/view_signals.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/backend/modules/i_battle_module.h"
+#include "game/battle/flow/battle_controller.h"
+#include "game/battle/flow/battle_stage.h"
+#include "game/battle/flow/outcome_popup_signal.h"
+#include "game/battle/flow/packaged_battles.h"
+#include "game/battle/playback/i_battle_playback_controller.h"
+#include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/loading_panel_signal.h"
+
+namespace corvane::battle {
+namespace {
+
+using challenges::Position;
+using tutorial::TutorialHooks;
+using tutorial::TutorialSignal;
+
+constexpr int NoItem = -1;
+constexpr int TutorialGuard = 53;
+constexpr int TutorialPilot = 1;
+constexpr const char* TutorialInstance = "default#0";
+
+Position PositionOf(const PlayerSummary& player, const std::string& instance) {
+  return {.PlayerId = player.PlayerID,
+          .Name = player.Name,
+          .Rank = player.RankBefore,
+          .Instance = instance,
+          .Average = player.Average,
+          .Pilot = NoItem,
+          .Guard = NoItem,
+          .Team = player.Team,
+          .Level = player.Level};
+}
+
+Position UnknownPosition(std::string_view term, const std::string& instance) {
+  return {.Name = engine::Localize(term),
+          .Instance = instance,
+          .Average = 1,
+          .Pilot = 1,
+          .Guard = 1,
+          .Team = social::Team{}};
+}
+
+bool IsPlayable(const Shared<BattleData>& record) {
+  return record && record->BattleSetUpData.AttackingSquad && record->BattleSetUpData.DefendingSquad;
+}
+
+}  // namespace
+
+bool BattleController::TakeRecord(Shared<battle::BattleData> record) {
+  if (!IsPlayable(record)) {
+    ReportUnreadableRecord();
+    return false;
+  }
+  StopCountdown();
+  _record = std::move(record);
+  _record->BattleID = _activeBattleId;
+  return true;
+}
+
+void BattleController::TakeStars(const backend::GSResponse& response) {
+  if (response.QuestStarsAwarded) _starsAwarded = response.QuestStarsAwarded;
+  if (response.ChallengeStarsAwarded) _starsAwarded = response.ChallengeStarsAwarded;
+  if (response.CalendarChallengeStarsAwarded) _starsAwarded = response.CalendarChallengeStarsAwarded;
+}
+
+Async<> BattleController::LoadBattleAsync() {
+  {
+    const ScopeExit release([this] { _requestingBattle = false; });
+    co_await _stage.Prepare();
+    co_await _resources.LoadBattleAsync(_record);
+    _signalBus.Fire(app::ChangeViewSignal{.State = app::States::Battle, .Data = _record, .Force = true});
+    co_await WaitUntil([this] { return _playback.HasStatusCards(); });
+
+    _playback.LoadBattle();
+    _playback.SetHealthText();
+    _signalBus.Fire(ui::LoadingPanelSignal{false});
+    _playback.Play(0, 0);
+  }
+  _signalBus.Fire(TutorialSignal{TutorialHooks::Battle_Loaded, true});
+}
+
+void BattleController::Replay() {
+  StopCountdown();
+  _signalBus.Fire(TutorialSignal{TutorialHooks::Battle_Started, true});
+  LoadBattleData();
+}
+
+void BattleController::AssignOutcomeObject() {
+  if (!_record || !_challenge) return;
+  const Shared<OutcomeData> outcome =
+      OutcomeData::Create(_reservation, _challenge, _record, _character.Id(), _starsAwarded);
+  if (_tutorial.TutorialIsInProgress() && outcome->IsTutorial()) {
+    _signalBus.Fire(TutorialSignal{TutorialHooks::PlayBossVideo, true});
+  } else {
+    _signalBus.Fire(OutcomePopupSignal{outcome});
+  }
+}
+
+void BattleController::LoadBattle(const BattleSummary& summary) {
+  const std::string& instance = _character.ActiveInstance();
+  _isReplayBattle = true;
+  _challenge = Share(battle::ChallengeData{.Attacker = PositionOf(summary.Attacker, instance),
+                                           .Defender = PositionOf(summary.Defender, instance),
+                                           .IsReplay = true});
+  SetBattleReservationData({});
+  _signalBus.Fire(TutorialSignal{TutorialHooks::Start_Battle, true});
+  FetchBattle(summary.BattleID);
+}
+
+void BattleController::LoadBattleByReservationId(const std::string& id) {
+  const std::string& instance = _character.ActiveInstance();
+  _isReplayBattle = false;
+  _challenge = Share(battle::ChallengeData{.Attacker = UnknownPosition("Common/Attacker", instance),
+                                           .Defender = UnknownPosition("Common/Defender", instance)});
+  FetchBattle(id);
+}
+
+void BattleController::FetchBattle(const std::string& id) {
+  _activeBattleId = id;
+  _battleModule.GetBattle(id, 0, {this, &BattleController::OnGetBattleResponseReceived}, {});
+}
+
+void BattleController::OnGetBattleResponseReceived(Shared<GetBattleResponse> response) {
+  if (!TakeRecord(response->Battle)) return;
+  TakeStars(*response);
+  LoadBattleData();
+}
+
+void BattleController::LoadTutorialBattle(Shared<guards::Squad> squad, const std::string& id) {
+  const Position player{.PlayerId = _character.Id(),
+                        .Name = _character.Name(),
+                        .Rank = _character.Rank() - 1,
+                        .Instance = TutorialInstance,
+                        .Average = 1,
+                        .Pilot = TutorialPilot,
+                        .Guard = TutorialGuard,
+                        .Team = _character.Team(),
+                        .Level = 1};
+  const Position opponent{.Name = "Tutorial",
+                          .Rank = _character.Rank(),
+                          .Instance = TutorialInstance,
+                          .Average = 1,
+                          .Pilot = NoItem,
+                          .Guard = NoItem,
+                          .Level = 1};
+  _isReplayBattle = true;
+  _challenge =
+      Share(battle::ChallengeData{.Attacker = player, .Defender = opponent, .IsReplay = true, .IsTutorial = true});
+
+  _activeBattleId = id;
+  if (!TakeRecord(ReadPackagedRecord<battle::BattleData>(id))) return;
+  if (squad) _record->BattleSetUpData.AttackingSquad = squad->GetBattleSquad();
+  _starsAwarded.Reset();
+  LoadBattleData();
+}
+
+void BattleController::StartDebugBattle(const std::string& battle) {
+  _activeBattleId = battle;
+  if (!TakeRecord(ReadPackagedRecord<battle::BattleData>(battle))) return;
+  _starsAwarded.Reset();
+  LoadBattleData();
+}
+
+}  // namespace corvane::battle

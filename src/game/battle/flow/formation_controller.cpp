@@ -1,0 +1,67 @@
+#include "game/battle/flow/formation_controller.h"
+
+#include "core/log.h"
+#include "game/battle/flow/battle_stage.h"
+#include "game/battle/flow/i_battle_controller.h"
+#include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/challenges/i_challenge_controller.h"
+#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_squad_controller.h"
+
+namespace corvane::battle {
+namespace {
+
+constexpr Logger FormationLog("FormationController: ");
+
+}  // namespace
+
+FormationController::FormationController(IBattleController& battles, guards::ISquadController& squads,
+                                         challenges::IChallengeController& challenges,
+                                         IBattleResourceHandler& resources, IBattleStage& stage,
+                                         guards::GuardLoadingService& guardPool)
+    : _battles(battles),
+      _squads(squads),
+      _challenges(challenges),
+      _resources(resources),
+      _stage(stage),
+      _guardPool(guardPool) {}
+
+Async<> FormationController::LoadScenesAndDoRandomStuff() {
+  return _stage.Prepare();
+}
+
+Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
+  const Completion<bool> submitted;
+  _squads.SubmitBattleSquad(currentSquad, {this, [submitted](bool stored) { submitted.Resolve(stored); }});
+  if (!co_await submitted.Task()) {
+    FormationLog.Error("Error submitting battle squad!!!");
+    co_return false;
+  }
+
+  const Completion<bool> confirmed;
+  _battles.ConfirmBattle({this, [confirmed](bool fought) { confirmed.Resolve(fought); }});
+  const bool started = co_await confirmed.Task();
+  if (!started) FormationLog.Error("Error confirming battle!!!");
+  co_return started;
+}
+
+bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const {
+  return _challenges.DoesSquadMeetReq(squad, calendarId);
+}
+
+Shared<GridInfo> FormationController::GetGridInfo(int mapId) {
+  Shared<GridInfo> found;
+  _resources.GetGridInfo(mapId, {this, [&found](Shared<GridInfo> grid) { found = std::move(grid); }});
+  return found;
+}
+
+void FormationController::CacheActiveGuard(Ref<GuardObject> guard) {
+  _guardPool.CacheActive(guard);
+}
+
+void FormationController::CacheAllActiveGuards() {
+  _battles.CacheGuards();
+  _guardPool.CacheAllActive();
+}
+
+}  // namespace corvane::battle

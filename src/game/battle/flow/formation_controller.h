@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/battle/flow/i_formation_controller.h"
+
+namespace corvane::challenges {
+class IChallengeController;
+}
+namespace corvane::guards {
+class GuardLoadingService;
+class ISquadController;
+}  // namespace corvane::guards
+
+namespace corvane::battle {
+
+class IBattleController;
+class IBattleResourceHandler;
+class IBattleStage;
+
+/// The one `IFormationController`; a service.
+class FormationController final : public Object, public IFormationController {
+ public:
+  FormationController(IBattleController& battles, guards::ISquadController& squads,
+                      challenges::IChallengeController& challenges, IBattleResourceHandler& resources,
+                      IBattleStage& stage, guards::GuardLoadingService& guardPool);
+
+  Async<> LoadScenesAndDoRandomStuff() override;
+  Async<bool> StartBattle(Shared<guards::Squad> currentSquad) override;
+  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const override;
+  Shared<GridInfo> GetGridInfo(int mapId) override;
+  void CacheActiveGuard(Ref<GuardObject> guard) override;
+  void CacheAllActiveGuards() override;
+
+ private:
+  IBattleController& _battles;
+  guards::ISquadController& _squads;
+  challenges::IChallengeController& _challenges;
+  IBattleResourceHandler& _resources;
+  IBattleStage& _stage;
+  guards::GuardLoadingService& _guardPool;
+};
+
+}  // namespace corvane::battle
