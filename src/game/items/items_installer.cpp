@@ -16,6 +16,7 @@
 #include "game/items/item_icon_loading_service.h"
 #include "game/items/loot_drop_table_service.h"
 #include "game/items/stat_service.h"
+#include "game/items/widgets/item_card.h"
 
 namespace corvane::items {
 namespace {
@@ -26,12 +27,13 @@ Owned<InventoryController> MakeInventory(Container& container) {
   return inventory;
 }
 
-void Install(Container& container, const app::InstallPlaces&) {
+void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<GameItemService>().As<IGameItemService, IInitializable, IDisposable>().NonLazy();
   container.Bind<StatService>().As<IStatService>();
   container.BindMethod<InventoryController>(&MakeInventory).As<IInventoryController>().NonLazy();
   container.Bind<LootDropTableService>().As<LootDropTableService, IInitializable, IDisposable>();
   container.Bind<ItemIconLoadingService>();
+  engine::BindTemplatePool<ItemCard::Pool>(container, "items/item_card", places.Root);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ class ItemCard final : public engine::Component {
   void ShowEmptySlot(std::optional<ItemCategory> category);
   void ShowWearer(bool isEquipped);
   void SetUpDragging(const CreationParams& params);
-  void Select();
+  void AnswerTap(const ItemData& item);
 
   Ref<IGameItemService> _catalogue;
   Ref<data::UiAssetService> _assets;

@@ -22,8 +22,6 @@ class IGameItemService;
 /// A row of as many stars as an item has: `<Include template="items/stars"/>`. They shrink to fit its width.
 class StarsPanel final : public engine::Component {
  public:
-  static void Describe(Fields<StarsPanel>& f);
-
   void SetStars(int count);
 };
 
@@ -46,6 +44,7 @@ class ItemTile final : public engine::Component {
   void SetPicture(Async<engine::Sprite> picture);
   /// An empty text hides the corner.
   void SetAmount(const std::string& text);
+  void ToggleShardMark(bool enable);
   void ToggleAmount(bool enable);
   void ToggleLevel(bool enable);
 

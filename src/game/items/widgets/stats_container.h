@@ -37,12 +37,12 @@ class StatsContainer final : public engine::Component {
  private:
   void OnEnable() override;
   void Populate(const std::vector<StatData>& rows);
+  void ShowFilledCards();
   void CheckContentOverflow();
   Routine Reveal();
 
   Ref<IStatService> _stats;
   Ref<engine::ScrollView> _scroll;
-  Ref<engine::SceneObject> _content;
   Ref<engine::SceneObject> _shadow;
   /// What the cards are copied from.
   Ref<StatCard> _row;

@@ -1,0 +1,222 @@
+#include "game/items/widgets/item_card.h"
+
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/text/localized_text.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_extension.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/i_inventory_controller.h"
+#include "game/items/item_popup_signals.h"
+#include "game/items/item_texts.h"
+#include "game/items/shard_upgrades.h"
+#include "game/items/widgets/item_card_index_circle.h"
+#include "game/items/widgets/item_tile.h"
+#include "game/tutorial/i_ftue_controller.h"
+
+namespace corvane::items {
+namespace {
+
+/// During the tutorial the guard's card in this slot stays where it is.
+constexpr std::string_view GuardSlotName = "Guard Container";
+
+}  // namespace
+
+CORVANE_COMPONENT(ItemCard);
+
+void ItemCard::Describe(Fields<ItemCard>& f) {
+  f("tile", &ItemCard::_tile).Required();
+  f("details", &ItemCard::_details).Required();
+  f("namePanel", &ItemCard::_namePanel).Required();
+  f("itemName", &ItemCard::_itemName).Required();
+  f("powerCaption", &ItemCard::_powerCaption).Required();
+  f("power", &ItemCard::_power).Required();
+  f("emptySlot", &ItemCard::_emptySlot).Required();
+  f("highlight", &ItemCard::_highlight).Required();
+  f("wearer", &ItemCard::_wearer).Required();
+  f("dragHandler", &ItemCard::_dragHandler).Required();
+  f("ghost", &ItemCard::_ghost).Required();
+  f("defaultSize", &ItemCard::_defaultSize).Required();
+  f("tileInset", &ItemCard::_tileInset);
+  f("onTutorialHighlightChanged", &ItemCard::OnTutorialHighlightChanged);
+  f.Operation("OnClicked", &ItemCard::OnClicked);
+  f.Operation("OnInformationButtonClicked", &ItemCard::OnInformationButtonClicked);
+}
+
+void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets,
+                         Ref<IInventoryController> inventory, Ref<SignalBus> bus,
+                         Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads) {
+  _catalogue = std::move(catalogue);
+  _assets = std::move(assets);
+  _inventory = std::move(inventory);
+  _bus = std::move(bus);
+  _tutorial = std::move(tutorial);
+  _squads = std::move(squads);
+}
+
+void ItemCard::OnEnable() {
+  _bus->Subscribe(this, &ItemCard::OnItemSelected);
+  _bus->Subscribe<ItemCategoryChangeSignal>({this, &ItemCard::OnCategoryChanged});
+}
+
+void ItemCard::OnDisable() {
+  if (_bus) _bus->UnsubscribeAll(*this);
+}
+
+void ItemCard::OnItemSelected(const ItemSelectedSignal& signal) {
+  ToggleHighlightBorder(_item == signal.ItemData);
+}
+void ItemCard::OnCategoryChanged() {
+  ToggleHighlightBorder(false);
+}
+
+void ItemCard::SetItem(const CreationParams& params) {
+  _context = params.Context;
+  _host = params.EquipmentView;
+  const bool hasItem = params.ItemData && params.ItemData->Id;
+  _item = hasItem ? std::optional(_catalogue->Complete(*params.ItemData)) : std::nullopt;
+
+  ToggleHighlightBorder(false);
+  _namePanel->SetActive(hasItem);
+  _emptySlot->SetActive(!hasItem && params.CurrentItemCategory);
+  if (hasItem) {
+    ShowItem(params);
+  } else {
+    ShowEmptySlot(params.CurrentItemCategory);
+  }
+  if (params.Icon) _tile->SetPicture(Async<engine::Sprite>::Completed(params.Icon));
+  if (params.Parent) SetParent(params.Parent);
+  SetTiled(params.IsTiled);
+  ShowWearer(params.IsEquipped);
+  SetUpDragging(params);
+}
+
+void ItemCard::ShowItem(const CreationParams& params) {
+  const bool isGuardOrPilot = _item->GameItemData.IsPilotOrGuard();
+  const bool isShard = _item->Category() == ItemCategory::Shard;
+  const bool hasPower = !isShard && _item->Category() != ItemCategory::Materials;
+  if (auto owner = isShard ? ShardOwner(*_item->Id, *_catalogue, *_inventory) : std::nullopt) {
+    owner->Count = _item->Count.value_or(0);
+    _item = std::move(owner);
+  }
+
+  const GSItem& entry = _item->GameItemData;
+  _tile->Show(*_item);
+  _tile->ToggleShardMark(isShard);
+  if (_item->Count && !params.IsEquipped && !isGuardOrPilot) {
+    _tile->SetAmount(data::LocalizationHelper::FormatXAmount(*_item->Count));
+  }
+  _itemName->SetText(_catalogue->GetItemName(*_item));
+  _powerCaption->SetActive(hasPower);
+  _power->SetActive(hasPower);
+  _power->SetText(isGuardOrPilot ? "+" + CalculatePowerModAsString(entry)
+                                 : CalculatePowerAsString(entry, _item->Level.value_or(1)));
+  _power->SetColor(_assets->GetQualityAssets(entry)->FontColor);
+}
+
+void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
+  _tile->ShowEmpty(category);
+  if (category) data::BindItemCategory(*_emptySlot, static_cast<int>(*category));
+}
+
+void ItemCard::ShowWearer(bool isEquipped) {
+  _wearer->SetActive(false);
+  if (!isEquipped || !_item || !_item->IsEquipped()) return;
+  for (const auto& unit : _squads->Squad()->Units) {
+    const guards::Unit::Slot& slot = (*unit)[_item->Category()];
+    if (!slot || slot->EquipmentId != _item->EquipmentId) continue;
+    _wearer->SetActive(true);
+    _wearer->SetIndex(unit->Index);
+    _wearer->ChangeEquippedState(unit->GetEquippedState());
+  }
+}
+
+void ItemCard::SetUpDragging(const CreationParams& params) {
+  const auto handler = _dragHandler->GetComponent<IItemCardDragHandler>();
+  const engine::SceneObject* slot = Node().GetParent();
+  const bool isPinned = _item && _item->Category() == ItemCategory::Guard && _tutorial->TutorialIsInProgress() &&
+                        slot && slot->Name() == GuardSlotName;
+  const bool canDrag = handler && _host && params.AddDragHandlerComponent && !isPinned;
+  _ghost->SetActive(false);
+  _dragHandler->SetActive(canDrag);
+  if (!canDrag) return;
+  if (_item) _ghost->Show(*_item);
+  handler->Initialize(params.IsDragEquipSetup, _item, _host, this, _ghost);
+}
+
+void ItemCard::SetParent(const Ref<engine::SceneObject>& parent) {
+  Node().SetParent(parent);
+  engine::RectTransform& rect = *engine::RectTransform::Of(&Node());
+  rect.SetAnchoredPosition({});
+  rect.SetLocalScale(glm::vec3(1));
+}
+
+void ItemCard::SetTiled(bool isTiled) {
+  _isTiled = isTiled;
+  _details->SetActive(!isTiled);
+  engine::RectTransform& rect = *engine::RectTransform::Of(&Node());
+  rect.SetWidth(isTiled ? _defaultSize.y : _defaultSize.x);
+  rect.SetHeight(_defaultSize.y);
+
+  // A tile is all picture, and keeps filling the card when a grid gives that another size.
+  engine::RectTransform& tile = *engine::RectTransform::Of(&_tile->Node());
+  if (isTiled) return tile.Stretch();
+  tile.SetAnchors({0, 0}, {0, 1});
+  tile.SetOffsets(glm::vec2(_tileInset), {_defaultSize.y - _tileInset, -_tileInset});
+}
+
+void ItemCard::ToggleLevel(bool enable) {
+  _tile->ToggleLevel(enable);
+}
+void ItemCard::ToggleAmount(bool enable) {
+  _tile->ToggleAmount(enable);
+}
+void ItemCard::ToggleHighlightBorder(bool enable) {
+  _highlight->SetActive(enable);
+}
+
+void ItemCard::SetTutorialHighlight(bool enable) {
+  _tutorialHighlight = enable;
+  OnTutorialHighlightChanged(enable);
+}
+
+void ItemCard::Dispose() {
+  ToggleHighlightBorder(false);
+  if (_tutorialHighlight) SetTutorialHighlight(false);
+  _dragHandler->SetActive(false);
+}
+
+void ItemCard::OnClicked() {
+  // A listener may hand this card another item.
+  const bool wasHighlighted = _tutorialHighlight;
+  if (const std::optional<ItemData> item = _item) AnswerTap(*item);
+  if (wasHighlighted) _bus->Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Highlighted_Button_Clicked});
+}
+
+void ItemCard::AnswerTap(const ItemData& item) {
+  switch (_context) {
+    case ContextType::UnitDetailsPanel:
+      if (_host && (!_host->IsInventoryPanelVisible() || _host->CurrentItemCategory() != item.Category())) {
+        _bus->Fire(ItemCategoryChangeSignal{item.Category()});
+      }
+      return _bus->Fire(ItemSelectedSignal{item});
+    case ContextType::InventoryPanel_List:
+      if (_tutorial->TutorialIsInProgress()) return;
+      return _bus->Fire(ItemSelectedSignal{item});
+    case ContextType::CollectionPanel:
+    case ContextType::InventoryPanel_SelectedItem: return _bus->Fire(ItemSelectedSignal{item});
+    case ContextType::RewardPanel: return _bus->Fire(ItemShortInfoPopupSignal{item});
+    case ContextType::FormationView_UnitDetailsPopup:
+    case ContextType::ItemInfoPopup: return;
+  }
+}
+
+void ItemCard::OnInformationButtonClicked() {
+  if (_item) _bus->Fire(ItemInfoPopupSignal{*_item});
+}
+
+}  // namespace corvane::items

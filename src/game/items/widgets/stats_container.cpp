@@ -1,0 +1,104 @@
+#include "game/items/widgets/stats_container.h"
+
+#include "core/waits.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "game/items/i_stat_service.h"
+#include "game/items/widgets/stat_card.h"
+
+namespace corvane::items {
+namespace {
+
+constexpr double RevealSeconds = 0.1;
+
+}  // namespace
+
+CORVANE_COMPONENT(StatsContainer);
+
+void StatsContainer::Describe(Fields<StatsContainer>& f) {
+  f("scroll", &StatsContainer::_scroll).Required();
+  f("shadow", &StatsContainer::_shadow).Required();
+  f("row", &StatsContainer::_row).Required();
+}
+
+void StatsContainer::Construct(Ref<IStatService> stats) {
+  _stats = std::move(stats);
+}
+
+void StatsContainer::PopulateUnitStats(const GSItem::UnitIndexStatsData& unit) {
+  Populate(_stats->ListStats(unit.Stats, true));
+}
+
+void StatsContainer::PopulateUnitStatsComparison(const ItemStats& included, const ItemStats& normal) {
+  Populate(_stats->CompareStats(included, normal, {}));
+}
+
+void StatsContainer::PopulateItemStatsComparison(const ItemData& included, const ItemData& normal) {
+  PopulateLevelUpStatsComparison(_stats->GetItemStats(included), _stats->GetItemStats(normal));
+}
+
+void StatsContainer::PopulateSelectedItemStatsComparison(const ItemData& included, const ItemData& normal) {
+  Populate(_stats->CompareStats(_stats->GetItemStats(included), _stats->GetItemStats(normal),
+                                {.IncludeAll = false, .ShowLeft = true}));
+}
+
+void StatsContainer::PopulateLevelUpStatsComparison(const ItemStats& included, const ItemStats& normal) {
+  Populate(_stats->CompareStats(included, normal, {.IncludeAll = false}));
+}
+
+void StatsContainer::PopulateItemStats(const std::optional<ItemData>& item, const std::optional<ItemData>& comparison) {
+  if (!item) return;
+  if (!comparison) return Populate(_stats->ListStats(_stats->GetItemStats(*item), false));
+
+  auto rows = _stats->CompareStats(_stats->GetItemStats(*comparison), _stats->GetItemStats(*item),
+                                   {.IncludeAll = false, .IncludeDelta = false});
+  for (StatData& row : rows) row.Result = StatComparisonResult::Equal;
+  Populate(rows);
+}
+
+void StatsContainer::ClearStats() {
+  _reveal.Stop();
+  for (const auto& card : _cards) card->Clear();
+  _shadow->SetActive(false);
+}
+
+void StatsContainer::Populate(const std::vector<StatData>& rows) {
+  ClearStats();
+  while (_cards.size() < rows.size()) _cards.push_back(engine::Clone(*_row, _row->Node().GetParent()));
+  for (std::size_t i = 0; i < rows.size(); ++i) _cards[i]->ChangeStat(rows[i]);
+  ShowFilledCards();
+  if (!IsActiveAndEnabled()) return;
+
+  CheckContentOverflow();
+  for (const auto& card : _cards) card->SetActive(false);
+  _reveal = StartRoutine(Reveal());
+}
+
+// Hiding the container ends a reveal half way.
+void StatsContainer::OnEnable() {
+  ShowFilledCards();
+  if (!_cards.empty()) CheckContentOverflow();
+}
+
+void StatsContainer::ShowFilledCards() {
+  for (const auto& card : _cards) card->SetActive(card->Data().has_value());
+}
+
+void StatsContainer::CheckContentOverflow() {
+  _scroll->Content()->RebuildLayout();
+  const bool overflows = _scroll->Content()->Height() > _scroll->Viewport().Height();
+  _shadow->SetActive(overflows);
+  _scroll->SetScrolls(engine::Vertical, overflows);
+  if (!overflows) _scroll->SetOffset(engine::Vertical, 0);
+}
+
+Routine StatsContainer::Reveal() {
+  for (std::size_t i = 0; i < _cards.size() && _cards[i]->Data(); ++i) {
+    co_await DelayUnscaled(RevealSeconds);
+    _cards[i]->SetActive(true);
+  }
+}
+
+}  // namespace corvane::items
