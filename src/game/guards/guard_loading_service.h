@@ -43,7 +43,7 @@ class GuardLoadingService final : public Object, public IInitializable, public I
   void CacheActive(const Guard& guard);
   /// Parks every guard, shown or not.
   void CacheAllActive();
-  /// Destroys every guard that is not shown.
+  /// Destroys the parked guards.
   void ClearAllCached();
   /// Destroys guards for good.
   void Release(const Guard& guard);

@@ -17,6 +17,12 @@ struct ItemSelectedSignal {
   bool ForceReload = false;
 };
 
+/// Asks the equipment panel to select a slot that holds nothing.
+struct EmptyItemSelectedSignal {
+  ItemCategory Category = ItemCategory::Default;
+  bool UnitHasOtherItems = false;
+};
+
 struct ItemCategoryChangeSignal {
   items::ItemCategory ItemCategory = items::ItemCategory::Default;
 };

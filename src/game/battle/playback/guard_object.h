@@ -133,8 +133,9 @@ class GuardObject : public engine::Component {
 
   Ref<SignalBus> _signalBus;
   Ref<IBattleProgress> _progress;
-  /// The step that `Defend` applied last.
+  /// The step that `Defend` applied last, and its turn.
   std::optional<Action> _previousAction;
+  int _previousTurn = 0;
   RoutineHandle _turn;
   RoutineHandle _sideStep;
   bool _isDead = false;

@@ -18,6 +18,8 @@ class IBattleProgress {
   virtual Ref<GuardObject> GetOpponentGuard(int index) const = 0;
   /// The steps of the turn being played.
   virtual const ActionSequence& CurrentActions() const = 0;
+  /// Rises with each turn that is read. It tells a burst's later hits from an equal step of another turn.
+  virtual int TurnsPlayed() const = 0;
 
   float PlayerMaxHealth = 0;
   float OpponentMaxHealth = 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "core/factory.h"
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::battle {
+class GuardObject;
+}
+
+namespace corvane::tutorial {
+class IFTUEController;
+}
+
+namespace corvane::guards {
+
+/// One pedestal of the hangar, for one unit's guard. The `HangarController` makes it, and borrows and returns the guard.
+class HangarCell final : public engine::Component {
+ public:
+  /// Takes the unit's `Index`.
+  using Factory = corvane::Factory<Ref<HangarCell>(engine::Parent, int)>;
+
+  static void Describe(Fields<HangarCell>& f);
+  void Construct(Ref<SignalBus> signalBus, Ref<tutorial::IFTUEController> ftueController);
+  void OnCreate(int index);
+
+  /// Stands the guard, if any, on the pedestal.
+  void ChangeGuardGameObject(Ref<battle::GuardObject> guard, std::optional<items::ItemData> item);
+  void Show() const { SetActive(true); }
+  void Hide() const { SetActive(false); }
+  /// Selects the guard or its empty slot, except during the tutorial.
+  void OnClicked() const;
+
+  /// Empty also when the pool has taken the guard back.
+  Ref<battle::GuardObject> Guard() const;
+  const std::optional<items::ItemData>& ItemData() const { return _itemData; }
+
+ private:
+  Ref<SignalBus> _signalBus;
+  Ref<tutorial::IFTUEController> _ftueController;
+  Ref<engine::SceneObject> _pedestal;
+  std::optional<items::ItemData> _itemData;
+};
+
+}  // namespace corvane::guards

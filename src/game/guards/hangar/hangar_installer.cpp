@@ -1,0 +1,21 @@
+#include "core/container.h"
+#include "engine/scene/bindings.h"
+#include "game/app/installers.h"
+#include "game/guards/guard_loading_service.h"
+#include "game/guards/hangar/hangar_cell.h"
+#include "game/items/i_game_item_service.h"
+
+namespace corvane::guards {
+namespace {
+
+void Install(Container& container, const app::InstallPlaces&) {
+  container.Bind<GuardLoadingService>().As<GuardLoadingService, IInitializable, IDisposable>().NonLazy();
+  engine::BindTemplateFactory<HangarCell::Factory>(container, "hangar/cell");
+  app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view");
+}
+
+}  // namespace
+
+CORVANE_INSTALLER(Guards, Install);
+
+}  // namespace corvane::guards
