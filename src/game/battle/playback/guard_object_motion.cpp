@@ -94,7 +94,8 @@ void GuardObject::HandleAimRotation(const Ref<engine::Transform>& target, float 
 Routine GuardObject::RotateGuard(glm::vec3 direction, float duration) {
   const glm::quat look = engine::LookRotation(direction);
   for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-    if (Time::Delta() > 0) GetTransform().SetRotation(engine::Slerp(GetTransform().Rotation(), look, elapsed / duration));
+    if (Time::Delta() > 0)
+      GetTransform().SetRotation(engine::Slerp(GetTransform().Rotation(), look, elapsed / duration));
     co_await NextFrame();
   }
   // At four times the speed a short turn may get no step at all.

@@ -36,7 +36,8 @@ Async<> HangarArenaPlatform::InitializeAsync(std::vector<int> guardIds, int guar
 
   for (const int id : guardIds) {
     if (FindGuard(id)) continue;
-    const Guard guard = co_await _guardLoadingService->Get(items::ItemData{.Id = id}, battle::GuardObject::Setup::Lounge);
+    const Guard guard =
+        co_await _guardLoadingService->Get(items::ItemData{.Id = id}, battle::GuardObject::Setup::Lounge);
     if (!guard) continue;
     guard->SetActive(false);
     guard->PlaceOn(_platform);

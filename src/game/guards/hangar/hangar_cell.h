@@ -20,7 +20,8 @@ class IFTUEController;
 
 namespace corvane::guards {
 
-/// One pedestal of the hangar, for one unit's guard. The `HangarController` makes it, and borrows and returns the guard.
+/// One pedestal of the hangar, for one unit's guard. The `HangarController` makes it, and borrows and returns the
+/// guard.
 class HangarCell final : public engine::Component {
  public:
   /// Takes the unit's `Index`.

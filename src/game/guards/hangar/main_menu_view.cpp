@@ -1,6 +1,5 @@
 #include "engine/scene/component_type.h"
 #include "game/app/base_view.h"
-#include "game/app/analytics/benchmark_controller.h"
 #include "game/app/pending_popups_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/loading_panel_signal.h"
@@ -30,7 +29,6 @@ class MainMenuView final : public app::BaseView {
   void FinishLoading() {
     Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Lounge_Loaded});
     _pendingPopups->ShowPendingPopups();
-    app::BenchmarkController::EndWatch(app::BenchmarkController::Event_Keys::Track_Launch);
   }
 
   Ref<app::PendingPopupsController> _pendingPopups;

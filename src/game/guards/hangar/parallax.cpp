@@ -35,7 +35,8 @@ class ParallaxManager final : public engine::Component {
     _lastX = x;
     for (const Ref<engine::Transform>& layer : _layers) {
       const float distance = camera->GetTransform().Position().z - layer->Position().z;
-      if (distance != 0) layer->SetPosition(layer->Position() + engine::WorldRight * (difference / (distance * SpeedDivisor)));
+      if (distance != 0)
+        layer->SetPosition(layer->Position() + engine::WorldRight * (difference / (distance * SpeedDivisor)));
     }
   }
 

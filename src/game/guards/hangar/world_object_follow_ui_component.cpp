@@ -53,9 +53,10 @@ class WorldObjectFollowUiComponent final : public engine::Component {
     const Ref<Transform> cell = *hangarCellTransform;
     if (!cell) return;
     const float start = cell->LocalPosition().x;
-    _move = state == States::Arena || IsEquipmentScreen(state)
-                ? engine::Tween::LocalPosition(cell, _equipmentLocalPosition, MoveSeconds)
-                : engine::Tween::Progress(cell, MoveSeconds, {this, [this, start](float share) { Place(share, start); }});
+    _move =
+        state == States::Arena || IsEquipmentScreen(state)
+            ? engine::Tween::LocalPosition(cell, _equipmentLocalPosition, MoveSeconds)
+            : engine::Tween::Progress(cell, MoveSeconds, {this, [this, start](float share) { Place(share, start); }});
     _move.Eased(engine::Ease::OutQuad);
     if (std::exchange(_movedCell, cell) != cell) _move.Complete();
   }
@@ -65,7 +66,8 @@ class WorldObjectFollowUiComponent final : public engine::Component {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return;
     Transform& cell = **hangarCellTransform;
-    const float fromMiddle = GetTransform().Position().x - GetComponentInParent<app::BaseView>()->GetTransform().Position().x;
+    const float fromMiddle =
+        GetTransform().Position().x - GetComponentInParent<app::BaseView>()->GetTransform().Position().x;
     glm::vec3 screen = camera->WorldToScreenPoint(cell.Position());
     screen.x = fromMiddle + static_cast<float>(camera->PixelSize().x) / 2;
     const float x = cell.ParentTransform()->InverseTransformPoint(camera->ScreenToWorldPoint(screen)).x;

@@ -26,8 +26,10 @@ class GuardViewPilotVisual final : public engine::Component {
     _squadController = std::move(squadController);
     equipmentController->OnEquipmentChange += {this, &Self::SetPilotSprite};
     signalBus->Subscribe<UpdatePilotVisualsSignal>({this, &Self::SetPilotSprite});
-    signalBus->Subscribe<app::ChangeViewSignal>({this, [this](const auto& signal) { SetPilotVisibility(signal.State); }});
-    signalBus->Subscribe<app::ViewChangedSignal>({this, [this](const auto& signal) { SetPilotVisibility(signal.State); }});
+    signalBus->Subscribe<app::ChangeViewSignal>(
+        {this, [this](const auto& signal) { SetPilotVisibility(signal.State); }});
+    signalBus->Subscribe<app::ViewChangedSignal>(
+        {this, [this](const auto& signal) { SetPilotVisibility(signal.State); }});
   }
 
  private:
