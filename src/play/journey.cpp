@@ -9,6 +9,7 @@
 #include "core/time.h"
 #include "engine/automation/screen_reader.h"
 #include "engine/render/render_system.h"
+#include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "server/server.h"
 
@@ -116,7 +117,9 @@ void Journey::Await(const Async<>& task) {
 JsonObject Journey::RunOperation(const std::string& name, JsonObject arguments) {
   server::Server* server = App().ConnectBackend();
   if (!server) throw JourneyFailure("Operations need the embedded backend");
-  const platform::BackendAnswer answer = server->RunOperation(name, std::move(arguments), _app->Platform().DeviceId);
+  // A registered account no longer belongs to the device.
+  const platform::BackendAnswer answer =
+      server->RunOperation(name, std::move(arguments), _app->Platform().DeviceId, _app->Platform().Link().UserId());
   if (answer.Errors) throw JourneyFailure(fmt::format("The backend refused {}: {}", name, WriteJson(*answer.Errors)));
   return answer.ScriptData.value_or(JsonObject());
 }

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/app/shell_fixture.h"
+#include "game/app/version_information.h"
+#include "game/backend/account/account_management_controller.h"
+#include "game/backend/account/authentication_controller.h"
+#include "game/backend/account/character_controller.h"
+#include "game/backend/account/credential_controller.h"
+#include "game/backend/backend_fixture.h"
+#include "game/backend/model/level_requirements.h"
+#include "game/backend/modules/i_common_module.h"
+#include "game/backend/modules/i_player_module.h"
+#include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/ui/popups/notice_popup_signal.h"
+#include "support/test_engine.h"
+
+namespace corvane::test {
+
+/// Answers every query with the level table.
+class LevelDocuments final : public Object, public data::ICloudSyncController {
+ public:
+  void Add(int level, std::int64_t xp) {
+    auto document = std::make_shared<backend::LevelRequirements>();
+    document->Level = level;
+    document->XpRequired = xp;
+    _documents.push_back(std::move(document));
+  }
+
+  bool IsInitialized() const override { return true; }
+  bool IsInitializing() const override { return false; }
+  bool IsBlocking() const override { return true; }
+  Async<bool> InitializeAsync() override { return Async<bool>::Completed(true); }
+  void Sync(std::string_view) override {}
+  void Sync(std::vector<data::MetaCollectionVersion>) override {}
+  Async<> SyncLogList(data::MetaList) override { return {}; }
+
+ private:
+  std::int64_t VersionOf(std::string_view) const override { return 1; }
+  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view) const override { return _documents; }
+  void OnQueryMissed(std::string_view) override {}
+  void Watch(std::string_view, Callback<void()>) override {}
+  void Unwatch(std::string_view, const Callback<void()>&) override {}
+
+  std::vector<std::shared_ptr<void>> _documents;
+};
+
+/// The account's services over a `ScriptedBackend`.
+class AccountFixture : public testing::Test, public Object {
+ protected:
+  AccountFixture() {
+    using namespace backend;
+    services->ConnectBackendThrough(server);
+    container->BindValue(services);
+    container->BindValue(Share(app::VersionInformation{1, 4, 2, 310}));
+    container->BindInstance(bus);
+    container->BindInstance(levels).As<data::ICloudSyncController>();
+    InstallBackendClient(*container, "1.4.2.310");
+    container->Bind<CredentialController>().As<ICredentialsController>();
+    container->Bind<AuthenticationController>().As<IAuthenticationController, IInitializable>();
+    container->Bind<AccountManagementController>().As<IAccountManagementController, IInitializable>();
+    container->Bind<CharacterController>().As<ICharacterController, IInitializable, IDisposable>();
+    container->Start();
+    Frames();
+  }
+
+  ~AccountFixture() override {
+    container->Dispose();
+    container.Reset();
+    Scheduler::Current().CancelEverything();
+  }
+
+  void Frames(int count = 4) {
+    for (int i = 0; i < count; ++i) {
+      container->Tick();
+      engine.Frames();
+    }
+  }
+
+  template <class Service>
+  Service& Get() {
+    return *container->Resolve<Service>();
+  }
+
+  /// The latest request, once it has reached the backend.
+  const platform::BackendRequest& Sent() {
+    Frames();
+    return server->Requests.at(server->Requests.size() - 1);
+  }
+
+  void Answer(std::string_view scriptData, std::string_view errors = "") {
+    Frames();
+    server->Answer(server->Requests.size() - 1, scriptData, errors);
+    Frames();
+  }
+
+  void Refuse(std::string_view code) { Answer("", fmt::format(R"({{"error": "{}"}})", code)); }
+
+  /// Ada is at level 2 with 130 experience. `document` is further members of her account's document.
+  void LoadAccount(std::string_view document = "") {
+    Get<backend::IAccountManagementController>().InitializeAsync().Forget();
+    Answer(R"({"playerAccount": {"playerID": "p1", "activeInstance": "north", "playerInstances": {"north":
+        {"displayName": "Ada#12", "playerLevel": 2, "maxLevel": 10}}, "playerDoc": {"activeInstance": "north")" +
+           std::string(document) + "}}}");
+    Answer(R"({"characterData": {"level": 2, "balances": {"CREDITS": 500, "xp": 130}}, "secsToInstanceReset": 600})");
+  }
+
+  LogCapture log;
+  TestEngine engine;
+  platform::TemporaryFolder folder;
+  Shared<platform::PlatformServices> services =
+      MakeShared<platform::PlatformServices>(engine.Clock, platform::PlatformOptions{folder.Path()});
+  std::shared_ptr<ScriptedBackend> server = std::make_shared<ScriptedBackend>();
+  SignalBus bus;
+  Heard<ui::NoticePopupSignal> notices{bus};
+  LevelDocuments levels;
+  Owned<Container> container = MakeOwned<Container>();
+};
+
+}  // namespace corvane::test

@@ -1,0 +1,164 @@
+#include "game/backend/account/account_fixture.h"
+#include "game/backend/account/player_state_sync_controller.h"
+#include "game/backend/account/transaction_controller.h"
+#include "game/backend/model/level_table.h"
+#include "game/battle/playback/outcome_reward_signal.h"
+#include "game/economy/model/balance_signals.h"
+#include "game/economy/shop/shop_redirect_popup_signal.h"
+
+namespace corvane::backend {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ProfileTest : public test::AccountFixture {
+ protected:
+  ProfileTest() { LoadAccount(); }
+
+  void AddLevels() {
+    for (const auto& [level, xp] : {std::pair{1, 0}, {2, 100}, {3, 250}, {4, 450}}) levels.Add(level, xp);
+  }
+
+  void Process(std::string_view answer) { transactions->ProcessResponse(FromJson<GSResponse>(ParseJson(answer))); }
+
+  economy::RewardPopupSignal Outcome() {
+    const test::Heard<battle::OutcomeRewardSignal> popups(bus);
+    transactions->ShowAndDisposeCachedRewardsOutcome(true, {});
+    return popups.All.at(0);
+  }
+
+  static std::vector<std::string> Described(const std::vector<Shared<items::Reward>>& rewards) {
+    std::vector<std::string> texts;
+    for (const auto& reward : rewards) {
+      const auto currency = reward.As<items::CurrencyReward>();
+      const auto item = reward.As<items::ItemReward>();
+      texts.push_back(item ? fmt::format("{}x{}", item->Id, item->Count)
+                           : fmt::format("{} {}", currency->CurrencyString, currency->Amount));
+    }
+    return texts;
+  }
+
+  ICharacterController& character = Get<ICharacterController>();
+  Ref<TransactionController> transactions = container->Adopt(container->Instantiate<TransactionController>());
+};
+
+constexpr std::string_view LevelUp = R"({"balanceBefore": {"xp": 130}, "balanceAfter": {"xp": 280},
+    "dBalance": {"xp": 150}, "levelData": {"newLevel": 3, "nextLevelRequiredXP": 450}})";
+
+TEST_F(ProfileTest, LevelFiguresFollowTheTableAndAreZeroWithoutTheirDocument) {
+  EXPECT_EQ(character.Xp(), 130);
+  EXPECT_EQ(character.NextLevelRequiredXp(), 0);
+  AddLevels();
+  EXPECT_EQ(character.Xp(), 30);
+  EXPECT_EQ(character.NextLevelRequiredXp(), 150);
+  EXPECT_EQ(character.PreviousLevelXpRange(), 100);
+
+  character.SetLevelUp({.NewLevel = 4});
+  EXPECT_EQ(character.NextLevelRequiredXp(), 0);
+  character.SetLevelUp({.NewLevel = 10});
+  EXPECT_EQ(character.NextLevelRequiredXp(), 0);
+
+  const auto cap = MakeShared<MaxLevelRequirements>();
+  cap->XpRequired = 900;
+  cap->NextXpRequired = 1200;
+  EXPECT_EQ(LevelTable({cap}).SpanOf(10, 10), 300);
+}
+
+TEST_F(ProfileTest, ALevelUpIsMeasuredAgainstTheNewLevel) {
+  AddLevels();
+  Process(LevelUp);
+  EXPECT_EQ(character.Level(), 3);
+  EXPECT_EQ(Outcome().XpChangePayload->NewXpValue, 30);
+  EXPECT_EQ(Outcome().XpChangePayload->NewNextLevelXpValue, 200);
+}
+
+TEST_F(ProfileTest, ALevelUpWithoutItsDocumentIsStillApplied) {
+  Process(LevelUp);
+  EXPECT_EQ(character.Level(), 3);
+  EXPECT_EQ(character.Balances().Experience(), 280);
+  EXPECT_EQ(Outcome().XpChangePayload->AddedXpValue, 150);
+}
+
+TEST_F(ProfileTest, AReloadDoesNotBringBackTheLevelOfTheSignIn) {
+  character.Update();
+  Answer(R"({"characterData": {"level": 5}, "secsToInstanceReset": 600})");
+  EXPECT_EQ(character.Level(), 5);
+}
+
+TEST_F(ProfileTest, MergingKeepsCurrenciesApartAndLeavesTheCacheAlone) {
+  Process(R"({"rewardsDelivered": [
+      {"type": "currency", "currencyType": "credits", "amount": 900, "eventKey": "levelUp"},
+      {"type": "currency", "currencyType": "credits", "amount": 10},
+      {"type": "currency", "currencyType": "ticket1", "amount": 1},
+      {"type": "item", "itemID": 7, "itemCount": 1},
+      {"type": "currency", "currencyType": "ticket2", "amount": 2},
+      {"type": "currency", "currencyType": "CREDITS", "amount": 5},
+      {"type": "item", "itemID": 7, "itemCount": 2}]})");
+  Outcome();
+  const auto popup = Outcome();
+  EXPECT_THAT(Described(popup.Rewards), ElementsAre("7x3", "credits 15", "ticket1 1", "ticket2 2"));
+  popup.CloseCallback();
+  EXPECT_THAT(transactions->CachedRewards(), IsEmpty());
+}
+
+TEST_F(ProfileTest, GuaranteedRewardsCountUpTheDeltaIfThereIsOne) {
+  const test::Heard<economy::IncrementBalanceTransactionSignal> increments(bus);
+  const std::string rewards =
+      R"("rewardsDelivered": [{"type": "currency", "currencyType": "credits", "amount": 1, "eventKey": "guarenteed rewards"}])";
+  Process("{" + rewards + "}");
+  Process(R"({"dBalance": {"xp": 5, "sparks": 0, "credits": 40}, )" + rewards + "}");
+  EXPECT_THAT(increments.All.at(0).Rewards, IsEmpty());
+  ASSERT_EQ(increments.All.at(1).Rewards.size(), 1u);
+  EXPECT_EQ(increments.All[1].Rewards[0].Amount, 40);
+}
+
+TEST_F(ProfileTest, APriceIsAnsweredOnce) {
+  const test::Heard<economy::ShopRedirectPopupSignal> redirects(bus);
+  std::vector<bool> answers;
+  const auto check = [&](const items::CostsData& cost) {
+    transactions->PreProcessTransaction(
+        cost, {this, [&](ITransactionController::Permission granted) { answers.push_back(granted.has_value()); }});
+  };
+  check({items::Currencies::Credits, 500});
+  check({items::Currencies::Sparks, 0});
+  check({items::Currencies::Credits, 501});
+  items::CostsData uncounted;
+  uncounted.ItemCosts = {{.Id = 7}};
+  check(uncounted);
+  EXPECT_THAT(answers, ElementsAre(true, true));
+
+  redirects.All.at(0).OnClose();
+  EXPECT_EQ(notices.All.at(0).Message, "Errors/insufficient-balance");
+  EXPECT_TRUE(notices.All[0].NoDisposeButtonCenter);
+  notices.All[0].ButtonCenterData->OnClick();
+  EXPECT_THAT(answers, ElementsAre(true, true, false, false));
+}
+
+TEST_F(ProfileTest, ACharacterIsCreatedOnTheGivenServer) {
+  character.CreateCharacter("Brunel", "default#1");
+  EXPECT_THAT(platform::WriteFrame(Sent()), testing::HasSubstr(R"("instanceID":"default#1")"));
+}
+
+TEST_F(ProfileTest, TextsGetThePlayersValues) {
+  EXPECT_EQ(engine::Localization::Get().ApplyParameters("{[PLAYER_LEVEL]} {[PLAYER_RANK]} <{[UNKNOWN]}>"), "2 - <>");
+  EXPECT_EQ(character.NameWithoutNumber(), "Ada");
+}
+
+TEST_F(ProfileTest, TheDailyResetSyncsOnceAndAgainAfterAFailure) {
+  const auto sync = container->Adopt(container->Instantiate<PlayerStateSyncController>());
+  sync->Initialize();
+  const std::size_t before = server->Requests.size();
+  character.OnInstanceReset();
+  sync->Sync();
+  Refuse("maintenance");
+  EXPECT_EQ(server->Requests.size(), before + 1);
+
+  sync->Sync();
+  Answer(R"({"characterData": {"level": 7}, "secsToInstanceReset": 5000})");
+  EXPECT_EQ(character.Level(), 7);
+  EXPECT_NEAR(character.SecondsToInstanceReset(), 5000, 2);
+}
+
+}  // namespace
+}  // namespace corvane::backend
