@@ -16,7 +16,6 @@ class ScrollView;
 
 namespace corvane::ui {
 
-class HideablePanel;
 class KelmarButton;
 
 struct DropdownOption {

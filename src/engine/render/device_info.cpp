@@ -1,0 +1,50 @@
+#include "engine/render/device_info.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fstream>
+
+#include "core/text.h"
+
+namespace corvane::engine {
+
+namespace {
+
+std::string GraphicsString(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string ProcessorFact(std::string_view name) {
+  std::ifstream facts("/proc/cpuinfo");
+  for (std::string line; std::getline(facts, line);) {
+    if (line.starts_with(name)) return std::string(Trim(line.substr(line.find(':') + 1)));
+  }
+  return {};
+}
+
+}  // namespace
+
+DeviceInfo DeviceInfo::Read() {
+  DeviceInfo info;
+  info.SystemMemoryMegabytes = SDL_GetSystemRAM();
+  info.ProcessorCount = SDL_GetCPUCount();
+  info.ProcessorMegahertz = SDL_atoi(ProcessorFact("cpu MHz").c_str());
+  info.ProcessorType = ProcessorFact("model name");
+  if (SDL_GL_GetCurrentContext()) {
+    info.GraphicsDeviceName = GraphicsString(GL_RENDERER);
+    info.GraphicsDeviceVersion = GraphicsString(GL_VERSION);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.MaxTextureSize);
+  }
+  return info;
+}
+
+float DeviceInfo::BatteryLevel() {
+  int percent = -1;
+  SDL_GetPowerInfo(nullptr, &percent);
+  return percent < 0 ? -1 : percent / 100.0f;
+}
+
+std::string DeviceInfo::PlatformName() { return SDL_GetPlatform(); }
+
+}  // namespace corvane::engine

@@ -1,0 +1,101 @@
+#include "game/ui/layout/size_followers.h"
+
+#include "engine/render/window.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/ui/aspect_fitter.h"
+
+namespace corvane::ui {
+
+using namespace engine;
+
+namespace {
+
+/// Keeps its panel clear of a notch or rounded corners at the screen's left and right.
+class SafeArea final : public UiComponent {
+  void OnEnable() override {
+    UiComponent::OnEnable();
+    Update();
+  }
+
+  void Update() override {
+    const Window* window = Window::Current();
+    if (!window || window->Size().x <= 0) return;
+    const Rect area = window->SafeArea();
+    const glm::vec2 anchors = glm::vec2(area.Min().x, area.Max().x) / static_cast<float>(window->Size().x);
+    if (std::exchange(_applied, anchors) != anchors) GetRect().SetAnchorsAlong(Horizontal, anchors.x, anchors.y);
+  }
+
+  glm::vec2 _applied{-1};
+};
+
+/// Gives its fitter the screen's proportions, up to `maxAspectRatio`.
+class AspectRatioLimiter final : public Component {
+ public:
+  using Requires = Components<RectTransform, AspectFitter>;
+  static void Describe(Fields<AspectRatioLimiter>& f) { f("maxAspectRatio", &AspectRatioLimiter::_maxAspectRatio); }
+
+ private:
+  void OnEnable() override { Update(); }
+
+  void Update() override {
+    const glm::vec2 screen = Window::ScreenSize();
+    if (screen.y <= 0) return;
+    const float ratio = std::min(screen.x / screen.y, _maxAspectRatio);
+    if (std::exchange(_currentAspect, ratio) != ratio) GetComponent<AspectFitter>()->SetRatio(ratio);
+  }
+
+  float _maxAspectRatio = std::numeric_limits<float>::infinity();
+  float _currentAspect = 0;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(SafeArea);
+CORVANE_COMPONENT(AspectRatioLimiter);
+CORVANE_COMPONENT(TargetControlSize);
+CORVANE_COMPONENT(TextSizer);
+
+void TargetControlSize::Describe(Fields<TargetControlSize>& f) {
+  f("target", &TargetControlSize::_target);
+  f("measure", &TargetControlSize::_measure);
+}
+
+void TargetControlSize::Update() {
+  if (!_target) return;
+  RectTransform& rect = GetRect();
+  if (_measure != EMeasure::Height && rect.Width() != _target->Width()) rect.SetWidth(_target->Width());
+  if (_measure != EMeasure::Width && rect.Height() != _target->Height()) rect.SetHeight(_target->Height());
+}
+
+void TextSizer::Describe(Fields<TextSizer>& f) {
+  f("label", &TextSizer::_label);
+  f("padding", &TextSizer::_padding);
+  f("minSize", &TextSizer::_minSize);
+  f("maxSize", &TextSizer::_maxSize);
+  f("controlAxes", &TextSizer::_controlAxes);
+  f("resizeTextObject", &TextSizer::_resizeTextObject);
+}
+
+void TextSizer::Set(glm::vec2 min, glm::vec2 max) {
+  _minSize = min;
+  _maxSize = max;
+  Refresh();
+}
+
+void TextSizer::Update() {
+  RectTransform& rect = GetRect();
+  if (!_label || (!_forceRefresh && _label->Text() == _lastText && rect.Size() == _lastSize)) return;
+  const glm::vec2 preferred = _label->PreferredSize(Controls(Horizontal) ? _maxSize.x : rect.Width() - _padding.x);
+  const glm::vec2 size = glm::clamp(preferred, _minSize, _maxSize) + _padding;
+  for (const Axis axis : {Horizontal, Vertical}) {
+    if (!Controls(axis)) continue;
+    rect.SetSize(axis, size[axis]);
+    if (_resizeTextObject) _label->GetRect().SetSize(axis, size[axis]);
+  }
+  _lastText = _label->Text();
+  _lastSize = rect.Size();
+  _forceRefresh = false;
+}
+
+}  // namespace corvane::ui
