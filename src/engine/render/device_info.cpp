@@ -1,8 +1,9 @@
 #include "engine/render/device_info.h"
 
+#include <fstream>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <fstream>
 
 #include "core/text.h"
 
@@ -45,6 +46,8 @@ float DeviceInfo::BatteryLevel() {
   return percent < 0 ? -1 : percent / 100.0f;
 }
 
-std::string DeviceInfo::PlatformName() { return SDL_GetPlatform(); }
+std::string DeviceInfo::PlatformName() {
+  return SDL_GetPlatform();
+}
 
 }  // namespace corvane::engine

@@ -7,6 +7,7 @@
 #include "core/container.h"
 #include "core/log.h"
 #include "core/waits.h"
+#include "game/app/analytics/benchmark_controller.h"
 #include "game/app/control.h"
 #include "game/app/i_gs_initialize.h"
 #include "game/app/i_view_controller.h"
@@ -41,7 +42,9 @@ AccountInitializer::AccountInitializer(Container& container, SignalBus& signalBu
 Async<> AccountInitializer::InitializeAsync() {
   LoadLog.Info("InitializeAsync");
   _signalBus.Fire(Blocking(ui::BlockerStatus::Loading));
-  if (!co_await StartBlocking()) co_return GiveUp();
+  const bool started = co_await StartBlocking();
+  BenchmarkController::EndWatch(BenchmarkController::Event_Keys::Track_ALD);
+  if (!started) co_return GiveUp();
 
   co_await _views.PreloadViews(States::None);
   _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));

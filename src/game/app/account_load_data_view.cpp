@@ -1,6 +1,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/slider.h"
 #include "game/app/account_initializer.h"
+#include "game/app/analytics/benchmark_controller.h"
+#include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/base_view.h"
 #include "game/ui/loading_panel_signal.h"
 
@@ -20,10 +22,15 @@ class AccountLoadDataView final : public BaseView {
     f("progress", &AccountLoadDataView::_progress).Required();
   }
 
-  void Construct(Ref<AccountInitializer> initializer) { _initializer = std::move(initializer); }
+  void Construct(Ref<AccountInitializer> initializer, Ref<IAnalyticsController> analytics) {
+    _initializer = std::move(initializer);
+    _analytics = std::move(analytics);
+  }
 
  private:
   void OnLoad(const ViewData&) override {
+    BenchmarkController::StartWatch(BenchmarkController::Event_Keys::Track_ALD);
+    _analytics->ReportDeviceProperties();
     Bus().Fire(ui::LoadingPanelSignal{false});
     _initializer->Progressed += {this, &AccountLoadDataView::ShowProgress};
     _initializer->InitializeAsync().Forget();
@@ -38,6 +45,7 @@ class AccountLoadDataView final : public BaseView {
   }
 
   Ref<AccountInitializer> _initializer;
+  Ref<IAnalyticsController> _analytics;
   Ref<engine::Slider> _progress;
   engine::Tween _filling;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "game/app/analytics/benchmark_controller.h"
 #include "game/app/host.h"
 #include "game/app/scene_indices.h"
 #include "platform/backend/backend_link.h"
@@ -52,6 +53,7 @@ Async<> Process() {
   co_await NextFrame();
   co_await WaitUntil([] { return static_cast<bool>(Scenes().Find(SceneIndex::Static)); });
   GetSystem<EventSystem>().SetEnabled(false);
+  BenchmarkController::StopAll();
   state->Source.Cancel();
   co_await CancelOtherTasks();
   Host::Current().Platform().Link().Disconnect();

@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "game/app/analytics/benchmark_controller.h"
 #include "game/app/control.h"
 #include "game/app/host.h"
 #include "game/app/scene_indices.h"
@@ -36,6 +37,7 @@ class Root final : public engine::Component {
 
  private:
   void OnEnable() override {
+    BenchmarkController::StartWatch(BenchmarkController::Event_Keys::Track_Launch);
     ClearOutdatedDownloads();
     engine::Engine::Current().SetTargetFrameRate(FrameRate);
     Log::Info("Starting the analytics service");

@@ -33,7 +33,8 @@ void AddUnlessEmpty(platform::EventParameters& parameters, std::string name, con
   if (!value.empty()) parameters.push_back({std::move(name), value});
 }
 
-void AddBalance(platform::EventParameters& parameters, const std::string& prefix, const std::optional<backend::GSBalance>& balance) {
+void AddBalance(platform::EventParameters& parameters, const std::string& prefix,
+                const std::optional<backend::GSBalance>& balance) {
   if (!balance) return;
   parameters.push_back({prefix + "Soft", balance->Credits()});
   parameters.push_back({prefix + "Premium", balance->Sparks()});
@@ -54,8 +55,13 @@ platform::EventParameters ParametersOf(const Shared<items::Reward>& reward) {
 
 }  // namespace
 
-AnalyticsController::AnalyticsController(SignalBus& signalBus, Shared<platform::PlatformServices> platform, Shared<VersionInformation> version, IAnalyticsPlayer& player)
-    : _signalBus(signalBus), _platform(std::move(platform)), _version(std::move(version)), _player(player), _viewStart(Time::Now()) {
+AnalyticsController::AnalyticsController(SignalBus& signalBus, Shared<platform::PlatformServices> platform,
+                                         Shared<VersionInformation> version, IAnalyticsPlayer& player)
+    : _signalBus(signalBus),
+      _platform(std::move(platform)),
+      _version(std::move(version)),
+      _player(player),
+      _viewStart(Time::Now()) {
   Subscribe();
   SubscribeToProgress();
   SubscribeToEconomy();
@@ -82,9 +88,12 @@ void AnalyticsController::Subscribe() {
     ReportViewChange(EnumName(signal.State));
     _viewStart = Time::Now();
   });
-  On<backend::ReportAnalyticsGSErrorSignal>([this](const auto& error) { ReportGSError(error.Code, error.Message, error.ResponseType); });
-  On<backend::ReportAnalyticsGSTimingSignal>([this](const auto& timing) { ReportGSTiming(timing.RequestName, timing.DurationMilliseconds); });
-  On<ReportAnalyticsClientErrorSignal>([this](const auto& error) { Send("ClientError", {{"Code", error.Code}, {"Message", error.Message}}); });
+  On<backend::ReportAnalyticsGSErrorSignal>(
+      [this](const auto& error) { ReportGSError(error.Code, error.Message, error.ResponseType); });
+  On<backend::ReportAnalyticsGSTimingSignal>(
+      [this](const auto& timing) { ReportGSTiming(timing.RequestName, timing.DurationMilliseconds); });
+  On<ReportAnalyticsClientErrorSignal>(
+      [this](const auto& error) { Send("ClientError", {{"Code", error.Code}, {"Message", error.Message}}); });
   On<ReviewPopupSignal>([this](const auto& review) {
     const std::string action = EnumName(review.ActionTaken);
     const std::string level = std::to_string(review.Level);
@@ -106,7 +115,8 @@ void AnalyticsController::SubscribeToProgress() {
   };
   _player.OnTutorialCompleted += {this, onTutorialCompleted};
   On<tutorial::TutorialAnalyticsData>([this](const auto& step) {
-    Send("TutorialEvent", {{"TutorialEvent_StepKey", step.Desc}, {"TutorialEvent_IdKey", InContext(step.Id, step.Context)}});
+    Send("TutorialEvent",
+         {{"TutorialEvent_StepKey", step.Desc}, {"TutorialEvent_IdKey", InContext(step.Id, step.Context)}});
   });
   On<backend::CharacterLeveledUpSignal>([this](const auto& levelUp) {
     const Parameters level{{"level", std::to_string(levelUp.NewLevel)}};
@@ -129,7 +139,8 @@ void AnalyticsController::SubscribeToEconomy() {
     const auto& reward = signal.CollectedReward;
     Send("CollectedCalendarReward", {{"RewardIndex", reward.RewardIndex}, {"RewardType", reward.RewardType}});
   });
-  On<challenges::CalendarRewardSelectedSignal>([this](const auto& signal) { Send("SelectedCalendarReward", ParametersOf(signal.SelectedCalendarReward)); });
+  On<challenges::CalendarRewardSelectedSignal>(
+      [this](const auto& signal) { Send("SelectedCalendarReward", ParametersOf(signal.SelectedCalendarReward)); });
 }
 
 Async<> AnalyticsController::Bind() {
@@ -209,7 +220,8 @@ void AnalyticsController::Send(std::string_view event, const Parameters& paramet
 void AnalyticsController::SendStandard(StandardEvent event, const Parameters& attribution, const Parameters& appEvent) {
   _platform->Telemetry.Attribution->TrackEvent(event, attribution);
   platform::IAppEventSink& client = *_platform->Telemetry.AppEvents;
-  if (!client.IsInitialized()) return Log::Info("App event {} not sent: the client is not initialised", EnumName(event));
+  if (!client.IsInitialized())
+    return Log::Info("App event {} not sent: the client is not initialised", EnumName(event));
   client.LogAppEvent(event, appEvent);
   Log::Info("App event {} sent", EnumName(event));
 }

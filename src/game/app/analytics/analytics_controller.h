@@ -42,16 +42,21 @@ class IAnalyticsPlayer {
 };
 
 /// Sends the game's reports, and those that it makes of signals, to the platform's telemetry. Owned by the container.
-class AnalyticsController final : public Object, public IAnalyticsController, public IInitializable, public IDisposable {
+class AnalyticsController final : public Object,
+                                  public IAnalyticsController,
+                                  public IInitializable,
+                                  public IDisposable {
  public:
-  AnalyticsController(SignalBus& signalBus, Shared<platform::PlatformServices> platform, Shared<VersionInformation> version, IAnalyticsPlayer& player);
+  AnalyticsController(SignalBus& signalBus, Shared<platform::PlatformServices> platform,
+                      Shared<VersionInformation> version, IAnalyticsPlayer& player);
 
   void Initialize() override { Bind().Forget(); }
   void Dispose() override;
   void OnApplicationPause(bool isPaused);
 
   void ReportButtonClick(const std::string& id, States view, const Context& context, bool clickable) override;
-  void ReportChatEvent(const std::string& id, const std::string& details, const Context& context, std::optional<double> seconds) override;
+  void ReportChatEvent(const std::string& id, const std::string& details, const Context& context,
+                       std::optional<double> seconds) override;
   void ReportDeviceProperties() override;
   void ReportGSError(const std::string& code, const std::string& message, const std::string& responseType) override;
   void ReportGSTiming(const std::string& requestName, double durationMilliseconds) override;
@@ -63,7 +68,8 @@ class AnalyticsController final : public Object, public IAnalyticsController, pu
   void ReportOnCancelBattleReservation() override;
   void ReportChallengeBattle(int challengeId) override;
   void ReportQuestBattle(int challengeId, int questId) override;
-  void ReportConfirmBattleReservation(const std::string& battleId, const battle::BattleData& battleData, const quests::IStarsAwarded* starsAwarded) override;
+  void ReportConfirmBattleReservation(const std::string& battleId, const battle::BattleData& battleData,
+                                      const quests::IStarsAwarded* starsAwarded) override;
   void ReportQuickBattle(const std::string& battleId) override;
   void ReportBattleGuardsAssigned(const std::string& teamAssignment) override;
   void ReportBattleLogicLoaded(float seconds) override;

@@ -13,7 +13,8 @@ namespace {
 /// Reaches the account's services only when they are needed, since they and their dependencies report too.
 class AnalyticsPlayer final : public Object, public IAnalyticsPlayer, public IInitializable {
  public:
-  AnalyticsPlayer(Lazy<backend::IAccountManagementController> accounts, Lazy<backend::ICharacterController> character, Lazy<tutorial::IFTUEController> tutorial)
+  AnalyticsPlayer(Lazy<backend::IAccountManagementController> accounts, Lazy<backend::ICharacterController> character,
+                  Lazy<tutorial::IFTUEController> tutorial)
       : _accounts(std::move(accounts)), _character(std::move(character)), _tutorial(std::move(tutorial)) {}
 
   void Initialize() override {
@@ -21,7 +22,8 @@ class AnalyticsPlayer final : public Object, public IAnalyticsPlayer, public IIn
   }
 
   Facts Read() override {
-    Facts facts{.IsRegistered = _accounts->IsRegistered(), .CharacterName = _character->Name(), .Level = _character->Level()};
+    Facts facts{
+        .IsRegistered = _accounts->IsRegistered(), .CharacterName = _character->Name(), .Level = _character->Level()};
     if (const auto account = _accounts->Account()) {
       facts.PlayerId = account->PlayerId;
       facts.ServerInstance = account->ActiveInstance;

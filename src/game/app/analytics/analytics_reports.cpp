@@ -19,34 +19,52 @@ constexpr std::size_t MostItemParameters = 5;
 constexpr std::size_t MostUnitParameters = 10;
 constexpr int ShaderLevel = 35;  // The usual figure for OpenGL ES 3.0.
 
-std::string Text(bool flag) { return Format("{0}", flag); }
+std::string Text(bool flag) {
+  return Format("{0}", flag);
+}
 
 }  // namespace
 
-std::string AnalyticsController::InContext(const std::string& id, const Context& context) { return context ? *context + "_" + id : id; }
+std::string AnalyticsController::InContext(const std::string& id, const Context& context) {
+  return context ? *context + "_" + id : id;
+}
 
-void AnalyticsController::ReportButtonClick(const std::string& id, States view, const Context& context, bool clickable) {
+void AnalyticsController::ReportButtonClick(const std::string& id, States view, const Context& context,
+                                            bool clickable) {
   _lastButtonClicked = InContext(id, context);
   Send("ButtonClick", {{"View", EnumName(view)}, {"Id", _lastButtonClicked}, {"Clickable", Text(clickable)}});
 }
 
-void AnalyticsController::ReportChatEvent(const std::string& id, const std::string& details, const Context& context, std::optional<double> seconds) {
+void AnalyticsController::ReportChatEvent(const std::string& id, const std::string& details, const Context& context,
+                                          std::optional<double> seconds) {
   _lastButtonClicked = InContext(id, context);
-  Send("ChatEvent", {{"ChatEvent_StepKey", details}, {"ChatEvent_IdKey", _lastButtonClicked}, {"ChatEvent_DurationKey", seconds ? FormatNumber(*seconds) : ""}});
+  Send("ChatEvent", {{"ChatEvent_StepKey", details},
+                     {"ChatEvent_IdKey", _lastButtonClicked},
+                     {"ChatEvent_DurationKey", seconds ? FormatNumber(*seconds) : ""}});
 }
 
 void AnalyticsController::ReportDeviceProperties() {
   const engine::DeviceInfo device = engine::DeviceInfo::Read();
   const glm::ivec2 screen = engine::Window::ScreenSize();
-  Send("DeviceProperties", {{"ScreenHeight", screen.y}, {"ScreenWidth", screen.x}, {"GraphicsDeviceName", device.GraphicsDeviceName},
-    {"GraphicsDeviceVersion", device.GraphicsDeviceVersion}, {"GraphicsMemorySizeKey", 0}, {"SystemMemorySize", device.SystemMemoryMegabytes},
-    {"BatteryLevel", engine::DeviceInfo::BatteryLevel()}, {"GraphicsMultiThreaded", Text(false)}, {"GraphicsShaderLevel", ShaderLevel},
-    {"MaxTextureSize", device.MaxTextureSize}, {"ProcessorCount", device.ProcessorCount}, {"ProcessorFrequency", device.ProcessorMegahertz},
-    {"ProcessorType", device.ProcessorType}});
+  Send("DeviceProperties", {{"ScreenHeight", screen.y},
+                            {"ScreenWidth", screen.x},
+                            {"GraphicsDeviceName", device.GraphicsDeviceName},
+                            {"GraphicsDeviceVersion", device.GraphicsDeviceVersion},
+                            {"GraphicsMemorySizeKey", 0},
+                            {"SystemMemorySize", device.SystemMemoryMegabytes},
+                            {"BatteryLevel", engine::DeviceInfo::BatteryLevel()},
+                            {"GraphicsMultiThreaded", Text(false)},
+                            {"GraphicsShaderLevel", ShaderLevel},
+                            {"MaxTextureSize", device.MaxTextureSize},
+                            {"ProcessorCount", device.ProcessorCount},
+                            {"ProcessorFrequency", device.ProcessorMegahertz},
+                            {"ProcessorType", device.ProcessorType}});
 }
 
-void AnalyticsController::ReportGSError(const std::string& code, const std::string& message, const std::string& responseType) {
-  Send("GSError", {{"Code", code}, {"Message", message}, {"ResponseType", responseType.empty() ? "NULL" : responseType}});
+void AnalyticsController::ReportGSError(const std::string& code, const std::string& message,
+                                        const std::string& responseType) {
+  Send("GSError",
+       {{"Code", code}, {"Message", message}, {"ResponseType", responseType.empty() ? "NULL" : responseType}});
 }
 
 void AnalyticsController::ReportGSTiming(const std::string& requestName, double durationMilliseconds) {
@@ -54,17 +72,27 @@ void AnalyticsController::ReportGSTiming(const std::string& requestName, double 
 }
 
 void AnalyticsController::ReportStopwatchStart(const KelmarStopwatch& stopwatch) {
-  Send("stopwatch_start", {{"stopwatchID", stopwatch.StopwatchID()}, {"stopwatchEventKey", stopwatch.Key()}, {"StartFrameTime", stopwatch.StartFrameTime}});
+  Send("stopwatch_start", {{"stopwatchID", stopwatch.StopwatchID()},
+                           {"stopwatchEventKey", stopwatch.Key()},
+                           {"StartFrameTime", stopwatch.StartFrameTime}});
 }
 
 void AnalyticsController::ReportStopwatchEnd(const KelmarStopwatch& stopwatch) {
-  Send("stopwatch_end", {{"stopwatchID", stopwatch.StopwatchID()}, {"stopwatchEventKey", stopwatch.Key()}, {"StartFrameTime", stopwatch.StartFrameTime},
-    {"EndFrameTime", stopwatch.EndFrameTime}, {"ElapsedTime", stopwatch.ElapsedMilliseconds()}, {"BatteryDelta", stopwatch.BatteryDelta()},
-    {"TotalFrames", stopwatch.TotalFrames}, {"avgFPS", stopwatch.AverageFps}, {"minFPS", stopwatch.FpsMin}, {"maxFPS", stopwatch.FpsMax}});
+  Send("stopwatch_end", {{"stopwatchID", stopwatch.StopwatchID()},
+                         {"stopwatchEventKey", stopwatch.Key()},
+                         {"StartFrameTime", stopwatch.StartFrameTime},
+                         {"EndFrameTime", stopwatch.EndFrameTime},
+                         {"ElapsedTime", stopwatch.ElapsedMilliseconds()},
+                         {"BatteryDelta", stopwatch.BatteryDelta()},
+                         {"TotalFrames", stopwatch.TotalFrames},
+                         {"avgFPS", stopwatch.AverageFps},
+                         {"minFPS", stopwatch.FpsMin},
+                         {"maxFPS", stopwatch.FpsMax}});
 }
 
 void AnalyticsController::ReportNewFormationtoBattleSequence() {
-  _formationSequenceId = _player.Read().PlayerId.value_or("") + "_" + data::LocalizationHelper::FormatLocalDate(Time::Now(), "G");
+  _formationSequenceId =
+      _player.Read().PlayerId.value_or("") + "_" + data::LocalizationHelper::FormatLocalDate(Time::Now(), "G");
 }
 
 void AnalyticsController::SendForBattle(std::string_view event, Parameters parameters) {
@@ -82,14 +110,24 @@ void AnalyticsController::ReportBattleReservation(const std::string& reservation
   SendForBattle("ReportBattleReservation", {{"reservationID", reservationId}});
 }
 
-void AnalyticsController::ReportOnCancelBattleReservation() { SendForBattle("ReportCancelBattleReservation", {{"reservationID", _reservationId}}); }
+void AnalyticsController::ReportOnCancelBattleReservation() {
+  SendForBattle("ReportCancelBattleReservation", {{"reservationID", _reservationId}});
+}
 
-void AnalyticsController::ReportChallengeBattle(int challengeId) { SendForBattle("ReportChallengeBattle", {{"challengeID", challengeId}}); }
+void AnalyticsController::ReportChallengeBattle(int challengeId) {
+  SendForBattle("ReportChallengeBattle", {{"challengeID", challengeId}});
+}
 
-void AnalyticsController::ReportQuestBattle(int challengeId, int questId) { SendForBattle("ReportQuestBattle", {{"challengeID", challengeId}, {"questId", questId}}); }
+void AnalyticsController::ReportQuestBattle(int challengeId, int questId) {
+  SendForBattle("ReportQuestBattle", {{"challengeID", challengeId}, {"questId", questId}});
+}
 
-void AnalyticsController::ReportConfirmBattleReservation(const std::string& battleId, const battle::BattleData& battleData, const quests::IStarsAwarded* starsAwarded) {
-  Parameters parameters{{"battleID", battleId}, {"rounds", std::to_string(battleData.Rounds.size())}, {"playerWon", Text(battleData.WinningTeam == battle::BattleData::AttackingTeam)}};
+void AnalyticsController::ReportConfirmBattleReservation(const std::string& battleId,
+                                                         const battle::BattleData& battleData,
+                                                         const quests::IStarsAwarded* starsAwarded) {
+  Parameters parameters{{"battleID", battleId},
+                        {"rounds", std::to_string(battleData.Rounds.size())},
+                        {"playerWon", Text(battleData.WinningTeam == battle::BattleData::AttackingTeam)}};
   if (starsAwarded) parameters.push_back({"starsAwarded", starsAwarded->Stars()});
   if (const auto& squad = battleData.BattleSetUpData.AttackingSquad) {
     for (std::size_t index = 0; index < std::min(squad->Units.size(), MostUnitParameters); ++index) {
@@ -99,23 +137,38 @@ void AnalyticsController::ReportConfirmBattleReservation(const std::string& batt
   SendForBattle("ReportBattleConfirm", std::move(parameters));
 }
 
-void AnalyticsController::ReportQuickBattle(const std::string& battleId) { SendForBattle("ReportQuickBattle", {{"battleID", battleId}}); }
+void AnalyticsController::ReportQuickBattle(const std::string& battleId) {
+  SendForBattle("ReportQuickBattle", {{"battleID", battleId}});
+}
 
-void AnalyticsController::ReportBattleGuardsAssigned(const std::string& teamAssignment) { SendForBattle("BattleGuardsAssigned", {{"teamAssignment", teamAssignment}}); }
+void AnalyticsController::ReportBattleGuardsAssigned(const std::string& teamAssignment) {
+  SendForBattle("BattleGuardsAssigned", {{"teamAssignment", teamAssignment}});
+}
 
-void AnalyticsController::ReportBattleLogicLoaded(float seconds) { SendForBattle("BattleLogicLoaded", {{"timeNeeded", seconds}}); }
+void AnalyticsController::ReportBattleLogicLoaded(float seconds) {
+  SendForBattle("BattleLogicLoaded", {{"timeNeeded", seconds}});
+}
 
-void AnalyticsController::ReportBattleLoaded(float seconds) { SendForBattle("BattleLoaded", {{"timeNeeded", seconds}}); }
+void AnalyticsController::ReportBattleLoaded(float seconds) {
+  SendForBattle("BattleLoaded", {{"timeNeeded", seconds}});
+}
 
-void AnalyticsController::ReportBattleUnloaded(float battleSeconds) { SendForBattle("ReportBattleUnloaded", {{"battleDuration", battleSeconds}}); }
+void AnalyticsController::ReportBattleUnloaded(float battleSeconds) {
+  SendForBattle("ReportBattleUnloaded", {{"battleDuration", battleSeconds}});
+}
 
-void AnalyticsController::ReportBattleRematch() { SendForBattle("ReportBattleRematch"); }
+void AnalyticsController::ReportBattleRematch() {
+  SendForBattle("ReportBattleRematch");
+}
 
-void AnalyticsController::ReportGetSourceDetailsUsage(const std::string& usage) { Send("GetSourceDetails", {{"Usage", usage}}); }
+void AnalyticsController::ReportGetSourceDetailsUsage(const std::string& usage) {
+  Send("GetSourceDetails", {{"Usage", usage}});
+}
 
 void AnalyticsController::ReportSourceOpened(const std::vector<items::ItemReward>& rewards, int sourceId) {
   std::string text;
-  for (const items::ItemReward& reward : rewards) text += Format("{0}_{1}_{2}, ", reward.Id, reward.Level, reward.Count);
+  for (const items::ItemReward& reward : rewards)
+    text += Format("{0}_{1}_{2}, ", reward.Id, reward.Level, reward.Count);
   Parameters parameters;
   if (text.size() <= LongestItemsText) {
     parameters.push_back({"Items", text});
@@ -128,20 +181,36 @@ void AnalyticsController::ReportSourceOpened(const std::vector<items::ItemReward
   Send("SourceOpened", parameters);
 }
 
-void AnalyticsController::ReportDropTableRefresh(int resets, const std::string& tableGroup) { Send("DropTableRefresh", {{"Resets", std::to_string(resets)}, {"TableGroup", tableGroup}}); }
+void AnalyticsController::ReportDropTableRefresh(int resets, const std::string& tableGroup) {
+  Send("DropTableRefresh", {{"Resets", std::to_string(resets)}, {"TableGroup", tableGroup}});
+}
 
-void AnalyticsController::ReportSalaryClaimed() { Send("SalaryClaimed"); }
+void AnalyticsController::ReportSalaryClaimed() {
+  Send("SalaryClaimed");
+}
 
-void AnalyticsController::ReportTaskRewardsReceived(int taskId) { Send("CollectedTaskRewards", {{"TaskId", taskId}}); }
+void AnalyticsController::ReportTaskRewardsReceived(int taskId) {
+  Send("CollectedTaskRewards", {{"TaskId", taskId}});
+}
 
-void AnalyticsController::ReportDailyRewardsReceived(int stage) { Send("CollectedDailyRewards", {{"DailyRewardsStage", stage}}); }
+void AnalyticsController::ReportDailyRewardsReceived(int stage) {
+  Send("CollectedDailyRewards", {{"DailyRewardsStage", stage}});
+}
 
-void AnalyticsController::ReportCollectStarReward(int index, int stars, int difficulty) { Send("CollectStarReward", {{"rewardIndex", index}, {"currentStars", stars}, {"difficulty", difficulty}}); }
+void AnalyticsController::ReportCollectStarReward(int index, int stars, int difficulty) {
+  Send("CollectStarReward", {{"rewardIndex", index}, {"currentStars", stars}, {"difficulty", difficulty}});
+}
 
-void AnalyticsController::ReportItemEnhanced(int itemId, int fromLevel, int toLevel) { Send("ItemEnhanced", {{"ItemId", itemId}, {"FromLevel", fromLevel}, {"ToLevel", toLevel}}); }
+void AnalyticsController::ReportItemEnhanced(int itemId, int fromLevel, int toLevel) {
+  Send("ItemEnhanced", {{"ItemId", itemId}, {"FromLevel", fromLevel}, {"ToLevel", toLevel}});
+}
 
-void AnalyticsController::ReportItemUnlocked(int itemId) { Send("ItemUnlocked", {{"ItemId", itemId}}); }
+void AnalyticsController::ReportItemUnlocked(int itemId) {
+  Send("ItemUnlocked", {{"ItemId", itemId}});
+}
 
-void AnalyticsController::ReportItemUpgraded(int itemId, int toStarLevel) { Send("ItemUpgraded", {{"ItemId", itemId}, {"ToStarLevel", toStarLevel}}); }
+void AnalyticsController::ReportItemUpgraded(int itemId, int toStarLevel) {
+  Send("ItemUpgraded", {{"ItemId", itemId}, {"ToStarLevel", toStarLevel}});
+}
 
 }  // namespace corvane::app

@@ -23,7 +23,9 @@ struct Registry {
 
 Static<Registry, Lifespan::UntilExit> registry;
 
-void Highlight(std::string_view line) { Log::Info("<b><color=yellow>{}</color></b>", line); }
+void Highlight(std::string_view line) {
+  Log::Info("<b><color=yellow>{}</color></b>", line);
+}
 
 template <class Value>
 void LogFigure(std::string_view name, Value value) {
@@ -92,7 +94,9 @@ class BenchmarkEvents final : public engine::Component {
 CORVANE_SYSTEM(BenchmarkDriver, 0);
 CORVANE_COMPONENT(BenchmarkEvents);
 
-void BenchmarkController::StartWatch(std::string_view key) { StartWatch(Event{.Name = std::string(key)}); }
+void BenchmarkController::StartWatch(std::string_view key) {
+  StartWatch(Event{.Name = std::string(key)});
+}
 
 void BenchmarkController::StartWatch(Event event) {
   Log::Info("BENCHMARK : Starting stopwatch: {}", event.Name);
@@ -110,6 +114,8 @@ void BenchmarkController::StopAll() {
   for (KelmarStopwatch& stopwatch : std::exchange(registry->Stopwatches, {})) StopAndReport(std::move(stopwatch));
 }
 
-void BenchmarkController::SetAnalyticsController(Ref<IAnalyticsController> analytics) { registry->Analytics = std::move(analytics); }
+void BenchmarkController::SetAnalyticsController(Ref<IAnalyticsController> analytics) {
+  registry->Analytics = std::move(analytics);
+}
 
 }  // namespace corvane::app

@@ -10,12 +10,18 @@ namespace {
 
 constexpr double MillisecondsPerSecond = 1000;
 
-double Now() { return Time::GetClock().Seconds(); }
+double Now() {
+  return Time::GetClock().Seconds();
+}
 
 }  // namespace
 
 KelmarStopwatch::KelmarStopwatch(BenchmarkEvent event, std::string id)
-    : StartFrameTime(Time::Elapsed()), _event(std::move(event)), _id(std::move(id)), _startedAt(Now()), _startFrame(Time::Frame()) {
+    : StartFrameTime(Time::Elapsed()),
+      _event(std::move(event)),
+      _id(std::move(id)),
+      _startedAt(Now()),
+      _startFrame(Time::Frame()) {
   if (TracksBattery()) _batteryStart = engine::DeviceInfo::BatteryLevel();
 }
 

@@ -24,6 +24,7 @@ struct Cache {
   Cache() { Refresh(); }
 
   void Refresh() {
+    Language = engine::Localization::Get().Language();
     Texts.clear();
     // A blank separator would run the digits together, so the former one stays.
     if (auto text = ScriptLocalization::Get("Parameter/NumberSeparatorDecimal"); !IsBlank(text)) Decimal = text;
@@ -33,6 +34,7 @@ struct Cache {
     Numbers.GroupSeparator = Thousands;
   }
 
+  std::string Language;
   std::string Decimal = ".";
   std::string Thousands = ",";
   /// It views the two separators above.
@@ -42,8 +44,14 @@ struct Cache {
 
 Static<Cache> cache;
 
+/// A widget may hear of a new language before the localization controller does.
+Cache& Cached() {
+  if (cache->Language != engine::Localization::Get().Language()) cache->Refresh();
+  return *cache;
+}
+
 const std::string& Text(const char* term) {
-  const auto [entry, isNew] = cache->Texts.try_emplace(term);
+  const auto [entry, isNew] = Cached().Texts.try_emplace(term);
   if (isNew) entry->second = ScriptLocalization::Get(term);
   return entry->second;
 }
@@ -71,7 +79,7 @@ std::string Shorten(std::string_view whole, std::string_view fraction, std::size
     rest.erase(rest.find_last_not_of('0') + 1);
   }
   std::string text(whole.substr(0, leading));
-  if (!rest.empty()) text += cache->Decimal + rest;
+  if (!rest.empty()) text += Cached().Decimal + rest;
   return text + AbbreviationFor(whole.size());
 }
 
@@ -142,7 +150,7 @@ std::string GetFreeLocalized() {
 }
 
 const Culture& CurrentCulture() {
-  return cache->Numbers;
+  return Cached().Numbers;
 }
 
 std::string FormatLocalDate(Instant time, std::string_view pattern) {

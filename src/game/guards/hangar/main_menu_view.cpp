@@ -1,4 +1,5 @@
 #include "engine/scene/component_type.h"
+#include "game/app/analytics/benchmark_controller.h"
 #include "game/app/base_view.h"
 #include "game/app/pending_popups_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
@@ -27,6 +28,7 @@ class MainMenuView final : public app::BaseView {
   }
 
   void FinishLoading() {
+    app::BenchmarkController::EndWatch(app::BenchmarkController::Event_Keys::Track_Launch);
     Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Lounge_Loaded});
     _pendingPopups->ShowPendingPopups();
   }

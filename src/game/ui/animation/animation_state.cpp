@@ -61,22 +61,37 @@ Routine AnimationState::Run(Callback<void()> completed) {
   OnFinished();
 }
 
-void FadeState::Describe(Fields<FadeState>& f) { DescribeState(f, &FadeState::InitialAlpha, &FadeState::FinalAlpha); }
-
-void FadeState::Show(float share) { Target().GetOrAddComponent<CanvasGroup>().SetAlpha(Lerp(InitialAlpha, FinalAlpha, share)); }
-
-void MoveState::Describe(Fields<MoveState>& f) { DescribeState(f, &MoveState::InitialAnchoredPosition, &MoveState::FinalAnchoredPosition); }
-
-void MoveState::Show(float share) {
-  Target().GetComponent<RectTransform>()->SetAnchoredPosition(Lerp(InitialAnchoredPosition, FinalAnchoredPosition, share));
+void FadeState::Describe(Fields<FadeState>& f) {
+  DescribeState(f, &FadeState::InitialAlpha, &FadeState::FinalAlpha);
 }
 
-void SizeState::Describe(Fields<SizeState>& f) { DescribeState(f, &SizeState::InitialSizeDelta, &SizeState::FinalSizeDelta); }
+void FadeState::Show(float share) {
+  Target().GetOrAddComponent<CanvasGroup>().SetAlpha(Lerp(InitialAlpha, FinalAlpha, share));
+}
 
-void SizeState::Show(float share) { Target().GetComponent<RectTransform>()->SetSizeDelta(Lerp(InitialSizeDelta, FinalSizeDelta, share)); }
+void MoveState::Describe(Fields<MoveState>& f) {
+  DescribeState(f, &MoveState::InitialAnchoredPosition, &MoveState::FinalAnchoredPosition);
+}
 
-void ScaleState::Describe(Fields<ScaleState>& f) { DescribeState(f, &ScaleState::InitialLocalScale, &ScaleState::FinalLocalScale); }
+void MoveState::Show(float share) {
+  Target().GetComponent<RectTransform>()->SetAnchoredPosition(
+      Lerp(InitialAnchoredPosition, FinalAnchoredPosition, share));
+}
 
-void ScaleState::Show(float share) { Target().GetTransform().SetLocalScale(Lerp(InitialLocalScale, FinalLocalScale, share)); }
+void SizeState::Describe(Fields<SizeState>& f) {
+  DescribeState(f, &SizeState::InitialSizeDelta, &SizeState::FinalSizeDelta);
+}
+
+void SizeState::Show(float share) {
+  Target().GetComponent<RectTransform>()->SetSizeDelta(Lerp(InitialSizeDelta, FinalSizeDelta, share));
+}
+
+void ScaleState::Describe(Fields<ScaleState>& f) {
+  DescribeState(f, &ScaleState::InitialLocalScale, &ScaleState::FinalLocalScale);
+}
+
+void ScaleState::Show(float share) {
+  Target().GetTransform().SetLocalScale(Lerp(InitialLocalScale, FinalLocalScale, share));
+}
 
 }  // namespace corvane::ui

@@ -14,7 +14,9 @@ void FadeablePanel::Describe(Fields<FadeablePanel>& f) {
   f.Operation("Hide", &FadeablePanel::Hide);
 }
 
-void FadeablePanel::SetAlpha(float alpha) { GetComponent<CanvasGroup>()->SetAlpha(alpha); }
+void FadeablePanel::SetAlpha(float alpha) {
+  GetComponent<CanvasGroup>()->SetAlpha(alpha);
+}
 
 void FadeablePanel::Fade(float from, float to, float seconds) {
   // Cancelled first: a fade the other way that has not moved yet must not go on.

@@ -12,7 +12,9 @@ using namespace engine;
 CORVANE_COMPONENT(UIAnimationGroup);
 CORVANE_COMPONENT(UIAnimationSequencer);
 
-void UIAnimationGroup::Describe(Fields<UIAnimationGroup>& f) { f("states", &UIAnimationGroup::AnimationStates); }
+void UIAnimationGroup::Describe(Fields<UIAnimationGroup>& f) {
+  f("states", &UIAnimationGroup::AnimationStates);
+}
 
 std::vector<Ref<AnimationState>> UIAnimationGroup::States() const {
   return AnimationStates.empty() ? Node().GetComponents<AnimationState>() : AnimationStates;
@@ -101,7 +103,8 @@ void UIAnimationSequencer::Stop() {
 std::vector<Ref<UIAnimationGroup>> UIAnimationSequencer::GroupsOfChain() const {
   std::vector<Ref<UIAnimationGroup>> groups;
   for (const UIAnimationSequencer* link = this; link; link = link->NextSequencer.Get()) {
-    std::ranges::copy_if(link->UIAnimationGroups, std::back_inserter(groups), [](const auto& group) { return bool(group); });
+    std::ranges::copy_if(link->UIAnimationGroups, std::back_inserter(groups),
+                         [](const auto& group) { return bool(group); });
   }
   return groups;
 }

@@ -117,7 +117,9 @@ class DeactivateNextFrame final : public Component {
 /// Tells its animator how large a card's effect is.
 class CardRarity_AnimationHelper final : public Component {
  public:
-  static void Describe(Fields<CardRarity_AnimationHelper>& f) { f("effectIndex", &CardRarity_AnimationHelper::_effectIndex); }
+  static void Describe(Fields<CardRarity_AnimationHelper>& f) {
+    f("effectIndex", &CardRarity_AnimationHelper::_effectIndex);
+  }
 
  private:
   void Start() override { GetComponent<Animator>()->SetInteger("EffectSize", _effectIndex); }

@@ -15,7 +15,9 @@ namespace {
 
 using data::LocalizationHelper::FormatCurrencyNumber;
 
-std::string Signed(std::int64_t change) { return (change < 0 ? "-" : "+") + FormatCurrencyNumber(std::abs(change)); }
+std::string Signed(std::int64_t change) {
+  return (change < 0 ? "-" : "+") + FormatCurrencyNumber(std::abs(change));
+}
 
 /// Shows the player's credits and sparks, and flashes each change: the theme's <Balances/>.
 class BalanceWatcherLabel final : public Component {

@@ -30,7 +30,9 @@ void ButtonMeta::SetInteractable(bool interactable) {
   UpdateEverything();
 }
 
-Ref<Button> ButtonMeta::GetButton() const { return GetComponent<Button>(); }
+Ref<Button> ButtonMeta::GetButton() const {
+  return GetComponent<Button>();
+}
 
 void ButtonMeta::UpdateEverything() {
   if (_icon) _icon->SetActive(_isWithIcon);

@@ -14,14 +14,17 @@ using namespace engine;
 
 namespace {
 
-platform::Browser& Browser() { return app::Host::Current().Platform().Browser; }
+platform::Browser& Browser() {
+  return app::Host::Current().Platform().Browser;
+}
 
 /// `onClick="Switch"` goes to the screen `targetState`.
 class SwitchStateCommand final : public Component {
  public:
   static void Describe(Fields<SwitchStateCommand>& f) {
     f("targetState", &SwitchStateCommand::_targetState).Required();
-    f.Operation("Switch", [](SwitchStateCommand& self) { self._signalBus->Fire(app::ChangeViewSignal{self._targetState}); });
+    f.Operation("Switch",
+                [](SwitchStateCommand& self) { self._signalBus->Fire(app::ChangeViewSignal{self._targetState}); });
   }
 
   void Construct(Ref<SignalBus> signalBus) { _signalBus = std::move(signalBus); }

@@ -65,7 +65,8 @@ class EnergyBar final : public Component {
     f("chargeSpeed", &EnergyBar::_chargeSpeed);
     f("losingColor", &EnergyBar::_losingColor);
     f("gainingColor", &EnergyBar::_gainingColor);
-    f.Operation("AddEnergy", [](EnergyBar& self, float change) { self._target = Clamp01(self._target + change / Full); });
+    f.Operation("AddEnergy",
+                [](EnergyBar& self, float change) { self._target = Clamp01(self._target + change / Full); });
   }
 
  private:

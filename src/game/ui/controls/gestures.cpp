@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-float Travel(const PointerEvent& event) { return glm::distance(event.PressPosition, event.Position); }
+float Travel(const PointerEvent& event) {
+  return glm::distance(event.PressPosition, event.Position);
+}
 
 }  // namespace
 

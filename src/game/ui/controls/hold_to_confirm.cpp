@@ -27,9 +27,13 @@ void HoldToConfirm::Describe(Fields<HoldToConfirm>& f) {
   f("onRelease", &Self::OnReleaseButtonEvent);
 }
 
-bool HoldToConfirm::IsInteractable() const { return _button->Interactable(); }
+bool HoldToConfirm::IsInteractable() const {
+  return _button->Interactable();
+}
 
-void HoldToConfirm::SetInteractable(bool interactable) { _button->SetInteractable(interactable); }
+void HoldToConfirm::SetInteractable(bool interactable) {
+  _button->SetInteractable(interactable);
+}
 
 void HoldToConfirm::OnEnable() {
   _holding = false;

@@ -68,7 +68,9 @@ void DropdownButton::SetHighlight(bool isHighlighted) {
   GetComponent<KelmarButton>()->ChangeStyle(isHighlighted ? _highlightedStyle : _defaultStyle);
 }
 
-float DropdownButton::Height() const { return GetComponent<RectTransform>()->Height(); }
+float DropdownButton::Height() const {
+  return GetComponent<RectTransform>()->Height();
+}
 
 void KelmarDropdown::Describe(Fields<KelmarDropdown>& f) {
   using Self = KelmarDropdown;
@@ -97,7 +99,8 @@ void KelmarDropdown::Build() {
 
   const std::size_t first = _excludeDefault ? 1 : 0;
   if (first >= _options.size()) {
-    return DropdownLog.Error("Options length is smaller than requested index! (Count: {}, index: {})", _options.size(), first);
+    return DropdownLog.Error("Options length is smaller than requested index! (Count: {}, index: {})", _options.size(),
+                             first);
   }
   float height = BothSides(_content->Padding()).y - _content->Spacing();
   for (const DropdownOption& option : std::span(_options).subspan(first)) {

@@ -22,20 +22,26 @@ void KelmarSliderFunctions::Describe(Fields<KelmarSliderFunctions>& f) {
   f.Operation("UpdateLabel", &Self::UpdateLabel);
 }
 
-Slider& KelmarSliderFunctions::GetSlider() const { return *_slider; }
+Slider& KelmarSliderFunctions::GetSlider() const {
+  return *_slider;
+}
 
 void KelmarSliderFunctions::OnEnable() {
   _slider->SetValue(_visibleMin);
   UpdateLabel();
 }
 
-void KelmarSliderFunctions::Add() { _slider->SetValue(_slider->Value() + 1); }
+void KelmarSliderFunctions::Add() {
+  _slider->SetValue(_slider->Value() + 1);
+}
 
 void KelmarSliderFunctions::Subtract() {
   if (_slider->Value() - 1 >= _visibleMin) _slider->SetValue(_slider->Value() - 1);
 }
 
-void KelmarSliderFunctions::CheckValues() { _slider->SetValue(std::max<float>(_slider->Value(), _visibleMin)); }
+void KelmarSliderFunctions::CheckValues() {
+  _slider->SetValue(std::max<float>(_slider->Value(), _visibleMin));
+}
 
 void KelmarSliderFunctions::UpdateLabel() {
   CheckValues();

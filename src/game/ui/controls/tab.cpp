@@ -18,11 +18,17 @@ void Tab::Describe(Fields<Tab>& f) {
   f.Operation("OnClicked", &Tab::OnClicked);
 }
 
-void Tab::Initialize(TabContainer& container) { _tabContainer = container; }
+void Tab::Initialize(TabContainer& container) {
+  _tabContainer = container;
+}
 
-void Tab::OnClicked() { _tabContainer->HandleTabClick(*this); }
+void Tab::OnClicked() {
+  _tabContainer->HandleTabClick(*this);
+}
 
-bool Tab::IsActive() const { return _activeGameObject && _activeGameObject->ActiveInHierarchy(); }
+bool Tab::IsActive() const {
+  return _activeGameObject && _activeGameObject->ActiveInHierarchy();
+}
 
 void Tab::Show(bool activeLook, bool inactiveLook, const Event<>& raised) {
   _activeGameObject->SetActive(activeLook);
@@ -31,7 +37,9 @@ void Tab::Show(bool activeLook, bool inactiveLook, const Event<>& raised) {
   raised();
 }
 
-void TabContainer::Describe(Fields<TabContainer>& f) { f("tabs", &TabContainer::Tabs); }
+void TabContainer::Describe(Fields<TabContainer>& f) {
+  f("tabs", &TabContainer::Tabs);
+}
 
 void TabContainer::Awake() {
   if (Tabs.empty()) Tabs = GetComponentsInChildren<Tab>(Inactive::Include);

@@ -60,7 +60,8 @@ class ToggleInteractive final : public Component {
 
  private:
   void Awake() override {
-    GetComponent<Toggle>()->OnValueChanged += {this, [this](bool isOn) { GetComponent<Toggle>()->SetInteractable(!isOn); }};
+    GetComponent<Toggle>()->OnValueChanged +=
+        {this, [this](bool isOn) { GetComponent<Toggle>()->SetInteractable(!isOn); }};
   }
 };
 
@@ -123,7 +124,9 @@ void ToggleColor::Describe(Fields<ToggleColor>& f) {
   f.Operation("SetColor", &ToggleColor::SetColor);
 }
 
-void ToggleColor::SetColor(bool active) { TargetOrOwn(_target, *this).SetColor(active ? _active : _inactive); }
+void ToggleColor::SetColor(bool active) {
+  TargetOrOwn(_target, *this).SetColor(active ? _active : _inactive);
+}
 
 void ToggleGraphic::Describe(Fields<ToggleGraphic>& f) {
   f("target", &ToggleGraphic::_target);
@@ -132,7 +135,9 @@ void ToggleGraphic::Describe(Fields<ToggleGraphic>& f) {
   f.Operation("SetGraphic", &ToggleGraphic::SetGraphic);
 }
 
-void ToggleGraphic::SetGraphic(bool active) { TargetOrOwn(_target, *this).SetOverrideSprite(active ? _active : _inactive); }
+void ToggleGraphic::SetGraphic(bool active) {
+  TargetOrOwn(_target, *this).SetOverrideSprite(active ? _active : _inactive);
+}
 
 void ToggleFont::Describe(Fields<ToggleFont>& f) {
   f("target", &ToggleFont::_target);
@@ -141,6 +146,8 @@ void ToggleFont::Describe(Fields<ToggleFont>& f) {
   f.Operation("SetMaterial", &ToggleFont::SetMaterial);
 }
 
-void ToggleFont::SetMaterial(bool active) { TargetOrOwn(_target, *this).SetFontMaterial(active ? _active : _inactive); }
+void ToggleFont::SetMaterial(bool active) {
+  TargetOrOwn(_target, *this).SetFontMaterial(active ? _active : _inactive);
+}
 
 }  // namespace corvane::ui

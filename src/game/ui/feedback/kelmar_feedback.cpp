@@ -29,14 +29,18 @@ void KelmarFeedback::Describe(Fields<KelmarFeedback>& f) {
   f.Operation("PlayFeedbackEffects", &KelmarFeedback::PlayFeedbackEffects);
 }
 
-FeedbackSequence& KelmarFeedback::Feedbacks() const { return _feedbacks ? *_feedbacks : *GetComponent<FeedbackSequence>(); }
+FeedbackSequence& KelmarFeedback::Feedbacks() const {
+  return _feedbacks ? *_feedbacks : *GetComponent<FeedbackSequence>();
+}
 
 void KelmarFeedback::PlayFeedbackEffects() {
   Feedbacks().Play();
   if (_shiny) _shiny->Play();
 }
 
-void KelmarFeedback::OnDisable() { Quiet(_feedbacks ? _feedbacks : GetComponent<FeedbackSequence>()); }
+void KelmarFeedback::OnDisable() {
+  Quiet(_feedbacks ? _feedbacks : GetComponent<FeedbackSequence>());
+}
 
 void KelmarFeedback::Quiet(const Ref<FeedbackSequence>& sequence) {
   if (!sequence) return;
@@ -52,7 +56,8 @@ void KelmarFeedback::AimRotations(FeedbackSequence& sequence, Transform& target)
   for (const auto& effect : sequence.EffectsOf<RotationEffect>()) effect->Target = target;
 }
 
-void KelmarFeedback::AimOneScaleAtEach(FeedbackSequence& sequence, const std::vector<Ref<Transform>>& targets, float interval) {
+void KelmarFeedback::AimOneScaleAtEach(FeedbackSequence& sequence, const std::vector<Ref<Transform>>& targets,
+                                       float interval) {
   Quiet(sequence);
   auto scales = sequence.EffectsOf<ScaleEffect>();
   while (scales.size() < targets.size()) {
@@ -96,7 +101,8 @@ void KelmarFeedback_GuardUpgrade::PlayFeedbackEffects() {
 Routine KelmarFeedback_GuardUpgrade::PlayOnGuard() {
   Ref<SceneObject> guard;
   while (!(guard = FindGuard())) co_await Delay(GuardRetrySeconds);
-  for (const auto& effect : Feedbacks().EffectsOf<AnimationEffect>()) effect->Target = guard->GetComponentInChildren<Animator>();
+  for (const auto& effect : Feedbacks().EffectsOf<AnimationEffect>())
+    effect->Target = guard->GetComponentInChildren<Animator>();
   AimRotations(Feedbacks(), guard->GetTransform());
   KelmarFeedback::PlayFeedbackEffects();
 }

@@ -29,7 +29,8 @@ class KelmarFeedback : public engine::Component {
   static void AimScales(engine::FeedbackSequence& sequence, engine::Transform& target);
   static void AimRotations(engine::FeedbackSequence& sequence, engine::Transform& target);
   /// Copies the first scale effect until each target has one; they start `interval` apart, and spare ones are disabled.
-  static void AimOneScaleAtEach(engine::FeedbackSequence& sequence, const std::vector<Ref<engine::Transform>>& targets, float interval);
+  static void AimOneScaleAtEach(engine::FeedbackSequence& sequence, const std::vector<Ref<engine::Transform>>& targets,
+                                float interval);
 
  private:
   Ref<engine::FeedbackSequence> _feedbacks;

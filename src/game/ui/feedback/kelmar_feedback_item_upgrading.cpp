@@ -26,7 +26,8 @@ void KelmarFeedback_ItemUpgrading::Describe(Fields<KelmarFeedback_ItemUpgrading>
   f("wiggle", &KelmarFeedback_ItemUpgrading::_wiggle);
 }
 
-void KelmarFeedback_ItemUpgrading::AssignCraftingComponents(const std::vector<Ref<Transform>>& components, const Ref<Transform>& upgradeItem) {
+void KelmarFeedback_ItemUpgrading::AssignCraftingComponents(const std::vector<Ref<Transform>>& components,
+                                                            const Ref<Transform>& upgradeItem) {
   if (components.empty()) return UpgradingLog.Error("Component list is empty!");
   if (!upgradeItem) return UpgradingLog.Error("Upgrade item transform is null!");
   AimOneScaleAtEach(Feedbacks(), components, ComponentInterval);
@@ -49,7 +50,9 @@ void KelmarFeedback_ItemUpgrading::PlayFeedbackEffects() {
   _upgradeItemFeedbacks->Play();
 }
 
-void KelmarFeedback_ItemUpgrading::PlayCraftingFeedbackEffects() { _craftingFeedbacks->Play(); }
+void KelmarFeedback_ItemUpgrading::PlayCraftingFeedbackEffects() {
+  _craftingFeedbacks->Play();
+}
 
 bool KelmarFeedback_ItemUpgrading::IsPlaying() const {
   return Feedbacks().IsPlaying() || _upgradeItemFeedbacks->IsPlaying() || _craftingFeedbacks->IsPlaying();

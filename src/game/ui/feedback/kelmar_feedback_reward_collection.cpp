@@ -62,7 +62,9 @@ void KelmarFeedback_RewardCollection::PlayFeedbackEffects() {
   Tween::Value(this, 0, 1, _fadeTime, [group](float alpha) { group->SetAlpha(alpha); });
   if (_itemImage) {
     _itemImage->SetColor(_shadeColor);
-    Tween::Value(this, _shadeColor, Color::White, 2 * _fadeTime, [this](Color color) { _itemImage->SetColor(color); }).After(_fadeTime);
+    Tween::Value(this, _shadeColor, Color::White, 2 * _fadeTime, [this](Color color) {
+      _itemImage->SetColor(color);
+    }).After(_fadeTime);
   }
   KelmarFeedback::PlayFeedbackEffects();
 }

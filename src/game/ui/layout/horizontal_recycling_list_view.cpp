@@ -14,7 +14,9 @@ constexpr float DefaultPadding = 15;
 
 CORVANE_COMPONENT(HorizontalRecyclingListView);
 
-HorizontalRecyclingListView::HorizontalRecyclingListView() { _rowPadding = _startPadding = _endPadding = DefaultPadding; }
+HorizontalRecyclingListView::HorizontalRecyclingListView() {
+  _rowPadding = _startPadding = _endPadding = DefaultPadding;
+}
 
 void HorizontalRecyclingListView::Awake() {
   if (View().Scrolls(Vertical)) {

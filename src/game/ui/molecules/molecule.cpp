@@ -27,21 +27,37 @@ CORVANE_COMPONENT(QuantityLabel);
 CORVANE_COMPONENT(ImageMolecule);
 CORVANE_COMPONENT(TooltipMolecule);
 
-void LabelMolecule::Describe(Fields<LabelMolecule>& f) { f("label", &LabelMolecule::_label); }
+void LabelMolecule::Describe(Fields<LabelMolecule>& f) {
+  f("label", &LabelMolecule::_label);
+}
 
-Label& LabelMolecule::GetLabel() const { return _label ? *_label : *GetComponent<Label>(); }
+Label& LabelMolecule::GetLabel() const {
+  return _label ? *_label : *GetComponent<Label>();
+}
 
-void LabelMolecule::SetValue(std::string_view value) { GetLabel().SetText(value); }
+void LabelMolecule::SetValue(std::string_view value) {
+  GetLabel().SetText(value);
+}
 
-Ref<LocalizedText> LabelMolecule::GetLoca() const { return GetLabel().GetComponent<LocalizedText>(); }
+Ref<LocalizedText> LabelMolecule::GetLoca() const {
+  return GetLabel().GetComponent<LocalizedText>();
+}
 
-void QuantityLabel::SetValue(int count) { SetValue(fmt::format("({})", count)); }
+void QuantityLabel::SetValue(int count) {
+  SetValue(fmt::format("({})", count));
+}
 
-void ImageMolecule::Describe(Fields<ImageMolecule>& f) { f("imageIcon", &ImageMolecule::_imageIcon); }
+void ImageMolecule::Describe(Fields<ImageMolecule>& f) {
+  f("imageIcon", &ImageMolecule::_imageIcon);
+}
 
-Ref<Image> ImageMolecule::GetImage() const { return _imageIcon ? _imageIcon : GetComponent<Image>(); }
+Ref<Image> ImageMolecule::GetImage() const {
+  return _imageIcon ? _imageIcon : GetComponent<Image>();
+}
 
-void ImageMolecule::SetSprite(Sprite sprite) { GetImage()->SetOverrideSprite(std::move(sprite)); }
+void ImageMolecule::SetSprite(Sprite sprite) {
+  GetImage()->SetOverrideSprite(std::move(sprite));
+}
 
 void TooltipMolecule::Describe(Fields<TooltipMolecule>& f) {
   f("header", &TooltipMolecule::_header).Required();

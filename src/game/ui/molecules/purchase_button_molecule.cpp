@@ -44,7 +44,9 @@ void PurchaseButtonMolecule::Describe(Fields<PurchaseButtonMolecule>& f) {
   f.Operation("SetFree", &Self::SetFree);
 }
 
-KelmarButton& PurchaseButtonMolecule::Button() const { return *_button; }
+KelmarButton& PurchaseButtonMolecule::Button() const {
+  return *_button;
+}
 
 void PurchaseButtonMolecule::SetInteractable(bool interactable) {
   _button->SetInteractable(interactable);
@@ -80,7 +82,9 @@ void PurchaseButtonMolecule::SetCost(const crafting::CurrencyCost& cost) {
   Show(_currencyType, AmountText(this, cost.Amount()));
 }
 
-void PurchaseButtonMolecule::SetCost(const economy::Cost& cost) { Show(cost.CurrencyType, AmountText(this, cost.Amount)); }
+void PurchaseButtonMolecule::SetCost(const economy::Cost& cost) {
+  Show(cost.CurrencyType, AmountText(this, cost.Amount));
+}
 
 void PurchaseButtonMolecule::SetPrice(std::string_view price) {
   if (price.empty()) ButtonLog.Error("Price is null or empty!");
@@ -88,7 +92,9 @@ void PurchaseButtonMolecule::SetPrice(std::string_view price) {
   Show(CurrencyType::Free, {this, [text = std::string(price)] { return text; }});
 }
 
-void PurchaseButtonMolecule::SetFree() { Show(CurrencyType::Free, &data::LocalizationHelper::GetFreeLocalized); }
+void PurchaseButtonMolecule::SetFree() {
+  Show(CurrencyType::Free, &data::LocalizationHelper::GetFreeLocalized);
+}
 
 void PurchaseButtonMolecule::OnEnable() {
   Molecule::OnEnable();

@@ -70,7 +70,9 @@ void StarRatingMolecule::SetStarRating(int filledStars, bool animateLast) {
   Play();
 }
 
-void StarRatingMolecule::Show() { GetTransform().SetLocalScale(glm::vec3(1)); }
+void StarRatingMolecule::Show() {
+  GetTransform().SetLocalScale(glm::vec3(1));
+}
 
 void StarRatingMolecule::Hide() {
   Stop();

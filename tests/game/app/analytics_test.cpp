@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "core/signal_bus.h"
+#include "game/app/analytics/analytics_controller.h"
+#include "game/app/analytics/benchmark_controller.h"
+#include "game/app/version_information.h"
+#include "game/app/view_signals.h"
+#include "game/economy/model/balance_signals.h"
+#include "platform/folders.h"
+#include "platform/platform_services.h"
+#include "support/test_engine.h"
+
+namespace corvane::app {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// Keeps each event as "Name a=1 b=2".
+struct RecordingSink final : platform::IAnalyticsSink {
+  bool IsReady() const override { return Ready; }
+  void LogEvent(std::string_view name, const platform::EventParameters& parameters) override {
+    std::string& line = Events.emplace_back(name);
+    for (const auto& parameter : parameters) {
+      std::visit([&](const auto& value) { line += fmt::format(" {}={}", parameter.Name, value); }, parameter.Value);
+    }
+  }
+  void SetUserProperty(std::string_view name, const std::optional<std::string>& value) override {
+    Properties.push_back(fmt::format("{}={}", name, value.value_or("none")));
+  }
+  void SetUserId(std::string_view id) override { Properties.push_back(fmt::format("user {}", id)); }
+
+  bool Ready = false;
+  Lines Events, Properties;
+};
+
+struct FakePlayer final : IAnalyticsPlayer {
+  Facts Read() override { return Now; }
+  void SetPushToken(const std::string&) override {}
+
+  Facts Now;
+};
+
+class AnalyticsTest : public testing::Test {
+ protected:
+  AnalyticsTest() {
+    Services->Telemetry.Analytics.reset(Sink);
+    Analytics = MakeOwned<AnalyticsController>(Bus, Services, MakeShared<VersionInformation>(), Player);
+    Analytics->Initialize();
+  }
+
+  void Connect() {
+    Sink->Ready = true;
+    Engine.Frames();
+    Sink->Properties.clear();
+  }
+
+  test::TestEngine Engine;
+  platform::TemporaryFolder Folder;
+  Shared<platform::PlatformServices> Services =
+      MakeShared<platform::PlatformServices>(Engine.Clock, platform::PlatformOptions{Folder.Path()});
+  RecordingSink* Sink = new RecordingSink;
+  SignalBus Bus;
+  FakePlayer Player;
+  Owned<AnalyticsController> Analytics;
+};
+
+TEST_F(AnalyticsTest, EarlyReportsAreDroppedButRememberedForThePause) {
+  Analytics->ReportButtonClick("Buy", States::Shop, "Offer", true);
+  Bus.Fire(ViewChangedSignal{States::Shop});
+  Connect();
+  Bus.Fire(ViewChangedSignal{States::Shop});
+  Engine.Clock.Advance(2.0);
+  Engine.Engine.Paused(true);
+  Engine.Clock.Advance(60.0);
+  Engine.Engine.Paused(false);
+  Engine.Clock.Advance(3.0);
+  Bus.Fire(ViewChangedSignal{States::Lounge});
+  EXPECT_EQ(Sink->Events, (Lines{"PlayerLeft LastView=Shop LastButtonClicked=Offer_Buy IsPause=True",
+                                 "ViewChanged FromView=Shop ToView=Unfocus ViewDuration=2",
+                                 "ViewChanged FromView=Unfocus ToView=Lounge ViewDuration=3"}));
+}
+
+TEST_F(AnalyticsTest, OnlyChangedPropertiesAreSet) {
+  Connect();
+  Player.Now = {.CharacterName = "Ada", .Level = 3};
+  Analytics->ReportSalaryClaimed();
+  Analytics->ReportSalaryClaimed();
+  Player.Now = {};
+  Analytics->ReportSalaryClaimed();
+  EXPECT_EQ(Sink->Properties,
+            (Lines{"Level=3", "CharacterName=Ada", "user Ada", "Level=none", "CharacterName=none", "user "}));
+}
+
+TEST_F(AnalyticsTest, EventsLeaveOutWhatIsMissing) {
+  Connect();
+  Bus.Fire(economy::BalanceTransactionSignal{.DeltaBalance = backend::GSBalance{{"credits", -5}}});
+  Analytics->ReportGSTiming("OTHER", 4);
+  Analytics->ReportBattleReservation("r1");
+  Analytics->ReportBattleReservation("");
+  Analytics->ReportOnCancelBattleReservation();
+  EXPECT_EQ(Sink->Events, (Lines{"BalanceChanged Reason=balanceChanged DeltaSoft=-5 DeltaPremium=0",
+                                 "ReportBattleReservation formationSequenceId= reservationID=r1",
+                                 "ReportCancelBattleReservation formationSequenceId= reservationID=r1"}));
+}
+
+TEST_F(AnalyticsTest, ALongListOfRewardsIsCutIntoAtMostFivePieces) {
+  Connect();
+  const items::ItemReward tenCharacters(1234, 2);
+  Analytics->ReportSourceOpened(std::vector(10, tenCharacters), 7);
+  Analytics->ReportSourceOpened(std::vector(65, tenCharacters), 7);
+  EXPECT_TRUE(Sink->Events.at(0).starts_with("SourceOpened Items=1234_1_2, "));
+  EXPECT_TRUE(Sink->Events.at(1).contains("Items4="));
+  EXPECT_FALSE(Sink->Events.at(1).contains("Items5="));
+}
+
+TEST_F(AnalyticsTest, StopwatchesEndOldestFirstOrByTheirOwnTime) {
+  Connect();
+  BenchmarkController::StartWatch("load");
+  Engine.Clock.Advance(1.0);
+  BenchmarkController::StartWatch("load");
+  BenchmarkController::EndWatch("load");
+  EXPECT_TRUE(Sink->Events.back().contains("ElapsedTime=1000 "));
+
+  BenchmarkController::StartWatch({.Name = "timed", .Seconds = 1});
+  Sink->Events.clear();
+  Engine.Seconds(2);
+  BenchmarkController::EndWatch("timed");
+  ASSERT_EQ(Sink->Events.size(), 1u);
+  EXPECT_TRUE(Sink->Events[0].contains("stopwatchEventKey=timed"));
+  BenchmarkController::StopAll();
+  EXPECT_EQ(Sink->Events.size(), 2u);
+}
+
+}  // namespace
+}  // namespace corvane::app
