@@ -28,6 +28,7 @@ class Tab final : public engine::Component {
   Event<> OnDisableEvent;
 
  private:
+  void Awake() override { _inactiveGameObject->SetActive(!_activeGameObject->ActiveSelf()); }
   void Show(bool activeLook, bool inactiveLook, const Event<>& raised);
 
   Ref<engine::SceneObject> _activeGameObject;
