@@ -10,6 +10,7 @@
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/version_information.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/data/localization/localization_helper.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_component.h"
 #include "game/ui/popups/notice_layout.h"
@@ -73,7 +74,7 @@ PopupDataTest NoticePopup::ChooseLayout() const {
 std::string NoticePopup::Footer() const {
   if (!_signal.IsError || !_character || _character->Id().empty()) return {};
   return fmt::format("\n\n<size=75%><color=dim>{} - {} - {}", app::VersionInformation::Load().ToStringLong(),
-                     FormatDate(Time::Now(), "G"), _character->Id());
+                     FormatDate(Time::Now(), "G", data::LocalizationHelper::CurrentCulture()), _character->Id());
 }
 
 std::string NoticePopup::Resolve(std::string_view termOrText) const {
