@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/log.h"
 #include "core/text.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
@@ -76,7 +77,10 @@ int RunGame(int argc, char** argv) {
   platform::CommandLine line("corvane", "Equip your guards, place your squad, and watch it fight.");
   options.AddTo(line);
   line.Flag("--fullscreen", options.Fullscreen, "Cover the screen");
+  bool logsEverything = false;
+  line.Flag("--log", logsEverything, "Print the whole log, not only warnings and errors");
   if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
+  if (logsEverything) Log::SetHandler(Log::MakeConsoleHandler(LogType::Log));
 
   const SystemClock clock;
   Application application(clock, options);

@@ -133,12 +133,20 @@ void Fill(Journey& journey, Line& line) {
   Type(journey, line);
 }
 
+/// In pixels from the top left, as the desktop's tools count them.
+void PrintPosition(Journey& journey, Line& line) {
+  const std::string target = line.Word();
+  const glm::ivec2 point = Reach(journey, target);
+  fmt::print("{} {} {}\n", target, point.x, journey.App().GetEngine().GetWindow().Size().y - point.y);
+}
+
 const bool registered = Register({
     Command{"tap", "tap [disabled] [twice] TARGET", &Tap},
     Command{"hold", "hold TARGET DURATION", &Hold},
     Command{"drag", "drag TARGET (to TARGET | by RIGHT UP)", &Drag<false>},
     Command{"fling", "fling TARGET (to TARGET | by RIGHT UP)", &Drag<true>},
     Command{"scroll", "scroll TARGET (NOTCHES | to TARGET)", &Scroll},
+    Command{"where", "where TARGET", &PrintPosition},
     Command{"type", "type \"TEXT\"", &Type},
     Command{"fill", "fill TARGET \"TEXT\"", &Fill},
     Command{"key", "key [Control+][Shift+]KEY", &PressKey},
