@@ -17,7 +17,8 @@ class FeatureGatesTest : public AccountFixture {
   }
 
   void SendSettings() {
-    bus.Fire(backend::FeatureSettings{{"shop", {1}}, {"source", {2}}, {"salary", {2, false}}, {"arena", {12}}, {"chat", {2, true}}});
+    bus.Fire(backend::FeatureSettings{
+        {"shop", {1}}, {"source", {2}}, {"salary", {2, false}}, {"arena", {12}}, {"chat", {2, true}}});
   }
 
   app::FeatureController features{bus, Lazy(Get<backend::ICharacterController>())};
@@ -29,9 +30,12 @@ TEST_F(FeatureGatesTest, EverythingIsOpenUntilTheSettingsArrive) {
   EXPECT_EQ(features.GetLevelForNextFeatureUnlock(1), -1);
 
   SendSettings();
-  for (const char* closed : {"teams", "salary", "arena", "Source"}) EXPECT_FALSE(features.FeatureActive(closed)) << closed;
-  for (const char* event : {"GET_TOPX", "CLAIM_SALARY"}) EXPECT_FALSE(features.FeatureActive(BackendRequest::LogEvent(event))) << event;
-  for (const char* event : {"OPEN_SOURCE", "GET_TASKS"}) EXPECT_TRUE(features.FeatureActive(BackendRequest::LogEvent(event))) << event;
+  for (const char* closed : {"teams", "salary", "arena", "Source"})
+    EXPECT_FALSE(features.FeatureActive(closed)) << closed;
+  for (const char* event : {"GET_TOPX", "CLAIM_SALARY"})
+    EXPECT_FALSE(features.FeatureActive(BackendRequest::LogEvent(event))) << event;
+  for (const char* event : {"OPEN_SOURCE", "GET_TASKS"})
+    EXPECT_TRUE(features.FeatureActive(BackendRequest::LogEvent(event))) << event;
   EXPECT_EQ(features.GetLevelForNextFeatureUnlock(2), 12);
   EXPECT_EQ(features.GetParameterValue("ARENA_LEVEL"), "12");
   EXPECT_EQ(features.GetParameterValue("TEAMS_LEVEL"), std::nullopt);
