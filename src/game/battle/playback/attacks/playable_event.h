@@ -1,0 +1,149 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/battle/flow/model/shot_data.h"
+#include "game/battle/playback/attacks/action_ledger.h"
+#include "game/battle/playback/attacks/effect_data.h"
+#include "game/battle/playback/attacks/particle_installer.h"
+#include "game/battle/playback/attacks/shot.h"
+#include "game/battle/playback/guard_object.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::app {
+class IAudioController;
+}
+
+namespace corvane::engine {
+class Timeline;
+}
+
+namespace corvane::battle {
+
+class AttackStage;
+class PlayableEventPool;
+class TimelineController;
+
+/// The root of an attack asset (docs/attacks.md), pooled by shot. The markers of the asset's timeline call its
+/// operations, and a subclass says what its kind of attack shows at each.
+///
+/// It decides nothing. The record's changes go through one `ActionLedger`: the charge is spent at aim, health changes
+/// when a shot lands, and the hit marker settles whatever is left, so the guards end as the record says even if no
+/// projectile ever arrives.
+class Timeline_PlayableEvent : public engine::Component {
+ public:
+  using Pool = PlayableEventPool;
+  using Requires = engine::Components<ParticleInstaller>;
+
+  static void Describe(Fields<Timeline_PlayableEvent>& f);
+  void Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio);
+
+  /// Binds the event to the controller's present turn. Without a controller it stays idle.
+  void Initialize(Ref<TimelineController> timeline);
+  engine::Timeline& Director() const { return *_director; }
+
+  // The markers, in their order.
+  void Aim_Event();
+  void Attack_Event();
+  /// Does nothing the second time.
+  void Hit_Event();
+  void Repool(float rePoolAfter);
+
+  /// Ends the attack now, with all of its changes applied.
+  void Finish();
+
+ protected:
+  /// A guard or a cell that the attack step names.
+  struct Mark {
+    /// Empty for an empty cell.
+    Ref<GuardObject> Guard;
+    /// On the ground.
+    glm::vec3 Position{0};
+  };
+
+  virtual void OnAim() = 0;
+  virtual Routine Fire() = 0;
+  /// Before the ledger is settled.
+  virtual void OnHit() {}
+  /// A shot of the kind `Hit` has arrived: by default the impact, and the blow to its guard.
+  virtual void OnProjectileImpact(const Impact& impact);
+  /// Tells the floating texts what kind of number they show.
+  virtual Shared<ShotData> GetShotData() const;
+  /// The attacker's animations and barrels are those of a special attack.
+  virtual bool IsSpecial() const { return true; }
+
+  GuardObject& Attacker() const { return *_attacker; }
+  /// In the record's order; never empty.
+  const std::vector<Mark>& Marks() const { return _marks; }
+  const ActionLedger& Ledger() const { return _ledger; }
+  ParticleInstaller& Pools() const { return *GetComponent<ParticleInstaller>(); }
+  bool IsCritical() const { return _isCritical; }
+  int BurstSize() const { return _burstSize; }
+  float FireDelay() const { return 60 / _rateOfFire; }
+
+  void TurnTo(const Mark& mark, float seconds) const;
+  void ChargeUp() const;
+  void Recoil() const;
+  /// The attacker's barrels in turn, from the second on.
+  Barrel NextBarrel();
+  void ShowMuzzle(const Barrel& barrel) const;
+  void ShowImpact(glm::vec3 point) const;
+  /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.
+  Shot ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const;
+  void Launch(Shot shot);
+  /// `BurstSize` shots at the mark from the attacker's barrels, each followed by `FireDelay`.
+  Routine FireBurst(Mark mark);
+
+  /// The guard steps aside, once an attack, if the record has it dodge.
+  void Evade(const Ref<GuardObject>& guard);
+  /// The guard flinches and takes its change of health, with its number.
+  void Strike(const Ref<GuardObject>& guard, bool isLastHit);
+  /// The same without the flinch.
+  void ApplyHealthChange(const Ref<GuardObject>& guard, bool isLastHit);
+  /// The floating number of the guard's change of health, once an attack.
+  void Announce(const Ref<GuardObject>& guard);
+  void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;
+
+ private:
+  friend class PlayableEventPool;
+
+  void FindMarks(const Action& attack, const IBattleProgress& battle);
+  void OnArrival(const Impact& impact);
+  void ReportHealthTotals() const;
+  void PlaySound(std::string name) const;
+  /// Plays the asset's battle effect from the attacker to the targets.
+  void PlayEffect() const;
+  void Despawn(const ParticleDespawnSignal& signal);
+  void ReturnToPool();
+  Routine DespawnInSeconds(float seconds);
+
+  int _burstSize = 3;
+  /// Shots a minute.
+  float _rateOfFire = 180;
+  Ref<engine::Timeline> _director;
+  Ref<AttackStage> _stage;
+  Ref<engine::SceneObject> _effect;
+
+  Ref<SignalBus> _signalBus;
+  Ref<app::IAudioController> _audio;
+  Ref<PlayableEventPool> _pool;
+
+  // Of the attack under way.
+  Ref<TimelineController> _timelineController;
+  Ref<IBattleProgress> _battle;
+  Ref<GuardObject> _attacker;
+  std::vector<Mark> _marks;
+  ActionLedger _ledger;
+  std::vector<Ref<GuardObject>> _announced;
+  std::vector<Ref<GuardObject>> _evaded;
+  size_t _shotIndex = 0;
+  bool _isCritical = false;
+  bool _isOpen = false;
+};
+
+}  // namespace corvane::battle

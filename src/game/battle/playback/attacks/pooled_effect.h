@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/bindings.h"
+#include "engine/scene/component.h"
+#include "game/battle/playback/attacks/effect_data.h"
+#include "game/battle/playback/guard_parts.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::app {
+class IAudioController;
+}
+
+namespace corvane::battle {
+
+/// What muzzle flashes, projectiles and impacts share: they come from a pool of a `ParticleInstaller`, sound when they
+/// appear, and go back by themselves or on `ParticleDespawnSignal`.
+class PooledEffect : public engine::Component, public IGuardEffect {
+ public:
+  /// It leaves its items inactive, for `Appear` to wake them where they belong.
+  class Pool final : public engine::ComponentPool<PooledEffect> {
+    void OnCreated(PooledEffect& effect) override;
+    void OnSpawned(PooledEffect&) override {}
+  };
+
+  static void Describe(Fields<PooledEffect>& f);
+  void Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio);
+
+  void Appear(engine::Parent parent, glm::vec3 position, glm::quat rotation);
+  /// Goes back after that much game time, in place of any earlier wish.
+  void Repool(float rePoolAfter);
+
+ protected:
+  virtual void OnAppeared() {}
+
+  bool HasSound() const { return _sound != nullptr; }
+  void PlaySound(const engine::AudioClipPtr& clip) const;
+
+ private:
+  void Despawn(const ParticleDespawnSignal& signal);
+  void ReturnToPool();
+  Routine DespawnInSeconds(float seconds);
+
+  engine::AudioClipPtr _sound;
+  Ref<app::IAudioController> _audio;
+  Ref<Pool> _pool;
+  RoutineHandle _despawn;
+};
+
+/// A muzzle flash or an impact. Its particle systems play from the start each time that it appears.
+class Timeline_Particle final : public PooledEffect {
+ public:
+  static void Describe(Fields<Timeline_Particle>& f);
+
+  /// Plays the clip, unless the effect has a sound of its own.
+  void SetEffectAudioClip(const engine::AudioClipPtr& clip) const;
+
+ private:
+  void OnAppeared() override { Repool(_lasts); }
+
+  float _lasts = 0.9f;
+};
+
+}  // namespace corvane::battle

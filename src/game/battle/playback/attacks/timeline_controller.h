@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+#include "game/battle/playback/attacks/action_sequence_data.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::battle {
+
+class IBattleResourceHandler;
+class Timeline_PlayableEvent;
+
+/// Plays the attack of each turn. There is one on a battlefield, and the attacks and their effects happen under it.
+class TimelineController final : public engine::Component {
+ public:
+  /// What an attack is given beyond its timeline, for the guards to recover and the texts to be read.
+  static constexpr float RestSeconds = 1;
+
+  static void Describe(Fields<TimelineController>& f);
+  void Construct(Ref<IBattleResourceHandler> battleResourceHandler, Ref<SignalBus> signalBus);
+
+  /// Prepares the attack of a turn that has an attack step, and answers the seconds that it takes. An attack that
+  /// cannot be shown still changes the guards, at once.
+  float SetActionSequence(ActionSequenceData actionSequence);
+  void PlayTimeline();
+  void TogglePauseTimeline();
+
+  const ActionSequenceData& CurrentSequence() const { return _actionSequence; }
+  /// Null, and an error in the log, when the scene lists none.
+  engine::AudioClipPtr GetRandomImpactAudioClip() const;
+
+ private:
+  Ref<Timeline_PlayableEvent> SpawnEvent(const Action& attack);
+
+  std::vector<engine::AudioClipPtr> _impactAudioClips;
+  Ref<IBattleResourceHandler> _battleResourceHandler;
+  Ref<SignalBus> _signalBus;
+
+  ActionSequenceData _actionSequence;
+  Ref<Timeline_PlayableEvent> _event;
+};
+
+}  // namespace corvane::battle
