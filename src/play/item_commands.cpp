@@ -61,7 +61,8 @@ void ItemSheet(Journey& journey, Line&) {
 void OfferRefill(Journey&, Line& line) {
   const std::string table = line.Word();
   const auto drops = FindService<items::LootDropTableService>();
-  const auto report = [drops, table](bool hasUses) {
+  const auto report = [drops, table, reports = Share(0)](bool hasUses) {
+    if (++*reports > 1) Log::Error("The refill popup has reported twice");
     Log::Info("Journey: refill {}, {} left", hasUses ? "done" : "refused", drops->GetDropTableUsesLeft(table));
   };
   FindService<SignalBus>()->Fire(items::RefreshDropLimitPopupSignal{table, {drops, report}});

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "core/codec.h"
-#include "core/fields.h"
 #include "core/log.h"
 #include "core/signal_bus.h"
-#include "engine/assets/resources.h"
 #include "engine/text/localization.h"
 #include "game/app/analytics/analytics_signals.h"
 #include "game/app/i_feature_controller.h"
 #include "game/backend/account/account_signals.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/modules/i_squad_module.h"
+#include "game/battle/flow/packaged_battles.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/guards/model/squad_signals.h"
 #include "game/guards/model/unit_slots.h"
@@ -29,7 +27,6 @@ using items::ItemCategory;
 using items::ItemData;
 
 constexpr Logger SquadLog("GuardSquadController: ");
-constexpr std::string_view TutorialSquadFile = "battles/tutorial_squad.json";
 
 bool HasNoGuard(const Shared<Unit>& unit) {
   return !unit || !unit->Guard;
@@ -123,9 +120,8 @@ Shared<Squad> GuardSquadController::TutorialSquad() {
   const ETutorialState state = _tutorial->TutorialIsInProgress() ? _tutorial->TutorialState() : ETutorialState::None;
   if (state != ETutorialState::Formation && state != ETutorialState::Battle) return _squad;
 
-  if (!_tutorialSquad) {
-    _tutorialSquad = Share(FromJsonText<guards::Squad>(engine::Resources::Read(TutorialSquadFile).value()));
-  }
+  if (!_tutorialSquad) _tutorialSquad = battle::ReadPackagedRecord<guards::Squad>("tutorial_squad");
+  if (!_tutorialSquad) return _squad;
   for (const auto& unit : _tutorialSquad->Units) {
     for (const ItemCategory category : SlotCategories) {
       if (!(*unit)[category]) continue;

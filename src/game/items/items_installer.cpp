@@ -15,8 +15,10 @@
 #include "game/items/inventory_controller.h"
 #include "game/items/item_icon_loading_service.h"
 #include "game/items/loot_drop_table_service.h"
+#include "game/items/refresh_drop_limit_popup.h"
 #include "game/items/stat_service.h"
 #include "game/items/widgets/item_card.h"
+#include "game/ui/popups/popup_manager.h"
 
 namespace corvane::items {
 namespace {
@@ -34,6 +36,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<LootDropTableService>().As<LootDropTableService, IInitializable, IDisposable>();
   container.Bind<ItemIconLoadingService>();
   engine::BindTemplatePool<ItemCard::Pool>(container, "items/item_card", places.Root);
+  ui::BindPopup<RefreshDropLimitPopup>(container, "items/refresh_drop_limit_popup");
 }
 
 }  // namespace

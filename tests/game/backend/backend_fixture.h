@@ -42,19 +42,20 @@ class ScriptedBackend : public platform::IBackendTransport {
   std::shared_ptr<platform::Channel> _channel;
 };
 
-/// The backend client and its modules over a `ScriptedBackend`.
-class BackendFixture : public testing::Test, public Object {
+/// The backend client and its modules over a `ScriptedBackend`, in a `TestLoop` or a `TestEngine`.
+template <class Loop>
+class BackendFixtureIn : public testing::Test, public Object {
  protected:
-  BackendFixture() {
+  BackendFixtureIn() {
     services->ConnectBackendThrough(backend);
     container->BindValue(services);
     container->BindInstance(bus);
     backend::InstallBackendClient(*container, "1.2.3.4");
   }
-  ~BackendFixture() override {
+  ~BackendFixtureIn() override {
     container->Dispose();
     container.Reset();
-    loop.Scheduler.CancelEverything();
+    Scheduler::Current().CancelEverything();
   }
 
   void Frames(int count = 3) {
@@ -70,7 +71,7 @@ class BackendFixture : public testing::Test, public Object {
   }
 
   LogCapture log;
-  TestLoop loop;
+  Loop loop;
   platform::TemporaryFolder folder;
   Shared<platform::PlatformServices> services =
       MakeShared<platform::PlatformServices>(loop.Clock, platform::PlatformOptions{folder.Path()});
@@ -78,5 +79,7 @@ class BackendFixture : public testing::Test, public Object {
   SignalBus bus;
   Owned<Container> container = MakeOwned<Container>();
 };
+
+using BackendFixture = BackendFixtureIn<TestLoop>;
 
 }  // namespace corvane::test

@@ -1,0 +1,84 @@
+#include "game/items/refresh_drop_limit_popup.h"
+
+#include "core/log.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/localized_text.h"
+#include "engine/ui/image.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_extension.h"
+#include "game/items/loot_drop_table_service.h"
+#include "game/ui/label_timer.h"
+#include "game/ui/molecules/purchase_button_molecule.h"
+
+namespace corvane::items {
+namespace {
+
+constexpr Logger PopupLog("RefreshDropLimitPopup: ");
+
+}  // namespace
+
+CORVANE_COMPONENT(RefreshDropLimitPopup);
+
+void RefreshDropLimitPopup::Describe(Fields<RefreshDropLimitPopup>& f) {
+  f.Base<BasePopup>();
+  f("energy", &RefreshDropLimitPopup::_energy).Required();
+  f("refillsLeft", &RefreshDropLimitPopup::_refillsLeft).Required();
+  f("countdown", &RefreshDropLimitPopup::_countdown).Required();
+  f("timer", &RefreshDropLimitPopup::_timer).Required();
+  f("buy", &RefreshDropLimitPopup::_buy).Required();
+  f.Operation("RefreshLimit", &RefreshDropLimitPopup::RefreshLimit);
+}
+
+void RefreshDropLimitPopup::Construct(Ref<LootDropTableService> drops, Ref<data::UiAssetService> assets) {
+  _drops = std::move(drops);
+  _assets = std::move(assets);
+}
+
+void RefreshDropLimitPopup::Show(Signal signal) {
+  _signal = std::move(signal);
+  if (_signal.Table.empty()) {
+    PopupLog.Error("Signal table is null or empty => ignoring...");
+  } else if (_drops->GetDropTableResetsLeft(_signal.Table) <= 0) {
+    PopupLog.Warning("No resets left for {}", _signal.Table);
+  } else {
+    return ShowOffer();
+  }
+  const auto report = _signal.CloseCallback;
+  CloseNow();
+  report(false);
+}
+
+void RefreshDropLimitPopup::ShowOffer() {
+  const std::string& table = _signal.Table;
+  if (const engine::Sprite icon = _assets->GetShopIcon("icon_" + _drops->GetEnergyName(table)))
+    _energy->SetSprite(icon);
+  data::BindFraction(*_refillsLeft, _drops->GetDropTableResetsLeft(table), _drops->GetDropTableResetsMax(table));
+
+  const auto cost = _drops->GetDropTableCurrentResetCost(table).As<crafting::CurrencyCost>();
+  if (cost) {
+    _buy->SetCost(*cost);
+  } else {
+    PopupLog.Error("The refill of {} has no price in a currency", table);
+  }
+  _buy->SetInteractable(static_cast<bool>(cost));
+
+  // A counter without passive gain has nothing to wait for.
+  const std::chrono::duration<double> untilGain = _drops->GetTableRefreshUTC(table);
+  _countdown->SetActive(untilGain.count() > 0);
+  if (untilGain.count() <= 0) return;
+  _timer->OnTimerComplete += {this, [this] { Finish(true); }};
+  _timer->Timer().SetTimer(untilGain.count());
+}
+
+void RefreshDropLimitPopup::RefreshLimit() {
+  _buy->SetInteractable(false);
+  _drops->RefreshLimit(_signal.Table, {this, &RefreshDropLimitPopup::Finish});
+}
+
+void RefreshDropLimitPopup::Finish(bool hasUses) {
+  if (IsClosing()) return;
+  Close();
+  _signal.CloseCallback(hasUses);
+}
+
+}  // namespace corvane::items

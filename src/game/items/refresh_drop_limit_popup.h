@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/items/refresh_drop_limit_popup_signal.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class LocalizedText;
+}  // namespace corvane::engine
+namespace corvane::ui {
+class LabelTimer;
+class PurchaseButtonMolecule;
+}  // namespace corvane::ui
+
+namespace corvane::items {
+
+class LootDropTableService;
+
+/// Sells a refill of a drop counter, and counts down to its next free gain. Either one closes it.
+class RefreshDropLimitPopup final : public ui::BasePopup {
+ public:
+  using Signal = RefreshDropLimitPopupSignal;
+
+  static void Describe(Fields<RefreshDropLimitPopup>& f);
+  void Construct(Ref<LootDropTableService> drops, Ref<data::UiAssetService> assets);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  void ShowOffer();
+  void RefreshLimit();
+  void Finish(bool hasUses);
+
+  Ref<LootDropTableService> _drops;
+  Ref<data::UiAssetService> _assets;
+  Ref<engine::Image> _energy;
+  Ref<engine::LocalizedText> _refillsLeft;
+  Ref<engine::SceneObject> _countdown;
+  Ref<ui::LabelTimer> _timer;
+  Ref<ui::PurchaseButtonMolecule> _buy;
+  Signal _signal;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,161 @@
+#include "../items/items_fixture.h"
+#include "game/guards/equipment_controller.h"
+#include "game/guards/guard_squad_controller.h"
+#include "game/ui/popups/notice_popup_signal.h"
+
+namespace corvane::guards {
+namespace {
+
+using items::ItemCategory;
+using items::ItemData;
+
+struct OpenFeatures final : Object, app::IFeatureController {
+  bool FeatureActive(std::string_view) const override { return true; }
+  bool FeatureActive(std::string_view, int&) const override { return true; }
+  bool FeatureActive(const platform::BackendRequest&) const override { return true; }
+  int GetLevelForNextFeatureUnlock(int) const override { return -1; }
+  bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
+};
+
+struct SquadTest : test::ItemsFixture {
+  static constexpr std::string_view Holdings = R"({
+    "basic_items": [{"itemID": 3, "level": 9, "itemCount": 2}, {"itemID": 9, "level": 5, "itemCount": 1},
+                    {"itemID": 9, "level": 2, "itemCount": 1}, {"itemID": 4, "level": 1, "itemCount": 1},
+                    {"itemID": 5, "level": 1, "itemCount": 1}, {"itemID": 6, "level": 1, "itemCount": 1}],
+    "unique_items": [{"itemID": 8, "itemCount": 0, "unlocked": false}, {"itemID": 2, "itemCount": 1, "unlocked": true},
+                     {"itemID": 1, "itemCount": 1, "unlocked": true}]})";
+
+  SquadTest() {
+    container->Bind<OpenFeatures>().As<app::IFeatureController>();
+    container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
+    container->Bind<GuardSquadController>().As<ISquadController>();
+    container->Bind<EquipmentController>().As<IEquipmentController>();
+    Equipment();
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(Holdings);
+    bus.Fire(character);
+  }
+
+  ISquadController& Squads() { return Get<ISquadController>(); }
+  IEquipmentController& Equipment() { return Get<IEquipmentController>(); }
+  Unit& UnitAt(std::size_t position) { return *Squads().Squad()->Units.at(position); }
+  void Equip(int id, int level) { Equipment().EquipItem(Catalogue().Complete({id, level})); }
+  Callback<void(bool)> Record() {
+    return {this, [this](bool result) { results.push_back(result); }};
+  }
+
+  /// The answer that stores the first guard with this weapon.
+  static std::string Stored(int weaponId, int level) {
+    Unit unit{.Guard = ItemData{Guard}, .Weapon = ItemData{.Id = weaponId, .Level = level, .EquipmentId = "saved"}};
+    const items::WriteWholeItems whole;
+    return fmt::format(R"({{"currentSquad": {}}})", ToJsonText(Squad{.Units = {Share(unit)}}));
+  }
+
+  std::vector<bool> results;
+};
+
+TEST_F(SquadTest, EveryGuardHasAUnitAndAGrantUnlocksOne) {
+  EXPECT_EQ(UnitAt(0).Guard->Id, Guard);
+  EXPECT_FALSE(UnitAt(1).HasUnlockedGuard());
+
+  test::Heard<SquadChangedSignal> changes(bus);
+  OnInventoryModified({{OtherGuard, 1, 1}});
+  EXPECT_TRUE(UnitAt(1).HasUnlockedGuard());
+  EXPECT_EQ(changes.All.size(), 1u);
+}
+
+TEST_F(SquadTest, ReloadingTheInventoryLeavesTheSquadAlone) {
+  Equip(Pilot, 1);
+  Inventory().Reload();
+  AnswerLast(Holdings);
+  EXPECT_TRUE(UnitAt(0).Guard && UnitAt(0).Pilot);
+  EXPECT_TRUE(log.Texts(LogType::Error).empty());
+}
+
+TEST_F(SquadTest, TheTutorialFightsWithItsOwnSquad) {
+  EXPECT_EQ(Squads().TutorialSquad(), Squads().Squad());
+  dynamic_cast<test::FakeTutorial&>(Get<tutorial::IFTUEController>()).InProgress = true;
+  const Shared<Squad> squad = Squads().TutorialSquad();
+  EXPECT_NE(squad, Squads().Squad());
+  EXPECT_TRUE(squad->Units.at(0)->IsFullyEquippedLockedIrrelevant());
+}
+
+TEST_F(SquadTest, FittedCopiesAreNotFree) {
+  Equip(Weapon, 9);
+  EXPECT_EQ(UnitAt(0).Weapon->EquipmentId, "temp_0");
+  EXPECT_EQ(Equipment().GetUnequippedItemsByCategory(ItemCategory::Weapon).at(0).Count, 1);
+  Equipment().SetCurrentUnitIndex(1);
+  Equip(Weapon, 9);
+  EXPECT_EQ(Equipment().GetUnequippedItemsByCategory(ItemCategory::Weapon).at(0).Id, FineWeapon);
+  EXPECT_TRUE(Squads().IsSquadModified());
+}
+
+TEST_F(SquadTest, AutoEquipTakesTheMostStarsThenTheHighestLevel) {
+  int position = -1;
+  ASSERT_TRUE(Equipment().CanUserEquipNewUnit(position));
+  Equipment().AutoEquipUnit(position);
+  EXPECT_TRUE(UnitAt(0).IsFullyEquipped());
+  EXPECT_EQ(UnitAt(0).Weapon->Id, FineWeapon);
+  EXPECT_EQ(UnitAt(0).Weapon->Level, 5);
+  EXPECT_FALSE(Equipment().CanUserEquipNewUnit(position));
+  Frames();
+  EXPECT_EQ(backend->Requests.size(), 1u);
+}
+
+TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
+  test::Heard<ui::NoticePopupSignal> notices(bus);
+  Equip(Weapon, 9);
+  Equipment().SetCurrentUnitIndex(1);
+  Equipment().EquipItem(ItemData(*UnitAt(0).Weapon));
+  EXPECT_FALSE(UnitAt(1).Weapon);
+  notices.All.at(0).ButtonRightData->OnClick();
+  EXPECT_FALSE(UnitAt(0).Weapon);
+  EXPECT_EQ(UnitAt(1).Weapon->EquipmentId, "temp_1");
+}
+
+TEST_F(SquadTest, AStoreKeepsTheEditsMadeWhileItWasUnderWay) {
+  Equip(Weapon, 9);
+  Squads().SubmitTemplateSquad(Squads().Squad());
+  Equip(FineWeapon, 5);
+  AnswerLast(Stored(Weapon, 9));
+  EXPECT_EQ(UnitAt(0).Weapon->Id, FineWeapon);
+  EXPECT_TRUE(Squads().IsSquadModified());
+
+  Squads().SubmitTemplateSquad(Squads().Squad());
+  AnswerLast(Stored(FineWeapon, 5));
+  EXPECT_EQ(UnitAt(0).Weapon->EquipmentId, "saved");
+  EXPECT_FALSE(Squads().IsSquadModified());
+}
+
+TEST_F(SquadTest, ARefusedItemIsTakenOffAndTheSquadSentOnceMore) {
+  const auto refusal = R"({"response": {"invalid-unit-log": [{"unitIndex": 0, "additional": {"itemID": 3}}]}})";
+  Equip(Weapon, 9);
+  Squads().SubmitTemplateSquad(Squads().Squad(), Record());
+  AnswerLast(refusal);
+  EXPECT_FALSE(UnitAt(0).Weapon);
+  AnswerLast(refusal);
+  EXPECT_EQ(backend->Requests.size(), 2u);
+  EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(SquadTest, OnlyASavedBattleSquadIsNotSentAgain) {
+  Equipment().AutoEquipUnit(0);
+  const Shared<Squad> formation = Squads().Squad()->Clone();
+  formation->Units[0]->Locations[0] = {1, 2};
+
+  Squads().SubmitBattleSquad(formation, Record());
+  AnswerLast(R"({"squadSaved": false})");
+  EXPECT_FALSE(UnitAt(0).IsPlaced());
+  Squads().SubmitBattleSquad(formation, Record());
+  AnswerLast(R"({"squadSaved": true})");
+  EXPECT_TRUE(UnitAt(0).IsPlaced());
+
+  const std::size_t sent = backend->Requests.size();
+  Squads().SubmitBattleSquad(formation, Record());
+  Frames();
+  EXPECT_EQ(backend->Requests.size(), sent);
+  EXPECT_THAT(results, testing::ElementsAre(false, true, true));
+}
+
+}  // namespace
+}  // namespace corvane::guards

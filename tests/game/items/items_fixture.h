@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+
+#include "../app/shell_fixture.h"
+#include "../backend/backend_fixture.h"
+#include "core/codec.h"
+#include "core/fields.h"
+#include "game/app/i_feature_controller.h"
+#include "game/app/version_information.h"
+#include "game/backend/model/character_data.h"
+#include "game/backend/modules/i_equipment_module.h"
+#include "game/backend/modules/i_squad_module.h"
+#include "game/crafting/crafting_collections.h"
+#include "game/crafting/i_backend_crafting_module.h"
+#include "game/data/localization/localization_controller.h"
+#include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/items/game_item_service.h"
+#include "game/items/inventory_controller.h"
+#include "game/items/item_collections.h"
+#include "game/items/stat_service.h"
+
+namespace corvane::test {
+
+/// Collections that hold what a test puts there.
+class FakeSync final : public Object, public data::ICloudSyncController {
+ public:
+  template <class C>
+  void Put(std::string_view documents) {
+    auto& records = _records[std::string(C::Name)];
+    records.clear();
+    for (const auto& document : FromJsonText<std::vector<DocumentOf<C>>>(documents))
+      records.push_back(document.Pointer());
+    _watchers[std::string(C::Name)]();
+  }
+
+  bool IsInitialized() const override { return true; }
+  bool IsInitializing() const override { return false; }
+  bool IsBlocking() const override { return true; }
+  Async<bool> InitializeAsync() override { return {}; }
+  void Sync(std::string_view) override {}
+  void Sync(std::vector<data::MetaCollectionVersion>) override {}
+  Async<> SyncLogList(data::MetaList) override { return {}; }
+
+ private:
+  std::int64_t VersionOf(std::string_view) const override { return 1; }
+  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override {
+    return _records[std::string(name)];
+  }
+  void OnQueryMissed(std::string_view) override {}
+  void Watch(std::string_view name, Callback<void()> onChange) override { _watchers[std::string(name)] += onChange; }
+  void Unwatch(std::string_view name, const Callback<void()>& onChange) override {
+    _watchers[std::string(name)] -= onChange;
+  }
+
+  mutable std::map<std::string, std::vector<std::shared_ptr<void>>> _records;
+  std::map<std::string, Event<>> _watchers;
+};
+
+/// The item services over a scripted backend and a small catalogue.
+class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInventoryModifier {
+ protected:
+  enum Id { Pilot = 1, Guard, Weapon, Armour, Core, Sensor, Shard, OtherGuard, FineWeapon, Oddity };
+
+  ItemsFixture() {
+    sync.Put<items::GameItemsCollection>(R"([
+      {"itemID": 1, "categoryID": 1, "starRating": 1, "powerModifier": 0.1, "statsModifierIDs": [1],
+       "gridRestrictions": ["FIRSTROW"]},
+      {"itemID": 2, "categoryID": 2, "starRating": 2, "powerModifier": 0.2, "statsModifierIDs": [2]},
+      {"itemID": 3, "categoryID": 3, "starRating": 3, "basePower": 100, "powerLevelIncrease": 0.5, "baseStatsID": 1},
+      {"itemID": 4, "categoryID": 4, "starRating": 1, "basePower": 50, "powerLevelIncrease": 0, "baseStatsID": 2},
+      {"itemID": 5, "categoryID": 5, "starRating": 1, "basePower": 0, "powerLevelIncrease": 0, "baseStatsID": 2},
+      {"itemID": 6, "categoryID": 6, "starRating": 1, "basePower": 0, "powerLevelIncrease": 0, "baseStatsID": 2},
+      {"itemID": 7, "categoryID": 9, "starRating": 1},
+      {"itemID": 8, "categoryID": 2, "starRating": 1, "statsModifierIDs": [2]},
+      {"itemID": 9, "categoryID": 3, "starRating": 4, "basePower": 1, "powerLevelIncrease": 0, "baseStatsID": 1},
+      {"itemID": 10, "categoryID": 3}])");
+    sync.Put<items::BaseStatsStructuresCache>(
+        R"([{"statsStructureID": 1, "kinetic": 40}, {"statsStructureID": 2, "health": 100}])");
+    sync.Put<items::StatsModifiersCache>(R"([{"statsStructureID": 1, "kinetic": 0.25, "isStatsModifier": true},
+      {"statsStructureID": 2, "kinetic": 0.5, "health": 0.5, "isStatsModifier": true}])");
+    container->BindInstance<data::ICloudSyncController>(sync);
+    container->BindValue(MakeShared<app::VersionInformation>());
+    container->Bind<data::LocalizationController>().As<data::ILocalizationController>();
+    container->Bind<items::GameItemService>().As<items::IGameItemService, IInitializable>();
+    container->Bind<items::StatService>().As<items::IStatService>();
+    container->Bind<items::InventoryController>().As<items::IInventoryController>();
+    container->Start();
+    Inventory().Subscribe(*this);
+  }
+
+  items::IInventoryController& Inventory() { return Get<items::IInventoryController>(); }
+  items::IGameItemService& Catalogue() { return Get<items::IGameItemService>(); }
+  void LoadCharacter(std::string_view json) { bus.Fire(FromJsonText<Shared<backend::CharacterData>>(json)); }
+
+  /// Lets the request go out, answers it, and lets the answer arrive.
+  void AnswerLast(std::string_view scriptData) {
+    Frames();
+    backend->Answer(backend->Requests.size() - 1, scriptData);
+    Frames();
+  }
+
+  FakeSync sync;
+};
+
+}  // namespace corvane::test

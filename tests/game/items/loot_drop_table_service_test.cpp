@@ -1,0 +1,102 @@
+#include "game/items/loot_drop_table_service.h"
+
+#include "game/app/analytics/i_analytics_controller.h"
+#include "game/backend/account/character_controller.h"
+#include "game/backend/account/transaction_controller.h"
+#include "game/backend/modules/i_common_module.h"
+#include "game/backend/modules/i_mission_module.h"
+#include "game/backend/modules/i_player_module.h"
+#include "game/quests/model/quest_line.h"
+#include "items_fixture.h"
+
+namespace corvane::items {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct DropCountersTest : test::ItemsFixture {
+  DropCountersTest() {
+    sync.Put<GroupCounterDetailsCache>(R"([
+      {"groupCounterName": "battle", "passiveGainMaximum": 30, "passiveGainAmount": 2, "passiveGainIntervalInMinutes": 60,
+       "refillCosts": [{"type": "currency", "currencyType": "sparks", "amount": 5}]},
+      {"groupCounterName": "frozen", "passiveGainMaximum": 4, "passiveGainAmount": 1}])");
+    container->Bind<backend::CharacterController>().As<backend::ICharacterController, backend::CharacterController>();
+    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
+    container->Bind<LootDropTableService>();
+    Get<backend::CharacterController>().Initialize();
+    Drops().Initialize();
+    Character().AddDropCounter("battle", Share(DropCounter{.UsesLeft = 10}));
+    At(10h + 20min + 30s);
+  }
+
+  LootDropTableService& Drops() { return Get<LootDropTableService>(); }
+  backend::ICharacterController& Character() { return Get<backend::ICharacterController>(); }
+  int Uses(const std::string& table = "battle") { return Drops().GetDropTableUsesLeft(table); }
+  void Receive(std::string_view json) { Drops().ProcessDropTableDetails(FromJsonText<backend::GSResponse>(json)); }
+
+  /// Sets the countdown to this long after an instance reset.
+  void At(std::chrono::seconds timeOfDay) { Character().SetSecondsToInstanceReset((24h - timeOfDay).count()); }
+};
+
+TEST_F(DropCountersTest, GainsFallOnTheIntervalsBoundaries) {
+  EXPECT_EQ(Drops().GetTableRefreshUTC("battle"), 39min + 30s);
+  const std::pair<std::chrono::seconds, int> steps[] = {{11h, 10}, {11h + 1s, 12}, {11h + 2s, 12},
+                                                        {14h, 18}, {14h + 1s, 18}, {23h + 1s, 30}};
+  for (const auto& [time, uses] : steps) {
+    At(time);
+    EXPECT_EQ(Uses(), uses) << time.count();
+  }
+}
+
+TEST_F(DropCountersTest, NeitherANewDateNorTheResetMakesTheClockJump) {
+  loop.Clock.Advance(24h);
+  At(10h + 21min);
+  EXPECT_EQ(Uses(), 10);
+
+  At(23h + 59min);
+  Receive(R"({"dropTableDetails": {"groupCounterName": "", "usesLeft": 3}})");
+  At(5s);
+  EXPECT_EQ(Uses(), 5);
+  At(2s);
+  EXPECT_EQ(Uses(), 5);
+}
+
+TEST_F(DropCountersTest, WithoutAnIntervalOrADefinitionNothingIsGained) {
+  Receive(R"({"rewardsDelivered": [{"type": "energy", "groupCounterName": "frozen", "count": 1},
+                                   {"type": "energy", "groupCounterName": "unknown", "count": 2}]})");
+  Receive(R"({"dropTableDetails": {"groupCounterName": "unknown", "usesLeft": 1}})");
+  At(20h);
+  EXPECT_EQ(Uses("frozen"), 1);
+  EXPECT_EQ(Uses("unknown"), 1);
+  EXPECT_EQ(Character().DropCounters().at("frozen")->Resets, 0);
+  EXPECT_EQ(Drops().GetTableRefreshUTC("frozen"), 0s);
+}
+
+TEST_F(DropCountersTest, ASpentRefillIsNotOfferedAgain) {
+  EXPECT_EQ(Drops().GetDropTableCurrentResetCost("battle")->Amount(), 5);
+  Receive(R"({"dropTableDetails": {"groupCounterName": "battle", "usesLeft": 30, "resets": 1}})");
+  std::optional<bool> bought;
+  Drops().RefreshLimit("battle", {this, [&](bool result) { bought = result; }});
+  EXPECT_EQ(bought, false);
+  EXPECT_EQ(Drops().GetDropTableResetsLeft("battle"), 0);
+}
+
+TEST_F(DropCountersTest, AQuestListsEachDropOnce) {
+  sync.Put<LootTablesCache>(R"([{"type": "dropTable", "tableID": 1, "use": {"type": "challenge", "challengeID": 4},
+    "guarenteedRewards": [{"type": "currency", "currencyType": "credits", "amount": 5}],
+    "rarityValues": {"a": {"content": {"itemID": [7]}}, "b": {"content": {"itemID": [7]}}},
+    "items": {"a": [{"type": "item", "itemID": 7}, {"type": "item", "itemID": 3}]}}])");
+  const auto challenge = MakeShared<quests::ChallengeRequirementData>();
+  challenge->ChallengeId = 4;
+  quests::QuestData quest;
+  quest.Requirements = {challenge};
+
+  const QuestRewardsCollection rewards = Drops().GetQuestLootTableItems(quest);
+  EXPECT_EQ(rewards.Featured.size(), 2u);
+  EXPECT_EQ(rewards.All.size(), 3u);
+  challenge->ChallengeId = 5;
+  EXPECT_TRUE(Drops().GetQuestLootTableItems(quest).All.empty());
+}
+
+}  // namespace
+}  // namespace corvane::items
