@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/economy/rewards/reward_preview_data.h"
+#include "game/ui/molecules/molecule.h"
+
+namespace corvane::crafting {
+class ICraftingService;
+struct GetItemUpgradeCostResponse;
+}  // namespace corvane::crafting
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::guards {
+class ISquadController;
+}
+namespace corvane::items {
+class IGameItemService;
+class IInventoryController;
+class ItemTile;
+class ShardPanelMolecule;
+class StatsContainer;
+}  // namespace corvane::items
+namespace corvane::ui {
+class StarRatingMolecule;
+}
+
+namespace corvane::economy {
+
+class IRewardAssetService;
+class QualityAttribute;
+
+/// Shows one thing that a player can get or own: an item, a guard, a pilot, a shard or an amount of a currency.
+///
+///     <Include template="rewards/preview" id="preview" size="88"/>      just the tile
+///     <Column with="ItemPreview">...</Column>                           a layout of your own
+///
+/// It fills whichever of these ids it finds below itself: `tile` (items/tile), `itemName`, `itemDescription`,
+/// `itemAmount` (else the tile's corner), `itemLevel`, `itemPower`, `starRating`, `itemStats`, `shardPanel`,
+/// `itemQuality`. Every fill replaces all of the last one at once; only the picture follows later. It takes no input.
+class ItemPreview final : public ui::Molecule {
+ public:
+  using Data = RewardPreviewData;
+
+  static void Describe(Fields<ItemPreview>& f);
+  void Construct(Ref<data::UiAssetService> assets, Ref<crafting::ICraftingService> crafting,
+                 Ref<items::IInventoryController> inventory, Ref<items::IGameItemService> catalogue,
+                 Ref<IRewardAssetService> rewardAssets, Ref<guards::ISquadController> squads);
+
+  /// The catalogue entry of what is shown; none for a currency.
+  const std::optional<items::GSItem>& ItemData() const { return _itemData; }
+
+  void SetItem(items::ItemData entry);
+  /// No reward hides the widget; one that is neither an item nor a currency changes nothing.
+  void SetReward(const Shared<items::Reward>& reward);
+  void SetReward(const Data& data);
+  /// Writes another figure in the style of what is shown: "x3", or "2,400" for a currency.
+  void SetAmount(int amount);
+
+  void ShowStars(bool shown);
+  void ShowName(bool shown);
+  void ShowDescription(bool shown);
+  void ShowCount(bool shown);
+
+ private:
+  void PopulateItem(const items::ItemData& entry, const items::ItemData& owned);
+  void PopulateCurrency(Async<engine::Sprite> icon, const std::string& name, int amount);
+  void PopulateQuality(const items::QualityAssets& quality, int stars);
+  void PopulateLevel(const items::ItemData& entry);
+  void PopulatePower(const items::ItemData& entry);
+  void PopulateStats(const items::ItemData& entry);
+  void OnGetUpgradeCost(const crafting::GetItemUpgradeCostResponse& response, const items::ItemData& entry);
+
+  Ref<data::UiAssetService> _assets;
+  Ref<crafting::ICraftingService> _crafting;
+  Ref<items::IInventoryController> _inventory;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<IRewardAssetService> _rewardAssets;
+  Ref<guards::ISquadController> _squads;
+
+  Ref<items::ItemTile> _tile;
+  Ref<ui::StarRatingMolecule> _starRating;
+  Ref<QualityAttribute> _itemQuality;
+  Ref<items::ShardPanelMolecule> _shardPanel;
+  Ref<items::StatsContainer> _itemStats;
+  Ref<engine::Label> _itemName;
+  Ref<engine::Label> _itemDescription;
+  Ref<engine::Label> _itemAmount;
+  Ref<engine::Label> _itemLevel;
+  Ref<engine::Label> _itemPower;
+  /// A shard is shown as the player's guard or pilot of its chain.
+  bool _showShardAsItem = false;
+  /// The description is only for items without stats.
+  bool _noStatsShowDescription = false;
+  /// Guards and pilots show their power modifier.
+  bool _showPowerWithShards = false;
+
+  std::optional<items::GSItem> _itemData;
+  bool _isCurrency = false;
+};
+
+}  // namespace corvane::economy

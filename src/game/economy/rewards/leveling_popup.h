@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "game/economy/rewards/leveling_popup_signal.h"
+#include "game/items/model/reward.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+class IFeatureController;
+}  // namespace corvane::app
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+class LocalizedText;
+}  // namespace corvane::engine
+
+namespace corvane::economy {
+
+class RewardBanner;
+class RewardPopup;
+
+/// Celebrates a new level, names the feature that it opens or the next one to come, and lists its rewards. It opens
+/// for its signal; the outcome popup embeds one.
+class LevelingPopup final : public ui::BasePopup {
+ public:
+  using Signal = LevelingPopupSignal;
+
+  static void Describe(Fields<LevelingPopup>& f);
+  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio, Ref<app::IFeatureController> features,
+                 Ref<data::UiAssetService> assets);
+
+  void Show(Signal signal);
+  bool IsAnimating() const;
+  void Dispose() override { CloseNow(); }
+
+ private:
+  void OnClosed() override;
+  void ShowUnlocks(int level);
+  Routine ShowRewards(std::vector<items::CurrencyReward> currencies);
+
+  Ref<SignalBus> _bus;
+  Ref<app::IAudioController> _audio;
+  Ref<app::IFeatureController> _features;
+  Ref<data::UiAssetService> _assets;
+
+  Ref<engine::Label> _levelText;
+  Ref<RewardPopup> _rewardPopup;
+  Ref<RewardBanner> _rewardBanner;
+  Ref<engine::SceneObject> _unlock;
+  Ref<engine::Image> _featureIcon;
+  Ref<engine::LocalizedText> _featureCaption;
+  Ref<engine::LocalizedText> _featureName;
+  engine::AudioClipPtr _audioClip;
+  float _rewardDelay = 4;
+};
+
+}  // namespace corvane::economy

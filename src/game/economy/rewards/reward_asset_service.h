@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/object.h"
+#include "game/economy/rewards/i_reward_asset_service.h"
+
+namespace corvane::crafting {
+class ICraftingService;
+}
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::items {
+class IGameItemService;
+class IInventoryController;
+}  // namespace corvane::items
+
+namespace corvane::economy {
+
+/// A service without state of its own.
+class RewardAssetService final : public Object, public IRewardAssetService {
+ public:
+  RewardAssetService(data::UiAssetService& assets, items::IGameItemService& catalogue,
+                     crafting::ICraftingService& crafting, items::IInventoryController& inventory)
+      : _assets(assets), _catalogue(catalogue), _crafting(crafting), _inventory(inventory) {}
+
+  Async<engine::Sprite> GetRewardIcon(const Shared<items::Reward>& reward) override;
+  Async<engine::Sprite> GetCurrencyIcon(items::Currencies currency) override;
+  std::string GetCurrencyName(items::Currencies currency) const override;
+  items::ItemData GetOwnedItemOfShard(std::optional<int> shardId) const override;
+  Async<RewardPreviewData> GetData(Shared<items::Reward> reward, bool showShardAsItem) override;
+
+ private:
+  data::UiAssetService& _assets;
+  items::IGameItemService& _catalogue;
+  crafting::ICraftingService& _crafting;
+  items::IInventoryController& _inventory;
+};
+
+}  // namespace corvane::economy

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+#include "game/items/model/reward.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+}
+namespace corvane::engine {
+class Animator;
+}
+
+namespace corvane::economy {
+
+class RewardContentCard;
+
+/// One reward of a `RewardPopup`, which owns it. It arrives when it is activated.
+class RewardEntry final : public engine::Component {
+ public:
+  static void Describe(Fields<RewardEntry>& f);
+  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio);
+
+  void SetReward(Shared<items::Reward> reward) { _reward = std::move(reward); }
+  /// Without `feedback` it is simply there: no pop, no sound and no counting.
+  void Appear(bool feedback);
+
+ private:
+  void OnAppearAnimationFinished();
+  bool IsRare() const;
+
+  Ref<SignalBus> _bus;
+  Ref<app::IAudioController> _audio;
+  Ref<RewardContentCard> _card;
+  Ref<engine::Animator> _animator;
+  Ref<engine::SceneObject> _burst;
+  Ref<engine::SceneObject> _rareGlow;
+  engine::AudioClipPtr _itemSound;
+  engine::AudioClipPtr _rareSound;
+  engine::AudioClipPtr _currencySound;
+  Shared<items::Reward> _reward;
+  bool _feedback = true;
+};
+
+}  // namespace corvane::economy

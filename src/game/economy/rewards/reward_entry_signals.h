@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ref.h"
+
+namespace corvane::engine {
+class Transform;
+}
+
+namespace corvane::economy {
+
+/// An entry of the reward popup has arrived.
+struct RewardEntryAppearAnimationFinishedSignal {
+  int RarityRoll = 0;
+  Ref<engine::Transform> Transform;
+};
+
+/// A component that celebrates rare drops. While one is in a loaded scene, each entry with a roll calls it.
+class IDropRarityEffects {
+ public:
+  virtual ~IDropRarityEffects() = default;
+  virtual void DropRarityEffect(int rarityRoll, engine::Transform& entry) = 0;
+};
+
+}  // namespace corvane::economy
