@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "core/factory.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::engine {
+class Image;
+class RectTransform;
+}  // namespace corvane::engine
+
+namespace corvane::data {
+class UiAssetService;
+}
+
+namespace corvane::tutorial {
+class IFTUEController;
+}
+
+namespace corvane::guards {
+
+/// One portrait in the row of a `PilotVisualController`, which makes and moves it.
+class PilotVisual final : public engine::Component {
+ public:
+  /// Takes the unit's `Index`.
+  using Factory = corvane::Factory<Ref<PilotVisual>(engine::Parent, int)>;
+
+  static void Describe(Fields<PilotVisual>& f);
+  void Construct(Ref<data::UiAssetService> uiAssetService, Ref<SignalBus> signalBus,
+                 Ref<tutorial::IFTUEController> ftueController);
+  void OnCreate(int index);
+
+  /// Loads the pilot's portrait; without a pilot the tile is blank.
+  void ChangePilot(std::optional<items::ItemData> pilot);
+  const std::optional<items::ItemData>& CurrentItem() const { return _currentItem; }
+
+  /// The percentages are shares of the way, held to 0..1.
+  void MoveAndResizeByPercentage(const engine::RectTransform& start, const engine::RectTransform& target,
+                                 float percentage) const;
+  void ChangeColorFromActiveToInactiveByPercentage(float percentage) const;
+
+ private:
+  void OnClicked() const;
+
+  Ref<data::UiAssetService> _uiAssetService;
+  Ref<SignalBus> _signalBus;
+  Ref<tutorial::IFTUEController> _ftueController;
+  Ref<engine::Image> _image;
+  engine::Color _inactiveColor;
+  std::optional<items::ItemData> _currentItem;
+};
+
+}  // namespace corvane::guards
