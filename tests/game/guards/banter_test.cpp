@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/label.h"
+#include "game/guards/dialog/conversation.h"
+#include "game/guards/dialog/dialog_manager.h"
+#include "game/items/model/gs_item.h"
+#include "support/test_project.h"
+
+namespace corvane::guards {
+namespace {
+
+TEST(DialogManagerTest, DrawsAmongAPairsChatsAndRepeatsOnlyAnOnlyOne) {
+  DialogManager chats({"Dialogue/a#1#juno", "Dialogue/a#2#heron", "Dialogue/b#1#heron", "Dialogue/b#2#juno",
+                       "Dialogue/c#1#juno", "Dialogue/c#2#cinder", "Dialogue/d#x#juno", "Dialogue/e#1", "Dialogue"},
+                      Random(1));
+  Shared<Dialog> last;
+  for (int i = 0; i < 20; ++i) {
+    const Shared<Dialog> pick = chats.GetDialog({"juno", "heron"});
+    EXPECT_NE(pick->Name, "c");
+    EXPECT_NE(std::exchange(last, pick), pick);
+    EXPECT_EQ(chats.GetDialog({"juno", "cinder"})->Name, "c");
+  }
+  EXPECT_FALSE(chats.GetDialog({"heron", "cinder"}));
+}
+
+TEST(ConversationTest, PlaysTheLinesInOrderOnceForAPair) {
+  test::TestProject project;
+  project.Services().BindMethod<DialogManager>([](Container&) {
+    const std::vector<std::string> terms{"Dialogue/plan#2#sentinel", "Dialogue/plan#1#juno"};
+    return MakeOwned<DialogManager>(terms, Random());
+  });
+  const auto chat = engine::Instantiate<Conversation>("guards/conversation", project.Build("<Canvas/>"));
+  const auto speakerAfter = [&](double seconds) {
+    chat->Set({.NameID = "juno"}, {.NameID = "sentinel"});
+    project.Seconds(seconds);
+    const auto label = chat->GetComponentInChildren<engine::Label>();
+    return label && !label->Text().empty() ? label->Name() : "";
+  };
+
+  EXPECT_EQ(speakerAfter(9.5), "");
+  EXPECT_EQ(speakerAfter(1), "pilotLine");
+  EXPECT_EQ(speakerAfter(6.5), "guardLine");
+  EXPECT_EQ(speakerAfter(6.5), "");
+  EXPECT_EQ(speakerAfter(11), "");
+}
+
+}  // namespace
+}  // namespace corvane::guards
