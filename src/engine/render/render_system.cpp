@@ -84,7 +84,12 @@ Bitmap RenderSystem::TakePicture() {
 }
 
 const FramePlan& RenderSystem::Plan() {
-  const std::vector<Camera*> cameras = Camera::InDrawingOrder();
+  std::vector<Camera*> cameras = Camera::InDrawingOrder();
+  // A camera with a backdrop hides all that was drawn before it.
+  const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+    return !camera->OverInterface && camera->Behind != Backdrop::None;
+  });
+  if (cover != cameras.rend()) cameras.erase(cameras.begin(), std::next(cover).base());
   _plan.Shots.resize(cameras.size());
   for (size_t i = 0; i < cameras.size(); ++i) Compose(_plan.Shots[i], *cameras[i]);
   _plan.Interface = std::exchange(_submitted, {});

@@ -51,6 +51,16 @@ class NoPlayback final : public Object,
     guard->PlaceOn(parent);
     co_return guard;
   }
+  const Squad& FriendlySquad() const override { return _squad; }
+  const Squad& EnemySquad() const override { return _squad; }
+  Ref<battle::GuardObject> GetGuardObject(int, int) const override { return {}; }
+  const std::vector<battle::Round>& GetRounds() const override { return _rounds; }
+  Ref<battle::Timeline_PlayableEvent> GetTimeline(battle::EffectType, int, battle::TimelineController&) override {
+    return {};
+  }
+  void Dispose(const Ref<battle::GuardObject>&) override {}
+  void DespawnEffects() override {}
+  void ReportUnloadedForAnalytics() override {}
   void CacheGuards() override {}
   void UnloadBattle() override {}
   void GetGridInfo(int mapId, Callback<void(Shared<battle::GridInfo>)> callback) override {
@@ -58,6 +68,8 @@ class NoPlayback final : public Object,
   }
 
  private:
+  Squad _squad;
+  std::vector<battle::Round> _rounds;
   guards::GuardLoadingService& _pool;
   data::ICloudSyncController& _sync;
 };

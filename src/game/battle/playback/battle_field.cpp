@@ -14,6 +14,7 @@ CORVANE_COMPONENT(BattleField);
 
 void BattleField::Describe(Fields<BattleField>& f) {
   f("cameraContainer", &BattleField::CameraContainer).Required();
+  f("rowCount", &BattleField::_rowCount);
   f("friendlySlots", &BattleField::FriendlySlots);
   f("enemySlots", &BattleField::EnemySlots);
 }
@@ -22,7 +23,14 @@ Ref<BattleField> BattleField::Instance() {
   return *instance;
 }
 
+Ref<engine::SceneObject> BattleField::GetBattleSlot(int team, int row, int col) const {
+  const auto& slots = team == 0 ? FriendlySlots : EnemySlots;
+  if (row < 0 || row >= _rowCount || col < 0 || col >= std::ssize(slots) / _rowCount) return {};
+  return slots[row + col * _rowCount];
+}
+
 void BattleField::Awake() {
+  if (*instance) return Node().Destroy();
   *instance = this;
 }
 

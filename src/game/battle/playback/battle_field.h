@@ -6,6 +6,8 @@
 
 namespace corvane::battle {
 
+class TimelineController;
+
 /// The root of a battlefield scene, through which the rest of the battle reaches its slots and cameras.
 class BattleField final : public engine::Component {
  public:
@@ -13,6 +15,10 @@ class BattleField final : public engine::Component {
   /// Empty while no battlefield is loaded.
   static Ref<BattleField> Instance();
 
+  /// The slot of a side (0 is the player's); empty for a cell that the grid does not have.
+  Ref<engine::SceneObject> GetBattleSlot(int team, int row, int col) const;
+
+  Ref<TimelineController> Timelines;
   /// Holds the camera and the view that the battle is watched from.
   Ref<engine::SceneObject> CameraContainer;
   /// Column by column, the front first. Each carries a `Tile`, and faces the other side.
@@ -21,6 +27,8 @@ class BattleField final : public engine::Component {
 
  private:
   void Awake() override;
+
+  int _rowCount = 3;
 };
 
 }  // namespace corvane::battle

@@ -63,6 +63,9 @@ struct GuardKelmarChangedSignal {
   float KelmarChargeValue = 0;
 };
 
+/// The guards are about to go back to their pool: whatever still hangs on them or acts on them must let go.
+struct BattleUnloadingSignal {};
+
 /// News for the battle screen. What a sender leaves empty has not changed.
 struct BattleInterfaceData {
   std::optional<int> Round;
