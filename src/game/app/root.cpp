@@ -2,6 +2,7 @@
 #include "core/statics.h"
 #include "core/waits.h"
 #include "engine/assets/catalogue.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
@@ -33,7 +34,10 @@ std::filesystem::path DownloadFolder() {
 /// after every restart.
 class Root final : public engine::Component {
  public:
-  static void Describe(Fields<Root>& f) { f("assetVersion", &Root::_assetVersion); }
+  static void Describe(Fields<Root>& f) {
+    f("assetVersion", &Root::_assetVersion);
+    f("preloadSheets", &Root::_preloadSheets);
+  }
 
  private:
   void OnEnable() override {
@@ -66,13 +70,22 @@ class Root final : public engine::Component {
       co_await engine::Assets().Initialize(Platform().Settings.AssetCatalogueUrl, DownloadFolder());
       Log::Info("The asset catalogue is ready");
     }
+    co_await PreloadSheets();
     Log::Info("Loading Static");
     co_await engine::Scenes().Load(SceneIndex::Static);
     *initialized = true;
     ui::ClickBlock::SetBlock(false);
   }
 
+  /// Side by side on the workers, while the loading panel shows; templates would decode them one after another.
+  Async<> PreloadSheets() const {
+    std::vector<Async<std::shared_ptr<const engine::Atlas>>> loads;
+    for (const std::string& sheet : _preloadSheets) loads.push_back(engine::Assets().Load<engine::Atlas>(sheet));
+    co_await WhenAll(std::move(loads));
+  }
+
   int _assetVersion = 2;
+  std::vector<std::string> _preloadSheets;
 };
 
 }  // namespace
