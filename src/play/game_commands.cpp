@@ -8,6 +8,8 @@
 #include "game/app/views/scene_view_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/model/gs_response.h"
+#include "game/backend/opponent_squad_cache.h"
+#include "game/battle/flow/i_battle_controller.h"
 #include "game/ui/click_block.h"
 #include "play/extensions.h"
 #include "play/game_services.h"
@@ -58,17 +60,20 @@ void GoTo(Journey& journey, Line& line) {
 }
 
 /// Sends as the game sends its events, so that the answer's wallet, rewards and level-up are applied.
-backend::Answer<backend::GSResponse> Request(Journey& journey, std::string_view event, JsonObject arguments) {
+template <class Record = backend::GSResponse>
+backend::Answer<Record> Request(Journey& journey, std::string_view event, JsonObject arguments) {
   WaitForAccount(journey);
-  return FindService<backend::BackendController>()->SendRequestAsync<backend::GSResponse>(
+  return FindService<backend::BackendController>()->SendRequestAsync<Record>(
       platform::BackendRequest::LogEvent(event, std::move(arguments)));
 }
 
-void Send(Journey& journey, std::string_view operation, JsonObject arguments) {
-  const auto answer = Request(journey, operation, std::move(arguments));
+template <class Record = backend::GSResponse>
+Shared<Record> Send(Journey& journey, std::string_view operation, JsonObject arguments) {
+  const auto answer = Request<Record>(journey, operation, std::move(arguments));
   journey.WaitUntilSolved([&] { return answer.IsDone() ? "" : "there is no answer"; });
   if (const auto error = answer.Result().Error)
     throw JourneyFailure(fmt::format("The backend refused {}: {}", operation, error->Code));
+  return answer.Result().Data;
 }
 
 int Whole(Line& line) {
@@ -98,6 +103,15 @@ void RequestWithoutWaiting(Journey& journey, Line& line) {
   Request(journey, event, line.Arguments()).Forget();
 }
 
+/// The game takes a sparring match for a daily challenge. They all have one id, so the last opponent is forgotten.
+void Reserve(Journey& journey, Line& line) {
+  const auto answer = Send<battle::AcceptChallengeResponse>(journey, "reserve", {{"opponent", line.Word()}});
+  answer->ReservationData->ChallengeId = 0;
+  backend::GetOpponentBattleSquadResponseCache::Get() = {};
+  FindService<battle::IBattleController>()->SetBattleReservationData(answer->ReservationData);
+  FindService<SceneViewController>()->ChangeView({.State = States::Formation, .Force = true});
+}
+
 std::string InputBlocker(Journey&) {
   if (app::Control::IsRestarting()) return "the game is restarting";
   return ui::ClickBlock::Block() ? "the click block is set" : "";
@@ -111,6 +125,7 @@ const bool registered = Register({
             [](Journey& journey, Line& line) { Send(journey, "raise-level", {{"level", Whole(line)}}); }},
     Command{"send", "send OPERATION [JSON]", &SendOperation},
     Command{"request", "request EVENT [JSON]", &RequestWithoutWaiting},
+    Command{"reserve", "reserve SQUAD", &Reserve},
     InputGate{&InputBlocker},
 });
 

@@ -7,6 +7,7 @@
 #include "game/backend/modules/i_squad_module.h"
 #include "game/battle/flow/battle_controller.h"
 #include "game/battle/flow/battle_stage.h"
+#include "game/battle/flow/formation/unit_details_popup.h"
 #include "game/battle/flow/formation_controller.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
@@ -14,6 +15,7 @@
 #include "game/guards/guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/popups/popup_manager.h"
 
 namespace corvane::battle {
 namespace {
@@ -22,6 +24,8 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<BattleStage>().As<IBattleStage>();
   container.Bind<BattleController>().As<IBattleController>();
   container.Bind<FormationController>().As<IFormationController>();
+  app::BindLocalView(container, app::States::Formation, "formation/formation_view");
+  ui::BindPopup<UnitDetailsPopup>(container, "formation/unit_details_popup");
 }
 
 }  // namespace

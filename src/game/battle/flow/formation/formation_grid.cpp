@@ -90,8 +90,12 @@ void FormationGrid::SetFormationVisuals(bool show) {
   for (const auto& tile : GetComponentsInChildren<Tile>()) show ? tile->Activate() : tile->HideAndDeactivate();
 }
 
-void FormationGrid::CleanUpGrid() {
+void FormationGrid::ClearAttackers() {
   for (const auto& tile : _attacker) tile->IsOccupied = false;
+}
+
+void FormationGrid::CleanUpGrid() {
+  ClearAttackers();
   for (const auto& tile : _defender) tile->SetDefenderUnit({});
 }
 

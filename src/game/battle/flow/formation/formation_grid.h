@@ -34,6 +34,7 @@ class FormationGrid final : public engine::Component {
   void SetFormationVisuals(bool show);
   /// Forgets who stands where.
   void CleanUpGrid();
+  void ClearAttackers();
 
   /// Hidden, they leave the picture to the battle's view.
   void ShowVirtualCameras(bool show);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/async.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+#include "game/battle/flow/model/battle_data.h"
+#include "game/battle/flow/model/initiative.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::items {
+class IGameItemService;
+class IStatService;
+}  // namespace corvane::items
+
+namespace corvane::battle {
+
+class GuardObject;
+class InitiativeElement;
+class InitiativeRoundIndicator;
+class InitiativeUnitCard;
+
+/// The strip that shows in which order the units act: a forecast on the formation screen, the record's turns in battle.
+///
+///   <Include template="formation/initiative" id="initiative" at="b" size="800 80" maxElements="26"/>
+class FormationInitiativePanel final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+
+  static void Describe(Fields<FormationInitiativePanel>& f);
+  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
+                 Ref<items::IStatService> stats);
+
+  /// Empty without an opponent. The latest call wins.
+  Async<> PopulateBySpeed(std::vector<Shared<guards::Unit>> placedUnits,
+                          std::optional<guards::Squad::Battle> defenderSquad);
+  /// The guards are listed by their unit index.
+  void SetupPopulateByRounds(const std::vector<Ref<GuardObject>>& attackerGuards,
+                             const std::vector<Ref<GuardObject>>& defenderGuards, const std::vector<Round>& rounds);
+  /// Removes the first card. A turn in which the actor falls has none (`IsActorDestroyed`).
+  void NextTurn();
+  void ClearPanel();
+
+ private:
+  struct Actor {
+    items::GSItem Guard;
+    bool IsAttacker = false;
+  };
+
+  void LateUpdate() override;
+  Async<float> SpeedOf(Shared<guards::Unit> unit);
+  void ShowForecast(const std::vector<InitiativePanelUnit>& order);
+  void PopulateRounds();
+  void SelectFirstCard();
+  void AddCard(const Actor& actor);
+  void AddIndicator(int roundNumber, bool isBattle);
+  int Room() const { return _maxElements - static_cast<int>(_elements.size()); }
+
+  Ref<data::UiAssetService> _assets;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<items::IStatService> _stats;
+
+  Ref<engine::SceneObject> _row;
+  /// Each list starts with the template's own, and grows by copies of it. The inactive ones are free.
+  std::vector<Ref<InitiativeUnitCard>> _unitCards;
+  std::vector<Ref<InitiativeRoundIndicator>> _roundIndicators;
+  /// The forecast begins no further round once it shows this many cards.
+  int _maxUnits = 8;
+  int _maxElements = 15;
+
+  std::deque<Ref<InitiativeElement>> _elements;
+  std::vector<std::vector<Actor>> _rounds;
+  std::size_t _roundsPopulated = 0;
+  int _request = 0;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,126 @@
+#include "game/battle/flow/formation/formation_panel_unit.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/battle/flow/formation/formation_grid.h"
+#include "game/battle/flow/formation/formation_side_panel.h"
+#include "game/battle/flow/formation/tile.h"
+#include "game/battle/flow/formation/unit_details_popup_signal.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/guards/guard_loading_service.h"
+#include "game/items/widgets/item_tile.h"
+
+namespace corvane::battle {
+namespace {
+
+using engine::Tween;
+
+constexpr float CardSeconds = 0.125f;
+/// A carried guard floats, and drops onto its tile.
+constexpr glm::vec3 Lift(0, 0.25f, 0);
+constexpr float LandingSeconds = 0.15f;
+
+}  // namespace
+
+CORVANE_COMPONENT(FormationPanelUnit);
+
+void FormationPanelUnit::Describe(Fields<FormationPanelUnit>& f) {
+  f("portrait", &FormationPanelUnit::_portrait).Required();
+  f("power", &FormationPanelUnit::_power).Required();
+  f("width", &FormationPanelUnit::_width);
+  f("slotSound", &FormationPanelUnit::_slotSound);
+  f("unslotSound", &FormationPanelUnit::_unslotSound);
+  f.Operation("ShowDetailedItem", &FormationPanelUnit::ShowDetailedItem);
+}
+
+void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards::GuardLoadingService> guardPool,
+                                   Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics) {
+  _audio = std::move(audio);
+  _guardPool = std::move(guardPool);
+  _signalBus = std::move(signalBus);
+  _analytics = std::move(analytics);
+}
+
+Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, int power, Ref<FormationSidePanel> panel) {
+  _unit = unit;
+  _panel = panel;
+  _portrait->Show(*unit->Guard);
+  _power->SetText(data::LocalizationHelper::FormatCurrencyNumber(power));
+
+  _guard = co_await _guardPool->Get(*unit->Guard, GuardObject::Setup::Formation);
+  if (!_guard) co_return;
+  Node().SetName(_guard->GuardId);
+  _guard->SetActive(false);
+  _guard->PlaceOn(panel->CurrentGrid());
+  _guard->Node().GetOrAddComponent<GuardInteractionHandler>().PanelUnit = this;
+  _analytics->ReportGuardReadyInFormation("Player", _guard->Name());
+}
+
+Ref<Tile> FormationPanelUnit::GuardsLocationTile() const {
+  const std::optional<guards::Location> location = LocationOf(*_unit);
+  return location ? _panel->CurrentGrid()->AttackerAt(*location) : nullptr;
+}
+
+void FormationPanelUnit::ShowPlacement(bool animate) {
+  SetVisibility(!_unit->IsPlaced() && !_isDragging, animate);
+  if (_isDragging) return;
+
+  const Ref<Tile> tile = GuardsLocationTile();
+  const bool travels = animate && _guard->Node().ActiveSelf();
+  const glm::vec3 from = _guard->GetTransform().Position();
+  _guard->SetActive(static_cast<bool>(tile));
+  if (!tile) return;
+
+  tile->IsOccupied = true;
+  _landing.Cancel();
+  _guard->PlaceOn(tile);
+  if (!travels) return;
+  _guard->GetTransform().SetPosition(from);
+  _landing = Tween::LocalPosition(_guard, glm::vec3(0), LandingSeconds).Eased(engine::Ease::OutQuad);
+}
+
+void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
+  if (std::exchange(_isVisible, visible) == visible && animate) return;
+  const Ref<engine::CanvasGroup> group = GetComponent<engine::CanvasGroup>();
+  const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
+  group->SetBlocksRaycasts(visible);
+
+  // It fades before it closes its gap, and opens its gap before it shows.
+  Tween::Cancel(Node());
+  Tween::Alpha(group, visible ? 1 : 0, CardSeconds).After(visible ? CardSeconds : 0);
+  Tween::Value(this, rect->Width(), visible ? _width : 0, CardSeconds, [rect](float width) {
+    rect->SetWidth(width);
+  }).After(visible ? 0 : CardSeconds);
+  if (!animate) Tween::Complete(Node());
+}
+
+void FormationPanelUnit::SetSelected(bool selected) {
+  if (const Ref<Tile> tile = GuardsLocationTile()) tile->ChangeState(Tile::Valid | (selected ? Tile::Highlight : 0));
+}
+
+void FormationPanelUnit::ShowDetailedItem() {
+  _signalBus->Fire(UnitDetailsPopupSignal{.Unit = _unit});
+}
+
+void FormationPanelUnit::OnBeginDrag() {
+  _isDragging = true;
+  _landing.Cancel();
+  _guard->PlaceOn(_panel->CurrentGrid()->AttackerAt({}));
+  _panel->OnGuardPlacementChanged();
+}
+
+void FormationPanelUnit::OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile) {
+  _guard->SetActive(groundPoint.has_value());
+  if (groundPoint) _guard->GetTransform().SetPosition(*groundPoint + Lift);
+  _panel->CurrentGrid()->Dragging(_panel->Rules().ValidTiles(_unit), tile, GuardsLocationTile());
+}
+
+void FormationPanelUnit::OnEndDrag(const Ref<Tile>& tile) {
+  _isDragging = false;
+  const bool isPlaced = _panel->SetTileLocation(_unit, tile && !tile->IsOpponent() ? tile : nullptr);
+  _audio->PlayEffect(isPlaced ? _slotSound : _unslotSound);
+}
+
+}  // namespace corvane::battle

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/async.h"
+#include "core/signal_bus.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+#include "game/battle/playback/guard_parts.h"
+#include "game/guards/model/unit.h"
+
+namespace corvane::app {
+class IAnalyticsController;
+class IAudioController;
+}  // namespace corvane::app
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::guards {
+class GuardLoadingService;
+}
+namespace corvane::items {
+class ItemTile;
+}
+
+namespace corvane::battle {
+
+class FormationSidePanel;
+class GuardObject;
+class Tile;
+
+/// The card of a unit in the side panel, and that unit's guard on the grid. The card shows only while the unit is
+/// neither placed nor dragged.
+class FormationPanelUnit final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+
+  static void Describe(Fields<FormationPanelUnit>& f);
+  void Construct(Ref<app::IAudioController> audio, Ref<guards::GuardLoadingService> guardPool, Ref<SignalBus> signalBus,
+                 Ref<app::IAnalyticsController> analytics);
+
+  /// Borrows the guard, which the panel gives back.
+  Async<> Initialize(Shared<guards::Unit> unit, int power, Ref<FormationSidePanel> panel);
+  /// Brings the guard and the card into line with the unit's location.
+  void ShowPlacement(bool animate);
+
+  const Shared<guards::Unit>& Unit() const { return _unit; }
+  const Ref<GuardObject>& Guard() const { return _guard; }
+  /// Empty off the grid. During a drag, the tile that it came from.
+  Ref<Tile> GuardsLocationTile() const;
+  bool IsPlaced() const { return _unit->IsPlaced() && !_isDragging; }
+
+  void SetSelected(bool selected);
+
+  void OnBeginDrag();
+  /// Without a point the guard is out of sight.
+  void OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile);
+  /// Anything but one of the player's tiles takes the unit off the grid.
+  void OnEndDrag(const Ref<Tile>& tile);
+
+ private:
+  void ShowDetailedItem();
+  void SetVisibility(bool visible, bool animate);
+
+  Ref<app::IAudioController> _audio;
+  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<SignalBus> _signalBus;
+  Ref<app::IAnalyticsController> _analytics;
+
+  Ref<items::ItemTile> _portrait;
+  Ref<engine::Label> _power;
+  float _width = 168;
+  std::string _slotSound;
+  std::string _unslotSound;
+
+  Shared<guards::Unit> _unit;
+  Ref<FormationSidePanel> _panel;
+  Ref<GuardObject> _guard;
+  engine::Tween _landing;
+  bool _isDragging = false;
+  bool _isVisible = true;
+};
+
+/// On the guard of a card: leads from what the pointer has hit back to the card.
+class GuardInteractionHandler final : public engine::Component, public IGuardAttachment {
+ public:
+  Ref<FormationPanelUnit> PanelUnit;
+};
+
+}  // namespace corvane::battle

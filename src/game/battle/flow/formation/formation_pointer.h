@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "core/event.h"
+#include "engine/scene/component.h"
+
+namespace corvane::engine {
+class ScrollView;
+}
+
+namespace corvane::battle {
+
+class BattleGuardClickReceiver;
+class FormationPanelUnit;
+class FormationSidePanel;
+class Tile;
+
+/// Turns the one pointer of the formation screen into taps, carried units and camera slides. It polls, because a drag
+/// crosses from the interface into the world.
+class FormationPointer final : public engine::Component {
+ public:
+  /// What lies under a point of the screen. The interface hides the world behind it.
+  struct Hits {
+    bool IsOverGraphic = false;
+    bool IsOverButton = false;
+    /// A card of the side panel.
+    Ref<FormationPanelUnit> Card;
+    /// The card of the nearest guard of the player's, or else of the unit on `Tile`.
+    Ref<FormationPanelUnit> Attacker;
+    Ref<BattleGuardClickReceiver> Defender;
+    Ref<battle::Tile> Tile;
+    std::optional<glm::vec3> Ground;
+  };
+
+  static void Describe(Fields<FormationPointer>& f);
+
+  /// Once a frame. A press that has begun is followed to its end even without `takesPresses`.
+  void Process(bool takesPresses);
+  void Reset();
+  bool IsDragging() const { return _state == State::Carrying || _state == State::Sliding; }
+
+  /// Where the camera is, between the player's end (0) and the opponent's (1).
+  float CurrentPercent() const { return _currentPercent; }
+  void SlideCamera(float percent);
+
+  /// When set, these may refuse to pick a unit up and to put it down.
+  Callback<bool(const Hits&)> MayCarry;
+  Callback<bool(const Tile&)> MayDrop;
+  Event<const Hits&> OnClicked;
+  Event<> OnCarryBegan;
+
+ private:
+  enum class State { None, Pressed, Carrying, Sliding, Ignored };
+  static constexpr float Middle = 0.5f;
+
+  Hits GetRaycastHits(glm::vec2 point) const;
+  void HandleOnDragBegin(glm::vec2 moved);
+  void HandleOnDrag(glm::vec2 position);
+  void HandleRelease(glm::vec2 position);
+
+  Ref<FormationSidePanel> _sidePanel;
+  Ref<engine::ScrollView> _scrollView;
+
+  State _state = State::None;
+  glm::vec2 _startPosition{0};
+  Hits _pressed;
+  Ref<FormationPanelUnit> _carried;
+  float _currentPercent = Middle;
+  float _oldPercent = Middle;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,48 @@
+#include "game/battle/flow/formation/formation_selection.h"
+
+#include "engine/scene/component_type.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/flow/formation/formation_unit_information_panel.h"
+#include "game/battle/flow/formation/tile.h"
+#include "game/battle/playback/battle_guard_click_receiver.h"
+#include "game/battle/playback/unit_selected_indicator.h"
+#include "game/tutorial/i_ftue_controller.h"
+
+namespace corvane::battle {
+
+CORVANE_COMPONENT(FormationSelection);
+
+void FormationSelection::Describe(Fields<FormationSelection>& f) {
+  f("playerInfo", &FormationSelection::_playerPanel).Required();
+  f("enemyInfo", &FormationSelection::_enemyPanel).Required();
+  f("attackerMarker", &FormationSelection::_attackerMarker).Required();
+  f("defenderMarker", &FormationSelection::_defenderMarker).Required();
+}
+
+void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& card) {
+  if (!FormationUnitInformationPanel::IsAllowed(*_tutorial)) return;
+  HideUnitInformationPanels();
+  _savedAttacker = card;
+  _playerPanel->Populate(card->Unit());
+  card->SetSelected(true);
+  if (card->IsPlaced()) _attackerMarker->SetTarget(card->Guard()->Overhead);
+}
+
+void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiver>& receiver) {
+  HideUnitInformationPanels();
+  _savedDefender = receiver;
+  _enemyPanel->Populate(receiver->Unit);
+  receiver->Tile->ChangeState(Tile::Invalid | Tile::Highlight);
+  _defenderMarker->SetTarget(receiver->Guard->Overhead);
+}
+
+void FormationSelection::HideUnitInformationPanels() {
+  if (const auto card = std::exchange(_savedAttacker, {})) card->SetSelected(false);
+  if (const auto receiver = std::exchange(_savedDefender, {})) receiver->Tile->ChangeState(Tile::Invalid);
+  _playerPanel->Hide();
+  _enemyPanel->Hide();
+  _attackerMarker->SetTarget({});
+  _defenderMarker->SetTarget({});
+}
+
+}  // namespace corvane::battle

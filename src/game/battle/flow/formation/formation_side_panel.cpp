@@ -1,0 +1,131 @@
+#include "game/battle/flow/formation/formation_side_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "game/battle/flow/formation/formation_grid.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/flow/formation/tile.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/i_stat_service.h"
+#include "game/ui/popups/notice_popup_signal.h"
+
+namespace corvane::battle {
+
+using guards::Unit;
+
+CORVANE_COMPONENT(FormationSidePanel);
+
+void FormationSidePanel::Describe(Fields<FormationSidePanel>& f) {
+  f("cards", &FormationSidePanel::_content).Required();
+  f("card", &FormationSidePanel::_card).Required();
+  f("placed", &FormationSidePanel::_placedText).Required();
+  f("emptyHint", &FormationSidePanel::_emptyHint).Required();
+  f("noneColor", &FormationSidePanel::_noneColor);
+  f("someColor", &FormationSidePanel::_someColor);
+}
+
+void FormationSidePanel::Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
+                                   Ref<guards::ISquadController> squads, Ref<guards::GuardLoadingService> guardPool,
+                                   Ref<SignalBus> signalBus) {
+  _stats = std::move(stats);
+  _catalogue = std::move(catalogue);
+  _squads = std::move(squads);
+  _guardPool = std::move(guardPool);
+  _signalBus = std::move(signalBus);
+}
+
+Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId,
+                                       bool isTutorial) {
+  Clear();
+  _grid = grid;
+  _holdsGuards = true;
+  _placement = Placement(isTutorial ? static_cast<int>(squad->Units.size()) : _squads->MaxUnitsPerSquad());
+
+  std::erase(squad->Units, Shared<Unit>());
+  std::ranges::sort(squad->Units, {}, [this](const Shared<Unit>& unit) {
+    return std::pair(-_stats->CalculateTotalPower(unit), unit->Index);
+  });
+  for (const Shared<Unit>& unit : std::vector(squad->Units)) {
+    if (isTutorial ? !unit->IsFullyEquippedLockedIrrelevant() : !unit->IsFullyEquipped()) continue;
+    const auto card = engine::Instantiate<FormationPanelUnit>(_card, _content);
+    co_await card->Initialize(unit, _stats->CalculateTotalPower(unit), this);
+    if (card->Guard()) {
+      _cards.push_back(card);
+      _placement.Add(unit, PilotTiles(*unit, gridId));
+    } else {
+      Placement::TakeOff(*unit);
+      card->Node().Destroy();
+    }
+  }
+  _placement.MarkSaved();
+  ShowPlacement(false);
+}
+
+std::vector<TileInfo> FormationSidePanel::PilotTiles(const Unit& unit, int gridId) const {
+  const int pilot = unit.Pilot->IdOrNone();
+  return _catalogue->GetPilotPositions({{.PilotID = pilot, .GridID = gridId}}).ValueOr(std::to_string(pilot));
+}
+
+void FormationSidePanel::HandOverGuards() {
+  if (!std::exchange(_holdsGuards, false)) return;
+  for (const auto& card : _cards) {
+    if (const Ref<Tile> tile = card->GuardsLocationTile()) {
+      card->Guard()->Cleanup(tile);
+    } else {
+      _guardPool->CacheActive(card->Guard());
+    }
+  }
+}
+
+void FormationSidePanel::Clear() {
+  for (const auto& card : std::exchange(_cards, {})) {
+    if (_holdsGuards) _guardPool->CacheActive(card->Guard());
+  }
+  _content->DestroyChildren();
+  _placement = Placement();
+  _placedCount = 0;
+}
+
+bool FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Tile>& tile) {
+  if (!tile) Placement::TakeOff(*unit);
+  const auto result = tile ? _placement.Place(unit, tile->GetLocation()) : Placement::Result::Refused;
+  if (result == Placement::Result::OverLimit)
+    _signalBus->Fire(ui::NoticePopupSignal::Failure("Errors/invalid-squad-layout-over-limit"));
+  OnGuardPlacementChanged();
+  return result == Placement::Result::Placed;
+}
+
+void FormationSidePanel::OnGuardPlacementChanged() {
+  ShowPlacement(true);
+  OnPlacementChanged();
+}
+
+void FormationSidePanel::ShowPlacement(bool animate) {
+  _grid->ClearAttackers();
+  for (const auto& card : _cards) card->ShowPlacement(animate);
+  _grid->HideInvalidPositions();
+
+  _placedCount = static_cast<int>(PlacedUnits().size());
+  _placedText->SetText(data::LocalizationHelper::FormatShardFraction(_placedCount, _placement.MaxUnits()));
+  _placedText->SetColor(_placedCount > 0 ? _someColor : _noneColor);
+  _emptyHint->SetActive(std::ranges::all_of(_cards, [](const auto& card) { return card->Unit()->IsPlaced(); }));
+}
+
+std::vector<Shared<Unit>> FormationSidePanel::PlacedUnits() const {
+  std::vector<Shared<Unit>> placed;
+  for (const auto& card : _cards) {
+    if (card->IsPlaced()) placed.push_back(card->Unit());
+  }
+  return placed;
+}
+
+Ref<FormationPanelUnit> FormationSidePanel::CardOn(const Tile& tile) const {
+  const auto found =
+      std::ranges::find_if(_cards, [&](const auto& card) { return card->GuardsLocationTile() == &tile; });
+  return found == _cards.end() ? nullptr : *found;
+}
+
+}  // namespace corvane::battle

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "core/async.h"
+#include "core/signal_bus.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/battle/flow/model/placement.h"
+#include "game/guards/model/squad.h"
+
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::guards {
+class GuardLoadingService;
+class ISquadController;
+}  // namespace corvane::guards
+namespace corvane::items {
+class IGameItemService;
+class IStatService;
+}  // namespace corvane::items
+
+namespace corvane::battle {
+
+class FormationGrid;
+class FormationPanelUnit;
+class Tile;
+
+/// The cards of the units that may fight, the strongest first, and the count of those placed. It holds the placement.
+class FormationSidePanel final : public engine::Component {
+ public:
+  static void Describe(Fields<FormationSidePanel>& f);
+  void Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
+                 Ref<guards::ISquadController> squads, Ref<guards::GuardLoadingService> guardPool,
+                 Ref<SignalBus> signalBus);
+
+  /// Sorts the squad's own list by power. The tutorial's squad may field guards that are still locked.
+  Async<> Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId, bool isTutorial);
+  /// Leaves the placed guards on their tiles for the battle, and parks the others.
+  void HandOverGuards();
+  /// Removes the cards and parks the guards that were not handed over.
+  void Clear();
+
+  /// Without a tile the unit leaves the grid. False unless it now stands on that tile.
+  bool SetTileLocation(const Shared<guards::Unit>& unit, const Ref<Tile>& tile);
+  void OnGuardPlacementChanged();
+
+  /// Without the one that is being dragged.
+  std::vector<Shared<guards::Unit>> PlacedUnits() const;
+  int PlacedUnitsCount() const { return _placedCount; }
+  Ref<FormationPanelUnit> CardOn(const Tile& tile) const;
+  Placement& Rules() { return _placement; }
+  const Ref<FormationGrid>& CurrentGrid() const { return _grid; }
+
+  Event<> OnPlacementChanged;
+
+ private:
+  void ShowPlacement(bool animate);
+  std::vector<TileInfo> PilotTiles(const guards::Unit& unit, int gridId) const;
+
+  Ref<items::IStatService> _stats;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<guards::ISquadController> _squads;
+  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<SignalBus> _signalBus;
+
+  Ref<engine::SceneObject> _content;
+  engine::Template _card;
+  Ref<engine::Label> _placedText;
+  /// Shown while no card is left in the panel.
+  Ref<engine::SceneObject> _emptyHint;
+  engine::Color _noneColor;
+  engine::Color _someColor;
+
+  Ref<FormationGrid> _grid;
+  Placement _placement;
+  std::vector<Ref<FormationPanelUnit>> _cards;
+  int _placedCount = 0;
+  bool _holdsGuards = false;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/signal_bus.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+#include "game/guards/model/unit.h"
+
+namespace corvane::engine {
+class Icon;
+class Label;
+}  // namespace corvane::engine
+namespace corvane::items {
+class IGameItemService;
+class IStatService;
+class ItemTile;
+class StatsContainer;
+}  // namespace corvane::items
+namespace corvane::tutorial {
+class IFTUEController;
+}
+namespace corvane::ui {
+class StarRatingMolecule;
+}
+
+namespace corvane::battle {
+
+class FormationKelmarChargeBar;
+
+/// Slides in to describe the selected unit, on the formation and the battle screen.
+///
+///   <Include template="formation/unit_info" id="enemyInfo" at="l 24 0" size="380 *" tint="danger" hiddenPos="-40 0"/>
+class FormationUnitInformationPanel final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+
+  static void Describe(Fields<FormationUnitInformationPanel>& f);
+  void Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue, Ref<SignalBus> signalBus,
+                 Ref<tutorial::IFTUEController> tutorial);
+
+  /// The tutorial keeps the panels away until its step that explains them.
+  static bool IsAllowed(const tutorial::IFTUEController& tutorial);
+
+  /// Fills and shows it. Does nothing for a unit without a guard.
+  void Populate(const Shared<guards::Unit>& unit);
+  void Hide();
+
+ private:
+  void ShowPower(const Shared<guards::Unit>& unit);
+  void ShowStats(const Shared<guards::Unit>& unit);
+  void ShowSpecialAttack(const items::GSItem& guard);
+  void ToggleSpecialPanelState();
+  void Slide(bool shown);
+  Async<> ReportShown();
+
+  Ref<items::IStatService> _stats;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<SignalBus> _signalBus;
+  Ref<tutorial::IFTUEController> _tutorial;
+
+  Ref<engine::RectTransform> _content;
+  glm::vec2 _hiddenPos{0};
+  Ref<engine::Label> _guardName;
+  Ref<engine::Label> _tags;
+  Ref<engine::Label> _totalPower;
+  Ref<ui::StarRatingMolecule> _starRating;
+  Ref<items::ItemTile> _pilot;
+  Ref<items::StatsContainer> _statsContainer;
+  Ref<FormationKelmarChargeBar> _chargeBar;
+  Ref<engine::Label> _specialName;
+  Ref<engine::Label> _specialType;
+  Ref<engine::Label> _specialDesc;
+  Ref<engine::Icon> _specialArrow;
+
+  Shared<guards::Unit> _unit;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "game/app/base_view.h"
+#include "game/battle/flow/formation/formation_pointer.h"
+#include "game/battle/flow/i_battle_controller.h"
+
+namespace corvane::app {
+class IAnalyticsController;
+class IAudioController;
+class IViewController;
+}  // namespace corvane::app
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::guards {
+class ISquadController;
+}
+namespace corvane::items {
+class IGameItemService;
+}
+namespace corvane::ui {
+class KelmarButton;
+}
+
+namespace corvane::battle {
+
+class FormationInitiativePanel;
+class FormationSelection;
+class FormationTutorial;
+class IFormationController;
+
+enum class FormationViewMode { Overview, Placement };
+
+struct FormationViewModeChangedSignal {
+  FormationViewMode Mode = FormationViewMode::Placement;
+};
+
+/// The screen on which the squad is placed, within the battlefield that the battle will use. Its data is a
+/// `FormationKind`. This file holds its loading and its controls; formation_view_leaving.cpp the ways out.
+class FormationView final : public app::BaseView {
+ public:
+  static void Describe(Fields<FormationView>& f);
+  void Construct(Ref<guards::ISquadController> squads, Ref<IBattleController> battles,
+                 Ref<items::IGameItemService> catalogue, Ref<app::IAudioController> audio,
+                 Ref<app::IAnalyticsController> analytics, Ref<IFormationController> formation,
+                 Ref<app::IViewController> views);
+
+  bool WaitForVerification() const override;
+
+  /// These two are what a battle start does to the screen; the tutorial's own button calls them.
+  void MovePlayerGuardsToTiles();
+  void FadeOutFormationUI(Callback<void()> onFaded = {});
+  const Shared<guards::Squad>& CurrentSquad() const { return _currentSquad; }
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+  void ShowVerification(Callback<void(bool)> changeState) override;
+  void Update() override;
+
+  Async<> Build();
+  Async<bool> FillSidePanel();
+  void FinishLoading();
+  void OnSquadChanged(Shared<guards::Squad> squad);
+  void OnPlacementChanged();
+  void OnClicked(const FormationPointer::Hits& hits);
+  void ShowRequirements();
+  bool CheckChallengeRequirements() const;
+  void ShowHeaderStep();
+  void PlayMusic(int id);
+
+  void ActivateMode(FormationViewMode mode);
+  void ToggleOverview();
+  void MoveOverview(int direction);
+  void SwipeLeft();
+  Routine SwingToOpponent();
+
+  Async<> OnBattleButtonClick();
+  void SetDefensiveSquad();
+  void StepBack(bool force);
+  void AskToSave(Callback<void(bool)> changeState);
+  void AskToRetreat(Callback<void(bool)> changeState);
+  bool HasReservation() const;
+
+  Ref<guards::ISquadController> _squads;
+  Ref<IBattleController> _battles;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<app::IAudioController> _audio;
+  Ref<app::IAnalyticsController> _analytics;
+  Ref<IFormationController> _formation;
+  Ref<app::IViewController> _views;
+
+  Ref<FormationSidePanel> _sidePanel;
+  Ref<FormationInitiativePanel> _initiative;
+  Ref<FormationPointer> _pointer;
+  Ref<FormationSelection> _selection;
+  Ref<FormationTutorial> _tutorial;
+  Ref<ui::KelmarButton> _battleButton;
+  Ref<ui::KelmarButton> _saveButton;
+  Ref<ui::KelmarButton> _requirementsButton;
+  Ref<engine::Label> _requirementLabel;
+  /// What makes sense only with an opponent, and only in the overview.
+  std::vector<Ref<engine::SceneObject>> _opponentControls;
+  Ref<engine::SceneObject> _overviewControls;
+
+  std::string _typeOfFormation;
+  Shared<guards::Squad> _currentSquad;
+  std::optional<guards::Squad::Battle> _enemySquad;
+  Ref<FormationGrid> _grid;
+  FormationViewMode _mode = FormationViewMode::Placement;
+  RoutineHandle _swing;
+  /// Renewed whenever the screen is loaded or left, which ends a build that is under way.
+  CancellationSource _visit;
+  bool _isOn = false;
+  bool _isBattleInitiated = false;
+  bool _allowChangeWithoutPopup = false;
+  bool _isDetailsPopupShown = false;
+  bool _hasRequirements = false;
+  bool _meetsReqs = true;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,117 @@
+#include "game/battle/flow/formation/unit_details_popup.h"
+
+#include "core/format.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/widgets/item_card.h"
+#include "game/items/widgets/item_tile.h"
+
+namespace corvane::battle {
+namespace {
+
+using engine::Localize;
+using guards::Unit;
+
+constexpr int DiagramRows = 3;
+constexpr std::array EquipmentSlots{&Unit::Weapon, &Unit::Armor, &Unit::Core, &Unit::Sensor};
+
+}  // namespace
+
+CORVANE_COMPONENT(UnitDetailsPopup);
+
+void UnitDetailsPopup::Describe(Fields<UnitDetailsPopup>& f) {
+  f.Base<BasePopup>();
+  f("heading", &UnitDetailsPopup::_unitName).Required();
+  f("description", &UnitDetailsPopup::_description).Required();
+  f("starRating", &UnitDetailsPopup::_starRating).Required();
+  f("guard", &UnitDetailsPopup::_guard).Required();
+  f("pilot", &UnitDetailsPopup::_pilot).Required();
+  f("items", &UnitDetailsPopup::_items);
+  f("positions", &UnitDetailsPopup::_positions);
+  f("validColor", &UnitDetailsPopup::_validColor);
+  f("invalidColor", &UnitDetailsPopup::_invalidColor);
+  f("previous", &UnitDetailsPopup::_previous).Required();
+  f("next", &UnitDetailsPopup::_next).Required();
+  f.Operation("ChangeUnit", &UnitDetailsPopup::ChangeUnit);
+}
+
+void UnitDetailsPopup::Construct(Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
+                                 Ref<SignalBus> signalBus) {
+  _catalogue = std::move(catalogue);
+  _squads = std::move(squads);
+  _signalBus = std::move(signalBus);
+}
+
+void UnitDetailsPopup::Show(Signal signal) {
+  if (!signal.Unit) return CloseNow();
+  _currentUnit = signal.Unit;
+  _currentSquad = signal.Squad;
+  if (!_currentSquad && std::ranges::count(_squads->Squad()->Units, _currentUnit) > 0) _currentSquad = _squads->Squad();
+  UpdateUnitValues();
+  _signalBus->Fire(StateSignal{true});
+}
+
+void UnitDetailsPopup::OnClosed() {
+  _signalBus->Fire(StateSignal{false});
+}
+
+Shared<Unit> UnitDetailsPopup::Neighbour(int step) const {
+  if (!_currentSquad) return {};
+  const auto& units = _currentSquad->Units;
+  const auto index = std::ranges::find(units, _currentUnit) - units.begin() + step;
+  if (index < 0 || index >= std::ssize(units) || (step > 0 && !units[index]->IsFullyEquipped())) return {};
+  return units[index];
+}
+
+void UnitDetailsPopup::ChangeUnit(int step) {
+  if (const Shared<Unit> unit = Neighbour(step)) _currentUnit = unit;
+  UpdateUnitValues();
+}
+
+void UnitDetailsPopup::UpdateUnitValues() {
+  const Unit& unit = *_currentUnit;
+  _previous->SetActive(static_cast<bool>(Neighbour(-1)));
+  _next->SetActive(static_cast<bool>(Neighbour(1)));
+  const items::ItemData guard = unit.Guard.value_or(items::ItemData{});
+  _unitName->SetText(Localize("DetailedUnitPopup/unitName",
+                              {{"NAME", std::to_string(unit.Index + 1)}, {"GUARD", _catalogue->GetItemName(guard)}}));
+  _starRating->SetText(FormatNumber(unit.StarRating(), "F2", data::LocalizationHelper::CurrentCulture()));
+  unit.Guard ? _guard->Show(*unit.Guard) : _guard->ShowEmpty(items::ItemCategory::Guard);
+  unit.Pilot ? _pilot->Show(*unit.Pilot) : _pilot->ShowEmpty(items::ItemCategory::Pilot);
+
+  for (std::size_t i = 0; i < std::min(_items.size(), EquipmentSlots.size()); ++i) {
+    _items[i]->SetItem(
+        {.ItemData = unit.*EquipmentSlots[i], .Context = items::ItemCard::ContextType::FormationView_UnitDetailsPopup});
+  }
+  ShowSpecialAttacks();
+  ShowPositions();
+}
+
+void UnitDetailsPopup::ShowSpecialAttacks() {
+  std::vector<int> ids;
+  if (_currentUnit->Guard) ids = _catalogue->GetItem(*_currentUnit->Guard).CustomAttributes.SpecialAttackIDs;
+  const auto nameOf = [&](std::size_t level) {
+    return Localize(level < ids.size() ? fmt::format("Battle/Attack/Name/{}", ids[level])
+                                       : "DetailedUnitPopup/kelmarAttackDisabled");
+  };
+  _description->SetText(Localize("DetailedUnitPopup/attacks",
+                                 {{"ATTACK_1", nameOf(0)}, {"ATTACK_2", nameOf(1)}, {"ATTACK_3", nameOf(2)}}));
+}
+
+void UnitDetailsPopup::ShowPositions() {
+  for (const auto& image : _positions) image->SetColor(_invalidColor);
+  if (!_currentUnit->Pilot || !_currentUnit->Pilot->Id) return;
+
+  const int pilot = *_currentUnit->Pilot->Id;
+  for (const TileInfo& tile : _catalogue->GetPilotPositions({{.PilotID = pilot}}).ValueOr(std::to_string(pilot))) {
+    const auto index = static_cast<std::size_t>(tile.Row + DiagramRows * tile.Col);
+    if (tile.IsValid == true && !tile.ObstacleID && index < _positions.size()) _positions[index]->SetColor(_validColor);
+  }
+}
+
+}  // namespace corvane::battle

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "core/signal_bus.h"
+#include "engine/render/color.h"
+#include "game/battle/flow/formation/unit_details_popup_signal.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane::engine {
+class Image;
+class Label;
+}  // namespace corvane::engine
+namespace corvane::guards {
+class ISquadController;
+}
+namespace corvane::items {
+class IGameItemService;
+class ItemCard;
+class ItemTile;
+}  // namespace corvane::items
+
+namespace corvane::battle {
+
+/// One unit in full: its six items, its special attacks, and the tiles that its pilot may stand on.
+class UnitDetailsPopup final : public ui::BasePopup {
+ public:
+  using Signal = UnitDetailsPopupSignal;
+  using StateSignal = UnitDetailsPopupStateSignal;
+
+  static void Describe(Fields<UnitDetailsPopup>& f);
+  void Construct(Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
+                 Ref<SignalBus> signalBus);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  void OnClosed() override;
+  void ChangeUnit(int step);
+  /// Empty when there is none that may be shown.
+  Shared<guards::Unit> Neighbour(int step) const;
+  void UpdateUnitValues();
+  void ShowSpecialAttacks();
+  void ShowPositions();
+
+  Ref<items::IGameItemService> _catalogue;
+  Ref<guards::ISquadController> _squads;
+  Ref<SignalBus> _signalBus;
+
+  Ref<engine::Label> _unitName;
+  Ref<engine::Label> _description;
+  Ref<engine::Label> _starRating;
+  Ref<items::ItemTile> _guard;
+  Ref<items::ItemTile> _pilot;
+  /// Weapon, armour, core, sensor.
+  std::vector<Ref<items::ItemCard>> _items;
+  /// Column by column.
+  std::vector<Ref<engine::Image>> _positions;
+  engine::Color _validColor;
+  engine::Color _invalidColor;
+  Ref<engine::SceneObject> _previous;
+  Ref<engine::SceneObject> _next;
+
+  Shared<guards::Squad> _currentSquad;
+  Shared<guards::Unit> _currentUnit;
+};
+
+}  // namespace corvane::battle
