@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/event.h"
+#include "core/object.h"
+#include "game/items/i_inventory_controller.h"
+#include "game/items/model/collection_item_data.h"
+
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::data {
+class ICloudSyncController;
+}
+
+namespace corvane::crafting {
+
+/// The player's guards and pilots, one entry a star chain, with what each needs next. A service, bound as its own type.
+class ItemCollectionService final : public Object, public items::IInventoryObserver {
+ public:
+  using Entries = std::vector<items::CollectionItemData>;
+
+  ItemCollectionService(items::IInventoryController& inventory, data::ICloudSyncController& sync,
+                        backend::ICharacterController& character);
+
+  /// By rising stars, locked ones first. The list is good until the inventory next changes.
+  const Entries& GenerateCollectionItemData(items::ItemCategory category, bool force = false);
+  void UpdateInventory(const std::vector<items::ItemData>& changes) override;
+
+  // Those with enough shards for their unlock or their next star.
+  int PilotsThatCanUpgraded() { return CountUpgradable(items::ItemCategory::Pilot); }
+  int GuardsThatCanUpgraded() { return CountUpgradable(items::ItemCategory::Guard); }
+  int ItemsThatCanUpgraded() { return PilotsThatCanUpgraded() + GuardsThatCanUpgraded(); }
+
+  Event<> OnItemCollectionChanged;
+
+ private:
+  Entries Build(items::ItemCategory category) const;
+  int CountUpgradable(items::ItemCategory category);
+  void OnCraftingDetailsChanged();
+
+  items::IInventoryController& _inventory;
+  data::ICloudSyncController& _sync;
+  backend::ICharacterController& _character;
+  /// A category is dropped when it changes, and built again when next asked for.
+  std::map<items::ItemCategory, Entries> _collectionItem;
+};
+
+}  // namespace corvane::crafting

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "core/shared.h"
+#include "engine/scene/component.h"
+#include "game/guards/model/unit.h"
+#include "game/items/i_stat_service.h"
+
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::items {
+class StatsContainer;
+}
+
+namespace corvane::guards {
+
+/// A unit's total power and stats, and what a candidate item would do to them. The template "guards/total_power": 300
+/// wide and as high as its rows; `stats.active="false"` leaves the power alone.
+class TotalPowerStatsPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<TotalPowerStatsPanel>& f);
+  void Construct(Ref<items::IStatService> stats);
+
+  /// Without a unit nothing changes.
+  void SetData(const Shared<Unit>& unit);
+  /// Compares the unit with itself wearing this item.
+  void OnItemSelected(const std::optional<items::ItemData>& item);
+  void Show();
+  void Hide();
+  void Clear();
+
+ private:
+  Async<items::IStatService::UnitsStats> StatsOf(Shared<Unit> unit);
+  Async<> ShowStats(Shared<Unit> candidate);
+  void ShowPower(const Shared<Unit>& candidate);
+
+  Ref<items::IStatService> _statService;
+  Ref<engine::Label> _totalPowerCountText;
+  Ref<engine::Label> _totalPowerDeltaText;
+  Ref<items::StatsContainer> _statsContainer;
+  Shared<Unit> _unit;
+  /// Tells the latest request for stats from those that it replaced.
+  int _request = 0;
+};
+
+}  // namespace corvane::guards
