@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::engine {
+class Label;
+class ScrollView;
+}  // namespace corvane::engine
+
+namespace corvane::items {
+
+class FindPanelObject;
+class FindRoutes;
+class IGameItemService;
+
+/// Tells where an item can be obtained, and leads there. It fills its parent, and is hidden until it is shown:
+///
+///     <Include template="items/find_panel" id="findPanel"/>       _findPanel->Show(guard, true);
+class FindPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<FindPanel>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> routes);
+
+  /// A guard or a pilot is looked up by its shard. Without borders the panel needs a surface behind it.
+  void Show(const std::optional<ItemData>& item, bool showBorders);
+  void Hide();
+
+ private:
+  void ShowRows();
+
+  Ref<IGameItemService> _catalogue;
+  Ref<FindRoutes> _routes;
+
+  Ref<engine::ScrollView> _scroll;
+  /// What the rows are copied from.
+  Ref<FindPanelObject> _row;
+  Ref<engine::Label> _headerText;
+  Ref<engine::SceneObject> _helpText;
+  Ref<engine::SceneObject> _noLocationsText;
+  Ref<engine::SceneObject> _borders;
+
+  /// Every row made so far; those that the item does not need are hidden.
+  std::vector<Ref<FindPanelObject>> _findObjects;
+  ItemData _item;
+};
+
+}  // namespace corvane::items
