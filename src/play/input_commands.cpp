@@ -93,6 +93,11 @@ void Drag(Journey& journey, Line& line) {
   journey.Await(Gestures::Drag(from, Destination(line, from), Fling));
 }
 
+void Carry(Journey& journey, Line& line) {
+  const glm::vec2 from = Reach(journey, line.Word());
+  journey.Await(Gestures::Carry(from, Destination(line, from)));
+}
+
 void Scroll(Journey& journey, Line& line) {
   const glm::vec2 point = Reach(journey, line.Word(), false);
   const auto turn = [&](float down) {
@@ -144,6 +149,8 @@ const bool registered = Register({
     Command{"tap", "tap [disabled] [twice] TARGET", &Tap},
     Command{"hold", "hold TARGET DURATION", &Hold},
     Command{"drag", "drag TARGET (to TARGET | by RIGHT UP)", &Drag<false>},
+    Command{"carry", "carry TARGET (to TARGET | by RIGHT UP)", &Carry},
+    Command{"release", "release", [](Journey& journey, Line&) { journey.Await(Gestures::LetGo()); }},
     Command{"fling", "fling TARGET (to TARGET | by RIGHT UP)", &Drag<true>},
     Command{"scroll", "scroll TARGET (NOTCHES | to TARGET)", &Scroll},
     Command{"where", "where TARGET", &PrintPosition},

@@ -1,6 +1,7 @@
 #include "engine/automation/gestures.h"
 
 #include "core/waits.h"
+#include "engine/input/input.h"
 #include "engine/scene/engine.h"
 
 namespace corvane::engine::Gestures {
@@ -37,12 +38,20 @@ Async<> Tap(glm::vec2 point, double holdSeconds) {
 }
 
 Async<> Drag(glm::vec2 from, glm::vec2 to, bool fling) {
+  co_await Carry(from, to, fling);
+  co_await Release(to);
+}
+
+Async<> LetGo() {
+  return Release(Input::Current().PointerPosition());
+}
+
+Async<> Carry(glm::vec2 from, glm::vec2 to, bool fling) {
   co_await Press(from);
   const int steps = fling ? FlingSteps : DragSteps;
   for (int step = 1; step <= steps; ++step)
     co_await Send({.Type = Kind::PointerMove, .Position = glm::mix(from, to, float(step) / steps)});
   if (!fling) co_await DelayUnscaled(SettleSeconds);
-  co_await Release(to);
 }
 
 Async<> TurnWheel(glm::vec2 point, glm::vec2 notches) {

@@ -12,6 +12,9 @@ namespace corvane::engine::Gestures {
 Async<> Tap(glm::vec2 point, double holdSeconds = 0);
 /// With `fling`, lets go while still moving.
 Async<> Drag(glm::vec2 from, glm::vec2 to, bool fling = false);
+/// The two halves of a drag.
+Async<> Carry(glm::vec2 from, glm::vec2 to, bool fling = false);
+Async<> LetGo();
 /// Notches: y is positive away from the player.
 Async<> TurnWheel(glm::vec2 point, glm::vec2 notches);
 /// `press` gives the key and its modifiers.

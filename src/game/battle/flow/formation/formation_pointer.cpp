@@ -11,6 +11,7 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 #include "game/battle/flow/formation/tile.h"
 #include "game/battle/playback/battle_guard_click_receiver.h"
+#include "game/battle/playback/guard_object.h"
 
 namespace corvane::battle {
 namespace {
@@ -24,6 +25,10 @@ constexpr float SidewaysShare = 0.2f;
 Ref<engine::SceneObject> InterfaceAt(glm::vec2 point) {
   const Ref<engine::SceneObject> front = engine::GetSystem<engine::EventSystem>().HitFirst(point).Target;
   return engine::RectTransform::Of(front.Get()) ? front : nullptr;
+}
+
+glm::vec2 FeetOnScreen(const FormationPanelUnit& unit) {
+  return engine::Camera::Main()->WorldToScreenPoint(unit.Guard()->GetTransform().Position());
 }
 
 }  // namespace
@@ -75,7 +80,8 @@ FormationPointer::Hits FormationPointer::GetRaycastHits(glm::vec2 point) const {
   const Ref<engine::Camera> camera = engine::Camera::Main();
   if (!camera) return hits;
 
-  for (const engine::RaycastHit& hit : engine::RaycastAll(camera->ScreenPointToRay(point))) {
+  for (const engine::RaycastHit& hit :
+       engine::RaycastAll(camera->ScreenPointToRay(_carried ? point + _grabOffset : point))) {
     if (hit.Collider->GetComponentInParent<GuardObject>()) {
       if (hits.Attacker || hits.Defender) continue;
       hits.Defender = hit.Collider->GetComponentInParent<BattleGuardClickReceiver>();
@@ -103,6 +109,7 @@ void FormationPointer::HandleOnDragBegin(glm::vec2 moved) {
   } else if (unit) {
     _state = State::Carrying;
     _carried = unit;
+    _grabOffset = _pressed.Card ? glm::vec2(0) : FeetOnScreen(*unit) - _startPosition;
     _scrollView->StopMovement();
     _scrollView->SetEnabled(false);
     OnCarryBegan();

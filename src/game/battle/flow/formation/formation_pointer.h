@@ -65,6 +65,8 @@ class FormationPointer final : public engine::Component {
   State _state = State::None;
   glm::vec2 _startPosition{0};
   Hits _pressed;
+  /// From the pointer to the feet of the carried guard, so that one picked up by its body does not jump.
+  glm::vec2 _grabOffset{0};
   Ref<FormationPanelUnit> _carried;
   float _currentPercent = Middle;
   float _oldPercent = Middle;
