@@ -99,8 +99,10 @@ void UnitDetailsPopup::ShowSpecialAttacks() {
     return Localize(level < ids.size() ? fmt::format("Battle/Attack/Name/{}", ids[level])
                                        : "DetailedUnitPopup/kelmarAttackDisabled");
   };
-  _description->SetText(Localize("DetailedUnitPopup/attacks",
-                                 {{"ATTACK_1", nameOf(0)}, {"ATTACK_2", nameOf(1)}, {"ATTACK_3", nameOf(2)}}));
+  const std::string effect = ids.empty() ? "" : Localize(fmt::format("Battle/Attack/Desc/{}", ids.front()));
+  _description->SetText(Localize(
+      "DetailedUnitPopup/attacks",
+      {{"ATTACK_1", nameOf(0)}, {"ATTACK_2", nameOf(1)}, {"ATTACK_3", nameOf(2)}, {"ATTACK_DESCRIPTION", effect}}));
 }
 
 void UnitDetailsPopup::ShowPositions() {

@@ -1,0 +1,221 @@
+#include "game/battle/flow/battle_controller.h"
+
+#include "../../items/items_fixture.h"
+#include "core/time.h"
+#include "game/app/analytics/analytics_controller.h"
+#include "game/app/view_signals.h"
+#include "game/backend/account/character_controller.h"
+#include "game/backend/modules/i_battle_module.h"
+#include "game/backend/modules/i_common_module.h"
+#include "game/backend/modules/i_player_module.h"
+#include "game/battle/flow/battle_stage.h"
+#include "game/battle/flow/outcome_popup_signal.h"
+#include "game/battle/playback/i_battle_playback_controller.h"
+#include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/ui/popups/notice_popup_signal.h"
+#include "support/test_assets.h"
+
+namespace corvane::battle {
+namespace {
+
+using app::States;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Field final : Object, IBattleResourceHandler {
+  Async<> LoadBattleAsync(Shared<BattleData>) override { return {}; }
+  const Squad& FriendlySquad() const override { throw std::logic_error("not for the controller"); }
+  const Squad& EnemySquad() const override { throw std::logic_error("not for the controller"); }
+  Ref<GuardObject> GetGuardObject(int, int) const override { return {}; }
+  const std::vector<Round>& GetRounds() const override { throw std::logic_error("not for the controller"); }
+  Ref<Timeline_PlayableEvent> GetTimeline(EffectType, int, TimelineController&) override { return {}; }
+  Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit>, Ref<engine::SceneObject>) override { return {}; }
+  void Dispose(const Ref<GuardObject>&) override {}
+  void CacheGuards() override {}
+  void DespawnEffects() override {}
+  void UnloadBattle() override {}
+  void ReportUnloadedForAnalytics() override {}
+  void GetGridInfo(int, Callback<void(Shared<GridInfo>)>) override {}
+};
+
+struct Driver final : Object, IBattlePlaybackController {
+  bool HasStatusCards() const override { return true; }
+  void LoadBattle() override {}
+  void SetHealthText() override {}
+  void Play(int, int) override { ++Plays; }
+
+  int Plays = 0;
+};
+
+struct Stage final : Object, IBattleStage {
+  Async<> Prepare() override { return {}; }
+};
+
+struct Nobody final : Object, app::IAnalyticsPlayer {
+  Facts Read() override { return {}; }
+  void SetPushToken(const std::string&) override {}
+};
+
+struct BattleControllerTest : test::ItemsFixture {
+  static constexpr std::string_view Record =
+      R"({"winningTeam": 0, "setupData": {"attackingSquad": {"units": []}, "defendingSquad": {"units": []}}})";
+
+  BattleControllerTest() {
+    container->Bind<Stage>().As<IBattleStage>();
+    container->Bind<Nobody>().As<app::IAnalyticsPlayer>();
+    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
+    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
+    container->BindInstance<tutorial::IFTUEController>(tutorial);
+    container->BindInstance<IBattleResourceHandler>(field);
+    container->BindInstance<IBattlePlaybackController>(driver);
+    container->Bind<BattleController>().As<IBattleController>();
+  }
+
+  IBattleController& Battles() { return Get<IBattleController>(); }
+
+  static Shared<ChallengeData> Against(std::string defender) {
+    return Share(ChallengeData{.Attacker = {.PlayerId = "me"}, .Defender = {.PlayerId = std::move(defender)}});
+  }
+  void ReserveInArena() {
+    ASSERT_TRUE(Battles().ChallengePlayer(Against("rival")));
+    AnswerLast(fmt::format(R"({{"reservationData": {{"reservationID": "r", "expireAt": {}}}}})",
+                           ToUnixMilliseconds(Time::Now()) + 2000));
+  }
+  void FailLast() {
+    Frames();
+    backend->Answer(backend->Requests.size() - 1, "", R"({"error": "invalid-reservation"})");
+    Frames();
+  }
+  void Seconds(int seconds) { Frames(seconds * 60); }
+  std::vector<std::string> Notices() const {
+    std::vector<std::string> messages;
+    for (const auto& notice : notices.All) messages.push_back(notice.Message);
+    return messages;
+  }
+  Callback<void(bool)> Listener() {
+    return {this, [this](bool result) { results.push_back(result); }};
+  }
+
+  /// How many requests the preview of this quest's opponent takes.
+  std::size_t PreviewQuest(std::string reservationId, int challengeId) {
+    Battles().SetBattleReservationData(Share(ReservationData{.ReservationID = std::move(reservationId),
+                                                             .ChallengeId = challengeId,
+                                                             .IsQuestChallenge = true,
+                                                             .QuestLineId = 1,
+                                                             .QuestId = 2}));
+    const std::size_t before = backend->Requests.size();
+    const auto preview = Battles().PopulateDefenderGrid({}, FormationKind::Quest);
+    if (!preview.IsDone()) AnswerLast(R"({"defensive-squad": {"isPIBS": true, "squadName": "Raiders", "units": []}})");
+    EXPECT_TRUE(preview.Result().Squad);
+    return backend->Requests.size() - before;
+  }
+
+  test::FakeTutorial tutorial;
+  Field field;
+  Driver driver;
+  test::Heard<ui::NoticePopupSignal> notices{bus};
+  test::Heard<app::ChangeViewSignal> screens{bus};
+  test::Heard<OutcomePopupSignal> outcomes{bus};
+  std::vector<bool> results;
+};
+
+TEST_F(BattleControllerTest, OneChallengeIsSentAtATimeAndOnlyAgainstSomeone) {
+  EXPECT_FALSE(Battles().ChallengePlayer(Against("")));
+  EXPECT_THAT(Notices(), ElementsAre("Errors/challengeError"));
+
+  EXPECT_TRUE(Battles().ChallengePlayer(Against("rival")));
+  EXPECT_FALSE(Battles().ChallengePlayer(Against("rival")));
+  FailLast();
+  EXPECT_FALSE(Battles().ChallengeData());
+
+  ReserveInArena();
+  EXPECT_EQ(screens.All.back().State, States::Formation);
+}
+
+TEST_F(BattleControllerTest, AHeldArenaReservationRunsOut) {
+  ReserveInArena();
+  Seconds(5);
+  ASSERT_THAT(Notices(), ElementsAre("Errors/reservation-expired"));
+  notices.All.front().OnClose();
+  EXPECT_EQ(screens.All.back().State, States::Lounge);
+  EXPECT_TRUE(screens.All.back().Force);
+}
+
+TEST_F(BattleControllerTest, AnAbandonedOrReplacedReservationDoesNotRunOutLater) {
+  ReserveInArena();
+  Battles().UnloadBattle();
+  Seconds(5);
+  ReserveInArena();
+  Battles().SetBattleReservationData(Share(ReservationData{.ReservationID = "quest"}));
+  Seconds(5);
+  EXPECT_THAT(Notices(), IsEmpty());
+}
+
+TEST_F(BattleControllerTest, AConfirmedBattleIsPlayedOnceAndEndsInItsOutcome) {
+  ReserveInArena();
+  Battles().ConfirmBattle(Listener());
+  Battles().ConfirmBattle(Listener());
+  AnswerLast(
+      fmt::format(R"({{"battleId": "b", "attackerAverage": 0, "defenderAverage": 3, "battleJSON": {}}})", Record));
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(driver.Plays, 1);
+  EXPECT_EQ(screens.All.back().State, States::Battle);
+  EXPECT_EQ(Battles().ChallengeData()->Defender.Average, 0);
+
+  Seconds(5);
+  EXPECT_THAT(Notices(), IsEmpty());
+  driver.OnPlaybackCompleted();
+  ASSERT_EQ(outcomes.All.size(), 1u);
+  EXPECT_EQ(outcomes.All.front().Outcome->BattleId, "b");
+}
+
+TEST_F(BattleControllerTest, AnAnswerWithoutARecordIsAFailedStart) {
+  ReserveInArena();
+  Battles().ConfirmBattle(Listener());
+  AnswerLast(R"({"battleId": "b"})");
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_THAT(Notices(), ElementsAre("Errors/battleJsonDeserialize"));
+  EXPECT_TRUE(Battles().ChallengePlayer(Against("rival")));
+}
+
+TEST_F(BattleControllerTest, AQuickBattleGoesStraightToItsOutcome) {
+  ReserveInArena();
+  Battles().QuickBattle();
+  AnswerLast(fmt::format(R"({{"battleId": "b", "battleJSON": {}}})", Record));
+  EXPECT_EQ(driver.Plays, 0);
+  EXPECT_EQ(outcomes.All.size(), 1u);
+}
+
+TEST_F(BattleControllerTest, AnUnreadablePackagedRecordDoesNotReplayTheOneBefore) {
+  const test::TestAssets assets;
+  assets.Write("Battles/sound.json", Record);
+  assets.Write("Battles/broken.json", "{");
+  Battles().StartDebugBattle("sound");
+  Battles().StartDebugBattle("broken");
+  Battles().StartDebugBattle("missing");
+  Frames();
+  EXPECT_EQ(driver.Plays, 1);
+  EXPECT_THAT(Notices(), ElementsAre("Errors/battleJsonDeserialize", "Errors/battleJsonDeserialize"));
+}
+
+TEST_F(BattleControllerTest, TheTutorialsBattleHasAnOutcomeOnlyAfterTheTutorial) {
+  const test::TestAssets assets;
+  assets.Write("Battles/first.json", Record);
+  Battles().LoadTutorialBattle({}, "first");
+  tutorial.InProgress = true;
+  driver.OnPlaybackCompleted();
+  EXPECT_THAT(outcomes.All, IsEmpty());
+  tutorial.InProgress = false;
+  driver.OnPlaybackCompleted();
+  EXPECT_EQ(outcomes.All.size(), 1u);
+}
+
+TEST_F(BattleControllerTest, AQuestsOpponentIsRememberedOnlyForTheSameChallenge) {
+  EXPECT_EQ(PreviewQuest("a", 10), 1u);
+  EXPECT_EQ(PreviewQuest("b", 10), 0u);
+  EXPECT_EQ(PreviewQuest("c", 11), 1u);
+  EXPECT_EQ(Battles().ChallengeData()->Defender.Name, "Raiders");
+}
+
+}  // namespace
+}  // namespace corvane::battle
