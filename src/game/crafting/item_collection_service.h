@@ -25,8 +25,8 @@ class ItemCollectionService final : public Object, public items::IInventoryObser
   ItemCollectionService(items::IInventoryController& inventory, data::ICloudSyncController& sync,
                         backend::ICharacterController& character);
 
-  /// By rising stars, locked ones first. The list is good until the inventory next changes.
-  const Entries& GenerateCollectionItemData(items::ItemCategory category, bool force = false);
+  /// By rising stars, locked ones first.
+  Entries GenerateCollectionItemData(items::ItemCategory category, bool force = false);
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
   // Those with enough shards for their unlock or their next star.
@@ -39,12 +39,12 @@ class ItemCollectionService final : public Object, public items::IInventoryObser
  private:
   Entries Build(items::ItemCategory category) const;
   int CountUpgradable(items::ItemCategory category);
-  void OnCraftingDetailsChanged();
+  void OnChanged();
 
   items::IInventoryController& _inventory;
   data::ICloudSyncController& _sync;
   backend::ICharacterController& _character;
-  /// A category is dropped when it changes, and built again when next asked for.
+  /// Dropped at every change, and built again when next asked for.
   std::map<items::ItemCategory, Entries> _collectionItem;
 };
 

@@ -214,8 +214,8 @@ void GuardSquadController::PlaceUnitsAsStored() {
     const int guardId = *stored->Guard->Id;
     Shared<Unit> unit = UnitOfGuard(*_squad, guardId);
     if (!unit) {
-      unit =
-          FindByGuard(*_squad, [&](const ItemData& guard) { return guard.GameItemData.UpgradeTree.contains(guardId); });
+      unit = FindByGuard(
+          *_squad, [&](const ItemData& guard) { return _catalogue.GetItem(guard).UpgradeTree.contains(guardId); });
     }
     if (unit) unit->Locations = stored->Locations;
   }

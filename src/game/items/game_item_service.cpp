@@ -6,6 +6,8 @@
 #include "core/text.h"
 #include "core/waits.h"
 #include "game/battle/flow/battle_collections.h"
+#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/star_chains.h"
 #include "game/data/localization/i_localization_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/item_collections.h"
@@ -21,12 +23,14 @@ void GameItemService::Initialize() {
   _sync.AddWatcher<GameItemsCollection>({this, &GameItemService::OnGameItemsChanged});
   _sync.AddWatcher<BaseStatsStructuresCache>({this, &GameItemService::OnBaseStatsChanged});
   _sync.AddWatcher<StatsModifiersCache>({this, &GameItemService::OnModifiersChanged});
+  _sync.AddWatcher<crafting::EquipmentCraftingDetailsCache>({this, &GameItemService::RebuildUpgradeTrees});
   BuildWhenSynced().Forget();
 }
 
 void GameItemService::Dispose() {
   _sync.RemoveWatcher<GameItemsCollection>({this, &GameItemService::OnGameItemsChanged});
   _sync.RemoveWatcher<BaseStatsStructuresCache>({this, &GameItemService::OnBaseStatsChanged});
+  _sync.RemoveWatcher<crafting::EquipmentCraftingDetailsCache>({this, &GameItemService::RebuildUpgradeTrees});
   _sync.RemoveWatcher<StatsModifiersCache>({this, &GameItemService::OnModifiersChanged});
 }
 
@@ -55,7 +59,17 @@ bool GameItemService::RebuildCatalogue() {
   }
   RebuildBaseStats();
   RebuildModifiers();
+  RebuildUpgradeTrees();
   return true;
+}
+
+void GameItemService::RebuildUpgradeTrees() {
+  const crafting::StarChains chains(_sync.QueryAll<crafting::EquipmentCraftingDetailsCache>());
+  for (GSItem& item : _items) {
+    if (!item.IsPilotOrGuard()) continue;
+    const std::vector<int> chain = chains.ChainOf(item.ItemID);
+    item.UpgradeTree.insert(chain.begin(), chain.end());
+  }
 }
 
 bool GameItemService::RebuildBaseStats() {

@@ -43,6 +43,7 @@ class GameItemService final : public Object, public IGameItemService, public IIn
   bool RebuildCatalogue();
   bool RebuildBaseStats();
   bool RebuildModifiers();
+  void RebuildUpgradeTrees();
   void OnGameItemsChanged();
   void OnBaseStatsChanged();
   void OnModifiersChanged();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/shared.h"
+#include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/items/i_stat_service.h"
@@ -16,8 +17,8 @@ class StatsContainer;
 
 namespace corvane::guards {
 
-/// A unit's total power and stats, and what a candidate item would do to them. The template "guards/total_power": 300
-/// wide and as high as its rows; `stats.active="false"` leaves the power alone.
+/// A unit's total power and stats, and what a candidate item would do to them. The template "guards/total_power";
+/// its stats scroll within whatever height it is given.
 class TotalPowerStatsPanel final : public engine::Component {
  public:
   static void Describe(Fields<TotalPowerStatsPanel>& f);
@@ -40,6 +41,8 @@ class TotalPowerStatsPanel final : public engine::Component {
   Ref<engine::Label> _totalPowerCountText;
   Ref<engine::Label> _totalPowerDeltaText;
   Ref<items::StatsContainer> _statsContainer;
+  engine::Color _positiveDelta;
+  engine::Color _negativeDelta;
   Shared<Unit> _unit;
   /// Tells the latest request for stats from those that it replaced.
   int _request = 0;
