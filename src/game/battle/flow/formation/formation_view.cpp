@@ -92,7 +92,7 @@ void FormationView::Construct(Ref<guards::ISquadController> squads, Ref<IBattleC
 void FormationView::OnLoad(const app::ViewData& data) {
   const auto* kind = std::any_cast<std::string>(&data);
   _typeOfFormation = kind ? *kind : "";
-  _isBattleInitiated = _allowChangeWithoutPopup = BlockFadeOutOnDispose = false;
+  _isBattleInitiated = _allowChangeWithoutPopup = false;
   _enemySquad.reset();
   _pointer->Reset();
   _analytics->ReportNewFormationtoBattleSequence();

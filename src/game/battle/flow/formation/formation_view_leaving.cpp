@@ -57,7 +57,6 @@ void FormationView::FadeOutFormationUI(Callback<void()> onFaded) {
   _selection->HideUnitInformationPanels();
   _grid->ShowVirtualCameras(false);
   _grid->SetFormationVisuals(false);
-  BlockFadeOutOnDispose = true;
   FadeOut(std::move(onFaded), FadeOutSeconds, true);
 }
 
