@@ -31,6 +31,9 @@ class NoTutorial final : public Object, public tutorial::IFTUEController {
 class NoChallenges final : public Object, public challenges::IChallengeController {
  public:
   bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, int) const override { return true; }
+  void BattleEnded(const Shared<battle::OutcomeDataCalendarChallenge>&) override {}
+  bool RetryPreviousChallenge() override { return false; }
+  std::any PreviousChallengeViewData() const override { return {}; }
 };
 
 class NoPlayback final : public Object,

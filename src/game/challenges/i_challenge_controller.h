@@ -1,8 +1,13 @@
 #pragma once
 
+#include <any>
 #include <vector>
 
 #include "game/guards/model/unit.h"
+
+namespace corvane::battle {
+struct OutcomeDataCalendarChallenge;
+}
 
 namespace corvane::challenges {
 
@@ -13,6 +18,12 @@ class IChallengeController {
 
   /// Whether the units carry the items that the challenge asks for. True for an unknown challenge.
   virtual bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const = 0;
+
+  virtual void BattleEnded(const Shared<battle::OutcomeDataCalendarChallenge>& outcome) = 0;
+  /// False when none was played yet.
+  virtual bool RetryPreviousChallenge() = 0;
+  /// The data with which the challenges screen opens on the challenge that was played last.
+  virtual std::any PreviousChallengeViewData() const = 0;
 };
 
 }  // namespace corvane::challenges

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "core/dependency.h"
 #include "game/economy/rewards/reward_preview_data.h"
 #include "game/ui/molecules/molecule.h"
 
 namespace corvane::crafting {
 class ICraftingService;
-struct GetItemUpgradeCostResponse;
 }  // namespace corvane::crafting
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::guards {
-class ISquadController;
-}
 namespace corvane::items {
 class IGameItemService;
-class IInventoryController;
 class ItemTile;
 class ShardPanelMolecule;
 class StatsContainer;
@@ -42,9 +38,8 @@ class ItemPreview final : public ui::Molecule {
   using Data = RewardPreviewData;
 
   static void Describe(Fields<ItemPreview>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<crafting::ICraftingService> crafting,
-                 Ref<items::IInventoryController> inventory, Ref<items::IGameItemService> catalogue,
-                 Ref<IRewardAssetService> rewardAssets, Ref<guards::ISquadController> squads);
+  void Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
+                 Ref<items::IGameItemService> catalogue, Ref<IRewardAssetService> rewardAssets);
 
   /// The catalogue entry of what is shown; none for a currency.
   const std::optional<items::GSItem>& ItemData() const { return _itemData; }
@@ -68,14 +63,12 @@ class ItemPreview final : public ui::Molecule {
   void PopulateLevel(const items::ItemData& entry);
   void PopulatePower(const items::ItemData& entry);
   void PopulateStats(const items::ItemData& entry);
-  void OnGetUpgradeCost(const crafting::GetItemUpgradeCostResponse& response, const items::ItemData& entry);
+  void PopulateShards(const items::ItemData& entry);
 
   Ref<data::UiAssetService> _assets;
-  Ref<crafting::ICraftingService> _crafting;
-  Ref<items::IInventoryController> _inventory;
+  Lazy<crafting::ICraftingService> _crafting;
   Ref<items::IGameItemService> _catalogue;
   Ref<IRewardAssetService> _rewardAssets;
-  Ref<guards::ISquadController> _squads;
 
   Ref<items::ItemTile> _tile;
   Ref<ui::StarRatingMolecule> _starRating;

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
-#include "game/items/model/reward.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
@@ -37,13 +36,14 @@ class LevelingPopup final : public ui::BasePopup {
                  Ref<data::UiAssetService> assets);
 
   void Show(Signal signal);
-  bool IsAnimating() const;
+  /// Where its buttons go.
+  const Ref<engine::SceneObject>& Footer() const { return _footer; }
   void Dispose() override { CloseNow(); }
 
  private:
+  void Dismiss() override;
   void OnClosed() override;
   void ShowUnlocks(int level);
-  Routine ShowRewards(std::vector<items::CurrencyReward> currencies);
 
   Ref<SignalBus> _bus;
   Ref<app::IAudioController> _audio;
@@ -53,12 +53,15 @@ class LevelingPopup final : public ui::BasePopup {
   Ref<engine::Label> _levelText;
   Ref<RewardPopup> _rewardPopup;
   Ref<RewardBanner> _rewardBanner;
+  Ref<engine::SceneObject> _footer;
   Ref<engine::SceneObject> _unlock;
   Ref<engine::Image> _featureIcon;
   Ref<engine::LocalizedText> _featureCaption;
   Ref<engine::LocalizedText> _featureName;
   engine::AudioClipPtr _audioClip;
   float _rewardDelay = 4;
+  int _level = 0;
+  bool _dismissed = false;
 };
 
 }  // namespace corvane::economy

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/container.h"
+#include "core/dependency.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 
@@ -14,7 +14,7 @@ class Label;
 
 namespace corvane::economy {
 
-class ISalaryService;
+class SalaryService;
 
 /// The badge and the name of the salary segment that an arena rank lies in: the template "rewards/rank".
 class RewardArenaRank final : public engine::Component {
@@ -24,7 +24,7 @@ class RewardArenaRank final : public engine::Component {
   static constexpr float TweenSeconds = 0.25f;
 
   static void Describe(Fields<RewardArenaRank>& f);
-  void Construct(Ref<data::UiAssetService> assets, Optional<ISalaryService> salary);
+  void Construct(Ref<data::UiAssetService> assets, Optional<SalaryService> salary);
 
   void SetRankVisual(int rank);
   void SetLook(Look look);
@@ -32,7 +32,7 @@ class RewardArenaRank final : public engine::Component {
 
  private:
   Ref<data::UiAssetService> _assets;
-  Ref<ISalaryService> _salary;
+  Ref<SalaryService> _salary;
   Ref<engine::Label> _rankText;
   Ref<engine::Image> _rankImage;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dependency.h"
 #include "core/object.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
 
@@ -20,8 +21,8 @@ namespace corvane::economy {
 class RewardAssetService final : public Object, public IRewardAssetService {
  public:
   RewardAssetService(data::UiAssetService& assets, items::IGameItemService& catalogue,
-                     crafting::ICraftingService& crafting, items::IInventoryController& inventory)
-      : _assets(assets), _catalogue(catalogue), _crafting(crafting), _inventory(inventory) {}
+                     Lazy<crafting::ICraftingService> crafting, items::IInventoryController& inventory)
+      : _assets(assets), _catalogue(catalogue), _crafting(std::move(crafting)), _inventory(inventory) {}
 
   Async<engine::Sprite> GetRewardIcon(const Shared<items::Reward>& reward) override;
   Async<engine::Sprite> GetCurrencyIcon(items::Currencies currency) override;
@@ -32,7 +33,7 @@ class RewardAssetService final : public Object, public IRewardAssetService {
  private:
   data::UiAssetService& _assets;
   items::IGameItemService& _catalogue;
-  crafting::ICraftingService& _crafting;
+  Lazy<crafting::ICraftingService> _crafting;
   items::IInventoryController& _inventory;
 };
 

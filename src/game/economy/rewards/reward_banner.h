@@ -6,7 +6,6 @@
 namespace corvane::engine {
 class GradientEffect;
 class Label;
-class LocalizedText;
 }  // namespace corvane::engine
 
 namespace corvane::economy {

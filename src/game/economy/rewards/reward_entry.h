@@ -18,7 +18,7 @@ namespace corvane::economy {
 
 class RewardContentCard;
 
-/// One reward of a `RewardPopup`, which owns it. It arrives when it is activated.
+/// One reward of a `RewardPopup`, which owns it. It is an empty slot until it appears.
 class RewardEntry final : public engine::Component {
  public:
   static void Describe(Fields<RewardEntry>& f);

@@ -31,7 +31,9 @@ class RewardPopup final : public ui::BasePopup {
   /// A reward popup exists and has not closed.
   static bool IsOn();
 
-  void Show(Signal signal);
+  void Show(Signal signal) { ShowAfter(std::move(signal), 0); }
+  /// Lays out the bar and the empty slots now, and begins to fill them after some seconds of real time.
+  void ShowAfter(Signal signal, double seconds);
   /// Entries are still to come.
   bool IsAnimating() const { return _processingRewards; }
   /// Has the remaining entries appear at once.
@@ -44,7 +46,7 @@ class RewardPopup final : public ui::BasePopup {
   void OnLevelUpClicked();
   void CreateRewards(const std::vector<Shared<items::Reward>>& rewards);
   void InitializeXpBar(const Signal& signal);
-  Routine DisplayRewards();
+  Routine DisplayRewards(double delay);
   void ScrollTo(std::size_t index);
 
   Ref<SignalBus> _bus;
@@ -54,11 +56,11 @@ class RewardPopup final : public ui::BasePopup {
   int _rowElementLimit = 4;
   float _rewardDelay = 0.4f;
   bool _dontDestroyOnClose = false;
-  Ref<RewardEntry> _entry;
   Ref<engine::SceneObject> _okButton;
   Ref<engine::SceneObject> _levelUpButton;
   Ref<engine::SceneObject> _topRow;
   Ref<engine::SceneObject> _middleRow;
+  /// Without it, all that scroll stand in the top row.
   Ref<engine::SceneObject> _bottomRow;
   Ref<engine::ScrollView> _scroll;
   Ref<RewardXPBar> _rewardXpBar;

@@ -4,7 +4,6 @@
 #include "engine/scene/component.h"
 
 namespace corvane::engine {
-class CanvasGroup;
 class Image;
 class Label;
 class Slider;

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/dependency.h"
+#include "engine/audio/audio_clip.h"
+#include "game/app/view_signals.h"
+#include "game/battle/flow/outcome_popup_signal.h"
+#include "game/battle/playback/outcome_reward_signal.h"
+#include "game/ui/header_values.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+}
+namespace corvane::challenges {
+class IChallengeController;
+}
+namespace corvane::economy {
+class LevelingPopup;
+class RewardBanner;
+class RewardPopup;
+}  // namespace corvane::economy
+namespace corvane::engine {
+class Button;
+}
+namespace corvane::guards {
+class GuardLoadingService;
+}
+namespace corvane::items {
+class LootDropTableService;
+}
+namespace corvane::quests {
+class IQuestService;
+class LootLimitPanel;
+}  // namespace corvane::quests
+namespace corvane::tutorial {
+class IFTUEController;
+}
+
+namespace corvane::battle {
+
+class IBattleController;
+class OutcomeRankPanel;
+class OutcomeService;
+
+/// The result of a battle: stars or rank, the rewards, a level-up, and the ways on from there.
+class OutcomePopup final : public ui::BasePopup {
+ public:
+  using Signal = OutcomePopupSignal;
+  using RewardSignal = OutcomeRewardSignal;
+
+  static void Describe(Fields<OutcomePopup>& f);
+  void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
+                 Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
+                 Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
+                 Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio);
+
+  void Show(Signal signal);
+  void Dispose() override { CloseNow(); }
+
+ private:
+  void OnClosed() override;
+
+  bool PlayerWon() const { return _data->ChallengerPlayer() == _data->ChallengerWon(); }
+  void ShowHeader(bool shown);
+  void ShowOutcomeState();
+  Routine AwardStars(int count);
+  void ShowButtons();
+  void OnRewardSignal(const RewardSignal& signal);
+  Routine PresentRewards(RewardSignal signal);
+  Routine LevelUp();
+  void OpenButtons(bool open);
+
+  void OnRepeatClicked();
+  void OnNextClicked();
+  void OnQuestClicked();
+  void OnRefreshLimitClicked();
+  void Rematch();
+  void StartNextQuest();
+  void CheckRefreshLimit(const Callback<void()>& then);
+  void Leave(app::States state, app::ViewData data = {});
+
+  Ref<SignalBus> _bus;
+  Ref<OutcomeService> _service;
+  Ref<items::LootDropTableService> _loot;
+  Lazy<quests::IQuestService> _quests;
+  Ref<tutorial::IFTUEController> _tutorial;
+  Ref<challenges::IChallengeController> _challenges;
+  Ref<IBattleController> _battles;
+  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<app::IAudioController> _audio;
+
+  ui::HeaderValues _headerValues;
+  Ref<engine::CanvasGroup> _result;
+  Ref<economy::RewardBanner> _rewardBanner;
+  Ref<engine::SceneObject> _starRating;
+  /// Each lights one star when it is activated.
+  std::vector<Ref<engine::SceneObject>> _stars;
+  Ref<OutcomeRankPanel> _rankPanel;
+  Ref<engine::SceneObject> _playerTipPanel;
+  Ref<engine::SceneObject> _dropLimitOutPanel;
+  Ref<engine::SceneObject> _refillButton;
+  Ref<quests::LootLimitPanel> _rewardLimit;
+  Ref<economy::RewardPopup> _rewardPopup;
+  Ref<economy::LevelingPopup> _levelingPopup;
+  /// Every control that leads away. While the rewards arrive, taps pass through them and hurry the rewards.
+  std::vector<Ref<engine::CanvasGroup>> _gatedControls;
+  Ref<engine::SceneObject> _buttonRow;
+  Ref<engine::SceneObject> _contractsButton;
+  Ref<engine::Button> _nextContractButton;
+  Ref<engine::SceneObject> _repeatButton;
+  Ref<engine::SceneObject> _arenaButton;
+  Ref<engine::SceneObject> _challengesButton;
+  Ref<engine::SceneObject> _calendarChallengesButton;
+  Ref<engine::SceneObject> _levelUpButton;
+  engine::AudioClipPtr _victorySound;
+  engine::AudioClipPtr _defeatSound;
+  engine::AudioClipPtr _starSound;
+
+  Shared<OutcomeData> _data;
+  std::optional<backend::CharacterLevelingMessagePayload> _levelingPayload;
+};
+
+}  // namespace corvane::battle

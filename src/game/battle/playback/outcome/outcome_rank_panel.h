@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/dependency.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::economy {
+class SalaryService;
+class RewardArenaRank;
+}  // namespace corvane::economy
+
+namespace corvane::battle {
+
+struct OutcomeData;
+
+/// The outcome popup's view of what an arena battle did to the player's rank. It hides itself for any other battle.
+class OutcomeRankPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<OutcomeRankPanel>& f);
+  void Construct(Ref<SignalBus> bus, Optional<economy::SalaryService> salary);
+
+  /// Also announces a rank that was just won.
+  void Show(const OutcomeData& outcome);
+
+ private:
+  Routine RankUp(int rankBefore, int rankAfter);
+
+  Ref<SignalBus> _bus;
+  Ref<economy::SalaryService> _salary;
+  Ref<engine::SceneObject> _rankUpPanel;
+  Ref<engine::SceneObject> _rankUpRanks;
+  Ref<economy::RewardArenaRank> _previousRank;
+  Ref<economy::RewardArenaRank> _newRank;
+  Ref<economy::RewardArenaRank> _nextRank;
+  Ref<economy::RewardArenaRank> _maintainedRank;
+  Ref<engine::Label> _place;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,193 @@
+#include "game/economy/rewards/item_preview.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/economy/rewards/i_reward_asset_service.h"
+#include "game/economy/rewards/quality_attribute.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/item_texts.h"
+#include "game/items/widgets/item_tile.h"
+#include "game/items/widgets/shard_panel_molecule.h"
+#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/star_rating_molecule.h"
+
+namespace corvane::economy {
+
+namespace {
+
+using items::ItemCategory;
+namespace Formats = data::LocalizationHelper;
+
+/// Hides a label that has nothing to say.
+void Write(const Ref<engine::Label>& label, const std::string& text) {
+  if (!label) return;
+  label->SetText(text);
+  label->SetActive(!text.empty());
+}
+
+template <class Part>
+void Toggle(const Ref<Part>& part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+
+bool HasLevel(const items::ItemData& entry) {
+  return entry.Level >= 1 && entry.Category() >= ItemCategory::Weapon && entry.Category() <= ItemCategory::Sensor;
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(ItemPreview);
+
+void ItemPreview::Describe(Fields<ItemPreview>& f) {
+  f("tile", &ItemPreview::_tile);
+  f("starRating", &ItemPreview::_starRating);
+  f("itemQuality", &ItemPreview::_itemQuality);
+  f("shardPanel", &ItemPreview::_shardPanel);
+  f("itemStats", &ItemPreview::_itemStats);
+  f("itemName", &ItemPreview::_itemName);
+  f("itemDescription", &ItemPreview::_itemDescription);
+  f("itemAmount", &ItemPreview::_itemAmount);
+  f("itemLevel", &ItemPreview::_itemLevel);
+  f("itemPower", &ItemPreview::_itemPower);
+  f("showShardAsItem", &ItemPreview::_showShardAsItem);
+  f("noStatsShowDescription", &ItemPreview::_noStatsShowDescription);
+  f("showPowerWithShards", &ItemPreview::_showPowerWithShards);
+}
+
+void ItemPreview::Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
+                            Ref<items::IGameItemService> catalogue, Ref<IRewardAssetService> rewardAssets) {
+  _assets = std::move(assets);
+  _crafting = std::move(crafting);
+  _catalogue = std::move(catalogue);
+  _rewardAssets = std::move(rewardAssets);
+}
+
+void ItemPreview::SetItem(items::ItemData entry) {
+  entry = _catalogue->Complete(std::move(entry));
+  const bool isShard = entry.Category() == ItemCategory::Shard;
+  const items::ItemData owned = isShard ? _rewardAssets->GetOwnedItemOfShard(entry.Id) : entry;
+  if (_showShardAsItem) entry = owned;
+  PopulateItem(entry, owned);
+  PopulateShards(entry);
+}
+
+void ItemPreview::SetReward(const Shared<items::Reward>& reward) {
+  if (const auto item = reward.As<items::ItemReward>()) {
+    const auto entry = _catalogue->Complete({.Id = item->Id, .Level = item->Level, .Count = item->Count});
+    const bool isShard = entry.Category() == ItemCategory::Shard;
+    const items::ItemData owned = isShard ? _rewardAssets->GetOwnedItemOfShard(entry.Id) : entry;
+    PopulateItem(entry, owned);
+    if (isShard) PopulateQuality(_assets->GetQualityAssets(items::ItemQuality::Neutral), 0);
+    if (isShard && _showShardAsItem && _tile) _tile->SetPicture(_assets->GetItemIcon(owned.GameItemData));
+  } else if (const auto currency = reward.As<items::CurrencyReward>()) {
+    const items::Currencies type = currency->CurrencyType();
+    PopulateCurrency(_rewardAssets->GetCurrencyIcon(type), _rewardAssets->GetCurrencyName(type), currency->Amount);
+  }
+  SetActive(static_cast<bool>(reward));
+}
+
+void ItemPreview::SetReward(const Data& data) {
+  const auto icon = Async<engine::Sprite>::Completed(data.ItemIcon);
+  if (data.IsItem) {
+    const bool isShard = data.Category == ItemCategory::Shard;
+    const items::ItemData shard{.Id = data.Original.ItemID, .Count = data.Amount, .GameItemData = data.Original};
+    PopulateItem(isShard ? shard : data.Current, data.Current);
+    PopulateQuality(data.ItemQuality, data.StarRating);
+    if (_tile) _tile->SetPicture(icon);
+  } else {
+    PopulateCurrency(icon, data.IsCurrency ? data.LocalizedCurrencyName() : std::string(), data.Amount);
+    ShowCount(data.IsCurrency);
+  }
+  _itemData = data.Current.GameItemData;
+}
+
+/// `owned` gives the stats, the stars and the quality. It differs from `entry` only for a shard.
+void ItemPreview::PopulateItem(const items::ItemData& entry, const items::ItemData& owned) {
+  _itemData = entry.GameItemData;
+  _isCurrency = false;
+  SetActive(true);
+  if (_tile) _tile->Show(entry);
+  if (_tile) _tile->ToggleLevel(!_itemLevel && HasLevel(entry));
+  Write(_itemName, _catalogue->GetItemName(entry));
+  SetAmount(entry.Count.value_or(0));
+  ShowCount(entry.Count > 0);
+  PopulateLevel(entry);
+  PopulatePower(entry);
+  PopulateStats(owned);
+  PopulateQuality(_assets->GetQualityAssets(owned.GameItemData), owned.GameItemData.StarRating.value_or(0));
+  Toggle(_shardPanel, false);
+
+  const bool hasStats = entry.GameItemData.BaseStats || !entry.GameItemData.StatsModifiers.empty();
+  if (_itemDescription) Write(_itemDescription, _catalogue->GetItemDescription(entry));
+  if (_noStatsShowDescription && hasStats) ShowDescription(false);
+}
+
+void ItemPreview::PopulateCurrency(Async<engine::Sprite> icon, const std::string& name, int amount) {
+  _itemData.reset();
+  _isCurrency = true;
+  SetActive(true);
+  if (_tile) _tile->Show(std::move(icon), 0);
+  Write(_itemName, name);
+  SetAmount(amount);
+  PopulateQuality(_assets->GetQualityAssets(items::ItemQuality::Neutral), 0);
+  for (const auto& label : {_itemLevel, _itemPower, _itemDescription}) Toggle(label, false);
+  Toggle(_itemStats, false);
+  Toggle(_shardPanel, false);
+}
+
+void ItemPreview::PopulateQuality(const items::QualityAssets& quality, int stars) {
+  if (_itemQuality) _itemQuality->SetQuality(*quality);
+  if (_starRating) _starRating->SetStarRating(stars);
+  ShowStars(stars > 0);
+}
+
+void ItemPreview::PopulateLevel(const items::ItemData& entry) {
+  Write(_itemLevel, HasLevel(entry) ? Formats::FormatLevel(entry.Level) : "");
+}
+
+void ItemPreview::PopulatePower(const items::ItemData& entry) {
+  if (!_itemPower) return;
+  const items::GSItem& item = entry.GameItemData;
+  if (HasLevel(entry)) return Write(_itemPower, items::CalculatePowerAsString(item, *entry.Level));
+  Write(_itemPower, item.IsPilotOrGuard() && _showPowerWithShards ? items::CalculatePowerModAsString(item) : "");
+}
+
+void ItemPreview::PopulateStats(const items::ItemData& entry) {
+  if (!_itemStats) return;
+  _itemStats->SetActive(true);
+  _itemStats->PopulateItemStats(entry.Id ? std::optional(entry) : std::nullopt);
+}
+
+void ItemPreview::PopulateShards(const items::ItemData& entry) {
+  if (!_shardPanel || !entry.GameItemData.IsPilotOrGuard()) return;
+  const auto standing = _crafting->GetShardStanding(entry);
+  if (!standing) return;
+  _shardPanel->SetData(standing->Held, standing->Required, standing->IsMax, standing->Shard);
+  _shardPanel->SetActive(true);
+}
+
+void ItemPreview::SetAmount(int amount) {
+  const std::string text = _isCurrency ? Formats::FormatCurrencyNumber(amount) : Formats::FormatXAmount(amount);
+  if (_itemAmount) return Write(_itemAmount, text);
+  if (_tile) _tile->SetAmount(text);
+}
+
+void ItemPreview::ShowStars(bool shown) {
+  Toggle(_starRating, shown);
+}
+void ItemPreview::ShowName(bool shown) {
+  Toggle(_itemName, shown);
+}
+void ItemPreview::ShowDescription(bool shown) {
+  Toggle(_itemDescription, shown);
+}
+
+void ItemPreview::ShowCount(bool shown) {
+  if (_itemAmount) return _itemAmount->SetActive(shown);
+  if (_tile) _tile->ToggleAmount(shown);
+}
+
+}  // namespace corvane::economy
