@@ -2,6 +2,7 @@
 
 #include "core/statics.h"
 #include "engine/scene/component_type.h"
+#include "game/battle/playback/attacks/timeline_controller.h"
 
 namespace corvane::battle {
 namespace {
@@ -15,6 +16,7 @@ CORVANE_COMPONENT(BattleField);
 void BattleField::Describe(Fields<BattleField>& f) {
   f("cameraContainer", &BattleField::CameraContainer).Required();
   f("rowCount", &BattleField::_rowCount);
+  f("timelineController", &BattleField::Timelines).Required();
   f("friendlySlots", &BattleField::FriendlySlots);
   f("enemySlots", &BattleField::EnemySlots);
 }

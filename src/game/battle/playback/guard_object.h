@@ -90,6 +90,7 @@ class GuardObject : public engine::Component {
   Routine ApplyForce(glm::vec3 target, float duration, Callback<void()> callback = {});
   /// Turns towards the target or, without one, the way that the parent faces. A duration of 0 means a second.
   void HandleAimRotation(const Ref<engine::Transform>& target, float duration);
+  void TurnTowards(glm::vec3 point, float duration);
 
   /// The catalogue entry, and its model id.
   items::GSItem ItemData;

@@ -80,13 +80,14 @@ Routine GuardObject::ApplyForce(glm::vec3 target, float duration, Callback<void(
 }
 
 void GuardObject::HandleAimRotation(const Ref<engine::Transform>& target, float duration) {
+  const engine::Transform* parent = GetTransform().ParentTransform();
+  const glm::vec3 ahead = GetTransform().Position() + (parent ? parent->Forward() : engine::WorldForward);
+  TurnTowards(target ? target->Position() : ahead, duration);
+}
+
+void GuardObject::TurnTowards(glm::vec3 point, float duration) {
   if (!Node().ActiveInHierarchy()) return;
-  glm::vec3 direction = engine::WorldForward;
-  if (target) {
-    direction = engine::Normalized(target->Position() - GetTransform().Position());
-  } else if (const engine::Transform* parent = GetTransform().ParentTransform()) {
-    direction = parent->Forward();
-  }
+  const glm::vec3 direction = engine::Normalized(point - GetTransform().Position());
   _turn.Stop();
   _turn = StartRoutine(RotateGuard(direction, duration > 0 ? duration : DefaultTurnSeconds));
 }

@@ -25,7 +25,7 @@ class ActionLedger {
   };
 
   ActionLedger() = default;
-  ActionLedger(const std::vector<Action>& turn, const IBattleProgress& battle);
+  ActionLedger(const std::vector<Action>& turn, Ref<IBattleProgress> battle);
 
   /// In the record's order.
   const std::vector<Entry>& Entries() const { return _entries; }
@@ -46,6 +46,9 @@ class ActionLedger {
   template <class Test>
   void ApplyWhere(Test test);
 
+  void Post(const Entry& entry) const;
+
+  Ref<IBattleProgress> _battle;
   std::vector<Entry> _entries;
 };
 

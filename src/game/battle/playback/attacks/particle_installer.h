@@ -23,21 +23,25 @@ class ParticleInstaller final : public engine::Component {
   Ref<Timeline_Particle> SpawnMuzzle(glm::vec3 position, glm::quat rotation) const;
   Ref<Timeline_ProjectileBase> SpawnProjectile(glm::vec3 position, glm::quat rotation) const;
   Ref<Timeline_Particle> SpawnImpact(glm::vec3 position, glm::quat rotation) const;
+  /// Shows on the ground where the attack will fall.
+  void SpawnMark(glm::vec3 position) const;
 
  private:
-  Owned<PooledEffect::Pool> MakePool(const engine::Template& source, int initialCount);
+  Owned<PooledEffect::Pool> MakePool(const engine::Template& source, float scale);
   Ref<PooledEffect> Spawn(const Owned<PooledEffect::Pool>& pool, glm::vec3 position, glm::quat rotation) const;
 
   engine::Template _emitterPrefab;
   engine::Template _travelPrefab;
   engine::Template _hitPrefab;
+  engine::Template _markPrefab;
   int _initialCount = 1;
-  /// Sizes all three, so that one look serves each level of an attack.
+  /// Sizes muzzles, projectiles and impacts, so that one look serves each level of an attack.
   float _effectScale = 1;
 
   Owned<PooledEffect::Pool> _muzzlePool;
   Owned<PooledEffect::Pool> _projectilePool;
   Owned<PooledEffect::Pool> _impactPool;
+  Owned<PooledEffect::Pool> _markPool;
   Ref<engine::SceneObject> _stage;
 };
 

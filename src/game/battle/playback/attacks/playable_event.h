@@ -86,9 +86,14 @@ class Timeline_PlayableEvent : public engine::Component {
   int BurstSize() const { return _burstSize; }
   float FireDelay() const { return 60 / _rateOfFire; }
 
+  /// The steps that put a guard in a lasting state.
+  std::vector<ActionLedger::Entry> StateSteps() const;
+
   void TurnTo(const Mark& mark, float seconds) const;
   void ChargeUp() const;
   void Recoil() const;
+  /// Where shots strike a mark.
+  static glm::vec3 AimPoint(const Mark& mark);
   /// The attacker's barrels in turn, from the second on.
   Barrel NextBarrel();
   void ShowMuzzle(const Barrel& barrel) const;
@@ -103,7 +108,8 @@ class Timeline_PlayableEvent : public engine::Component {
   void Evade(const Ref<GuardObject>& guard);
   /// The guard flinches and takes its change of health, with its number.
   void Strike(const Ref<GuardObject>& guard, bool isLastHit);
-  /// The same without the flinch.
+  /// The two halves of that; the change comes without its number.
+  void Flinch(const Ref<GuardObject>& guard) const;
   void ApplyHealthChange(const Ref<GuardObject>& guard, bool isLastHit);
   /// The floating number of the guard's change of health, once an attack.
   void Announce(const Ref<GuardObject>& guard);
@@ -112,13 +118,14 @@ class Timeline_PlayableEvent : public engine::Component {
  private:
   friend class PlayableEventPool;
 
-  void FindMarks(const Action& attack, const IBattleProgress& battle);
+  void FindMarks(const Action& attack);
   void OnArrival(const Impact& impact);
   void ReportHealthTotals() const;
-  void PlaySound(std::string name) const;
-  /// Plays the asset's battle effect from the attacker to the targets.
+  void PlaySound(std::string name);
+  /// Plays the battle effect of the asset, if it has one, from the attacker to the targets.
   void PlayEffect() const;
-  void Despawn(const ParticleDespawnSignal& signal);
+  /// Ends the attack and leaves the guards alone: the battle is over, and they are given back.
+  void Abandon();
   void ReturnToPool();
   Routine DespawnInSeconds(float seconds);
 
@@ -141,6 +148,7 @@ class Timeline_PlayableEvent : public engine::Component {
   ActionLedger _ledger;
   std::vector<Ref<GuardObject>> _announced;
   std::vector<Ref<GuardObject>> _evaded;
+  RoutineHandle _fire;
   size_t _shotIndex = 0;
   bool _isCritical = false;
   bool _isOpen = false;

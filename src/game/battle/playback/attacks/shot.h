@@ -38,7 +38,7 @@ struct Barrel {
 /// All that a projectile is launched with. Known as `Timeline_ProjectileBase::Data`.
 struct Shot {
   Barrel From;
-  /// It follows the guard; without one, it flies to `Point`.
+  /// Whom it is meant for, if anyone, and where it flies.
   Ref<GuardObject> Guard;
   glm::vec3 Point{0};
   ImpactKind Kind = ImpactKind::Hit;

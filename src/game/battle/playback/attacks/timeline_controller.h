@@ -12,6 +12,7 @@ class SignalBus;
 
 namespace corvane::battle {
 
+class IBattleProgress;
 class IBattleResourceHandler;
 class Timeline_PlayableEvent;
 
@@ -31,6 +32,8 @@ class TimelineController final : public engine::Component {
   void TogglePauseTimeline();
 
   const ActionSequenceData& CurrentSequence() const { return _actionSequence; }
+  /// The guards and totals that the attacks change.
+  Ref<IBattleProgress> Battle() const;
   /// Null, and an error in the log, when the scene lists none.
   engine::AudioClipPtr GetRandomImpactAudioClip() const;
 

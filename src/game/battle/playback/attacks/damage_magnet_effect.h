@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "game/battle/playback/attacks/state_effects.h"
+
+namespace corvane::battle {
+
+/// Joins a magnet to a guard that it protects, and goes when that guard is destroyed.
+class DamageMagnet_Tether final : public engine::Component {
+ public:
+  static void Describe(Fields<DamageMagnet_Tether>& f);
+
+  Ref<GuardObject> TetheredGuard;
+
+ private:
+  void Update() override;
+
+  /// Follows the guard.
+  Ref<engine::Transform> _effectEnd;
+};
+
+class DamageMagnet_Effect final : public StateEffect {
+ public:
+  static constexpr std::string_view StateName = "damage_magnet";
+
+  static void Describe(Fields<DamageMagnet_Effect>& f);
+
+  StateEffectKind Kind() const override { return StateEffectKind::DamageMagnet; }
+  /// A guard gets one tether, however often it is named.
+  void TetherGuard(const Ref<GuardObject>& target);
+
+ private:
+  void OnDisposed() override;
+
+  engine::Template _tether;
+  std::vector<Ref<DamageMagnet_Tether>> _tetherEffects;
+};
+
+}  // namespace corvane::battle

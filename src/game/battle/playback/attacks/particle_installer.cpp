@@ -1,0 +1,64 @@
+#include "game/battle/playback/attacks/particle_installer.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/transform.h"
+#include "game/battle/playback/attacks/projectiles.h"
+
+namespace corvane::battle {
+
+CORVANE_COMPONENT(ParticleInstaller);
+
+void ParticleInstaller::Describe(Fields<ParticleInstaller>& f) {
+  f("muzzle", &ParticleInstaller::_emitterPrefab);
+  f("projectile", &ParticleInstaller::_travelPrefab);
+  f("impact", &ParticleInstaller::_hitPrefab);
+  f("mark", &ParticleInstaller::_markPrefab);
+  f("initialCount", &ParticleInstaller::_initialCount);
+  f("effectScale", &ParticleInstaller::_effectScale);
+}
+
+void ParticleInstaller::InstallBindings() {
+  _muzzlePool = MakePool(_emitterPrefab, _effectScale);
+  _projectilePool = MakePool(_travelPrefab, _effectScale);
+  _impactPool = MakePool(_hitPrefab, _effectScale);
+  _markPool = MakePool(_markPrefab, 1);
+}
+
+Owned<PooledEffect::Pool> ParticleInstaller::MakePool(const engine::Template& source, float scale) {
+  if (!source) return {};
+  auto pool = MakeOwned<PooledEffect::Pool>();
+  const auto make = [this, source, scale] {
+    const auto effect = engine::Instantiate<PooledEffect>(source, this, {.Active = false});
+    effect->GetTransform().SetLocalScale(effect->GetTransform().LocalScale() * scale);
+    return effect;
+  };
+  pool->SetMaker({this, make});
+  pool->Reserve(static_cast<size_t>(_initialCount));
+  return pool;
+}
+
+Ref<PooledEffect> ParticleInstaller::Spawn(const Owned<PooledEffect::Pool>& pool, glm::vec3 position,
+                                           glm::quat rotation) const {
+  if (!pool || !_stage) return {};
+  const Ref<PooledEffect> effect = pool->Spawn();
+  effect->Appear(_stage, position, rotation);
+  return effect;
+}
+
+Ref<Timeline_Particle> ParticleInstaller::SpawnMuzzle(glm::vec3 position, glm::quat rotation) const {
+  return Spawn(_muzzlePool, position, rotation).As<Timeline_Particle>();
+}
+
+Ref<Timeline_ProjectileBase> ParticleInstaller::SpawnProjectile(glm::vec3 position, glm::quat rotation) const {
+  return Spawn(_projectilePool, position, rotation).As<Timeline_ProjectileBase>();
+}
+
+Ref<Timeline_Particle> ParticleInstaller::SpawnImpact(glm::vec3 position, glm::quat rotation) const {
+  return Spawn(_impactPool, position, rotation).As<Timeline_Particle>();
+}
+
+void ParticleInstaller::SpawnMark(glm::vec3 position) const {
+  Spawn(_markPool, position, engine::NoRotation);
+}
+
+}  // namespace corvane::battle

@@ -1,0 +1,130 @@
+#include "game/battle/playback/attacks/pattern_attacks.h"
+
+#include <algorithm>
+
+#include "core/waits.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/transform.h"
+#include "game/battle/playback/attacks/rage_effect.h"
+#include "game/battle/playback/attacks/state_effects.h"
+
+namespace corvane::battle {
+namespace {
+
+constexpr float AimSeconds = 0.4f;
+constexpr float SwingSeconds = 0.1f;
+/// From the attacker, well beyond the field.
+constexpr float LineReach = 50;
+constexpr float LineHeight = 1.3f;
+
+}  // namespace
+
+CORVANE_COMPONENT(Column_SpecialAttack_PlayableEvent);
+CORVANE_COMPONENT(Cross_SpecialAttack_PlayableEvent);
+CORVANE_COMPONENT(Line_SpecialAttack_PlayableEvent);
+CORVANE_COMPONENT(Rage_SpecialAttack_PlayableEvent);
+
+void PatternAttack::OnAim() {
+  TurnTo(Sweep().front(), AimSeconds);
+  ChargeUp();
+}
+
+Routine PatternAttack::Fire() {
+  for (const Mark& mark : Sweep()) {
+    TurnTo(mark, SwingSeconds);
+    Evade(mark.Guard);
+    co_await FireAt(mark);
+  }
+}
+
+void PatternAttack::OnHit() {
+  for (const Mark& mark : Marks()) {
+    Evade(mark.Guard);
+    Strike(mark.Guard, false);
+  }
+}
+
+Shared<ShotData> PatternAttack::GetShotData() const {
+  return SpecialShotData::Factory::CreateData_Damage(IsCritical());
+}
+
+void Column_SpecialAttack_PlayableEvent::Describe(Fields<Column_SpecialAttack_PlayableEvent>& f) {
+  f.Base<Timeline_PlayableEvent>();
+}
+
+void Column_SpecialAttack_PlayableEvent::OnHit() {
+  PatternAttack::OnHit();
+  for (const auto& [step, guard, isApplied] : StateSteps()) {
+    if (Ledger().Destroys(guard)) continue;
+    StateEffect::Apply(*guard, step.Data.StateDetails->StateName);
+    ShowStateText("Battle/burning_debuff_applied", step.Data.StateDetails->RoundsLeft, guard);
+  }
+}
+
+void Cross_SpecialAttack_PlayableEvent::Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f) {
+  f.Base<Timeline_PlayableEvent>();
+}
+
+void Line_SpecialAttack_PlayableEvent::Describe(Fields<Line_SpecialAttack_PlayableEvent>& f) {
+  f.Base<Timeline_PlayableEvent>();
+}
+
+auto Line_SpecialAttack_PlayableEvent::Sweep() const -> std::vector<Mark> {
+  std::vector<Mark> marks = Marks();
+  const glm::vec3 origin = Attacker().GetTransform().Position();
+  std::ranges::sort(marks, {}, [origin](const Mark& mark) { return glm::distance(origin, mark.Position); });
+  return marks;
+}
+
+Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
+  if (Ledger().HealthChangeOf(mark.Guard)) {
+    ShowImpact(AimPoint(mark));
+    Strike(mark.Guard, false);
+  }
+  for (int shot = 0; shot < BurstSize(); ++shot) {
+    Recoil();
+    const Barrel barrel = NextBarrel();
+    ShowMuzzle(barrel);
+    // Through the cell and not along the attacker's own row, which need not be the one under fire.
+    const glm::vec3 through = mark.Position + engine::WorldUp * LineHeight;
+    Launch({.From = barrel, .Point = barrel.Position + engine::Normalized(through - barrel.Position) * LineReach});
+    co_await Delay(FireDelay());
+  }
+}
+
+void Line_SpecialAttack_PlayableEvent::OnHit() {
+  for (const Mark& mark : Marks()) {
+    if (Ledger().HealthChangeOf(mark.Guard)) ShowImpact(AimPoint(mark));
+  }
+  PatternAttack::OnHit();
+}
+
+void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_PlayableEvent>& f) {
+  f.Base<Timeline_PlayableEvent>();
+  f("rageEffect", &Rage_SpecialAttack_PlayableEvent::_rageEffect);
+}
+
+void Rage_SpecialAttack_PlayableEvent::OnAim() {
+  PatternAttack::OnAim();
+  if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
+}
+
+Routine Rage_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
+  co_await FireBurst(mark);
+  Announce(mark.Guard);
+}
+
+void Rage_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  ShowImpact(impact.Point);
+  Flinch(impact.Guard);
+}
+
+void Rage_SpecialAttack_PlayableEvent::OnHit() {
+  PatternAttack::OnHit();
+  if (!_rageEffect) return;
+  _rageEffect->PlayEffect(false);
+  _rageEffect->PlayKillClip(static_cast<size_t>(
+      std::ranges::count_if(Marks(), [this](const Mark& mark) { return Ledger().Destroys(mark.Guard); })));
+}
+
+}  // namespace corvane::battle

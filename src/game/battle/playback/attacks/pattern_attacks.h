@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/battle/playback/attacks/playable_event.h"
+
+// The attacks that fire a burst at each of several cells or guards in turn.
+namespace corvane::battle {
+
+class Rage_Effect;
+
+/// Its shots only show: the guards take their damage together, at the hit marker.
+class PatternAttack : public Timeline_PlayableEvent {
+ protected:
+  void OnAim() override;
+  Routine Fire() override;
+  void OnHit() override;
+  void OnProjectileImpact(const Impact& impact) override { ShowImpact(impact.Point); }
+  Shared<ShotData> GetShotData() const override;
+
+  virtual Routine FireAt(Mark mark) { return FireBurst(std::move(mark)); }
+  /// The order in which it fires.
+  virtual std::vector<Mark> Sweep() const { return Marks(); }
+};
+
+/// Sets a column of cells on fire.
+class Column_SpecialAttack_PlayableEvent final : public PatternAttack {
+ public:
+  static void Describe(Fields<Column_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  void OnHit() override;
+};
+
+/// Shells a cross of cells.
+class Cross_SpecialAttack_PlayableEvent final : public PatternAttack {
+ public:
+  static void Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f);
+};
+
+/// Shoots through a row of cells, the nearest first. A guard loses its health as its cell comes up.
+class Line_SpecialAttack_PlayableEvent final : public PatternAttack {
+ public:
+  static void Describe(Fields<Line_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  Routine FireAt(Mark mark) override;
+  std::vector<Mark> Sweep() const override;
+  void OnHit() override;
+  void OnProjectileImpact(const Impact&) override {}
+};
+
+/// Rakes several guards under an aura of rage. Each flinches under its burst, and gets its number after it.
+class Rage_SpecialAttack_PlayableEvent final : public PatternAttack {
+ public:
+  static void Describe(Fields<Rage_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  void OnAim() override;
+  Routine FireAt(Mark mark) override;
+  void OnHit() override;
+  void OnProjectileImpact(const Impact& impact) override;
+
+  Ref<Rage_Effect> _rageEffect;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,172 @@
+// What the kinds of attack are built from: aiming, firing, and what a shot does to a guard.
+#include <algorithm>
+
+#include "core/signal_bus.h"
+#include "core/waits.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/transform.h"
+#include "game/battle/flow/model/action_id_helper.h"
+#include "game/battle/playback/attacks/playable_event.h"
+#include "game/battle/playback/attacks/projectiles.h"
+#include "game/battle/playback/attacks/timeline_controller.h"
+#include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/i_battle_progress.h"
+
+namespace corvane::battle {
+namespace {
+
+/// How far behind a guard that dodges the shot strikes the ground.
+constexpr float MissDistance = 2.5f;
+constexpr float GroundClearance = 0.3f;
+/// Shots strike the armour that faces them, not the middle of the body.
+constexpr float BodyRadius = 0.45f;
+
+/// False when the guard was listed already.
+bool AddOnce(std::vector<Ref<GuardObject>>& guards, const Ref<GuardObject>& guard) {
+  if (std::find(guards.begin(), guards.end(), guard) != guards.end()) return false;
+  guards.push_back(guard);
+  return true;
+}
+
+}  // namespace
+
+Shared<ShotData> Timeline_PlayableEvent::GetShotData() const {
+  return SpecialShotData::Factory::CreateData_Barrett(_isCritical);
+}
+
+std::vector<ActionLedger::Entry> Timeline_PlayableEvent::StateSteps() const {
+  std::vector<ActionLedger::Entry> steps;
+  std::ranges::copy_if(_ledger.Entries(), std::back_inserter(steps), [](const ActionLedger::Entry& entry) {
+    return entry.Guard && entry.Step.Data.StateDetails && ActionIdHelper::IsApplyState(entry.Step.Data.Id);
+  });
+  return steps;
+}
+
+void Timeline_PlayableEvent::TurnTo(const Mark& mark, float seconds) const {
+  Attacker().TurnTowards(mark.Position, seconds);
+}
+
+void Timeline_PlayableEvent::ChargeUp() const {
+  (IsSpecial() ? Attacker().ChargeUpSpecial() : Attacker().ChargeUpAttack()).Forget();
+}
+
+void Timeline_PlayableEvent::Recoil() const {
+  // By the trigger, because each shot of a burst starts the animation over.
+  using namespace GuardAnimationTriggers;
+  if (Attacker().Animator)
+    Attacker().Animator->SetTrigger(IsSpecial() ? AttackSpecialTriggerKey : AttackAttackTriggerKey);
+}
+
+glm::vec3 Timeline_PlayableEvent::AimPoint(const Mark& mark) {
+  const bool hasBody = mark.Guard && mark.Guard->GameObjectToTarget;
+  const float height = hasBody ? mark.Guard->GameObjectToTarget->GetTransform().Position().y : GroundClearance;
+  return {mark.Position.x, height, mark.Position.z};
+}
+
+Barrel Timeline_PlayableEvent::NextBarrel() {
+  const auto& points = IsSpecial() ? Attacker().SpecialAttackSpawnPositions : Attacker().StandardAttackSpawnPositions;
+  if (points.empty()) return {Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()};
+  const engine::Transform& point = points[++_shotIndex % points.size()]->GetTransform();
+  return {point.Position(), IsSpecial() ? point.Right() : point.Forward()};
+}
+
+void Timeline_PlayableEvent::ShowMuzzle(const Barrel& barrel) const {
+  Pools().SpawnMuzzle(barrel.Position, engine::LookRotation(barrel.Direction));
+}
+
+void Timeline_PlayableEvent::ShowImpact(glm::vec3 point) const {
+  const auto impact = Pools().SpawnImpact(point, engine::NoRotation);
+  if (impact && _timelineController) impact->SetEffectAudioClip(_timelineController->GetRandomImpactAudioClip());
+}
+
+Shot Timeline_PlayableEvent::ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const {
+  Shot shot{.From = barrel, .Guard = mark.Guard, .Point = AimPoint(mark), .IsLastHit = isLastHit};
+  const glm::vec3 onward = engine::Normalized(shot.Point - barrel.Position);
+  if (_ledger.Dodges(mark.Guard)) {
+    shot.Kind = ImpactKind::Miss;
+    shot.Point += onward * MissDistance;
+    shot.Point.y = GroundClearance;
+  } else if (mark.Guard) {
+    shot.Point -= onward * BodyRadius;
+  }
+  return shot;
+}
+
+void Timeline_PlayableEvent::Launch(Shot shot) {
+  // A straggler must not strike in a later attack of this event.
+  const auto onArrival = [this, turn = _battle->TurnsPlayed()](const Impact& impact) {
+    if (_battle && _battle->TurnsPlayed() == turn) OnArrival(impact);
+  };
+  shot.OnImpact = {this, onArrival};
+  const auto projectile = Pools().SpawnProjectile(shot.From.Position, engine::LookRotation(shot.From.Direction));
+  if (projectile) projectile->FireProjectile(std::move(shot));
+}
+
+Routine Timeline_PlayableEvent::FireBurst(Mark mark) {
+  for (int shot = 1; shot <= _burstSize; ++shot) {
+    Recoil();
+    const Barrel barrel = NextBarrel();
+    ShowMuzzle(barrel);
+    Launch(ShotAt(mark, barrel, shot == _burstSize));
+    co_await Delay(FireDelay());
+  }
+}
+
+void Timeline_PlayableEvent::OnArrival(const Impact& impact) {
+  if (impact.Kind == ImpactKind::Relay) return;
+  if (impact.Kind == ImpactKind::Miss || !_isOpen) return ShowImpact(impact.Point);
+  OnProjectileImpact(impact);
+}
+
+void Timeline_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  ShowImpact(impact.Point);
+  Strike(impact.Guard, impact.IsLastHit);
+}
+
+void Timeline_PlayableEvent::Evade(const Ref<GuardObject>& guard) {
+  if (!guard || !_ledger.Dodges(guard) || !AddOnce(_evaded, guard)) return;
+  guard->DodgyDodge().Forget();
+  guard->Dodge();
+}
+
+void Timeline_PlayableEvent::Strike(const Ref<GuardObject>& guard, bool isLastHit) {
+  Flinch(guard);
+  Announce(guard);
+  ApplyHealthChange(guard, isLastHit);
+}
+
+void Timeline_PlayableEvent::Flinch(const Ref<GuardObject>& guard) const {
+  const std::optional<double> change = _ledger.HealthChangeOf(guard);
+  if (!guard || !change || guard->IsDead()) return;
+  if (const auto shield = guard->GetBattleStateEffect(StateEffectKind::Shield)) shield->TickEffect();
+  _signalBus->Fire(GuardHitSignal{guard, GetShotData(), *change});
+}
+
+void Timeline_PlayableEvent::ApplyHealthChange(const Ref<GuardObject>& guard, bool isLastHit) {
+  _ledger.Strike(guard, isLastHit);
+  ReportHealthTotals();
+}
+
+void Timeline_PlayableEvent::Announce(const Ref<GuardObject>& guard) {
+  const std::optional<double> change = _ledger.HealthChangeOf(guard);
+  if (!guard || !change || !AddOnce(_announced, guard)) return;
+  const bool isFriendly = _attacker && guard->Team == _attacker->Team;
+  if (isFriendly && *change == 0) return;
+  const Shared<ShotData> shot =
+      isFriendly ? Shared<ShotData>(SpecialShotData::Factory::CreateData_Heal(false)) : GetShotData();
+  _signalBus->Fire(GuardAttackStartedSignal{shot, *change, _attacker, {guard}});
+}
+
+void Timeline_PlayableEvent::ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const {
+  _signalBus->Fire(BattleCombatTextSignal(CombatTextType::StateInfo, term, amount, guard));
+}
+
+void Timeline_PlayableEvent::ReportHealthTotals() const {
+  // A guard reports its own damage, but not repairs, nor what a magnet took over.
+  _signalBus->Fire(BattleInterfaceData{.PlayerHealth = _battle->PlayerCurrentHealth,
+                                       .EnemyHealth = _battle->OpponentCurrentHealth,
+                                       .MaxPlayerHealth = _battle->PlayerMaxHealth,
+                                       .MaxEnemyHealth = _battle->OpponentMaxHealth});
+}
+
+}  // namespace corvane::battle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/battle/playback/attacks/playable_event.h"
+
+// The attacks that fire one burst at one guard.
+namespace corvane::battle {
+
+class SingleTargetAttack : public Timeline_PlayableEvent {
+ public:
+  static void Describe(Fields<SingleTargetAttack>& f);
+
+ protected:
+  void OnAim() override;
+  Routine Fire() override;
+  /// The target dodges, or gets its number unless that waits for the impact.
+  void OpenFire();
+
+ private:
+  bool _delayCombatText = false;
+};
+
+class StandardAttack_PlayableEvent final : public SingleTargetAttack {
+ public:
+  static void Describe(Fields<StandardAttack_PlayableEvent>& f);
+
+ private:
+  Shared<ShotData> GetShotData() const override;
+  bool IsSpecial() const override { return false; }
+};
+
+/// A salvo from the attacker's special barrels.
+class Barrett_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
+ public:
+  static void Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f);
+};
+
+/// Flies a drone out over the field, and relays every shot through it.
+class HighDamage_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
+ public:
+  static void Describe(Fields<HighDamage_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  void OnAim() override;
+  Routine Fire() override;
+  void OnHit() override;
+  glm::vec3 GetDroneAttackPosition() const;
+  Routine MoveDrone(glm::vec3 destination, bool docks);
+
+  Ref<engine::Transform> _drone;
+  float _droneAttackHeight = 10;
+  /// Divides the sum of both guards' positions: 2 is half way.
+  float _distanceRatio = 2;
+
+  glm::vec3 _dock{0};
+  RoutineHandle _flight;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,92 @@
+#include "game/battle/playback/attacks/squad_attacks.h"
+
+#include "core/waits.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/transform.h"
+#include "game/battle/playback/attacks/damage_magnet_effect.h"
+
+namespace corvane::battle {
+namespace {
+
+/// The number in a state's text: the evade chance gained, or else the rounds that it lasts.
+int AmountOf(const BattleState& state) {
+  if (!state.StatMods || !state.StatMods->EvadeChance) return state.RoundsLeft;
+  const StatMod& evade = *state.StatMods->EvadeChance;
+  return static_cast<int>(evade.CurrentValue.value_or(0)) - static_cast<int>(evade.PreviousValue.value_or(0));
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(Aegis_SpecialAttack_PlayableEvent);
+CORVANE_COMPONENT(DamageMagnet_SpecialAttack_PlayableEvent);
+CORVANE_COMPONENT(Group_SpecialAttack_PlayableEvent);
+
+void SquadAttack::Describe(Fields<SquadAttack>& f) {
+  f.Base<Timeline_PlayableEvent>();
+  f("groupEffectEmitTime", &SquadAttack::_groupEffectEmitTime);
+}
+
+Routine SquadAttack::Fire() {
+  Recoil();
+  ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()});
+  co_await Delay(_groupEffectEmitTime);
+
+  for (int pass = 1; pass <= BurstSize(); ++pass) {
+    for (const Mark& mark : Marks()) {
+      if (!mark.Guard) continue;
+      Launch({.From = {mark.Position},
+              .Guard = mark.Guard,
+              .Point = mark.Position,
+              .Kind = ImpactKind::ApplyEffect,
+              .IsLastHit = pass == BurstSize()});
+    }
+    co_await Delay(FireDelay());
+  }
+}
+
+void SquadAttack::OnProjectileImpact(const Impact& impact) {
+  ShowImpact(impact.Point);
+  if (impact.Guard) OnApplyEffect(impact.Guard);
+}
+
+void SquadAttack::OnHit() {
+  for (const auto& [step, guard, isApplied] : StateSteps()) {
+    const BattleState& state = *step.Data.StateDetails;
+    if (StateEffect::Apply(*guard, state.StateName)) ShowStateText("Battle/" + state.StateName, AmountOf(state), guard);
+  }
+}
+
+void Aegis_SpecialAttack_PlayableEvent::Describe(Fields<Aegis_SpecialAttack_PlayableEvent>& f) {
+  f.Base<SquadAttack>();
+}
+
+Routine Aegis_SpecialAttack_PlayableEvent::Fire() {
+  if (Attacker().Animator) Attacker().Animator->SetBool(GuardAnimationTriggers::ShieldKey, true);
+  return SquadAttack::Fire();
+}
+
+void DamageMagnet_SpecialAttack_PlayableEvent::Describe(Fields<DamageMagnet_SpecialAttack_PlayableEvent>& f) {
+  f.Base<SquadAttack>();
+}
+
+Routine DamageMagnet_SpecialAttack_PlayableEvent::Fire() {
+  StateEffect::Apply(Attacker(), DamageMagnet_Effect::StateName);
+  return SquadAttack::Fire();
+}
+
+void DamageMagnet_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
+  const auto magnet = Attacker().GetBattleStateEffect(StateEffectKind::DamageMagnet).As<DamageMagnet_Effect>();
+  if (magnet && guard.Get() != &Attacker()) magnet->TetherGuard(guard);
+}
+
+void Group_SpecialAttack_PlayableEvent::Describe(Fields<Group_SpecialAttack_PlayableEvent>& f) {
+  f.Base<SquadAttack>();
+}
+
+void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
+  Announce(guard);
+  ApplyHealthChange(guard, false);
+}
+
+}  // namespace corvane::battle

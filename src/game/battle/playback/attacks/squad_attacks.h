@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/battle/playback/attacks/playable_event.h"
+
+// The attacks that play an effect on guards of a squad, where the others fire.
+namespace corvane::battle {
+
+/// Opens with its muzzle effect on the attacker, and then puts its projectile, a `Timeline_Effect`, on every target.
+class SquadAttack : public Timeline_PlayableEvent {
+ public:
+  static void Describe(Fields<SquadAttack>& f);
+
+ protected:
+  void OnAim() override { ChargeUp(); }
+  Routine Fire() override;
+  /// Every lasting state gets its effect and its text.
+  void OnHit() override;
+
+  /// The effect has reached a target.
+  virtual void OnApplyEffect(const Ref<GuardObject>& /*guard*/) {}
+
+ private:
+  void OnProjectileImpact(const Impact& impact) override;
+
+  float _groupEffectEmitTime = 0.3f;
+};
+
+/// Raises shields over a squad.
+class Aegis_SpecialAttack_PlayableEvent final : public SquadAttack {
+ public:
+  static void Describe(Fields<Aegis_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  Routine Fire() override;
+};
+
+/// Makes the attacker a damage magnet, tethered to the guards that it protects.
+class DamageMagnet_SpecialAttack_PlayableEvent final : public SquadAttack {
+ public:
+  static void Describe(Fields<DamageMagnet_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  Routine Fire() override;
+  void OnApplyEffect(const Ref<GuardObject>& guard) override;
+};
+
+/// Repairs a squad, or strengthens it.
+class Group_SpecialAttack_PlayableEvent final : public SquadAttack {
+ public:
+  static void Describe(Fields<Group_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  void OnApplyEffect(const Ref<GuardObject>& guard) override;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,117 @@
+#include "game/battle/playback/attacks/state_effects.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/waits.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/battle/playback/attacks/damage_magnet_effect.h"
+#include "game/battle/playback/guard_object.h"
+
+namespace corvane::battle {
+namespace {
+
+constexpr float FadeSeconds = 1;
+constexpr float BoostedScale = 1.3f;
+
+struct Look {
+  std::string_view StateName;
+  StateEffectKind Kind;
+  const char* Template;
+};
+
+constexpr std::array Looks = {
+    Look{"burn_attackerStat", StateEffectKind::Burning, "attacks/states/burning"},
+    Look{"dodge_buff", StateEffectKind::Dodge, "attacks/states/dodge"},
+    Look{"damage_buff", StateEffectKind::DamageBoost, "attacks/states/boost"},
+    Look{"attack_immune", StateEffectKind::Shield, "attacks/states/shield"},
+    Look{"defense_boost", StateEffectKind::Shield, "attacks/states/shield"},
+    Look{DamageMagnet_Effect::StateName, StateEffectKind::DamageMagnet, "attacks/states/magnet"},
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(StateEffect);
+CORVANE_COMPONENT(Burning_Effect);
+CORVANE_COMPONENT(Dodge_Effect);
+CORVANE_COMPONENT(Shield_Effect);
+CORVANE_COMPONENT(DamageBoost_Effect);
+
+void StateEffect::Describe(Fields<StateEffect>& f) {
+  f("tickParticles", &StateEffect::_tickParticles);
+  f("tickSound", &StateEffect::_tickSound);
+}
+
+void StateEffect::Construct(Ref<app::IAudioController> audio) {
+  _audio = std::move(audio);
+}
+
+Ref<StateEffect> StateEffect::Apply(GuardObject& guard, std::string_view stateName) {
+  const auto look = std::ranges::find(Looks, stateName, &Look::StateName);
+  if (look == Looks.end()) return {};
+
+  auto effect = guard.GetBattleStateEffect(look->Kind).As<StateEffect>();
+  if (!effect) {
+    effect = engine::Instantiate<StateEffect>(look->Template, guard);
+    effect->Guard = guard;
+    guard.StateEffects.emplace_back(effect);
+  }
+  effect->OnApplied();
+  return effect;
+}
+
+void StateEffect::TickEffect() {
+  if (_tickParticles) _tickParticles->Restart();
+  if (_tickSound) _audio->PlayEffect(_tickSound);
+}
+
+void StateEffect::DisposeOfEffect() {
+  const Ref<IBattleStateEffect> self = this;
+  if (!Guard || std::erase(Guard->StateEffects, self) == 0) return;
+  for (const auto& particles : GetComponentsInChildren<engine::ParticleSystem>()) {
+    if (particles->Loop) particles->Stop(engine::WithChildren::No);
+  }
+  OnDisposed();
+  StartRoutine(FadeAway());
+}
+
+Routine StateEffect::FadeAway() {
+  co_await Delay(FadeSeconds);
+  Node().Destroy();
+}
+
+void Burning_Effect::Describe(Fields<Burning_Effect>& f) {
+  f.Base<StateEffect>();
+}
+
+void Burning_Effect::TickEffect() {
+  StateEffect::TickEffect();
+  if (_disposeOnNextTick) DisposeOfEffect();
+}
+
+void Dodge_Effect::Describe(Fields<Dodge_Effect>& f) {
+  f.Base<StateEffect>();
+}
+
+void Shield_Effect::Describe(Fields<Shield_Effect>& f) {
+  f.Base<StateEffect>();
+}
+
+void DamageBoost_Effect::Describe(Fields<DamageBoost_Effect>& f) {
+  f.Base<StateEffect>();
+}
+
+void DamageBoost_Effect::OnApplied() {
+  Guard->SetModelScale(BoostedScale);
+  if (Guard->Animator) Guard->Animator->SetTrigger(GuardAnimationTriggers::IdleEquipKey);
+}
+
+void DamageBoost_Effect::OnDisposed() {
+  Guard->SetModelScale(1);
+}
+
+}  // namespace corvane::battle
