@@ -107,6 +107,7 @@ void RequestWithoutWaiting(Journey& journey, Line& line) {
 void Reserve(Journey& journey, Line& line) {
   const auto answer = Send<battle::AcceptChallengeResponse>(journey, "reserve", {{"opponent", line.Word()}});
   answer->ReservationData->ChallengeId = 0;
+  answer->ReservationData->PreviousStars = 2;  // It awards none, so its outcome shows these.
   backend::GetOpponentBattleSquadResponseCache::Get() = {};
   FindService<battle::IBattleController>()->SetBattleReservationData(answer->ReservationData);
   FindService<SceneViewController>()->ChangeView({.State = States::Formation, .Force = true});
