@@ -1,11 +1,10 @@
 // How a guard is animated, pushed and turned.
 #include "core/log.h"
-#include "core/statics.h"
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
-#include "game/app/host.h"
+#include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/guard_object.h"
 
 namespace corvane::battle {
@@ -16,11 +15,6 @@ using namespace GuardAnimationTriggers;
 /// Each way.
 constexpr float DodgeSeconds = 0.5f;
 constexpr float DefaultTurnSeconds = 1;
-
-struct Dice {
-  Random Numbers = app::Host::Current().ForkRandom();
-};
-Static<Dice> dodgeDice;
 
 /// Closes in on the target: slowly at first, and the slower the longer the way.
 void Approach(engine::Transform& transform, glm::vec3 target, float elapsed, float distance) {
@@ -45,7 +39,7 @@ void GuardObject::Idle() {
 }
 
 Async<> GuardObject::DodgyDodge() {
-  Random& dice = dodgeDice->Numbers;
+  Random& dice = AttackDice();
   const auto reach = static_cast<float>(dice.Range(1, 3));
   const glm::vec3 target{dice.Chance(0.5) ? -reach : reach, 0, 0};
   const bool toItsLeft = (glm::inverse(GetTransform().LocalRotation()) * target).x < 0;

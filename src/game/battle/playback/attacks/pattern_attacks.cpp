@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/attacks/rage_effect.h"
@@ -88,7 +87,7 @@ Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
     // Through the cell and not along the attacker's own row, which need not be the one under fire.
     const glm::vec3 through = mark.Position + engine::WorldUp * LineHeight;
     Launch({.From = barrel, .Point = barrel.Position + engine::Normalized(through - barrel.Position) * LineReach});
-    co_await Delay(FireDelay());
+    co_await Pace(FireDelay());
   }
 }
 

@@ -2,6 +2,7 @@
 #include "game/battle/playback/attacks/playable_event.h"
 
 #include "core/signal_bus.h"
+#include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/component_type.h"
@@ -98,6 +99,7 @@ void Timeline_PlayableEvent::Aim_Event() {
 }
 
 void Timeline_PlayableEvent::Attack_Event() {
+  _nextShotTime = Time::Elapsed();
   if (_isOpen) _fire = StartRoutine(Fire());
 }
 

@@ -101,6 +101,9 @@ class Timeline_PlayableEvent : public engine::Component {
   /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.
   Shot ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const;
   void Launch(Shot shot);
+  /// Waits until so long after the last shot was due. Unlike a `Delay` it makes up for long frames, so that a burst
+  /// fits its timeline at any playback speed.
+  Routine Pace(float seconds);
   /// `BurstSize` shots at the mark from the attacker's barrels, each followed by `FireDelay`.
   Routine FireBurst(Mark mark);
 
@@ -149,6 +152,7 @@ class Timeline_PlayableEvent : public engine::Component {
   std::vector<Ref<GuardObject>> _announced;
   std::vector<Ref<GuardObject>> _evaded;
   RoutineHandle _fire;
+  double _nextShotTime = 0;
   size_t _shotIndex = 0;
   bool _isCritical = false;
   bool _isOpen = false;

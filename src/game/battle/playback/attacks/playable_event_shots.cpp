@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/signal_bus.h"
+#include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
@@ -102,13 +103,18 @@ void Timeline_PlayableEvent::Launch(Shot shot) {
   if (projectile) projectile->FireProjectile(std::move(shot));
 }
 
+Routine Timeline_PlayableEvent::Pace(float seconds) {
+  _nextShotTime += seconds;
+  co_await WaitUntil([this] { return Time::Elapsed() >= _nextShotTime; });
+}
+
 Routine Timeline_PlayableEvent::FireBurst(Mark mark) {
   for (int shot = 1; shot <= _burstSize; ++shot) {
     Recoil();
     const Barrel barrel = NextBarrel();
     ShowMuzzle(barrel);
     Launch(ShotAt(mark, barrel, shot == _burstSize));
-    co_await Delay(FireDelay());
+    co_await Pace(FireDelay());
   }
 }
 

@@ -90,10 +90,10 @@ Routine HighDamage_SpecialAttack_PlayableEvent::Fire() {
     Recoil();
     const Barrel relay{_drone->Position(), _drone->Forward()};
     Launch({.From = NextBarrel(), .Point = relay.Position, .Kind = ImpactKind::Relay});
-    co_await Delay(FireDelay() / 2);
+    co_await Pace(FireDelay() / 2);
     ShowMuzzle(relay);
     Launch(ShotAt(Marks().front(), relay, shot == BurstSize()));
-    co_await Delay(FireDelay() / 2);
+    co_await Pace(FireDelay() / 2);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/battle/playback/attacks/squad_attacks.h"
 
-#include "core/waits.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
@@ -30,7 +29,7 @@ void SquadAttack::Describe(Fields<SquadAttack>& f) {
 Routine SquadAttack::Fire() {
   Recoil();
   ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()});
-  co_await Delay(_groupEffectEmitTime);
+  co_await Pace(_groupEffectEmitTime);
 
   for (int pass = 1; pass <= BurstSize(); ++pass) {
     for (const Mark& mark : Marks()) {
@@ -41,7 +40,7 @@ Routine SquadAttack::Fire() {
               .Kind = ImpactKind::ApplyEffect,
               .IsLastHit = pass == BurstSize()});
     }
-    co_await Delay(FireDelay());
+    co_await Pace(FireDelay());
   }
 }
 

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "core/time.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/app/shell_fixture.h"
+#include "game/battle/playback/attacks/damage_magnet_effect.h"
+#include "game/battle/playback/attacks/playable_event_pool.h"
+#include "game/battle/playback/attacks/timeline_controller.h"
+#include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/effects/particle_controller.h"
+#include "game/battle/playback/i_battle_progress.h"
+#include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/guards/model/guard_table.h"
+#include "support/log_capture.h"
+#include "support/test_project.h"
+
+namespace corvane::battle {
+namespace {
+
+using enum ActionIDs;
+
+struct Silence final : Object, app::IAudioController {
+  bool Mute() const override { return true; }
+  float EffectVolume() const override { return 0; }
+  float MusicVolume() const override { return 0; }
+  void PlayEffect(int, bool) override {}
+  void PlayEffect(const std::string&, bool) override {}
+  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
+  void PlayBackground(int, bool) override {}
+  void ClearAudio(app::AudioKind) override {}
+  void ClearAllAudio() override {}
+};
+
+/// Two squads, and one attack asset that answers for every shot.
+struct Field final : Object, IBattleResourceHandler, IBattleProgress {
+  Ref<GuardObject> GetGuardObject(int team, int unit) const override {
+    const Squad& squad = team == 0 ? Friends : Enemies;
+    return unit >= 0 && unit < std::ssize(squad) ? squad[static_cast<size_t>(unit)] : nullptr;
+  }
+  Ref<GuardObject> GetFriendlyGuard(int index) const override { return GetGuardObject(0, index); }
+  Ref<GuardObject> GetOpponentGuard(int index) const override { return GetGuardObject(1, index); }
+  const ActionSequence& CurrentActions() const override { return Sequence; }
+  int TurnsPlayed() const override { return Turns; }
+  Ref<Timeline_PlayableEvent> GetTimeline(EffectType, int, TimelineController& timeline) override {
+    return Pool->Spawn(timeline);
+  }
+
+  Async<> LoadBattleAsync(Shared<BattleData>) override { return {}; }
+  const Squad& FriendlySquad() const override { return Friends; }
+  const Squad& EnemySquad() const override { return Enemies; }
+  const std::vector<Round>& GetRounds() const override { throw std::logic_error("not for an attack"); }
+  Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit>, Ref<engine::SceneObject>) override { return {}; }
+  void Dispose(const Ref<GuardObject>&) override {}
+  void CacheGuards() override {}
+  void DespawnEffects() override {}
+  void UnloadBattle() override {}
+  void ReportUnloadedForAnalytics() override {}
+  void GetGridInfo(int, Callback<void(Shared<GridInfo>)>) override {}
+
+  Squad Friends;
+  Squad Enemies;
+  ActionSequenceData Sequence;
+  Owned<PlayableEventPool> Pool;
+  int Turns = 0;
+};
+
+Action Step(ActionIDs id, int team, int unit, StatsStructureDelta delta = {}, std::string state = {}) {
+  Action step{.TeamIndex = team, .UnitIndex = unit, .Data = {.Id = id, .StatsStructureDelta = delta}};
+  if (!state.empty()) step.Data.StateDetails = BattleState{.StateName = std::move(state), .RoundsLeft = 2};
+  return step;
+}
+
+/// The first friendly guard attacks these units of a team.
+Action AttackOn(int team, std::vector<int> units, ActionIDs id = AttackingSpecialAttack_Barrett_100) {
+  Action step = Step(id, 0, 0);
+  for (const int unit : units) step.Data.Targets.push_back({.TeamIndex = team, .UnitIndex = unit});
+  return step;
+}
+
+struct AttacksTest : testing::Test {
+  AttacksTest() {
+    Project.Provide<Silence, app::IAudioController>();
+    Project.Provide<ParticleController, IRegisterKelmarEffects>();
+    Timelines = engine::InstantiateText(R"(<TimelineController impactAudioClips="impact"/>)")
+                    ->GetComponent<TimelineController>();
+    for (const float row : {0.f, 2.4f, -2.4f}) {
+      Sides.Friends.push_back(AddGuard(TakingTeam::Friendly, {-7.2f, 0, row}));
+      Sides.Enemies.push_back(AddGuard(TakingTeam::Enemy, {7.2f, 0, row}));
+    }
+    Sides.PlayerMaxHealth = Sides.OpponentMaxHealth = 600;
+    Revive();
+  }
+
+  static Ref<GuardObject> AddGuard(TakingTeam team, glm::vec3 position) {
+    engine::SceneObject& slot = engine::SceneObject::Create("Slot");
+    slot.GetTransform().SetPosition(position);
+    const auto guard = engine::Instantiate<GuardObject>("guards/guard", slot);
+    guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+    guard->Team = team;
+    return guard;
+  }
+
+  void Revive() {
+    Sides.PlayerCurrentHealth = Sides.OpponentCurrentHealth = 300;
+    for (const auto& squad : {Sides.Friends, Sides.Enemies}) {
+      for (const auto& guard : squad) {
+        guard->MaxHealth = 200;
+        guard->InitializeStats(100, 100);
+      }
+    }
+  }
+
+  void Use(const std::string& asset) {
+    Sides.Pool = MakeOwned<PlayableEventPool>();
+    const auto make = [asset] {
+      return engine::Instantiate<Timeline_PlayableEvent>("attacks/" + asset, {}, {.Active = false});
+    };
+    Sides.Pool->SetMaker({&Sides, make});
+  }
+
+  float Begin(std::vector<Action> steps) {
+    ++Sides.Turns;
+    Sides.Sequence.Actions = std::move(steps);
+    Sides.Sequence.Attacker = Sides.Friends[0];
+    const float seconds = Timelines->SetActionSequence(Sides.Sequence);
+    Timelines->PlayTimeline();
+    return seconds;
+  }
+
+  void Play(std::vector<Action> steps) { Project.Seconds(Begin(std::move(steps)) / Time::Scale()); }
+
+  GuardObject& Friend(size_t unit) const { return *Sides.Friends[unit]; }
+  GuardObject& Enemy(size_t unit) const { return *Sides.Enemies[unit]; }
+
+  test::TestProject Project;
+  Field& Sides = Project.Provide<Field, IBattleResourceHandler, IBattleProgress>();
+  Ref<TimelineController> Timelines;
+};
+
+TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarkers) {
+  for (const char* family :
+       {"barrett", "high_damage", "excalibur", "line", "column", "cross", "rage", "aegis", "damage_magnet", "group"}) {
+    Use(fmt::format("special/{}_3", family));
+    for (const float speed : {2.f, 60.f}) {
+      SCOPED_TRACE(fmt::format("{} at {}x", family, speed));
+      Revive();
+      Time::SetScale(speed);
+      const test::LogCapture log;
+      const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+      const test::Heard<GuardDestroyedSignal> deaths(Project.Bus());
+
+      // The burn before the attack is the driver's, and unit 7 does not exist.
+      Play({Step(ApplyState_SpecialAttack_10, 0, 0, {.Health = -9}, "burn_attackerStat"),
+            Step(Consume_Kelmar_10, 0, 0, {.Kelmar = -60}), AttackOn(1, {0, 1, 7}), Step(SpecialAttack_Tile_10, 0, 0),
+            Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -100}),
+            Step(Defend_SpecialAttack_26, 1, 7, {.Health = -5}), Step(ChargingPostDefense, 1, 0, {.Kelmar = 15}),
+            Step(ChargingPostSpecialAttack, 0, 0, {.Kelmar = 5}), Step(Destroyed, 1, 1)});
+
+      EXPECT_EQ(Friend(0).Health, 100);
+      EXPECT_EQ(Friend(0).Kelmar, 45);
+      EXPECT_EQ(Enemy(0).Health, 70);
+      EXPECT_EQ(Enemy(0).Kelmar, 115);
+      EXPECT_TRUE(Enemy(1).IsDead());
+      EXPECT_EQ(Sides.OpponentCurrentHealth, 170);
+      EXPECT_EQ(numbers.All.size(), 2u);
+      EXPECT_EQ(deaths.All.size(), 1u);
+      EXPECT_THAT(log.Texts(LogType::Exception), testing::IsEmpty());
+    }
+  }
+}
+
+TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
+  const std::vector<std::pair<std::string, size_t>> bursts{
+      {"sentinel", 3}, {"heron", 1},     {"kestrel", 5}, {"bulwark", 1}, {"cinder", 3},
+      {"scarab", 2},   {"lodestone", 2}, {"halcyon", 3}, {"vesper", 3},  {"ravager", 7}};
+  for (const auto& [guard, shots] : bursts) {
+    Use("standard/" + guard);
+    const test::Heard<GuardHitSignal> hits(Project.Bus());
+    const float seconds =
+        Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -1})});
+    Project.Seconds(seconds - TimelineController::RestSeconds);
+    EXPECT_EQ(hits.All.size(), shots) << guard;
+  }
+}
+
+TEST_F(AttacksTest, ADodgeIsShownOnceAndNothingHits) {
+  Use("standard/ravager");
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+  const test::Heard<GuardHitSignal> hits(Project.Bus());
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+
+  Play({AttackOn(1, {0}, AttackingStandardAttack), Step(Dodge, 1, 0),
+        Step(KelmarCharge_PostDodge, 1, 0, {.Kelmar = 8})});
+
+  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_TRUE(hits.All.empty() && numbers.All.empty());
+  EXPECT_EQ(Enemy(0).Kelmar, 108);
+}
+
+TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {
+  Use("special/excalibur_1");
+  const std::vector steps{AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})};
+  Begin(steps);
+  Project.Frames(5);
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  EXPECT_EQ(Enemy(0).Health, 70);
+
+  Begin(steps);
+  Project.Frames(5);
+  Project.Bus().Fire(BattleUnloadingSignal{});
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  Project.Seconds(3);
+  EXPECT_EQ(Enemy(0).Health, 70);
+  EXPECT_EQ(Timelines->Node().ChildCount(), 0);
+}
+
+TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
+  Use("special/group_1");
+  Play({Step(ApplyState_SpecialAttack_10, 0, 0, {.Health = -9}, "burn_attackerStat"), AttackOn(0, {0, 1, 2}),
+        Step(Healing, 0, 0, {.Health = 25}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "dodge_buff"),
+        Step(ApplyState_SpecialAttack_29, 0, 2, {}, "damage_buff")});
+
+  EXPECT_EQ(Friend(0).Health, 125);
+  EXPECT_TRUE(Friend(0).StateEffects.empty());
+  EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
+  EXPECT_GT(Friend(2).Model->LocalScale().x, 1);
+  Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost)->DisposeAfterNextTick(Friend(2));
+  EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
+}
+
+TEST_F(AttacksTest, AMagnetTethersEachAllyOnceAndLetsGoOfTheFallen) {
+  Use("special/damage_magnet_1");
+  const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
+  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet"),
+        Step(ApplyState_SpecialAttack_20, 0, 0, {.Health = 50, .MaxHealth = 50}, "healthBoost")});
+  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+
+  EXPECT_EQ(Friend(0).Health, 150);
+  EXPECT_EQ(Friend(0).MaxHealth, 250);
+  EXPECT_EQ(tethers(), 2u);
+  Friend(1).Die();
+  Project.Frames(2);
+  EXPECT_EQ(tethers(), 1u);
+}
+
+TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
+  const Ref<StateEffect> flames = StateEffect::Apply(Enemy(0), "burn_attackerStat");
+  flames->DisposeAfterNextTick(Enemy(0));
+  EXPECT_TRUE(Enemy(0).GetBattleStateEffect(StateEffectKind::Burning));
+
+  flames->TickEffect();
+  EXPECT_TRUE(Enemy(0).StateEffects.empty());
+  Project.Seconds(1.2);
+  EXPECT_FALSE(flames);
+}
+
+}  // namespace
+}  // namespace corvane::battle
