@@ -13,7 +13,9 @@ namespace corvane::bench {
 /// Prints the figure. One over its budget fails the run, as does an exception that leaves a group.
 void Report(std::string_view name, double value, std::string_view unit, double budget);
 
-/// The processor time that this thread spends in `work`: the median of several runs, after one to warm up.
+/// The processor time that this thread spends in `work`.
+double ThreadMilliseconds(const std::function<void()>& work);
+/// The same, as the median of several runs, after one to warm up.
 double MedianMilliseconds(const std::function<void()>& work, int runs = 51);
 
 bool RegisterGroup(std::string_view name, void (*run)());

@@ -17,7 +17,7 @@ std::map<std::string_view, void (*)()>& Groups() {
   return groups;
 }
 
-double ThreadMilliseconds() {
+double ThreadClock() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
@@ -53,14 +53,16 @@ void Report(std::string_view name, double value, std::string_view unit, double b
   if (!(value <= budget)) Fail(name, "over its budget");
 }
 
+double ThreadMilliseconds(const std::function<void()>& work) {
+  const double start = ThreadClock();
+  work();
+  return ThreadClock() - start;
+}
+
 double MedianMilliseconds(const std::function<void()>& work, int runs) {
   work();
   std::vector<double> times(runs);
-  for (double& time : times) {
-    const double start = ThreadMilliseconds();
-    work();
-    time = ThreadMilliseconds() - start;
-  }
+  for (double& time : times) time = ThreadMilliseconds(work);
   std::ranges::sort(times);
   return times[times.size() / 2];
 }

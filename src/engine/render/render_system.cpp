@@ -103,9 +103,15 @@ FrameRenderer& RenderSystem::GetFrameRenderer() {
   return *_frameRenderer;
 }
 
+void RenderSystem::Rehearse() {
+  _isRehearsal = true;
+  Engine::Current().Draw();
+}
+
 void RenderSystem::OnDraw() {
   const bool wantsPicture = std::exchange(_wantsPicture, false);
   const FramePlan& plan = Plan();
+  if (std::exchange(_isRehearsal, false)) return;
   // A picture must not depend on how fast the machine is.
   _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt);
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();

@@ -25,6 +25,8 @@ class RenderSystem final : public System {
 
   /// What the cameras would draw now: the processor's part of a frame. Good until the scenes change.
   const FramePlan& Plan();
+  /// Does all of drawing the present state but hand it to the graphics driver: for measuring.
+  void Rehearse();
   /// Of the last frame that was drawn.
   const FrameStatistics& Statistics() const { return _statistics; }
   FrameRenderer& GetFrameRenderer();
@@ -40,6 +42,7 @@ class RenderSystem final : public System {
   FrameStatistics _statistics;
   std::unique_ptr<FrameRenderer> _frameRenderer;
   bool _wantsPicture = false;
+  bool _isRehearsal = false;
   std::optional<Bitmap> _picture;
 };
 

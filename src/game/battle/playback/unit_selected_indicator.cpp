@@ -1,8 +1,8 @@
 #include "game/battle/playback/unit_selected_indicator.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/playback/screen/world_anchor.h"
 
 namespace corvane::battle {
 
@@ -20,12 +20,7 @@ void UnitSelectedIndicator::SetTarget(Ref<engine::SceneObject> target) {
 
 void UnitSelectedIndicator::LateUpdate() {
   if (!_target) return SetActive(false);
-  const Ref<engine::Camera> camera = engine::Camera::Main();
-  if (!camera) return;
-
-  const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
-  rect->SetPosition({glm::vec2(camera->WorldToScreenPoint(_target->GetTransform().Position())), 0});
-  rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(0, _height));
+  PlaceOver(*GetComponent<engine::RectTransform>(), _target->GetTransform().Position(), {0, _height});
 }
 
 }  // namespace corvane::battle

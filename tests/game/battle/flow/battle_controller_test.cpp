@@ -10,8 +10,7 @@
 #include "game/backend/modules/i_player_module.h"
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/outcome_popup_signal.h"
-#include "game/battle/playback/i_battle_playback_controller.h"
-#include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/battle/playback/playback_fakes.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "support/test_assets.h"
 
@@ -21,31 +20,6 @@ namespace {
 using app::States;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct Field final : Object, IBattleResourceHandler {
-  Async<> LoadBattleAsync(Shared<BattleData>) override { return {}; }
-  const Squad& FriendlySquad() const override { throw std::logic_error("not for the controller"); }
-  const Squad& EnemySquad() const override { throw std::logic_error("not for the controller"); }
-  Ref<GuardObject> GetGuardObject(int, int) const override { return {}; }
-  const std::vector<Round>& GetRounds() const override { throw std::logic_error("not for the controller"); }
-  Ref<Timeline_PlayableEvent> GetTimeline(EffectType, int, TimelineController&) override { return {}; }
-  Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit>, Ref<engine::SceneObject>) override { return {}; }
-  void Dispose(const Ref<GuardObject>&) override {}
-  void CacheGuards() override {}
-  void DespawnEffects() override {}
-  void UnloadBattle() override {}
-  void ReportUnloadedForAnalytics() override {}
-  void GetGridInfo(int, Callback<void(Shared<GridInfo>)>) override {}
-};
-
-struct Driver final : Object, IBattlePlaybackController {
-  bool HasStatusCards() const override { return true; }
-  void LoadBattle() override {}
-  void SetHealthText() override {}
-  void Play(int, int) override { ++Plays; }
-
-  int Plays = 0;
-};
 
 struct Stage final : Object, IBattleStage {
   Async<> Prepare() override { return {}; }
@@ -111,8 +85,8 @@ struct BattleControllerTest : test::ItemsFixture {
   }
 
   test::FakeTutorial tutorial;
-  Field field;
-  Driver driver;
+  FakeResources field;
+  FakePlayback driver;
   test::Heard<ui::NoticePopupSignal> notices{bus};
   test::Heard<app::ChangeViewSignal> screens{bus};
   test::Heard<OutcomePopupSignal> outcomes{bus};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/owned.h"
+#include "engine/scene/template.h"
+#include "game/battle/playback/attacks/playable_event_pool.h"
+#include "game/battle/playback/i_battle_resource_handler.h"
+
+namespace corvane::app {
+class IAnalyticsController;
+}
+
+namespace corvane::data {
+class ICloudSyncController;
+class IDatabaseController;
+}  // namespace corvane::data
+
+namespace corvane::engine {
+class Camera;
+}
+
+namespace corvane::guards {
+class GuardLoadingService;
+}
+
+namespace corvane::battle {
+
+/// A service. The pools of attack events outlast a battle, so that the next one makes only those that it lacks.
+class BattleResourceHandler final : public Object, public IBattleResourceHandler {
+ public:
+  BattleResourceHandler(guards::GuardLoadingService& guardPool, data::IDatabaseController& database,
+                        data::ICloudSyncController& sync, SignalBus& signalBus, app::IAnalyticsController& analytics);
+
+  Async<> LoadBattleAsync(Shared<BattleData> data) override;
+  const Squad& FriendlySquad() const override { return _friendlySquad; }
+  const Squad& EnemySquad() const override { return _enemySquad; }
+  Ref<GuardObject> GetGuardObject(int teamIndex, int unitIndex) const override;
+  const std::vector<Round>& GetRounds() const override { return _battleData->Rounds; }
+  Ref<Timeline_PlayableEvent> GetTimeline(EffectType type, int id, TimelineController& timeline) override;
+
+  Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit> unit, Ref<engine::SceneObject> parent) override;
+  void Dispose(const Ref<GuardObject>& guard) override;
+  void CacheGuards() override;
+  void DespawnEffects() override;
+  void UnloadBattle() override;
+  void ReportUnloadedForAnalytics() override;
+  void GetGridInfo(int mapId, Callback<void(Shared<GridInfo>)> callback) override;
+
+ private:
+  Async<Squad> PlaceSquad(Shared<guards::Squad> squad, TakingTeam team);
+  Async<Ref<GuardObject>> TakeGuard(Shared<guards::Unit> unit, Ref<engine::SceneObject> slot);
+  void ClearBystanders();
+  void LoadGuardAttacks();
+  void AddPool(EffectData shot);
+  engine::Template GetEffectPrefab(EffectData shot) const;
+  float SecondsSinceLoad() const;
+
+  guards::GuardLoadingService& _guardPool;
+  data::IDatabaseController& _database;
+  data::ICloudSyncController& _sync;
+  SignalBus& _signalBus;
+  app::IAnalyticsController& _analytics;
+
+  Shared<BattleData> _battleData;
+  Squad _friendlySquad;
+  Squad _enemySquad;
+  /// Every guard taken from the pool and not yet given back.
+  std::vector<Ref<GuardObject>> _availableGuardObjects;
+  std::map<EffectData, Owned<PlayableEventPool>> _pools;
+  Ref<engine::SceneObject> _inactiveObjectHolder;
+  double _loadStart = 0;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,100 @@
+#include "game/battle/playback/effects/battle_fx_controller.h"
+
+#include "core/signal_bus.h"
+#include "core/time.h"
+#include "core/waits.h"
+#include "engine/animation/animator.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/component_type.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/battle/playback/effects/battle_explosion_controller.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/i_battle_playback_controller.h"
+
+namespace corvane::battle {
+namespace {
+
+using engine::Color;
+
+constexpr float FlashSeconds = 0.16f;
+constexpr float FadeSeconds = 0.7f;
+constexpr float DisposalDelay = 2;
+
+void ResetGuardPositionAfterHit(GuardObject& guard) {
+  guard.Animator->SetBool(GuardAnimationTriggers::MoveTriggerKey, false);
+  guard.GetTransform().SetLocalPosition(glm::vec3(0));
+  if (!guard.IsDead()) guard.Idle();
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(BattleFxController);
+
+void BattleFxController::Describe(Fields<BattleFxController>& f) {
+  f("explosions", &BattleFxController::_explosions).Required();
+  f("hitFlash", &BattleFxController::_hitFlash);
+  f("guardDestroyedMaterial", &BattleFxController::_guardDestroyedMaterial);
+  f("destroyedSound", &BattleFxController::_destroyedSound);
+}
+
+void BattleFxController::Construct(Ref<IBattlePlaybackController> playback, Ref<SignalBus> signalBus,
+                                   Ref<app::IAudioController> audio) {
+  _playback = std::move(playback);
+  _audio = std::move(audio);
+  signalBus->Subscribe(this, &BattleFxController::OnGuardHit);
+  signalBus->Subscribe(this, &BattleFxController::OnGuardDestroyed);
+  signalBus->Subscribe<BattleUnloadingSignal>({this, &BattleFxController::OnUnloading});
+}
+
+void BattleFxController::OnGuardHit(const GuardHitSignal& hit) {
+  const Ref<GuardObject> guard = hit.GuardObject;
+  if (!guard || !guard->Animator || guard->IsDead() || guard->Animator->GetBool(GuardAnimationTriggers::ShieldKey))
+    return;
+
+  if (hit.DamageValue < 0) StartRoutine(Flash(guard));
+  if (guard->GetTransform().LocalPosition() == glm::vec3(0)) {
+    guard->Animator->SetTrigger(GuardAnimationTriggers::TakeDamageTriggerKey);
+  } else if (guard->Health > 0) {
+    const float seconds = GuardObject::HitDuration / _playback->PlaybackSpeed();
+    StartRoutine(guard->ApplyForce(glm::vec3(0), seconds, {this, [guard] { ResetGuardPositionAfterHit(*guard); }}));
+  }
+}
+
+Routine BattleFxController::Flash(Ref<GuardObject> guard) {
+  for (float elapsed = 0; guard && !guard->IsDead(); elapsed += Time::Delta()) {
+    guard->Renderer->GetMaterial().Emission =
+        engine::Lerp(_hitFlash, Color::Black, std::min(1.f, elapsed / FlashSeconds));
+    if (elapsed >= FlashSeconds) co_return;
+    co_await NextFrame();
+  }
+}
+
+void BattleFxController::OnGuardDestroyed(const GuardDestroyedSignal& signal) {
+  const Ref<GuardObject> guard = signal.GuardObject;
+  if (!guard || !guard->Animator) return;
+
+  _explosions->Explode(guard->GetTransform().Position());
+  _audio->PlayEffect(_destroyedSound);
+  // The hit that destroyed it may have asked for a flinch in this same frame.
+  guard->Animator->ResetTrigger(GuardAnimationTriggers::TakeDamageTriggerKey);
+  guard->Destroyed().Forget();
+  StartRoutine(BurnOut(guard));
+}
+
+Routine BattleFxController::BurnOut(Ref<GuardObject> guard) {
+  const engine::Material charred = _guardDestroyedMaterial;
+  guard->Renderer->SetMaterial(charred);
+  for (float elapsed = 0; elapsed < DisposalDelay; elapsed += Time::Delta()) {
+    if (!guard) co_return;
+    guard->Renderer->GetMaterial().Tint = charred.Tint.WithAlpha(std::max(0.f, 1 - elapsed / FadeSeconds));
+    co_await NextFrame();
+  }
+  if (guard) _playback->DisposeGuard(guard);
+}
+
+void BattleFxController::OnUnloading() {
+  StopAllRoutines();
+  _explosions->DespawnExplosionPool();
+}
+
+}  // namespace corvane::battle

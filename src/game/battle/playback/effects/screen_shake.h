@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/animation/virtual_camera.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::engine {
+class CameraBrain;
+}
+
+namespace corvane::battle {
+
+struct ScreenShakeSettings {
+  static void Describe(Fields<ScreenShakeSettings>& f);
+
+  engine::NoiseProfile NoiseSettings;
+  float Amplitude = 1;
+  float Frequency = 1;
+  float FadeInTime = 0;
+  float FadeOutTime = 0;
+};
+
+/// Shakes the live camera when a guard is hit, and harder when one is destroyed. A shake stays on the camera that it
+/// began on.
+class VirtualCamera_ScreenShake final : public engine::Component {
+ public:
+  static void Describe(Fields<VirtualCamera_ScreenShake>& f);
+  void Construct(Ref<SignalBus> signalBus);
+
+  /// Dropped while a shake runs.
+  void Shake(const ScreenShakeSettings& settings);
+  /// Replaces a running shake, from the strength that it has reached.
+  void ShakeOverRide(const ScreenShakeSettings& settings);
+  /// Stops at once.
+  void SetDefaultNoiseProfile();
+
+ private:
+  Routine Run(ScreenShakeSettings settings, float gain);
+  Routine Fade(float from, float to, float seconds);
+
+  Ref<engine::CameraBrain> _cameraBrain;
+  ScreenShakeSettings _guardHit;
+  ScreenShakeSettings _guardDestroyed;
+
+  Ref<engine::VirtualCamera> _shaken;
+  /// What that camera had before, such as the sway of a close-up.
+  engine::CameraNoise _ownNoise;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,104 @@
+#include "game/battle/playback/screen/battle_overlay_controller.h"
+
+#include <cmath>
+
+#include "core/signal_bus.h"
+#include "core/time.h"
+#include "core/waits.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/settings.h"
+#include "engine/text/localization.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/data/localization/localization_helper.h"
+
+namespace corvane::battle {
+namespace {
+
+using data::LocalizationHelper::FormatCurrencyNumber;
+
+constexpr float SecondsPerMinute = 60;
+/// State texts that come together are stacked: each holds its line for this long.
+constexpr double LineSeconds = 0.5;
+constexpr float LineHeight = 26;
+
+bool IsOnField(const Ref<GuardObject>& guard) {
+  return guard && guard->Node().ActiveInHierarchy();
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(BattleOverlayController);
+
+void BattleOverlayController::Describe(Fields<BattleOverlayController>& f) {
+  f("text", &BattleOverlayController::_text).Required();
+}
+
+void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
+  _variables = engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
+  _pool = MakeOwned<FloatingText::Pool>();
+  _pool->SetMaker({this, [this] { return engine::Instantiate<FloatingText>(_text, this, {.Active = false}); }});
+
+  signalBus->Subscribe(this, &BattleOverlayController::OnGuardAttackStarted);
+  signalBus->Subscribe(this, &BattleOverlayController::OnCombatText);
+  signalBus->Subscribe(this, &BattleOverlayController::OnGuardDodged);
+  signalBus->Subscribe<BattleUnloadingSignal>({this, &BattleOverlayController::Clear});
+}
+
+Ref<FloatingText> BattleOverlayController::Spawn(const FloatingTextType& look, const GuardObject& guard,
+                                                 std::string_view text, float lift) {
+  const engine::Transform& anchor = guard.Overhead ? guard.Overhead->GetTransform() : guard.GetTransform();
+  const glm::vec2 scatter{_random.Range(-look.OffsetX, look.OffsetX), _random.Range(-look.OffsetY, look.OffsetY)};
+  const Ref<FloatingText> spawned = _pool->Spawn();
+  spawned->Initialize(look, anchor.Position(), scatter + glm::vec2(0, lift), text);
+  return spawned;
+}
+
+void BattleOverlayController::OnGuardAttackStarted(const GuardAttackStartedSignal& signal) {
+  if (signal.TargetGuardObjects.empty() || !IsOnField(signal.TargetGuardObjects.front())) return;
+  const Ref<GuardObject>& target = signal.TargetGuardObjects.front();
+  const int each = static_cast<int>(std::abs(signal.DamageValue) / std::max(1, signal.Shot->BurstSize));
+
+  const Ref<FloatingText> collector = Spawn(_variables.Collector, *target, FormatCurrencyNumber(each));
+  if (signal.Shot->IsCritical) collector->SetNewTextColor(_variables.GetFloatingTextType(*signal.Shot).Color);
+  if (signal.CombatTextType == CombatTextType::Heal) collector->SetNewTextColor(_variables.HealColor);
+  // On the text itself, so that the count ends with it and never reaches its next use.
+  collector->StartRoutine(Collect(collector, signal.Shot, target, each));
+}
+
+// Each further shot's number flies up into the total, which takes it in as the next one appears.
+Routine BattleOverlayController::Collect(Ref<FloatingText> collector, Shared<ShotData> shot, Ref<GuardObject> target,
+                                         int each) {
+  if (shot->RateOfFire <= 0) co_return;
+  const float interval = SecondsPerMinute / shot->RateOfFire;
+  for (int fired = 1; fired <= shot->BurstSize; ++fired) {
+    co_await Delay(interval);
+    if (fired > 1) collector->SetNewTextValue(each * fired, _variables.CollectorCollectAnimation);
+    if (fired == shot->BurstSize || !IsOnField(target)) continue;
+    Spawn(_variables.GetFloatingTextType(*shot), *target,
+          engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}}));
+  }
+}
+
+void BattleOverlayController::OnCombatText(const BattleCombatTextSignal& signal) {
+  if (!IsOnField(signal.SourceGuardObject)) return;
+  double& freeAt = _lineFreeAt[signal.SourceGuardObject];
+  const double linesTaken = std::ceil(std::max(0.0, freeAt - Time::Elapsed()) / LineSeconds);
+  freeAt = Time::Elapsed() + (linesTaken + 1) * LineSeconds;
+
+  const Ref<FloatingText> text = Spawn(_variables.StateInfo, *signal.SourceGuardObject, signal.CombatText,
+                                       -LineHeight * static_cast<float>(linesTaken));
+  if (signal.CombatTextType == CombatTextType::StateInfo) text->SetNewTextColor(_variables.StateInfoColor);
+  if (signal.CombatTextType == CombatTextType::Heal) text->SetNewTextColor(_variables.HealColor);
+}
+
+void BattleOverlayController::OnGuardDodged(const GuardDodgedSignal& signal) {
+  if (IsOnField(signal.GuardObject))
+    Spawn(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge"));
+}
+
+void BattleOverlayController::Clear() {
+  for (const Ref<FloatingText>& text : GetComponentsInChildren<FloatingText>()) text->Finish();
+  _lineFreeAt.clear();
+}
+
+}  // namespace corvane::battle

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "core/owned.h"
+#include "core/random.h"
+#include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/screen/floating_text.h"
+#include "game/battle/playback/screen/floating_text_variables.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::battle {
+
+/// Turns the battle's signals into texts that float over the guards: a burst's running total, a number for each
+/// further shot, dodges, and news of states. The texts are its children, on the battle screen.
+class BattleOverlayController final : public engine::Component {
+ public:
+  static void Describe(Fields<BattleOverlayController>& f);
+  void Construct(Ref<SignalBus> signalBus);
+
+ private:
+  void OnGuardAttackStarted(const GuardAttackStartedSignal& signal);
+  void OnCombatText(const BattleCombatTextSignal& signal);
+  void OnGuardDodged(const GuardDodgedSignal& signal);
+  void Clear();
+
+  Routine Collect(Ref<FloatingText> collector, Shared<ShotData> shot, Ref<GuardObject> target, int each);
+  Ref<FloatingText> Spawn(const FloatingTextType& look, const GuardObject& guard, std::string_view text,
+                          float lift = 0);
+
+  engine::Template _text;
+  FloatingTextVariables _variables;
+  Owned<FloatingText::Pool> _pool;
+  Random _random;
+  /// The game time from which a guard's next state text needs no line of its own.
+  std::unordered_map<Ref<GuardObject>, double> _lineFreeAt;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvane::engine {
+class Label;
+}
+
+namespace corvane::battle {
+
+class HealthBar;
+
+/// One squad's totals at the top of the battle screen.
+class SquadTotalsPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<SquadTotalsPanel>& f);
+
+  void Reset(float maxHealth);
+  void ShowHealth(float health);
+  void ShowSpeed(float speed) const;
+
+ private:
+  Ref<HealthBar> _bar;
+  Ref<engine::Label> _amount;
+  Ref<engine::Label> _speed;
+};
+
+}  // namespace corvane::battle

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+
+namespace corvane::engine {
+class Image;
+}
+
+namespace corvane::battle {
+
+/// One state icon of a status card.
+class UnitStateIndicator final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+
+  struct Look {
+    static void Describe(Fields<Look>& f);
+
+    std::string State;
+    engine::Sprite Icon;
+    bool Harmful = false;
+  };
+
+  static void Describe(Fields<UnitStateIndicator>& f);
+
+  /// The icon appears once the attack that applies the state has had time to land.
+  void SetVisual(const std::string& stateName);
+  void TweenOut();
+  void Reset();
+
+  /// Empty while the indicator is free.
+  const std::string& StateName() const { return _stateName; }
+
+ private:
+  void TweenIn();
+  void Shrink();
+
+  Ref<engine::Image> _icon;
+  Ref<engine::Image> _background;
+  std::vector<Look> _looks;
+  engine::Color _helpfulColor;
+  engine::Color _harmfulColor;
+  glm::vec2 _normalSize{20};
+
+  std::string _stateName;
+};
+
+}  // namespace corvane::battle

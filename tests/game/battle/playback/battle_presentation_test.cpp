@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/virtual_camera.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/codecs.h"
+#include "engine/scene/theme.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "game/app/shell_fixture.h"
+#include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/effects/battle_kelmar_charge_effect.h"
+#include "game/battle/playback/effects/shot_effect.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/screen/unit_state_indicator.h"
+#include "game/battle/playback/screen/unit_status_card.h"
+#include "support/test_project.h"
+
+namespace corvane::battle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct BattlePresentationTest : testing::Test {
+  BattlePresentationTest() {
+    Guard->Health = 100;
+    Guard->Overhead = Guard->Node();
+  }
+
+  UnitStatusCard& Card(const char* source) {
+    const auto card = engine::Instantiate<UnitStatusCard>(source, Canvas);
+    card->SetTarget(Guard);
+    return *card;
+  }
+  static engine::Image& Part(UnitStatusCard& card, std::string_view name) {
+    return *card.Node().FindDescendant(name)->GetComponent<engine::Image>();
+  }
+  static glm::vec2 Span(UnitStatusCard& card, std::string_view name) {
+    const engine::RectTransform& rect = Part(card, name).GetRect();
+    return Part(card, name).IsEnabled() ? glm::vec2(rect.AnchorMin().x, rect.AnchorMax().x) : glm::vec2(0);
+  }
+
+  test::TestProject Project;
+  engine::SceneObject& Canvas = Project.Build("<Canvas/>");
+  Ref<GuardObject> Guard = engine::Instantiate<GuardObject>("guards/guard");
+};
+
+TEST_F(BattlePresentationTest, ALivingGuardKeepsSomeHealthOnItsCardAndAHitLeavesATrail) {
+  UnitStatusCard& card = Card("battle/enemy_status_card");
+  card.SetHealth(1000, 0, false, 1000, 0);
+  card.SetHealth(10, 0, true, {}, {});
+  EXPECT_EQ(Span(card, "healthImage"), glm::vec2(0.95f, 1));
+  EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0, 0.95f));
+
+  card.SetHealth(-5, 0, true, {}, {});
+  Project.Seconds(1.2);
+  EXPECT_EQ(Span(card, "healthImage"), glm::vec2(0));
+  EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0));
+}
+
+TEST_F(BattlePresentationTest, TheChargeBarFillsOnceForEachLevelAndIsFullAtTheLast) {
+  UnitStatusCard& card = Card("battle/status_card");
+  for (const auto& [charge, fill, color] : std::vector<std::tuple<float, float, const char*>>{
+           {25, 0.25f, "accent"}, {150, 0.5f, "charge"}, {200, 0, "action"}, {300, 1, "action"}}) {
+    card.SetKelmar(charge, false);
+    EXPECT_EQ(Span(card, "energyImage").y, fill) << charge;
+    EXPECT_EQ(Part(card, "energyImage").GetColor(), engine::ThemeColor(color)) << charge;
+  }
+}
+
+TEST_F(BattlePresentationTest, AStateHasOneIconUntilItsLastRound) {
+  UnitStatusCard& card = Card("battle/status_card");
+  const auto iconsAfter = [&](double seconds) {
+    Project.Seconds(seconds);
+    return card.GetComponentsInChildren<UnitStateIndicator>().size();
+  };
+  for (const char* state : {"dodge_buff", "dodge_buff", "damage_buff"}) card.AddStateIndicator({state, 2});
+  EXPECT_EQ(iconsAfter(2), 0u);
+  card.RemoveStateIndicator({"damage_buff", 0});
+  card.RemoveStateIndicator({"dodge_buff", 1});
+  EXPECT_EQ(iconsAfter(1), 1u);
+  card.RemoveStateIndicator({"dodge_buff", 0});
+  EXPECT_EQ(iconsAfter(1), 0u);
+}
+
+TEST_F(BattlePresentationTest, ABurstCountsUpAndItsTextsGoByThemselves) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto textsAfter = [&](double seconds) {
+    Project.Seconds(seconds);
+    std::vector<std::string> texts;
+    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());
+    return texts;
+  };
+  const auto shot = StandardShotData::Factory::CreateData_Generic(false);
+  Project.Bus().Fire(GuardAttackStartedSignal{shot, -50, Guard, {}});
+  Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+
+  EXPECT_THAT(textsAfter(0.2), ElementsAre("150"));
+  EXPECT_THAT(textsAfter(0.3), ElementsAre("150", "150"));
+  EXPECT_THAT(textsAfter(0.5), ElementsAre("300"));
+  EXPECT_THAT(textsAfter(2), IsEmpty());
+}
+
+TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
+  Project.Build(R"(<BattleKelmarChargeEffectController aura="battle/aura" initialPoolSize="1"/>)");
+  const auto level = [&] {
+    const auto auras = Guard->GetComponentsInChildren<BattleKelmarChargeEffect>(engine::Inactive::Include);
+    return auras.size() == 1 ? auras.front()->Level() : -static_cast<int>(auras.size());
+  };
+  for (const auto& [charge, expected] : {std::pair{99.f, 0}, {100, 1}, {200, 2}, {300, 3}, {50, 0}, {299, 2}}) {
+    Project.Bus().Fire(GuardKelmarChangedSignal{Guard, charge});
+    EXPECT_EQ(level(), expected) << charge;
+  }
+  Project.Bus().Fire(BattleUnloadingSignal{});
+  EXPECT_EQ(level(), 0);
+}
+
+TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {
+  const auto camera = Project
+                          .Build(R"(<VirtualCamera_ScreenShake cameraBrain="brain">
+      <guardHit amplitude="2" frequency="3" fadeInTime="0.1" fadeOutTime="0.2"><noise position="1"/></guardHit>
+      <guardDestroyed amplitude="9" frequency="5" fadeInTime="0.1" fadeOutTime="0.2"><noise position="1"/></guardDestroyed>
+      <CameraBrain id="brain"/><VirtualCamera/></VirtualCamera_ScreenShake>)")
+                          .GetComponentInChildren<engine::VirtualCamera>();
+  for (int shake = 0; shake < 2; ++shake) {
+    Project.Bus().Fire(GuardHitSignal{});
+    Project.Frames(2);
+    const float reached = camera->Noise.AmplitudeGain;
+    EXPECT_GT(reached, 0);
+    EXPECT_EQ(camera->Noise.FrequencyGain, 3);
+
+    Project.Bus().Fire(GuardDestroyedSignal{});
+    Project.Bus().Fire(GuardHitSignal{});
+    EXPECT_EQ(camera->Noise.AmplitudeGain, reached);
+    EXPECT_EQ(camera->Noise.FrequencyGain, 5);
+    Project.Seconds(0.6);
+    EXPECT_FALSE(camera->Noise.Profile);
+  }
+}
+
+TEST_F(BattlePresentationTest, ALobbedShotClimbsAndLandsOnEitherSide) {
+  const auto shot = Project
+                        .Build(R"(<ShotEffect pathType="Lob" shotSpeed="10" waitTime="0.5">
+      <ParticleSystem id="muzzle" duration="0.2" playOnEnable="false"/>
+      <ParticleSystem id="travelling" burst="1" life="9" space="world" playOnEnable="false"/>
+      <ParticleSystem id="impact" duration="0.2" playOnEnable="false"/></ShotEffect>)")
+                        .GetComponent<ShotEffect>();
+  for (const float x : {10.f, -10.f}) {
+    Guard->GetTransform().SetPosition({x, 0, 0});
+    shot->SetTarget({Guard->GetTransform()});
+    shot->Play();
+    Project.Seconds(0.6);
+    const auto flying = shot->Node().Find("travelling")->GetComponent<engine::ParticleSystem>()->Particles();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_GT(flying[0].Position.y, 1);
+    EXPECT_NEAR(flying[0].Position.x, x / 2, 1.5);
+
+    Project.Seconds(1);
+    EXPECT_TRUE(shot->IsFinished());
+    EXPECT_EQ(shot->Node().Find("impact")->GetTransform().Position().x, x);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::battle
