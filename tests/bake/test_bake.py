@@ -40,7 +40,8 @@ class Sheets(InFolder):
     def colour_of(self, name: str):
         sheet = json.loads((self.root / "out/atlases/S.json").read_text())
         place = sheet["sprites"][name]
-        page = Image.open(io.BytesIO((self.root / "out/atlases" / sheet["pages"][place["page"]]).read_bytes()))
+        header, pixels = (self.root / "out/atlases" / sheet["pages"][place["page"]]).read_bytes().split(b"ENDHDR\n", 1)
+        page = Image.frombytes("RGBA", (int(header.split()[2]), int(header.split()[4])), pixels)
         return page.getpixel((place["x"] + place["w"] - 1, place["y"] + place["h"] - 1))
 
     def test_follows_shared_definitions_and_removed_sources(self):

@@ -6,7 +6,7 @@ import numpy as np
 from PIL import Image
 
 from .item import BakeError, Files
-from .sprite import Sprite, encode_png
+from .sprite import Sprite
 
 PAGE_SIZE = 2048
 PADDING = 4  # repeats each sprite's edge, so that filtering and the first mipmaps never reach a neighbour
@@ -18,13 +18,19 @@ def pack_sheet(sheet: str, sources: list[Files]) -> Files:
     places = _arrange(sprites)
     files, pages = {}, []
     for page in range(max(place["page"] for place in places.values()) + 1):
-        pages.append(f"{sheet}_{page}.png")
+        pages.append(f"{sheet}_{page}.pam")
         on_page = [(sprites[name], place) for name, place in places.items() if place["page"] == page]
-        files[f"atlases/{pages[-1]}"] = encode_png(_paint(on_page), compress_level=3)
+        files[f"atlases/{pages[-1]}"] = _encode_pam(_paint(on_page))
     entries = {name: places[name] | {"border": sprite.border, "scale": sprite.scale}
                for name, sprite in sorted(sprites.items())}
     files[f"atlases/{sheet}.json"] = json.dumps({"pages": pages, "sprites": entries}).encode()
     return files
+
+
+def _encode_pam(page: Image.Image) -> bytes:
+    """Uncompressed, so that the game streams a page to the GPU without decoding or keeping it."""
+    header = f"P7\nWIDTH {page.width}\nHEIGHT {page.height}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n"
+    return header.encode() + page.tobytes()
 
 
 def _collect(sheet: str, sources: list[Files]) -> dict[str, Sprite]:

@@ -1,8 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 
+#include "core/text.h"
 #include "engine/render/maths.h"
 
 namespace corvane::engine {
@@ -32,9 +35,45 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels, std::string name, Textur
 
 std::expected<std::shared_ptr<Texture>, std::string> Texture::Load(const std::filesystem::path& file,
                                                                    TextureOptions options) {
+  if (file.extension() == ".pam") return OpenPam(file, options);
   auto pixels = Bitmap::Load(file);
   if (!pixels) return std::unexpected(pixels.error());
   return Create(std::move(*pixels), file.stem().string(), options);
+}
+
+std::expected<std::shared_ptr<Texture>, std::string> Texture::OpenPam(const std::filesystem::path& file,
+                                                                      TextureOptions options) {
+  std::ifstream stream(file, std::ios::binary);
+  std::map<std::string, int> header;
+  for (std::string line; std::getline(stream, line) && line != "ENDHDR";) {
+    const auto words = SplitWords(line);
+    if (words.size() == 2) header[words[0]] = ParseInt(words[1]).value_or(0);
+  }
+
+  Bitmap size;
+  size.Width = header["WIDTH"];
+  size.Height = header["HEIGHT"];
+  const std::streamoff offset = stream.tellg();
+  const std::streamoff bytes = stream.seekg(0, std::ios::end).tellg() - offset;
+  if (!stream || header["DEPTH"] != 4 || std::min(size.Width, size.Height) < 1 ||
+      bytes / 4 != std::streamoff{size.Width} * size.Height) {
+    return std::unexpected(file.string() + ": The picture is missing or damaged.");
+  }
+
+  auto texture = Create(std::move(size), file.stem().string(), options);
+  texture->_file = file;
+  texture->_fileOffset = offset;
+  return texture;
+}
+
+void Texture::ReadRows(int first, std::span<uint8_t> target) const {
+  const std::streamoff start = std::streamoff{first} * Width() * BytesPerPixel(Format());
+  if (_file.empty()) {
+    std::copy_n(_pixels.Pixels.begin() + start, target.size(), target.begin());
+  } else if (std::ifstream stream(_file, std::ios::binary);
+             !stream.seekg(_fileOffset + start).read(reinterpret_cast<char*>(target.data()), std::ssize(target))) {
+    throw std::runtime_error(_file.string() + ": The picture can no longer be read.");
+  }
 }
 
 const std::shared_ptr<Texture>& Texture::SoftDisc() {
@@ -44,7 +83,7 @@ const std::shared_ptr<Texture>& Texture::SoftDisc() {
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
   const size_t pixelSize = BytesPerPixel(_pixels.Format);
-  if (BytesPerPixel(patch.Format) != int(pixelSize) || x < 0 || y < 0 || x + patch.Width > Width() ||
+  if (!_file.empty() || BytesPerPixel(patch.Format) != int(pixelSize) || x < 0 || y < 0 || x + patch.Width > Width() ||
       y + patch.Height > Height()) {
     throw std::invalid_argument("The patch does not fit the texture " + _name + ".");
   }

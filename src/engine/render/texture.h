@@ -3,6 +3,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -32,6 +33,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
 
   static std::shared_ptr<Texture> Create(Bitmap pixels, std::string name = {}, TextureOptions options = {});
+  /// A PNG or JPEG is decoded now. An uncompressed PAM stays in its file, and takes memory only on the GPU once drawn.
   static std::expected<std::shared_ptr<Texture>, std::string> Load(const std::filesystem::path& file,
                                                                    TextureOptions options = {});
   /// A white disc that fades smoothly to its rim: glows, sparks, shadows. Its middle column suits a beam.
@@ -43,7 +45,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Width() const { return _pixels.Width; }
   int Height() const { return _pixels.Height; }
   glm::vec2 Size() const { return {_pixels.Width, _pixels.Height}; }
+  PixelFormat Format() const { return _pixels.Format; }
+  /// Without any pixels for a picture that stays in its file.
   const Bitmap& Pixels() const { return _pixels; }
+  /// Fills `target` with whole rows, from row `first` on. Throws when the picture's file can no longer be read.
+  void ReadRows(int first, std::span<uint8_t> target) const;
   const TextureOptions& Options() const { return _options; }
 
   /// Copies `patch` to (x, y) from the top left: a new glyph, a video frame. It must fit, and have the same format.
@@ -53,7 +59,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Rows TakeChangedRows() const { return std::exchange(_changed, {}); }
 
  private:
+  static std::expected<std::shared_ptr<Texture>, std::string> OpenPam(const std::filesystem::path& file,
+                                                                      TextureOptions options);
+
   Bitmap _pixels;
+  std::filesystem::path _file;
+  std::streamoff _fileOffset = 0;
   std::string _name;
   TextureOptions _options;
   mutable Rows _changed;

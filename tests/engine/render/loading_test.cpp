@@ -97,5 +97,17 @@ TEST(Atlas, FindsSpritesAndNamesAFaultyFile) {
   EXPECT_THAT(load(R"({"w":1,"h":1})").error(), HasSubstr("page.png"));
 }
 
+TEST(Texture, AnUncompressedPictureIsReadFromItsFileUnlessCutShort) {
+  const platform::TemporaryFolder folder;
+  const std::string picture = "P7\nWIDTH 1\nHEIGHT 2\nDEPTH 4\nMAXVAL 255\nENDHDR\nabcdefgh";
+  platform::WriteFileAtomically(folder / "page.pam", picture);
+  std::array<uint8_t, 4> row{};
+  Texture::Load(folder / "page.pam").value()->ReadRows(1, row);
+  EXPECT_THAT(row, testing::ElementsAre('e', 'f', 'g', 'h'));
+
+  platform::WriteFileAtomically(folder / "page.pam", picture.substr(0, picture.size() - 1));
+  EXPECT_THAT(Texture::Load(folder / "page.pam").error(), HasSubstr("page.pam"));
+}
+
 }  // namespace
 }  // namespace corvane::engine

@@ -9,7 +9,7 @@ namespace corvane::engine {
 namespace {
 
 void Allocate(const Texture& texture) {
-  const bool coverage = texture.Pixels().Format == PixelFormat::Coverage;
+  const bool coverage = texture.Format() == PixelFormat::Coverage;
   glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
                coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   if (!coverage) return;
@@ -27,21 +27,21 @@ void Premultiply(std::span<uint8_t> rgba) {
   }
 }
 
+// In strips, so that a large picture never needs a copy of its own size.
 void Upload(const Texture& texture, Texture::Rows rows) {
-  const Bitmap& bitmap = texture.Pixels();
-  const size_t rowSize = size_t(bitmap.Width) * BytesPerPixel(bitmap.Format);
-  std::span<const uint8_t> pixels =
-      std::span(bitmap.Pixels).subspan(rows.First * rowSize, (rows.End - rows.First) * rowSize);
-  if (pixels.empty()) return;
+  constexpr int StripRows = 64;
+  const size_t rowSize = size_t(texture.Width()) * BytesPerPixel(texture.Format());
+  if (rowSize == 0 || rows.First == rows.End) return;
 
-  std::vector<uint8_t> premultiplied;
-  if (bitmap.Format == PixelFormat::Rgba) {
-    premultiplied.assign(pixels.data(), pixels.data() + pixels.size());
-    Premultiply(premultiplied);
-    pixels = premultiplied;
+  std::vector<uint8_t> strip;
+  for (int first = rows.First; first < rows.End; first += StripRows) {
+    const int count = std::min(StripRows, rows.End - first);
+    strip.resize(count * rowSize);
+    texture.ReadRows(first, strip);
+    if (texture.Format() == PixelFormat::Rgba) Premultiply(strip);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count,
+                    texture.Format() == PixelFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, bitmap.Width, rows.End - rows.First,
-                  bitmap.Format == PixelFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (texture.Options().Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
