@@ -143,7 +143,7 @@ void BattlePlaybackController::Resume() {
 void BattlePlaybackController::Skip() {
   if (!_hasStarted) return;
   _replay.Stop();
-  _routines.Start(EndBattle());
+  _replay = _routines.Start(EndBattle());
 }
 
 void BattlePlaybackController::Abandon() {
@@ -248,6 +248,7 @@ void BattlePlaybackController::HandleSequenceWithoutAttack() const {
 }
 
 Routine BattlePlaybackController::EndBattle() {
+  co_await WaitWhile([this] { return _screen && !_screen->HasArrived(); });
   _resources.ReportUnloadedForAnalytics();
   UnloadBattle();
   co_await NextFrame();

@@ -15,6 +15,8 @@ class IBattleScreen {
  public:
   virtual ~IBattleScreen() = default;
 
+  /// The change to this screen is complete. An outcome that opened before that would be closed by it.
+  virtual bool HasArrived() const = 0;
   /// Empty when the screen has none for that unit.
   virtual Ref<IUnitStatusCard> StatusCardOf(int teamIndex, int unitIndex) const = 0;
   virtual void SetupTurnPanel(const std::vector<Ref<GuardObject>>& playerGuards,

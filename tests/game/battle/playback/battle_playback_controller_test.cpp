@@ -28,6 +28,7 @@ struct Silence final : Object, app::IAudioController {
 };
 
 struct Screen final : Object, IBattleScreen {
+  bool HasArrived() const override { return true; }
   Ref<IUnitStatusCard> StatusCardOf(int, int) const override { return {}; }
   void SetupTurnPanel(const FakeResources::Squad&, const FakeResources::Squad&, const std::vector<Round>&) override {}
   void ShiftTurnPanel() override {}
@@ -51,7 +52,8 @@ Action Burn(int team, int unit, double health) {
 /// The player's first unit has no place on the field; each side's guard has 100 health.
 struct BattlePlaybackTest : testing::Test, Object {
   BattlePlaybackTest() {
-    Project.Build(R"(<BattleField><Object id="cameraContainer"/></BattleField>)");
+    Project.Build(R"(<BattleField><Object id="cameraContainer"/><TimelineController id="timelineController"/>
+                     </BattleField>)");
     Project.Provide<Silence, app::IAudioController>();
     Project.Services().BindValue(Platform);
     Driver = Project.Provide<BattlePlaybackController, IBattleProgress>();

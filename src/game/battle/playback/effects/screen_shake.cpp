@@ -41,14 +41,12 @@ void VirtualCamera_ScreenShake::ShakeOverRide(const ScreenShakeSettings& setting
   const float gain = _shaken ? _shaken->Noise.AmplitudeGain : 0;
   SetDefaultNoiseProfile();
   _shaken = _cameraBrain->LiveCamera();
-  if (!_shaken) return;
-  _ownNoise = _shaken->Noise;
-  StartRoutine(Run(settings, gain));
+  if (_shaken) StartRoutine(Run(settings, gain));
 }
 
 void VirtualCamera_ScreenShake::SetDefaultNoiseProfile() {
   StopAllRoutines();
-  if (const auto camera = std::exchange(_shaken, {})) camera->Noise = _ownNoise;
+  if (const auto camera = std::exchange(_shaken, {})) camera->Noise = {};
 }
 
 Routine VirtualCamera_ScreenShake::Run(ScreenShakeSettings settings, float gain) {

@@ -46,8 +46,6 @@ class VirtualCamera_ScreenShake final : public engine::Component {
   ScreenShakeSettings _guardDestroyed;
 
   Ref<engine::VirtualCamera> _shaken;
-  /// What that camera had before, such as the sway of a close-up.
-  engine::CameraNoise _ownNoise;
 };
 
 }  // namespace corvane::battle

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/battle/playback/guard_object.h"
 
 namespace corvane::battle {
 
@@ -26,6 +27,7 @@ void ShotEffect::Play() {
   if (Targets.empty()) return Stop();
 
   SetActive(true);
+  if (Guard) GetTransform().SetPosition(Guard->GameObjectToTarget->GetTransform().Position());
   _isFinished = false;
   _hasStarted = true;
   const std::size_t projectiles = _specialPattern == SpecialPattern::IndividualProjectiles ? Targets.size() : 1;

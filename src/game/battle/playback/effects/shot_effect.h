@@ -10,7 +10,8 @@ class ParticleSystem;
 namespace corvane::battle {
 
 /// A shot made of three particle systems: a muzzle flash, particles that are steered to the target, and an impact.
-/// The travelling system keeps its particles in world space. Without a target the shot finishes at once.
+/// The travelling system keeps its particles in world space. It leaves from its guard, if it has one;
+/// without a target it finishes at once.
 class ShotEffect final : public engine::Component, public IBattleEffect, public IBattleEffectTargeted {
  public:
   /// Where a special shot lands: nowhere, on each target after a flight of its own, or on all of them after one.

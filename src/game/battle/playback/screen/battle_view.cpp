@@ -63,6 +63,8 @@ void BattleView::Construct(Ref<IBattlePlaybackController> playback, Ref<app::IAu
 
   _playback->OnPlaybackCompleted += {this, &BattleView::Close};
   Bus().Subscribe(this, &BattleView::OnViewRequested);
+  Bus().Subscribe<app::ViewChangedSignal>(
+      {this, [this](const app::ViewChangedSignal& change) { _hasArrived = change.State == State; }});
   Bus().Subscribe(this, &BattleView::UpdateInterface);
   Bus().Subscribe(this, &BattleView::OnGuardDestroyed);
   Bus().Subscribe<BattleUnloadingSignal>({this, &BattleView::HideUnitInformationPanels});
@@ -87,16 +89,16 @@ void BattleView::OnLoad(const app::ViewData& data) {
   _audio->ClearAudio(app::AudioKind::Background);
   _audio->PlayBackground(app::Music::Battle);
   FadeIn({}, FadeInSeconds, 0, true);
-  _isCurrent = _isActive = true;
+  _isActive = true;
 }
 
 // The screen controller drops a request for the screen that it shows, as when an outcome's battle is watched again.
 void BattleView::OnViewRequested(const app::ChangeViewSignal& request) {
-  if (request.State == State && _isCurrent && !_isActive) Load(request.Data);
+  if (request.State == State && _hasArrived && !_isActive && !IsTransitioning) Load(request.Data);
 }
 
 void BattleView::OnDispose() {
-  _isCurrent = false;
+  _hasArrived = false;
   Close();
 }
 

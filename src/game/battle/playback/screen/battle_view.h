@@ -58,6 +58,7 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   void Construct(Ref<IBattlePlaybackController> playback, Ref<app::IAudioController> audio,
                  Ref<tutorial::IFTUEController> tutorial, Ref<ui::HandheldActivityController> blocker);
 
+  bool HasArrived() const override { return _hasArrived; }
   Ref<IUnitStatusCard> StatusCardOf(int teamIndex, int unitIndex) const override;
   void SetupTurnPanel(const std::vector<Ref<GuardObject>>& playerGuards,
                       const std::vector<Ref<GuardObject>>& opponentGuards, const std::vector<Round>& rounds) override;
@@ -112,7 +113,7 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<ui::HandheldActivityController> _blocker;
 
-  bool _isCurrent = false;
+  bool _hasArrived = false;
   /// A replay is on the screen.
   bool _isActive = false;
   /// The pause menu is open, or opens as soon as the replay has started.
