@@ -12,6 +12,8 @@ namespace corvane::economy {
 inline constexpr const char* SalaryLeaderboard = "arenaLeaderboard";
 /// The key under which the game's own backend publishes its table, for a deployment that names none.
 inline constexpr std::string_view OwnBackendApiKey = "corvane";
+/// The currency type of a slot that opens by itself; its cost is the level.
+inline constexpr std::string_view OpensAtLevel = "LEVEL";
 
 /// The first document of each kind that belongs to the key. None when no document does.
 std::optional<SalaryDetailsResponsePayload> SalaryTableOf(std::span<const Shared<SalaryDetailsCollection>> documents,

@@ -32,7 +32,7 @@ class IShopController : public app::IGSInitialize {
   virtual const Products& AllGSProducts() const = 0;
   /// A product's countdowns and texts; empty for an unknown id.
   virtual Ref<ProductListing> Listing(int productId) const = 0;
-  /// Checks the price, buys and shows the rewards. Ends in `ProductPurchasedSignal` or `ProductNotPurchasedSignal`.
+  /// Checks the price, buys and shows the rewards. A purchase that fails fires `ProductNotPurchasedSignal`.
   virtual void PurchaseProduct(int backendProductId) = 0;
 
   virtual const std::vector<ShopTab>& Tabs() const = 0;
@@ -40,7 +40,7 @@ class IShopController : public app::IGSInitialize {
   virtual const std::map<std::string, Products>& ProductLists() const = 0;
   /// The lists of the tab's client cases, one after the other.
   virtual Products ProductsOf(const ShopTabs& tab) const = 0;
-  /// From the shop's sheet, or else the items'.
+  /// From the shop's sheet, or else the first other that has it.
   virtual Async<engine::Sprite> GetProductSprite(std::string spriteName) = 0;
 
   /// Marks every visible product of the tab as seen.

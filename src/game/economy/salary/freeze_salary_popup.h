@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "game/economy/rewards/reward_element.h"
+#include "game/economy/salary/salary_signals.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class LocalizedText;
+}
+namespace corvane::ui {
+class PurchaseButtonMolecule;
+}
+
+namespace corvane::economy {
+
+class ISalaryController;
+class SalaryService;
+
+/// One option of the freeze popup: what a clip pays, for how long, and at what price.
+class FreezeSalaryItem final : public engine::Component {
+ public:
+  static void Describe(Fields<FreezeSalaryItem>& f);
+  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service, Ref<RewardElement::Factory> elements);
+  /// Once.
+  void Show(const Clipsegment& segment, const FreezeCost& option);
+
+ private:
+  void Buy();
+
+  Ref<ISalaryController> _salary;
+  Ref<SalaryService> _service;
+  Ref<RewardElement::Factory> _elements;
+  Ref<engine::LocalizedText> _timeLengthLabel;
+  Ref<engine::LocalizedText> _clipsLabel;
+  Ref<engine::SceneObject> _rewardContent;
+  Ref<ui::PurchaseButtonMolecule> _button;
+  FreezeCost _option;
+};
+
+/// The freeze options of a segment. It closes when one was bought.
+class FreezeSalaryPopup final : public ui::BasePopup {
+ public:
+  using Signal = OpenSalaryFreezePopupSignal;
+
+  static void Describe(Fields<FreezeSalaryPopup>& f);
+  void Construct(SignalBus& bus, Ref<SalaryService> service);
+  void Show(const Signal& signal);
+
+ private:
+  Ref<SalaryService> _service;
+  Ref<engine::SceneObject> _container;
+  engine::Template _option;
+};
+
+}  // namespace corvane::economy

@@ -1,0 +1,174 @@
+#include "game/economy/salary/salary_view.h"
+
+#include "core/codec.h"
+#include "core/log.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/battle/flow/model/battle_summary.h"
+#include "game/data/assets/show_sprite.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_extension.h"
+#include "game/economy/salary/i_salary_controller.h"
+#include "game/economy/salary/salary_rank.h"
+#include "game/economy/salary/salary_segment.h"
+#include "game/economy/salary/salary_service.h"
+#include "game/ui/header/header_signals.h"
+#include "game/ui/label_timer.h"
+
+namespace corvane::economy {
+namespace {
+
+std::string DurationText(int seconds) {
+  const TermedSpan span = ClipSpan(seconds);
+  return engine::Localize("Interface/Salary/clipDuration",
+                          {{"AMOUNT", std::to_string(span.Amount)}, {"TIME_UNIT", engine::Localize(span.Term)}});
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(SalaryView);
+
+void SalaryView::Describe(Fields<SalaryView>& f) {
+  f.Base<BaseView>();
+  f("emblem", &SalaryView::_emblem).Required();
+  f("segmentName", &SalaryView::_segmentName).Required();
+  f("arenaRank", &SalaryView::_position).Required();
+  f("rewardTimerLabel", &SalaryView::_rewardTimerLabel).Required();
+  f("allFull", &SalaryView::_allFull).Required();
+  f("collectButton", &SalaryView::_collectButton).Required();
+  f("contentRewards", &SalaryView::_contentRewards).Required();
+  f("contentRanks", &SalaryView::_contentRanks).Required();
+  f("contentClips", &SalaryView::_contentClips).Required();
+  f("rankList", &SalaryView::_rankList).Required();
+  f("rankRow", &SalaryView::_rankRow).Required();
+  f("clipSlot", &SalaryView::_clipSlot).Required();
+  f.Operation("Claim", &SalaryView::Claim);
+}
+
+void SalaryView::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
+                           Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
+                           Ref<RewardElement::Factory> elements) {
+  _salary = std::move(salary);
+  _service = std::move(service);
+  _character = std::move(character);
+  _assets = std::move(assets);
+  _elements = std::move(elements);
+}
+
+void SalaryView::OnLoad(const app::ViewData&) {
+  SetActive(true);
+  _salary->CheckBalance();
+  _salary->OnSalaryRewardTableReceived += {this, &SalaryView::OnTableReceived};
+  _salary->OnSalaryDetailsReceived += {this, &SalaryView::OnDetailsReceived};
+  _salary->OnClaimSalaryReceived += {this, &SalaryView::OnClaimed};
+  _character->OnCharacterChanged += {this, &SalaryView::ShowRanks};
+  backend::ScriptMessage_PLAYER_ATTACKED::Listener() += {this, &SalaryView::OnPlayerAttacked};
+  _salary->GetSalaryRewardTable();
+  FadeIn();
+  Bus().Fire(ui::HeaderBackstepSignal{"Common/Salary", {this, [this] { GoTo(app::States::Salary); }}});
+}
+
+void SalaryView::OnDispose() {
+  _salary->OnSalaryRewardTableReceived.RemoveAll(*this);
+  _salary->OnSalaryDetailsReceived.RemoveAll(*this);
+  _salary->OnClaimSalaryReceived.RemoveAll(*this);
+  _character->OnCharacterChanged.RemoveAll(*this);
+  backend::ScriptMessage_PLAYER_ATTACKED::Listener().RemoveAll(*this);
+  _rewardTimerLabel->TerminateTimer();
+  _contentClips->DestroyChildren();
+}
+
+void SalaryView::OnTableReceived() {
+  for (const auto& row : std::exchange(_rows, {})) row->Node().DestroyNow();
+  for (const Clipsegment& segment : _service->Segments()) {
+    const int index = static_cast<int>(_rows.size());
+    _rows.emplace_back(engine::Instantiate<SalaryRank>(_rankRow, _contentRanks))->SetSegment(segment, index);
+  }
+  ShowRanks();
+  _collectButton->SetInteractable(CanClaim());
+  _salary->GetSalaryRewardDetails(false);
+}
+
+void SalaryView::OnDetailsReceived() {
+  _contentRewards->DestroyChildren();
+  _collectButton->SetInteractable(CanClaim());
+  const Shared<PlayerSalaryDetails> details = _salary->RewardsDetails();
+  if (!details) return;
+  ShowClips(*details);
+  _elements->Create(ToRewards(details->TotalRewards), _contentRewards);
+  ShowRanks();
+  IsLoadingCompleted = true;
+}
+
+void SalaryView::OnClaimed() {
+  _salary->GetSalaryRewardDetails(true);
+}
+
+void SalaryView::OnPlayerAttacked(const backend::ScriptMessage& message) {
+  const auto battle = TryFromJson<battle::BattleSummary>(message.Data);
+  if (!battle) return Log::Error("SalaryView: {}", battle.error().what());
+  const bool lostRank =
+      battle->WinningPlayerID == battle->Attacker.PlayerID && battle->Attacker.RankBefore > battle->Defender.RankBefore;
+  if (lostRank) _salary->GetSalaryRewardDetails(false);
+}
+
+bool SalaryView::CanClaim() const {
+  return _salary->RewardsDetails() && IsClaimable(*_salary->RewardsDetails());
+}
+
+void SalaryView::Claim() {
+  if (CanClaim()) _salary->ClaimSalary();
+}
+
+void SalaryView::ShowPosition() {
+  const int index = _service->Index();
+  if (index < 0) return;
+  data::ShowOverrideSprite(_emblem, _assets->GetRank(index));
+  _segmentName->SetTerm(SalaryRankTerm(index));
+  data::BindCount(*_position, _character->Rank());
+}
+
+void SalaryView::ShowClips(const PlayerSalaryDetails& details) {
+  const auto& table = _salary->SalaryDetails();
+  if (!table || !table->ClipDetails) return;
+  _contentClips->DestroyChildren();
+  const std::string duration = DurationText(_service->ClipDuration());
+  Shared<Clip> filling;
+  for (int slot = 0; slot < std::ssize(table->ClipDetails->Clips); ++slot) {
+    const auto widget = engine::Instantiate<SalarySegment>(_clipSlot, _contentClips);
+    if (slot >= details.ClipsUnlockedByPlayer) {
+      widget->ShowLocked(table->ClipDetails->Clips[slot]);
+      continue;
+    }
+    const Shared<Clip> clip = slot < std::ssize(details.Clips) ? details.Clips[slot] : nullptr;
+    if (clip && !clip->IsFull()) filling = clip;
+    widget->ShowOwned(clip, duration);
+  }
+  _allFull->SetActive(!filling);
+  _rewardTimerLabel->Node().GetParent()->SetActive(static_cast<bool>(filling));
+  if (filling) _rewardTimerLabel->Timer().SetTimer(filling->TimeToFill);
+}
+
+void SalaryView::ShowRanks() {
+  ShowPosition();
+  const auto& details = _salary->RewardsDetails();
+  const auto freeze = details ? std::optional(FreezeSummaryOf(*details)) : std::nullopt;
+  for (const auto& row : _rows) row->SetClipDetails(_character->Rank(), freeze);
+
+  // Every change of the wallet comes here too, and must not take the list from under the player's finger.
+  const auto own = std::ranges::find_if(_rows, [](const auto& row) { return row->IsInPlayerRange(); });
+  if (own != _rows.end() && std::exchange(_playerRow, *own) != *own) ScrollTo(**own);
+}
+
+void SalaryView::ScrollTo(const SalaryRank& row) {
+  ViewRect().RebuildLayout();
+  // At this share of the way down the list, a row is at the same share of the viewport, so always within it.
+  const int last = std::max(_contentRanks->ChildCount() - 1, 1);
+  _rankList->SetVerticalNormalizedPosition(1 -
+                                           static_cast<float>(row.Node().SiblingIndex()) / static_cast<float>(last));
+}
+
+}  // namespace corvane::economy

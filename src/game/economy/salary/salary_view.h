@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "game/app/base_view.h"
+#include "game/backend/script_messages.h"
+#include "game/economy/model/salary.h"
+#include "game/economy/rewards/reward_element.h"
+
+namespace corvane::engine {
+class Button;
+class LocalizedText;
+class ScrollView;
+}  // namespace corvane::engine
+namespace corvane::ui {
+class LabelTimer;
+}
+
+namespace corvane::economy {
+
+class ISalaryController;
+class SalaryRank;
+class SalaryService;
+
+/// The salary screen: the player's rank, the clips, what a claim pays, and the pay of every rank.
+class SalaryView final : public app::BaseView {
+ public:
+  static void Describe(Fields<SalaryView>& f);
+  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
+                 Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
+                 Ref<RewardElement::Factory> elements);
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+
+  void OnTableReceived();
+  void OnDetailsReceived();
+  void OnClaimed();
+  void OnPlayerAttacked(const backend::ScriptMessage& message);
+  void Claim();
+  bool CanClaim() const;
+
+  void ShowPosition();
+  void ShowClips(const PlayerSalaryDetails& details);
+  void ShowRanks();
+  void ScrollTo(const SalaryRank& row);
+
+  Ref<ISalaryController> _salary;
+  Ref<SalaryService> _service;
+  Ref<backend::ICharacterController> _character;
+  Ref<data::UiAssetService> _assets;
+  Ref<RewardElement::Factory> _elements;
+
+  Ref<engine::Image> _emblem;
+  Ref<engine::LocalizedText> _segmentName;
+  Ref<engine::LocalizedText> _position;
+  /// Shown through its parent, in turns with `_allFull`.
+  Ref<ui::LabelTimer> _rewardTimerLabel;
+  Ref<engine::SceneObject> _allFull;
+  Ref<engine::Button> _collectButton;
+  Ref<engine::SceneObject> _contentRewards;
+  Ref<engine::SceneObject> _contentRanks;
+  Ref<engine::SceneObject> _contentClips;
+  Ref<engine::ScrollView> _rankList;
+  engine::Template _rankRow;
+  engine::Template _clipSlot;
+
+  std::vector<Ref<SalaryRank>> _rows;
+  /// The row that the list last scrolled to.
+  Ref<SalaryRank> _playerRow;
+};
+
+}  // namespace corvane::economy

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/economy/shop/shop_redirect_popup_signal.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class LocalizedText;
+}  // namespace corvane::engine
+
+namespace corvane::economy {
+
+/// Says which currency is short and where it is earned, and offers the way to the shop.
+class ShopRedirectPopup final : public ui::BasePopup {
+ public:
+  using Signal = ShopRedirectPopupSignal;
+
+  static void Describe(Fields<ShopRedirectPopup>& f);
+  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  void OnClosed() override { _signal.OnClose(); }
+  void OnShopButtonClicked();
+
+  Ref<SignalBus> _signalBus;
+  Ref<data::UiAssetService> _assets;
+  Ref<engine::Image> _currency;
+  Ref<engine::LocalizedText> _message;
+  Signal _signal;
+};
+
+}  // namespace corvane::economy

@@ -1,0 +1,152 @@
+#include "game/economy/shop/shop_view.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/scroll_view.h"
+#include "game/economy/shop/shop_product.h"
+#include "game/economy/shop/shop_tab_button.h"
+#include "game/economy/shop/shop_view_load_params.h"
+#include "game/ui/header/header_signals.h"
+
+namespace corvane::economy {
+namespace {
+
+constexpr Logger ViewLog("ShopView: ");
+
+}  // namespace
+
+CORVANE_COMPONENT(ShopView);
+
+void ShopView::Shelf::Describe(Fields<Shelf>& f) {
+  f("tile", &Shelf::Tile).Required();
+  f("content", &Shelf::Content).Required();
+}
+
+ShopProduct& ShopView::Shelf::TakeTile() {
+  Content->SetActive(true);
+  if (InUse == Tiles.size()) Tiles.push_back(engine::Instantiate<ShopProduct>(Tile, Content));
+  return *Tiles[InUse++];
+}
+
+void ShopView::Shelf::Clear() {
+  for (; InUse > 0; --InUse) Tiles[InUse - 1]->Clear();
+  Content->SetActive(false);
+}
+
+void ShopView::Describe(Fields<ShopView>& f) {
+  f.Base<BaseView>();
+  f("tabContent", &ShopView::_tabContent).Required();
+  f("scrollRect", &ShopView::_scrollRect).Required();
+  f("tabButtonPrefab", &ShopView::_tabButtonPrefab).Required();
+  f("small", &ShopView::_small).Required();
+  f("large", &ShopView::_large).Required();
+}
+
+void ShopView::Construct(Ref<IShopController> shop) {
+  _shop = std::move(shop);
+  Bus().Subscribe(this, &ShopView::OnProductRefilled);
+  Bus().Subscribe<BackendProductUpdatedSignal>(
+      {this, [this](const BackendProductUpdatedSignal& signal) { OnProductChanged(signal.GSProduct->ProductID); }});
+  Bus().Subscribe<ProductExpiredSignal>(
+      {this, [this](const ProductExpiredSignal& signal) { OnProductChanged(signal.ProductId); }});
+  Bus().Subscribe<ProductStartDateFulfilledSignal>(
+      {this, [this](const ProductStartDateFulfilledSignal& signal) { OnProductChanged(signal.ProductId); }});
+}
+
+void ShopView::OnLoad(const app::ViewData& data) {
+  SetActive(true);
+  if (_shopTabButtons.empty()) PopulateTabs();
+  FadeIn();
+  Bus().Fire(ui::HeaderBackstepSignal{"Common/Shop", {this, [this] { GoTo(app::States::Shop); }}});
+
+  const auto* params = std::any_cast<ShopViewLoadParams>(&data);
+  const Ref<ShopTabButton> wanted = params && params->SelectedProduct ? TabOf(*params->SelectedProduct) : nullptr;
+  Select(wanted ? wanted : FirstStaticTab());
+}
+
+void ShopView::OnDispose() {
+  Select(nullptr);
+}
+
+void ShopView::PopulateTabs() {
+  for (const ShopTab& tab : _shop->Tabs()) {
+    const auto button = engine::Instantiate<ShopTabButton>(_tabButtonPrefab, _tabContent);
+    button->SetButton(tab, {this, [this, button] { Select(button); }});
+    _shopTabButtons.push_back(button);
+  }
+  CheckTabButtonsVisibility();
+}
+
+Ref<ShopTabButton> ShopView::TabOf(const BackendProduct& product) const {
+  const std::string clientCase = product.ClientFields ? product.ClientFields->ClientCase : "";
+  if (clientCase.empty()) ViewLog.Error("Load params client case is null or empty!");
+  for (const auto& button : _shopTabButtons) {
+    const auto& cases = button->Tab().ClientCaseList;
+    if (std::ranges::find(cases, clientCase, &ShopTabClientCase::ClientCase) != cases.end()) return button;
+  }
+  return nullptr;
+}
+
+Ref<ShopTabButton> ShopView::FirstStaticTab() const {
+  for (const auto& button : _shopTabButtons) {
+    if (button->Tab().Visibility() == ShopTabVisibility::Static) return button;
+  }
+  return nullptr;
+}
+
+void ShopView::Select(const Ref<ShopTabButton>& button) {
+  if (button == _selectedTab) return;
+  if (const auto left = std::exchange(_selectedTab, button)) {
+    left->SetHighlighted(false);
+    _shop->CheckProductsSeen(left->Tab());
+  }
+  _small.Clear();
+  _large.Clear();
+  if (!button) return;
+  button->SetHighlighted(true);
+  FillShelves();
+  _scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void ShopView::FillShelves() {
+  using enum ClientFields::PrefabTypes;
+  for (const auto& product : _shop->ProductsOf(_selectedTab->Tab())) {
+    const auto size = product->ClientFields->PrefabType();
+    if (size != Small && size != Large) {
+      ViewLog.Error("Prefab type: {} => ignoring...", EnumName(size));
+      continue;
+    }
+    Shelf& shelf = size == Large ? _large : _small;
+    shelf.TakeTile().SetProduct(product->ProductID, _shop->ProductSeen(product->ProductID));
+  }
+}
+
+void ShopView::CheckTabButtonsVisibility() {
+  for (const auto& button : _shopTabButtons) {
+    const bool hasProducts = _shop->TabHasVisibleProducts(button->Tab());
+    button->SetHasProducts(hasProducts);
+    if (!hasProducts && button == _selectedTab) Select(FirstStaticTab());
+  }
+}
+
+Ref<ShopProduct> ShopView::TileOf(int productId) const {
+  for (const Shelf* shelf : {&_large, &_small}) {
+    for (const auto& tile : shelf->Tiles) {
+      if (tile->ProductID() == productId) return tile;
+    }
+  }
+  return nullptr;
+}
+
+void ShopView::OnProductChanged(int productId) {
+  if (const auto tile = TileOf(productId)) tile->UpdateProduct();
+  CheckTabButtonsVisibility();
+}
+
+void ShopView::OnProductRefilled(const ProductRefillTimerElapsedSignal& signal) {
+  if (const auto tile = TileOf(signal.ProductId)) tile->OnPurchaseCountUpdated();
+}
+
+}  // namespace corvane::economy
