@@ -11,8 +11,16 @@
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::crafting {
+namespace {
 
 using items::ItemData;
+
+ItemData AsLoss(ItemData spent) {
+  spent.Count = -std::abs(spent.Count.value_or(0));
+  return spent;
+}
+
+}  // namespace
 
 void CraftingService::LevelItem(Permission permission, const ItemData& item, int targetLevel,
                                 backend::OnSuccess<LevelItemResponse> callback, OnFailure onFailure) {
@@ -127,8 +135,14 @@ void CraftingService::ApplyLevelling(const ItemData& old, const Shared<LevelItem
   levelled.EquipmentId = old.EquipmentId;
   levelled.Count = 1;
 
+  // The answer does not list the consumables that the backend has taken.
+  std::vector<ItemData> deltas{levelled};
+  if (const auto cost = GetLevelingCost(old, levelled.Level.value_or(1))) {
+    for (const ItemData& spent : cost->UpgradeDetails.Consumables) deltas.push_back(AsLoss(spent));
+  }
+
   OnInventoryItemsChanged({stack});
-  OnInventoryModified({levelled});
+  OnInventoryModified(deltas);
   _bus.Fire(ItemData::ChangeSignal{.LevelItemDetails = details});
   _bus.Fire(items::ItemSelectedSignal{stack});
 }
@@ -157,8 +171,7 @@ void CraftingService::ApplyUpgrade(ItemData old, const Shared<UpgradingItemDetai
 
 void CraftingService::ReportNewItem(std::vector<ItemData> deltas, const Shared<UpgradingItemDetails>& details) {
   deltas.emplace_back(details->NewItemData).Count = 1;
-  for (const ItemData& spent : details->ItemsData)
-    deltas.emplace_back(spent).Count = -std::abs(spent.Count.value_or(0));
+  for (const ItemData& spent : details->ItemsData) deltas.push_back(AsLoss(spent));
   OnInventoryModified(deltas);
   _bus.Fire(ItemData::ChangeSignal{.UpgradeDetails = details});
   _bus.Fire(items::ItemSelectedSignal{details->NewItemData});

@@ -18,6 +18,7 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<CraftingService>().As<ICraftingService>().NonLazy();
   container.Bind<DismantlingService>().NonLazy();
   container.Bind<ItemCollectionService>();
+  app::BindLocalView(container, app::States::Collection, "collection/collection_view");
 }
 
 }  // namespace

@@ -9,14 +9,6 @@ namespace {
 using items::ItemCategory;
 using items::ItemData;
 
-struct OpenFeatures final : Object, app::IFeatureController {
-  bool FeatureActive(std::string_view) const override { return true; }
-  bool FeatureActive(std::string_view, int&) const override { return true; }
-  bool FeatureActive(const platform::BackendRequest&) const override { return true; }
-  int GetLevelForNextFeatureUnlock(int) const override { return -1; }
-  bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
-};
-
 struct SquadTest : test::ItemsFixture {
   static constexpr std::string_view Holdings = R"({
     "basic_items": [{"itemID": 3, "level": 9, "itemCount": 2}, {"itemID": 9, "level": 5, "itemCount": 1},
@@ -26,7 +18,7 @@ struct SquadTest : test::ItemsFixture {
                      {"itemID": 1, "itemCount": 1, "unlocked": true}]})";
 
   SquadTest() {
-    container->Bind<OpenFeatures>().As<app::IFeatureController>();
+    container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
     container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
     container->Bind<GuardSquadController>().As<ISquadController>();
     container->Bind<EquipmentController>().As<IEquipmentController>();

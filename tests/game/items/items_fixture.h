@@ -57,6 +57,14 @@ class FakeSync final : public Object, public data::ICloudSyncController {
   std::map<std::string, Event<>> _watchers;
 };
 
+struct OpenFeatures final : Object, app::IFeatureController {
+  bool FeatureActive(std::string_view) const override { return true; }
+  bool FeatureActive(std::string_view, int&) const override { return true; }
+  bool FeatureActive(const platform::BackendRequest&) const override { return true; }
+  int GetLevelForNextFeatureUnlock(int) const override { return -1; }
+  bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
+};
+
 /// The item services over a scripted backend and a small catalogue.
 class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInventoryModifier {
  protected:

@@ -27,4 +27,11 @@ struct ShardStanding {
   Shared<CurrencyCost> Price;
 };
 
+/// None while locked. With enough shards, the stars that the guard or pilot is about to have.
+inline int StarsToShow(const items::ItemData& item, const std::optional<ShardStanding>& shards) {
+  if (shards && shards->CanUnlock()) return 1;
+  if (shards && shards->CanUpgrade()) return shards->Next->GameItemData.StarRating.value_or(0);
+  return item.Unlocked.value_or(false) ? item.GameItemData.StarRating.value_or(0) : 0;
+}
+
 }  // namespace corvane::crafting

@@ -106,6 +106,13 @@ void HangarController::AssignPositionedHangarCells(int index) {
   _hangarCells[static_cast<std::size_t>(index)]->Show();
 }
 
+Ref<battle::GuardObject> HangarController::GuardOf(const items::ItemData& guard) const {
+  for (const Ref<HangarCell>& cell : _hangarCells) {
+    if (cell->ItemData() && cell->ItemData()->Id == guard.Id) return cell->Guard();
+  }
+  return nullptr;
+}
+
 void HangarController::SetToArenaState() {
   _hangarCellsParent->SetActive(false);
 }

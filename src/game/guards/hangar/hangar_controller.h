@@ -36,6 +36,9 @@ class HangarController final : public engine::Component, public app::IHangar {
   /// Shows the cell at that list position: none for a negative one, the first for one beyond the last.
   void AssignPositionedHangarCells(int index);
 
+  /// The model that stands in a cell for this guard; empty while none does.
+  Ref<battle::GuardObject> GuardOf(const items::ItemData& guard) const;
+
   void SetToArenaState();
   void SetToHangarState();
   Ref<HangarArenaPlatform> ArenaPlatform() const { return _arenaPlatform; }

@@ -1,0 +1,129 @@
+#include "game/crafting/collection/collection_card.h"
+
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/image.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/app/view_signals.h"
+#include "game/backend/account/i_transaction_controller.h"
+#include "game/crafting/collection/collection_item_slot.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/data/assets/show_sprite.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/guards/screen/guard_view_on_load_params.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/i_stat_service.h"
+#include "game/items/widgets/shard_panel_molecule.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/kelmar_button.h"
+#include "game/ui/molecules/star_rating_molecule.h"
+
+namespace corvane::crafting {
+
+CORVANE_COMPONENT(CollectionCard);
+
+void CollectionCard::Describe(Fields<CollectionCard>& f) {
+  f("open", &CollectionCard::_overlayButton).Required();
+  f("background", &CollectionCard::_cardBackground).Required();
+  f("glow", &CollectionCard::_glow).Required();
+  f("portrait", &CollectionCard::_guardIcon).Required();
+  f("lock", &CollectionCard::_lock).Required();
+  f("guardName", &CollectionCard::_guardName).Required();
+  f("powerPlate", &CollectionCard::_powerBackground).Required();
+  f("power", &CollectionCard::_totalPowerText).Required();
+  f("stars", &CollectionCard::_stars).Required();
+  f("shards", &CollectionCard::_shardPanel).Required();
+  f("shine", &CollectionCard::_shine).Required();
+  f("slotRow", &CollectionCard::_itemSlotContainer).Required();
+  f("slots", &CollectionCard::_slots).Required();
+  f("unlock", &CollectionCard::_unlockButton).Required();
+  f("find", &CollectionCard::_findButton).Required();
+  f("lockedDarkTint", &CollectionCard::_lockedDarkTint);
+  f("lockedNameColor", &CollectionCard::_lockedNameColor);
+  f.Operation("OnCardClick", &CollectionCard::OnCardClick);
+  f.Operation("OnUnlockButtonClicked", &CollectionCard::OnUnlockButtonClicked);
+}
+
+void CollectionCard::Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting,
+                               Ref<items::IGameItemService> catalogue, Ref<items::IInventoryController> inventory,
+                               Ref<items::IStatService> stats, Ref<data::UiAssetService> assets,
+                               Ref<backend::ITransactionController> transactions, Ref<app::IAudioController> audio,
+                               Ref<tutorial::IFTUEController> tutorial) {
+  _bus = std::move(bus);
+  _crafting = std::move(crafting);
+  _catalogue = std::move(catalogue);
+  _inventory = std::move(inventory);
+  _stats = std::move(stats);
+  _assets = std::move(assets);
+  _transactions = std::move(transactions);
+  _audio = std::move(audio);
+  _tutorial = std::move(tutorial);
+}
+
+void CollectionCard::Initialize(const Shared<guards::Unit>& unit) {
+  _unit = unit;
+  Node().SetName(unit->Guard->GameItemData.ModelID);
+  _overlayButton->CheckConnectivity = _tutorial->TutorialIsInProgress();
+  ShowGuard();
+  ShowShards();
+}
+
+void CollectionCard::ShowGuard() {
+  const items::ItemData& guard = *_unit->Guard;
+  const bool isUnlocked = _unit->HasUnlockedGuard();
+  const items::QualityAssets quality =
+      isUnlocked ? _assets->GetQualityAssets(_unit->Guard) : _assets->GetQualityAssets(items::ItemQuality::Neutral);
+
+  _cardBackground->SetSprite(quality->Border);
+  _glow->SetMaterial(quality->Material);
+  data::ShowSprite(_guardIcon, _assets->GetGuardPortrait(_unit->Guard));
+  _guardIcon->SetColor(isUnlocked ? engine::Color::White : _lockedDarkTint);
+  _lock->SetActive(!isUnlocked);
+  _guardName->SetText(_catalogue->GetItemName(guard));
+  _guardName->SetColor(isUnlocked ? quality->FontColor : _lockedNameColor);
+
+  _powerBackground->SetActive(isUnlocked);
+  _itemSlotContainer->SetActive(isUnlocked);
+  if (!isUnlocked) return;
+  _totalPowerText->SetText(_unit->IsFullyEquipped() ? std::to_string(_stats->CalculateTotalPower(_unit)) : "-");
+  for (const auto& slot : _slots) slot->Populate(_unit);
+}
+
+void CollectionCard::ShowShards() {
+  const auto shards = _crafting->GetShardStanding(*_unit->Guard);
+  _shardPanel->SetActive(shards.has_value());
+  if (shards) _shardPanel->SetData(shards->Held, shards->Required, shards->IsMax, shards->Shard);
+  _unlockButton->SetActive(shards && shards->CanUnlock());
+  _findButton->SetActive(shards && !shards->IsUnlocked && !shards->HasEnough());
+  _canUpgrade = shards && shards->CanUpgrade();
+  _stars->SetStarRating(StarsToShow(*_unit->Guard, shards), shards && shards->HasEnough());
+}
+
+void CollectionCard::SetSleepablesActive(bool active) {
+  active ? _stars->Play() : _stars->Stop();
+  active&& _canUpgrade ? _shine->Play() : _shine->Stop();
+}
+
+void CollectionCard::OnCardClick(bool showFindPanel) {
+  if (_unlockButton->ActiveSelf()) return OnUnlockButtonClicked();
+  if (_tutorial->TutorialIsInProgress()) return;
+  _bus->Fire(app::ChangeViewSignal{app::States::Guard,
+                                   guards::GuardViewOnLoadParams{.Unit = _unit, .ShowFindPanel = showFindPanel}});
+}
+
+void CollectionCard::OnUnlockButtonClicked() {
+  const auto unlock = [this, unit = _unit](backend::ITransactionController::Permission permission) {
+    if (permission) _inventory->Unlock(*permission, *unit->Guard, {this, [this, unit] { OnUnlocked(unit); }});
+  };
+  _transactions->PreProcessTransaction(items::CostsData(items::Currencies::Credits, 0), {this, unlock});
+}
+
+void CollectionCard::OnUnlocked(const Shared<guards::Unit>& unit) {
+  _audio->PlayEffect("unlock");
+  _bus->Fire(app::ChangeViewSignal{app::States::Guard,
+                                   guards::GuardViewOnLoadParams{.Unit = unit, .PlayUnlockSequence = true}});
+}
+
+}  // namespace corvane::crafting

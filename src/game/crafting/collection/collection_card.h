@@ -1,0 +1,102 @@
+#pragma once
+
+#include <vector>
+
+#include "core/shared.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "game/guards/model/unit.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+}
+namespace corvane::backend {
+class ITransactionController;
+}
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+class ShineEffect;
+}  // namespace corvane::engine
+namespace corvane::items {
+class IGameItemService;
+class IInventoryController;
+class IStatService;
+class ShardPanelMolecule;
+}  // namespace corvane::items
+namespace corvane::tutorial {
+class IFTUEController;
+}
+namespace corvane::ui {
+class KelmarButton;
+class StarRatingMolecule;
+}  // namespace corvane::ui
+
+namespace corvane::crafting {
+
+class CollectionItemSlot;
+class ICraftingService;
+
+/// One guard of the collection: its unit and its shards, or, while locked, the way to unlock it. Its object is named
+/// after the guard's model.
+class CollectionCard final : public engine::Component {
+ public:
+  static void Describe(Fields<CollectionCard>& f);
+  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting, Ref<items::IGameItemService> catalogue,
+                 Ref<items::IInventoryController> inventory, Ref<items::IStatService> stats,
+                 Ref<data::UiAssetService> assets, Ref<backend::ITransactionController> transactions,
+                 Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial);
+
+  /// The unit must have a guard.
+  void Initialize(const Shared<guards::Unit>& unit);
+  const Shared<guards::Unit>& Unit() const { return _unit; }
+  /// The stars and the shine move only while the screen is shown.
+  void SetSleepablesActive(bool active);
+
+  void OnCardClick(bool showFindPanel);
+  void OnUnlockButtonClicked();
+
+ private:
+  void ShowGuard();
+  void ShowShards();
+  void OnUnlocked(const Shared<guards::Unit>& unit);
+
+  Ref<SignalBus> _bus;
+  Ref<ICraftingService> _crafting;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<items::IInventoryController> _inventory;
+  Ref<items::IStatService> _stats;
+  Ref<data::UiAssetService> _assets;
+  Ref<backend::ITransactionController> _transactions;
+  Ref<app::IAudioController> _audio;
+  Ref<tutorial::IFTUEController> _tutorial;
+
+  Ref<ui::KelmarButton> _overlayButton;
+  Ref<engine::Image> _cardBackground;
+  Ref<engine::Image> _glow;
+  Ref<engine::Image> _guardIcon;
+  Ref<engine::SceneObject> _lock;
+  Ref<engine::Label> _guardName;
+  Ref<engine::SceneObject> _powerBackground;
+  Ref<engine::Label> _totalPowerText;
+  Ref<ui::StarRatingMolecule> _stars;
+  Ref<items::ShardPanelMolecule> _shardPanel;
+  Ref<engine::ShineEffect> _shine;
+  Ref<engine::SceneObject> _itemSlotContainer;
+  std::vector<Ref<CollectionItemSlot>> _slots;
+  Ref<engine::SceneObject> _unlockButton;
+  Ref<engine::SceneObject> _findButton;
+  engine::Color _lockedDarkTint;
+  engine::Color _lockedNameColor;
+
+  Shared<guards::Unit> _unit;
+  bool _canUpgrade = false;
+};
+
+}  // namespace corvane::crafting

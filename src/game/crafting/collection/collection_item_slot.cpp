@@ -1,0 +1,52 @@
+#include "game/crafting/collection/collection_item_slot.h"
+
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "game/app/view_signals.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/guards/i_equipment_controller.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/guards/screen/signature_unit.h"
+#include "game/items/screen/item_view_on_load_params.h"
+#include "game/items/widgets/item_tile.h"
+
+namespace corvane::crafting {
+
+CORVANE_COMPONENT(CollectionItemSlot);
+
+void CollectionItemSlot::Describe(Fields<CollectionItemSlot>& f) {
+  f("category", &CollectionItemSlot::_itemCategory).Required();
+  f("tile", &CollectionItemSlot::_tile).Required();
+  f("plusIcon", &CollectionItemSlot::_plusIcon).Required();
+  f("upgradeMark", &CollectionItemSlot::_upgradeMark).Required();
+  f.Operation("OnClicked", &CollectionItemSlot::OnClicked);
+}
+
+void CollectionItemSlot::Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting,
+                                   Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment) {
+  _bus = std::move(bus);
+  _crafting = std::move(crafting);
+  _squads = std::move(squads);
+  _equipment = std::move(equipment);
+}
+
+void CollectionItemSlot::Populate(const Shared<guards::Unit>& unit) {
+  _unitIndex = unit->Index;
+  const guards::Unit::Slot& item = (*unit)[_itemCategory];
+  item ? _tile->Show(*item) : _tile->ShowEmpty(_itemCategory);
+  _tile->ToggleLevel(false);
+  _plusIcon->SetActive(!item);
+
+  const auto shards = item ? _crafting->GetShardStanding(*item) : std::nullopt;
+  _isUpgradeable = shards && shards->CanUpgrade();
+  _upgradeMark->SetActive(_isUpgradeable);
+}
+
+void CollectionItemSlot::OnClicked() {
+  guards::SelectSignatureUnit(_unitIndex, *_squads, *_equipment, *_bus);
+  _equipment->Reload();
+  const auto mode = _isUpgradeable ? items::GotoOptions::Upgrade : items::GotoOptions::None;
+  _bus->Fire(app::ChangeViewSignal{app::States::Item, items::ItemViewOnLoadParams{_itemCategory, mode}});
+}
+
+}  // namespace corvane::crafting

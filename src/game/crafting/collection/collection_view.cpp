@@ -1,0 +1,129 @@
+#include "core/signal_bus.h"
+#include "core/waits.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
+#include "game/app/base_view.h"
+#include "game/crafting/collection/collection_card.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/items/i_stat_service.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/header/header_signals.h"
+
+namespace corvane::crafting {
+namespace {
+
+using guards::Unit;
+using tutorial::ETutorialState;
+using tutorial::TutorialHooks;
+
+/// The tutorial unlocks the second guard; a player who has it already is led past those steps.
+constexpr int GuardsAfterTutorialUnlock = 2;
+constexpr double TutorialSkipSeconds = 0.12;
+
+/// A card for each guard of the template squad, locked ones included.
+class CollectionView final : public app::BaseView {
+ public:
+  static void Describe(Fields<CollectionView>& f) {
+    f.Base<BaseView>();
+    f("container", &CollectionView::_container).Required();
+    f("card", &CollectionView::_card).Required();
+  }
+
+  void Construct(Ref<guards::ISquadController> squads, Ref<items::IStatService> stats, Ref<ICraftingService> crafting,
+                 Ref<tutorial::IFTUEController> tutorial) {
+    _squads = std::move(squads);
+    _stats = std::move(stats);
+    _crafting = std::move(crafting);
+    _tutorial = std::move(tutorial);
+  }
+
+  void Initialize() override {
+    BaseView::Initialize();
+    _squads->OnSquadChanged += {this, &CollectionView::UpdateCards};
+    UpdateCards();
+  }
+
+ private:
+  enum class Group { Unlockable, Unlocked, Locked };
+
+  void OnLoad(const app::ViewData&) override {
+    _isShown = true;
+    UpdateCards();
+    Bus().Fire(ui::HeaderBackstepSignal{"Common/Collection", {this, [this] { GoTo(app::States::Collection); }}});
+    FadeIn();
+  }
+
+  void OnDispose() override {
+    _isShown = false;
+    for (const auto& card : _cards) card->SetSleepablesActive(false);
+  }
+
+  void UpdateCards() {
+    const std::vector<Shared<Unit>> units = OrderedUnits();
+    while (_cards.size() < units.size()) _cards.push_back(engine::Instantiate<CollectionCard>(_card, _container));
+    for (; _cards.size() > units.size(); _cards.pop_back()) _cards.back()->Node().Destroy();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      _cards[i]->Initialize(units[i]);
+      _cards[i]->SetSleepablesActive(_isShown);
+    }
+    if (_isTellingTutorial) return;
+    TellTutorial(static_cast<int>(std::ranges::count_if(units, &Unit::HasUnlockedGuard))).Forget();
+  }
+
+  Group GroupOf(const Unit& unit) const {
+    if (unit.HasUnlockedGuard()) return Group::Unlocked;
+    const auto shards = _crafting->GetShardStanding(*unit.Guard);
+    return shards && shards->CanUnlock() ? Group::Unlockable : Group::Locked;
+  }
+
+  /// By group, and within one the strongest first.
+  std::vector<Shared<Unit>> OrderedUnits() const {
+    std::multimap<std::tuple<Group, int, float, int>, Shared<Unit>> ranked;
+    for (const auto& unit : _squads->Squad()->Units) {
+      if (!unit || !unit->Guard) continue;
+      const items::GSItem& guard = unit->Guard->GameItemData;
+      ranked.emplace(std::tuple(GroupOf(*unit), -_stats->CalculateTotalPower(unit), -guard.PowerModifier.value_or(0),
+                                -guard.StarRating.value_or(0)),
+                     unit);
+    }
+    std::vector<Shared<Unit>> units;
+    for (const auto& [rank, unit] : ranked) units.push_back(unit);
+    return units;
+  }
+
+  Async<> TellTutorial(int unlockedGuards) {
+    _isTellingTutorial = true;
+    TutorialHooks hook = TutorialHooks::Continue;
+    if (_tutorial->TutorialState() == ETutorialState::Collection) {
+      if (unlockedGuards == GuardsAfterTutorialUnlock) {
+        while (_tutorial->TutorialIsInProgress() && _tutorial->TutorialState() != ETutorialState::Hangar) {
+          Bus().Fire(tutorial::TutorialSignal{TutorialHooks::Skip});
+          co_await Delay(TutorialSkipSeconds);
+        }
+      } else {
+        hook = TutorialHooks::Collection_Loaded;
+      }
+    }
+    Bus().Fire(tutorial::TutorialSignal{hook});
+    _isTellingTutorial = false;
+    IsLoadingCompleted = true;
+  }
+
+  Ref<guards::ISquadController> _squads;
+  Ref<items::IStatService> _stats;
+  Ref<ICraftingService> _crafting;
+  Ref<tutorial::IFTUEController> _tutorial;
+
+  Ref<engine::SceneObject> _container;
+  engine::Template _card;
+  std::vector<Ref<CollectionCard>> _cards;
+  bool _isShown = false;
+  bool _isTellingTutorial = false;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(CollectionView);
+
+}  // namespace corvane::crafting

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/guards/model/unit.h"
+#include "game/ui/button_style.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+}
+namespace corvane::engine {
+class LocalizedText;
+}
+namespace corvane::items {
+class ItemTile;
+}
+namespace corvane::tutorial {
+class IFTUEController;
+}
+namespace corvane::ui {
+class KelmarButton;
+}
+
+namespace corvane::guards {
+
+class IEquipmentController;
+class ISquadController;
+
+/// One slot of the guard screen. A tap opens the item screen for it.
+class GuardItemButton final : public engine::Component {
+ public:
+  static void Describe(Fields<GuardItemButton>& f);
+  void Construct(Ref<SignalBus> bus);
+
+  void Initialize(const Unit& unit);
+  void OnClick();
+
+ private:
+  Ref<SignalBus> _bus;
+  Ref<items::ItemTile> _tile;
+  Ref<engine::SceneObject> _emptyState;
+  items::ItemCategory _category = items::ItemCategory::Default;
+  Unit::Slot _itemData;
+};
+
+/// Fills the signature unit's empty slots or, when it has none, empties them all. Its object is the button.
+class GuardViewAutoEquipButton final : public engine::Component {
+ public:
+  static void Describe(Fields<GuardViewAutoEquipButton>& f);
+  void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment, Ref<app::IAudioController> audio,
+                 Ref<tutorial::IFTUEController> tutorial);
+
+  /// `isNextStep`: nothing else on the screen asks to be done first.
+  void SetData(bool isNextStep);
+  /// Shrinks to its icon, or grows back.
+  void SetCompact(bool compact, float seconds);
+  void OnAutoEquipButtonClick();
+
+ private:
+  bool Equips() const;
+
+  Ref<ISquadController> _squads;
+  Ref<IEquipmentController> _equipment;
+  Ref<app::IAudioController> _audio;
+  Ref<tutorial::IFTUEController> _tutorial;
+
+  Ref<engine::LocalizedText> _text;
+  Ref<engine::SceneObject> _icon;
+  ui::ButtonStyle _nextStepStyle;
+  ui::ButtonStyle _autoEquipStyle;
+  ui::ButtonStyle _unequipStyle;
+  glm::vec2 _normalSize{};
+  glm::vec2 _smallSize{};
+};
+
+}  // namespace corvane::guards

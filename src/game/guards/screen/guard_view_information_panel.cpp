@@ -1,0 +1,64 @@
+#include "game/guards/screen/guard_view_information_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/text/localized_text.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_extension.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/star_rating_molecule.h"
+
+namespace corvane::guards {
+
+CORVANE_COMPONENT(GuardViewSpecialAttackPanel);
+CORVANE_COMPONENT(GuardViewInformationPanel);
+
+void GuardViewSpecialAttackPanel::Describe(Fields<GuardViewSpecialAttackPanel>& f) {
+  f("attackName", &GuardViewSpecialAttackPanel::_header).Required();
+  f("attackDescription", &GuardViewSpecialAttackPanel::_description).Required();
+}
+
+void GuardViewSpecialAttackPanel::SetData(const items::ItemData& guard) {
+  const std::vector<int>& attacks = guard.GameItemData.CustomAttributes.SpecialAttackIDs;
+  SetActive(!attacks.empty());
+  if (attacks.empty()) return;
+  data::BindAttack(*_header, attacks.front());
+  data::BindAttack(*_description, attacks.front());
+}
+
+void GuardViewInformationPanel::Describe(Fields<GuardViewInformationPanel>& f) {
+  f("guardName", &GuardViewInformationPanel::_guardName).Required();
+  f("tags", &GuardViewInformationPanel::_guardTagsText).Required();
+  f("stars", &GuardViewInformationPanel::_stars).Required();
+  f("bonuses", &GuardViewInformationPanel::_statsContainer).Required();
+}
+
+void GuardViewInformationPanel::Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets) {
+  _catalogue = std::move(catalogue);
+  _assets = std::move(assets);
+}
+
+void GuardViewInformationPanel::SetData(const items::ItemData& guard,
+                                        const std::optional<crafting::ShardStanding>& shards) {
+  _guardName->SetText(_catalogue->GetItemName(guard));
+  _guardName->SetColor(_assets->GetQualityAssets(guard.GameItemData)->FontColor);
+  const std::string tags = _catalogue->GetItemTag(guard);
+  _guardTagsText->SetText(tags);
+  _guardTagsText->SetActive(!tags.empty());
+
+  _stars->SetStarRating(crafting::StarsToShow(guard, shards), shards && shards->HasEnough());
+  _stars->Play();
+  if (shards && shards->CanUpgrade()) {
+    _statsContainer->PopulateItemStatsComparison(*shards->Next, guard);
+  } else {
+    _statsContainer->PopulateItemStats(guard);
+  }
+}
+
+void GuardViewInformationPanel::Clear() {
+  _stars->Stop();
+  _statsContainer->ClearStats();
+}
+
+}  // namespace corvane::guards

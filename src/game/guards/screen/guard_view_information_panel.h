@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/crafting/model/shard_standing.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Label;
+class LocalizedText;
+}  // namespace corvane::engine
+namespace corvane::items {
+class IGameItemService;
+class StatsContainer;
+}  // namespace corvane::items
+namespace corvane::ui {
+class StarRatingMolecule;
+}
+
+namespace corvane::guards {
+
+/// The name and description of a guard's special attack. It hides for a guard that has none.
+class GuardViewSpecialAttackPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<GuardViewSpecialAttackPanel>& f);
+  void SetData(const items::ItemData& guard);
+
+ private:
+  Ref<engine::LocalizedText> _header;
+  Ref<engine::LocalizedText> _description;
+};
+
+/// A guard's name, stars, tags and bonuses. With enough shards it previews the next star.
+class GuardViewInformationPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<GuardViewInformationPanel>& f);
+  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets);
+
+  void SetData(const items::ItemData& guard, const std::optional<crafting::ShardStanding>& shards);
+  /// Also stops the stars.
+  void Clear();
+
+ private:
+  Ref<items::IGameItemService> _catalogue;
+  Ref<data::UiAssetService> _assets;
+  Ref<engine::Label> _guardName;
+  Ref<engine::Label> _guardTagsText;
+  Ref<ui::StarRatingMolecule> _stars;
+  Ref<items::StatsContainer> _statsContainer;
+};
+
+}  // namespace corvane::guards

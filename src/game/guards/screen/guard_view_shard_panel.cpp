@@ -1,0 +1,64 @@
+#include "game/guards/screen/guard_view_shard_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "game/backend/account/i_transaction_controller.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/items/widgets/shard_panel_molecule.h"
+#include "game/ui/kelmar_button.h"
+
+namespace corvane::guards {
+
+using Permission = backend::ITransactionController::Permission;
+
+CORVANE_COMPONENT(GuardViewShardPanel);
+
+void GuardViewShardPanel::Describe(Fields<GuardViewShardPanel>& f) {
+  f("shards", &GuardViewShardPanel::_shardPanelMolecule).Required();
+  f("find", &GuardViewShardPanel::_findButton).Required();
+  f("unlock", &GuardViewShardPanel::_unlockButton).Required();
+  f("upgrade", &GuardViewShardPanel::_upgradeButton).Required();
+  f("price", &GuardViewShardPanel::_price).Required();
+  f("creditsIcon", &GuardViewShardPanel::_creditsIcon).Required();
+  f("sparksIcon", &GuardViewShardPanel::_sparksIcon).Required();
+  f.Operation("OnGuardUnlockButtonClick", &GuardViewShardPanel::OnGuardUnlockButtonClick);
+  f.Operation("OnGuardUpgradeButtonClick", &GuardViewShardPanel::OnGuardUpgradeButtonClick);
+}
+
+void GuardViewShardPanel::Construct(Ref<backend::ITransactionController> transactions) {
+  _transactions = std::move(transactions);
+}
+
+void GuardViewShardPanel::SetData(const std::optional<crafting::ShardStanding>& shards) {
+  SetActive(shards.has_value());
+  if (!shards) return _shardPanelMolecule->Clear();
+
+  _shardPanelMolecule->SetData(shards->Held, shards->Required, shards->IsMax, shards->Shard);
+  _findButton->SetActive(!shards->HasEnough());
+  _unlockButton->SetActive(shards->CanUnlock());
+  _upgradeButton->SetActive(shards->CanUpgrade());
+  _upgradeButton->SetInteractable(true);
+
+  const auto& price = shards->Price;
+  _costsData = price ? items::CostsData(price->Currency(), price->Amount()) : items::CostsData();
+  _price->SetText(price ? data::LocalizationHelper::FormatCurrencyNumber(price->Amount()) : "");
+  _creditsIcon->SetActive(price && price->Currency() == items::Currencies::Credits);
+  _sparksIcon->SetActive(price && price->Currency() == items::Currencies::Sparks);
+}
+
+void GuardViewShardPanel::OnGuardUnlockButtonClick() {
+  _transactions->PreProcessTransaction(_costsData, {this, [this](Permission permission) {
+                                                      if (permission) OnUnlock(*permission);
+                                                    }});
+}
+
+void GuardViewShardPanel::OnGuardUpgradeButtonClick() {
+  const auto upgrade = [this](Permission permission) {
+    if (!permission) return;
+    _upgradeButton->SetInteractable(false);
+    OnUpgrade(*permission);
+  };
+  _transactions->PreProcessTransaction(_costsData, {this, upgrade});
+}
+
+}  // namespace corvane::guards

@@ -1,0 +1,189 @@
+#include "../items/items_fixture.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/crafting/crafting_collections.h"
+#include "game/crafting/crafting_service.h"
+#include "game/crafting/dismantling_service.h"
+#include "game/crafting/i_backend_crafting_module.h"
+#include "game/data/data_collections.h"
+#include "game/guards/equipment_controller.h"
+#include "game/guards/guard_squad_controller.h"
+#include "game/ui/popups/notice_popup_signal.h"
+
+namespace corvane::crafting {
+namespace {
+
+using items::ItemData;
+
+constexpr std::string_view Steps = R"([
+  {"itemID": 102, "isHighestStarRating": true},
+  {"itemID": 101, "nextStarRatingID": 102, "featuredCost": 7,
+   "cost": [{"type": "currency", "currencyType": "CREDITS", "amount": 900}, {"type": "item", "itemID": 7, "itemCount": 25}]},
+  {"itemID": 100, "nextStarRatingID": 101, "featuredCost": 7,
+   "cost": [{"type": "currency", "currencyType": "CREDITS", "amount": 500}, {"type": "item", "itemID": 7, "itemCount": 20}]},
+  {"itemID": 200, "nextStarRatingID": 201, "featuredCost": 7, "cost": []},
+  {"itemID": 201, "isHighestStarRating": true}])";
+
+constexpr std::string_view Entries = R"([
+  {"itemID": 100, "categoryID": 2, "starRating": 1, "statsModifierIDs": [2], "unlockCost": {"itemID": 7, "itemCount": 10}},
+  {"itemID": 101, "categoryID": 2, "starRating": 2, "statsModifierIDs": [2]},
+  {"itemID": 102, "categoryID": 2, "starRating": 3, "statsModifierIDs": [2]},
+  {"itemID": 200, "categoryID": 2, "starRating": 1, "statsModifierIDs": [2]},
+  {"itemID": 201, "categoryID": 2, "starRating": 2, "statsModifierIDs": [2]},
+  {"itemID": 3, "categoryID": 3, "starRating": 1, "basePower": 100, "powerLevelIncrease": 0.5, "baseStatsID": 1},
+  {"itemID": 7, "categoryID": 9}, {"itemID": 20, "categoryID": 10}])";
+
+struct SilentAudio final : Object, app::IAudioController {
+  bool Mute() const override { return true; }
+  float EffectVolume() const override { return 0; }
+  float MusicVolume() const override { return 0; }
+  void PlayEffect(int, bool) override {}
+  void PlayEffect(const std::string&, bool) override {}
+  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
+  void PlayBackground(int, bool) override {}
+  void ClearAudio(app::AudioKind) override {}
+  void ClearAllAudio() override {}
+};
+
+struct CraftingTest : test::ItemsFixture {
+  CraftingTest() {
+    sync.Put<EquipmentCraftingDetailsCache>(Steps);
+    sync.Put<items::GameItemsCollection>(Entries);
+    sync.Put<ItemLevelDetailsCache>(R"([{"itemID": 3, "specialIncreaseGap": 2, "baseCost": {"credits": 100},
+      "consumableCost": {"itemID": 20, "amount": 3}}])");
+    container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
+    container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
+    container->Bind<SilentAudio>().As<app::IAudioController>();
+    container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
+    container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
+    container->Bind<CraftingService>().As<ICraftingService>();
+    container->Bind<DismantlingService>();
+    Get<guards::IEquipmentController>();
+    bus.Subscribe<ui::NoticePopupSignal>({this, [this] { ++notices; }});
+
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 3, "level": 1, "itemCount": 5}, {"itemID": 7, "level": 1, "itemCount": 22},
+                      {"itemID": 20, "level": 1, "itemCount": 4}],
+      "unique_items": [{"itemID": 100, "itemCount": 1, "unlocked": true}, {"itemID": 200, "itemCount": 1, "unlocked": true}]})");
+    bus.Fire(character);
+  }
+
+  ICraftingService& Crafting() { return Get<ICraftingService>(); }
+  guards::ISquadController& Squads() { return Get<guards::ISquadController>(); }
+  Callback<void()> CountFailure() {
+    return {this, [this] { ++failures; }};
+  }
+  void LevelWeapon() { Crafting().LevelItem(Paid, {Weapon, 1}, 2, {}, CountFailure()); }
+  void RefuseLast() {
+    Frames();
+    backend->Answer(backend->Requests.size() - 1, "", R"({"error": "not-enough-items"})");
+    Frames();
+  }
+  int Held(int id, int level = 1) {
+    for (const ItemData& item : Inventory().Inventory().Items) {
+      if (item.Id == id && item.Level.value_or(1) == level) return *item.Count;
+    }
+    return 0;
+  }
+
+  const items::TransactionRequestPermission Paid = items::TransactionRequestPermission::Create();
+  int notices = 0;
+  int failures = 0;
+};
+
+TEST_F(CraftingTest, ARebuiltCatalogueKnowsEachGuardAcrossItsStars) {
+  sync.Put<items::GameItemsCollection>(Entries);
+  for (const int id : {100, 101, 102}) EXPECT_EQ(Catalogue().GetItem(id).UpgradeTree, (std::set{100, 101, 102}));
+  EXPECT_EQ(Crafting().GetItemsRelatedToShard(Shard).size(), 3u);
+}
+
+TEST_F(CraftingTest, TheShardsNeededFollowTheLockAndTheStar) {
+  const auto locked = Crafting().GetShardStanding({.Id = 100, .Unlocked = false});
+  EXPECT_EQ(locked->Required, 10);
+  EXPECT_TRUE(locked->CanUnlock());
+  EXPECT_FALSE(locked->Price);
+
+  const auto first = Crafting().GetShardStanding({.Id = 100, .Unlocked = true});
+  EXPECT_EQ(std::tuple(first->Held, first->Required, first->Price->Amount(), *first->Next->Id),
+            std::tuple(22, 20, 500, 101));
+  EXPECT_TRUE(first->CanUpgrade());
+  EXPECT_FALSE(Crafting().GetShardStanding({.Id = 101, .Unlocked = true})->HasEnough());
+
+  const auto top = Crafting().GetShardStanding({.Id = 102, .Unlocked = true});
+  EXPECT_TRUE(top->IsMax);
+  EXPECT_FALSE(top->HasEnough());
+  EXPECT_EQ(top->Shard.Id, Shard);
+
+  // The step lacks its featured cost, and the entry an unlock cost.
+  EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = true}));
+  EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = false}));
+}
+
+TEST_F(CraftingTest, LevellingTakesOnePieceAndItsConsumablesAndDropsASecondRequest) {
+  LevelWeapon();
+  LevelWeapon();
+  AnswerLast(
+      R"({"upgradeDetails": {"oldItemData": {"itemID": 3, "level": 1}, "newItemData": {"itemID": 3, "level": 2}}})");
+  EXPECT_EQ(backend->Requests.size(), 1u);
+  EXPECT_EQ(std::tuple(Held(Weapon), Held(Weapon, 2), Held(20)), std::tuple(4, 1, 1));
+}
+
+TEST_F(CraftingTest, AnUpgradeReplacesOnlyItsOwnGuard) {
+  for (const auto& unit : Squads().Squad()->Units) unit->Guard->EquipmentId.clear();
+  Crafting().UpgradeItem(Paid, *Squads().Squad()->Units[0]->Guard, {});
+  AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 101, "level": 1},
+                                     "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 20}]}})");
+  ASSERT_EQ(Squads().Squad()->Units.size(), 2u);
+  EXPECT_EQ(Squads().Squad()->Units[0]->Guard->Id, 101);
+  EXPECT_EQ(Squads().Squad()->Units[1]->Guard->Id, 200);
+  EXPECT_EQ(std::tuple(Held(100), Held(101), Held(Shard)), std::tuple(0, 1, 2));
+}
+
+TEST_F(CraftingTest, ARefusalReachesThePlayerAndTheCaller) {
+  Crafting().UpgradeItem(Paid, {100}, {}, CountFailure());
+  RefuseLast();
+  Crafting().UpgradeEquipment(Paid, {Weapon, 1}, {}, CountFailure());
+  RefuseLast();
+  Crafting().CraftNewItem(Paid, {20}, {}, CountFailure());
+  RefuseLast();
+  EXPECT_EQ(std::tuple(notices, failures, Held(Weapon), Held(Shard)), std::tuple(3, 3, 5, 22));
+}
+
+TEST_F(CraftingTest, ASquadThatCannotBeStoredEndsTheActionAndReopensLevelling) {
+  Squads().SetSquadModified(true);
+  LevelWeapon();
+  RefuseLast();
+  EXPECT_EQ(std::tuple(backend->Requests.size(), failures), std::tuple(1u, 1));
+
+  LevelWeapon();
+  Frames();
+  EXPECT_EQ(backend->Requests.size(), 2u);
+}
+
+TEST_F(CraftingTest, AnUnsoundHopperIsNotSent) {
+  const std::vector<std::vector<ItemData>> hoppers{
+      {},
+      std::vector(21, ItemData{Weapon, 1, 1}),
+      {{Weapon, 1, 6}},
+      {{Weapon, 1, -1}},
+      {{Shard, 1, 1}},
+      {{.Id = Weapon, .Level = 1, .Count = 1, .EquipmentId = "fitted"}},
+      {{Weapon, 8, 1}, {Weapon, 9, 1}},
+  };
+  for (const auto& hopper : hoppers) EXPECT_FALSE(Get<DismantlingService>().Dismantle(hopper).Result());
+
+  const Async<bool> sound = Get<DismantlingService>().Dismantle({{Weapon, 1, 3}});
+  AnswerLast("{}");
+  EXPECT_TRUE(sound.Result());
+  EXPECT_EQ(std::tuple(backend->Requests.size(), Held(Weapon)), std::tuple(1u, 2));
+}
+
+TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
+  const FillData curve{.FillValue = 1000, .LinearEndpoint = 100, .LogBase = 2};
+  for (const auto [sum, fill] : {std::pair(50.f, 0.4575), {100.f, 0.9150}, {1000.f, 1.0}, {5000.f, 1.0224}}) {
+    EXPECT_NEAR(DismantlingOutcomeEstimation(sum, curve), fill, 0.0001);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::crafting
