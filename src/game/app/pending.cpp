@@ -26,6 +26,16 @@ class NoTutorial final : public Object, public tutorial::IFTUEController {
 class NoChallenges final : public Object, public challenges::IChallengeController {
  public:
   bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, int) const override { return true; }
+  bool IsInitialized() const override { return true; }
+  bool IsInitializing() const override { return false; }
+  bool IsBlocking() const override { return false; }
+  Async<bool> InitializeAsync() override { co_return true; }
+  const Cards& Data() const override { return _cards; }
+  Async<> AcceptChallenge(int, int, int) override { return {}; }
+  Async<> AutoWin(int, int, int, int) override { return {}; }
+
+ private:
+  Cards _cards;
   void BattleEnded(const Shared<battle::OutcomeDataCalendarChallenge>&) override {}
   bool RetryPreviousChallenge() override { return false; }
   std::any PreviousChallengeViewData() const override { return {}; }

@@ -3,6 +3,8 @@
 #include <any>
 #include <vector>
 
+#include "game/app/i_gs_initialize.h"
+#include "game/challenges/model/challenge_card_data.h"
 #include "game/guards/model/unit.h"
 
 namespace corvane::battle {
@@ -12,9 +14,15 @@ struct OutcomeDataCalendarChallenge;
 namespace corvane::challenges {
 
 /// The calendar challenges.
-class IChallengeController {
+class IChallengeController : public app::IGSInitialize {
  public:
-  virtual ~IChallengeController() = default;
+  using Cards = std::vector<Shared<ChallengeCardData>>;
+
+  /// Empty until they are loaded.
+  virtual const Cards& Data() const = 0;
+  /// Reserves the stage's battle, and opens the formation screen.
+  virtual Async<> AcceptChallenge(int challenge, int calendar, int stage) = 0;
+  virtual Async<> AutoWin(int challenge, int calendar, int stage, int amount) = 0;
 
   /// Whether the units carry the items that the challenge asks for. True for an unknown challenge.
   virtual bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const = 0;

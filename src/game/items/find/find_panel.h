@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/callback.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -28,6 +29,9 @@ class FindPanel final : public engine::Component {
   /// A guard or a pilot is looked up by its shard. Without borders the panel needs a surface behind it.
   void Show(const std::optional<ItemData>& item, bool showBorders);
   void Hide();
+
+  /// What the row about dismantling does; unless it is set, that opens the item screen.
+  Callback<void()> DismantleHere;
 
  private:
   void ShowRows();

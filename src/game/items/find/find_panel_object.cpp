@@ -1,0 +1,64 @@
+#include "game/items/find/find_panel_object.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/text/localized_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_codecs.h"
+#include "game/data/assets/show_sprite.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/ui/molecules/star_rating_molecule.h"
+
+namespace corvane::items {
+
+CORVANE_COMPONENT(FindPanelObject);
+
+void FindPanelObject::Describe(Fields<FindPanelObject>& f) {
+  f("headerIcon", &FindPanelObject::_headerIcon).Required();
+  f("header", &FindPanelObject::_header).Required();
+  f("description", &FindPanelObject::_description).Required();
+  f("stars", &FindPanelObject::_stars).Required();
+  f("lock", &FindPanelObject::_lock).Required();
+  f("buttons", &FindPanelObject::_buttons).Required();
+  f("indicators", &FindPanelObject::_indicators).Required();
+  f("icons", &FindPanelObject::_icons);
+  f("headerColors", &FindPanelObject::_headerColors);
+  f.Operation("Choose", &FindPanelObject::Choose);
+}
+
+void FindPanelObject::Construct(Ref<data::UiAssetService> assets) {
+  _assets = std::move(assets);
+}
+
+void FindPanelObject::SetData(const FindRoute& route) {
+  const auto type = static_cast<std::size_t>(route.Type);
+  _headerIcon->SetSprite(_icons.at(type));
+  _header->SetText(route.Header);
+  _header->SetColor(_headerColors.at(type));
+  _description->SetText(route.Description);
+  _description->SetActive(!route.Description.empty());
+  _stars->SetActive(route.Stars.has_value());
+  if (route.Stars) _stars->SetStarRating(*route.Stars);
+  _lock->SetActive(route.IsLocked);
+
+  for (std::size_t i = 0; i < _indicators.size(); ++i) {
+    const bool isUsed = i < route.DismantleCategories.size();
+    _indicators[i]->SetActive(isUsed);
+    if (isUsed) data::ShowSprite(_indicators[i], _assets->GetCategoryIcon(route.DismantleCategories[i]));
+  }
+
+  _options = route.Options;
+  for (std::size_t i = 0; i < _buttons.size(); ++i) {
+    _buttons[i]->SetActive(i < _options.size());
+    if (i >= _options.size()) continue;
+    _buttons[i]->SetInteractable(_options[i].IsEnabled);
+    _buttons[i]->GetComponentInChildren<engine::LocalizedText>(engine::Inactive::Include)->SetTerm(_options[i].Term);
+  }
+}
+
+void FindPanelObject::Choose(int option) {
+  _options.at(option).Action();
+}
+
+}  // namespace corvane::items

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "game/quests/model/quest_line.h"
+#include "game/quests/model/quest_tiles.h"
+
+namespace corvane::items {
+
+/// A quest that drops an item, as the player's quest lines have it.
+struct QuestChoice {
+  quests::QuestLineLocation Location;
+  /// Empty while the player has no such line.
+  Shared<quests::QuestLineData> Line;
+  /// Empty while the line has no such quest.
+  Shared<quests::QuestData> Quest;
+  /// Within the line, from 1.
+  int Position = 0;
+};
+
+using QuestLinesByDifficulty = std::map<quests::Difficulty, std::vector<Shared<quests::QuestLineData>>>;
+
+/// The quests to offer. Of a few, each up to the first whose line is locked; of many, only the one with the most stars.
+std::vector<QuestChoice> ChooseQuests(const std::vector<quests::QuestLineLocation>& locations,
+                                      const QuestLinesByDifficulty& lines);
+
+}  // namespace corvane::items

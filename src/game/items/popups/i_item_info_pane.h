@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/items/model/item_data.h"
+
+namespace corvane::items {
+
+/// A component that fills a tab of the item information popup: the upgrader, or the dismantler.
+class IItemInfoPane {
+ public:
+  virtual ~IItemInfoPane() = default;
+
+  /// The popup's item, or its card, has changed.
+  virtual void SetItem(const ItemData& item) = 0;
+};
+
+}  // namespace corvane::items

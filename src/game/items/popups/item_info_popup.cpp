@@ -1,0 +1,100 @@
+#include "game/items/popups/item_info_popup.h"
+
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/ui/toggle.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/model/item_change_signal.h"
+#include "game/items/popups/i_item_info_pane.h"
+#include "game/ui/controls/tab.h"
+#include "platform/platform_services.h"
+
+namespace corvane::items {
+namespace {
+
+void HandOver(const engine::SceneObject& page, const ItemData& item) {
+  for (const auto& pane : page.GetComponentsInChildren<IItemInfoPane>(engine::Inactive::Include)) pane->SetItem(item);
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(ItemInfoPopup);
+
+void ItemInfoPopup::Describe(Fields<ItemInfoPopup>& f) {
+  f.Base<BasePopup>();
+  f("card", &ItemInfoPopup::_card).Required();
+  f("info", &ItemInfoPopup::_info).Required();
+  f("enhanceTab", &ItemInfoPopup::_enhanceTab).Required();
+  f("upgradeTab", &ItemInfoPopup::_upgradeTab).Required();
+  f("dismantleTab", &ItemInfoPopup::_dismantleTab).Required();
+  f("uniqueTooltip", &ItemInfoPopup::_uniqueTooltip).Required();
+  f("equippedTooltip", &ItemInfoPopup::_equippedTooltip).Required();
+  f("autoShowWarning", &ItemInfoPopup::_autoShowWarning).Required();
+  f("upgrader", &ItemInfoPopup::_upgrader).Required();
+  f("dismantler", &ItemInfoPopup::_dismantler).Required();
+  f.Operation("OnUpgradeTabSelected", &ItemInfoPopup::OnUpgradeTabSelected);
+  f.Operation("SetAutoShowWarning", &ItemInfoPopup::SetAutoShowWarning);
+}
+
+void ItemInfoPopup::Construct(Ref<IGameItemService> catalogue, Ref<SignalBus> bus,
+                              Shared<platform::PlatformServices> platform) {
+  _catalogue = std::move(catalogue);
+  _bus = std::move(bus);
+  _platform = std::move(platform);
+}
+
+void ItemInfoPopup::OnEnable() {
+  _bus->Subscribe(this, &ItemInfoPopup::OnItemChangeSignalReceived);
+  _bus->Subscribe(this, &ItemInfoPopup::OnItemSelectedSignalReceived);
+  _autoShowWarning->SetOnWithoutNotify(_platform->Preferences.GetInt(AutoShowDismantleWarningPopupPersistentKey) == 1);
+}
+
+void ItemInfoPopup::OnDisable() {
+  _bus->UnsubscribeAll(*this);
+}
+
+void ItemInfoPopup::Show(Signal signal) {
+  UpdateItem(signal.ItemData);
+  HandOver(*_dismantler, _item);
+  SetTabs(signal.ShowDismantle);
+}
+
+void ItemInfoPopup::UpdateItem(const ItemData& item) {
+  _item = _catalogue->Complete(item);
+  _card->SetItem({.ItemData = _item});
+  _info->SetText(_catalogue->GetItemDescription(_item));
+  HandOver(*_upgrader, _item);
+}
+
+void ItemInfoPopup::SetTabs(bool showDismantle) {
+  const bool isUnique = _item.GameItemData.IsPilotOrGuard();
+  const bool isFitted = !isUnique && _item.IsEquipped();
+  _uniqueTooltip->SetActive(isUnique);
+  _equippedTooltip->SetActive(isFitted);
+
+  ui::Tab& improveTab = isUnique ? *_upgradeTab : *_enhanceTab;
+  const bool dismantles = showDismantle && !isUnique && !isFitted;
+  _enhanceTab->SetActive(!isUnique);
+  _upgradeTab->SetActive(isUnique);
+  (isUnique ? _enhanceTab : _upgradeTab)->DisableState();
+  (dismantles ? improveTab : *_dismantleTab).Deactivate();
+  (dismantles ? *_dismantleTab : improveTab).Activate();
+}
+
+void ItemInfoPopup::OnUpgradeTabSelected() {
+  if (_item.Id) HandOver(*_upgrader, _item);
+}
+
+void ItemInfoPopup::OnItemChangeSignalReceived(const ItemData::ChangeSignal& change) {
+  if (!change.LevelItemDetails && !change.UpgradeDetails) return;
+  ItemData item = change.LevelItemDetails ? change.LevelItemDetails->NewItemData : change.UpgradeDetails->NewItemData;
+  item.GameItemData = _catalogue->GetItem(item);
+  Show({item});
+}
+
+void ItemInfoPopup::SetAutoShowWarning(bool on) {
+  _platform->Preferences.SetInt(AutoShowDismantleWarningPopupPersistentKey, on ? 1 : 0);
+}
+
+}  // namespace corvane::items

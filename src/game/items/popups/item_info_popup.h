@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/items/item_popup_signals.h"
+#include "game/items/item_signals.h"
+#include "game/items/widgets/item_card.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::engine {
+class Label;
+class Toggle;
+}  // namespace corvane::engine
+
+namespace corvane::platform {
+class PlatformServices;
+}
+
+namespace corvane::ui {
+class Tab;
+}
+
+namespace corvane::items {
+
+class IGameItemService;
+
+/// One item with tabs to level, upgrade or dismantle it. It follows the item through what those do to it.
+class ItemInfoPopup final : public ui::BasePopup {
+ public:
+  using Signal = ItemInfoPopupSignal;
+
+  static constexpr const char* AutoShowDismantleWarningPopupPersistentKey = "auto_show_dismantle_warning_popup";
+
+  static void Describe(Fields<ItemInfoPopup>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void UpdateItem(const ItemData& item);
+  void SetTabs(bool showDismantle);
+  void OnUpgradeTabSelected();
+  void OnItemChangeSignalReceived(const ItemData::ChangeSignal& change);
+  void OnItemSelectedSignalReceived(const ItemSelectedSignal& signal) { UpdateItem(signal.ItemData); }
+  void SetAutoShowWarning(bool on);
+
+  Ref<IGameItemService> _catalogue;
+  Ref<SignalBus> _bus;
+  Shared<platform::PlatformServices> _platform;
+
+  Ref<ItemCard> _card;
+  Ref<engine::Label> _info;
+  Ref<ui::Tab> _enhanceTab;
+  Ref<ui::Tab> _upgradeTab;
+  Ref<ui::Tab> _dismantleTab;
+  /// These lie over the dismantle tab, and tell why it cannot be opened.
+  Ref<engine::SceneObject> _uniqueTooltip;
+  Ref<engine::SceneObject> _equippedTooltip;
+  Ref<engine::Toggle> _autoShowWarning;
+  /// Each holds an `IItemInfoPane`.
+  Ref<engine::SceneObject> _upgrader;
+  Ref<engine::SceneObject> _dismantler;
+
+  ItemData _item;
+};
+
+}  // namespace corvane::items

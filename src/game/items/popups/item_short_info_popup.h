@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/items/item_popup_signals.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane::economy {
+class ItemPreview;
+}
+
+namespace corvane::items {
+
+/// A look at one item, as from a list of rewards.
+class ItemShortInfoPopup final : public ui::BasePopup {
+ public:
+  using Signal = ItemShortInfoPopupSignal;
+
+  static void Describe(Fields<ItemShortInfoPopup>& f);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  Ref<economy::ItemPreview> _preview;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,66 @@
+#include "game/items/screen/crafting_component.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/widgets/item_tile.h"
+
+namespace corvane::items {
+
+CORVANE_COMPONENT(CraftingComponent);
+
+void CraftingComponent::Describe(Fields<CraftingComponent>& f) {
+  f("tile", &CraftingComponent::_tile).Required();
+  f("count", &CraftingComponent::_count).Required();
+  f("craftable", &CraftingComponent::_craftable).Required();
+  f("back", &CraftingComponent::_back).Required();
+  f("sufficientColor", &CraftingComponent::_sufficientColor);
+  f("insufficientColor", &CraftingComponent::_insufficientColor);
+  f.Operation("OnClick", &CraftingComponent::OnClick);
+}
+
+void CraftingComponent::Construct(Ref<IInventoryController> inventory, Ref<crafting::ICraftingService> crafting,
+                                  Ref<IGameItemService> catalogue) {
+  _inventory = std::move(inventory);
+  _crafting = std::move(crafting);
+  _catalogue = std::move(catalogue);
+}
+
+void CraftingComponent::SetData(const crafting::ItemCost& cost) {
+  _item = _catalogue->Complete({.Id = cost.ItemID});
+  _needed = cost.ItemCount;
+  _craftingCosts = _crafting->GetCraftingCost(_item.GameItemData).Cost;
+  _tile->Show(_item);
+  _inventory->Subscribe(*this);
+  SetSelected(false);
+  SetCost();
+}
+
+void CraftingComponent::SetSelected(bool selected) {
+  _back->SetActive(selected);
+  _craftable->SetActive(!selected && !_craftingCosts.empty());
+}
+
+void CraftingComponent::UpdateInventory(const std::vector<ItemData>& changes) {
+  if (std::ranges::count(changes, _item.Id, &ItemData::Id) == 0) return;
+  SetCost();
+  OnCountChanged();
+}
+
+void CraftingComponent::SetCost() {
+  _held = 0;
+  for (const ItemData& entry : _inventory->Inventory().Items) {
+    if (entry.Id == _item.Id) _held += entry.Count.value_or(0);
+  }
+  _count->SetText(fmt::format("{}/{}", _held, _needed));
+  _count->SetColor(IsCostMet() ? _sufficientColor : _insufficientColor);
+}
+
+engine::Transform& CraftingComponent::FeedbackTransform() const {
+  return _tile->GetTransform();
+}
+
+}  // namespace corvane::items

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/items/model/item_list.h"
+
+namespace corvane::app {
+class IAudioController;
+}
+
+namespace corvane::crafting {
+class ICraftingService;
+}
+
+namespace corvane::items {
+
+class EquippedIndicatorMolecule;
+class IGameItemService;
+class IItemHandler;
+class ItemHeading;
+class ShardPanelMolecule;
+class StatsContainer;
+
+/// One item of the equip mode in detail, with the buttons that fit it or take it off.
+class ItemInteractionPanel final : public engine::Component {
+ public:
+  /// It shows the item that is chosen in the list, or the one that the signature unit wears.
+  enum class InteractionPanelType { Select, Equip };
+
+  static void Describe(Fields<ItemInteractionPanel>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting,
+                 Ref<app::IAudioController> audio);
+  void Initialize(Ref<IItemHandler> handler);
+
+  /// `other` is the item of the other panel, against which the stats are set.
+  void SetData(const std::optional<ItemListEntry>& entry, const std::optional<ItemData>& other);
+
+ private:
+  void ShowActions(const ItemListEntry& entry);
+  void ShowStats(const std::optional<ItemData>& other);
+  void ShowShards();
+  void OnEquipButtonClick();
+  void OnSwapButtonClick();
+  void OnUnequipButtonClick();
+
+  Ref<IGameItemService> _catalogue;
+  Ref<crafting::ICraftingService> _crafting;
+  Ref<app::IAudioController> _audio;
+  Ref<IItemHandler> _handler;
+
+  InteractionPanelType _panelType = InteractionPanelType::Select;
+  Ref<engine::SceneObject> _emptyPanel;
+  Ref<engine::SceneObject> _itemPanel;
+  Ref<ItemHeading> _heading;
+  Ref<EquippedIndicatorMolecule> _wearer;
+  Ref<ShardPanelMolecule> _shards;
+  Ref<StatsContainer> _stats;
+  Ref<engine::SceneObject> _alreadyEquipped;
+  Ref<engine::SceneObject> _equip;
+  Ref<engine::SceneObject> _swap;
+  Ref<engine::SceneObject> _unequip;
+
+  ItemData _item;
+};
+
+}  // namespace corvane::items

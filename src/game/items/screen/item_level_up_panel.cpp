@@ -1,0 +1,163 @@
+#include "game/items/screen/item_level_up_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
+#include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/backend/account/i_transaction_controller.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/guards/i_equipment_controller.h"
+#include "game/guards/screen/total_power_stats_panel.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/item_texts.h"
+#include "game/items/screen/crafting_component.h"
+#include "game/items/screen/i_item_handler.h"
+#include "game/items/widgets/item_heading.h"
+#include "game/items/widgets/stats_container.h"
+#include "game/ui/feedback/kelmar_feedback.h"
+#include "game/ui/molecules/purchase_button_molecule.h"
+
+namespace corvane::items {
+
+CORVANE_COMPONENT(ItemLevelUpPanel);
+
+void ItemLevelUpPanel::Describe(Fields<ItemLevelUpPanel>& f) {
+  f("nothingSelected", &ItemLevelUpPanel::_nothingSelected).Required();
+  f("itemInfo", &ItemLevelUpPanel::_itemInfo).Required();
+  f("offerParts", &ItemLevelUpPanel::_offerParts).Required();
+  f("maxLevel", &ItemLevelUpPanel::_maxLevel).Required();
+  f("notEquipped", &ItemLevelUpPanel::_notEquipped).Required();
+  f("heading", &ItemLevelUpPanel::_heading).Required();
+  f("oldLevel", &ItemLevelUpPanel::_oldLevel).Required();
+  f("newLevel", &ItemLevelUpPanel::_newLevel).Required();
+  f("oldPower", &ItemLevelUpPanel::_oldPower).Required();
+  f("newPower", &ItemLevelUpPanel::_newPower).Required();
+  f("stats", &ItemLevelUpPanel::_stats).Required();
+  f("totalPower", &ItemLevelUpPanel::_totalPower).Required();
+  f("slider", &ItemLevelUpPanel::_slider).Required();
+  f("consumable", &ItemLevelUpPanel::_consumable).Required();
+  f("levelUp", &ItemLevelUpPanel::_levelUp).Required();
+  f("levelUpFeedback", &ItemLevelUpPanel::_levelUpFeedback).Required();
+  f.Operation("OnSliderChanged", &ItemLevelUpPanel::OnSliderChanged);
+  f.Operation("Step", &ItemLevelUpPanel::Step);
+  f.Operation("OnLevelUpButtonClick", &ItemLevelUpPanel::OnLevelUpButtonClick);
+}
+
+void ItemLevelUpPanel::Construct(Ref<IGameItemService> catalogue, Ref<backend::ICharacterController> character,
+                                 Ref<crafting::ICraftingService> crafting,
+                                 Ref<backend::ITransactionController> transactions, Ref<app::IAudioController> audio,
+                                 Ref<app::IAnalyticsController> analytics,
+                                 Ref<guards::IEquipmentController> equipment) {
+  _catalogue = std::move(catalogue);
+  _character = std::move(character);
+  _crafting = std::move(crafting);
+  _transactions = std::move(transactions);
+  _audio = std::move(audio);
+  _analytics = std::move(analytics);
+  _equipment = std::move(equipment);
+}
+
+void ItemLevelUpPanel::Initialize(Ref<IItemHandler> handler) {
+  _handler = std::move(handler);
+}
+
+void ItemLevelUpPanel::SetData(const std::optional<ItemData>& item) {
+  const int picked = item == _item && _playerLevel == _character->Level() ? TargetLevel() : 0;
+  _item = item && item->Category() != ItemCategory::Pilot ? item : std::nullopt;
+  _playerLevel = _character->Level();
+  _nothingSelected->SetActive(!_item);
+  _itemInfo->SetActive(_item.has_value());
+  if (!_item) {
+    _notEquipped->SetActive(false);
+    return _totalPower->Hide();
+  }
+
+  _heading->Show(*_item);
+  _oldLevel->SetText(std::to_string(Level()));
+  _oldPower->SetText(CalculatePowerAsString(_item->GameItemData, Level()));
+  _slider->SetMinValue(0);
+  _slider->SetMaxValue(float(std::max(_playerLevel, Level() + 1)));
+  _slider->SetMinValue(float(Level()));
+  _slider->SetInteractable(Level() + 1 < _playerLevel);
+  SetTargetLevel(picked);
+}
+
+int ItemLevelUpPanel::TargetLevel() const {
+  return int(_slider->Value());
+}
+
+void ItemLevelUpPanel::SetTargetLevel(int level) {
+  if (!_item) return;
+  // The slider starts at the present level, so that it shows the gain, but there is nothing to buy there.
+  const int target = std::max(std::min(level, _playerLevel), Level() + 1);
+  _slider->SetValueWithoutNotify(float(target));
+
+  const auto cost = target <= _playerLevel ? _crafting->GetLevelingCost(*_item, target) : std::nullopt;
+  for (const Ref<engine::SceneObject>& part : _offerParts) part->SetActive(cost.has_value());
+  _maxLevel->SetActive(!cost);
+  ShowWearer(cost.has_value());
+  if (cost) {
+    ShowOffer(cost->UpgradeDetails);
+  } else {
+    _stats->PopulateItemStats(_item);
+  }
+}
+
+void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer) {
+  _newLevel->SetText(std::to_string(TargetLevel()));
+  _newPower->SetText(CalculatePowerAsString(_item->GameItemData, TargetLevel()));
+  const auto current = _crafting->GetLevelingCost(*_item, Level());
+  _stats->PopulateLevelUpStatsComparison(
+      offer.NewStats.Stats,
+      current ? current->UpgradeDetails.NewStats.Stats : _item->GameItemData.BaseStats.value_or(ItemStats::Zero()));
+
+  _costsData = CostsData(Currencies::Credits, offer.Cost);
+  _levelUp->SetCost(crafting::CurrencyCost("CREDITS", offer.Cost));
+
+  // The backend also takes a consumable at every few levels: the player is to see all of the price.
+  const auto consumable =
+      std::ranges::find_if(offer.Consumables, [](const ItemData& item) { return item.Id && item.Count > 0; });
+  const bool needsConsumable = consumable != offer.Consumables.end();
+  _consumable->SetActive(needsConsumable);
+  if (!needsConsumable) return;
+  _consumable->SetData({*consumable->Id, *consumable->Count});
+  _costsData.ItemCosts = {{.Id = consumable->Id, .Count = consumable->Count}};
+}
+
+void ItemLevelUpPanel::ShowWearer(bool withTarget) {
+  const Shared<guards::Unit> unit =
+      _item->IsEquipped() ? _equipment->GetEquippingUnit(_handler->SelectedItem()) : nullptr;
+  _notEquipped->SetActive(!unit);
+  if (!unit) return _totalPower->Hide();
+  _totalPower->Show();
+  _totalPower->SetData(unit);
+  if (!withTarget) return;
+  ItemData preview = *_item;
+  preview.Level = TargetLevel();
+  _totalPower->OnItemSelected(preview);
+}
+
+void ItemLevelUpPanel::OnLevelUpButtonClick() {
+  const auto item = _handler->SelectedItem();
+  if (!item) return;
+  const auto send = [this, item, target = TargetLevel()](backend::ITransactionController::Permission permission) {
+    if (!permission) return;
+    _crafting->LevelItem(
+        *permission, *item, target,
+        {this, [this](Shared<crafting::LevelItemResponse> answer) { OnLeveled(*answer->UpgradeDetails); }},
+        {this, [this] { _handler->FollowSquad(); }});
+  };
+  _transactions->PreProcessTransaction(_costsData, {this, send});
+}
+
+void ItemLevelUpPanel::OnLeveled(const crafting::LevelItemDetails& details) {
+  const ItemData item = _catalogue->Complete(details.NewItemData);
+  _handler->OnItemLeveledUp(item);
+  _levelUpFeedback->PlayFeedbackEffects();
+  _audio->PlayEffect("upgrade_light");
+  _analytics->ReportItemEnhanced(item.IdOrNone(), details.OldItemData.Level.value_or(-1), item.Level.value_or(-1));
+}
+
+}  // namespace corvane::items

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/crafting/model/crafting_costs.h"
+#include "game/items/model/costs_data.h"
+
+namespace corvane::app {
+class IAnalyticsController;
+class IAudioController;
+}  // namespace corvane::app
+
+namespace corvane::backend {
+class ICharacterController;
+class ITransactionController;
+}  // namespace corvane::backend
+
+namespace corvane::crafting {
+class ICraftingService;
+}
+
+namespace corvane::engine {
+class Label;
+class Slider;
+}  // namespace corvane::engine
+
+namespace corvane::guards {
+class IEquipmentController;
+class TotalPowerStatsPanel;
+}  // namespace corvane::guards
+
+namespace corvane::ui {
+class KelmarFeedback;
+class PurchaseButtonMolecule;
+}  // namespace corvane::ui
+
+namespace corvane::items {
+
+class CraftingComponent;
+class IGameItemService;
+class IItemHandler;
+class ItemHeading;
+class StatsContainer;
+
+/// The item screen's level-up mode: the player picks a level up to their own, sees what it brings, and buys it.
+class ItemLevelUpPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<ItemLevelUpPanel>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<backend::ICharacterController> character,
+                 Ref<crafting::ICraftingService> crafting, Ref<backend::ITransactionController> transactions,
+                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
+                 Ref<guards::IEquipmentController> equipment);
+  void Initialize(Ref<IItemHandler> handler);
+
+  /// The same item again keeps the level that was picked.
+  void SetData(const std::optional<ItemData>& item);
+
+ private:
+  int Level() const { return _item->Level.value_or(1); }
+  int TargetLevel() const;
+  void SetTargetLevel(int level);
+  void OnSliderChanged() { SetTargetLevel(TargetLevel()); }
+  void Step(int levels) { SetTargetLevel(TargetLevel() + levels); }
+  void ShowOffer(const crafting::ItemLevelingCostDetails& offer);
+  void ShowWearer(bool withTarget);
+  void OnLevelUpButtonClick();
+  void OnLeveled(const crafting::LevelItemDetails& details);
+
+  Ref<IGameItemService> _catalogue;
+  Ref<backend::ICharacterController> _character;
+  Ref<crafting::ICraftingService> _crafting;
+  Ref<backend::ITransactionController> _transactions;
+  Ref<app::IAudioController> _audio;
+  Ref<app::IAnalyticsController> _analytics;
+  Ref<guards::IEquipmentController> _equipment;
+  Ref<IItemHandler> _handler;
+
+  Ref<engine::SceneObject> _nothingSelected;
+  Ref<engine::SceneObject> _itemInfo;
+  /// Shown only while there is a level to buy.
+  std::vector<Ref<engine::SceneObject>> _offerParts;
+  Ref<engine::SceneObject> _maxLevel;
+  Ref<engine::SceneObject> _notEquipped;
+  Ref<ItemHeading> _heading;
+  Ref<engine::Label> _oldLevel;
+  Ref<engine::Label> _newLevel;
+  Ref<engine::Label> _oldPower;
+  Ref<engine::Label> _newPower;
+  Ref<StatsContainer> _stats;
+  Ref<guards::TotalPowerStatsPanel> _totalPower;
+  Ref<engine::Slider> _slider;
+  Ref<CraftingComponent> _consumable;
+  Ref<ui::PurchaseButtonMolecule> _levelUp;
+  Ref<ui::KelmarFeedback> _levelUpFeedback;
+
+  std::optional<ItemData> _item;
+  int _playerLevel = 0;
+  CostsData _costsData;
+};
+
+}  // namespace corvane::items

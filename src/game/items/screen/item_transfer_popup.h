@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/items/screen/item_transfer_popup_signal.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane::engine {
+class LocalizedText;
+class Slider;
+}  // namespace corvane::engine
+
+namespace corvane::items {
+
+class ItemHeading;
+
+/// The quantity popup of the dismantle mode.
+class ItemTransferPopup final : public ui::BasePopup {
+ public:
+  using Signal = ItemTransferPopupSignal;
+
+  static void Describe(Fields<ItemTransferPopup>& f);
+
+  void Show(Signal signal);
+  void Dispose() override { Close(); }
+
+ private:
+  void OnClosed() override { _onResult(_result); }
+  void OnSliderChanged();
+  void Step(int pieces);
+  void SetMin();
+  void SetMax();
+  void ConfirmClicked();
+  void ConfirmMax();
+
+  Ref<ItemHeading> _stack;
+  Ref<engine::Slider> _slider;
+  Ref<engine::LocalizedText> _stackAmount;
+  Ref<engine::LocalizedText> _currentAmount;
+  Callback<void(int)> _onResult;
+  int _result = 0;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,56 @@
+#include "game/items/screen/item_upgrade_stats_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/text/localized_text.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/widgets/stats_container.h"
+
+namespace corvane::items {
+
+using data::LocalizationHelper::FormatStatsNumber;
+
+CORVANE_COMPONENT(ItemUpgradeStatsPanel);
+
+void ItemUpgradeStatsPanel::Describe(Fields<ItemUpgradeStatsPanel>& f) {
+  f("title", &ItemUpgradeStatsPanel::_title).Required();
+  f("power", &ItemUpgradeStatsPanel::_power).Required();
+  f("powerDelta", &ItemUpgradeStatsPanel::_powerDelta).Required();
+  f("stats", &ItemUpgradeStatsPanel::_stats).Required();
+  f("levelResetWarning", &ItemUpgradeStatsPanel::_levelResetWarning).Required();
+}
+
+void ItemUpgradeStatsPanel::Construct(Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
+                                      Ref<backend::ICharacterController> character) {
+  _crafting = std::move(crafting);
+  _catalogue = std::move(catalogue);
+  _character = std::move(character);
+}
+
+void ItemUpgradeStatsPanel::Show(const ItemData& baseItem) {
+  SetActive(true);
+  const int maxLevel = _character->MaxLevel();
+  const ItemData base = AtMaxLevel(baseItem);
+  const float power = GSItemExtension::CalculatePower(base.GameItemData, maxLevel);
+  _title->SetParameter("AMOUNT", std::to_string(maxLevel));
+  _power->SetText(FormatStatsNumber(power));
+
+  const auto answer = _crafting->GetUpgradeCost(base);
+  const bool hasNextStar = answer && answer->CraftingDetails;
+  _levelResetWarning->SetActive(hasNextStar);
+  _powerDelta->SetActive(hasNextStar);
+  if (!hasNextStar) return _stats->PopulateItemStats(base);
+
+  const ItemData next = AtMaxLevel(answer->CraftingDetails->NewItemData);
+  _powerDelta->SetText("+ " + FormatStatsNumber(GSItemExtension::CalculatePower(next.GameItemData, maxLevel) - power));
+  _stats->PopulateItemStatsComparison(next, base);
+}
+
+ItemData ItemUpgradeStatsPanel::AtMaxLevel(const ItemData& item) const {
+  return _catalogue->Complete({.Id = item.Id, .Level = _character->MaxLevel()});
+}
+
+}  // namespace corvane::items

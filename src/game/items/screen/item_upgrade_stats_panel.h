@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::backend {
+class ICharacterController;
+}
+
+namespace corvane::crafting {
+class ICraftingService;
+}
+
+namespace corvane::engine {
+class Label;
+class LocalizedText;
+}  // namespace corvane::engine
+
+namespace corvane::items {
+
+class IGameItemService;
+class StatsContainer;
+
+/// Sets an item against its next star, both at the highest level that a character can reach.
+class ItemUpgradeStatsPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<ItemUpgradeStatsPanel>& f);
+  void Construct(Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
+                 Ref<backend::ICharacterController> character);
+
+  void Show(const ItemData& baseItem);
+  void Hide() { SetActive(false); }
+
+ private:
+  ItemData AtMaxLevel(const ItemData& item) const;
+
+  Ref<crafting::ICraftingService> _crafting;
+  Ref<IGameItemService> _catalogue;
+  Ref<backend::ICharacterController> _character;
+
+  Ref<engine::LocalizedText> _title;
+  Ref<engine::Label> _power;
+  Ref<engine::Label> _powerDelta;
+  Ref<StatsContainer> _stats;
+  Ref<engine::SceneObject> _levelResetWarning;
+};
+
+}  // namespace corvane::items

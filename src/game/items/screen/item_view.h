@@ -1,0 +1,161 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/app/base_view.h"
+#include "game/crafting/model/crafting_responses.h"
+#include "game/items/model/dismantle_hopper.h"
+#include "game/items/model/item_list.h"
+#include "game/items/screen/i_item_handler.h"
+#include "game/ui/blocker_signal.h"
+
+namespace corvane::app {
+class IAnalyticsController;
+class IAudioController;
+}  // namespace corvane::app
+
+namespace corvane::backend {
+class ITransactionController;
+}
+
+namespace corvane::crafting {
+class DismantlingService;
+class ICraftingService;
+}  // namespace corvane::crafting
+
+namespace corvane::engine {
+class LocalizedText;
+}
+
+namespace corvane::guards {
+class IEquipmentController;
+class ISquadController;
+class TotalPowerStatsPanel;
+}  // namespace corvane::guards
+
+namespace corvane::items {
+
+class FindPanel;
+class IGameItemService;
+class IInventoryController;
+class ItemCategoryDropdownPanel;
+class ItemDismantlePanel;
+class ItemHeading;
+class ItemInteractionPanel;
+class ItemLevelUpPanel;
+class ItemUpgradePanel;
+class ItemUpgradeStatsPanel;
+class ItemViewItemListPanel;
+class ItemViewTabButton;
+class OutcomePanel;
+
+/// The item screen: the player's items of one category beside the panels of one of four modes. Everything is set
+/// against the squad's signature unit. It is opened with an `ItemViewOnLoadParams`, and stores the squad when it is
+/// left.
+///
+/// item_view.cpp holds modes and selection, item_view_actions.cpp the actions, item_view_dismantling.cpp the hopper.
+class ItemView final : public app::BaseView, public IItemHandler {
+ public:
+  enum class ViewMode { None, Equip, LevelUp, Upgrade, Dismantle };
+
+  static void Describe(Fields<ItemView>& f);
+  void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
+                 Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
+                 Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
+                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
+                 Ref<crafting::DismantlingService> dismantling);
+  void Initialize() override;
+  bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
+
+  /// With items in the hopper, the player is asked first.
+  void SetMode(ViewMode mode);
+  void SetCategory(ItemCategory category);
+
+  const std::optional<ItemData>& SelectedItem() const override { return _selectedItem; }
+  void EquipItem(const ItemData& item) override;
+  void UnequipItem(const ItemData& item) override;
+  void SwapItem(const ItemData& item) override;
+  void UnlockItem(const ItemData& item) override;
+  void UpgradeItem(const ItemData& item, TransactionRequestPermission permission) override;
+  void CraftItem(const ItemData& item) override;
+  void OnItemLeveledUp(const ItemData& item) override { Refresh(item); }
+  void FollowSquad() override;
+  void ShowFindPanel(const std::optional<ItemData>& item) override;
+  void ShowCraftComponentPanel(const ItemData& item) override;
+  void ShowItemMaxLevelComparison() override;
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+  void ShowVerification(Callback<void(bool)> changeState) override;
+
+  void SwitchCategory(int step);
+  void ToggleShowEquippedItems();
+  void SetShowEquippedItems(bool show);
+  /// Shows the mode and fills the list, then selects that item, or failing that the first that makes sense.
+  void Refresh(std::optional<ItemData> wanted);
+  void ShowMode();
+  void FillList();
+  std::optional<int> FirstValidItem() const;
+  void OnItemTapped(int position);
+  void Select(std::optional<int> position, bool instant);
+  void PopulateEquipPanel(const std::optional<ItemListEntry>& selection);
+  void HideSidePanels();
+  Shared<guards::Unit> SignatureUnit() const;
+  std::optional<ItemData> EquippedItem() const;
+
+  void EditSignatureUnit();
+  void OnSwapped();
+  void OnUnlockCompleted(const ItemData& item);
+  Async<> OnItemUpgraded(Shared<crafting::UpgradeItemResponse> response);
+  void OnUpgradeFailed();
+  void SyncChangesToNetwork();
+  void ReportBusy(ui::BlockerSource source, ui::BlockerStatus status, bool showGraphic = true);
+
+  void AskAmount(const ItemData& stack, Callback<void(int)> onResult);
+  void PutIntoHopper(const ItemData& stack);
+  void OnHopperItemSelected(const ItemData& stack);
+  void ShowHopper();
+  void ShowHopperEmptyPopup(Callback<void()> onAccept);
+  void DismantleItemsInHopper();
+  Async<> ConfirmDismantleItemsInHopper();
+
+  Ref<guards::ISquadController> _squads;
+  Ref<guards::IEquipmentController> _equipment;
+  Ref<backend::ITransactionController> _transactions;
+  Ref<IInventoryController> _inventory;
+  Ref<crafting::ICraftingService> _crafting;
+  Ref<IGameItemService> _catalogue;
+  Ref<app::IAudioController> _audio;
+  Ref<app::IAnalyticsController> _analytics;
+  Ref<crafting::DismantlingService> _dismantling;
+
+  Ref<ItemViewItemListPanel> _list;
+  Ref<ItemCategoryDropdownPanel> _dropdown;
+  Ref<engine::SceneObject> _showEquipped;
+  Ref<engine::LocalizedText> _showEquippedText;
+  /// One for each mode, in their order.
+  std::vector<Ref<ItemViewTabButton>> _tabs;
+  std::vector<Ref<engine::SceneObject>> _pages;
+  Ref<ItemInteractionPanel> _selectedItemPanel;
+  Ref<ItemInteractionPanel> _equippedItemPanel;
+  Ref<guards::TotalPowerStatsPanel> _totalPower;
+  Ref<ItemLevelUpPanel> _levelUpPanel;
+  Ref<ItemUpgradePanel> _upgradePanel;
+  Ref<FindPanel> _findPanel;
+  Ref<ItemUpgradeStatsPanel> _comparison;
+  Ref<ItemHeading> _craftComponent;
+  Ref<ItemDismantlePanel> _dismantlePanel;
+  Ref<OutcomePanel> _outcome;
+
+  ViewMode _mode = ViewMode::None;
+  ItemCategory _category = ItemCategory::Default;
+  std::optional<ItemData> _selectedItem;
+  /// The guard of the unit that wears the selected item.
+  std::optional<int> _selectedGuardId;
+  DismantleHopper _hopper;
+  bool _showAllUnitsEquippedItems = false;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,86 @@
+#include "core/waits.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/backend/account/i_transaction_controller.h"
+#include "game/crafting/dismantling_service.h"
+#include "game/items/screen/item_dismantle_panel.h"
+#include "game/items/screen/item_transfer_popup_signal.h"
+#include "game/items/screen/item_view.h"
+#include "game/items/screen/outcome_panel.h"
+#include "game/ui/click_block.h"
+#include "game/ui/popups/notice_popup_signal.h"
+
+namespace corvane::items {
+namespace {
+
+constexpr double DissolveSeconds = 1;
+
+static_assert(DismantleHopper::Capacity <= crafting::DismantlingService::MaxDismantle);
+
+}  // namespace
+
+void ItemView::AskAmount(const ItemData& stack, Callback<void(int)> onResult) {
+  if (stack.Count == 1) return onResult(1);
+  if (stack.Count > 1) Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
+}
+
+void ItemView::PutIntoHopper(const ItemData& stack) {
+  const auto add = [this, stack](int count) {
+    if (!_hopper.Add(stack, count)) return Bus().Fire(ui::NoticePopupSignal::Info("Notices/dismantleHopperFull"));
+    Refresh({});
+  };
+  AskAmount(stack, {this, add});
+}
+
+void ItemView::OnHopperItemSelected(const ItemData& stack) {
+  const auto remove = [this, stack](int count) {
+    _hopper.Remove(stack, count);
+    Refresh({});
+  };
+  AskAmount(stack, {this, remove});
+}
+
+void ItemView::ShowHopper() {
+  _dismantlePanel->SetData(_hopper.Stacks());
+  _outcome->SetData(_dismantling->CalculateRewards(_hopper.Stacks()));
+}
+
+void ItemView::ShowVerification(Callback<void(bool)> changeState) {
+  ShowHopperEmptyPopup({this, [changeState] { changeState(true); }});
+}
+
+void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept) {
+  const auto leave = [this, onAccept] {
+    _hopper.Clear();
+    onAccept();
+  };
+  Bus().Fire(
+      ui::NoticePopupSignal::Confirm("ItemScreen/hopper", "Notices/leaveDismantleModeHopperNotEmpty", {this, leave}));
+}
+
+void ItemView::DismantleItemsInHopper() {
+  const auto ask = [this](backend::ITransactionController::Permission permission) {
+    if (!permission) return;
+    auto notice = ui::NoticePopupSignal::Confirm("Notices/dismantleItemsConfirmation", "ItemScreen/dismantleWarning",
+                                                 {this, &ItemView::ConfirmDismantleItemsInHopper});
+    notice.ButtonRightData->CheckConnectivity = true;
+    Bus().Fire(notice);
+  };
+  _transactions->PreProcessTransaction(_outcome->GetCostData(), {this, ask});
+}
+
+Async<> ItemView::ConfirmDismantleItemsInHopper() {
+  if (co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle(_hopper.Stacks()))) {
+    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading, false);
+    _audio->PlayEffect("dismantled");
+    _dismantlePanel->DissolveActiveItems();
+    co_await Delay(DissolveSeconds);
+    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete, false);
+    _hopper.Clear();
+    _transactions->ShowAndDisposeCachedRewards(true);
+  } else {
+    Bus().Fire(ui::NoticePopupSignal::Failure("ItemScreen/dismantleFailed"));
+  }
+  Refresh({});
+}
+
+}  // namespace corvane::items

@@ -1,0 +1,64 @@
+#include "game/items/screen/item_view_item_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "game/crafting/i_crafting_service.h"
+#include "game/data/localization/localization_helper.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/widgets/equipped_indicator_molecule.h"
+#include "game/items/widgets/item_heading.h"
+#include "game/items/widgets/item_tile.h"
+#include "game/items/widgets/shard_panel_molecule.h"
+
+namespace corvane::items {
+
+CORVANE_COMPONENT(ItemViewItemPanel);
+
+void ItemViewItemPanel::Describe(Fields<ItemViewItemPanel>& f) {
+  f("button", &ItemViewItemPanel::_button).Required();
+  f("heading", &ItemViewItemPanel::_heading).Required();
+  f("powerRow", &ItemViewItemPanel::_powerRow).Required();
+  f("equipped", &ItemViewItemPanel::_equipped).Required();
+  f("shards", &ItemViewItemPanel::_shards).Required();
+  f("shine", &ItemViewItemPanel::_shine).Required();
+  f("selection", &ItemViewItemPanel::_selection).Required();
+  f.Operation("Select", &ItemViewItemPanel::Select);
+}
+
+void ItemViewItemPanel::Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting) {
+  _catalogue = std::move(catalogue);
+  _crafting = std::move(crafting);
+}
+
+void ItemViewItemPanel::SetData(const ItemListEntry& entry, bool showGuardTitle, Callback<void()> onTap) {
+  const ItemData& item = entry.Item;
+  const bool isPilot = item.Category() == ItemCategory::Pilot;
+  _onTap = std::move(onTap);
+  _heading->Show(item);
+  if (!isPilot && item.Count && !item.IsEquipped()) {
+    _heading->Tile().SetAmount(data::LocalizationHelper::FormatXAmount(*item.Count));
+  }
+  _powerRow->SetActive(!isPilot && item.Level);
+  _equipped->SetState(entry.Wearer != Wearer::None, entry.Wearer == Wearer::SignatureUnit,
+                      showGuardTitle && entry.GuardId ? _catalogue->GetItemName(entry.GuardId) : std::string());
+  SetShards(item);
+}
+
+void ItemViewItemPanel::SetShards(const ItemData& item) {
+  const auto standing = item.Category() == ItemCategory::Pilot ? _crafting->GetShardStanding(item) : std::nullopt;
+  const bool needsShards = standing && !standing->IsMax;
+  if (needsShards) {
+    _shards->SetData(standing->Held, standing->Required, false, standing->Shard);
+  } else {
+    _shards->Clear();
+  }
+  _shards->SetActive(needsShards);
+  _shine->SetActive(standing && standing->HasEnough());
+}
+
+void ItemViewItemPanel::SetSelected(bool selected) {
+  _selection->SetActive(selected);
+  _button->SetInteractable(!selected);
+}
+
+}  // namespace corvane::items

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/callback.h"
+#include "engine/scene/component.h"
+#include "game/items/model/item_list.h"
+
+namespace corvane::crafting {
+class ICraftingService;
+}
+
+namespace corvane::engine {
+class Button;
+}
+
+namespace corvane::items {
+
+class EquippedIndicatorMolecule;
+class IGameItemService;
+class ItemHeading;
+class ShardPanelMolecule;
+
+/// One cell of the item screen's list. It is recycled: filling it sets all that it shows.
+class ItemViewItemPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<ItemViewItemPanel>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting);
+
+  void SetData(const ItemListEntry& entry, bool showGuardTitle, Callback<void()> onTap);
+  /// The selected cell is framed, and takes no taps.
+  void SetSelected(bool selected);
+
+ private:
+  void Select() { _onTap(); }
+  void SetShards(const ItemData& item);
+
+  Ref<IGameItemService> _catalogue;
+  Ref<crafting::ICraftingService> _crafting;
+
+  Ref<engine::Button> _button;
+  Ref<ItemHeading> _heading;
+  Ref<engine::SceneObject> _powerRow;
+  Ref<EquippedIndicatorMolecule> _equipped;
+  Ref<ShardPanelMolecule> _shards;
+  Ref<engine::SceneObject> _shine;
+  Ref<engine::SceneObject> _selection;
+  Callback<void()> _onTap;
+};
+
+}  // namespace corvane::items

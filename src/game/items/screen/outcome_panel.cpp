@@ -1,0 +1,33 @@
+#include "game/items/screen/outcome_panel.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/ui/slider.h"
+#include "game/ui/molecules/purchase_button_molecule.h"
+
+namespace corvane::items {
+
+CORVANE_COMPONENT(OutcomePanel);
+
+void OutcomePanel::Describe(Fields<OutcomePanel>& f) {
+  f("bars", &OutcomePanel::_bars).Required();
+  f("dismantle", &OutcomePanel::_dismantle).Required();
+  f("emptyButton", &OutcomePanel::_emptyButton).Required();
+}
+
+void OutcomePanel::SetData(const crafting::ResultsPreviewCalculation& estimate) {
+  const std::array fills{estimate.WeaponMaterialsFill, estimate.ArmorMaterialsFill, estimate.CoreMaterialsFill,
+                         estimate.SensorMaterialsFill, estimate.MetalResourcesFill, estimate.CarbonResourcesFill,
+                         estimate.NanoResourcesFill,   estimate.FuelResourcesFill};
+  for (std::size_t i = 0; i < fills.size(); ++i) _bars.at(i)->SetValue(fills[i]);
+
+  _cost = estimate.Cost;
+  _emptyButton->SetActive(estimate.ItemCount == 0);
+  _dismantle->SetActive(estimate.ItemCount > 0);
+  if (_cost > 0) {
+    _dismantle->SetCost(crafting::CurrencyCost("CREDITS", _cost));
+  } else {
+    _dismantle->SetFree();
+  }
+}
+
+}  // namespace corvane::items

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/items/model/costs_data.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::backend {
+class ITransactionController;
+}
+
+namespace corvane::crafting {
+class ICraftingService;
+}
+
+namespace corvane::data {
+class UiAssetService;
+}
+
+namespace corvane::engine {
+class Button;
+class Image;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::ui {
+class PurchaseButtonMolecule;
+class StarRatingMolecule;
+}  // namespace corvane::ui
+
+namespace corvane::items {
+
+class IGameItemService;
+class IItemHandler;
+class ShardPanelMolecule;
+class StatsContainer;
+
+/// The upgrade mode's panel for a pilot: the shards towards the next step, and the button that takes it.
+class PilotUpgradePanel final : public engine::Component {
+ public:
+  static void Describe(Fields<PilotUpgradePanel>& f);
+  void Construct(Ref<data::UiAssetService> assets, Ref<crafting::ICraftingService> crafting,
+                 Ref<IGameItemService> catalogue, Ref<backend::ITransactionController> transactions);
+  void Initialize(Ref<IItemHandler> handler);
+
+  void SetData(const ItemData& pilot);
+
+ private:
+  void ShowStep(const ItemData& pilot, const std::optional<ItemData>& next);
+  void OnPilotUnlockButtonClick();
+  void OnPilotUpgradeButtonClick();
+
+  Ref<data::UiAssetService> _assets;
+  Ref<crafting::ICraftingService> _crafting;
+  Ref<IGameItemService> _catalogue;
+  Ref<backend::ITransactionController> _transactions;
+  Ref<IItemHandler> _handler;
+
+  Ref<engine::Image> _portrait;
+  Ref<engine::Label> _pilotName;
+  Ref<engine::Label> _power;
+  Ref<engine::Label> _powerDelta;
+  Ref<ui::StarRatingMolecule> _stars;
+  Ref<ShardPanelMolecule> _shards;
+  Ref<StatsContainer> _stats;
+  Ref<engine::Button> _unlock;
+  Ref<ui::PurchaseButtonMolecule> _upgradePilot;
+  Ref<engine::SceneObject> _atMaxLevel;
+
+  CostsData _costsData;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+
+namespace corvane::engine {
+class Graphic;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::items {
+
+/// The badge that tells on which unit an item is worn. The template "items/equipped_indicator".
+class EquippedIndicatorMolecule final : public engine::Component {
+ public:
+  static void Describe(Fields<EquippedIndicatorMolecule>& f);
+
+  /// Without a name it is only its sign.
+  void SetState(bool isActive, bool isCurrentUnit = false, const std::string& name = {});
+
+ private:
+  Ref<engine::Graphic> _sign;
+  Ref<engine::Label> _guardName;
+  engine::Color _currentUnitColor;
+  engine::Color _anotherUnitColor;
+};
+
+}  // namespace corvane::items

@@ -1,0 +1,160 @@
+#include "game/items/widgets/item_container.h"
+
+#include "core/log.h"
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/scroll_view.h"
+#include "game/crafting/item_collection_service.h"
+#include "game/guards/i_equipment_controller.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/items/item_signals.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
+
+namespace corvane::items {
+namespace {
+
+constexpr float ArrowOffset = 20;
+
+enum Section { Free, Fitted, NotFound };
+
+auto Worth(const ItemData& item) {
+  return std::pair(item.GameItemData.StarRating, item.Level);
+}
+
+/// Locked ones first, then more stars, then those that lack shards, then those that lack credits.
+auto OrderOf(const CollectionItemData& entry) {
+  return std::tuple(entry.Item.Unlocked.value_or(false), -entry.Item.GameItemData.StarRating.value_or(0),
+                    entry.HasAllItems(), entry.HasBalance());
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(ItemContainer);
+
+void ItemContainer::Describe(Fields<ItemContainer>& f) {
+  f("scroll", &ItemContainer::_scroll).Required();
+  f("listParents", &ItemContainer::_listParents).Required();
+  f("tiledParents", &ItemContainer::_tiledParents).Required();
+  f("upArrow", &ItemContainer::_upArrow).Required();
+  f("sequencer", &ItemContainer::_sequencer).Required();
+}
+
+void ItemContainer::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
+                              Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
+                              Ref<SignalBus> bus, Ref<ItemCard::Pool> pool) {
+  _squads = std::move(squads);
+  _equipment = std::move(equipment);
+  _collection = std::move(collection);
+  _tutorial = std::move(tutorial);
+  _bus = std::move(bus);
+  _pool = std::move(pool);
+}
+
+void ItemContainer::Update() {
+  _upArrow->SetActive(_scroll->Offset().y >= ArrowOffset);
+}
+
+void ItemContainer::LoadContainer(const LoadParams& params) {
+  if (!IsActiveAndEnabled()) return;
+  ClearItemCards();
+  _scroll->ScrollTo({0, 0});
+  if (params.ItemCategory == ItemCategory::Shard) {
+    Log::Warning("Inventory should not load the shard items.");
+  } else if (params.ItemCategory == ItemCategory::Pilot || params.ItemCategory == ItemCategory::Guard) {
+    LoadCollection(params);
+  } else {
+    LoadEquipment(params);
+  }
+  ShowCards();
+}
+
+void ItemContainer::LoadEquipment(const LoadParams& params) {
+  const auto edited = params.SkipCurrentEquippedItem && params.EquipmentView
+                          ? guards::Squad::GetUnit(_squads->Squad(), _equipment->CurrentUnitIndex())
+                          : nullptr;
+  std::vector<ItemData> items = _equipment->GetUnequippedItemsByCategory(params.ItemCategory);
+  for (const auto& [item, unit] : _equipment->GetEquippedItemsByCategory(params.ItemCategory)) {
+    if (unit != edited) items.push_back(item);
+  }
+  std::stable_sort(items.begin(), items.end(),
+                   [](const ItemData& a, const ItemData& b) { return Worth(a) < Worth(b); });
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (item->Id) AddCard(*item, true, params)->ToggleAmount(!item->IsEquipped());
+  }
+}
+
+void ItemContainer::LoadCollection(const LoadParams& params) {
+  const bool inTutorial = _tutorial->TutorialIsInProgress();
+  auto entries = _collection->GenerateCollectionItemData(params.ItemCategory, params.ForceReload || inTutorial);
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return OrderOf(a) < OrderOf(b); });
+
+  Ref<ItemCard> unlockable;
+  Ref<ItemCard> equippable;
+  for (const CollectionItemData& entry : entries) {
+    ItemData item = entry.Item;
+    if (!item.Id) continue;
+    for (const Shared<guards::Unit>& unit : _squads->Squad()->Units) {
+      const auto& worn = unit->GetItemByCategory(params.ItemCategory);
+      if (worn && worn->Id == item.Id) item.EquipmentId = worn->EquipmentId;
+    }
+    const bool isUnlocked = item.Unlocked.value_or(false);
+    const Ref<ItemCard> card = AddCard(item, isUnlocked, params);
+    card->ToggleLevel(false);
+    card->ToggleAmount(false);
+    if (!unlockable && entry.CanUpgradeOrCraft() && params.ItemCategory == ItemCategory::Guard) unlockable = card;
+    if (!equippable && isUnlocked && !item.IsEquipped()) equippable = card;
+  }
+
+  if (const Ref<ItemCard> chosen = unlockable ? unlockable : equippable; inTutorial && chosen) {
+    chosen->SetTutorialHighlight(true);
+    OnTutorialCardChosen(chosen, chosen == unlockable);
+  }
+}
+
+Ref<ItemCard> ItemContainer::AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params) {
+  const Section section = !isUnlocked ? NotFound : item.IsEquipped() ? Fitted : Free;
+  const bool canBeDragged = params.ContextType == ItemCard::ContextType::InventoryPanel_List;
+  return _itemCards.emplace_back(_pool->Spawn({.ItemData = item,
+                                               .Parent = (_isTiled ? _tiledParents : _listParents).at(section),
+                                               .IsTiled = _isTiled,
+                                               .Context = params.ContextType,
+                                               .IsEquipped = item.IsEquipped(),
+                                               .AddDragHandlerComponent = canBeDragged,
+                                               .IsDragEquipSetup = canBeDragged,
+                                               .EquipmentView = params.EquipmentView}));
+}
+
+void ItemContainer::ShowCards() {
+  for (const auto* parents : {&_listParents, &_tiledParents}) {
+    for (const Ref<engine::SceneObject>& parent : *parents) parent->SetActive(parent->ChildCount() > 0);
+  }
+  if (!std::exchange(_isFresh, false)) return;
+  for (const Ref<ItemCard>& card : _itemCards) {
+    if (const auto group = card->GetComponent<ui::UIAnimationGroup>()) _sequencer->UIAnimationGroups.push_back(group);
+  }
+  _sequencer->SetAllToInitialState();
+  _sequencer->Play();
+}
+
+void ItemContainer::SelectFirstItemOfContainer() {
+  if (_itemCards.empty()) return;
+  const auto free =
+      std::ranges::find_if(_itemCards, [](const auto& card) { return !card->Item().value().IsEquipped(); });
+  _bus->Fire(ItemSelectedSignal{(free == _itemCards.end() ? _itemCards.front() : *free)->Item().value()});
+}
+
+void ItemContainer::Dispose() {
+  ClearItemCards();
+  _isFresh = true;
+}
+
+void ItemContainer::ClearItemCards() {
+  _sequencer->Stop();
+  _sequencer->SetAllToFinalState();
+  _sequencer->UIAnimationGroups.clear();
+  for (const Ref<ItemCard>& card : std::exchange(_itemCards, {})) _pool->Despawn(card);
+}
+
+}  // namespace corvane::items

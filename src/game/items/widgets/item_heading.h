@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+
+namespace corvane::engine {
+class Label;
+}
+
+namespace corvane::items {
+
+class IGameItemService;
+class ItemTile;
+
+/// An item's `tile` and `itemName`, and whichever of `kind`, `power` and `description` lie below it, in the colour of
+/// its quality. The template "items/heading" is the usual arrangement.
+class ItemHeading final : public engine::Component {
+ public:
+  static void Describe(Fields<ItemHeading>& f);
+  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets);
+
+  /// Takes an item with its catalogue entry. A locked pilot is grey, and has no stars.
+  void Show(const ItemData& item);
+  ItemTile& Tile() const { return *_tile; }
+
+ private:
+  Ref<IGameItemService> _catalogue;
+  Ref<data::UiAssetService> _assets;
+
+  Ref<ItemTile> _tile;
+  Ref<engine::Label> _itemName;
+  Ref<engine::Label> _kind;
+  Ref<engine::Label> _power;
+  Ref<engine::Label> _description;
+};
+
+}  // namespace corvane::items
