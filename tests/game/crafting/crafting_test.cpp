@@ -1,5 +1,4 @@
 #include "../items/items_fixture.h"
-#include "game/app/audio/i_audio_controller.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
@@ -8,6 +7,7 @@
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "support/silent_audio.h"
 
 namespace corvane::crafting {
 namespace {
@@ -32,18 +32,6 @@ constexpr std::string_view Entries = R"([
   {"itemID": 3, "categoryID": 3, "starRating": 1, "basePower": 100, "powerLevelIncrease": 0.5, "baseStatsID": 1},
   {"itemID": 7, "categoryID": 9}, {"itemID": 20, "categoryID": 10}])";
 
-struct SilentAudio final : Object, app::IAudioController {
-  bool Mute() const override { return true; }
-  float EffectVolume() const override { return 0; }
-  float MusicVolume() const override { return 0; }
-  void PlayEffect(int, bool) override {}
-  void PlayEffect(const std::string&, bool) override {}
-  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
-  void PlayBackground(int, bool) override {}
-  void ClearAudio(app::AudioKind) override {}
-  void ClearAllAudio() override {}
-};
-
 struct CraftingTest : test::ItemsFixture {
   CraftingTest() {
     sync.Put<EquipmentCraftingDetailsCache>(Steps);
@@ -52,7 +40,7 @@ struct CraftingTest : test::ItemsFixture {
       "consumableCost": {"itemID": 20, "amount": 3}}])");
     container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
     container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
-    container->Bind<SilentAudio>().As<app::IAudioController>();
+    container->Bind<test::SilentAudio>().As<app::IAudioController>();
     container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
     container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
     container->Bind<CraftingService>().As<ICraftingService>();

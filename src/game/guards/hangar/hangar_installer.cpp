@@ -21,6 +21,7 @@ void Install(Container& container, const app::InstallPlaces&) {
     return MakeOwned<DialogManager>(terms, app::Host::Current().ForkRandom());
   });
   app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view");
+  app::BindLocalView(container, app::States::Guard, "guards/guard_view");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
-#include "game/app/audio/i_audio_controller.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
@@ -12,24 +11,13 @@
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/guards/model/guard_table.h"
 #include "support/log_capture.h"
+#include "support/silent_audio.h"
 #include "support/test_project.h"
 
 namespace corvane::battle {
 namespace {
 
 using enum ActionIDs;
-
-struct Silence final : Object, app::IAudioController {
-  bool Mute() const override { return true; }
-  float EffectVolume() const override { return 0; }
-  float MusicVolume() const override { return 0; }
-  void PlayEffect(int, bool) override {}
-  void PlayEffect(const std::string&, bool) override {}
-  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
-  void PlayBackground(int, bool) override {}
-  void ClearAudio(app::AudioKind) override {}
-  void ClearAllAudio() override {}
-};
 
 /// Two squads, and one attack asset that answers for every shot.
 struct Field final : Object, IBattleResourceHandler, IBattleProgress {
@@ -79,7 +67,7 @@ Action AttackOn(int team, std::vector<int> units, ActionIDs id = AttackingSpecia
 
 struct AttacksTest : testing::Test {
   AttacksTest() {
-    Project.Provide<Silence, app::IAudioController>();
+    Project.Provide<test::SilentAudio, app::IAudioController>();
     Project.Provide<ParticleController, IRegisterKelmarEffects>();
     Timelines = engine::InstantiateText(R"(<TimelineController impactAudioClips="impact"/>)")
                     ->GetComponent<TimelineController>();

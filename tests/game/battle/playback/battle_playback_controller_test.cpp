@@ -3,29 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
-#include "game/app/audio/i_audio_controller.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/i_battle_screen.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
 #include "playback_fakes.h"
+#include "support/silent_audio.h"
 #include "support/test_project.h"
 
 namespace corvane::battle {
 namespace {
-
-struct Silence final : Object, app::IAudioController {
-  bool Mute() const override { return true; }
-  float EffectVolume() const override { return 0; }
-  float MusicVolume() const override { return 0; }
-  void PlayEffect(int, bool) override {}
-  void PlayEffect(const std::string&, bool) override {}
-  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
-  void PlayBackground(int, bool) override {}
-  void ClearAudio(app::AudioKind) override {}
-  void ClearAllAudio() override {}
-};
 
 struct Screen final : Object, IBattleScreen {
   bool HasArrived() const override { return true; }
@@ -54,7 +42,7 @@ struct BattlePlaybackTest : testing::Test, Object {
   BattlePlaybackTest() {
     Project.Build(R"(<BattleField><Object id="cameraContainer"/><TimelineController id="timelineController"/>
                      </BattleField>)");
-    Project.Provide<Silence, app::IAudioController>();
+    Project.Provide<test::SilentAudio, app::IAudioController>();
     Project.Services().BindValue(Platform);
     Driver = Project.Provide<BattlePlaybackController, IBattleProgress>();
     Driver->OnPlaybackCompleted += {this, [this] { ++Completions; }};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/object.h"
+#include "game/app/audio/i_audio_controller.h"
+
+namespace corvane::test {
+
+struct SilentAudio final : Object, app::IAudioController {
+  bool Mute() const override { return true; }
+  float EffectVolume() const override { return 0; }
+  float MusicVolume() const override { return 0; }
+  void PlayEffect(int, bool) override {}
+  void PlayEffect(const std::string&, bool) override {}
+  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
+  void PlayBackground(int, bool) override {}
+  void ClearAudio(app::AudioKind) override {}
+  void ClearAllAudio() override {}
+};
+
+}  // namespace corvane::test
