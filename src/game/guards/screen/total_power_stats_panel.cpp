@@ -43,8 +43,7 @@ void TotalPowerStatsPanel::SetData(const Shared<Unit>& unit) {
 }
 
 void TotalPowerStatsPanel::OnItemSelected(const std::optional<items::ItemData>& item) {
-  Clear();
-  if (!item || !_unit) return;
+  if (!item || !_unit) return Clear();
   const Shared<Unit> candidate = _unit->Clone();
   candidate->Stats = _unit->Stats;
   candidate->SetItemByCategory(item->Category(), item);

@@ -131,11 +131,14 @@ bool FindRoutes::Drops(const quests::QuestData& quest, int itemId) const {
 
 FindRoute FindRoutes::QuestRoute(const QuestChoice& choice) {
   const quests::QuestLineLocation at = choice.Location;
-  FindRoute route{.Type = ContractTypes.at(static_cast<std::size_t>(at.Difficulty)),
-                  .Header = TitleOf(choice),
-                  .Options = {{AutoWinTerm, false}, {choice.Line ? BattleTerm : ViewTerm, false}},
-                  .Stars = choice.Quest ? choice.Quest->StarsAwarded : 0,
-                  .IsLocked = !choice.Quest || !(choice.Quest->IsOpen || choice.Quest->IsComplete)};
+  FindRoute route{
+      .Type = ContractTypes.at(static_cast<std::size_t>(at.Difficulty)),
+      .Header = TitleOf(choice),
+      .Description = choice.Quest ? Localize("Interface/FindPanel/Quest", {{"AMOUNT", std::to_string(choice.Position)}})
+                                  : std::string(),
+      .Options = {{AutoWinTerm, false}, {choice.Line ? BattleTerm : ViewTerm, false}},
+      .Stars = choice.Quest ? choice.Quest->StarsAwarded : 0,
+      .IsLocked = !choice.Quest || !(choice.Quest->IsOpen || choice.Quest->IsComplete)};
   const auto battle = route.IsLocked ? std::nullopt : BattleOf(*choice.Quest);
   if (!battle) return route;
 

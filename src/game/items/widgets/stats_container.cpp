@@ -65,6 +65,13 @@ void StatsContainer::ClearStats() {
 }
 
 void StatsContainer::Populate(const std::vector<StatData>& rows) {
+  // New figures for the rows on show replace the old in place; a slider would otherwise make them blink.
+  const auto filled = std::ranges::count_if(_cards, [](const auto& card) { return card->Data().has_value(); });
+  if (filled == std::ssize(rows)) {
+    for (std::size_t i = 0; i < rows.size(); ++i) _cards[i]->ChangeStat(rows[i]);
+    return;
+  }
+
   ClearStats();
   while (_cards.size() < rows.size()) _cards.push_back(engine::Clone(*_row, _row->Node().GetParent()));
   for (std::size_t i = 0; i < rows.size(); ++i) _cards[i]->ChangeStat(rows[i]);
