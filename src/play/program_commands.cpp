@@ -8,6 +8,8 @@
 #include "engine/text/localization.h"
 #include "game/app/welcome_message.h"
 #include "platform/backend/backend_link.h"
+#include "core/time.h"
+#include "game/challenges/calendar/calendar_viewed_date.h"
 #include "play/extensions.h"
 #include "play/journey.h"
 
@@ -27,9 +29,12 @@ void Start(Journey& journey, Line& line) {
 }
 
 void Prepare(Journey& journey, std::string_view state) {
-  journey.RunOperation("prepare", {{"state", state}});
-  // A device with an account has been welcomed already.
-  journey.App().Platform().Preferences.SetInt(app::WelcomeMessage::ShownVersionKey, std::numeric_limits<int>::max());
+  const JsonObject account = journey.RunOperation("prepare", {{"state", state}});
+  // A device with an account has been welcomed already, and has shown today's calendar.
+  platform::Preferences& preferences = journey.App().Platform().Preferences;
+  preferences.SetInt(app::WelcomeMessage::ShownVersionKey, std::numeric_limits<int>::max());
+  preferences.SetString(challenges::CalendarViewedDateKey(account.at("playerID").as_string()),
+                        challenges::CalendarViewedDate(Time::Now()));
 }
 
 void Relaunch(Journey& journey, Line& line) {

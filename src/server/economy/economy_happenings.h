@@ -9,6 +9,11 @@ struct SalaryClaimed {
   int Clips;
 };
 
+struct SourceOpened {
+  Player& Who;
+  int Count;
+};
+
 struct ProductPurchased {
   Player& Who;
   int ProductId;

@@ -10,6 +10,9 @@
 
 namespace corvane::challenges {
 
+/// The name of its feature gate.
+inline constexpr std::string_view CalendarFeature = "calendar";
+
 /// The login calendar: a reward for each day of the month on which the player comes back, and a second with the pass.
 class ICalendarController : public app::IGSInitialize {
  public:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fields_fwd.h"
@@ -10,6 +11,15 @@
 #include "game/items/model/reward.h"
 
 namespace corvane::challenges {
+
+/// The two tracks, as a collection names them.
+namespace CalendarTracks {
+inline constexpr std::string_view Basic = "calendar";
+inline constexpr std::string_view Pass = "battlePass";
+}  // namespace CalendarTracks
+
+/// The type of the calendar's pass among a player's passes.
+inline constexpr std::string_view CalendarPassType = "battle_pass";
 
 /// The login calendar, with its free track and its pass track.
 struct CalendarRewards {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+#include "game/items/model/reward.h"
+
+namespace corvane::economy {
+class ItemPreview;
+}
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::items {
+class IGameItemService;
+}
+
+namespace corvane::challenges {
+
+/// The large preview of the calendar's selected reward: an item's stats, or else a description.
+class CalendarDisplayPanel final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+
+  static void Describe(Fields<CalendarDisplayPanel>& f);
+  void Construct(Ref<items::IGameItemService> catalogue) { _catalogue = std::move(catalogue); }
+
+  void DisplayReward(Shared<items::Reward> reward, bool showImmediately);
+
+ private:
+  void Populate();
+
+  Ref<items::IGameItemService> _catalogue;
+  Ref<economy::ItemPreview> _itemPreview;
+  Ref<engine::SceneObject> _statsContainer;
+  Ref<engine::Label> _infoDescription;
+
+  Shared<items::Reward> _reward;
+  engine::Tween _fade;
+};
+
+}  // namespace corvane::challenges

@@ -1,0 +1,36 @@
+#include "game/challenges/tasks/daily_reward_item.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "game/data/assets/show_sprite.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_helper.h"
+
+namespace corvane::challenges {
+
+CORVANE_COMPONENT(DailyRewardItem);
+
+void DailyRewardItem::Describe(Fields<DailyRewardItem>& f) {
+  f("iconImage", &DailyRewardItem::_iconImage).Required();
+  f("amountText", &DailyRewardItem::_amountText).Required();
+}
+
+void DailyRewardItem::ShowAll(const std::vector<Shared<items::Reward>>& rewards, engine::Parent parent,
+                              std::vector<Ref<DailyRewardItem>>& shown) {
+  for (const auto& row : std::exchange(shown, {})) row->Node().DestroyNow();
+  for (const Shared<items::Reward>& reward : rewards) {
+    const auto currency = reward.As<items::CurrencyReward>();
+    const auto item = reward.As<items::ItemReward>();
+    if (!currency && !item) continue;
+    const auto& row = shown.emplace_back(engine::Instantiate<DailyRewardItem>("tasks/reward_item", parent));
+    row->_amountText->SetText(currency ? data::LocalizationHelper::FormatCurrencyNumber(currency->Amount)
+                                       : fmt::format("+{}", item->Count));
+    data::ShowSprite(row->_iconImage, row->_assets->GetRewardIcon(reward));
+  }
+}
+
+}  // namespace corvane::challenges

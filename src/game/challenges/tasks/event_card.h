@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "core/signal_bus.h"
+#include "engine/render/sprite.h"
+#include "game/challenges/model/task.h"
+#include "game/economy/rewards/reward_element.h"
+
+namespace corvane::backend {
+class IAccountManagementController;
+}
+namespace corvane::engine {
+class LocalizedText;
+class Slider;
+}  // namespace corvane::engine
+namespace corvane::items {
+class IGameItemService;
+}
+namespace corvane::ui {
+class KelmarButton;
+}
+
+namespace corvane::challenges {
+
+class IMissionController;
+
+/// A general task, in the list or as the large card beside it. Its `content` stays hidden until it has a task.
+class EventCard final : public engine::Component {
+ public:
+  static void Describe(Fields<EventCard>& f);
+  void Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
+                 Ref<economy::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
+                 Ref<backend::IAccountManagementController> accounts);
+
+  const Shared<Task>& GetTask() const { return _task; }
+  void SetTask(Shared<Task> task);
+  void ChangeBorder(bool selected);
+
+  Callback<void(Shared<Task>)> OnClick;
+
+ private:
+  void FormatTextWithObjectiveValues(engine::LocalizedText& text) const;
+  void PopulateRewards();
+  bool HasVerifiedEmail() const;
+  void Select() { OnClick(_task); }
+  void CollectReward();
+  void OnRegisterButtonClicked();
+
+  Ref<SignalBus> _bus;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<economy::RewardElement::Factory> _rewardFactory;
+  Ref<IMissionController> _missions;
+  Ref<backend::IAccountManagementController> _accounts;
+
+  Ref<engine::SceneObject> _content;
+  Ref<engine::LocalizedText> _typeLabel;
+  Ref<engine::LocalizedText> _sublineLabel;
+  Ref<engine::LocalizedText> _descriptionLabel;
+  Ref<engine::LocalizedText> _shortDescriptionLabel;
+  Ref<engine::LocalizedText> _progressLabel;
+  Ref<engine::Slider> _progressSlider;
+  Ref<engine::SceneObject> _rewardsArea;
+  Ref<ui::KelmarButton> _collectButton;
+  Ref<engine::LocalizedText> _collectLabel;
+  Ref<engine::SceneObject> _registerButton;
+  Ref<engine::SceneObject> _selectedBorder;
+
+  Shared<Task> _task;
+  std::vector<Ref<economy::RewardElement>> _rewardElements;
+};
+
+}  // namespace corvane::challenges

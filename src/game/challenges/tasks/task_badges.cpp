@@ -1,0 +1,87 @@
+// What tells the player, away from the task screens, that something waits there.
+
+#include "engine/scene/component_type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_codecs.h"
+#include "game/challenges/tasks/i_mission_controller.h"
+#include "game/ui/notification_counter.h"
+
+namespace corvane::challenges {
+
+/// Counts the rewards that can be collected, of the kind of task that it is `watching`.
+class UncollectedMissionCounter : public ui::NotificationCounter {
+ public:
+  enum class Watching { Dailies, General, Both };
+
+  static void Describe(Fields<UncollectedMissionCounter>& f) {
+    f.Base<NotificationCounter>();
+    f("watching", &UncollectedMissionCounter::_watching);
+  }
+  void Construct(Ref<IMissionController> missions) { _missions = std::move(missions); }
+
+  int Value() const override {
+    const int dailies = _missions->CollectibleDailyTasks() + _missions->CollectibleTaskRewards();
+    return (_watching != Watching::General ? dailies : 0) +
+           (_watching != Watching::Dailies ? _missions->CollectibleGeneralTasks() : 0);
+  }
+
+ protected:
+  Watching _watching = Watching::Dailies;
+
+ private:
+  void OnInitialize() override {
+    _missions->OnDailyTasksReceived += {this, &NotificationCounter::CheckValues};
+    _missions->OnGeneralTasksReceived += {this, &NotificationCounter::CheckValues};
+    _missions->OnAutoCompleteReceived += {this, &NotificationCounter::CheckValues};
+  }
+
+  void CheckData() override {
+    switch (_watching) {
+      case Watching::Dailies: return _missions->GetDailyTasks();
+      case Watching::General: return _missions->GetGeneralTasks();
+      case Watching::Both: return _missions->GetTasks(false);
+    }
+  }
+
+  Ref<IMissionController> _missions;
+};
+
+class CombinedTasksChallengesCounter final : public UncollectedMissionCounter {
+ public:
+  CombinedTasksChallengesCounter() { _watching = Watching::Both; }
+  static void Describe(Fields<CombinedTasksChallengesCounter>& f) { f.Base<NotificationCounter>(); }
+};
+
+/// Tints the image of its object green while the dailies have anything to do or to collect.
+class DailiesButtonVisual final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::Image>;
+
+  static void Describe(Fields<DailiesButtonVisual>& f) {
+    f("green", &DailiesButtonVisual::_green);
+    f("blue", &DailiesButtonVisual::_blue);
+  }
+  void Construct(Ref<IMissionController> missions) { _missions = std::move(missions); }
+
+ private:
+  void Awake() override {
+    _missions->OnDailyTasksReceived += {this, &DailiesButtonVisual::CheckButtonState};
+    CheckButtonState();
+  }
+
+  void CheckButtonState() {
+    const bool isGreen = _missions->CollectibleDailyTasks() > 0 || _missions->CollectibleTaskRewards() > 0 ||
+                         _missions->IncompleteDailies() > 0;
+    GetComponent<engine::Image>()->SetColor(isGreen ? _green : _blue);
+  }
+
+  Ref<IMissionController> _missions;
+  engine::Color _green;
+  engine::Color _blue;
+};
+
+CORVANE_COMPONENT(UncollectedMissionCounter);
+CORVANE_COMPONENT(CombinedTasksChallengesCounter);
+CORVANE_COMPONENT(DailiesButtonVisual);
+
+}  // namespace corvane::challenges
