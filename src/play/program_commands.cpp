@@ -3,13 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "core/time.h"
 #include "engine/automation/preview.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
 #include "game/app/welcome_message.h"
-#include "platform/backend/backend_link.h"
-#include "core/time.h"
 #include "game/challenges/calendar/calendar_viewed_date.h"
+#include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "play/journey.h"
 

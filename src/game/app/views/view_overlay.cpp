@@ -7,7 +7,8 @@ namespace corvane::app {
 /// Shows a local view that no screen state leads to, over the current screen and until the next request for one.
 /// Instantiating its template is all that it takes:
 ///
-///     <Canvas order="20" with="ViewOverlay" title="Tasks/title"><Include id="view" template="tasks/task_view"/></Canvas>
+///     <Canvas order="20" with="ViewOverlay" title="Tasks/title"><Include id="view"
+///     template="tasks/task_view"/></Canvas>
 class ViewOverlay final : public engine::Component {
  public:
   static void Describe(Fields<ViewOverlay>& f) {

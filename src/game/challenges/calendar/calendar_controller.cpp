@@ -16,7 +16,11 @@ CalendarController::CalendarController(SignalBus& bus, backend::IGS_CalendarModu
                                        backend::ITransactionController& transactions,
                                        backend::ICharacterController& character, app::IFeatureController& features,
                                        Shared<platform::PlatformServices> platform)
-    : _bus(bus), _module(module), _transactions(transactions), _character(character), _features(features),
+    : _bus(bus),
+      _module(module),
+      _transactions(transactions),
+      _character(character),
+      _features(features),
       _platform(std::move(platform)) {
   _timer->OnTimerComplete += {this, &CalendarController::OnMonthReset};
   bus.Subscribe(this, &CalendarController::OnProductPurchased);
@@ -108,7 +112,8 @@ int CalendarController::CollectableRewardsCount() const {
 }
 
 int CalendarController::DaysLoggedIn() const {
-  return static_cast<int>(std::ranges::count_if(_currentMonth.DateRewards, [](const auto& day) { return day->IsValid; }));
+  return static_cast<int>(
+      std::ranges::count_if(_currentMonth.DateRewards, [](const auto& day) { return day->IsValid; }));
 }
 
 bool CalendarController::CalendarViewedToday() const {

@@ -43,9 +43,9 @@ void CalendarDisplayPanel::DisplayReward(Shared<items::Reward> reward, bool show
     return Populate();
   }
   _fade = engine::Tween::Alpha(group, 0, FadeSeconds).OnComplete({this, [this, group] {
-    Populate();
-    _fade = engine::Tween::Alpha(group, 1, FadeSeconds);
-  }});
+                                                                    Populate();
+                                                                    _fade = engine::Tween::Alpha(group, 1, FadeSeconds);
+                                                                  }});
 }
 
 void CalendarDisplayPanel::Populate() {

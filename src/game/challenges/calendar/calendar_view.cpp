@@ -51,8 +51,8 @@ void CalendarView::Construct(Ref<ICalendarController> calendar, Ref<economy::ISh
   _calendar = std::move(calendar);
   _shop = std::move(shop);
   _strip->ItemCallback = {this, [this](engine::RecyclingListItem& item, int row) {
-    dynamic_cast<CalendarDateCard&>(item).Initialize(this, _days.at(row), false);
-  }};
+                            dynamic_cast<CalendarDateCard&>(item).Initialize(this, _days.at(row), false);
+                          }};
   _calendar->OnGetCalendarRewardsReceived += {this, &CalendarView::OnFetched};
   _calendar->OnCollectCalendarRewardReceived += {this, &CalendarView::OnCollected};
   Bus().Subscribe(this, &CalendarView::OnProductPurchased);
@@ -105,9 +105,9 @@ void CalendarView::Populate() {
   _days.clear();
   for (const auto& day : month.DateRewards) {
     if (std::ranges::count(month.FeaturedDates, day->RewardIndex) > 0) {
-      _featured.push_back({static_cast<int>(_days.size()),
-                           engine::Instantiate<CalendarDateCard>("calendar/featured_card", _featuredDatesContent,
-                                                                 {.Active = false})});
+      _featured.push_back(
+          {static_cast<int>(_days.size()),
+           engine::Instantiate<CalendarDateCard>("calendar/featured_card", _featuredDatesContent, {.Active = false})});
     }
     _days.push_back({day, _calendar->HasBattlePass()});
   }
@@ -200,8 +200,7 @@ void CalendarView::OnProductPurchased(const economy::ProductPurchasedSignal& sig
 }
 
 void CalendarView::OnProductNotPurchased(const economy::ProductNotPurchasedSignal& signal) {
-  if (std::exchange(_isPurchasePending, false))
-    Log::Error("BattlePass not purchased, data.StoreId {}", signal.StoreId);
+  if (std::exchange(_isPurchasePending, false)) Log::Error("BattlePass not purchased, data.StoreId {}", signal.StoreId);
 }
 
 }  // namespace corvane::challenges

@@ -1,9 +1,9 @@
+#include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "game/app/i_feature_controller.h"
 #include "game/backend/model/character_payloads.h"
 #include "game/challenges/calendar/i_calendar_controller.h"
 #include "game/ui/notification_counter.h"
-#include "core/signal_bus.h"
 
 namespace corvane::challenges {
 

@@ -53,16 +53,22 @@ MissionController::MissionController(SignalBus& bus, backend::IGS_MissionModule&
                                      backend::ICharacterController& character, tutorial::IFTUEController& tutorial,
                                      data::ICloudSyncController& sync, backend::ITransactionController& transactions,
                                      app::IAnalyticsController& analytics)
-    : _bus(bus), _module(module), _character(character), _sync(sync), _transactions(transactions),
+    : _bus(bus),
+      _module(module),
+      _character(character),
+      _sync(sync),
+      _transactions(transactions),
       _analytics(analytics) {
   using StateSync = Shared<backend::SyncPlayerStateResponse>;
   bus.Subscribe(this, &MissionController::OnProgressChanged);
   bus.Subscribe(this, &MissionController::CheckTasksOnBalanceChanged);
   bus.Subscribe<backend::PlayerLoggedOutSignal>({this, &MissionController::Forget});
   bus.Subscribe<StateSync>({this, [this](const StateSync& state) {
-    SyncDailyTasks(state->DailyTasks);
-    SyncGeneralTasks(state->GeneralTasksData ? std::optional(state->GeneralTasksData->GeneralTasks) : std::nullopt);
-  }});
+                              SyncDailyTasks(state->DailyTasks);
+                              SyncGeneralTasks(state->GeneralTasksData
+                                                   ? std::optional(state->GeneralTasksData->GeneralTasks)
+                                                   : std::nullopt);
+                            }});
   tutorial.OnChangedTutorialExited += {this, &MissionController::RemoveTutorialFromDailies};
 }
 
