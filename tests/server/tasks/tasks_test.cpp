@@ -48,6 +48,18 @@ TEST(TasksBackend, ProgressIsReportedOnTheAnswerThatCausedItButEarnedCreditsAreN
               HasJson(R"({"dailyTaskUpdated": [{"taskID": 8, "progress": 1, "isTaskComplete": true}]})"));
 }
 
+TEST(TasksBackend, ABattleCountsOnlyForTasksOfItsKindAndDismantlingStopsAtTheRequirement) {
+  TestBackend backend;
+  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  ada.Ok("assign-task", R"({"taskID": 101})");
+  const Json id = ada.Ok("reserve", R"({"opponent": "scouts"})").at("reservationData").at("reservationID");
+  EXPECT_THAT(ada.Ok("CONFIRM_BATTLE_START", WriteJson(JsonObject{{"BATTLE_RESERVATION_ID", id}})),
+              HasJson(R"({"dailyTaskUpdated": [{"taskID": 2, "progress": 1, "isTaskComplete": false}],
+                          "generalTaskUpdated": [{"taskID": 101, "progress": 1}]})"));
+  EXPECT_THAT(ada.Ok("BULK_DISMANTLE", R"({"itemList": [{"itemID": 301, "level": 1, "count": 3}]})"),
+              HasJson(R"({"dailyTaskUpdated": [{"taskID": 6, "progress": 1, "isTaskComplete": true}]})"));
+}
+
 TEST(TasksBackend, RefusesWhatIsUnfinishedOrCollectedUntilTheNextDay) {
   TestBackend backend;
   auto& ada = backend.NewPlayer(R"({"state": "rich"})");
