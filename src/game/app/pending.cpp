@@ -21,6 +21,9 @@ class NoTutorial final : public Object, public tutorial::IFTUEController {
   void SetAutomatedControl(bool) override {}
   void ContinueTutorial() override {}
   void SkipTutorial() override {}
+  Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override {
+    co_return tutorial::TutorialPackageResponse{backend::GSError{backend::GSError::Codes::FeatureDisabled}};
+  }
 };
 
 class NoChallenges final : public Object, public challenges::IChallengeController {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/async.h"
 #include "core/event.h"
 #include "game/app/model/states.h"
+#include "game/tutorial/model/tutorial_package.h"
 #include "game/tutorial/model/tutorial_signals.h"
 
 namespace corvane::tutorial {
@@ -22,6 +24,8 @@ class IFTUEController {
 
   virtual void ContinueTutorial() = 0;
   virtual void SkipTutorial() = 0;
+  /// Claims a starting package, which is how the tutorial's source opens.
+  virtual Async<TutorialPackageResponse> SelectTutorialPackage(int id) = 0;
 
   /// A step began or became active.
   Event<ETutorialState> OnChangedTutorialStep;

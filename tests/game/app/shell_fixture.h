@@ -20,11 +20,13 @@ struct FakeTutorial final : Object, tutorial::IFTUEController {
   void SetAutomatedControl(bool automated) override { Automated = automated; }
   void ContinueTutorial() override { ++Continued; }
   void SkipTutorial() override {}
+  Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override { co_return Package; }
 
   bool InProgress = false;
   bool Automated = false;
   app::States Required = app::States::None;
   int Continued = 0;
+  tutorial::TutorialPackageResponse Package;
 };
 
 /// Keeps the signals of one type.

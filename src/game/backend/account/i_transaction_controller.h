@@ -20,6 +20,8 @@ class ITransactionController : public items::IInventoryModifier {
 
   /// The item and currency rewards that were neither shown nor discarded yet, oldest first.
   virtual const std::vector<Shared<items::Reward>>& CachedRewards() const = 0;
+  /// For rewards that were granted earlier and are to be shown again. Nothing is applied.
+  virtual void AddCachedRewards(const std::vector<Shared<items::Reward>>& rewards) = 0;
 
   /// Calls back once: at once with a permission, or without one when the player has been told what is missing.
   virtual void PreProcessTransaction(const items::CostsData& cost, Callback<void(Permission)> callback) = 0;

@@ -60,6 +60,10 @@ TransactionController::TransactionController(SignalBus& signalBus, Lazy<items::I
   _signalBus.Subscribe<PlayerLoggedOutSignal>({this, &TransactionController::ClearCache});
 }
 
+void TransactionController::AddCachedRewards(const Rewards& rewards) {
+  _cachedRewards.insert(_cachedRewards.end(), rewards.begin(), rewards.end());
+}
+
 void TransactionController::PreProcessTransaction(const items::CostsData& cost, Callback<void(Permission)> callback) {
   const Callback<void()> refuse{this, [callback] { callback(std::nullopt); }};
 

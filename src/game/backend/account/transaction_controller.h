@@ -29,6 +29,7 @@ class TransactionController final : public Object, public ITransactionController
                         ICharacterController& character, data::ICloudSyncController& cloudSync);
 
   const std::vector<Shared<items::Reward>>& CachedRewards() const override { return _cachedRewards; }
+  void AddCachedRewards(const std::vector<Shared<items::Reward>>& rewards) override;
   void PreProcessTransaction(const items::CostsData& cost, Callback<void(Permission)> callback) override;
   void ProcessResponse(const GSResponse& response) override;
   void ShowAndDisposeCachedRewards(bool merge, Callback<void()> callback) override;

@@ -139,6 +139,7 @@ SpriteLoad UiAssetService::GetCurrency(items::Currencies currency) {
   switch (currency) {
     case items::Currencies::Sparks: return GetSprite(ShopSheet, "CV_currency_cells0001");
     case items::Currencies::Credits: return GetSprite(ShopSheet, "CV_currency_credits_icon");
+    case items::Currencies::Ticket: return GetSprite(ShopSheet, "ticket");
     case items::Currencies::Timer: return GetSprite(InterfaceSheet, "icon_btn_clock");
     case items::Currencies::XP: return GetSprite(InterfaceSheet, "icon_btn_xp");
     default: return {};

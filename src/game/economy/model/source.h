@@ -11,6 +11,12 @@
 
 namespace corvane::economy {
 
+/// The source that exists only during the tutorial, and holds the chosen starting package.
+inline constexpr int TutorialSourceId = 9999;
+/// In place of a source's id, in a request for details.
+inline constexpr int AllSources = -1;
+inline constexpr int MostOpeningsAtOnce = 10;
+
 struct SourceRarity {
   int HighestValue = 0;
   OrderedMap<std::string, int> ValueSegments;

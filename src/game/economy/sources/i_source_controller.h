@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/event.h"
@@ -12,9 +12,6 @@
 #include "game/items/model/reward.h"
 
 namespace corvane::economy {
-
-/// The source that exists only during the tutorial, and holds the chosen starting package.
-inline constexpr int TutorialSourceId = 9999;
 
 /// The sources: loot dispensers that open for a price or, a few times a day, for free. It starts after the lounge.
 /// To open the screen with one of them chosen, fire `ChangeViewSignal{States::Source, sourceId}`.
@@ -38,6 +35,8 @@ class ISourceController : public app::IGSInitialize {
   virtual double GetSourceNextFreeAvailableInSeconds(const SourceData& source) const = 0;
   /// What the tables can drop, the rarest first. During the tutorial, the starting package.
   virtual std::vector<Shared<items::ItemReward>> GetTableItems(const TableDistribution& table) const = 0;
+  /// By rarity, the chance in per cent that one draw gives any one of those items. Empty for a starting package.
+  virtual std::map<int, float> GetItemChances(const TableDistribution& table) const = 0;
 
   /// Ask the backend again, for all sources or for one, without waiting.
   virtual void GetSourceDetails() = 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/component.h"
+
+namespace corvane::engine {
+class Animator;
+class TrailRenderer;
+}  // namespace corvane::engine
+
+namespace corvane::economy {
+
+class SourceTable_VFXHelper;
+
+/// One reward flying out of an opening, in the colour of its rarity. It destroys itself.
+class RewardTrail3D final : public engine::Component {
+ public:
+  static void Describe(Fields<RewardTrail3D>& f);
+
+  /// Where the trail of that index stands among `count`: in centred rows of six, one above the other.
+  static glm::vec3 CalculateShardPosition(int index, int count, float distance);
+
+  /// It sets off from `origin`, and spreads out to `offset` from there.
+  void Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 origin, glm::vec3 offset, int rarityRoll,
+                  float spawnDelay, float openingSpeed);
+
+ private:
+  Async<> Fly(Ref<SourceTable_VFXHelper> effects, glm::vec3 position, float spawnDelay, float openingSpeed);
+
+  Ref<engine::Animator> _animator;
+  Ref<engine::TrailRenderer> _trailRenderer;
+  float _spreadSeconds = 0;
+  float _delayToSelfDestruct = 0;
+};
+
+}  // namespace corvane::economy
