@@ -1,5 +1,6 @@
 #include "core/fields.h"
 #include "game/battle/flow/model/reservation_data.h"
+#include "game/items/model/group_counter_details.h"
 #include "server/battle/battle_history.h"
 #include "server/battle/battles.h"
 #include "server/battle/resolver.h"
@@ -15,7 +16,6 @@ namespace corvane::server {
 namespace {
 
 constexpr std::chrono::minutes ReservationTime(10);
-constexpr int MostAutoWins = 100;
 constexpr int AutoWinStars = 3;
 constexpr std::string_view SparringKind = "sparring";
 
@@ -66,9 +66,18 @@ void AcceptChallenge(Request& request) {
   Reserve(request, terms, SquadOfChallenge(terms.ChallengeId, request.GetContent()));
 }
 
+/// How many automatic wins one request may ask for.
+int MostAutoWins(const Content& content, int challengeId) {
+  const auto table = FindDropTableOfChallenge(content, challengeId);
+  if (!table) return 1;
+  const auto* counter =
+      content.Find("GroupCounterDetails", &items::GroupCounterDetails::GroupCounterName, table->GroupCounterName);
+  return counter ? counter->AutowinMaximum : 1;
+}
+
 void AutoWin(Request& request) {
-  const int wins = request.Int("amount", 1, MostAutoWins);
   const BattleTerms terms = ClaimChallenge(request, true);
+  const int wins = request.Int("amount", 1, MostAutoWins(request.GetContent(), terms.ChallengeId));
   Require(TryGrantDrops(request, terms.ChallengeId, wins), "no-uses-left");
   for (int i = 0; i < wins; ++i) request.Raise(BattleFought{request.GetPlayer(), terms, AutoWinStars, nullptr});
 }

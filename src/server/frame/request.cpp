@@ -112,7 +112,7 @@ void Request::AttendToPlayer() {
 
 platform::BackendAnswer Request::FinishAnswer() {
   for (const auto& player : _players) player->WriteReport(_answer);
-  if (!_envelope.HasErrors()) _envelope.ScriptData = std::move(_answer);
+  if (_hasData && !_envelope.HasErrors()) _envelope.ScriptData = std::move(_answer);
   return std::move(_envelope);
 }
 

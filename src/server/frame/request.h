@@ -97,6 +97,8 @@ class Request {
   void Append(std::string_view list, const T& element) {
     ListNamed(list).push_back(ToJson(element));
   }
+  /// Answers with neither script data nor an error, which says that there was nothing left to do.
+  void ReplyWithoutData() { _hasData = false; }
   /// Answers with an error map but, unlike a refusal, keeps the changes: a failed sign-in is still counted.
   void FailAndKeepChanges(JsonObject errors) { _envelope.Errors = std::move(errors); }
 
@@ -166,6 +168,7 @@ class Request {
   std::optional<Random> _random;
   std::vector<std::unique_ptr<Player>> _players;
   JsonObject _answer;
+  bool _hasData = true;
   platform::BackendAnswer _envelope;
   std::vector<OutgoingPush> _pushes;
 };

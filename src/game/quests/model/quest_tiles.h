@@ -48,6 +48,8 @@ struct QuestTileData {
   int Stars = 0;
   int EnemyPower = 0;
   int Line = 0;
+  /// The id that the quest's terms go by.
+  std::string LocalizationId;
   bool AutoWinAvailable = false;
   bool FirstTime = false;
   bool Locked = false;

@@ -1,0 +1,30 @@
+#include "engine/scene/bindings.h"
+#include "game/app/installers.h"
+#include "game/data/localization/i_localization_controller.h"
+#include "game/quests/screens/auto_win_popup.h"
+#include "game/quests/service/quest_line_dialogue_manager.h"
+#include "game/quests/service/quest_service.h"
+#include "game/tutorial/dialogue/dialogue_popup.h"
+#include "game/ui/popups/popup_manager.h"
+
+namespace corvane::quests {
+namespace {
+
+Owned<QuestLineDialogueManager> MakeDialogues(Container& container) {
+  return MakeOwned<QuestLineDialogueManager>(
+      container.Resolve<data::ILocalizationController>()->GetTermsList("Quests"));
+}
+
+void Install(Container& container, const app::InstallPlaces& places) {
+  container.BindMethod<QuestLineDialogueManager>(&MakeDialogues);
+  container.Bind<QuestService>().As<IQuestService, IInitializable>();
+  app::BindLocalView(container, app::States::QuestLines, "quests/quest_view");
+  ui::BindPopup<AutoWinPopup>(container, "quests/auto_win_popup");
+  engine::BindTemplate<tutorial::DialoguePopup>(container, "tutorial/dialogue_popup", places.StaticCanvas).NonLazy();
+}
+
+}  // namespace
+
+CORVANE_INSTALLER(Quests, Install);
+
+}  // namespace corvane::quests

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ui/notification_counter.h"
+
+namespace corvane::items {
+class LootDropTableService;
+}
+
+namespace corvane::quests {
+
+class IQuestService;
+
+/// The badge of the quests that are complete and wait to be collected: in one line, or without an id in all of them.
+class CompletedQuestsCounter final : public ui::NotificationCounter {
+ public:
+  static void Describe(Fields<CompletedQuestsCounter>& f);
+  void Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot);
+
+  int Value() const override;
+  void SetQuestLineId(int questLineId);
+
+ private:
+  void OnInitialize() override;
+  void CheckLootDrops();
+
+  Ref<IQuestService> _quests;
+  Ref<items::LootDropTableService> _loot;
+  /// Lights up, for good, once battles have drops to give.
+  Ref<engine::SceneObject> _shinyBorder;
+  std::optional<int> _questLineId;
+};
+
+}  // namespace corvane::quests

@@ -1,0 +1,89 @@
+// The parts of the quest screen that are about whole lines. They show what they are handed, and pass taps back.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/quests/model/quest_tiles.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+class LocalizedText;
+class Slider;
+}  // namespace corvane::engine
+
+namespace corvane::quests {
+
+class QuestView;
+
+class QuestLineTile final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestLineTile>& f);
+
+  void SetData(QuestView& view, const QuestLineTileData& line);
+
+ private:
+  void EnterQuestLine();
+  void UnlockQuestLine();
+
+  Ref<QuestView> _view;
+  QuestLineTileData _data;
+  Ref<engine::Image> _picture;
+  Ref<engine::Label> _title;
+  Ref<engine::LocalizedText> _description;
+  Ref<engine::SceneObject> _unlockPanel;
+  Ref<engine::SceneObject> _lockedPanel;
+  Ref<engine::SceneObject> _infoPanel;
+  Ref<engine::SceneObject> _done;
+  Ref<engine::LocalizedText> _stars;
+  Ref<engine::LocalizedText> _progress;
+  Ref<engine::Slider> _bar;
+};
+
+/// The three looks of one difficulty's button.
+class QuestDifficultyButton final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestDifficultyButton>& f);
+
+  void Show(QuestDifficultyState state);
+
+ private:
+  Ref<engine::SceneObject> _whenActive;
+  Ref<engine::SceneObject> _whenEnabled;
+  Ref<engine::SceneObject> _whenDisabled;
+};
+
+class QuestDifficultySelector final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestDifficultySelector>& f);
+
+  void SetVisualState(const QuestDifficultySelectorData& data);
+
+ private:
+  Ref<QuestDifficultyButton> _easy;
+  Ref<QuestDifficultyButton> _medium;
+  Ref<QuestDifficultyButton> _hard;
+};
+
+/// A line's story. The teaser lies outside, and shows while the panel is hidden.
+class QuestLineLorePanel final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestLineLorePanel>& f);
+  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
+
+  void SetData(const QuestLineTileData& line);
+  void Show() { SetActive(true); }
+  void Hide() { SetActive(false); }
+
+ private:
+  void Backstep();
+
+  Ref<SignalBus> _bus;
+  Ref<engine::LocalizedText> _teaser;
+  Ref<engine::LocalizedText> _header;
+  Ref<engine::LocalizedText> _story;
+};
+
+}  // namespace corvane::quests

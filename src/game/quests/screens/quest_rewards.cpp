@@ -1,0 +1,45 @@
+#include "game/quests/screens/quest_rewards.h"
+
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "game/economy/rewards/item_preview.h"
+#include "game/quests/screens/fill_row.h"
+#include "game/quests/screens/quest_view.h"
+#include "game/ui/header/header_signals.h"
+
+namespace corvane::quests {
+
+CORVANE_COMPONENT(QuestRewardCard);
+CORVANE_COMPONENT(AllRewardsPopup);
+
+void QuestRewardCard::Describe(Fields<QuestRewardCard>& f) {
+  f("preview", &QuestRewardCard::_preview).Required();
+  f.Operation("Select", &QuestRewardCard::Select);
+}
+
+void QuestRewardCard::Initialize(QuestView& view, Shared<items::Reward> reward) {
+  _view = Ref<QuestView>(view);
+  _reward = std::move(reward);
+  SetActive(static_cast<bool>(_reward));
+  _preview->SetReward(_reward);
+}
+
+void QuestRewardCard::Select() {
+  if (_reward) _view->ViewReward(_reward);
+}
+
+void AllRewardsPopup::Describe(Fields<AllRewardsPopup>& f) {
+  f("cards", &AllRewardsPopup::_cards).Required();
+  f.Operation("Backstep", &AllRewardsPopup::Backstep);
+}
+
+void AllRewardsPopup::Show(QuestView& view, const std::vector<Shared<items::Reward>>& rewards) {
+  SetActive(true);
+  FillRow(_cards, rewards, [&](QuestRewardCard& card, const auto& reward) { card.Initialize(view, reward); });
+}
+
+void AllRewardsPopup::Backstep() {
+  _bus->Fire(ui::HeaderBackstepClickSignal{});
+}
+
+}  // namespace corvane::quests

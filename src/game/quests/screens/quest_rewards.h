@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/items/model/reward.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::economy {
+class ItemPreview;
+}
+
+namespace corvane::quests {
+
+class QuestView;
+
+/// One reward on the quest screen; a tap tells more about an item.
+class QuestRewardCard final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestRewardCard>& f);
+
+  /// Without a reward the card hides.
+  void Initialize(QuestView& view, Shared<items::Reward> reward);
+
+ private:
+  void Select();
+
+  Ref<QuestView> _view;
+  Shared<items::Reward> _reward;
+  Ref<economy::ItemPreview> _preview;
+};
+
+/// Lists rewards over the quest screen. It is a step of the header, not a popup of the queue.
+class AllRewardsPopup final : public engine::Component {
+ public:
+  static void Describe(Fields<AllRewardsPopup>& f);
+  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
+
+  void Show(QuestView& view, const std::vector<Shared<items::Reward>>& rewards);
+  void Hide() { SetActive(false); }
+
+ private:
+  void Backstep();
+
+  Ref<SignalBus> _bus;
+  /// The first is the template's, and the others are its copies.
+  std::vector<Ref<QuestRewardCard>> _cards;
+};
+
+}  // namespace corvane::quests

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/quests/model/quest_tiles.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class Button;
+class Label;
+class LocalizedText;
+class ScrollView;
+}  // namespace corvane::engine
+namespace corvane::items {
+class LootDropTableService;
+struct LootDropLimitRefreshedSignal;
+}  // namespace corvane::items
+namespace corvane::ui {
+class StarRatingMolecule;
+}
+
+namespace corvane::quests {
+
+class QuestRewardCard;
+class QuestView;
+
+/// One quest on the quest screen: locked, ready to unlock, yet to be won, or won.
+class QuestTile final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestTile>& f);
+  void Construct(Ref<items::LootDropTableService> loot, SignalBus& bus);
+
+  void SetData(QuestView& view, const QuestTileData& quest);
+
+ private:
+  void OnLimitRefreshed(const items::LootDropLimitRefreshedSignal& signal);
+  void AutoWin();
+  void Battle();
+  void Unlock();
+  void ViewRewards();
+
+  Ref<items::LootDropTableService> _loot;
+  Ref<QuestView> _view;
+  QuestTileData _data;
+  Ref<engine::Label> _stage;
+  Ref<engine::LocalizedText> _title;
+  Ref<engine::LocalizedText> _description;
+  Ref<engine::Label> _enemyPower;
+  Ref<ui::StarRatingMolecule> _stars;
+  Ref<engine::Button> _autoWin;
+  Ref<engine::SceneObject> _repeatButtons;
+  Ref<engine::SceneObject> _firstBattle;
+  Ref<engine::SceneObject> _unlock;
+  Ref<engine::SceneObject> _lockedPanel;
+  Ref<engine::SceneObject> _highlight;
+  Ref<engine::SceneObject> _firstTimeLabel;
+  Ref<engine::SceneObject> _repeatingLabel;
+  std::vector<Ref<QuestRewardCard>> _cards;
+};
+
+/// The row of a line's quest tiles.
+class QuestContainer final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestContainer>& f);
+
+  void SetData(QuestView& view, const std::vector<QuestTileData>& quests);
+  /// On the quest that was fought last, or else on the last one that is not locked.
+  void CenterOnFocus(const std::vector<QuestTileData>& quests);
+
+ private:
+  /// The first is the template's, and the others are its copies.
+  std::vector<Ref<QuestTile>> _tiles;
+};
+
+}  // namespace corvane::quests

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/app/base_view.h"
+#include "game/quests/service/i_quest_service.h"
+
+namespace corvane::app {
+class IViewController;
+}
+namespace corvane::engine {
+class Image;
+class LocalizedText;
+class ScrollView;
+}  // namespace corvane::engine
+namespace corvane::items {
+class LootDropTableService;
+}
+
+namespace corvane::quests {
+
+class AllRewardsPopup;
+class QuestContainer;
+class QuestDifficultySelector;
+class QuestLineLorePanel;
+class QuestLineRewardContainer;
+class QuestLineTile;
+
+/// How the screen's steps in the header lead back into it.
+struct QuestViewOnLoadParams {
+  std::optional<QuestLineLocation> Location;
+  std::optional<std::vector<Shared<items::Reward>>> Rewards;
+  bool ShowLore = false;
+};
+
+/// The quest screen: a row of quest lines, and the quests of the line that was entered. A local view, which keeps no
+/// quest state of its own. It opens at a `QuestLineLocation` or a `QuestViewOnLoadParams`, if given one.
+class QuestView final : public app::BaseView {
+ public:
+  static void Describe(Fields<QuestView>& f);
+  void Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot, Ref<app::IViewController> screens);
+
+  // For its widgets.
+  void EnterQuestLine(const QuestLineTileData& line);
+  Async<> UnlockQuestLine(int questLineId);
+  Async<> UnlockQuest(int questId);
+  void Battle(const QuestTileData& quest);
+  void AutoWin(const QuestTileData& quest);
+  Async<> CollectRewards();
+  void ViewRewards(const std::vector<Shared<items::Reward>>& rewards);
+  void ViewReward(const Shared<items::Reward>& reward);
+  engine::Sprite PictureOf(const QuestLineTileData& line) const;
+
+ private:
+  struct LinePicture {
+    static void Describe(Fields<LinePicture>& f);
+
+    std::string Line;
+    engine::Sprite Sprite;
+  };
+
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+  Async<> LoadFrom(QuestViewOnLoadParams params);
+
+  void ShowLines();
+  void StepBackToLines();
+  void ShowLorePanel();
+  void HideOverlays();
+  /// Adds a step to the header, which comes back to these parameters at the active line.
+  void PushStep(std::string name, QuestViewOnLoadParams params);
+  void OnViewChange(const app::ChangeViewSignal& request);
+
+  void UpdateQuestLineVisuals();
+  Async<> RefreshRewardVisuals();
+  void OnQuestUpdated();
+  void ShowActiveLine();
+  Async<> SetDiff(Difficulty difficulty);
+
+  Async<bool> Fight(QuestTileData quest);
+  Async<> LeaveForFight(QuestTileData quest);
+  void OfferRefill(const QuestTileData& quest);
+
+  Ref<IQuestService> _quests;
+  Ref<items::LootDropTableService> _loot;
+  Ref<app::IViewController> _screens;
+
+  Ref<engine::SceneObject> _questLinesPanel;
+  Ref<engine::ScrollView> _questLineScroll;
+  Ref<engine::SceneObject> _emptyState;
+  /// The first is the template's, and the others are its copies.
+  std::vector<Ref<QuestLineTile>> _lineTiles;
+  Ref<QuestDifficultySelector> _difficultySelector;
+  Ref<QuestLineRewardContainer> _rewardContainer;
+  Ref<engine::SceneObject> _questPanel;
+  Ref<engine::Image> _scenery;
+  Ref<QuestContainer> _questContainer;
+  Ref<engine::LocalizedText> _lineStars;
+  Ref<QuestLineLorePanel> _lorePanel;
+  Ref<AllRewardsPopup> _allRewardsPopup;
+  std::vector<LinePicture> _pictures;
+
+  /// The line that was entered last.
+  QuestLineTileData _activeLine;
+  bool _hasDeeperSteps = false;
+};
+
+}  // namespace corvane::quests

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/quests/service/i_quest_service.h"
+
+namespace corvane::app {
+class ButtonClickReporter;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+class LocalizedText;
+class Slider;
+}  // namespace corvane::engine
+
+namespace corvane::quests {
+
+class QuestView;
+
+/// One step of the star track, with the stretch of the bar that leads to it. A tap collects it, or shows what it pays.
+class QuestLineReward final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestLineReward>& f);
+
+  void SetData(QuestView& view, const QuestLineRewardData& step);
+
+ private:
+  void Clicked();
+
+  Ref<QuestView> _view;
+  QuestLineRewardData _data;
+  Ref<engine::Slider> _progress;
+  Ref<engine::Image> _icon;
+  Ref<engine::Label> _threshold;
+  Ref<engine::SceneObject> _collected;
+  Ref<engine::SceneObject> _collect;
+  Ref<engine::SceneObject> _locked;
+  Ref<app::ButtonClickReporter> _button;
+};
+
+/// The stars of the current difficulty, and the rewards that they earn.
+class QuestLineRewardContainer final : public engine::Component {
+ public:
+  static void Describe(Fields<QuestLineRewardContainer>& f);
+
+  void SetData(QuestView& view, const std::vector<QuestLineRewardData>& steps, int stars, int maxStars);
+
+ private:
+  /// The first is the template's, and the others are its copies.
+  std::vector<Ref<QuestLineReward>> _steps;
+  Ref<engine::LocalizedText> _totalStars;
+};
+
+}  // namespace corvane::quests

@@ -1,0 +1,99 @@
+// The two looks of the dialogue popup, which owns them.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/tutorial/dialogue/dialogue_signals.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class CanvasGroup;
+class Image;
+class Label;
+class LocalizedText;
+class RectTransform;
+}  // namespace corvane::engine
+namespace corvane::items {
+class IGameItemService;
+}
+
+namespace corvane::tutorial {
+
+class KelmarVideoPlayer;
+
+/// A line's text, its speaker's name and the dim background. Pictures follow when they are loaded; nothing waits.
+class DialogueComponent : public engine::Component {
+ public:
+  static void Describe(Fields<DialogueComponent>& f);
+  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue);
+
+  virtual void ShowDialogue(const DialoguePayload& line);
+  virtual void HideText() {}
+  /// Hides it until the next line.
+  virtual void Reset() { SetActive(false); }
+  /// A highlight that cuts a hole dims the screen itself, and must get the pointer.
+  void SetBackgroundHole(bool hole);
+  engine::Label& Text() const;
+
+ protected:
+  data::UiAssetService& Assets() const;
+
+ private:
+  Ref<data::UiAssetService> _assets;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<engine::CanvasGroup> _background;
+  Ref<engine::LocalizedText> _chatText;
+  Ref<engine::Label> _speakerName;
+};
+
+/// A box at one of nine places, with a small portrait and perhaps a video.
+class CompactDialogueComponent final : public DialogueComponent {
+ public:
+  static void Describe(Fields<CompactDialogueComponent>& f);
+
+  void ShowDialogue(const DialoguePayload& line) override;
+  void HideText() override { ShowBox(false); }
+  void Reset() override;
+
+ private:
+  void Place(DialoguePosition position);
+  void ShowBox(bool shown);
+  void ShowVideo(const DialoguePayload& line);
+
+  Ref<engine::CanvasGroup> _box;
+  /// In the order of `DialoguePosition`. The box takes one's place and width, and is as high as its text.
+  std::vector<Ref<engine::RectTransform>> _places;
+  Ref<engine::SceneObject> _portrait;
+  Ref<engine::Image> _talker;
+  Ref<engine::SceneObject> _continueLabel;
+  Ref<engine::SceneObject> _closeLabel;
+  Ref<KelmarVideoPlayer> _video;
+};
+
+/// A large portrait on the speaker's side of the screen.
+class FullDialogueComponent final : public DialogueComponent {
+ public:
+  static void Describe(Fields<FullDialogueComponent>& f);
+
+  void ShowDialogue(const DialoguePayload& line) override;
+
+ private:
+  Ref<engine::Image> _leftTalker;
+  Ref<engine::Image> _rightTalker;
+};
+
+/// Four arrows around a highlight's hole, of which one at most shows.
+class DialogueHoleArrowContainer final : public engine::Component {
+ public:
+  static void Describe(Fields<DialogueHoleArrowContainer>& f);
+
+  void SetDirection(TutorialArrowPosition position);
+
+  Ref<engine::RectTransform> Left;
+  Ref<engine::RectTransform> Top;
+  Ref<engine::RectTransform> Right;
+  Ref<engine::RectTransform> Bottom;
+};
+
+}  // namespace corvane::tutorial
