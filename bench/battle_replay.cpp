@@ -27,7 +27,8 @@ double Percentile(std::vector<double> values, double share) {
 CORVANE_FIGURES(BattleReplay) {
   RunningGame game;
   game.RunUntilLounge();
-  const JsonObject staged = game.RunOperation("stage-battle", {{"attackers", "blue-3"}, {"defenders", "red-3"}});
+  const JsonObject staged =
+      game.RunOperation("stage-battle", {{"attackers", "blue-3"}, {"defenders", "red-3"}, {"seed", 1}});
   Container& services = *engine::ProjectContext::Current();
   services.Resolve<battle::IBattleController>()->LoadBattleByReservationId(
       FromJson<battle::BattleData>(staged.at("battle")).BattleID);

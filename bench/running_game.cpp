@@ -4,6 +4,7 @@
 #include "engine/scene/context.h"
 #include "game/app/base_view.h"
 #include "game/app/views/scene_view_controller.h"
+#include "platform/backend/backend_link.h"
 #include "server/server.h"
 
 namespace corvane::bench {
@@ -41,9 +42,10 @@ void RunningGame::RunUntilLounge() {
 }
 
 JsonObject RunningGame::RunOperation(const std::string& name, JsonObject arguments) {
-  return _game.ConnectBackend()
-      ->RunOperation(name, std::move(arguments), _game.Platform().DeviceId)
-      .ScriptData.value_or(JsonObject());
+  const platform::BackendAnswer answer = _game.ConnectBackend()->RunOperation(
+      name, std::move(arguments), _game.Platform().DeviceId, _game.Platform().Link().UserId());
+  if (answer.Errors) throw std::runtime_error(WriteJson(*answer.Errors));
+  return answer.ScriptData.value_or(JsonObject());
 }
 
 }  // namespace corvane::bench

@@ -260,6 +260,7 @@ void BattlePlaybackController::UnloadBattle() {
   _resources.UnloadBattle();
   _rounds.clear();
   _sequence = {};
+  PlayerMaxHealth = OpponentMaxHealth = PlayerCurrentHealth = OpponentCurrentHealth = 0;
   _screen.Reset();
   _currentRound = _currentTurn = -1;
   _hasStarted = false;

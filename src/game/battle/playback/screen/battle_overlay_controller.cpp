@@ -60,7 +60,7 @@ void BattleOverlayController::OnGuardAttackStarted(const GuardAttackStartedSigna
 
   const Ref<FloatingText> collector = Spawn(_variables.Collector, *target, FormatCurrencyNumber(each));
   if (signal.Shot->IsCritical) collector->SetNewTextColor(_variables.GetFloatingTextType(*signal.Shot).Color);
-  if (signal.CombatTextType == CombatTextType::Heal) collector->SetNewTextColor(_variables.HealColor);
+  if (signal.DamageValue > 0) collector->SetNewTextColor(_variables.HealColor);
   // On the text itself, so that the count ends with it and never reaches its next use.
   collector->StartRoutine(Collect(collector, signal.Shot, target, each));
 }

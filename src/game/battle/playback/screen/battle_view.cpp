@@ -80,6 +80,7 @@ void BattleView::OnLoad(const app::ViewData& data) {
   _interface->SetActive(true);
   SetupUnitStatusCards(_player, *(*record)->BattleSetUpData.AttackingSquad);
   SetupUnitStatusCards(_enemy, *(*record)->BattleSetUpData.DefendingSquad);
+  for (const Side* side : Sides()) side->Totals->Reset();
   HideUnitInformationPanels();
   HidePauseMenu();
   ShowControls(_playback->PlaybackSpeed());
@@ -132,9 +133,9 @@ void BattleView::ShiftTurnPanel() {
 
 void BattleView::Update() {
   if (!_isActive) return;
-  // Repairs and burns change the totals without a signal.
-  _player.Totals->ShowHealth(_playback->PlayerCurrentHealth);
-  _enemy.Totals->ShowHealth(_playback->OpponentCurrentHealth);
+  // Burns and boosts change the totals without a signal.
+  _player.Totals->ShowHealth(_playback->PlayerCurrentHealth, _playback->PlayerMaxHealth);
+  _enemy.Totals->ShowHealth(_playback->OpponentCurrentHealth, _playback->OpponentMaxHealth);
 
   const engine::Input& input = engine::Input::Current();
   if (input.WasPressed(engine::Key::Escape)) OnBackKey();
@@ -154,9 +155,6 @@ void BattleView::UpdateInterface(const BattleInterfaceData& data) {
   if (data.TakingTeam && data.Damage) {
     const auto hook = data.TakingTeam == TakingTeam::Enemy ? TutorialHooks::Enemy_Hit : TutorialHooks::Player_Hit;
     Bus().Fire(tutorial::TutorialSignal{hook, true});
-  } else if (data.MaxPlayerHealth && data.MaxEnemyHealth && !data.Damage) {
-    _player.Totals->Reset(*data.MaxPlayerHealth);
-    _enemy.Totals->Reset(*data.MaxEnemyHealth);
   }
 }
 

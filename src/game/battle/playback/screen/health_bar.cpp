@@ -18,7 +18,12 @@ void HealthBar::Describe(Fields<HealthBar>& f) {
 }
 
 void HealthBar::SetMaxHealth(int value) {
-  _maxHealth = _actualHealth = value;
+  _maxHealth = value;
+  SetHealth(value);
+}
+
+void HealthBar::SetHealth(int value) {
+  _actualHealth = value;
   _health = static_cast<float>(value);
   _damage = 0;
 }

@@ -15,9 +15,12 @@ class HealthBar final : public engine::Component {
 
   /// Also fills the bar.
   void SetMaxHealth(int value);
+  /// At once, without a trail.
+  void SetHealth(int value);
   void AddHealth(int amount);
   void TakeDamage(int amount);
 
+  int MaxHealth() const { return _maxHealth; }
   int ActualHealth() const { return _actualHealth; }
   float FillHealth() const { return ShareOf(_health); }
   float FillDamage() const { return ShareOf(_health + _damage); }

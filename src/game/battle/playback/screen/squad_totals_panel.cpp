@@ -26,15 +26,22 @@ void SquadTotalsPanel::Describe(Fields<SquadTotalsPanel>& f) {
   f("speed", &SquadTotalsPanel::_speed).Required();
 }
 
-void SquadTotalsPanel::Reset(float maxHealth) {
-  _bar->SetMaxHealth(Whole(maxHealth));
-  _amount->SetText(FormatCurrencyNumber(Whole(maxHealth)));
+void SquadTotalsPanel::Reset() {
+  _bar->SetMaxHealth(0);
 }
 
-void SquadTotalsPanel::ShowHealth(float health) {
+void SquadTotalsPanel::ShowHealth(float health, float maxHealth) {
   const int change = Whole(health) - _bar->ActualHealth();
-  if (change == 0) return;
-  change > 0 ? _bar->AddHealth(change) : _bar->TakeDamage(change);
+  if (Whole(maxHealth) != _bar->MaxHealth()) {
+    _bar->SetMaxHealth(Whole(maxHealth));
+    _bar->SetHealth(Whole(health));
+  } else if (change > 0) {
+    _bar->AddHealth(change);
+  } else if (change < 0) {
+    _bar->TakeDamage(change);
+  } else {
+    return;
+  }
   _amount->SetText(FormatCurrencyNumber(Whole(health)));
 }
 

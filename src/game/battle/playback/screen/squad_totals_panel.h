@@ -15,8 +15,9 @@ class SquadTotalsPanel final : public engine::Component {
  public:
   static void Describe(Fields<SquadTotalsPanel>& f);
 
-  void Reset(float maxHealth);
-  void ShowHealth(float health);
+  void Reset();
+  /// A new maximum redraws the bar at once; otherwise it moves.
+  void ShowHealth(float health, float maxHealth);
   void ShowSpeed(float speed) const;
 
  private:
