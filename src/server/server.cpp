@@ -21,7 +21,7 @@ using platform::Channel;
 constexpr double RequestBurst = 300;
 constexpr double RequestsPerSecond = 60;
 constexpr double SignInCost = 25;
-/// A client that is this far behind in reading gets no further answers for now; at the second limit it is cut off.
+/// A client that is this far behind in reading gets no answers until it catches up; at the second limit it is cut off.
 constexpr size_t BusyBacklog = 32;
 constexpr size_t MaxBacklog = 1000;
 
