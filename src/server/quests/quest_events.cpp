@@ -185,6 +185,7 @@ void Clear(Campaign campaign, int throughQuestId) {
 }
 
 void ClearQuests(Request& request) {
+  request.GetPlayer().State<QuestProgress>().Quests.clear();
   Clear(CampaignOf(request), request.Int("through"));
 }
 

@@ -84,12 +84,22 @@ void TransactionController::PreProcessTransaction(const items::CostsData& cost, 
 }
 
 void TransactionController::ProcessResponse(const GSResponse& response) {
+  const auto earlier = _cachedRewards.empty() ? std::nullopt : _cachedXpChange;
   ApplyBalance(response);
   ApplyRewards(response);
-  if (!response.LevelData) return;
-  _cachedLevelUp = response.LevelData;
-  _character.SetLevelUp(*response.LevelData);
-  _cachedXpChange = XpChangeOf(response);
+  if (response.LevelData) {
+    _cachedLevelUp = response.LevelData;
+    _character.SetLevelUp(*response.LevelData);
+    _cachedXpChange = XpChangeOf(response);
+  }
+  // The rewards of several answers are shown as one, such as a battle's and its quest's, and so is their experience.
+  if (!earlier) return;
+  if (!_cachedXpChange || !XpChangeOf(response)) {
+    _cachedXpChange = earlier;
+  } else {
+    _cachedXpChange->AddedXpValue += earlier->AddedXpValue;
+    _cachedXpChange->OldXpValue = earlier->OldXpValue;
+  }
 }
 
 void TransactionController::ApplyBalance(const GSResponse& response) {

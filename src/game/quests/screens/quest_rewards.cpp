@@ -22,6 +22,8 @@ void QuestRewardCard::Initialize(QuestView& view, Shared<items::Reward> reward) 
   _reward = std::move(reward);
   SetActive(static_cast<bool>(_reward));
   _preview->SetReward(_reward);
+  const auto item = _reward.As<items::ItemReward>();
+  _preview->ShowCount(!item || item->Count > 1);
 }
 
 void QuestRewardCard::Select() {

@@ -110,7 +110,7 @@ void QuestView::OnViewChange(const app::ChangeViewSignal& request) {
 }
 
 void QuestView::ShowLines() {
-  // Only stepping back takes the deeper steps off the header; coming from a battle or the menu would leave them there.
+  // Only stepping back takes the deeper steps off the header; any other way here would leave them there.
   if (std::exchange(_hasDeeperSteps, false)) Bus().Fire(ui::HeaderBackstepResetSignal{});
   Bus().Fire(ui::HeaderBackstepSignal{BreadcrumbLoca, {this, &QuestView::StepBackToLines}});
   _questPanel->SetActive(false);

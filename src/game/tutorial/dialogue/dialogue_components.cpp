@@ -52,7 +52,8 @@ void DialogueComponent::ShowDialogue(const DialoguePayload& line) {
   _background->SetActive(true);
   _background->SetAlpha(1);
   _background->GetComponent<engine::Image>()->SetEnabled(!line.IsTransparentBG);
-  _speakerName->SetText(line.Speaker != 0 ? _catalogue->GetItemName(line.Speaker) : "");
+  _speakerName->SetActive(line.Speaker != 0);
+  if (line.Speaker != 0) _speakerName->SetText(_catalogue->GetItemName(line.Speaker));
   Text().SetText("");
   _chatText->SetTerm(line.TextTerm);
   SetActive(true);

@@ -1,0 +1,47 @@
+#include "game/quests/model/quest_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/codec.h"
+#include "game/quests/service/quest_line_dialogue_manager.h"
+
+namespace corvane::quests {
+namespace {
+
+TEST(QuestRulesTest, RestrictionsAreMetByTheInventoryAndTheLevel) {
+  const std::vector<items::ItemData> inventory{{.Id = 1, .Count = 0, .Unlocked = false},
+                                               {.Id = 2, .Count = 1, .Unlocked = true}};
+  const std::vector<std::pair<std::string, bool>> cases{
+      {R"({"type": "minLevel", "level": 5})", true},
+      {R"({"type": "minLevel", "level": 6})", false},
+      {R"({"type": "hasItem", "itemID": 1})", false},
+      {R"({"type": "hasItem", "itemID": 9})", false},
+      {R"({"type": "hasBasicItem", "itemID": 2})", true},
+      {R"({"type": "uniqueUnlocked", "itemID": 1, "itemIDs": [2]})", false},
+      {R"({"type": "uniqueUnlocked", "itemIDs": [1, 2]})", true},
+      {R"({"type": "unlockPrevious"})", false}};
+  for (const auto& [json, met] : cases) {
+    EXPECT_EQ(IsMet(FromJson<Shared<RestrictionData>>(ParseJson(json)), inventory, 5), met) << json;
+  }
+}
+
+TEST(QuestRulesTest, ALineThatIsNotJoinedIsNotComplete) {
+  EXPECT_FALSE(AreAllQuestsComplete(QuestLineData{.QuestIds = {1, 2}}));
+}
+
+TEST(QuestDialogueTest, TermNamesMakeConversationsWhoseSidesFlipWithTheSpeaker) {
+  const auto dialogues = MakeOwned<QuestLineDialogueManager>(std::vector<std::string>{
+      "Quests/QuestLine/5#0#10#4", "Quests/QuestLine/5#0#3#9", "Quests/QuestLine/5#0#1#4", "Quests/QuestLine/5#0#2#4",
+      "Quests/QuestLineOutro/5#0#1#7", "Quests/QuestLine/5/Description", "Quests/QuestLine/5#0#x#4"});
+
+  std::string spoken;
+  for (const auto& line : dialogues->GetDialoguePopupPayload(5, 0, false)) {
+    spoken += fmt::format("{}{}{} ", line.Speaker, line.SpeakerPositionLeft ? "L" : "R", line.Close ? "." : "");
+  }
+  EXPECT_EQ(spoken, "4L 4L 9R 4L. ");
+  EXPECT_EQ(dialogues->GetDialoguePopupPayload(5, 0, true).at(0).TextTerm, "Quests/QuestLineOutro/5#0#1#7");
+  EXPECT_TRUE(dialogues->GetDialoguePopupPayload(5, 1, false).empty());
+}
+
+}  // namespace
+}  // namespace corvane::quests
