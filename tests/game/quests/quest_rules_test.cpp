@@ -29,6 +29,31 @@ TEST(QuestRulesTest, ALineThatIsNotJoinedIsNotComplete) {
   EXPECT_FALSE(AreAllQuestsComplete(QuestLineData{.QuestIds = {1, 2}}));
 }
 
+TEST(QuestRulesTest, StarsGoToTheNamedQuestAndChangeNothingElse) {
+  const std::vector lines{FromJson<Shared<QuestLineData>>(ParseJson(R"({"questLineID": 5, "quests": {
+      "a": {"questID": 1, "starsAwarded": 1, "requirements": [{"type": "objective", "complete": true}]},
+      "b": {"questID": 2, "requirements": [{"type": "objective"}]}}})"))};
+  const auto award = [&](int stars) {
+    QuestStarsAwarded awarded;
+    awarded.QuestLineID = 5;
+    awarded.QuestID = 1;
+    awarded.SentStars = stars;
+    ApplyStars(lines, awarded);
+  };
+
+  award(3);
+  ApplyObjective(lines, {.QuestId = 2, .QuestLineId = 5, .Progress = 4, .IsObjectiveCompleted = true});
+  award(2);
+
+  const auto awarded = FindQuest(lines[0], 1);
+  EXPECT_EQ(awarded->StarsAwarded, 3);
+  EXPECT_TRUE(awarded->Requirements[0]->IsCompleted);
+  const auto updated = FindQuest(lines[0], 2);
+  EXPECT_EQ(updated->StarsAwarded, 0);
+  EXPECT_EQ(updated->Progress, 4);
+  EXPECT_TRUE(updated->Requirements[0]->IsCompleted);
+}
+
 TEST(QuestDialogueTest, TermNamesMakeConversationsWhoseSidesFlipWithTheSpeaker) {
   const auto dialogues = MakeOwned<QuestLineDialogueManager>(std::vector<std::string>{
       "Quests/QuestLine/5#0#10#4", "Quests/QuestLine/5#0#3#9", "Quests/QuestLine/5#0#1#4", "Quests/QuestLine/5#0#2#4",

@@ -22,6 +22,27 @@ bool AreAllQuestsComplete(const QuestLineData& line) {
          std::ranges::all_of(line.QuestCollection, [](const auto& entry) { return entry.second->IsComplete; });
 }
 
+void ApplyStars(std::span<const Shared<QuestLineData>> lines, const QuestStarsAwarded& award) {
+  if (const auto quest = FindQuest(FindLine(lines, award.QuestLineID), award.QuestID)) {
+    quest->StarsAwarded = std::max(quest->StarsAwarded, award.Stars());
+  }
+}
+
+void ApplyObjective(std::span<const Shared<QuestLineData>> lines, const QuestModifiedPayload& entry) {
+  const auto quest = FindQuest(FindLine(lines, entry.QuestLineId), entry.QuestId);
+  if (!quest) return;
+  quest->Progress = entry.Progress;
+  quest->IsComplete = entry.IsQuestComplete;
+  for (const auto& requirement : quest->Requirements) {
+    const auto task = requirement.As<ObjectiveRequirementData>();
+    if (!task) continue;
+    if (task->Objective) task->Objective->Progress = entry.Progress;
+    task->Progress = entry.Progress;
+    task->IsCompleted = entry.IsObjectiveCompleted;
+    return;
+  }
+}
+
 bool IsMet(const Shared<RestrictionData>& restriction, std::span<const items::ItemData> inventory, int level) {
   const auto entryOf = [&](int itemId) {
     const auto found = std::ranges::find_if(inventory, [&](const auto& item) { return item.Id == itemId; });

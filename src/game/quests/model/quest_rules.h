@@ -1,10 +1,12 @@
-// Questions about quest lines and restrictions that need no service.
+// The rules of quest lines and restrictions that need no service.
 #pragma once
 
 #include <span>
 
 #include "game/items/model/item_data.h"
 #include "game/quests/model/quest_line.h"
+#include "game/quests/model/quest_modified_payload.h"
+#include "game/quests/model/stars_awarded.h"
 
 namespace corvane::quests {
 
@@ -19,6 +21,10 @@ bool AreAllQuestsComplete(const QuestLineData& line);
 inline bool IsCollectible(const QuestData& quest) {
   return quest.IsOpen && quest.IsComplete;
 }
+
+/// Each changes only the quest that it names, and nothing when that is not among the lines. Stars never fall.
+void ApplyStars(std::span<const Shared<QuestLineData>> lines, const QuestStarsAwarded& award);
+void ApplyObjective(std::span<const Shared<QuestLineData>> lines, const QuestModifiedPayload& entry);
 
 /// A restriction of an unknown kind is never met.
 bool IsMet(const Shared<RestrictionData>& restriction, std::span<const items::ItemData> inventory, int level);

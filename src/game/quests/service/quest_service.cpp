@@ -165,35 +165,14 @@ Async<std::optional<IQuestService::Lines>> QuestService::GetQuestLinesAsync(bool
 void QuestService::OnProgress(const challenges::MissionProgressChangedSignal& signal) {
   const auto& award = signal.QuestStarsAwarded;
   bool awardIsAnnounced = false;
-  if (award) ApplyStars(*award);
+  // The totals follow when the change is announced, which counts them again.
+  if (award) ApplyStars(QuestLines(), *award);
   for (const QuestModifiedPayload& entry : signal.QuestObjectiveUpdated) {
-    ApplyObjective(entry);
+    ApplyObjective(QuestLines(), entry);
     AnnounceChange(entry.QuestLineId, entry.QuestId);
     awardIsAnnounced |= award && award->QuestID == entry.QuestId;
   }
   if (award && !awardIsAnnounced) AnnounceChange(award->QuestLineID, award->QuestID);
-}
-
-// The totals follow when the change is announced, which counts them again.
-void QuestService::ApplyStars(const QuestStarsAwarded& award) {
-  if (const auto quest = QuestOf(award.QuestLineID, award.QuestID)) {
-    quest->StarsAwarded = std::max(quest->StarsAwarded, award.Stars());
-  }
-}
-
-void QuestService::ApplyObjective(const QuestModifiedPayload& entry) {
-  const auto quest = QuestOf(entry.QuestLineId, entry.QuestId);
-  if (!quest) return;
-  quest->Progress = entry.Progress;
-  quest->IsComplete = entry.IsQuestComplete;
-  for (const auto& requirement : quest->Requirements) {
-    const auto task = requirement.As<ObjectiveRequirementData>();
-    if (!task) continue;
-    if (task->Objective) task->Objective->Progress = entry.Progress;
-    task->Progress = entry.Progress;
-    task->IsCompleted = entry.IsObjectiveCompleted;
-    return;
-  }
 }
 
 // What follows the quest is announced too, since it may have become ready to unlock.

@@ -43,8 +43,6 @@ namespace corvane::quests {
 class IBackendQuestModule;
 class QuestLineDialogueManager;
 struct GetQuestLinesResponse;
-struct QuestModifiedPayload;
-struct QuestStarsAwarded;
 
 /// Holds the quest lines and plays them. A service of the container; its topics each have a file.
 class QuestService final : public Object, public IQuestService, public IInitializable {
@@ -118,8 +116,6 @@ class QuestService final : public Object, public IQuestService, public IInitiali
   void AnnounceBattleCounter() const;
 
   void OnProgress(const challenges::MissionProgressChangedSignal& signal);
-  void ApplyStars(const QuestStarsAwarded& award);
-  void ApplyObjective(const QuestModifiedPayload& entry);
   void AnnounceChange(int questLineId, int questId);
   void OnChallengeComplete(const backend::ScriptMessage& message);
 
