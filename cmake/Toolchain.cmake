@@ -30,3 +30,8 @@ if(CORVANE_DEVELOPMENT)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(CORVANE_FUZZ)
+  # Coverage for the fuzzer everywhere; only the fuzz targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

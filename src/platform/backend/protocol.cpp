@@ -1,7 +1,8 @@
 #include "platform/backend/protocol.h"
 
 #include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
+
+#include "core/json.h"
 
 namespace corvane::platform {
 namespace {
@@ -128,12 +129,12 @@ json::object BackendAnswer::ToJson() const {
 }
 
 std::string WriteFrame(const BackendRequest& request) {
-  return json::serialize(
-      json::object{{"type", request.Type}, {"requestId", request.RequestId}, {"data", request.Data}});
+  return WriteJson(json::object{{"type", request.Type}, {"requestId", request.RequestId}, {"data", request.Data}});
 }
 
 std::string WriteFrame(const ServerFrame& frame) {
-  return json::serialize(std::visit([](const auto& content) { return ToFrame(content); }, frame));
+  // Not json::serialize, which writes a number beyond a double's range as "Infinity", a frame that nobody can read.
+  return WriteJson(std::visit([](const auto& content) { return ToFrame(content); }, frame));
 }
 
 std::optional<BackendRequest> ReadRequestFrame(std::string_view text) {

@@ -1,0 +1,43 @@
+// Frames as they arrive from a backend or a client: whatever the bytes, reading gives a frame or nothing, and a frame
+// that was read survives being written and read again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/backend/protocol.h"
+
+namespace {
+
+using namespace corvane::platform;
+
+// Names the broken property, so that a finding says what it found.
+void Check(bool condition, std::string_view property) {
+  if (condition) return;
+  std::fprintf(stderr, "Broken: %.*s\n", static_cast<int>(property.size()), property.data());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  if (const auto frame = ReadServerFrame(text)) {
+    const auto again = ReadServerFrame(WriteFrame(*frame));
+    Check(again.has_value() && again->index() == frame->index(), "a frame reads back as the same kind");
+    if (const auto* answer = std::get_if<BackendAnswer>(&*frame)) {
+      const auto& read = std::get<BackendAnswer>(*again);
+      Check(read.RequestId == answer->RequestId && read.HasErrors() == answer->HasErrors(), "an answer reads back");
+    }
+  }
+
+  if (const auto request = ReadRequestFrame(text)) {
+    const auto again = ReadRequestFrame(WriteFrame(*request));
+    Check(again.has_value() && again->Type == request->Type && again->RequestId == request->RequestId,
+          "a request reads back");
+    (void)request->Name();
+  }
+  return 0;
+}
