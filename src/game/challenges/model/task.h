@@ -12,12 +12,13 @@
 #include "game/app/model/states.h"
 #include "game/challenges/model/objective.h"
 #include "game/data/model/sync_type.h"
+#include "game/items/model/goto_options.h"
 #include "game/items/model/reward.h"
 
 namespace corvane::challenges {
 
 /// What the item screen opens on when a task sends the player there.
-enum class GotoOptions { None, LevelUp, Upgrade, Dismantle };
+using items::GotoOptions;
 
 struct CharacterRequirementData {
   int MinLevel = 0;
