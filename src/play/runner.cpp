@@ -19,8 +19,18 @@ void PrintCommands() {
   for (const StartState& state : Registered<StartState>()) fmt::print("start state: {}\n", state.Name);
 }
 
-std::vector<Line> LinesToPlay(const std::filesystem::path& script, const std::string& shown) {
+struct Monkey {
+  int Inputs = 0;
+  std::string StartState;
+};
+
+std::vector<Line> LinesToPlay(const std::filesystem::path& script, const std::string& shown, const Monkey& monkey) {
   std::vector<Line> lines;
+  if (monkey.Inputs > 0) {
+    if (!monkey.StartState.empty()) lines.emplace_back("start " + monkey.StartState, "--start");
+    lines.emplace_back(fmt::format("monkey {}", monkey.Inputs), "--monkey");
+    return lines;
+  }
   const auto add = [&](const std::string& text) { lines.emplace_back(text, "--template"); };
   if (!shown.empty()) add("template " + shown);
   if (script.empty()) {
@@ -59,12 +69,15 @@ int RunJourney(int argc, char** argv) {
   std::filesystem::path script;
   std::string shown;
   bool listsCommands = false;
+  Monkey monkey;
   platform::CommandLine line("corvane-play", "Plays a script against the game, without a window.");
   line.Option("FILE", script, "The script; - reads the standard input");
   line.Option("--template", shown, "Show one template alone; without a script, save its picture");
   line.Option("--shots", options.Shots, "Where pictures go");
   line.Flag("--log", options.EchoLog, "Print the game's log");
   line.Flag("--commands", listsCommands, "List the script commands");
+  line.Option("--monkey", monkey.Inputs, "In place of a script: so many random inputs, chosen by the seed");
+  line.Option("--start", monkey.StartState, "With --monkey: the account state to start from");
   options.Launch.AddTo(line);
   if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
 
@@ -72,10 +85,13 @@ int RunJourney(int argc, char** argv) {
     PrintCommands();
     return EXIT_SUCCESS;
   }
-  if (script.empty() && shown.empty()) throw std::invalid_argument("Give a script or --template; see --help");
+  if (script.empty() && shown.empty() && monkey.Inputs <= 0)
+    throw std::invalid_argument("Give a script, --template or --monkey; see --help");
   Journey journey(options);
-  return Play(journey, LinesToPlay(script, shown),
-              script.empty() || script == "-" ? "journey" : script.stem().string());
+  const std::string name = monkey.Inputs > 0                 ? "monkey"
+                           : script.empty() || script == "-" ? "journey"
+                                                             : script.stem().string();
+  return Play(journey, LinesToPlay(script, shown, monkey), name);
 }
 
 }  // namespace corvane::play

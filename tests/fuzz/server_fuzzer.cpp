@@ -24,7 +24,8 @@ namespace {
 using namespace corvane;
 namespace fs = std::filesystem;
 
-constexpr std::string_view DeviceId = "fuzzing-device";
+// As long as the ids that devices make for themselves.
+constexpr std::string_view DeviceId = "0123456789abcdef0123456789abcdef";
 constexpr int PumpsForAnAnswer = 8;
 
 class Backend {

@@ -146,6 +146,16 @@ std::vector<SceneObject*> ScreenReader::Matching(std::string_view step,
       [&](const SceneObject&, const std::string& text) { return !text.empty() && ContainsIgnoreCase(text, words); });
 }
 
+std::vector<Ref<SceneObject>> ScreenReader::Controls() const {
+  std::vector<SceneObject*> shown;
+  for (SceneObject* root : Scenes().AllRoots()) Collect(*root, shown);
+  std::vector<Ref<SceneObject>> controls;
+  for (SceneObject* object : shown) {
+    if (TakesInput(*object)) controls.emplace_back(object);
+  }
+  return controls;
+}
+
 std::optional<Rect> ScreenReader::AreaOf(const SceneObject& object) const {
   const auto found = _shown.find(&object);
   return found == _shown.end() ? std::nullopt : std::optional(found->second.Area);

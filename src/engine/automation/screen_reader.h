@@ -32,6 +32,8 @@ class ScreenReader {
   std::optional<glm::vec2> ReachablePoint(const SceneObject& object) const;
   /// The texts of the visible labels within the object, joined by spaces.
   std::string TextOf(const SceneObject& object) const;
+  /// The visible objects that answer a pointer themselves, in the tree's order.
+  std::vector<Ref<SceneObject>> Controls() const;
   /// An outline of the visible labels and controls, one a line.
   std::string Describe() const;
 

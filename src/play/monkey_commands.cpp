@@ -1,0 +1,122 @@
+// `monkey N`: a careless player's N inputs, chosen by the run's seed. Taps on whatever answers a pointer, drags,
+// wheel turns, typing, the back key and taps on nothing in particular, with a little time between them. The log watch
+// turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
+// wherever it has got to back to the lounge.
+#include <array>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/enum_names.h"
+#include "core/random.h"
+#include "engine/automation/gestures.h"
+#include "engine/automation/screen_reader.h"
+#include "engine/render/window.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "game/app/i_view_controller.h"
+#include "play/extensions.h"
+#include "play/game_services.h"
+#include "play/journey.h"
+#include "play/script.h"
+
+namespace corvane::play {
+namespace {
+
+using namespace engine;
+
+constexpr int InputsBetweenWayHome = 400;
+constexpr int BackKeysForTheWayHome = 12;
+constexpr double SecondsForAScreen = 1.5;
+constexpr std::array Words{"Marlowe", "a", "1234", "<b>bold</b>", "x y z", "مرحبا", "\U0001F600", ""};
+
+enum class Act { Control, Drag, Wheel, Back, Type, Anywhere };
+
+Act Choose(Random& random) {
+  const float roll = random.Value();
+  if (roll < 0.6f) return Act::Control;
+  if (roll < 0.7f) return Act::Drag;
+  if (roll < 0.78f) return Act::Wheel;
+  if (roll < 0.86f) return Act::Back;
+  if (roll < 0.93f) return Act::Type;
+  return Act::Anywhere;
+}
+
+glm::vec2 AnyPoint(Random& random) {
+  return glm::vec2(random.Value(), random.Value()) * glm::vec2(Window::ScreenSize());
+}
+
+/// A reachable point of a usable control on the screen, or anywhere when there is none.
+glm::vec2 AnyControl(Random& random) {
+  const ScreenReader screen;
+  std::vector<glm::vec2> points;
+  for (const Ref<SceneObject>& control : screen.Controls()) {
+    if (!ScreenReader::IsUsable(*control)) continue;
+    if (const auto point = screen.ReachablePoint(*control)) points.push_back(*point);
+  }
+  return points.empty() ? AnyPoint(random) : random.Pick(points);
+}
+
+Async<> Provoke(Random& random) {
+  switch (Choose(random)) {
+    case Act::Control: return Gestures::Tap(AnyControl(random), random.Chance(0.05) ? 1.2 : 0);
+    case Act::Drag: {
+      const glm::vec2 from = random.Chance(0.5) ? AnyControl(random) : AnyPoint(random);
+      return Gestures::Drag(from, AnyPoint(random), random.Chance(0.3));
+    }
+    case Act::Wheel: return Gestures::TurnWheel(AnyPoint(random), {0, static_cast<float>(random.Range(-4, 5))});
+    case Act::Back: return Gestures::PressKey({.Code = Key::Escape});
+    case Act::Type:
+      if (!Window::Current()->IsTextInputActive()) return Gestures::Tap(AnyControl(random));
+      return Gestures::TypeText(random.Pick(Words));
+    case Act::Anywhere: return Gestures::Tap(AnyPoint(random));
+  }
+  return {};
+}
+
+app::States CurrentScreen() {
+  const Ref<app::IViewController> screens = FindService<app::IViewController>();
+  return screens ? screens->CurrentState() : app::States::None;
+}
+
+/// The back key, pressed as often as a player would bear, must bring them home from any screen.
+void FindTheWayHome(Journey& journey, int input) {
+  const app::States start = CurrentScreen();
+  for (int press = 0; press < BackKeysForTheWayHome; ++press) {
+    if (CurrentScreen() == app::States::Lounge) return;
+    journey.Await(Gestures::PressKey({.Code = Key::Escape}));
+    journey.Seconds(SecondsForAScreen);
+  }
+  if (CurrentScreen() == app::States::Lounge) return;
+  throw JourneyFailure(fmt::format("After input {}, the back key does not lead from {} to the lounge (it stays on {})",
+                                   input, EnumName(start), EnumName(CurrentScreen())));
+}
+
+void Monkey(Journey& journey, Line& line) {
+  const int inputs = static_cast<int>(line.Number());
+  Random random(journey.Options().Seed);
+  std::set<std::string> visited;
+  int launches = 1;
+  journey.Frames();
+  for (int input = 1; input <= inputs; ++input) {
+    journey.Await(Provoke(random));
+    journey.Seconds(random.Range(0.05f, 0.6f));
+    // The game quits after a reset of its data, say; a player then starts it again.
+    if (journey.App().GetEngine().IsQuitting()) {
+      journey.Exit();
+      ++launches;
+      journey.Frames();
+    }
+    visited.insert(std::string(EnumName(CurrentScreen())));
+    if (input % InputsBetweenWayHome == 0) FindTheWayHome(journey, input);
+  }
+  fmt::print("monkey: {} inputs in {} launches, on {} screens: {}\n", inputs, launches, visited.size(),
+             fmt::join(visited, ", "));
+}
+
+const bool registered = Register({Command{"monkey", "monkey INPUTS", &Monkey}});
+
+}  // namespace
+}  // namespace corvane::play
