@@ -86,6 +86,7 @@ class CharacterController final : public Object,
   void SetCharacterName(const std::string& name, Callback<void(bool)> completed) override;
   void CreateCharacter(const std::string& name, const std::string& instance) override;
   void UpdateTeam(const std::optional<social::NewTeamDetails>& details) override { _character.Update(details); }
+  social::Team& EditTeam() override { return _character.Team ? *_character.Team : _character.Team.emplace(); }
 
  private:
   LevelTable Levels() const;

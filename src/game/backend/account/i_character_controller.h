@@ -73,6 +73,8 @@ class ICharacterController {
   virtual void CreateCharacter(const std::string& name, const std::string& instance) = 0;
   /// No details mean that the player has left the team.
   virtual void UpdateTeam(const std::optional<social::NewTeamDetails>& details) = 0;
+  /// The membership record, for the teams feature to keep in step with what it learns; made empty when missing.
+  virtual social::Team& EditTeam() = 0;
 
   Event<> OnCharacterChanged;
   Event<double> OnSecondsToInstanceResetChanged;

@@ -1,0 +1,83 @@
+// The lounge's chat strip, which shows each new line of the global chat for a few seconds.
+#include "core/container.h"
+#include "core/waits.h"
+#include "engine/scene/component_type.h"
+#include "game/app/analytics/i_analytics_controller.h"
+#include "game/social/chat/chat_message.h"
+#include "game/social/chat/i_chat_service.h"
+
+namespace corvane::social {
+namespace {
+
+class ChatPreview final : public engine::Component {
+ public:
+  static void Describe(Fields<ChatPreview>& f) {
+    f("closeAfterSeconds", &ChatPreview::_closeAfterSeconds);
+    f("idle", &ChatPreview::_idle).Required();
+    f("row", &ChatPreview::_row).Required();
+    f.Operation("SwipeExpand", &ChatPreview::SwipeExpand);
+    f.Operation("SwipeContract", &ChatPreview::SwipeContract);
+  }
+  void Construct(Ref<Container> container, Ref<app::IAnalyticsController> analytics) {
+    _chat = container->Resolve<IChatService>(IChatService::InstanceKey);
+    _analytics = std::move(analytics);
+  }
+
+ private:
+  void Awake() override {
+    _chat->SetPreviewDisabled(false);
+    _chat->OnMessageReceived += {this, &ChatPreview::OnMessage};
+    Default();
+  }
+  void OnDestroy() override { _chat->OnMessageReceived.RemoveAll(*this); }
+  void OnDisable() override { Default(); }
+
+  void OnMessage(const Shared<Message>& message) {
+    if (!_chat->PreviewDisabled()) Expand(message);
+  }
+  void SwipeExpand() {
+    _chat->SetPreviewDisabled(false);
+    _analytics->ReportChatEvent("ChatPreviewDisabled", "False");
+    Expand(_chat->LastMessage());
+  }
+  void SwipeContract() {
+    _chat->SetPreviewDisabled(true);
+    _analytics->ReportChatEvent("ChatPreviewDisabled", "True");
+    Default();
+  }
+
+  void Expand(const Shared<Message>& message) {
+    if (!message || message->Text.empty() || !IsActiveAndEnabled()) return;
+    const MessageData data = _chat->FormatMessageForChat(message, false);
+    if (!data.Setting) return;
+    _idle->SetActive(false);
+    _row->SetData(data, false);
+    _row->SetActive(true);
+    _chat->MarkAsRead();
+    // Each line starts its own timer: the strip closes that long after the first line shown while it is open.
+    StartRoutine(CloseLater());
+  }
+
+  Routine CloseLater() {
+    co_await Delay(_closeAfterSeconds);
+    Default();
+  }
+
+  void Default() {
+    _row->SetData({}, false);
+    _row->SetActive(false);
+    _idle->SetActive(true);
+  }
+
+  Ref<IChatService> _chat;
+  Ref<app::IAnalyticsController> _analytics;
+  Ref<engine::SceneObject> _idle;
+  Ref<ChatMessage> _row;
+  float _closeAfterSeconds = 5;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(ChatPreview);
+
+}  // namespace corvane::social

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/app/base_view.h"
+
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::ui {
+class KelmarButton;
+}
+
+namespace corvane::social {
+
+class ChatWindow;
+class ITeamsController;
+
+/// The chat screen: the global chat and the team's, one at a time, with the pinned message above the global one.
+class ChatView final : public app::BaseView {
+ public:
+  static void Describe(Fields<ChatView>& f);
+  void Construct(Ref<backend::ICharacterController> character, Ref<ITeamsController> teams);
+
+  void CheckButtonStates();
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+  void ShowGlobal();
+  void ShowTeam();
+
+  Ref<backend::ICharacterController> _character;
+  Ref<ITeamsController> _teams;
+  Ref<ChatWindow> _window;
+  Ref<ui::KelmarButton> _globalTab;
+  Ref<ui::KelmarButton> _teamTab;
+  Ref<engine::SceneObject> _pinned;
+};
+
+}  // namespace corvane::social

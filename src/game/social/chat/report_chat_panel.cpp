@@ -1,0 +1,75 @@
+#include "game/social/chat/report_chat_panel.h"
+
+#include "core/signal_bus.h"
+#include "engine/render/window.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "game/app/i_feature_controller.h"
+#include "game/app/view_signals.h"
+#include "game/backend/modules/i_report_module.h"
+#include "game/social/model/team_options.h"
+#include "game/ui/kelmar_button.h"
+
+namespace corvane::social {
+namespace {
+
+constexpr std::string_view TeamsFeature = "teams";
+
+}  // namespace
+
+CORVANE_COMPONENT(ReportChatPanel);
+
+void ReportChatPanel::Describe(Fields<ReportChatPanel>& f) {
+  f("sender", &ReportChatPanel::_sender).Required();
+  f("text", &ReportChatPanel::_text).Required();
+  f("viewTeamButton", &ReportChatPanel::_viewTeamButton).Required();
+  f.Operation("ReportPlayerName", &ReportChatPanel::OnReportPlayerNameClicked);
+  f.Operation("ReportMessage", &ReportChatPanel::OnReportMessageClicked);
+  f.Operation("CopyMessage", &ReportChatPanel::OnCopyMessageClicked);
+  f.Operation("ViewTeam", &ReportChatPanel::OnViewTeamClicked);
+  f.Operation("Dismiss", &ReportChatPanel::Hide);
+}
+
+void ReportChatPanel::Construct(Ref<backend::IGS_DTPS_Module> reports, Ref<SignalBus> bus,
+                                Ref<app::IFeatureController> features) {
+  _reports = std::move(reports);
+  _bus = std::move(bus);
+  _features = std::move(features);
+}
+
+bool ReportChatPanel::CanViewTeam() const {
+  return _features->FeatureActive(TeamsFeature) && _message && _message->TeamDetails &&
+         !_message->TeamDetails->TeamID.empty();
+}
+
+void ReportChatPanel::Show(const Shared<Message>& message) {
+  _message = message;
+  if (!message) return Hide();
+  _sender->SetText(message->Who);
+  _text->SetText(message->Text);
+  _viewTeamButton->SetInteractable(CanViewTeam());
+  SetActive(true);
+}
+
+void ReportChatPanel::OnReportPlayerNameClicked() {
+  if (_message) _reports->ReportPlayerName(_message->Id).Forget();
+  Hide();
+}
+
+void ReportChatPanel::OnReportMessageClicked() {
+  if (_message) _reports->ReportChat(_message->Id).Forget();
+  Hide();
+}
+
+void ReportChatPanel::OnCopyMessageClicked() {
+  if (engine::Window* window = engine::Window::Current(); window && _message) window->SetClipboard(_message->Text);
+  Hide();
+}
+
+void ReportChatPanel::OnViewTeamClicked() {
+  Hide();
+  if (!CanViewTeam()) return;
+  _bus->Fire(app::ChangeViewSignal{app::States::Teams, TeamsViewOnLoadData{.TeamId = _message->TeamDetails->TeamID}});
+}
+
+}  // namespace corvane::social

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/social/model/team_details.h"
+
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::ui {
+class KelmarButton;
+}
+
+namespace corvane::social {
+
+class TeamPagePanel;
+class TeamPlayerPanel;
+
+/// Over a team's page: an officer reads one application and accepts or declines it.
+class TeamApplicationApprovalPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<TeamApplicationApprovalPanel>& f);
+  void SetView(TeamPagePanel& page) { _teamPage = page; }
+
+  void Show(const TeamRequest& request, bool isFull);
+  void Hide() { SetActive(false); }
+
+ private:
+  void Accept();
+  void Decline();
+
+  Ref<TeamPagePanel> _teamPage;
+  Ref<TeamPlayerPanel> _playerPanel;
+  Ref<engine::Label> _messageText;
+  Ref<ui::KelmarButton> _acceptButton;
+  std::optional<TeamRequest> _teamRequest;
+};
+
+}  // namespace corvane::social

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/social/model/team_details.h"
+
+namespace corvane::engine {
+class Label;
+class ScrollView;
+}  // namespace corvane::engine
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::ui {
+class KelmarButton;
+}
+
+namespace corvane::social {
+
+class TeamApplication;
+class TeamBanner;
+class TeamPlayerPanel;
+class TeamsView;
+
+/// The page of one team: its banner and description, the buttons to join, apply, withdraw or edit, and the lists of
+/// members and, for those who decide on them, applications. Every action goes through the screen.
+class TeamPagePanel final : public engine::Component {
+ public:
+  static constexpr int TeamMemberPoolSize = 15;
+  static constexpr int TeamApplicationsPoolSize = 15;
+
+  static void Describe(Fields<TeamPagePanel>& f);
+  void Construct(Ref<backend::ICharacterController> character);
+  void SetView(TeamsView& view) { _view = view; }
+
+  void SetData(const TeamDetails& details);
+  void Show();
+  void Hide();
+  bool IsShowing() const { return Node().ActiveSelf(); }
+  void OnApplicationReceived(const TeamRequest& request);
+  void OnApplicationSent();
+  void ApplicationWithdrawn();
+  void OnApplicationDeclined(const TeamRequest& request);
+  void OnJoinTeamError(const std::string& code);
+
+  TeamMemberType MyRoleInTeam() const { return _myTeamRole; }
+  bool CanEditTeamMembers() const { return HasRights(); }
+  bool HasApprovalRights() const { return HasRights(); }
+  bool CanEditTeam() const { return HasRights(); }
+  bool AmITeamLeader() const;
+
+  void OnEditTeamMember(const TeamMember& member);
+  void OnLeaveButtonClick();
+  void OnViewApplicationButtonClick(const TeamRequest& request);
+  void CloseMemberEdit();
+  void CloseApplicationApproval();
+  void ApplicationAccepted(const std::string& requestId, const std::string& teamId);
+  void ApplicationDeclined(const std::string& requestId, const std::string& teamId);
+
+ private:
+  void Awake() override;
+  bool HasRights() const { return _myTeamRole == TeamMemberType::Leader || _myTeamRole == TeamMemberType::Officer; }
+  Ref<TeamPlayerPanel> FreeRow();
+  Ref<TeamApplication> FreeApplication();
+  void ShowMembersTab();
+  void ShowApplicationsTab();
+  void ShowTab(bool applications);
+  void OnEditTeam();
+  void OnJoin();
+  void OnApply();
+  void OnWithdraw();
+
+  Ref<backend::ICharacterController> _characterController;
+  Ref<TeamsView> _view;
+  TeamMemberType _myTeamRole = TeamMemberType::None;
+
+  Ref<TeamBanner> _teamBanner;
+  Ref<engine::Label> _teamDescription;
+  Ref<engine::Label> _teamLevelText;
+  Ref<engine::SceneObject> _teamMembersContainer;
+  Ref<engine::SceneObject> _teamApplicationsContainer;
+  Ref<engine::SceneObject> _teamLeaderTabsContainer;
+  Ref<engine::SceneObject> _noApplications;
+  engine::Template _memberRowTemplate;
+  engine::Template _applicationTemplate;
+  Ref<ui::KelmarButton> _editTeamButton;
+  Ref<ui::KelmarButton> _joinTeamButton;
+  Ref<ui::KelmarButton> _applyTeamButton;
+  Ref<ui::KelmarButton> _withdrawTeamApplicationButton;
+  Ref<ui::KelmarButton> _teamMembersButton;
+  Ref<ui::KelmarButton> _teamApplicationsButton;
+  Ref<engine::ScrollView> _memberAndApplicationsScrollRect;
+
+  std::vector<Ref<TeamPlayerPanel>> _teamMembers;
+  std::vector<Ref<TeamApplication>> _teamApplications;
+};
+
+}  // namespace corvane::social

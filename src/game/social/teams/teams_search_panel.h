@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/social/model/team_options.h"
+#include "game/social/model/team_responses.h"
+
+namespace corvane::engine {
+class InputField;
+class Toggle;
+}  // namespace corvane::engine
+namespace corvane::ui {
+class KelmarButton;
+class KelmarDropdown;
+}  // namespace corvane::ui
+
+namespace corvane::social {
+
+class TeamBanner;
+class TeamsView;
+
+/// The team search: a text, a filter of region, language and three switches, the results as banners, and the button
+/// that founds a team.
+class TeamsSearchPanel final : public engine::Component {
+ public:
+  static constexpr int TeamBannerPoolSize = 30;
+
+  static void Describe(Fields<TeamsSearchPanel>& f);
+  void SetView(TeamsView& view) { _view = view; }
+
+  /// Without an answer while the search is under way.
+  void Show(const Shared<SearchTeamsResponse>& answer);
+  void Hide();
+
+ private:
+  void Awake() override;
+  void OnTeamsReceived(const SearchTeamsResponse& answer);
+  void Search();
+  void ToggleFilter();
+  void HideFilter();
+  void CreateTeam();
+  void SetCreateButtonState();
+  Ref<TeamBanner> FreeBanner();
+
+  Ref<TeamsView> _view;
+  Ref<ui::KelmarButton> _createTeamButton;
+  Ref<ui::KelmarButton> _filterButton;
+  Ref<engine::SceneObject> _teamBannersContainer;
+  Ref<engine::SceneObject> _noTeams;
+  Ref<engine::SceneObject> _searching;
+  Ref<engine::InputField> _searchInputField;
+  engine::Template _bannerTemplate;
+  Ref<engine::SceneObject> _filterPanel;
+  Ref<ui::KelmarDropdown> _regionSelect;
+  Ref<ui::KelmarDropdown> _languageSelect;
+  Ref<engine::Toggle> _showFullTeamsToggle;
+  Ref<engine::Toggle> _showOnlyPublicTeamsToggle;
+  Ref<engine::Toggle> _showRecommendedTeamsToggle;
+  std::vector<Ref<TeamBanner>> _teamBannerPool;
+};
+
+}  // namespace corvane::social
