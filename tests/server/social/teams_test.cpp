@@ -67,6 +67,36 @@ TEST_F(TeamsTest, RightsFollowTheRank) {
   leader.Ok("JOIN_TEAM", R"({"teamID": "rivals-dst"})");
 }
 
+TEST_F(TeamsTest, EveryTextHasItsLengthAndEveryActionItsRank) {
+  const auto profile = [](std::string name, std::string tag, std::string description) {
+    return WriteJson(
+        JsonObject{{"teamDetails", JsonObject{{"teamName", name}, {"tag", tag}, {"description", description}}}});
+  };
+  const std::string longest(300, 'x');
+  for (const auto& [name, tag, description] : std::vector<std::array<std::string, 3>>{
+           {"L", "LRK", ""}, {std::string(25, 'l'), "LRK", ""}, {"Larks", "", ""}, {"Larks", "LRK", longest + "x"}}) {
+    EXPECT_EQ(bob.Refusal("CREATE_NEW_TEAM", profile(name, tag, description)), "client-invalid-data-submitted")
+        << name << " [" << tag << "] " << description.size();
+  }
+  EXPECT_EQ(bob.Refusal("JOIN_TEAM", In({{"message", longest + "x"}})), "client-invalid-data-submitted");
+  EXPECT_EQ(
+      leader.Refusal("UPDATE_TEAM", In({{"teamDetails", JsonObject{{"tag", "OWL"}, {"description", longest + "x"}}}})),
+      "client-invalid-data-submitted");
+
+  const Json bobsId = Enrol(bob);
+  const Json evesId = Enrol(eve);
+  EXPECT_EQ(bob.Refusal("UPDATE_TEAM", In({{"teamDetails", JsonObject{{"tag", "OWL"}}}})), "team-not-allowed");
+  leader.Ok("CHANGE_TEAM_MEMBER_TYPE", In({{"memberID", bobsId}, {"newMemberTypeID", 1}}));
+  leader.Ok("CHANGE_TEAM_MEMBER_TYPE", In({{"memberID", evesId}, {"newMemberTypeID", 1}}));
+  // An officer decides about members alone, not about another officer or the leader.
+  EXPECT_EQ(bob.Refusal("KICK_TEAM_MEMBER", In({{"memberID", evesId}})), "team-not-allowed");
+  EXPECT_EQ(bob.Refusal("CHANGE_TEAM_MEMBER_TYPE", In({{"memberID", evesId}, {"newMemberTypeID", 2}})),
+            "team-not-allowed");
+  const Json leaderId = leader.Ok("GET_TEAM_DETAILS", In()).at("teamDetails").at("leaderID");
+  EXPECT_EQ(bob.Refusal("KICK_TEAM_MEMBER", In({{"memberID", leaderId}})), "team-not-allowed");
+  bob.Ok("UPDATE_TEAM", In({{"teamDetails", JsonObject{{"tag", "OWL"}, {"description", longest}}}}));
+}
+
 TEST_F(TeamsTest, AnOutsiderNeitherReadsNorWritesNorReportsTheTeamsChat) {
   Enrol(bob);
   leader.Ok("SEND_TEAM_CHAT_MESSAGE", In({{"message", "secret"}}));
