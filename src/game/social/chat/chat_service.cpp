@@ -133,11 +133,13 @@ void ChatService::GetHistory() {
     const auto& team = _character.Team();
     return _teams.GetTeamDetails(team ? team->Id() : "");
   }
-  LoadInstanceHistory().Forget();
+  if (!_loading) LoadInstanceHistory().Forget();
 }
 
 Async<> ChatService::LoadInstanceHistory() {
+  _loading = true;
   const auto answer = co_await _module.GetChatHistory();
+  _loading = false;
   _messages.emplace();
   _loaded = !answer.Error && answer.Data;
   if (answer.Data) {

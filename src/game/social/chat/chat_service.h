@@ -82,6 +82,8 @@ class ChatService final : public Object, public IChatService {
   std::optional<std::map<std::string, std::string>> _members;
   /// Only a load that succeeded counts: a failed one, or pushes before any, leave the history to be asked for.
   bool _loaded = false;
+  /// The global history has been asked for and not answered yet.
+  bool _loading = false;
   bool _previewDisabled = false;
 };
 

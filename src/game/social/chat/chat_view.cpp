@@ -51,6 +51,8 @@ void ChatView::OnLoad(const app::ViewData&) {
   IsLoadingCompleted = true;
   FadeIn();
   CheckButtonStates();
+  // Asks again only after a load that failed; a loaded channel shows what it holds.
+  _window->ChatService().GetHistory();
   _window->MarkRead();
   _window->SetActive(true);
 }
