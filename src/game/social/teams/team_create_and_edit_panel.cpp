@@ -29,6 +29,7 @@ CORVANE_COMPONENT(TeamCreateAndEditPanel);
 void TeamCreateAndEditPanel::Describe(Fields<TeamCreateAndEditPanel>& f) {
   f("createButton", &TeamCreateAndEditPanel::_createButton).Required();
   f("purchaseButton", &TeamCreateAndEditPanel::_purchaseButton).Required();
+  f("priceLabel", &TeamCreateAndEditPanel::_priceLabel).Required();
   f("saveButton", &TeamCreateAndEditPanel::_saveButton).Required();
   f("disbandButton", &TeamCreateAndEditPanel::_disbandButton).Required();
   f("teamNameInputField", &TeamCreateAndEditPanel::_teamNameInputField).Required();
@@ -66,6 +67,7 @@ void TeamCreateAndEditPanel::Show(const TeamDetails* details) {
       CreateLog.Info("Leader id is missing!");
     } else {
       _createButton->SetActive(false);
+      _priceLabel->SetActive(false);
       _teamNameInputField->SetInteractable(false);
       _teamTagInputField->SetInteractable(false);
       _saveButton->SetActive(true);
@@ -96,6 +98,7 @@ void TeamCreateAndEditPanel::Show(const TeamDetails* details) {
                                   }}});
     for (const auto& field : {_teamNameInputField, _teamTagInputField, _teamDescriptionInputField}) field->SetText("");
     _createButton->SetActive(true);
+    _priceLabel->SetActive(true);
     _teamNameInputField->SetInteractable(true);
     _teamTagInputField->SetInteractable(true);
     _saveButton->SetActive(false);

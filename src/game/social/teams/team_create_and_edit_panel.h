@@ -48,6 +48,7 @@ class TeamCreateAndEditPanel final : public engine::Component {
   std::optional<items::CostsData> _createTeamCost;
 
   Ref<engine::SceneObject> _createButton;
+  Ref<engine::SceneObject> _priceLabel;
   Ref<ui::PurchaseButtonMolecule> _purchaseButton;
   Ref<engine::SceneObject> _saveButton;
   Ref<engine::SceneObject> _disbandButton;
