@@ -14,6 +14,7 @@
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/script_messages.h"
 #include "game/social/i_backend_chat_module.h"
+#include "game/social/model/chat_rules.h"
 #include "game/social/teams/i_teams_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/platform_services.h"
@@ -21,7 +22,6 @@
 namespace corvane::social {
 namespace {
 
-constexpr std::size_t MessageLengthCap = 300;
 constexpr std::string_view BannedTerm = "Notices/playerBannedChat";
 
 /// A line pushed by the chat, global or of a team.
@@ -108,22 +108,8 @@ Shared<Message> ChatService::LastMessage() const {
 }
 
 int ChatService::UnreadMessages() const {
-  if (!_messages || _messages->empty()) return 0;
-  const Messages& messages = *_messages;
-  const std::string lastRead = LastReadId();
-  const auto lastOf = [&](auto matches) {
-    const auto found = std::find_if(messages.rbegin(), messages.rend(), matches);
-    return found == messages.rend() ? messages.end() : std::prev(found.base());
-  };
-  auto found = lastOf([&](const auto& m) { return !lastRead.empty() && m->Id == lastRead; });
-  if (found == messages.end()) {
-    found = lastOf([&](const auto& m) { return m->FromId == _currentPlayerId; });
-    if (found == messages.end()) return static_cast<int>(messages.size());
-  }
-  const std::string own = _character.Id();
-  int count = 0;
-  for (auto it = std::next(found); it != messages.end(); ++it) count = (*it)->FromId == own ? 0 : count + 1;
-  return count;
+  // Counted against the character that loaded the list, as the own lines of that character reset the count.
+  return _messages ? UnreadCount(*_messages, LastReadId(), _currentPlayerId) : 0;
 }
 
 void ChatService::GetHistory() {
@@ -259,11 +245,12 @@ void ChatService::AddLocal(std::string text, std::string who) {
 
 Async<bool> ChatService::SendMessage(std::string text) {
   if (IsBlank(text)) co_return false;
-  text = ReplaceAll(Trim(text), "\t", "    ");
-  if (Utf16Length(text) > MessageLengthCap) {
+  const std::optional<std::string> prepared = PrepareChatText(text);
+  if (!prepared) {
     _bus.Fire(ui::NoticePopupSignal::Failure("Errors/invalid-message-length-long"));
     co_return false;
   }
+  text = *prepared;
   if (const auto ban = _account.ChatBan(); IsActive(ban)) {
     const std::string until = FormatDate(FromUnixMilliseconds(ban->ExpDate), "r");
     AddLocal(ReplaceAll(engine::Localize(BannedTerm), "{[DATE]}", until), "");
