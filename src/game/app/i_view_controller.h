@@ -22,6 +22,8 @@ class IViewController : public IStateMachineController {
   /// Loads the scene "Battle<index>" and makes it the active one, unless a battle scene is loaded already.
   virtual void LoadBattleScene(int index, Callback<void()> onLoaded) = 0;
   virtual Async<> LoadBattleSceneAsync(int index) = 0;
+  /// Drops a battle scene to which no battle came, and shows the hangar again.
+  virtual void UnloadBattleScene() = 0;
   /// Builds every local view over the next frames, that of `firstState` at once.
   virtual Async<> PreloadViews(States firstState) = 0;
 };

@@ -20,6 +20,7 @@ struct Screens final : Object, IViewController {
   void ChangeView(const ChangeViewSignal&) override { Steps.emplace_back("lounge"); }
   void LoadBattleScene(int, Callback<void()>) override {}
   Async<> LoadBattleSceneAsync(int) override { return {}; }
+  void UnloadBattleScene() override {}
   Async<> PreloadViews(States) override {
     Steps.emplace_back("views");
     return {};

@@ -38,6 +38,8 @@ enum class States {
   Guard = 32,
   Item = 33,
   Chat = 34,
+  /// A plain leaderboard, for development builds.
+  Leaderboard = 35,
   TestBackend = 101,
   None = 102,
 };

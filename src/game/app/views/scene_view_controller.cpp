@@ -90,6 +90,15 @@ Async<> SceneViewController::LoadBattleSceneAsync(int index) {
   return _backdrops.LoadBattlefield(index);
 }
 
+void SceneViewController::UnloadBattleScene() {
+  ReturnToHangar().Forget();
+}
+
+Async<> SceneViewController::ReturnToHangar() {
+  co_await _backdrops.ShowHangar(true);
+  SetLoadingPanel(false);
+}
+
 Async<> SceneViewController::PreloadViews(States firstState) {
   return _localViews.Preload(firstState);
 }

@@ -34,6 +34,7 @@ class SceneViewController final : public Object, public IViewController, public 
   void ChangeView(const ChangeViewSignal& request) override;
   void LoadBattleScene(int index, Callback<void()> onLoaded) override;
   Async<> LoadBattleSceneAsync(int index) override;
+  void UnloadBattleScene() override;
   Async<> PreloadViews(States firstState) override;
 
   /// Requests are dropped while this holds.
@@ -49,6 +50,7 @@ class SceneViewController final : public Object, public IViewController, public 
   void Accept(const ChangeViewSignal& request, bool goingBack);
   void ToggleMainCamera(States state);
   Async<> LoadBattleSceneThen(int index, Callback<void()> onLoaded);
+  Async<> ReturnToHangar();
 
   // Swapping the screen in: scene_view_controller_loading.cpp
   Async<> CreateView(ChangeViewSignal request);

@@ -114,7 +114,9 @@ challenges::Position CharacterController::LeaderboardPostion() const {
           .UserName = Name(),
           .Average = 1,
           .Pilot = PilotId(),
-          .Guard = GuardId()};
+          .Guard = GuardId(),
+          .Team = Team(),
+          .Level = Level()};
 }
 
 void CharacterController::OnAccountReceived(const Shared<PlayerAccount>& account) {

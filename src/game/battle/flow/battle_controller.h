@@ -54,7 +54,7 @@ class BattleController final : public Object, public IBattleController {
 
   void Replay() override;
   void LoadBattleData() override { LoadBattleAsync().Forget(); }
-  void LoadBattle(const BattleSummary& summary) override;
+  void LoadBattle(const BattleSummary& summary, Callback<void()> onFailure) override;
   void LoadBattleByReservationId(const std::string& id) override;
   void OnGetBattleResponseReceived(Shared<GetBattleResponse> response) override;
   void LoadTutorialBattle(Shared<guards::Squad> squad, const std::string& id) override;
@@ -73,7 +73,8 @@ class BattleController final : public Object, public IBattleController {
   /// False, after the notice, when there is no record to take.
   bool TakeRecord(Shared<battle::BattleData> record);
   void TakeStars(const backend::GSResponse& response);
-  void FetchBattle(const std::string& id);
+  void FetchBattle(const std::string& id, Callback<void()> onFailure = {});
+  void OnFetchFailed(const backend::GSError& error, const Callback<void()>& onFailure);
   Async<> LoadBattleAsync();
   void AssignOutcomeObject();
 

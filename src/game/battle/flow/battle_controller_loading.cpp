@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/backend/backend_signals.h"
 #include "game/backend/modules/i_battle_module.h"
 #include "game/battle/flow/battle_controller.h"
 #include "game/battle/flow/battle_stage.h"
@@ -103,7 +104,7 @@ void BattleController::AssignOutcomeObject() {
   }
 }
 
-void BattleController::LoadBattle(const BattleSummary& summary) {
+void BattleController::LoadBattle(const BattleSummary& summary, Callback<void()> onFailure) {
   const std::string& instance = _character.ActiveInstance();
   _isReplayBattle = true;
   _challenge = Share(battle::ChallengeData{.Attacker = PositionOf(summary.Attacker, instance),
@@ -111,7 +112,7 @@ void BattleController::LoadBattle(const BattleSummary& summary) {
                                            .IsReplay = true});
   SetBattleReservationData({});
   _signalBus.Fire(TutorialSignal{TutorialHooks::Start_Battle, true});
-  FetchBattle(summary.BattleID);
+  FetchBattle(summary.BattleID, std::move(onFailure));
 }
 
 void BattleController::LoadBattleByReservationId(const std::string& id) {
@@ -122,9 +123,19 @@ void BattleController::LoadBattleByReservationId(const std::string& id) {
   FetchBattle(id);
 }
 
-void BattleController::FetchBattle(const std::string& id) {
+void BattleController::FetchBattle(const std::string& id, Callback<void()> onFailure) {
   _activeBattleId = id;
-  _battleModule.GetBattle(id, 0, {this, &BattleController::OnGetBattleResponseReceived}, {});
+  _battleModule.GetBattle(
+      id, 0, {this, &BattleController::OnGetBattleResponseReceived},
+      {this, [this, onFailure](const backend::GSError& error) { OnFetchFailed(error, onFailure); }});
+}
+
+void BattleController::OnFetchFailed(const backend::GSError& error, const Callback<void()>& onFailure) {
+  // The battle scene may have been loaded behind the loading panel, which nothing else would now take away.
+  _isReplayBattle = false;
+  _signalBus.Fire(ui::LoadingPanelSignal{false});
+  _signalBus.Fire(backend::UnhandledErrorSignal{error});
+  if (onFailure) onFailure();
 }
 
 void BattleController::OnGetBattleResponseReceived(Shared<GetBattleResponse> response) {

@@ -75,8 +75,8 @@ class IBattleController {
   /// Plays the held record again.
   virtual void Replay() = 0;
   virtual void LoadBattleData() = 0;
-  /// Replays a battle of the arena's list.
-  virtual void LoadBattle(const BattleSummary& summary) = 0;
+  /// Replays a battle of the arena's list. When its record cannot be had, the player is told, and `onFailure` runs.
+  virtual void LoadBattle(const BattleSummary& summary, Callback<void()> onFailure) = 0;
   /// Fetches a battle by its id and plays it.
   virtual void LoadBattleByReservationId(const std::string& id) = 0;
   virtual void OnGetBattleResponseReceived(Shared<GetBattleResponse> response) = 0;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async.h"
+#include "core/factory.h"
+#include "core/random.h"
+#include "engine/scene/bindings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/battle/flow/model/battle_summary.h"
+#include "game/battle/playback/summary/battle_summary_entry.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IViewController;
+}
+namespace corvane::backend {
+class IGS_BattleModule;
+}
+namespace corvane::engine {
+class Button;
+}
+
+namespace corvane::battle {
+
+class IBattleController;
+
+/// The player's past arena battles, each with a replay. A panel of the arena screen, which has it fetch the list at
+/// each visit and closes it on its back step.
+class BattleSummaryPopup final : public engine::Component {
+ public:
+  static void Describe(Fields<BattleSummaryPopup>& f);
+  void Construct(Ref<BattleSummaryEntry::Factory> logFactory, Ref<backend::IGS_BattleModule> battles,
+                 Ref<IBattleController> battleController, Ref<app::IViewController> views, Ref<SignalBus> bus);
+
+  /// Fetches the list, unless a fetch is under way.
+  void GetSummaries();
+  /// Shows the last list fetched; nothing until one has arrived.
+  void Show();
+  void Close();
+  void Backstep();
+  /// Plays a battle of the list again; another id is ignored.
+  void Replay(const std::string& battleId);
+
+  Ref<engine::SceneObject> Holder() const { return _holder; }
+  bool IsGettingSummaries() const { return _gettingSummaries; }
+
+ private:
+  Async<> FetchSummaries();
+  void OnReplayFailed();
+
+  Ref<BattleSummaryEntry::Factory> _logFactory;
+  Ref<backend::IGS_BattleModule> _battles;
+  Ref<IBattleController> _battleController;
+  Ref<app::IViewController> _views;
+  Ref<SignalBus> _bus;
+
+  std::optional<std::vector<BattleSummary>> _summary;
+  bool _gettingSummaries = false;
+  Ref<engine::SceneObject> _holder;
+  engine::Template _headerObject;
+  Ref<engine::SceneObject> _header;
+  Ref<engine::SceneObject> _emptyState;
+  Ref<engine::Button> _button;
+  Random _random;
+};
+
+/// The rank line of a past battle, as the player sees it.
+struct RankOutcome {
+  enum class Kind { Gain, Neutral, Loss };
+
+  Kind Marker = Kind::Neutral;
+  int Difference = 0;
+  int NewRank = 0;
+};
+
+RankOutcome RankOutcomeOf(const BattleSummary& battle, const std::string& playerId);
+
+}  // namespace corvane::battle

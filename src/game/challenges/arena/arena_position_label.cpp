@@ -1,0 +1,190 @@
+#include "game/challenges/arena/arena_position_label.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/log.h"
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/ui_codecs.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/backend/model/character_payloads.h"
+#include "game/data/assets/show_sprite.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/economy/salary/salary_service.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
+
+namespace corvane::challenges {
+namespace {
+
+/// Cut before a "#" that does not stand first.
+std::string WithoutNumber(const std::string& name) {
+  const auto hash = name.find('#');
+  return hash == std::string::npos || hash == 0 ? name : name.substr(0, hash);
+}
+
+void Write(const Ref<engine::Label>& label, std::string_view text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+std::string RankText(int rank) {
+  return rank < 1 || rank == ArenaPositionLabel::Unranked ? " - " : std::to_string(rank);
+}
+
+std::string RatingText(float average) {
+  return fmt::format("{:.2f}", std::max(average, 1.0f));
+}
+
+int DigitsOfHighestRank(const std::vector<Position>& positions) {
+  if (positions.empty()) return 1;
+  return static_cast<int>(std::to_string(std::ranges::max(positions, {}, &Position::Rank).Rank).size());
+}
+
+CORVANE_COMPONENT(ArenaPositionLabel);
+
+void ArenaPositionLabel::Describe(Fields<ArenaPositionLabel>& f) {
+  using Self = ArenaPositionLabel;
+  f("rank", &Self::_rank);
+  f("level", &Self::_level);
+  f("playerName", &Self::_name);
+  f("avgRating", &Self::_avgRating);
+  f("team", &Self::_team);
+  f("teamContainer", &Self::_teamContainer);
+  f("rankImage", &Self::_rankImage);
+  f("images", &Self::_images);
+  f("defaultBackground", &Self::_defaultBackground);
+  f("selectedBackground", &Self::_selectedBackground);
+  f("playerBackground", &Self::_playerBackground);
+  f("playerSelectedBackground", &Self::_playerSelectedBackground);
+  f("icons", &Self::_icons);
+  f("defaultColor", &Self::_defaultColor);
+  f("selectedColor", &Self::_selectedColor);
+  f("lightBlueColor", &Self::_lightBlueColor);
+  f("rankLayoutElement", &Self::_rankLayoutElement);
+  f("showAnimationGroup", &Self::_showAnimationGroup);
+  f.Operation("OnClicked", &Self::OnClicked);
+}
+
+void ArenaPositionLabel::Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus,
+                                   Ref<data::UiAssetService> assets, Ref<economy::SalaryService> salary) {
+  _character = std::move(character);
+  _bus = std::move(bus);
+  _assets = std::move(assets);
+  _salary = std::move(salary);
+  _character->OnCharacterChanged += {this, &ArenaPositionLabel::RefillOwnRow};
+  _bus->Subscribe<backend::CharacterLeveledUpSignal>({this, &ArenaPositionLabel::RefillOwnRow});
+}
+
+void ArenaPositionLabel::OnDestroy() {
+  if (_character) _character->OnCharacterChanged.RemoveAll(*this);
+  if (_bus) _bus->UnsubscribeAll(*this);
+}
+
+void ArenaPositionLabel::RefillOwnRow() {
+  if (_isPlayer) SetData();
+}
+
+void ArenaPositionLabel::SetData(bool isChallenge) {
+  _isPlayer = true;
+  if (!_character) return Log::Error("ArenaPositionLabel: Set arena position label data controller issue.");
+  const backend::ICharacterController& character = *_character;
+  const int rank = character.Rank();
+  Write(_rank, isChallenge ? " - " : RankText(rank));
+  ShowRankIcon(_salary ? _salary->Index() : 0);
+  Write(_level, std::to_string(character.Level()));
+  Write(_avgRating, RatingText(character.AvgStarRating()));
+  const std::string tag = TagOf(character.Team());
+  Write(_team, engine::Verbatim(tag));
+  if (_name) {
+    const bool showsTagApart = _team && _teamContainer && _teamContainer->ActiveInHierarchy();
+    _name->SetText(!showsTagApart && !tag.empty() ? engine::Localize("Parameter/combinedTeamPlayerNames")
+                                                  : engine::Verbatim(WithoutNumber(character.Name())));
+  }
+  if (_teamContainer) _teamContainer->SetActive(false);
+}
+
+void ArenaPositionLabel::SetData(const Position& position, int digits) {
+  _isPlayer = _character && position.PlayerId == _character->Id();
+  _position = position;
+  Write(_rank, RankText(position.Rank));
+  if (_rankLayoutElement && position.Rank != Unranked)
+    _rankLayoutElement->SetPreferredWidth(static_cast<float>(digits) * CharacterWidth + RankWidth);
+  if (_salary) ShowRankIcon(_salary->IndexOfRank(position.Rank));
+  Write(_level, std::to_string(position.Level));
+  std::string name = engine::Verbatim(position.NameWithoutNumber());
+  Write(_avgRating, RatingText(position.Average));
+  const std::string tag = TagOf(position.Team);
+  Write(_team, engine::Verbatim(tag));
+  if (_teamContainer) _teamContainer->SetActive(true);
+  const bool showsTagApart = _team && _teamContainer && _teamContainer->ActiveInHierarchy();
+  if (!showsTagApart && !tag.empty()) name = fmt::format("[{}]{}", engine::Verbatim(tag), name);
+  Write(_name, name);
+  if (_teamContainer) _teamContainer->SetActive(false);
+  Node().SetActive(true);
+}
+
+void ArenaPositionLabel::ShowTeam(bool show) {
+  const std::string tag = _position ? TagOf(_position->Team) : "";
+  if (show) {
+    Write(_team, engine::Verbatim(tag));
+  } else {
+    Write(_team, "");
+    const std::string name = _position ? engine::Verbatim(_position->NameWithoutNumber()) : "";
+    Write(_name, tag.empty() ? name : fmt::format("[{}]{}", engine::Verbatim(tag), name));
+  }
+  if (_teamContainer) _teamContainer->SetActive(show);
+}
+
+void ArenaPositionLabel::Hide() {
+  Node().SetActive(false);
+}
+
+void ArenaPositionLabel::SetAsPlayer(bool isPlayer) {
+  _isPlayer = isPlayer;
+  Paint(isPlayer ? _playerBackground : _defaultBackground, _lightBlueColor, isPlayer ? _lightBlueColor : _defaultColor);
+}
+
+void ArenaPositionLabel::SetHighlighted(bool highlighted) {
+  if (_isPlayer) {
+    Paint(highlighted ? _playerSelectedBackground : _playerBackground, _lightBlueColor, _lightBlueColor);
+  } else if (highlighted) {
+    Paint(_selectedBackground, _selectedColor, _selectedColor);
+  } else {
+    Paint(_defaultBackground, _lightBlueColor, _defaultColor);
+  }
+}
+
+void ArenaPositionLabel::Paint(const engine::Sprite& background, engine::Color numbers, engine::Color name) {
+  for (const auto& image : _images) {
+    if (image) image->SetSprite(background);
+  }
+  for (const auto& label : {_rank, _level, _avgRating}) {
+    if (label) label->SetColor(numbers);
+  }
+  if (_name) _name->SetColor(name);
+  for (const auto& icon : _icons) {
+    if (icon) icon->SetColor(name);
+  }
+}
+
+void ArenaPositionLabel::ShowRankIcon(int segmentIndex) {
+  if (_rankImage && _assets && segmentIndex >= 0) data::ShowOverrideSprite(_rankImage, _assets->GetRank(segmentIndex));
+}
+
+void ArenaPositionLabel::OnClicked() {
+  if (OnClickAction) OnClickAction(Ref(this));
+}
+
+std::string ArenaPositionLabel::TagOf(const std::optional<social::Team>& team) const {
+  return team ? team->Tag() : "";
+}
+
+}  // namespace corvane::challenges

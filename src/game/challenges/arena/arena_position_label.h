@@ -1,0 +1,110 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/callback.h"
+#include "core/factory.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/bindings.h"
+#include "engine/scene/component.h"
+#include "game/challenges/model/position.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+class LayoutElement;
+}  // namespace corvane::engine
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::economy {
+class SalaryService;
+}
+namespace corvane::ui {
+class UIAnimationGroup;
+}
+
+namespace corvane::challenges {
+
+/// One row of an arena list: rank with its emblem, level, name, average stars and team. The arena, its top list and
+/// the salary screen show them. An own row follows the character's changes and level-ups.
+class ArenaPositionLabel final : public engine::Component {
+ public:
+  using Factory = corvane::Factory<Ref<ArenaPositionLabel>(engine::Parent)>;
+
+  static constexpr float RankWidth = 40.0f;
+  static constexpr float CharacterWidth = 15.75f;
+  static constexpr int Unranked = 2147483647;
+
+  static void Describe(Fields<ArenaPositionLabel>& f);
+  void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
+                 Ref<economy::SalaryService> salary);
+
+  /// The player's own row, straight from the character. With `isChallenge`, its rank is left out.
+  void SetData(bool isChallenge = false);
+  /// `digits` is the count of decimal digits of the list's highest rank, which sets the width of the rank column.
+  void SetData(const Position& position, int digits);
+  void SetAsPlayer(bool isPlayer);
+  void SetHighlighted(bool highlighted);
+  /// True shows the tag apart; false puts it before the name.
+  void ShowTeam(bool show);
+  void Hide();
+
+  const std::optional<Position>& GetPosition() const { return _position; }
+  bool IsPlayer() const { return _isPlayer; }
+  Ref<ui::UIAnimationGroup> ShowAnimationGroup() const { return _showAnimationGroup; }
+
+  Callback<void(Ref<ArenaPositionLabel>)> OnClickAction;
+
+ private:
+  void OnDestroy() override;
+  void OnClicked();
+  void RefillOwnRow();
+  void ShowRankIcon(int segmentIndex);
+  void Paint(const engine::Sprite& background, engine::Color numbers, engine::Color name);
+  std::string TagOf(const std::optional<social::Team>& team) const;
+
+  Ref<backend::ICharacterController> _character;
+  Ref<SignalBus> _bus;
+  Ref<data::UiAssetService> _assets;
+  Ref<economy::SalaryService> _salary;
+
+  std::optional<Position> _position;
+  bool _isPlayer = false;
+
+  Ref<engine::Label> _rank;
+  Ref<engine::Label> _level;
+  Ref<engine::Label> _name;
+  Ref<engine::Label> _avgRating;
+  Ref<engine::Label> _team;
+  Ref<engine::SceneObject> _teamContainer;
+  Ref<engine::Image> _rankImage;
+  std::vector<Ref<engine::Image>> _images;
+  engine::Sprite _defaultBackground;
+  engine::Sprite _selectedBackground;
+  engine::Sprite _playerBackground;
+  engine::Sprite _playerSelectedBackground;
+  std::vector<Ref<engine::Image>> _icons;
+  engine::Color _defaultColor;
+  engine::Color _selectedColor;
+  engine::Color _lightBlueColor;
+  Ref<engine::LayoutElement> _rankLayoutElement;
+  Ref<ui::UIAnimationGroup> _showAnimationGroup;
+};
+
+/// " - " for a rank that is none.
+std::string RankText(int rank);
+/// At least 1.00, with two decimals.
+std::string RatingText(float average);
+/// Of the decimal text, a minus sign included; 1 for an empty list.
+int DigitsOfHighestRank(const std::vector<Position>& positions);
+
+}  // namespace corvane::challenges

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/async.h"
+#include "engine/render/sprite.h"
+#include "game/app/base_view.h"
+#include "game/challenges/arena/arena_position_label.h"
+#include "game/challenges/model/position.h"
+
+namespace corvane::engine {
+class Image;
+}
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::battle {
+class BattleSummaryPopup;
+class IBattleController;
+}  // namespace corvane::battle
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::guards {
+class HangarController;
+}
+namespace corvane::ui {
+class UIAnimationSequencer;
+}
+
+namespace corvane::challenges {
+
+class ILeaderboardController;
+
+/// The arena: the opponents that the backend offers, the player's own row, and for the chosen row its pilot and, on
+/// the hangar's arena platform, its guard. From here the player attacks, refreshes the list and replays past battles.
+class ArenaView final : public app::BaseView {
+ public:
+  static void Describe(Fields<ArenaView>& f);
+  void Construct(Ref<ILeaderboardController> leaderboard, Ref<battle::IBattleController> battles,
+                 Ref<backend::ICharacterController> character, Ref<ArenaPositionLabel::Factory> positionFactory,
+                 Ref<data::UiAssetService> assets);
+
+  void Initialize() override;
+  /// Asks for the opponents again, unless that is under way.
+  void Refresh();
+  /// Attacks the chosen row's player.
+  void BattleCurrent();
+
+  Ref<ArenaPositionLabel> Selected() const { return _opponentLabel; }
+  const std::vector<Ref<ArenaPositionLabel>>& Rows() const { return _arenaPositionLabels; }
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+
+  void RequestOpponents();
+  void OnGetOpponentsCallbackReceived(const std::vector<Position>& positions, bool isCache);
+  void OnGetOpponentsFailed();
+  void PopulatePlayerLabel(bool useCharacterController);
+  Async<> PopulateList(bool isCache);
+  void OnPositionSelected(Ref<ArenaPositionLabel> row);
+  Async<> SpawnPositionGuardAndPilot(Position position);
+  Async<> SetPilotImage(int pilotId);
+  Async<bool> LoadPilots(std::vector<int> ids);
+  void ClearPilotImage();
+  void CleanupAnimation();
+  void DestroyRows();
+
+  Ref<ILeaderboardController> _leaderboardController;
+  Ref<battle::IBattleController> _battleController;
+  Ref<backend::ICharacterController> _characterController;
+  Ref<ArenaPositionLabel::Factory> _positionFactory;
+  Ref<data::UiAssetService> _uiAssetService;
+  Ref<guards::HangarController> _hangarController;
+
+  /// The last opponents, by rising rank.
+  std::vector<Position> _positions;
+  int _pilotId = -1;
+  int _guardId = -1;
+  /// Of this visit; a pilot without a picture maps to an empty sprite.
+  std::map<int, engine::Sprite> _pilots;
+  bool _loadingPilots = false;
+  bool _isRefreshing = false;
+
+  Ref<engine::SceneObject> _platform;
+  Ref<ArenaPositionLabel> _playerLabel;
+  Ref<ArenaPositionLabel> _opponentLabel;
+  Ref<engine::SceneObject> _battleButton;
+  Ref<engine::SceneObject> _positionsContainer;
+  Ref<engine::SceneObject> _emptyList;
+  Ref<battle::BattleSummaryPopup> _battleSummaryPopup;
+  Ref<engine::Image> _pilotImage;
+  Ref<engine::SceneObject> _guardContainer;
+  Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
+  std::vector<Ref<ArenaPositionLabel>> _arenaPositionLabels;
+};
+
+}  // namespace corvane::challenges

@@ -1,0 +1,86 @@
+#include "game/challenges/arena/top25_view.h"
+
+#include "engine/scene/component_type.h"
+#include "game/backend/account/i_character_controller.h"
+#include "game/challenges/arena/i_leaderboard_controller.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
+#include "game/ui/header/header_signals.h"
+
+namespace corvane::challenges {
+
+CORVANE_COMPONENT(Top25View);
+
+void Top25View::Describe(Fields<Top25View>& f) {
+  using Self = Top25View;
+  f.Base<BaseView>();
+  f("list", &Self::_list).Required();
+  f("emptyList", &Self::_emptyList);
+  f("uiAnimationSequencer", &Self::_uiAnimationSequencer).Required();
+  f.Operation("Refresh", &Self::Refresh);
+}
+
+void Top25View::Construct(Ref<ILeaderboardController> leaderboard, Ref<ArenaPositionLabel::Factory> factory,
+                          Ref<backend::ICharacterController> character) {
+  _leaderboard = std::move(leaderboard);
+  _factory = std::move(factory);
+  _characterController = std::move(character);
+}
+
+void Top25View::OnLoad(const app::ViewData&) {
+  _isRefreshing = false;
+  if (_emptyList) _emptyList->SetActive(false);
+  _leaderboard->RefreshTop25({this, &Top25View::GetCream}, {this, &Top25View::OnTopListFailed});
+  FadeIn();
+}
+
+void Top25View::OnDispose() {
+  _isRefreshing = false;
+  CleanupAnimation();
+}
+
+void Top25View::Refresh() {
+  if (_isRefreshing) return;
+  _isRefreshing = true;
+  _leaderboard->RefreshTop25({this, &Top25View::GetCream}, {this, &Top25View::OnTopListFailed});
+}
+
+void Top25View::OnTopListFailed() {
+  // The rows that were shown stay, and so does the screen: the player has seen the notice.
+  _isRefreshing = false;
+  IsLoadingCompleted = true;
+  if (_emptyList) _emptyList->SetActive(_arenaPositionLabels.empty());
+}
+
+void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
+  CleanupAnimation();
+  _arenaPositionLabels.clear();
+  const int digits = DigitsOfHighestRank(positions);
+  _list->DestroyChildren();
+  const std::string ownId = _characterController->Id();
+  for (const Position& position : positions) {
+    const Ref<ArenaPositionLabel> row = _factory->Create(_list);
+    row->SetData(position, digits);
+    if (position.PlayerId == ownId) row->SetAsPlayer(true);
+    _arenaPositionLabels.push_back(row);
+  }
+  if (_emptyList) _emptyList->SetActive(positions.empty());
+
+  if (!isCache) {
+    for (const auto& row : _arenaPositionLabels) {
+      if (row->ShowAnimationGroup()) _uiAnimationSequencer->UIAnimationGroups.push_back(row->ShowAnimationGroup());
+    }
+    _uiAnimationSequencer->SetAllToInitialState();
+    _uiAnimationSequencer->Play();
+  }
+  IsLoadingCompleted = true;
+  Bus().Fire(ui::HeaderBackstepSignal{"Interface/Arena/topXHeader", {this, [this] { GoTo(app::States::Top25); }}});
+  _isRefreshing = false;
+}
+
+void Top25View::CleanupAnimation() {
+  _uiAnimationSequencer->Stop();
+  _uiAnimationSequencer->SetAllToFinalState();
+  _uiAnimationSequencer->UIAnimationGroups.clear();
+}
+
+}  // namespace corvane::challenges

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/app/base_view.h"
+#include "game/challenges/arena/arena_position_label.h"
+#include "game/challenges/model/position.h"
+
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::ui {
+class UIAnimationSequencer;
+}
+
+namespace corvane::challenges {
+
+class ILeaderboardController;
+
+/// The arena's top list, the player's own row marked. A cached list shows at once, and the fresh one replaces it.
+class Top25View final : public app::BaseView {
+ public:
+  static void Describe(Fields<Top25View>& f);
+  void Construct(Ref<ILeaderboardController> leaderboard, Ref<ArenaPositionLabel::Factory> factory,
+                 Ref<backend::ICharacterController> character);
+
+  /// Asks for the list again, unless that is under way.
+  void Refresh();
+
+  const std::vector<Ref<ArenaPositionLabel>>& Rows() const { return _arenaPositionLabels; }
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+
+  void GetCream(const std::vector<Position>& positions, bool isCache);
+  void OnTopListFailed();
+  void CleanupAnimation();
+
+  Ref<ILeaderboardController> _leaderboard;
+  Ref<ArenaPositionLabel::Factory> _factory;
+  Ref<backend::ICharacterController> _characterController;
+  Ref<engine::SceneObject> _list;
+  Ref<engine::SceneObject> _emptyList;
+  Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
+  std::vector<Ref<ArenaPositionLabel>> _arenaPositionLabels;
+  bool _isRefreshing = false;
+};
+
+}  // namespace corvane::challenges
