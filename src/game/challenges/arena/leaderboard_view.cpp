@@ -10,6 +10,7 @@
 #include "game/challenges/arena/arena_position_label.h"
 #include "game/challenges/arena/i_leaderboard_controller.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/loading_panel_signal.h"
 
 namespace corvane::challenges {
 
@@ -53,6 +54,8 @@ void LeaderboardView::OnLoad(const app::ViewData&) {
   _currentHighlightedLabel = _arenaLabel;
   CreateTop25Holders();
   if (_playerRow) _playerRow->SetData();
+  // A screen of its own scene takes the loading panel away itself.
+  Bus().Fire(ui::LoadingPanelSignal{false});
   Bus().Fire(ui::HeaderBackstepSignal{"Interface/Arena/leaderboard", {this, [this] { HideTop25(); }}});
 }
 

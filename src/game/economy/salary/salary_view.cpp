@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/flow/model/battle_summary.h"
+#include "game/challenges/arena/arena_position_label.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
@@ -33,6 +34,7 @@ CORVANE_COMPONENT(SalaryView);
 
 void SalaryView::Describe(Fields<SalaryView>& f) {
   f.Base<BaseView>();
+  f("playerPositionLabel", &SalaryView::_playerPositionLabel).Required();
   f("emblem", &SalaryView::_emblem).Required();
   f("segmentName", &SalaryView::_segmentName).Required();
   f("arenaRank", &SalaryView::_position).Required();
@@ -61,6 +63,7 @@ void SalaryView::Construct(Ref<ISalaryController> salary, Ref<SalaryService> ser
 void SalaryView::OnLoad(const app::ViewData&) {
   SetActive(true);
   _salary->CheckBalance();
+  _playerPositionLabel->SetData();
   _salary->OnSalaryRewardTableReceived += {this, &SalaryView::OnTableReceived};
   _salary->OnSalaryDetailsReceived += {this, &SalaryView::OnDetailsReceived};
   _salary->OnClaimSalaryReceived += {this, &SalaryView::OnClaimed};
@@ -112,7 +115,9 @@ void SalaryView::OnPlayerAttacked(const backend::ScriptMessage& message) {
   if (!battle) return Log::Error("SalaryView: {}", battle.error().what());
   const bool lostRank =
       battle->WinningPlayerID == battle->Attacker.PlayerID && battle->Attacker.RankBefore > battle->Defender.RankBefore;
-  if (lostRank) _salary->GetSalaryRewardDetails(false);
+  if (!lostRank) return;
+  _playerPositionLabel->SetData();
+  _salary->GetSalaryRewardDetails(false);
 }
 
 bool SalaryView::CanClaim() const {

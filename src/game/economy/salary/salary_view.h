@@ -16,6 +16,9 @@ class ScrollView;
 namespace corvane::ui {
 class LabelTimer;
 }
+namespace corvane::challenges {
+class ArenaPositionLabel;
+}
 
 namespace corvane::economy {
 
@@ -53,6 +56,7 @@ class SalaryView final : public app::BaseView {
   Ref<data::UiAssetService> _assets;
   Ref<RewardElement::Factory> _elements;
 
+  Ref<challenges::ArenaPositionLabel> _playerPositionLabel;
   Ref<engine::Image> _emblem;
   Ref<engine::LocalizedText> _segmentName;
   Ref<engine::LocalizedText> _position;

@@ -11,6 +11,7 @@
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/battle/playback/playback_fakes.h"
+#include "game/ui/loading_panel_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "support/test_assets.h"
 
@@ -104,6 +105,18 @@ TEST_F(BattleControllerTest, OneChallengeIsSentAtATimeAndOnlyAgainstSomeone) {
 
   ReserveInArena();
   EXPECT_EQ(screens.All.back().State, States::Formation);
+}
+
+TEST_F(BattleControllerTest, APastBattleWhoseRecordDoesNotComeHandsThePlayerBack) {
+  test::Heard<ui::LoadingPanelSignal> panels{bus};
+  int failures = 0;
+  Battles().LoadBattle(BattleSummary{.BattleID = "old"}, {this, [&failures] { ++failures; }});
+  FailLast();
+  EXPECT_EQ(failures, 1);
+  ASSERT_FALSE(panels.All.empty());
+  EXPECT_FALSE(panels.All.back().State);
+  EXPECT_FALSE(Battles().IsReplayBattle());
+  EXPECT_EQ(driver.Plays, 0);
 }
 
 TEST_F(BattleControllerTest, AHeldArenaReservationRunsOut) {
