@@ -23,12 +23,6 @@
 namespace corvane::challenges {
 namespace {
 
-/// Cut before a "#" that does not stand first.
-std::string WithoutNumber(const std::string& name) {
-  const auto hash = name.find('#');
-  return hash == std::string::npos || hash == 0 ? name : name.substr(0, hash);
-}
-
 void Write(const Ref<engine::Label>& label, std::string_view text) {
   if (label) label->SetText(text);
 }
@@ -46,6 +40,19 @@ std::string RatingText(float average) {
 int DigitsOfHighestRank(const std::vector<Position>& positions) {
   if (positions.empty()) return 1;
   return static_cast<int>(std::to_string(std::ranges::max(positions, {}, &Position::Rank).Rank).size());
+}
+
+void StopRowAnimations(ui::UIAnimationSequencer& sequencer) {
+  sequencer.Stop();
+  sequencer.SetAllToFinalState();
+  sequencer.UIAnimationGroups.clear();
+}
+
+void ChainRowAnimations(ui::UIAnimationSequencer& sequencer, const std::vector<Ref<ArenaPositionLabel>>& rows) {
+  for (const auto& row : rows) {
+    if (row->ShowAnimationGroup()) sequencer.UIAnimationGroups.push_back(row->ShowAnimationGroup());
+  }
+  sequencer.SetAllToInitialState();
 }
 
 CORVANE_COMPONENT(ArenaPositionLabel);
@@ -105,8 +112,9 @@ void ArenaPositionLabel::SetData(bool isChallenge) {
   Write(_team, engine::Verbatim(tag));
   if (_name) {
     const bool showsTagApart = _team && _teamContainer && _teamContainer->ActiveInHierarchy();
-    _name->SetText(!showsTagApart && !tag.empty() ? engine::Localize("Parameter/combinedTeamPlayerNames")
-                                                  : engine::Verbatim(WithoutNumber(character.Name())));
+    _name->SetText(!showsTagApart && !tag.empty()
+                       ? engine::Localize("Parameter/combinedTeamPlayerNames")
+                       : engine::Verbatim(Position{.Name = character.Name()}.NameWithoutNumber()));
   }
   if (_teamContainer) _teamContainer->SetActive(false);
 }

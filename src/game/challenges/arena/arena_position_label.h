@@ -30,7 +30,8 @@ class SalaryService;
 }
 namespace corvane::ui {
 class UIAnimationGroup;
-}
+class UIAnimationSequencer;
+}  // namespace corvane::ui
 
 namespace corvane::challenges {
 
@@ -106,5 +107,10 @@ std::string RankText(int rank);
 std::string RatingText(float average);
 /// Of the decimal text, a minus sign included; 1 for an empty list.
 int DigitsOfHighestRank(const std::vector<Position>& positions);
+
+/// Ends the rows' show, leaving every row as it ends, and forgets them.
+void StopRowAnimations(ui::UIAnimationSequencer& sequencer);
+/// Lines the rows' shows up in the order of the list, ready to play.
+void ChainRowAnimations(ui::UIAnimationSequencer& sequencer, const std::vector<Ref<ArenaPositionLabel>>& rows);
 
 }  // namespace corvane::challenges

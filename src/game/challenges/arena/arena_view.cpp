@@ -152,12 +152,7 @@ Async<> ArenaView::PopulateList(bool isCache) {
   if (!candidate && !_arenaPositionLabels.empty()) candidate = _arenaPositionLabels.front();
   if (_emptyList) _emptyList->SetActive(_positions.empty());
 
-  if (!isCache) {
-    for (const auto& row : _arenaPositionLabels) {
-      if (row->ShowAnimationGroup()) _uiAnimationSequencer->UIAnimationGroups.push_back(row->ShowAnimationGroup());
-    }
-    _uiAnimationSequencer->SetAllToInitialState();
-  }
+  if (!isCache) ChainRowAnimations(*_uiAnimationSequencer, _arenaPositionLabels);
 
   std::vector<int> guards;
   std::vector<int> pilots;
@@ -235,9 +230,7 @@ void ArenaView::ClearPilotImage() {
 }
 
 void ArenaView::CleanupAnimation() {
-  _uiAnimationSequencer->Stop();
-  _uiAnimationSequencer->SetAllToFinalState();
-  _uiAnimationSequencer->UIAnimationGroups.clear();
+  StopRowAnimations(*_uiAnimationSequencer);
 }
 
 void ArenaView::DestroyRows() {

@@ -66,10 +66,7 @@ void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
   if (_emptyList) _emptyList->SetActive(positions.empty());
 
   if (!isCache) {
-    for (const auto& row : _arenaPositionLabels) {
-      if (row->ShowAnimationGroup()) _uiAnimationSequencer->UIAnimationGroups.push_back(row->ShowAnimationGroup());
-    }
-    _uiAnimationSequencer->SetAllToInitialState();
+    ChainRowAnimations(*_uiAnimationSequencer, _arenaPositionLabels);
     _uiAnimationSequencer->Play();
   }
   IsLoadingCompleted = true;
@@ -78,9 +75,7 @@ void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
 }
 
 void Top25View::CleanupAnimation() {
-  _uiAnimationSequencer->Stop();
-  _uiAnimationSequencer->SetAllToFinalState();
-  _uiAnimationSequencer->UIAnimationGroups.clear();
+  StopRowAnimations(*_uiAnimationSequencer);
 }
 
 }  // namespace corvane::challenges
