@@ -52,6 +52,7 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("pilots", &EquipmentView::_pilotVisualController).Required();
   f("totalPower", &EquipmentView::_statsPanel).Required();
   f("starRating", &EquipmentView::_starRating).Required();
+  f("unitName", &EquipmentView::_unitName).Required();
   f("formation", &EquipmentView::_formationPositionsPanel).Required();
   f("unequipAllDisabled", &EquipmentView::_unequipAllDisabled).Required();
   f("previousUnit", &EquipmentView::_previousUnit).Required();
@@ -245,6 +246,7 @@ void EquipmentView::PopulateItemCards() {
     _formationPositionsPanel->Clear();
   }
   _starRating->SetText(unit ? fmt::format("{:.2f}", unit->StarRating()) : "");
+  _unitName->SetText(unit && unit->Guard ? _catalogue->GetItemName(*unit->Guard) : "");
   _disclaimerPanel->SetActive(unit && !unit->IsFullyEquipped());
   if (unit && unit->Guard) _specialAttack->SetData(*unit->Guard);
   ShowStats();

@@ -131,6 +131,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   Ref<PilotVisualController> _pilotVisualController;
   Ref<TotalPowerStatsPanel> _statsPanel;
   Ref<engine::Label> _starRating;
+  Ref<engine::Label> _unitName;
   Ref<FormationPositionsPanel> _formationPositionsPanel;
   Ref<engine::SceneObject> _unequipAllDisabled;
   Ref<engine::SceneObject> _previousUnit;
