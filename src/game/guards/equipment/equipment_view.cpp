@@ -290,6 +290,8 @@ void EquipmentView::HideInventoryPanel() {
   _dragControl->Activate();
   _unitPanel->SetActive(true);
   _currentItemCategory = ItemCategory::Default;
+  // So that a unit's circle, tapped now, does not open the inventory again.
+  Bus().Fire(items::ItemCategoryChangeSignal{ItemCategory::Default});
   ShowStats();
   OnHorizontalPositionRelativeToIndexChanged(0);
   if (!_squads->IsSquadModified()) return HandleCacheUnitStatsAndPilotPositions();
@@ -329,6 +331,10 @@ void EquipmentView::OnSquadChanged(Shared<Squad> squad) {
 
 void EquipmentView::OnEquipmentChange() {
   if (!IsActiveAndEnabled() || !_requestsFinished) return;
+  const Shared<Squad> squad = _squads->Squad();
+  _pilotVisualController->UpdatePortraits(squad->Units);
+  for (const Shared<Unit>& unit : squad->Units)
+    Bus().Fire(items::UnitEquippedStateChangeSignal{unit, unit->GetEquippedState()});
   PopulateItemCards();
   SetUnequipAllButtonState();
   PopulateMiddlePanel();
