@@ -28,10 +28,11 @@ class BaseView : public engine::Component {
   using Requires = engine::Components<engine::RectTransform, engine::CanvasGroup>;
 
   /// The states of the local views, in the order in which they are built.
-  static constexpr std::array PreloadViews{
-      States::News,   States::Settings, States::QuestLines, States::Shop,    States::Challenges, States::Lounge,
-      States::Salary, States::Arena,    States::Top25,      States::Dailies, States::Calendar,   States::Collection,
-      States::Guard,  States::Item,     States::Formation,  States::Battle,  States::Teams,      States::Chat};
+  static constexpr std::array PreloadViews{States::News,       States::Settings, States::QuestLines, States::Shop,
+                                           States::Challenges, States::Lounge,   States::Salary,     States::Arena,
+                                           States::Top25,      States::Dailies,  States::Calendar,   States::Collection,
+                                           States::Guard,      States::Item,     States::Formation,  States::Battle,
+                                           States::Teams,      States::Chat,     States::Hangar};
   static constexpr float FadeSeconds = 0.125f;
 
   static bool IsLocal(States state);

@@ -144,7 +144,9 @@ void CraftingService::ApplyLevelling(const ItemData& old, const Shared<LevelItem
   OnInventoryItemsChanged({stack});
   OnInventoryModified(deltas);
   _bus.Fire(ItemData::ChangeSignal{.LevelItemDetails = details});
-  _bus.Fire(items::ItemSelectedSignal{stack});
+  // The selection stays with what is left of the stack; a fitted piece, or the last one, is followed.
+  const bool followsPiece = old.IsEquipped() || stack.Count.value_or(0) <= 0;
+  _bus.Fire(items::ItemSelectedSignal{followsPiece ? _catalogue.Complete(levelled) : stack});
 }
 
 void CraftingService::ApplyUpgrade(ItemData old, const Shared<UpgradingItemDetails>& details) {

@@ -138,35 +138,49 @@ void EquipmentController::EquipItemOnUnit(const ItemData& item, const Shared<Uni
   Reload();
 }
 
-void EquipmentController::EquipItem(const ItemData& item) {
-  if (_squads.Squad()->Units.empty()) return EquipmentLog.Error("EquipItem No units in the squad.");
+void EquipmentController::EquipItem(const ItemData& item, Callback<void(bool)> onResult) {
+  if (_squads.Squad()->Units.empty()) {
+    onResult(false);
+    return EquipmentLog.Error("EquipItem No units in the squad.");
+  }
   if (item.IsEquipped()) {
-    if (item.Category() != ItemCategory::Guard) AskToMove(item);
-    return;
+    if (item.Category() != ItemCategory::Guard) return AskToMove(item, std::move(onResult));
+    return onResult(false);
   }
   const Shared<Unit> unit = UnitAt(_currentUnitIndex);
-  if (!unit) return EquipmentLog.Error("EquipItem NotEquipped unit == null");
+  if (!unit) {
+    onResult(false);
+    return EquipmentLog.Error("EquipItem NotEquipped unit == null");
+  }
   _squads.SetSquadModified(true);
   EquipItemOnUnit(item, unit);
+  onResult(true);
 }
 
-void EquipmentController::AskToMove(const ItemData& item) {
+void EquipmentController::AskToMove(const ItemData& item, Callback<void(bool)> onResult) {
   const auto& units = _squads.Squad()->Units;
   const auto wearer = std::ranges::find_if(units, [&](const auto& unit) { return IsItemEquippedOnUnit(item, unit); });
   const int position = static_cast<int>(wearer - units.begin());
+  const NoticeButtonData::Action decline(this, [onResult] { onResult(false); });
   if (wearer == units.end() || position == _currentUnitIndex) {
     return _bus.Fire(
         AsWarning(NoticePopupSignal::OneButton({}, engine::Localize("Notices/equipOnCurrentUnitWarning"),
-                                               NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Ok))));
+                                               NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Ok), decline)));
   }
 
   const Unit::Slot& guard = (*wearer)->Guard;
   const std::string guardName = guard ? engine::Localize("Equipment/Name/" + guard->GameItemData.NameID) : "";
-  const NoticeButtonData::Action move(this, [this, item, position] { Move(item, position); });
-  _bus.Fire(AsWarning(NoticePopupSignal::TwoButtons(
+  const NoticeButtonData::Action move(this, [this, item, position, onResult] {
+    Move(item, position);
+    onResult(true);
+  });
+  NoticePopupSignal notice = NoticePopupSignal::TwoButtons(
       {}, engine::Localize("Notices/equipFromOtherUnitWarning", {{"ITEM_NAME", guardName}}),
       NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel),
-      NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move))));
+      NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move), decline);
+  // Accepting must not also report a refusal.
+  notice.NoDisposeButtonRight = true;
+  _bus.Fire(AsWarning(std::move(notice)));
 }
 
 void EquipmentController::Move(const ItemData& item, int fromPosition) {
@@ -200,7 +214,10 @@ void EquipmentController::UnequipAllItemsFromCurrentUnit(bool force) {
       "Notices/stripUnitTitle", "Notices/stripUnitMessage",
       {ButtonTextId::Reset, {this, &EquipmentController::StripCurrentUnit}, ui::BackgroundColorType::Red},
       NoticeButtonData::WithoutIconGreenSetup(ButtonTextId::No));
-  notice.LocaParams = {{"AMOUNT", std::to_string(unit->Index + 1)}};
+  // The message names the unit by its guard.
+  const std::string guardName =
+      unit->Guard ? engine::Localize("Equipment/Name/" + unit->Guard->GameItemData.NameID) : "";
+  notice.LocaParams = {{"ITEM_NAME", guardName}};
   _bus.Fire(AsWarning(std::move(notice)));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/callback.h"
 #include "core/event.h"
 #include "core/shared.h"
 #include "game/guards/model/squad_signals.h"
@@ -36,8 +37,9 @@ class IEquipmentController {
   /// Empty when no unit wears the item.
   virtual Shared<Unit> GetEquippingUnit(const std::optional<items::ItemData>& item) const = 0;
 
-  /// Fits the item on the current unit; one that another unit wears, only when the player agrees.
-  virtual void EquipItem(const items::ItemData& item) = 0;
+  /// Fits the item on the current unit; one that another unit wears, only when the player agrees. `onResult` hears
+  /// whether it was fitted: at once, or once the player has answered.
+  virtual void EquipItem(const items::ItemData& item, Callback<void(bool)> onResult = {}) = 0;
   /// Empties the current unit's slot of the item's category. A guard stays.
   virtual void UnequipItem(const items::ItemData& item) = 0;
   /// Does not mark the squad as modified.

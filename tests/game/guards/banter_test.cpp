@@ -42,6 +42,10 @@ TEST(ConversationTest, PlaysTheLinesInOrderOnceForAPair) {
   EXPECT_EQ(speakerAfter(6.5), "guardLine");
   EXPECT_EQ(speakerAfter(6.5), "");
   EXPECT_EQ(speakerAfter(11), "");
+
+  // Ended, as when the screen shows another unit and comes back, the same pair chats again.
+  chat->Hide();
+  EXPECT_EQ(speakerAfter(10.5), "pilotLine");
 }
 
 }  // namespace

@@ -98,11 +98,42 @@ TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
   test::Heard<ui::NoticePopupSignal> notices(bus);
   Equip(Weapon, 9);
   Equipment().SetCurrentUnitIndex(1);
-  Equipment().EquipItem(ItemData(*UnitAt(0).Weapon));
+  Equipment().EquipItem(ItemData(*UnitAt(0).Weapon), Record());
   EXPECT_FALSE(UnitAt(1).Weapon);
+  EXPECT_TRUE(results.empty());
+  // Accepting reports the move alone, not also a refusal.
+  EXPECT_TRUE(notices.All.at(0).NoDisposeButtonRight);
   notices.All.at(0).ButtonRightData->OnClick();
   EXPECT_FALSE(UnitAt(0).Weapon);
   EXPECT_EQ(UnitAt(1).Weapon->EquipmentId, "temp_1");
+
+  // Declining, closing, or fitting what the unit already wears changes nothing and says so.
+  Equipment().SetCurrentUnitIndex(0);
+  Equipment().EquipItem(ItemData(*UnitAt(1).Weapon), Record());
+  notices.All.at(1).OnClose();
+  Equipment().SetCurrentUnitIndex(1);
+  Equipment().EquipItem(ItemData(*UnitAt(1).Weapon), Record());
+  notices.All.at(2).OnClose();
+  EXPECT_EQ(UnitAt(1).Weapon->EquipmentId, "temp_1");
+  EXPECT_FALSE(UnitAt(0).Weapon);
+  Equipment().EquipItem(Catalogue().Complete({Weapon, 9}), Record());
+  EXPECT_THAT(results, testing::ElementsAre(true, false, false, true));
+}
+
+TEST_F(SquadTest, StrippingAUnitNamesItsGuardAndKeepsTheGuard) {
+  test::Heard<ui::NoticePopupSignal> notices(bus);
+  Equip(Weapon, 9);
+  Equip(Pilot, 1);
+  Equipment().UnequipAllItemsFromCurrentUnit(false);
+  const auto& notice = notices.All.at(0);
+  ASSERT_EQ(notice.LocaParams.size(), 1u);
+  EXPECT_EQ(notice.LocaParams[0].first, "ITEM_NAME");
+  EXPECT_TRUE(UnitAt(0).Weapon);
+  notice.ButtonLeftData->OnClick();
+  EXPECT_FALSE(UnitAt(0).Weapon);
+  EXPECT_FALSE(UnitAt(0).Pilot);
+  EXPECT_EQ(UnitAt(0).Guard->Id, Guard);
+  EXPECT_TRUE(Squads().IsSquadModified());
 }
 
 TEST_F(SquadTest, AStoreKeepsTheEditsMadeWhileItWasUnderWay) {

@@ -48,6 +48,9 @@ void Conversation::ShowText() {
 }
 
 void Conversation::Hide() {
+  // An ended chat is over: the same pair again starts anew.
+  _speakerA.clear();
+  _speakerB.clear();
   _waited.reset();
   _bubbleComment->Skip();
   _bubbleResponse->Skip();

@@ -21,11 +21,12 @@ class Conversation final : public engine::Component {
   static void Describe(Fields<Conversation>& f);
   void Construct(Ref<DialogManager> dialogManager);
 
-  /// Picks a chat for the two, if they have one, and starts it after a while. The same pair again changes nothing.
+  /// Picks a chat for the two, if they have one, and starts it after a while. The same pair again changes nothing
+  /// while its chat runs.
   void Set(const items::GSItem& pilot, const items::GSItem& guard);
   /// Shows the next line now.
   void ShowText();
-  /// Ends the chat.
+  /// Ends the chat; the next `Set` starts one even for the same pair.
   void Hide();
 
  private:

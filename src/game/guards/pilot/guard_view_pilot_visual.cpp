@@ -59,7 +59,8 @@ class GuardViewPilotVisual final : public engine::Component {
   }
 
   void SetPilotVisibility(app::States state) {
-    const bool visible = IsEquipmentScreen(state);
+    // The equipment screen shows its pilots in a row of its own.
+    const bool visible = IsEquipmentScreen(state) && state != app::States::Hangar;
     if (std::exchange(_isVisible, visible) != visible) Fade(visible ? 1 : 0, visible ? FadeSeconds : 0);
   }
 

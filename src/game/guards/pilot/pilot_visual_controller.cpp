@@ -57,7 +57,8 @@ void PilotVisualController::AssignPositionedPilotVisuals(int index) {
 void PilotVisualController::UpdatePortraits(const std::vector<Shared<Unit>>& units) {
   for (std::size_t i = 0; i < units.size() && i < _pilotVisuals.size(); ++i) {
     const Unit::Slot& pilot = units[i]->Pilot;
-    if (pilot && pilot != _pilotVisuals[i]->CurrentItem()) _pilotVisuals[i]->ChangePilot(pilot);
+    // A unit whose pilot came off shows none.
+    if (pilot != _pilotVisuals[i]->CurrentItem()) _pilotVisuals[i]->ChangePilot(pilot);
   }
 }
 

@@ -23,7 +23,7 @@ class PilotVisualController final : public engine::Component {
   void Initialize(const std::vector<Shared<Unit>>& units, int index);
   /// Shows the tile at that list position and its neighbours, at rest; none for a position without a tile.
   void AssignPositionedPilotVisuals(int index);
-  /// Reloads the tiles whose unit has another pilot now.
+  /// Reloads the tiles whose unit has another pilot, or none, now.
   void UpdatePortraits(const std::vector<Shared<Unit>>& units);
   /// Follows a swipe, as a share of one unit's width. A positive one moves the tiles to the left.
   void Move(float percentage);

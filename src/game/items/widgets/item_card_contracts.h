@@ -2,8 +2,13 @@
 
 #include <optional>
 
+#include "core/callback.h"
 #include "core/ref.h"
 #include "game/items/model/item_data.h"
+
+namespace corvane::engine {
+class SceneObject;
+}
 
 namespace corvane::items {
 
@@ -17,6 +22,13 @@ class IItemCardHost {
 
   virtual bool IsInventoryPanelVisible() const = 0;
   virtual ItemCategory CurrentItemCategory() const = 0;
+
+  /// The slot of the unit being edited into which a card of this category flies; empty for other categories.
+  virtual Ref<engine::SceneObject> GetItemEquipTarget(ItemCategory category) const = 0;
+  /// Fits the item on the unit being edited; `onResult` hears whether it was fitted, once the player has answered.
+  virtual void EquipItem(const ItemData& item, Callback<void(bool)> onResult) = 0;
+  /// A card was dragged off the unit being edited.
+  virtual void RemoveItemFromCurrentUnit(const ItemData& item) = 0;
 };
 
 /// The component that lets a card be dragged. It lies over the card, and passes taps on to `ItemCard::OnClicked`.

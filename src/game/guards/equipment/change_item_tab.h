@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "game/items/item_signals.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class Graphic;
+}
+
+namespace corvane::guards {
+
+/// A tab of the equipment screen's inventory: a tap opens its category, and it stands out while that is open.
+class ChangeItemTab final : public engine::Component {
+ public:
+  static void Describe(Fields<ChangeItemTab>& f);
+  void Construct(Ref<SignalBus> bus);
+
+  void OnButtonClicked();
+
+ private:
+  void OnItemCategoryChanged(const items::ItemCategoryChangeSignal& signal);
+
+  Ref<SignalBus> _bus;
+  items::ItemCategory _itemCategory = items::ItemCategory::Default;
+  Ref<engine::Graphic> _image;
+  engine::Color _active;
+  engine::Color _inactive;
+};
+
+}  // namespace corvane::guards

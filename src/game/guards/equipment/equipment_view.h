@@ -1,0 +1,162 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/shared.h"
+#include "engine/scene/template.h"
+#include "game/app/base_view.h"
+#include "game/guards/model/squad.h"
+#include "game/guards/model/unit.h"
+#include "game/items/item_signals.h"
+#include "game/items/model/item_change_signal.h"
+#include "game/items/widgets/item_card_contracts.h"
+
+namespace corvane::app {
+class IAudioController;
+}
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::items {
+class IGameItemService;
+class IStatService;
+}  // namespace corvane::items
+namespace corvane::tutorial {
+class IFTUEController;
+}
+namespace corvane::ui {
+class KelmarFeedback_GuardUpgrade;
+}
+
+namespace corvane::guards {
+
+class Conversation;
+class DragControl;
+class FormationPositionsPanel;
+class GuardViewSpecialAttackPanel;
+class IEquipmentController;
+class IndexCircle;
+class InventoryPanel;
+class ISquadController;
+class PeriodicSquadSubmission;
+class PilotVisualController;
+class TotalPowerStatsPanel;
+class UnitEquipmentDisplayer;
+
+/// The equipment screen: the units of the template squad one at a time, swiped through in a carousel, with six slots
+/// onto which the player drags items from the inventory of one category, and the pilot and guard chatting. Every
+/// change goes into the squad at once, and is stored when the inventory closes, every interval while the squad is
+/// modified, and when the screen is left.
+///
+/// equipment_view.cpp holds loading and the unit on show, equipment_view_changes.cpp fitting and taking off.
+class EquipmentView final : public app::BaseView, public items::IItemCardHost {
+ public:
+  static void Describe(Fields<EquipmentView>& f);
+  void Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads, Ref<items::IStatService> stats,
+                 Ref<items::IGameItemService> catalogue, Ref<tutorial::IFTUEController> tutorial,
+                 Ref<app::IAudioController> audio);
+  void Initialize() override;
+
+  // IItemCardHost
+  bool IsInventoryPanelVisible() const override { return _isInventoryPanelVisible; }
+  items::ItemCategory CurrentItemCategory() const override { return _currentItemCategory; }
+  Ref<engine::SceneObject> GetItemEquipTarget(items::ItemCategory category) const override;
+  void EquipItem(const items::ItemData& item, Callback<void(bool)> onResult) override;
+  void RemoveItemFromCurrentUnit(const items::ItemData& item) override;
+
+  int CurrentUnitIndex() const;
+  /// None when the index lies outside the squad.
+  Shared<Unit> CurrentUnit() const;
+  /// What the unit on show wears in the open category.
+  std::optional<items::ItemData> CurrentItemData() const;
+
+  void OnIndexChanged(int index);
+  void OnHorizontalPositionRelativeToIndexChanged(float relativePosition);
+  void HandleIndexChangeFinished();
+  void LockPopulateItemCards() { _isPopulateItemCardsLocked = true; }
+  void UnlockPopulateItemCards() { _isPopulateItemCardsLocked = false; }
+  void LockCircleIndexChangedSignalFiring() { _isCircleIndexChangedSignalFiringLocked = true; }
+  void UnlockCircleIndexChangedSignalFiring() { _isCircleIndexChangedSignalFiringLocked = false; }
+
+  void ShowInventoryPanel();
+  void HideInventoryPanel();
+  void RemoveItemFromTheUnitEquippedOn(const items::ItemData& item);
+  void UnequipAllItemsFromCurrentUnit(bool force);
+
+ private:
+  void OnLoad(const app::ViewData& data) override;
+  void OnDispose() override;
+
+  void BuildCircles();
+  void PopulateItemCards();
+  void ShowStats();
+  void SetConversation();
+  void SetUnequipAllButtonState();
+  void PopulateMiddlePanel();
+  void OnItemSelected(const items::ItemSelectedSignal& signal);
+  void OnEquipmentChange();
+  void OnItemCategoryChanged(const items::ItemCategoryChangeSignal& signal);
+  void OnItemChanged(const items::ItemData::ChangeSignal& change);
+  void OnSquadChanged(Shared<Squad> squad);
+  void OnCloseClicked() { HideInventoryPanel(); }
+  void OnUnequipAllClicked() { UnequipAllItemsFromCurrentUnit(false); }
+  void OnPreviousUnit();
+  void OnNextUnit();
+  void StoreSquad();
+  Ref<engine::SceneObject> ShownGuard() const;
+
+  // equipment_view_changes.cpp
+  void HandleEquipItemOnCurrentUnit(const items::ItemData& item);
+  void UnequipItemFromUnit(const items::ItemData& item, const Shared<Unit>& unit);
+  void UnequipItemFromCurrentUnit(const std::optional<items::ItemData>& item);
+  void StripCurrentUnit();
+  Async<> HandleChangeEquipmentOnUnit(items::ItemData item, Shared<Unit> unit);
+  void HandleCacheUnitStatsAndPilotPositions();
+  void Remember(std::vector<Shared<Unit>>& units, const Shared<Unit>& unit);
+
+  Ref<IEquipmentController> _equipment;
+  Ref<ISquadController> _squads;
+  Ref<items::IStatService> _stats;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<tutorial::IFTUEController> _tutorial;
+  Ref<app::IAudioController> _audio;
+  Owned<PeriodicSquadSubmission> _submission;
+
+  Ref<DragControl> _dragControl;
+  Ref<UnitEquipmentDisplayer> _unitEquipmentDisplayer;
+  /// By the categories of the slots, in their order.
+  std::vector<Ref<engine::SceneObject>> _slotTargets;
+  Ref<InventoryPanel> _inventoryPanel;
+  Ref<PilotVisualController> _pilotVisualController;
+  Ref<TotalPowerStatsPanel> _statsPanel;
+  Ref<engine::Label> _starRating;
+  Ref<engine::Label> _unitName;
+  Ref<FormationPositionsPanel> _formationPositionsPanel;
+  Ref<engine::SceneObject> _unequipAllDisabled;
+  Ref<engine::SceneObject> _previousUnit;
+  Ref<engine::SceneObject> _nextUnit;
+  Ref<engine::SceneObject> _emptyUnitHint;
+  Ref<engine::SceneObject> _unitPanel;
+  Ref<GuardViewSpecialAttackPanel> _specialAttack;
+  Ref<Conversation> _conversation;
+  Ref<engine::SceneObject> _disclaimerPanel;
+  Ref<engine::SceneObject> _circleRow;
+  Ref<ui::KelmarFeedback_GuardUpgrade> _upgradeFeedback;
+  engine::Template _circleTemplate;
+
+  items::ItemCategory _currentItemCategory = items::ItemCategory::Default;
+  bool _isInventoryPanelVisible = false;
+  std::vector<Shared<Unit>> _unitsWithChangedItems;
+  std::vector<Shared<Unit>> _unitsWithChangedPilots;
+  std::vector<Ref<IndexCircle>> _circles;
+  bool _isActive = false;
+  bool _requestsFinished = false;
+  bool _hasShownConversation = false;
+  bool _isPopulateItemCardsLocked = false;
+  bool _isCircleIndexChangedSignalFiringLocked = false;
+  float _submitTemplateSquadInterval = 10;
+  float _elementWidthToScreenWidthPercentage = 0.3f;
+};
+
+}  // namespace corvane::guards

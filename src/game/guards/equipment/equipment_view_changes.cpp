@@ -1,0 +1,112 @@
+// What fitting and taking off items does to the equipment screen.
+#include "core/signal_bus.h"
+#include "game/app/audio/i_audio_controller.h"
+#include "game/guards/equipment/equipment_view.h"
+#include "game/guards/equipment/inventory_panel.h"
+#include "game/guards/hangar/hangar_controller.h"
+#include "game/guards/i_equipment_controller.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/guards/model/unit_slots.h"
+#include "game/guards/pilot/pilot_visual_controller.h"
+#include "game/items/i_game_item_service.h"
+#include "game/items/i_stat_service.h"
+#include "game/tutorial/i_ftue_controller.h"
+
+namespace corvane::guards {
+
+using items::ItemCategory;
+using items::ItemData;
+
+void EquipmentView::EquipItem(const ItemData& item, Callback<void(bool)> onResult) {
+  if (!item.Id || !CurrentUnit()) return;
+  _equipment->EquipItem(item, {this, [this, item, onResult](bool fitted) {
+                                 if (fitted) HandleEquipItemOnCurrentUnit(item);
+                                 onResult(fitted);
+                               }});
+}
+
+void EquipmentView::HandleEquipItemOnCurrentUnit(const ItemData& item) {
+  _audio->PlayEffect("slot");
+  const Shared<Unit> unit = CurrentUnit();
+  if (unit->IsFullyEquipped()) Remember(_unitsWithChangedItems, unit);
+  _squads->SetSquadModified(true);
+  HandleChangeEquipmentOnUnit(item, unit).Forget();
+  PopulateItemCards();
+  _inventoryPanel->PopulateActiveItemInCurrentItemContent(CurrentItemData());
+  SetUnequipAllButtonState();
+}
+
+void EquipmentView::RemoveItemFromCurrentUnit(const ItemData& item) {
+  UnequipItemFromCurrentUnit(item);
+}
+
+void EquipmentView::UnequipItemFromCurrentUnit(const std::optional<ItemData>& item) {
+  if (!item || !item->Id || !CurrentUnit()) return;
+  _audio->PlayEffect("unslot");
+  UnequipItemFromUnit(*item, CurrentUnit());
+  _currentItemCategory = item->Category();
+  _inventoryPanel->PopulateActiveItemInCurrentItemContent(std::nullopt);
+  SetUnequipAllButtonState();
+}
+
+void EquipmentView::UnequipItemFromUnit(const ItemData& item, const Shared<Unit>& unit) {
+  _equipment->UnequipItemFromUnit(item, unit);
+  _equipment->Reload();
+  HandleChangeEquipmentOnUnit(item, unit).Forget();
+  PopulateItemCards();
+}
+
+void EquipmentView::RemoveItemFromTheUnitEquippedOn(const ItemData& item) {
+  if (!item.Id || item.EquipmentId.empty()) return;
+  Shared<Unit> wearer;
+  for (const Shared<Unit>& unit : _squads->Squad()->Units) {
+    for (const Unit::Slot& slot : unit->GetItemDataEnumerator()) {
+      if (slot && slot->EquipmentId == item.EquipmentId) wearer = unit;
+    }
+  }
+  if (!wearer) return;
+  _audio->PlayEffect("unslot");
+  UnequipItemFromUnit(item, wearer);
+}
+
+void EquipmentView::UnequipAllItemsFromCurrentUnit(bool force) {
+  const Shared<Unit> unit = CurrentUnit();
+  if (!unit || unit->IsNotEquipped()) return;
+  // The controller asks, strips and rebuilds its lists, which redraws this screen.
+  _equipment->UnequipAllItemsFromCurrentUnit(force);
+}
+
+Async<> EquipmentView::HandleChangeEquipmentOnUnit(ItemData item, Shared<Unit> unit) {
+  const ItemCategory category = _catalogue->GetItem(item).Category();
+  if (category == ItemCategory::Pilot) Remember(_unitsWithChangedPilots, CurrentUnit());
+  _inventoryPanel->LoadInventoryForCategory(category, false);
+  const Shared<Squad> squad = _squads->Squad();
+  if (category == ItemCategory::Guard) {
+    if (const Ref<HangarController> hangar = HangarController::Current()) {
+      co_await hangar->UpdateGuardGameObjects({squad->SignatureUnit()});
+    }
+  } else if (category == ItemCategory::Pilot) {
+    _pilotVisualController->UpdatePortraits(squad->Units);
+  }
+  Bus().Fire(items::UnitEquippedStateChangeSignal{unit, unit->GetEquippedState()});
+  PopulateMiddlePanel();
+  OnSquadChanged(squad);
+  _inventoryPanel->PopulateActiveItemInCurrentItemContent(CurrentItemData());
+  if (_tutorial->TutorialIsInProgress()) _squads->SubmitTemplateSquad(squad);
+}
+
+void EquipmentView::HandleCacheUnitStatsAndPilotPositions() {
+  const std::vector<Shared<Unit>> changed = std::exchange(_unitsWithChangedItems, {});
+  _unitsWithChangedPilots.clear();
+  if (!changed.empty()) _stats->CalculateUnitsStats(changed, {});
+  _hasShownConversation = false;
+  if (!_requestsFinished) return;
+  PopulateItemCards();
+  SetConversation();
+}
+
+void EquipmentView::Remember(std::vector<Shared<Unit>>& units, const Shared<Unit>& unit) {
+  if (unit && std::ranges::find(units, unit) == units.end()) units.push_back(unit);
+}
+
+}  // namespace corvane::guards

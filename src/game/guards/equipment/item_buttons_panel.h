@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::crafting {
+class ItemCollectionService;
+}
+namespace corvane::engine {
+class Button;
+}
+
+namespace corvane::guards {
+
+/// What the player can do with the item selected in the equipment screen's inventory: improve it, unlock it, or
+/// dismantle it, each in the item information popup.
+class ItemButtonsPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<ItemButtonsPanel>& f);
+  void Construct(Ref<SignalBus> bus, Ref<crafting::ItemCollectionService> collection);
+
+  /// The same item again changes nothing.
+  void SetItem(const std::optional<items::ItemData>& item);
+
+  void OnUpgradeButtonClicked();
+  void OnDismantleButtonClicked();
+
+ private:
+  Ref<SignalBus> _bus;
+  Ref<crafting::ItemCollectionService> _collection;
+  Ref<engine::Button> _upgrade;
+  Ref<engine::Button> _unlock;
+  Ref<engine::Button> _dismantle;
+  /// Tells why a fitted item cannot be dismantled.
+  Ref<engine::SceneObject> _dismantleTooltip;
+  std::optional<items::ItemData> _item;
+  bool _isSet = false;
+};
+
+}  // namespace corvane::guards

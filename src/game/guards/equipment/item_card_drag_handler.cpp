@@ -1,0 +1,210 @@
+#include "game/guards/equipment/item_card_drag_handler.h"
+
+#include <cmath>
+
+#include "core/signal_bus.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "game/guards/equipment/item_drag_target.h"
+#include "game/items/widgets/item_card.h"
+#include "game/items/widgets/item_tile.h"
+#include "game/ui/click_block.h"
+
+namespace corvane::guards {
+namespace {
+
+/// The outermost interface object: a dragged ghost is drawn over everything there.
+engine::SceneObject& InterfaceRoot(engine::SceneObject& object) {
+  engine::SceneObject* root = &object;
+  while (root->GetParent() && engine::RectTransform::Of(root->GetParent())) root = root->GetParent();
+  return *root;
+}
+
+Ref<ItemDragTarget> TargetUnder(glm::vec2 point) {
+  for (const engine::PointerHit& hit : engine::GetSystem<engine::EventSystem>().HitAll(point)) {
+    if (!hit.Target) continue;
+    if (const Ref<ItemDragTarget> target = hit.Target->GetComponentInParent<ItemDragTarget>()) return target;
+  }
+  return {};
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(ItemCardDragHandler);
+
+void ItemCardDragHandler::Describe(Fields<ItemCardDragHandler>& f) {
+  f("returnDuration", &ItemCardDragHandler::_returnDuration);
+  f("dragDistanceOffset", &ItemCardDragHandler::_dragDistanceOffset);
+  f("equipDirection", &ItemCardDragHandler::_equipDirection);
+}
+
+void ItemCardDragHandler::Construct(Ref<SignalBus> bus) {
+  _bus = std::move(bus);
+}
+
+void ItemCardDragHandler::Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item,
+                                     Ref<items::IItemCardHost> host, Ref<items::ItemCard> card,
+                                     Ref<items::ItemTile> ghost) {
+  _flight.Cancel();
+  _isEquipSetup = isEquipSetup;
+  _item = item;
+  _host = std::move(host);
+  _card = std::move(card);
+  _ghost = std::move(ghost);
+  _isDragAllowed = item.has_value();
+  _isDragging = false;
+  _isMovingVisible = false;
+  PutGhostBack();
+  Subscribe();
+}
+
+void ItemCardDragHandler::OnEnable() {
+  UiComponent::OnEnable();
+  Subscribe();
+}
+
+void ItemCardDragHandler::OnDisable() {
+  UiComponent::OnDisable();
+  Unsubscribe();
+  if (_isDragging) EndDrag();
+  _flight.Complete();
+  PutGhostBack();
+}
+
+void ItemCardDragHandler::OnDestroy() {
+  if (_isDragging) ui::ClickBlock::SetBlock(false);
+  // A ghost in flight lies outside the card.
+  if (_ghost && _ghost->Node().GetParent() != &Node()) _ghost->Node().Destroy();
+}
+
+void ItemCardDragHandler::Subscribe() {
+  if (std::exchange(_isRegistered, true) || !_bus) return;
+  _bus->Subscribe(this, &ItemCardDragHandler::OnItemCardDragStateSignalReceived);
+}
+
+void ItemCardDragHandler::Unsubscribe() {
+  if (!std::exchange(_isRegistered, false) || !_bus) return;
+  _bus->Unsubscribe(this, &ItemCardDragHandler::OnItemCardDragStateSignalReceived);
+}
+
+void ItemCardDragHandler::OnPointerClick(const engine::PointerEvent&) {
+  if (!_isDragging && _card) _card->OnClicked();
+}
+
+bool ItemCardDragHandler::AcceptsDrag(const engine::PointerEvent& event) {
+  // A card of a list leaves a drag along the list to the list.
+  const glm::vec2 delta = event.Position - event.PressPosition;
+  return !_isEquipSetup || std::abs(delta.x) > std::abs(delta.y);
+}
+
+void ItemCardDragHandler::OnBeginDrag(const engine::PointerEvent&) {
+  if (!_host || !_host->IsInventoryPanelVisible() || !_isDragAllowed) return;
+  _isDragging = true;
+  ui::ClickBlock::SetBlock(true);
+  _parentScroll = Node().GetComponentInParent<engine::ScrollView>();
+}
+
+void ItemCardDragHandler::OnDrag(const engine::PointerEvent& event) {
+  if (!_isDragging) return;
+  const engine::RectTransform& rect = GetRect();
+  const float across = (rect.ScreenToLocal(event.Position).x - rect.ScreenToLocal(event.PressPosition).x) *
+                       (_isEquipSetup ? _equipDirection : -_equipDirection);
+  if (!_isMovingVisible && _ghost && across > _dragDistanceOffset) StartDragging();
+  if (_isMovingVisible) _ghost->GetTransform().SetPosition(glm::vec3(event.Position, 0));
+}
+
+void ItemCardDragHandler::StartDragging() {
+  _isMovingVisible = true;
+  SetParentScrollEnabled(false);
+  engine::SceneObject& ghost = _ghost->Node();
+  ghost.SetParent(InterfaceRoot(Node()), engine::Keep::World);
+  ghost.SetAsLastSibling();
+  ghost.SetActive(true);
+  _bus->Fire(items::ItemCardDragStateSignal{_card, true, _isEquipSetup});
+}
+
+void ItemCardDragHandler::OnEndDrag(const engine::PointerEvent& event) {
+  if (!_isDragging) return;
+  EndDrag();
+  // Hidden meanwhile: the card goes back, and nothing is fitted or taken off.
+  if (!_host || !_host->IsInventoryPanelVisible() || !_isMovingVisible) return ReturnToOriginalPosition(true);
+
+  const Ref<ItemDragTarget> target = TargetUnder(event.Position);
+  if (!target) return ReturnToOriginalPosition(true);
+  if (target->IsEquipSetup() && _isEquipSetup) {
+    const Ref<engine::SceneObject> slot = _host->GetItemEquipTarget(_item->Category());
+    SetParentScrollEnabled(true);
+    _bus->Fire(items::ItemCardDragStateSignal{_card, false, _isEquipSetup});
+    if (!slot) return ReturnToOriginalPosition(false);
+    return EquipItem(*slot);
+  }
+  if (!target->IsEquipSetup() && !_isEquipSetup) {
+    SetParentScrollEnabled(true);
+    _bus->Fire(items::ItemCardDragStateSignal{_card, false, _isEquipSetup});
+    const items::ItemData item = *_item;
+    PutGhostBack();
+    _isMovingVisible = false;
+    return _host->RemoveItemFromCurrentUnit(item);
+  }
+  ReturnToOriginalPosition(false);
+}
+
+void ItemCardDragHandler::EndDrag() {
+  _isDragging = false;
+  ui::ClickBlock::SetBlock(false);
+}
+
+void ItemCardDragHandler::EquipItem(engine::SceneObject& slot) {
+  _isDragAllowed = false;
+  const glm::vec3 to = slot.GetTransform().Position();
+  const Ref<items::IItemCardHost> host = _host;
+  const items::ItemData item = *_item;
+  _flight = engine::Tween::Position(_ghost->Node(), to, _returnDuration)
+                .Eased(engine::Ease::OutQuad)
+                .OnComplete({this, [this, host, item] {
+                               _isMovingVisible = false;
+                               host->EquipItem(item, {this, [this](bool fitted) {
+                                                        if (fitted) return PutGhostBack();
+                                                        ReturnToOriginalPosition(false);
+                                                      }});
+                             }});
+}
+
+void ItemCardDragHandler::ReturnToOriginalPosition(bool isImmediate) {
+  _isDragAllowed = false;
+  SetParentScrollEnabled(true);
+  const auto arrive = [this] {
+    _isMovingVisible = false;
+    _isDragAllowed = _item.has_value();
+    PutGhostBack();
+    _bus->Fire(items::ItemCardDragStateSignal{_card, false, _isEquipSetup});
+  };
+  if (isImmediate || !_ghost || !_ghost->Node().ActiveSelf()) return arrive();
+  _flight = engine::Tween::Position(_ghost->Node(), GetTransform().Position(), _returnDuration)
+                .Eased(engine::Ease::OutQuad)
+                .OnComplete({this, arrive});
+}
+
+void ItemCardDragHandler::PutGhostBack() {
+  if (!_ghost) return;
+  engine::SceneObject& ghost = _ghost->Node();
+  ghost.SetActive(false);
+  if (ghost.GetParent() != &Node()) ghost.SetParent(Node(), engine::Keep::Local);
+  if (auto* rect = engine::RectTransform::Of(&ghost)) rect->SetAnchoredPosition({0, 0});
+}
+
+void ItemCardDragHandler::SetParentScrollEnabled(bool enabled) {
+  if (_parentScroll) _parentScroll->SetEnabled(enabled);
+}
+
+void ItemCardDragHandler::OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal) {
+  // One card at a time: another that starts to move sends this one back.
+  if (!signal.State || signal.ItemCard == _card || !_isDragging) return;
+  EndDrag();
+  ReturnToOriginalPosition(true);
+}
+
+}  // namespace corvane::guards

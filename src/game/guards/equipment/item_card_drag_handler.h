@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/tween.h"
+#include "engine/input/handlers.h"
+#include "engine/ui/ui_component.h"
+#include "game/items/item_signals.h"
+#include "game/items/widgets/item_card_contracts.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::engine {
+class ScrollView;
+}
+
+namespace corvane::guards {
+
+/// Lies over an item card of the equipment screen and lets it be dragged while the inventory is open: a card of the
+/// inventory onto the unit, to fit it, a card of the unit off it, to take it off. The
+/// card stays in its list; its ghost follows the finger and flies to the slot or back. A tap is the card's own.
+/// Which way fits is the screen's: towards the unit.
+class ItemCardDragHandler final : public engine::UiComponent,
+                                  public items::IItemCardDragHandler,
+                                  public engine::IPressHandler,
+                                  public engine::IClickHandler,
+                                  public engine::IDragHandler {
+ public:
+  static void Describe(Fields<ItemCardDragHandler>& f);
+  void Construct(Ref<SignalBus> bus);
+
+  void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<items::IItemCardHost> host,
+                  Ref<items::ItemCard> card, Ref<items::ItemTile> ghost) override;
+
+  void OnPointerClick(const engine::PointerEvent& event) override;
+  bool AcceptsDrag(const engine::PointerEvent& event) override;
+  void OnBeginDrag(const engine::PointerEvent& event) override;
+  void OnDrag(const engine::PointerEvent& event) override;
+  void OnEndDrag(const engine::PointerEvent& event) override;
+
+  bool IsDragging() const { return _isDragging; }
+  bool IsMovingVisible() const { return _isMovingVisible; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal);
+
+  void StartDragging();
+  void EndDrag();
+  void EquipItem(engine::SceneObject& slot);
+  void ReturnToOriginalPosition(bool isImmediate);
+  void PutGhostBack();
+  void SetParentScrollEnabled(bool enabled);
+  void Subscribe();
+  void Unsubscribe();
+
+  Ref<SignalBus> _bus;
+  /// Seconds of every flight.
+  float _returnDuration = 0.35f;
+  /// Canvas units the card must travel across before it moves.
+  float _dragDistanceOffset = 50;
+  /// 1 when the unit lies to the right of the inventory, -1 when to the left; taking off goes the other way.
+  float _equipDirection = 1;
+
+  Ref<items::IItemCardHost> _host;
+  Ref<items::ItemCard> _card;
+  Ref<items::ItemTile> _ghost;
+  Ref<engine::ScrollView> _parentScroll;
+  std::optional<items::ItemData> _item;
+  bool _isEquipSetup = false;
+  bool _isDragAllowed = true;
+  bool _isDragging = false;
+  bool _isMovingVisible = false;
+  bool _isRegistered = false;
+  engine::Tween _flight;
+};
+
+}  // namespace corvane::guards

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "core/async.h"
+#include "engine/scene/component.h"
+#include "game/items/popups/i_item_info_pane.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::backend {
+class ITransactionController;
+}
+namespace corvane::crafting {
+class DismantlingService;
+}
+namespace corvane::engine {
+class Button;
+class Label;
+class Slider;
+}  // namespace corvane::engine
+namespace corvane::items {
+class IInventoryController;
+class OutcomePanel;
+}  // namespace corvane::items
+
+namespace corvane::guards {
+
+class ISquadController;
+
+/// The dismantling tab of the item information popup: the player picks how many pieces of a stack to dismantle, sees
+/// what they are likely to yield, and holds the button to confirm. A fitted piece is dismantled alone.
+class ItemDismantler final : public engine::Component, public items::IItemInfoPane {
+ public:
+  static void Describe(Fields<ItemDismantler>& f);
+  void Construct(Ref<crafting::DismantlingService> dismantling, Ref<items::IInventoryController> inventory,
+                 Ref<ISquadController> squads, Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
+
+  /// Guards, pilots, materials and shards are not dismantled here.
+  void SetItem(const items::ItemData& item) override;
+  void AddItem();
+  void SubtractItem();
+  void Dismantle();
+
+  int Count() const { return _count; }
+  int Available() const { return _available; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetCount(float value);
+  void UpdateLabels();
+  Async<> DismantleAsync();
+
+  Ref<crafting::DismantlingService> _dismantling;
+  Ref<items::IInventoryController> _inventory;
+  Ref<ISquadController> _squads;
+  Ref<backend::ITransactionController> _transactions;
+  Ref<SignalBus> _bus;
+
+  Ref<engine::Slider> _slider;
+  Ref<engine::Label> _amount;
+  Ref<items::OutcomePanel> _outcome;
+
+  std::optional<items::ItemData> _item;
+  int _count = 1;
+  int _available = 1;
+};
+
+}  // namespace corvane::guards

@@ -1,0 +1,40 @@
+#include "game/guards/equipment/unit_equipment_displayer.h"
+
+#include <algorithm>
+
+#include "engine/scene/component_type.h"
+#include "game/items/widgets/item_card.h"
+
+namespace corvane::guards {
+
+CORVANE_COMPONENT(UnitEquipmentDisplayer);
+
+void UnitEquipmentDisplayer::Describe(Fields<UnitEquipmentDisplayer>& f) {
+  f("cards", &UnitEquipmentDisplayer::_cards).Required();
+}
+
+Ref<items::ItemCard> UnitEquipmentDisplayer::CardOf(items::ItemCategory category) const {
+  const auto slot = std::ranges::find(SlotCategories, category);
+  if (slot == SlotCategories.end()) return {};
+  const auto position = static_cast<std::size_t>(slot - SlotCategories.begin());
+  return position < _cards.size() ? _cards[position] : Ref<items::ItemCard>();
+}
+
+void UnitEquipmentDisplayer::Setup(const Shared<Unit>& unit, Ref<items::IItemCardHost> host) {
+  for (const items::ItemCategory category : SlotCategories) {
+    const Ref<items::ItemCard> card = CardOf(category);
+    if (!card) continue;
+    Unit::Slot item = unit ? unit->GetItemByCategory(category) : std::nullopt;
+    if (item && !item->Id) item.reset();
+    card->SetItem({.ItemData = item,
+                   .IsTiled = true,
+                   .Context = items::ItemCard::ContextType::UnitDetailsPanel,
+                   .CurrentItemCategory = category,
+                   .AddDragHandlerComponent = item.has_value(),
+                   .IsDragEquipSetup = false,
+                   .EquipmentView = host});
+    card->ToggleAmount(false);
+  }
+}
+
+}  // namespace corvane::guards

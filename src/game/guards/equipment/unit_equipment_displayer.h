@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "core/shared.h"
+#include "engine/scene/component.h"
+#include "game/guards/model/unit.h"
+#include "game/guards/model/unit_slots.h"
+#include "game/items/widgets/item_card_contracts.h"
+
+namespace corvane::items {
+class ItemCard;
+}
+
+namespace corvane::guards {
+
+/// The six slots of the unit on show, each a card that can be dragged off the unit, or an empty slot that opens the
+/// inventory of its category.
+class UnitEquipmentDisplayer final : public engine::Component {
+ public:
+  static void Describe(Fields<UnitEquipmentDisplayer>& f);
+
+  /// No unit empties every slot.
+  void Setup(const Shared<Unit>& unit, Ref<items::IItemCardHost> host);
+  /// The card of a slot's category; empty for a category without a slot.
+  Ref<items::ItemCard> CardOf(items::ItemCategory category) const;
+
+ private:
+  /// In the order of `SlotCategories`.
+  std::vector<Ref<items::ItemCard>> _cards;
+};
+
+}  // namespace corvane::guards

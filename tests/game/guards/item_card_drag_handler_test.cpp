@@ -1,0 +1,84 @@
+#include "game/guards/equipment/item_card_drag_handler.h"
+
+#include <gtest/gtest.h>
+
+#include "core/container.h"
+#include "core/signal_bus.h"
+#include "engine/scene/template.h"
+#include "game/ui/click_block.h"
+#include "support/test_engine.h"
+
+namespace corvane::guards {
+namespace {
+
+class FakeScreen final : public Object, public items::IItemCardHost {
+ public:
+  bool IsInventoryPanelVisible() const override { return Visible; }
+  items::ItemCategory CurrentItemCategory() const override { return items::ItemCategory::Weapon; }
+  Ref<engine::SceneObject> GetItemEquipTarget(items::ItemCategory) const override { return {}; }
+  void EquipItem(const items::ItemData&, Callback<void(bool)>) override { ++Fitted; }
+  void RemoveItemFromCurrentUnit(const items::ItemData&) override { ++TakenOff; }
+
+  bool Visible = true;
+  int Fitted = 0;
+  int TakenOff = 0;
+};
+
+struct ItemCardDragHandlerTest : testing::Test {
+  ItemCardDragHandlerTest() {
+    Services->Bind<SignalBus>();
+    Services->Start();
+  }
+  ~ItemCardDragHandlerTest() override { ui::ClickBlock::ResetBlock(); }
+
+  Ref<ItemCardDragHandler> Make(bool isEquipSetup) {
+    const Ref<ItemCardDragHandler> handler =
+        engine::InstantiateText(R"(<Object with="ItemCardDragHandler" size="100"/>)", Canvas,
+                                {.InjectFrom = Services.GetRef()})
+            ->GetComponent<ItemCardDragHandler>();
+    handler->Initialize(isEquipSetup, items::ItemData{.Id = 3, .Level = 1}, Screen.GetRef(), {}, {});
+    return handler;
+  }
+
+  static engine::PointerEvent At(glm::vec2 position) {
+    return {.Position = position, .PressPosition = {600, 300}, .IsDragging = true};
+  }
+
+  test::TestEngine Game;
+  Ref<engine::SceneObject> Canvas = Game.Build("<Canvas/>");
+  Owned<Container> Services = MakeOwned<Container>();
+  Owned<FakeScreen> Screen = MakeOwned<FakeScreen>();
+};
+
+TEST_F(ItemCardDragHandlerTest, ADropAfterTheInventoryClosedReleasesButtonsAndChangesNothing) {
+  for (const bool isEquipSetup : {true, false}) {
+    const Ref<ItemCardDragHandler> handler = Make(isEquipSetup);
+    Screen->Visible = true;
+    handler->OnBeginDrag(At({600, 300}));
+    EXPECT_TRUE(handler->IsDragging());
+    EXPECT_TRUE(ui::ClickBlock::Block());
+
+    Screen->Visible = false;
+    handler->OnEndDrag(At({300, 300}));
+    Game.Seconds(1);
+    EXPECT_FALSE(handler->IsDragging()) << isEquipSetup;
+    EXPECT_FALSE(ui::ClickBlock::Block()) << isEquipSetup;
+  }
+  EXPECT_EQ(Screen->Fitted + Screen->TakenOff, 0);
+}
+
+TEST_F(ItemCardDragHandlerTest, NoDragStartsWhileTheInventoryIsClosedOrWithoutAnItem) {
+  const Ref<ItemCardDragHandler> handler = Make(true);
+  Screen->Visible = false;
+  handler->OnBeginDrag(At({600, 300}));
+  EXPECT_FALSE(handler->IsDragging());
+
+  Screen->Visible = true;
+  handler->Initialize(true, std::nullopt, Screen.GetRef(), {}, {});
+  handler->OnBeginDrag(At({600, 300}));
+  EXPECT_FALSE(handler->IsDragging());
+  EXPECT_FALSE(ui::ClickBlock::Block());
+}
+
+}  // namespace
+}  // namespace corvane::guards
