@@ -72,6 +72,12 @@ void Application::StartGame() {
   engine::Scenes().LoadNow(FirstScene);
 }
 
+void Application::StartScene(std::string_view scene) {
+  if (!engine::Scenes().Exists(scene)) throw std::invalid_argument(fmt::format("There is no scene '{}'", scene));
+  ConnectBackend();
+  engine::Scenes().LoadNow(scene);
+}
+
 int RunGame(int argc, char** argv) {
   LaunchOptions options{.Platform = {.UseDesktop = true}, .Seed = Random::SystemSeed()};
   platform::CommandLine line("corvane", "Equip your guards, place your squad, and watch it fight.");
@@ -79,12 +85,20 @@ int RunGame(int argc, char** argv) {
   line.Flag("--fullscreen", options.Fullscreen, "Cover the screen");
   bool logsEverything = false;
   line.Flag("--log", logsEverything, "Print the whole log, not only warnings and errors");
+  std::string scene;
+#ifdef CORVANE_DEVELOPMENT
+  line.Option("--scene", scene, "Start a development scene in place of the game");
+#endif
   if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
   if (logsEverything) Log::SetHandler(Log::MakeConsoleHandler(LogType::Log));
 
   const SystemClock clock;
   Application application(clock, options);
-  application.StartGame();
+  if (scene.empty()) {
+    application.StartGame();
+  } else {
+    application.StartScene(scene);
+  }
   application.GetEngine().Run();
   return EXIT_SUCCESS;
 }

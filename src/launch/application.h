@@ -45,6 +45,8 @@ class Application {
 
   /// Loads the first scene.
   void StartGame();
+  /// Loads a development scene in place of the game. Throws for a scene that does not exist.
+  void StartScene(std::string_view scene);
 
   engine::Engine& GetEngine() { return _engine; }
   platform::PlatformServices& Platform() { return _platform; }

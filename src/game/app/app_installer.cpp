@@ -4,6 +4,7 @@
 #include "game/app/audio/audio_controller.h"
 #include "game/app/feature_controller.h"
 #include "game/app/installers.h"
+#include "game/app/log/log_controller.h"
 #include "game/app/pending_popups_controller.h"
 #include "game/app/update_client_controller.h"
 #include "game/app/version_information.h"
@@ -20,6 +21,7 @@ namespace {
 
 void InstallApplication(Container& container, const InstallPlaces& places) {
   container.Bind<ApplicationController>().As<IInitializable, IDisposable>().NonLazy();
+  container.Bind<LogController>().As<LogController, ILogController, IDisposable>().NonLazy();
   // Before the character's profile, which answers every text parameter that is asked of it.
   container.Bind<FeatureController>().As<IFeatureController, IInitializable, IDisposable>();
   container.Bind<AudioController>(places.Root).As<IAudioController>().NonLazy();

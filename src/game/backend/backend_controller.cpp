@@ -8,6 +8,7 @@
 #include "core/workers.h"
 #include "game/app/i_feature_controller.h"
 #include "game/backend/backend_signals.h"
+#include "game/backend/i_request_watch.h"
 #include "game/backend/model/gs_data_error_helper.h"
 #include "game/backend/model/stored_answers.h"
 #include "game/backend/script_messages.h"
@@ -47,8 +48,11 @@ std::string SimpleName(std::string_view typeName) {
 }  // namespace
 
 BackendController::BackendController(SignalBus& signalBus, Shared<platform::PlatformServices> platform,
-                                     Lazy<app::IFeatureController> features)
-    : _signalBus(signalBus), _platform(std::move(platform)), _featureController(std::move(features)) {
+                                     Lazy<app::IFeatureController> features, Lazy<IRequestWatch> watch)
+    : _signalBus(signalBus),
+      _platform(std::move(platform)),
+      _featureController(std::move(features)),
+      _watch(std::move(watch)) {
   Link().SetRetry(RetryBase, RetryMaximum);
 }
 
@@ -108,16 +112,22 @@ Async<> BackendController::SendWithCallbacks(Request request, Reader reader, boo
   });
 
   const bool handlesErrors = static_cast<bool>(onError);
-  BackendAnswer answer = co_await Exchange(std::move(request), CallbackTimeLimit);
-  if (answer.HasErrors()) answer.ScriptData.reset();
-  const Outcome outcome = co_await Process(std::move(answer), reader);
+  Outcome outcome;
+  if (std::optional<Outcome> refused = co_await Watch(request)) {
+    outcome = std::move(*refused);
+    if (outcome.Reported) showBlocker = false;
+  } else {
+    BackendAnswer answer = co_await Exchange(std::move(request), CallbackTimeLimit);
+    if (answer.HasErrors()) answer.ScriptData.reset();
+    outcome = co_await Process(std::move(answer), reader);
+  }
 
   if (!outcome.Error) {
     onSuccess(outcome);
     end = ui::BlockerStatus::Complete;
   } else if (handlesErrors) {
     onError(*outcome.Error);
-  } else if (outcome.Answer.HasErrors()) {
+  } else if (outcome.Answer.HasErrors() && !outcome.Reported) {
     _signalBus.Fire(UnhandledErrorSignal{*outcome.Error});
   }
 }
@@ -125,11 +135,22 @@ Async<> BackendController::SendWithCallbacks(Request request, Reader reader, boo
 Async<BackendController::Outcome> BackendController::SendAwaitable(Request request, Reader reader) {
   if (!IsFeatureOpen(request)) co_return Outcome{.Error = GSError{GSError::Codes::FeatureDisabled}};
 
+  if (std::optional<Outcome> refused = co_await Watch(request)) co_return std::move(*refused);
   const std::string eventKey = request.EventKey();
   BackendAnswer answer = co_await Exchange(std::move(request), AwaitableTimeLimit);
   if (IsTimeout(answer) && HasStoredAnswer(ToUpper(eventKey)))
     answer = co_await GetResponseData(eventKey, std::move(answer));
   co_return co_await Process(std::move(answer), reader);
+}
+
+Async<std::optional<BackendController::Outcome>> BackendController::Watch(Request request) {
+  const Ref<IRequestWatch> watch = _watch.TryGet();
+  if (!watch) co_return std::nullopt;
+  IRequestWatch::Verdict verdict = co_await watch->BeforeSend(request);
+  if (!verdict.Error) co_return std::nullopt;
+  BackendAnswer answer;
+  answer.Errors = boost::json::object{{verdict.Error->Code, verdict.Error->Message}};
+  co_return Outcome{.Answer = std::move(answer), .Error = std::move(verdict.Error), .Reported = verdict.Reported};
 }
 
 Async<BackendAnswer> BackendController::Exchange(Request request, std::chrono::seconds timeLimit) {

@@ -24,6 +24,8 @@ class PlatformServices;
 
 namespace corvane::backend {
 
+class IRequestWatch;
+
 /// The one backend client, through which every request module sends. A service of the process-wide container.
 ///
 /// Answers are read on a worker and delivered on the main thread in the order of their arrival, so that an older
@@ -33,7 +35,7 @@ class BackendController final : public Object, public IInitializable, public ITi
   using Request = platform::BackendRequest;
 
   BackendController(SignalBus& signalBus, Shared<platform::PlatformServices> platform,
-                    Lazy<app::IFeatureController> features);
+                    Lazy<app::IFeatureController> features, Lazy<IRequestWatch> watch);
 
   void Initialize() override;
   void Tick() override;
@@ -74,6 +76,8 @@ class BackendController final : public Object, public IInitializable, public ITi
     platform::BackendAnswer Answer;
     Shared<GSResponse> Record;
     std::optional<GSError> Error;
+    /// The error has been shown already.
+    bool Reported = false;
   };
 
   template <class Record>
@@ -90,6 +94,8 @@ class BackendController final : public Object, public IInitializable, public ITi
   Async<> SendWithCallbacks(Request request, Reader reader, bool showBlocker, OnError onError,
                             Callback<void(const Outcome&)> onSuccess);
   Async<Outcome> SendAwaitable(Request request, Reader reader);
+  /// What the request watch says of a request: an outcome in place of sending it, or none.
+  Async<std::optional<Outcome>> Watch(Request request);
   Async<platform::BackendAnswer> Exchange(Request request, std::chrono::seconds timeLimit);
   Async<platform::BackendAnswer> GetResponseData(std::string eventKey, platform::BackendAnswer timedOut);
   Async<Outcome> Process(platform::BackendAnswer answer, Reader reader);
@@ -99,6 +105,7 @@ class BackendController final : public Object, public IInitializable, public ITi
   SignalBus& _signalBus;
   Shared<platform::PlatformServices> _platform;
   Lazy<app::IFeatureController> _featureController;
+  Lazy<IRequestWatch> _watch;
   Async<> _lastDelivery;
 };
 

@@ -22,6 +22,22 @@ std::vector<RequirementRow> RequirementRowsOf(const QuestData& quest) {
   return rows;
 }
 
+std::optional<ChallengeRequirement> SingleChallengeOf(const QuestData& quest) {
+  std::optional<ChallengeRequirement> single;
+  for (int index = 0; index < static_cast<int>(quest.Requirements.size()); ++index) {
+    const RequirementRow row = RowOf(quest.Requirements[static_cast<std::size_t>(index)], index);
+    if (const auto* challenge = std::get_if<ChallengeRequirement>(&row)) {
+      if (single) return std::nullopt;
+      single = *challenge;
+    }
+  }
+  return single;
+}
+
+bool IsSingleChallengeQuest(const QuestData& quest) {
+  return quest.Requirements.size() == 1 && SingleChallengeOf(quest);
+}
+
 std::optional<ChallengeRequirement> QuestTileData::FirstChallenge() const {
   for (const RequirementRow& row : Requirements) {
     if (const auto* challenge = std::get_if<ChallengeRequirement>(&row)) return *challenge;

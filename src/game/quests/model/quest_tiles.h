@@ -40,6 +40,10 @@ using RequirementRow = std::variant<std::monostate, ObjectiveRequirement, Challe
 
 /// One row for each requirement; none while the quest is locked.
 std::vector<RequirementRow> RequirementRowsOf(const QuestData& quest);
+/// The challenge of a quest that has exactly one, with its own place among the requirements.
+std::optional<ChallengeRequirement> SingleChallengeOf(const QuestData& quest);
+/// Whether a quest's only requirement is a challenge.
+bool IsSingleChallengeQuest(const QuestData& quest);
 
 struct QuestTileData {
   int Id = 0;

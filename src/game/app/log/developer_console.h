@@ -1,0 +1,125 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/callback.h"
+#include "core/log.h"
+#include "core/shared.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/app/log/log_controller.h"
+
+namespace corvane::engine {
+class Label;
+}
+namespace corvane::platform {
+class PlatformServices;
+}
+
+namespace corvane::app {
+
+/// The in-game developer console: the game's information lines and the end of the log, over every screen. It asks
+/// its hooks for the lines and whether to open, and exports its log to the data folder on request.
+class DeveloperConsole final : public engine::Component {
+ public:
+  struct ConsoleHooks {
+    Callback<LogController::Lines()> InfoProvider;
+    Callback<bool()> AboutToOpen;
+  };
+  static constexpr const char* ExportFile = "console_log.txt";
+  static constexpr std::size_t KeptLines = 500;
+  static constexpr std::size_t ShownLines = 40;
+
+  /// Set by the log controller; the last to set them wins.
+  static ConsoleHooks Hooks;
+  /// The console that is alive, or none.
+  static Ref<DeveloperConsole> Live();
+
+  static void Describe(Fields<DeveloperConsole>& f);
+  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
+
+  /// Shows or hides the console's button; hiding closes it.
+  void SetVisible(bool visible);
+  void Open();
+  void Close();
+  /// Writes the log to the data folder, then tells `onDone` where.
+  void MailLog(Callback<void(const std::string&)> onDone);
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnMessage(const LogMessage& message);
+  void Refresh();
+
+  Shared<platform::PlatformServices> _platform;
+  Ref<engine::SceneObject> _openButton;
+  Ref<engine::SceneObject> _window;
+  Ref<engine::Label> _info;
+  Ref<engine::Label> _log;
+};
+
+/// Keeps the one console of the process, made from its template, and switches it with the console's preference.
+class DebugConsoleStateSetter final : public engine::Component {
+ public:
+  static void Describe(Fields<DebugConsoleStateSetter>& f);
+
+  void SetState(bool state);
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+
+  engine::Template _consoleTemplate;
+  Ref<DeveloperConsole> _console;
+  bool _isLive = false;
+};
+
+/// Stands before the log's handler and drops the messages below its level.
+class LogConfig final : public engine::Component {
+ public:
+  static void Describe(Fields<LogConfig>& f);
+
+  static LogLevel ConvertLogTypeToLogLevel(LogType type);
+  LogLevel CurrentLogLevel() const { return _logLevelInDevelop; }
+  bool IsLoggeable(LogType type) const;
+
+ private:
+  class Filter;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  LogLevel _logLevelInDevelop = LogLevel::ALL;
+  LogLevel _logLevelInLive = LogLevel::ERROR;
+  LogLevel _logLevelInTesting = LogLevel::ALL;
+  std::shared_ptr<LogHandler> _defaultHandler;
+  bool _installed = false;
+};
+
+}  // namespace corvane::app
+
+namespace corvane::engine {
+class Toggle;
+}
+
+namespace corvane::app {
+
+/// The settings' switch of the developer console: `<Switch with="DebugConsoleSwitch"/>`.
+class DebugConsoleSwitch final : public engine::Component {
+ public:
+  static void Describe(Fields<DebugConsoleSwitch>&) {}
+  void Construct(Ref<ILogController> logs) { _logs = std::move(logs); }
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+
+  Ref<ILogController> _logs;
+  Ref<engine::Toggle> _toggle;
+};
+
+}  // namespace corvane::app

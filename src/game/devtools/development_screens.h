@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/app/model/states.h"
+
+namespace corvane::devtools {
+
+/// A screen that the player's route does not lead to, which the debug panel opens.
+struct DevelopmentScreen {
+  std::string_view Name;
+  /// Shown by asking for this state, when it has a screen.
+  app::States State = app::States::None;
+  /// Else laid over the current screen, when this template exists.
+  std::string_view Overlay;
+};
+
+/// Every screen that the debug panel can open. It offers those that the build holds.
+inline constexpr std::array DevelopmentScreens{
+    DevelopmentScreen{"Quest map", app::States::None, "quests/quest_map"},
+    DevelopmentScreen{"Tasks", app::States::None, "tasks/task_screen"},
+    DevelopmentScreen{"Equipment", app::States::None, "guards/equipment_screen"},
+    DevelopmentScreen{"Leaderboard", app::States::Top25, ""},
+    DevelopmentScreen{"Update client", app::States::UpdateClient, ""},
+    DevelopmentScreen{"Update packages", app::States::UpdatePackages, ""},
+};
+
+}  // namespace corvane::devtools

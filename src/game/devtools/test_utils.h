@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/async.h"
+#include "core/ref.h"
+
+namespace corvane::engine {
+class SceneObject;
+}
+
+namespace corvane::devtools {
+
+/// The interface test driver of development scenes: it waits for what shows on screen and presses buttons, finding
+/// and pressing as the journeys do. A condition that does not hold within `WaitTimeout` fails the wait.
+namespace TestUtils {
+
+inline constexpr double WaitTimeout = 120.0;
+inline constexpr int WaitIntervalFrames = 5;
+inline constexpr double StartDelay = 3.0;
+
+/// What a wait waits for. `param` is what it was made from, for the message of a timeout.
+class Condition {
+ public:
+  explicit Condition(std::string param) : param(std::move(param)) {}
+  virtual ~Condition() = default;
+
+  virtual bool Satisfied() = 0;
+  virtual std::string ToString() const;
+
+  std::string param;
+};
+
+std::shared_ptr<Condition> BoolCondition(std::function<bool()> test, std::string text = "BoolCondition");
+/// The object exists and is a button that takes a press.
+std::shared_ptr<Condition> ButtonAccessible(std::string target);
+/// The label exists, shows, and reads exactly so.
+std::shared_ptr<Condition> LabelTextAppeared(std::string target, std::string expected);
+std::shared_ptr<Condition> ObjectAppeared(std::string target);
+std::shared_ptr<Condition> ObjectDisappeared(std::string target);
+std::shared_ptr<Condition> SceneLoaded(std::string name);
+
+/// Waits 3 s, then checks every 5 frames. Throws std::runtime_error "Operation timed out: ..." after 120 s.
+Async<> WaitFor(std::shared_ptr<Condition> condition);
+Async<> LoadScene(std::string name);
+Async<> AssertLabel(std::string target, std::string expected);
+/// Waits for the object, then for its button, and taps it through real hit testing.
+Async<> Press(std::string target);
+/// Runs the button's click at once, without a pointer.
+void ClickButton(const std::string& target);
+
+}  // namespace TestUtils
+}  // namespace corvane::devtools

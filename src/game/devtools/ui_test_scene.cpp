@@ -1,0 +1,67 @@
+// The interface test scene: a small script of the test driver presses its button and reads its label.
+#include <fmt/format.h>
+
+#include "core/container.h"
+#include "core/log.h"
+#include "core/signal_bus.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/context.h"
+#include "engine/text/label.h"
+#include "game/devtools/test_utils.h"
+
+namespace corvane::devtools {
+namespace {
+
+class TestSceneInstaller final : public engine::Installer {
+ public:
+  static void Describe(Fields<TestSceneInstaller>&) {}
+  void InstallBindings(Container& container) override { container.Bind<SignalBus>(); }
+};
+
+/// Counts the presses of the scene's button.
+class TestCounter final : public engine::Component {
+ public:
+  static void Describe(Fields<TestCounter>& f) {
+    f("count", &TestCounter::_count).Required();
+    f.Operation("Count", &TestCounter::Count);
+  }
+
+ private:
+  void Count() { _count->SetText(fmt::format("Pressed {}", ++_presses)); }
+
+  Ref<engine::Label> _count;
+  int _presses = 0;
+};
+
+/// Runs the script once the scene has started, and shows its verdict.
+class UiTestScript final : public engine::Component {
+ public:
+  static void Describe(Fields<UiTestScript>& f) { f("status", &UiTestScript::_status).Required(); }
+
+ private:
+  void Start() override { Run().Forget(); }
+
+  Async<> Run() {
+    try {
+      co_await TestUtils::WaitFor(TestUtils::ObjectDisappeared("neverShown"));
+      co_await TestUtils::Press("pressMe");
+      co_await TestUtils::AssertLabel("count", "Pressed 1");
+      TestUtils::ClickButton("pressMe");
+      co_await TestUtils::AssertLabel("count", "Pressed 2");
+      _status->SetText("Interface test passed");
+    } catch (const std::exception& error) {
+      _status->SetText(fmt::format("Interface test failed: {}", error.what()));
+      Log::Error("UiTestScript: {}", error.what());
+    }
+  }
+
+  Ref<engine::Label> _status;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(TestSceneInstaller);
+CORVANE_COMPONENT(TestCounter);
+CORVANE_COMPONENT(UiTestScript);
+
+}  // namespace corvane::devtools

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/async.h"
+#include "core/shared.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/economy/rewards/reward_element.h"
+#include "game/quests/model/quest_tiles.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+}
+namespace corvane::engine {
+class LocalizedText;
+class ScrollView;
+}  // namespace corvane::engine
+namespace corvane::tutorial {
+class IFTUEController;
+}
+namespace corvane::ui {
+class MenuTile;
+}
+
+namespace corvane::quests {
+
+class IQuestService;
+class QuestLineDialogueManager;
+class RequirementPanel;
+class RestrictionsPanel;
+
+/// One quest on the quest map: locked after the current one, ready to unlock, open with its requirements, waiting to
+/// be collected, or collected. It acts through the quest service, and changes only by its own buttons and when the
+/// line's current quest moves on.
+class QuestNode final : public engine::Component {
+ public:
+  static constexpr int MinNumberOfRewardsForScrollableBehavior = 4;
+
+  static void Describe(Fields<QuestNode>& f);
+  void Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
+                 Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
+                 Ref<economy::RewardElement::Factory> rewardFactory);
+
+  void Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int index, int questLineId,
+                  std::optional<int> currentActiveIndex);
+  /// The challenge that the go button and the end of the intro fight.
+  void CheckAndGoToBattle();
+
+ private:
+  void OnDestroy() override;
+  void OnActiveQuestChanged(const ActiveQuestChangedSignal& signal);
+  void OnRewardsButtonClicked();
+  void OnUnlockButtonClicked() { Unlock().Forget(); }
+  void OnCollectButtonClicked() { Collect().Forget(); }
+  Async<> Unlock();
+  Async<> Collect();
+
+  void SetButtons(const QuestData& data, bool isCurrentActiveQuest);
+  void SetSecretState(int currentActiveIndex, int index);
+  void SetBorderImage(bool isHighlighted);
+  void SetDisabled(bool disabled);
+  void Highlight();
+  void PopulateHeader(int index);
+  void PopulateRequirements(const QuestData& data);
+  void PopulateRewards(const QuestData& data);
+  void PopulateRestrictions(const QuestData& data);
+  void ShowCollectedLook(const QuestData& data);
+  void ShowQuestDialogue(int questIndex);
+  std::string GetTotalIndex(const std::vector<Shared<QuestData>>& quests) const;
+
+  Ref<SignalBus> _bus;
+  Ref<IQuestService> _missionController;
+  Ref<app::IAudioController> _audioController;
+  Ref<QuestLineDialogueManager> _questLineDialogueManager;
+  Ref<tutorial::IFTUEController> _ftue;
+  Ref<economy::RewardElement::Factory> _rewardFactory;
+
+  engine::Template _requirementRow;
+  Ref<engine::SceneObject> _disabledBackground;
+  Ref<RestrictionsPanel> _restrictionsPanel;
+  Ref<engine::SceneObject> _highlightedBorder;
+  Ref<engine::LocalizedText> _headerText;
+  Ref<engine::LocalizedText> _titleText;
+  Ref<engine::LocalizedText> _descriptionText;
+  Ref<engine::ScrollView> _rewardsScroll;
+  Ref<engine::SceneObject> _rewardsContainer;
+  Ref<engine::SceneObject> _checkmark;
+  Ref<engine::SceneObject> _lockedMarker;
+  Ref<engine::SceneObject> _unlockedMarker;
+  Ref<engine::SceneObject> _rewardsButton;
+  Ref<engine::SceneObject> _rewardsPanel;
+  Ref<engine::SceneObject> _requirementsContainer;
+  Ref<engine::SceneObject> _collectButton;
+  Ref<engine::SceneObject> _collectedButton;
+  Ref<engine::SceneObject> _readyToUnlockText;
+  Ref<engine::SceneObject> _unlockButton;
+  Ref<engine::SceneObject> _lockedButton;
+  Ref<engine::SceneObject> _requirementsNotAvailableText;
+  Ref<engine::SceneObject> _singleChallengePanel;
+  Ref<engine::SceneObject> _replayableChallengesPanel;
+  std::string _unlockSound;
+
+  Ref<ui::MenuTile> _menuTile;
+  int _currentActiveIndex = 0;
+  int _index = 0;
+  int _questLineId = 0;
+  Shared<QuestData> _questData;
+  std::vector<Ref<economy::RewardElement>> _rewardElements;
+  std::vector<Ref<RequirementPanel>> _requirementPanels;
+};
+
+}  // namespace corvane::quests
