@@ -68,8 +68,8 @@ class QuestLinesView::QuestLineNodeDecorator final : public Object, public ui::I
 /// Hands each generated node its quest, and the line's current quest.
 class QuestLinesView::QuestNodeDecorator final : public Object, public ui::IUseGeneratedTiles {
  public:
-  QuestNodeDecorator(std::vector<Shared<QuestData>> quests, Shared<QuestLineData> line)
-      : _quests(std::move(quests)), _questLine(std::move(line)) {}
+  QuestNodeDecorator(std::vector<Shared<QuestData>> quests, Shared<QuestLineData> line, engine::Sprite picture)
+      : _quests(std::move(quests)), _questLine(std::move(line)), _picture(std::move(picture)) {}
 
   void UseTiles(const std::vector<Ref<ui::MenuTile>>& tiles) override {
     std::optional<int> current = _questLine->CurrentIndex;
@@ -77,6 +77,7 @@ class QuestLinesView::QuestNodeDecorator final : public Object, public ui::IUseG
     if (current && *current >= count) current = count - 1;
     for (std::size_t i = 0; i < tiles.size() && i < _quests.size(); ++i) {
       if (const Ref<QuestNode> node = tiles[i]->GetComponent<QuestNode>()) {
+        node->SetPicture(_picture);
         node->Initialize(tiles[i], _quests[i], static_cast<int>(i), _questLine->Id, current);
       }
     }
@@ -85,6 +86,7 @@ class QuestLinesView::QuestNodeDecorator final : public Object, public ui::IUseG
  private:
   std::vector<Shared<QuestData>> _quests;
   Shared<QuestLineData> _questLine;
+  engine::Sprite _picture;
 };
 
 void QuestLinesView::LinePicture::Describe(Fields<LinePicture>& f) {
@@ -191,7 +193,7 @@ void QuestLinesView::SetupQuestLines(const std::vector<Shared<QuestLineData>>& l
 void QuestLinesView::SetupQuests(const std::vector<Shared<QuestData>>& quests, const Shared<QuestLineData>& line) {
   if (!_questsTileManager->Setup || _questsTileManager->Setup->Dynamic.empty()) return;
   _questsTileManager->Setup->Dynamic.front().Amount = static_cast<int>(quests.size());
-  const Owned<QuestNodeDecorator> decorator = MakeOwned<QuestNodeDecorator>(quests, line);
+  const Owned<QuestNodeDecorator> decorator = MakeOwned<QuestNodeDecorator>(quests, line, PictureOf(*line));
   _menuTiles = _questsTileManager->Initialize(decorator.GetRef());
 }
 
@@ -305,6 +307,7 @@ void QuestLineNode::Describe(Fields<QuestLineNode>& f) {
   f("restrictionsPanel", &QuestLineNode::_restrictionsPanel).Required();
   f("completedQuestsCounter", &QuestLineNode::_completedQuestsCounter);
   f("highlightedBorder", &QuestLineNode::_highlightedBorder).Required();
+  f("lockedText", &QuestLineNode::_lockedText).Required();
   f.Operation("OnViewButtonClicked", &QuestLineNode::OnViewButtonClicked);
   f.Operation("OnJoinButtonClicked", &QuestLineNode::OnJoinButtonClicked);
 }
@@ -342,21 +345,30 @@ void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data)
   _viewButton->SetActive(false);
   _joinButton->SetActive(false);
   const Instant now = Time::Now();
+  // A line that never ends has nothing to count down to.
+  const auto countDownTo = [&](std::int64_t date) {
+    _timerPanel->SetActive(FromUnixMilliseconds(date) > now);
+    if (FromUnixMilliseconds(date) > now) _timerText->Timer().SetTimer(now, FromUnixMilliseconds(date));
+  };
+  _lockedText->SetActive(false);
   switch (line.State()) {
-    case QuestLineState::Upcoming: _timerText->Timer().SetTimer(now, FromUnixMilliseconds(line.StartDate)); break;
+    case QuestLineState::Upcoming: countDownTo(line.StartDate); break;
     case QuestLineState::Open:
-      _timerText->Timer().SetTimer(now, FromUnixMilliseconds(line.EndDate));
+      countDownTo(line.EndDate);
       _joinButton->SetActive(true);
       break;
     case QuestLineState::Active:
-      _timerText->Timer().SetTimer(now, FromUnixMilliseconds(line.EndDate));
+      countDownTo(line.EndDate);
       _viewButton->SetActive(true);
       break;
     case QuestLineState::Ended:
       _timerPanel->SetActive(false);
       _viewButton->SetActive(true);
       break;
-    case QuestLineState::Locked: break;
+    case QuestLineState::Locked:
+      _timerPanel->SetActive(false);
+      _lockedText->SetActive(true);
+      break;
   }
   if (_completedQuestsCounter) _completedQuestsCounter->SetQuestLineId(line.Id);
   if (_missionController->GetCollectibleQuestsFromQuestLine(line.Id) > 0) Highlight();

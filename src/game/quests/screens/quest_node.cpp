@@ -4,6 +4,7 @@
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/audio/i_audio_controller.h"
@@ -44,6 +45,7 @@ CORVANE_COMPONENT(QuestNode);
 
 void QuestNode::Describe(Fields<QuestNode>& f) {
   f("requirementRow", &QuestNode::_requirementRow).Required();
+  f("backgroundImage", &QuestNode::_backgroundImage).Required();
   f("disabledBackground", &QuestNode::_disabledBackground).Required();
   f("restrictionsPanel", &QuestNode::_restrictionsPanel).Required();
   f("highlightedBorder", &QuestNode::_highlightedBorder).Required();
@@ -83,6 +85,10 @@ void QuestNode::Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app
   _ftue = std::move(ftue);
   _rewardFactory = std::move(rewardFactory);
   _bus->Subscribe(this, &QuestNode::OnActiveQuestChanged);
+}
+
+void QuestNode::SetPicture(const engine::Sprite& picture) {
+  if (picture) _backgroundImage->SetSprite(picture);
 }
 
 void QuestNode::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/economy/rewards/reward_element.h"
@@ -17,6 +18,7 @@ namespace corvane::app {
 class IAudioController;
 }
 namespace corvane::engine {
+class Image;
 class LocalizedText;
 class ScrollView;
 }  // namespace corvane::engine
@@ -48,6 +50,7 @@ class QuestNode final : public engine::Component {
 
   void Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int index, int questLineId,
                   std::optional<int> currentActiveIndex);
+  void SetPicture(const engine::Sprite& picture);
   /// The challenge that the go button and the end of the intro fight.
   void CheckAndGoToBattle();
 
@@ -81,6 +84,7 @@ class QuestNode final : public engine::Component {
   Ref<economy::RewardElement::Factory> _rewardFactory;
 
   engine::Template _requirementRow;
+  Ref<engine::Image> _backgroundImage;
   Ref<engine::SceneObject> _disabledBackground;
   Ref<RestrictionsPanel> _restrictionsPanel;
   Ref<engine::SceneObject> _highlightedBorder;
