@@ -22,6 +22,7 @@ CORVANE_COMPONENT(EventCard);
 
 void EventCard::Describe(Fields<EventCard>& f) {
   f("content", &EventCard::_content).Required();
+  f("emptyLook", &EventCard::_emptyLook);
   f("typeLabel", &EventCard::_typeLabel).Required();
   f("sublineLabel", &EventCard::_sublineLabel).Required();
   f("descriptionLabel", &EventCard::_descriptionLabel);
@@ -51,6 +52,7 @@ void EventCard::Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catal
 void EventCard::SetTask(Shared<Task> task) {
   _task = std::move(task);
   _content->SetActive(static_cast<bool>(_task));
+  if (_emptyLook) _emptyLook->SetActive(!_task);
   if (!_task) return;
 
   const MissionDossier dossier = _missions->GetMissionDossier(*_task);

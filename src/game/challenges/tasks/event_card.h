@@ -54,6 +54,8 @@ class EventCard final : public engine::Component {
   Ref<backend::IAccountManagementController> _accounts;
 
   Ref<engine::SceneObject> _content;
+  /// Shown instead while it has no task.
+  Ref<engine::SceneObject> _emptyLook;
   Ref<engine::LocalizedText> _typeLabel;
   Ref<engine::LocalizedText> _sublineLabel;
   Ref<engine::LocalizedText> _descriptionLabel;
