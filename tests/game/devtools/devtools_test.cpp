@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "game/app/analytics/button_click_reporter.h"
 #include "game/app/log/log_controller.h"
+#include "game/app/shell_fixture.h"
 #include "game/app/version_information.h"
 #include "game/devtools/debug_panel.h"
 #include "game/devtools/persistent_counter.h"
@@ -17,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
-#include "game/app/shell_fixture.h"
 #include "support/log_capture.h"
 #include "support/test_project.h"
 
@@ -114,7 +114,8 @@ TEST_F(DevToolsTest, TheCounterWarnsOfARepeatWithinFourSecondsAndKeepsItsCountsA
     Project.Seconds(5);
     counter.Trigger("GS.Events.GET_TASKS");
     EXPECT_EQ(registrations.All.size(), 1u);
-    EXPECT_THAT(log.Texts(LogType::Warning), ElementsAre(HasSubstr("GS.Events.GET_TASKS called in less than 4 seconds.")));
+    EXPECT_THAT(log.Texts(LogType::Warning),
+                ElementsAre(HasSubstr("GS.Events.GET_TASKS called in less than 4 seconds.")));
     EXPECT_THAT(counter.Report(), ElementsAre(HasSubstr("GET_TASKS Total:3 Session:3.")));
     counter.Dispose();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/text.h"
 #include "core/time.h"
@@ -31,6 +32,7 @@
 namespace corvane::quests {
 namespace {
 
+constexpr Logger MapLog("QuestLinesView: ");
 constexpr const char* StagesTerm = "Interface/QuestLines/Stages";
 constexpr const char* MainTag = "MAIN";
 
@@ -199,6 +201,7 @@ void QuestLinesView::SetupQuests(const std::vector<Shared<QuestData>>& quests, c
 
 void QuestLinesView::OnQuestLinesReceived(const QuestUpdatedSignal&) {
   const auto lines = _questService->QuestLines();
+  MapLog.Info("{} quest lines to show", lines.size());
   _questLinesTileManager->Clear();
   SetupQuestLines(lines);
   PopulateTags(lines);
