@@ -60,19 +60,16 @@ void DeveloperConsole::Describe(Fields<DeveloperConsole>& f) {
 
 void DeveloperConsole::Awake() {
   LiveConsole() = Ref<DeveloperConsole>(*this);
-  Log::MessageReceived() += {this, &DeveloperConsole::OnMessage};
   _window->SetActive(false);
 }
 
-void DeveloperConsole::OnDestroy() {
-  Log::MessageReceived().RemoveAll(*this);
-}
-
-void DeveloperConsole::OnMessage(const LogMessage& message) {
+void DeveloperConsole::Keep(const LogMessage& message) {
   auto& history = History();
   history.push_back(message);
   if (history.size() > KeptLines) history.pop_front();
-  if (_window->ActiveSelf()) Refresh();
+  if (const Ref<DeveloperConsole> console = LiveConsole(); console && console->_window->ActiveInHierarchy()) {
+    console->Refresh();
+  }
 }
 
 void DeveloperConsole::SetVisible(bool visible) {
@@ -128,13 +125,16 @@ void DebugConsoleStateSetter::Awake() {
     return;
   }
   _isLive = true;
+  Log::MessageReceived() += {this, [](const LogMessage& message) { DeveloperConsole::Keep(message); }};
   Node().SetName("DebugConsoleStateSetter");
   _console = engine::Instantiate(_consoleTemplate, Node())->GetComponent<DeveloperConsole>();
   DebugConsoleEventManager::OnDebugConsoleStateChanged = {this, &DebugConsoleStateSetter::SetState};
 }
 
 void DebugConsoleStateSetter::OnDestroy() {
-  if (_isLive) DebugConsoleEventManager::OnDebugConsoleStateChanged = {};
+  if (!_isLive) return;
+  DebugConsoleEventManager::OnDebugConsoleStateChanged = {};
+  Log::MessageReceived().RemoveAll(*this);
 }
 
 void DebugConsoleStateSetter::SetState(bool state) {

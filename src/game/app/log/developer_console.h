@@ -48,11 +48,11 @@ class DeveloperConsole final : public engine::Component {
   void Close();
   /// Writes the log to the data folder, then tells `onDone` where.
   void MailLog(Callback<void(const std::string&)> onDone);
+  /// Adds a message to the log that the console shows, which outlasts a restart.
+  static void Keep(const LogMessage& message);
 
  private:
   void Awake() override;
-  void OnDestroy() override;
-  void OnMessage(const LogMessage& message);
   void Refresh();
 
   Shared<platform::PlatformServices> _platform;
