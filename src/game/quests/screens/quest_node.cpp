@@ -285,6 +285,11 @@ Async<> QuestNode::Unlock() {
 }
 
 void QuestNode::ShowQuestDialogue(int questIndex) {
+  // The fight of a single challenge plays the same intro on its way to the formation: it is not shown twice.
+  if (SingleChallengeOf(*_questData)) {
+    CheckAndGoToBattle();
+    return;
+  }
   _bus->Fire(tutorial::DialoguePopupSignal{
       .Messages = _questLineDialogueManager->GetDialoguePopupPayload(_questLineId, questIndex, false),
       .UseFull = true,
