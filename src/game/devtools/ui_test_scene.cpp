@@ -4,9 +4,14 @@
 #include "core/container.h"
 #include "core/log.h"
 #include "core/signal_bus.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/context.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/system.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "game/devtools/test_utils.h"
 
 namespace corvane::devtools {
@@ -16,6 +21,25 @@ class TestSceneInstaller final : public engine::Installer {
  public:
   static void Describe(Fields<TestSceneInstaller>&) {}
   void InstallBindings(Container& container) override { container.Bind<SignalBus>(); }
+};
+
+/// Logs the buttons under every finished touch or click, front first.
+class ForceButtonClickDetector final : public engine::Component {
+ public:
+  static void Describe(Fields<ForceButtonClickDetector>&) {}
+
+  void DetectClick(glm::vec2 position) const {
+    for (const engine::PointerHit& hit : engine::GetSystem<engine::EventSystem>().HitAll(position)) {
+      if (hit.Target && hit.Target->GetComponent<engine::Button>())
+        Log::Warning("BUTTON CLICK: {}", hit.Target->Name());
+    }
+  }
+
+ private:
+  void Update() override {
+    const engine::Input& input = engine::GetSystem<engine::EventSystem>().Polled();
+    if (input.WasPointerReleased() && !input.WasPointerPressed()) DetectClick(input.PointerPosition());
+  }
 };
 
 /// Counts the presses of the scene's button.
@@ -61,6 +85,7 @@ class UiTestScript final : public engine::Component {
 }  // namespace
 
 CORVANE_COMPONENT(TestSceneInstaller);
+CORVANE_COMPONENT(ForceButtonClickDetector);
 CORVANE_COMPONENT(TestCounter);
 CORVANE_COMPONENT(UiTestScript);
 
