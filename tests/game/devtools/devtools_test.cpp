@@ -13,6 +13,7 @@
 #include "game/devtools/debug_panel.h"
 #include "game/devtools/persistent_counter.h"
 #include "game/devtools/request_breaker.h"
+#include "game/devtools/testing_panels.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/files.h"
@@ -189,6 +190,24 @@ TEST_F(DevToolsTest, TheLogControllerKeepsTheConsolesSwitchAndWritesTheTrailOfCl
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front().first, "VERSION");
   EXPECT_EQ(lines.front().second, "v.0.0.0.0 - Default");
+}
+
+TEST_F(DevToolsTest, TheTutorialsStateViewerKeepsEveryHookButEmptyNewestFirst) {
+  test::FakeTutorial tutorial;
+  tutorial.InProgress = true;
+  const FTUE_State_Viewer viewer(tutorial, Project.Bus());
+  EXPECT_FALSE(viewer.Complete());
+  using tutorial::TutorialHooks;
+  for (const TutorialHooks hook :
+       {TutorialHooks::Quest_Viewed, TutorialHooks::Empty, TutorialHooks::QuestLines_Loaded}) {
+    Project.Bus().Fire(tutorial::TutorialSignal{hook});
+  }
+  EXPECT_THAT(viewer.Hooks(), ElementsAre(TutorialHooks::QuestLines_Loaded, TutorialHooks::Quest_Viewed));
+  EXPECT_EQ(viewer.LastHook(), TutorialHooks::QuestLines_Loaded);
+  tutorial.OnChangedTutorialStep(tutorial::ETutorialState::Quests);
+  tutorial.OnTutorialCompleted();
+  EXPECT_EQ(viewer.State(), tutorial::ETutorialState::Quests);
+  EXPECT_TRUE(viewer.Complete());
 }
 
 }  // namespace
