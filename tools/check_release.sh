@@ -41,7 +41,7 @@ for program in "${release[@]}"; do
   found=$(count "$program")
   if ((found > 0)); then
     echo "$program: a release build that holds $found symbols of the developer tools:" >&2
-    "$nm" -C --defined-only "$program" | grep -E "$pattern" | head -5 >&2
+    "$nm" -C --defined-only "$program" | grep -E "$pattern" | head -5 >&2 || true
     status=1
   fi
 done
