@@ -91,11 +91,6 @@ class QuestLinesView::QuestNodeDecorator final : public Object, public ui::IUseG
   engine::Sprite _picture;
 };
 
-void QuestLinesView::LinePicture::Describe(Fields<LinePicture>& f) {
-  f("line", &LinePicture::Line);
-  f("sprite", &LinePicture::Sprite);
-}
-
 void QuestLinesView::Describe(Fields<QuestLinesView>& f) {
   f.Base<BaseView>();
   f("questLinesTileManager", &QuestLinesView::_questLinesTileManager).Required();
@@ -292,8 +287,7 @@ void QuestLinesView::MoveTutorialHighlight(engine::RectTransform& onto) {
 }
 
 engine::Sprite QuestLinesView::PictureOf(const QuestLineData& line) const {
-  const auto found = std::ranges::find(_pictures, line.LocalizationId(), &LinePicture::Line);
-  return found != _pictures.end() ? found->Sprite : engine::Sprite();
+  return PictureOfLine(_pictures, line.LocalizationId());
 }
 
 void QuestLineNode::Describe(Fields<QuestLineNode>& f) {

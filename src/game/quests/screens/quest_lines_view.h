@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/quests/model/quest_line.h"
+#include "game/quests/screens/line_pictures.h"
 #include "game/ui/menu/menu_tile_manager.h"
 
 namespace corvane::data {
@@ -101,13 +102,6 @@ class QuestLinesView final : public app::BaseView {
   bool ShowsQuests() const { return _questLinesNotInMain; }
 
  private:
-  struct LinePicture {
-    static void Describe(Fields<LinePicture>& f);
-
-    std::string Line;
-    engine::Sprite Sprite;
-  };
-
   class QuestLineNodeDecorator;
   class QuestNodeDecorator;
 

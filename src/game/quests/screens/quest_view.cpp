@@ -43,11 +43,6 @@ std::string BattleCounter() {
 
 CORVANE_COMPONENT(QuestView);
 
-void QuestView::LinePicture::Describe(Fields<LinePicture>& f) {
-  f("line", &LinePicture::Line);
-  f("sprite", &LinePicture::Sprite);
-}
-
 void QuestView::Describe(Fields<QuestView>& f) {
   f.Base<BaseView>();
   f("questLinesPanel", &QuestView::_questLinesPanel).Required();
@@ -175,8 +170,7 @@ Async<> QuestView::SetDiff(Difficulty difficulty) {
 }
 
 engine::Sprite QuestView::PictureOf(const QuestLineTileData& line) const {
-  const auto found = std::ranges::find(_pictures, line.LocalizationId, &LinePicture::Line);
-  return found != _pictures.end() ? found->Sprite : engine::Sprite();
+  return PictureOfLine(_pictures, line.LocalizationId);
 }
 
 void QuestView::EnterQuestLine(const QuestLineTileData& line) {

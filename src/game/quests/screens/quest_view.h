@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/base_view.h"
+#include "game/quests/screens/line_pictures.h"
 #include "game/quests/service/i_quest_service.h"
 
 namespace corvane::app {
@@ -50,13 +51,6 @@ class QuestView final : public app::BaseView {
   engine::Sprite PictureOf(const QuestLineTileData& line) const;
 
  private:
-  struct LinePicture {
-    static void Describe(Fields<LinePicture>& f);
-
-    std::string Line;
-    engine::Sprite Sprite;
-  };
-
   void OnLoad(const app::ViewData& data) override;
   void OnDispose() override;
   Async<> LoadFrom(QuestViewOnLoadParams params);
