@@ -20,7 +20,7 @@ struct DevelopmentScreen {
 inline constexpr std::array DevelopmentScreens{
     DevelopmentScreen{"Quest map", app::States::None, "quests/quest_map"},
     DevelopmentScreen{"Tasks", app::States::None, "tasks/task_screen"},
-    DevelopmentScreen{"Equipment", app::States::None, "guards/equipment_screen"},
+    DevelopmentScreen{"Equipment", app::States::Hangar, ""},
     DevelopmentScreen{"Leaderboard", app::States::Top25, ""},
     DevelopmentScreen{"Update client", app::States::UpdateClient, ""},
     DevelopmentScreen{"Update packages", app::States::UpdatePackages, ""},
