@@ -62,13 +62,17 @@ void NewsService::Initialize() {
   if (_languageSource) return NewsLog.Info("Already Initialized");
   _characterController.OnCharacterChanged += {this, &NewsService::OnCharacterChanged};
   engine::Localization& localization = engine::Localization::Get();
-  _languageSource = localization.FindSource(SourceName);
+  _languageSource = FindNewsSource();
   if (!_languageSource) return NewsLog.Warning("no source found");
   backend::ScriptMessage_inboxMessage::Listener() += {this, &NewsService::OnInboxMessageReceived};
   _languageSource->Updated += {this, &NewsService::OnLocaUpdated};
   localization.Localized += {this, &NewsService::OnLocalized};
   // The first localize event has passed before the services exist.
   BuildData().Forget();
+}
+
+Ref<engine::TermSource> NewsService::FindNewsSource() const {
+  return engine::Localization::Get().FindSource(SourceName);
 }
 
 void NewsService::Dispose() {

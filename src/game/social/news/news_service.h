@@ -36,7 +36,7 @@ class TimeGateService;
 /// Reads the articles of the news term source, lists those whose time window is open, keeps what each character has
 /// read in the preferences, and puts the inbox's unclaimed rewards at the head of the news. The lists are rebuilt when
 /// the language or the source changes, one build after the other. A service of the container; main thread.
-class NewsService final : public Object, public INewsService {
+class NewsService : public Object, public INewsService {
  public:
   /// The folder of assets/terms that holds the articles.
   static constexpr std::string_view SourceName = "news";
@@ -73,6 +73,10 @@ class NewsService final : public Object, public INewsService {
 
   /// Starts a build now, unless one finished within the last frames. Builds never overlap: a second one waits.
   Async<> BuildData();
+
+ protected:
+  /// The loaded term source of that name.
+  virtual Ref<engine::TermSource> FindNewsSource() const;
 
  private:
   struct Group {
