@@ -1,3 +1,4 @@
+#include "game/social/news/news_popup_signal.h"
 #include "game/social/news/news_service.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +95,7 @@ constexpr std::string_view Articles =
     "News/a/Name,Alpha,Alpha\n"
     "News/a/Order,2,2\n"
     "News/a/Content/1,Hello,Hallo\n"
+    "News/a/ShowPopup,true,true\n"
     "News/broken/Name,Broken,Kaputt\n"
     "News/broken/Content/one,x,x\n"
     "News/later/Name,Later,Später\n"
@@ -104,6 +106,7 @@ constexpr std::string_view Articles =
     "News/b/Content/1,Hi,Hi\n"
     "Events/e/Name,Raid,Angriff\n"
     "Events/e/Content/1,Go,Los\n"
+    "Events/e/ShowPopup, TRUE ,true\n"
     "Misc/m/Name,Not news,Keine\n";
 
 constexpr std::string_view RewardMessage = R"({"messageID": "@", "messageJSON": {"data": {"type": "reward",
@@ -258,6 +261,17 @@ TEST_F(NewsServiceTest, AClaimLeavesTheListOnlyWhenTheBackendAgrees) {
   EXPECT_THAT(Ids(Service().NewsEntries()), ElementsAre("News/b", "News/a"));
   EXPECT_EQ(Service().UnreadNews(), 2);
   EXPECT_EQ(rewards.Shown, 1);
+}
+
+TEST_F(NewsServiceTest, ThePopupShowsTheLowestOrderOfTheListsFirstAndOnlyUntilItIsRead) {
+  Heard<social::NewsPopupSignal> popups{bus};
+  LoadImages();
+  EXPECT_TRUE(Service().ShowNewsPopups({}));
+  ASSERT_EQ(popups.All.size(), 1u);
+  EXPECT_EQ(popups.All[0].NewsBase->Id, "Events/e");
+  Service().MarkAsRead(popups.All[0].NewsBase);
+  // The unread news article does not stand in for it.
+  EXPECT_FALSE(Service().ShowNewsPopups({}));
 }
 
 TEST_F(NewsServiceTest, TheTimeGateReadsTheWebClockOnceForQueriesThatWait) {
