@@ -373,6 +373,7 @@ Async<> NewsContent::AddContent(Shared<Content> block, Shared<NewsBase> news) {
 
 void NewsDetails::Describe(Fields<NewsDetails>& f) {
   f("illustration", &NewsDetails::_illustration).Required();
+  f("date", &NewsDetails::_date);
   f("newsContent", &NewsDetails::_newsContent).Required();
   f("canvasGroup", &NewsDetails::_canvasGroup).Required();
 }
@@ -383,6 +384,7 @@ void NewsDetails::Construct(Ref<NewsService> news) {
 
 Async<> NewsDetails::SetData(Shared<NewsBase> news) {
   if (!_default) _default = _illustration->GetSprite();
+  if (_date) _date->SetText(news->Date);
   const engine::Sprite sprite = co_await _news->GetIllustrations(news);
   _illustration->SetSprite(sprite ? sprite : _default);
   co_await _newsContent->SetData(news);

@@ -218,6 +218,8 @@ class NewsDetails final : public engine::Component {
  private:
   Ref<NewsService> _news;
   Ref<engine::Image> _illustration;
+  /// Optional: the day the article names.
+  Ref<engine::Label> _date;
   Ref<NewsContent> _newsContent;
   Ref<engine::CanvasGroup> _canvasGroup;
   engine::Sprite _default;
