@@ -18,35 +18,6 @@ using social::INewsService;
 using social::NewsBase;
 using testing::ElementsAre;
 
-/// The moments of "EventTimestamps"; not initialised until the test says so.
-class Moments final : public Object, public data::ICloudSyncController {
- public:
-  void Add(std::optional<std::string> studioId, Instant at) {
-    auto document = std::make_shared<social::EventTimestamps>();
-    document->StudioId = std::move(studioId);
-    document->DateInMillisecondsSinceUnixEpoch = ToUnixMilliseconds(at);
-    _documents.push_back(std::move(document));
-  }
-
-  bool Initialized = true;
-  bool IsInitialized() const override { return Initialized; }
-  bool IsInitializing() const override { return false; }
-  bool IsBlocking() const override { return true; }
-  Async<bool> InitializeAsync() override { return Async<bool>::Completed(true); }
-  void Sync(std::string_view) override {}
-  void Sync(std::vector<data::MetaCollectionVersion>) override {}
-  Async<> SyncLogList(data::MetaList) override { return {}; }
-
- private:
-  std::int64_t VersionOf(std::string_view) const override { return 1; }
-  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view) const override { return _documents; }
-  void OnQueryMissed(std::string_view) override {}
-  void Watch(std::string_view, Callback<void()>) override {}
-  void Unwatch(std::string_view, const Callback<void()>&) override {}
-
-  std::vector<std::shared_ptr<void>> _documents;
-};
-
 /// A web clock that answers as the test has set it.
 class ScriptedGate final : public social::TimeGateService {
  public:
@@ -112,28 +83,40 @@ constexpr std::string_view Articles =
 constexpr std::string_view RewardMessage = R"({"messageID": "@", "messageJSON": {"data": {"type": "reward",
     "title": "Gift @", "message": "Take it", "rewardID": "r-@", "rewardList": []}}})";
 
-class NewsServiceTest : public AccountFixture {
+/// What the services under test need before the fixture's container starts.
+struct NewsParts {
+  platform::TemporaryFolder terms;
+  Rewards rewards;
+};
+
+class NewsServiceTest : protected NewsParts, public AccountFixture {
  protected:
-  NewsServiceTest() {
-    platform::WriteFileAtomically(terms / "news.csv", Articles);
-    TestNews::Source = engine::Localization::Get().AddSource("test-news", terms.Path());
-    moments.Add("next_week", engine.Clock.Now() + std::chrono::days(7));
-    moments.Add(std::nullopt, engine.Clock.Now() + std::chrono::days(700));
-    news->BindInstance(moments).As<data::ICloudSyncController>();
-    news->BindInstance(rewards).As<backend::ITransactionController>();
-    news->Bind<ScriptedGate>().As<ScriptedGate, social::TimeGateService>();
-    news->Bind<TestNews>().As<social::NewsService, INewsService, IInitializable, IDisposable>();
-    // The first build begins at the start, and waits for the synced data.
-    moments.Initialized = false;
-    news->Start();
-  }
-  ~NewsServiceTest() override {
-    news->Dispose();
-    news.Reset();
+  NewsServiceTest()
+      : AccountFixture([parts = static_cast<NewsParts*>(this)](Container& services, LevelDocuments& documents) {
+          Install(services, documents, *parts);
+        }) {
+    AddMoment("next_week", engine.Clock.Now() + std::chrono::days(7));
+    AddMoment(std::nullopt, engine.Clock.Now() + std::chrono::days(700));
   }
 
-  social::NewsService& Service() { return *news->Resolve<social::NewsService>(); }
-  ScriptedGate& Gate() { return *news->Resolve<ScriptedGate>(); }
+  static void Install(Container& services, LevelDocuments& documents, NewsParts& parts) {
+    platform::WriteFileAtomically(parts.terms / "news.csv", Articles);
+    TestNews::Source = engine::Localization::Get().AddSource("test-news", parts.terms.Path());
+    services.BindInstance(parts.rewards).As<backend::ITransactionController>();
+    services.Bind<ScriptedGate>().As<ScriptedGate, social::TimeGateService>();
+    services.Bind<TestNews>().As<social::NewsService, INewsService, IInitializable, IDisposable>();
+    // The first build begins at the start, and waits for the synced data.
+    documents.Initialized = false;
+  }
+  void AddMoment(std::optional<std::string> studioId, Instant at) {
+    auto document = std::make_shared<social::EventTimestamps>();
+    document->StudioId = std::move(studioId);
+    document->DateInMillisecondsSinceUnixEpoch = ToUnixMilliseconds(at);
+    levels.AddDocument(std::string(social::EventTimestampsCache::Name), std::move(document));
+  }
+
+  social::NewsService& Service() { return *container->Resolve<social::NewsService>(); }
+  ScriptedGate& Gate() { return *container->Resolve<ScriptedGate>(); }
 
   std::vector<std::string> Ids(const INewsService::Entries& list) {
     std::vector<std::string> ids;
@@ -162,10 +145,7 @@ class NewsServiceTest : public AccountFixture {
     Frames(30);
   }
 
-  platform::TemporaryFolder terms;
-  Moments moments;
-  Rewards rewards;
-  Owned<Container> news = MakeOwned<Container>(Ref<Container>(*container));
+  SyncedDocuments& moments = levels;
 };
 
 TEST_F(NewsServiceTest, ListsTheOpenArticlesByOrderAndLeavesOutOneThatDoesNotRead) {
