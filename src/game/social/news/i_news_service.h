@@ -43,6 +43,8 @@ class INewsService : public IInitializable, public IDisposable {
 
   /// The lists or their counts have changed.
   Event<> OnNewsChanged;
+  /// An entry has been read, which changes a count but no list.
+  Event<> OnNewsRead;
 };
 
 }  // namespace corvane::social

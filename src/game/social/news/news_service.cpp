@@ -237,6 +237,7 @@ bool NewsService::MarkAsRead(const Shared<NewsBase>& news) {
     break;
   }
   StoreReadNews();
+  OnNewsRead();
   return true;
 }
 

@@ -11,7 +11,10 @@ class UnreadNewsCounter final : public ui::NotificationCounter {
   int Value() const override { return _news ? _news->UnreadMessages() : 0; }
 
  private:
-  void OnInitialize() override { _news->OnNewsChanged += {this, &NotificationCounter::CheckValues}; }
+  void OnInitialize() override {
+    _news->OnNewsChanged += {this, &NotificationCounter::CheckValues};
+    _news->OnNewsRead += {this, &NotificationCounter::CheckValues};
+  }
 
   Ref<INewsService> _news;
 };
