@@ -156,6 +156,11 @@ void Window::StartTextInput(const Rect& field) {
   SDL_StartTextInput();
 }
 
+bool Window::HasScreenKeyboard() const {
+  if (_screenKeyboard) return *_screenKeyboard;
+  return !IsHeadless() && SDL_HasScreenKeyboardSupport() == SDL_TRUE;
+}
+
 void Window::StopTextInput() {
   _textInput = false;
   if (!IsHeadless()) SDL_StopTextInput();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ class Window {
   void StartTextInput(const Rect& field);
   void StopTextInput();
   bool IsTextInputActive() const { return _textInput; }
+  /// Whether text input brings up a keyboard on the screen, which may cover the field. A test may say so.
+  bool HasScreenKeyboard() const;
+  void SetHasScreenKeyboard(std::optional<bool> has) { _screenKeyboard = has; }
 
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
@@ -81,6 +85,7 @@ class Window {
   std::unique_ptr<Native> _native;
   std::vector<InputEvent> _posted;
   std::string _headlessClipboard;
+  std::optional<bool> _screenKeyboard;
   bool _textInput = false;
 };
 

@@ -125,6 +125,14 @@ void Selectable::ShowEmphasis() {
   GetRect().SetEmphasis(emphasis);
 }
 
+void Selectable::SetSpriteSwap(const SpriteSwap& sprites) {
+  _highlightedSprite = sprites.Highlighted;
+  _pressedSprite = sprites.Pressed;
+  _selectedSprite = sprites.Selected;
+  _disabledSprite = sprites.Disabled;
+  DoStateTransition(_shown, true);
+}
+
 void Selectable::DoStateTransition(SelectionState state, bool) {
   // A group locks its screen while that slides or waits, which must not make every control on it flash.
   _greyed = !_interactable && _greysWhenDisabled && !_disabledSprite && TakesPresses();

@@ -34,6 +34,12 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
   /// Shows the current state, if it is not the one shown.
   void RefreshState();
 
+  /// The sprites that the target image shows in the other states; empty ones keep its own.
+  struct SpriteSwap {
+    Sprite Highlighted, Pressed, Selected, Disabled;
+  };
+  void SetSpriteSwap(const SpriteSwap& sprites);
+
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void OnPointerDown(const PointerEvent& event) override;

@@ -13,6 +13,12 @@ void EventTimestamps::Describe(Fields<EventTimestamps>& f) {
   f("lastUpdated", &EventTimestamps::LastUpdated);
 }
 
+const EventTimestamps* FindMoment(std::span<const Shared<EventTimestamps>> timestamps, std::string_view eventId) {
+  for (const Shared<EventTimestamps>& moment : timestamps)
+    if (moment && moment->StudioId && eventId.ends_with(*moment->StudioId)) return moment.Get();
+  return nullptr;
+}
+
 void EventsCalender::Describe(Fields<EventsCalender>& f) {
   f.Base<data::ISyncType>();
   f("date", &EventsCalender::Date);

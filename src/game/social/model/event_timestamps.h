@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/fields_fwd.h"
+#include "core/shared.h"
 #include "game/data/model/sync_type.h"
 
 namespace corvane::social {
@@ -13,11 +17,15 @@ struct EventTimestamps : data::ISyncType {
   static void Describe(Fields<EventTimestamps>& f);
 
   std::int64_t EventTimestampId = 0;
-  std::string StudioId;
+  /// The event id by which texts name this moment. A document without one matches nothing.
+  std::optional<std::string> StudioId;
   std::int64_t DateInMillisecondsSinceUnixEpoch = 0;
   std::int64_t CreatedAt = 0;
   std::int64_t LastUpdated = 0;
 };
+
+/// The first document whose studio id ends `eventId`, in list order; null when none does.
+const EventTimestamps* FindMoment(std::span<const Shared<EventTimestamps>> timestamps, std::string_view eventId);
 
 /// A document of "EventsCalender".
 struct EventsCalender : data::ISyncType {

@@ -2,6 +2,7 @@
 
 #include "core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
 
@@ -81,11 +82,37 @@ class TraceAroundParent final : public UiComponent {
   float _travelled = 0;
 };
 
+/// Slides the texture of its model's surface, `scrollSpeed` times `scrollDirection` a second.
+class ScrollingTexture final : public Component {
+ public:
+  using Requires = Components<ModelRenderer>;
+  static void Describe(Fields<ScrollingTexture>& f) {
+    f("scrollDirection", &ScrollingTexture::_scrollDirection);
+    f("scrollSpeed", &ScrollingTexture::_scrollSpeed);
+  }
+
+ private:
+  void Start() override {
+    Surface().TextureOffset = glm::vec2(0);
+    _currentOffset = Surface().TextureOffset;
+  }
+  void Update() override {
+    _currentOffset += _scrollDirection * _scrollSpeed * Time::Delta();
+    Surface().TextureOffset = _currentOffset;
+  }
+  Material& Surface() { return GetComponent<ModelRenderer>()->GetMaterial(); }
+
+  glm::vec2 _scrollDirection{1, 0};
+  float _scrollSpeed = 0.1f;
+  glm::vec2 _currentOffset{0};
+};
+
 }  // namespace
 
 CORVANE_COMPONENT(PingPongCanvasGroupAlpha);
 CORVANE_COMPONENT(SimpleRotator);
 CORVANE_COMPONENT(Billboard);
 CORVANE_COMPONENT(TraceAroundParent);
+CORVANE_COMPONENT(ScrollingTexture);
 
 }  // namespace corvane::ui

@@ -7,10 +7,21 @@
 
 namespace corvane::engine {
 class Button;
+class Image;
 class LayoutElement;
 }  // namespace corvane::engine
 
 namespace corvane::ui {
+
+/// The faces of a button, for one that does not wear a theme's style: `<backgroundSprites active="Interface[a]"
+/// highlighted="Interface[b]" disabled="Interface[c]"/>`.
+struct ButtonBackgroundSprites {
+  static void Describe(Fields<ButtonBackgroundSprites>& f);
+
+  engine::Sprite ActiveSprite;
+  engine::Sprite HighlightedSprite;
+  engine::Sprite DisabledSprite;
+};
 
 /// Keeps a button's look in line with a few settings: `<TextButton with="ButtonMeta" isWithText="false"/>`. It finds
 /// the button on its object and the parts "icon" and "label"; any of them may be missing.
@@ -31,7 +42,12 @@ class ButtonMeta final : public engine::Component {
  private:
   void Start() override { UpdateEverything(); }
   void UpdateSize();
+  void UpdateBackground();
 
+  /// By default the button's own image.
+  Ref<engine::Image> _backgroundImage;
+  ButtonBackgroundSprites _backgroundSprites;
+  bool _usesCustomBackgroundSprites = false;
   Ref<engine::SceneObject> _icon;
   Ref<engine::SceneObject> _label;
   engine::AudioClipPtr _clickSound;

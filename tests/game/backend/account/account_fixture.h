@@ -18,17 +18,15 @@
 
 namespace corvane::test {
 
-/// Answers every query with the level table.
-class LevelDocuments final : public Object, public data::ICloudSyncController {
+/// Answers the queries of each collection with the documents that the test adds to it.
+class SyncedDocuments : public Object, public data::ICloudSyncController {
  public:
-  void Add(int level, std::int64_t xp) {
-    auto document = std::make_shared<backend::LevelRequirements>();
-    document->Level = level;
-    document->XpRequired = xp;
-    _documents.push_back(std::move(document));
+  void AddDocument(const std::string& collection, std::shared_ptr<void> document) {
+    _documents[collection].push_back(std::move(document));
   }
 
-  bool IsInitialized() const override { return true; }
+  bool Initialized = true;
+  bool IsInitialized() const override { return Initialized; }
   bool IsInitializing() const override { return false; }
   bool IsBlocking() const override { return true; }
   Async<bool> InitializeAsync() override { return Async<bool>::Completed(true); }
@@ -38,18 +36,33 @@ class LevelDocuments final : public Object, public data::ICloudSyncController {
 
  private:
   std::int64_t VersionOf(std::string_view) const override { return 1; }
-  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view) const override { return _documents; }
+  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override {
+    const auto found = _documents.find(name);
+    return found == _documents.end() ? std::span<const std::shared_ptr<void>>() : found->second;
+  }
   void OnQueryMissed(std::string_view) override {}
   void Watch(std::string_view, Callback<void()>) override {}
   void Unwatch(std::string_view, const Callback<void()>&) override {}
 
-  std::vector<std::shared_ptr<void>> _documents;
+  std::map<std::string, std::vector<std::shared_ptr<void>>, std::less<>> _documents;
+};
+
+/// The level table.
+class LevelDocuments : public SyncedDocuments {
+ public:
+  void Add(int level, std::int64_t xp) {
+    auto document = std::make_shared<backend::LevelRequirements>();
+    document->Level = level;
+    document->XpRequired = xp;
+    AddDocument("LevelRequirements", std::move(document));
+  }
 };
 
 /// The account's services over a `ScriptedBackend`.
 class AccountFixture : public testing::Test, public Object {
  protected:
-  AccountFixture() {
+  /// `install` binds further services before the container starts.
+  explicit AccountFixture(std::function<void(Container&, LevelDocuments&)> install = {}) {
     using namespace backend;
     services->ConnectBackendThrough(server);
     container->BindValue(services);
@@ -61,6 +74,7 @@ class AccountFixture : public testing::Test, public Object {
     container->Bind<AuthenticationController>().As<IAuthenticationController, IInitializable>();
     container->Bind<AccountManagementController>().As<IAccountManagementController, IInitializable>();
     container->Bind<CharacterController>().As<ICharacterController, IInitializable, IDisposable>();
+    if (install) install(*container, levels);
     container->Start();
     Frames();
   }
