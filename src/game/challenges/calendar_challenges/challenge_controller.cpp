@@ -70,8 +70,8 @@ ChallengeController::ChallengeController(backend::IGS_CalendarChallengeModule& m
                                          items::IInventoryController& inventory, items::LootDropTableService& loot,
                                          economy::IRewardAssetService& rewardAssets,
                                          backend::ITransactionController& transactions,
-                                         Lazy<app::IStateMachineController> screens, data::UiAssetService& uiAssets,
-                                         SignalBus& bus)
+                                         Lazy<app::IStateMachineController> screens,
+                                         Lazy<data::UiAssetService> uiAssets, SignalBus& bus)
     : _module(module),
       _sync(sync),
       _battles(std::move(battles)),
@@ -81,7 +81,7 @@ ChallengeController::ChallengeController(backend::IGS_CalendarChallengeModule& m
       _rewardAssets(rewardAssets),
       _transactions(transactions),
       _screens(std::move(screens)),
-      _uiAssets(uiAssets),
+      _uiAssets(std::move(uiAssets)),
       _bus(bus) {
   _inventory.Subscribe(*this);
   bus.Subscribe<Shared<backend::SyncPlayerStateResponse>>({this, &ChallengeController::OnPlayerStateSynced});
@@ -240,7 +240,7 @@ Async<engine::Sprite> ChallengeController::LoadEventIcon(std::string key, Shared
   const auto name = engine::Localization::Get().Find("Challenges/" + key);
   if (!name || name->empty()) co_return engine::Sprite{};
   engine::Sprite icon =
-      engine::Assets().HasSprite(*name) ? co_await engine::Assets().LoadSprite(*name) : _uiAssets.GetShopIcon(*name);
+      engine::Assets().HasSprite(*name) ? co_await engine::Assets().LoadSprite(*name) : _uiAssets->GetShopIcon(*name);
   if (icon) caches->EventIcons[key] = icon;
   co_return icon;
 }

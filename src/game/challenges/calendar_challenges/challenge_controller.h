@@ -50,7 +50,7 @@ class ChallengeController final : public Object, public IChallengeController, pu
                       Lazy<battle::IBattleController> battles, backend::ICharacterController& character,
                       items::IInventoryController& inventory, items::LootDropTableService& loot,
                       economy::IRewardAssetService& rewardAssets, backend::ITransactionController& transactions,
-                      Lazy<app::IStateMachineController> screens, data::UiAssetService& uiAssets, SignalBus& bus);
+                      Lazy<app::IStateMachineController> screens, Lazy<data::UiAssetService> uiAssets, SignalBus& bus);
   ~ChallengeController() override;
 
   bool IsInitialized() const override { return _isInitialized; }
@@ -108,7 +108,7 @@ class ChallengeController final : public Object, public IChallengeController, pu
   economy::IRewardAssetService& _rewardAssets;
   backend::ITransactionController& _transactions;
   Lazy<app::IStateMachineController> _screens;
-  data::UiAssetService& _uiAssets;
+  Lazy<data::UiAssetService> _uiAssets;
   SignalBus& _bus;
 
   std::vector<Shared<CalendarChallenge>> _challenges;
