@@ -18,6 +18,7 @@
 #include "game/items/loot_drop_table_service.h"
 #include "game/quests/screens/loot_limit_panel.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::challenges {
@@ -120,6 +121,10 @@ void ChallengePanel::Refresh() {
   const int usesLeft = _lootService->GetDropTableUsesLeft(stage.GroupCounterName);
   const bool playable = usesLeft >= 1 || _lootService->GetDropTableResetsLeft(stage.GroupCounterName) >= 1;
   _battleButton->SetInteractable(playable);
+  // The amber button is the first win's; a stage that has stars is fought again as a plain one.
+  if (const auto kelmar = _battleButton->GetComponent<ui::KelmarButton>()) {
+    kelmar->ChangeStyle(ui::ButtonStyle::Named(stage.Stars == 0 ? "action" : "plain"));
+  }
   _autoWinButton->SetInteractable(playable && stage.Stars == StarsForAutoWin);
   _unlockButton->SetInteractable(met && !stage.Unlocked);
 
