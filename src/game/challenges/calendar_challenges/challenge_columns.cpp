@@ -56,12 +56,6 @@ void ChallengeContainerColumn::Initialize(const VisualData& column) {
   }
 }
 
-void ChallengeContainerColumn::Refresh() {
-  for (const auto& entry : _entries) {
-    if (entry->IsActiveAndEnabled()) entry->Refresh();
-  }
-}
-
 void ChallengeContainerListView::Describe(Fields<ChallengeContainerListView>& f) {
   f.Base<RecyclingList>();
 }
@@ -73,13 +67,8 @@ void ChallengeContainerListView::Awake() {
 
 void ChallengeContainerListView::SetColumns(const std::vector<ChallengeContainerColumn::VisualData>* columns) {
   _visualsList = columns;
-  SetRowCount(columns ? static_cast<int>(columns->size()) : 0);
-}
-
-void ChallengeContainerListView::RefreshVisible() {
-  for (int row = 0; row < RowCount(); ++row) {
-    if (const auto item = GetRowItem(row)) static_cast<ChallengeContainerColumn&>(*item).Refresh();
-  }
+  // The columns may be new with the same count: each row is filled again, where the player has scrolled to.
+  SetRowCountInPlace(columns ? static_cast<int>(columns->size()) : 0);
 }
 
 void ChallengeContainerListView::InitItemCallback(engine::RecyclingListItem& item, int row) {

@@ -36,8 +36,6 @@ class ChallengeContainerColumn final : public engine::RecyclingListItem {
 
   static void Describe(Fields<ChallengeContainerColumn>& f);
   void Initialize(const VisualData& column);
-  /// Draws the cards again from the records that they hold.
-  void Refresh();
 
  private:
   Ref<ChallengeDayContainer> _day;
@@ -51,7 +49,6 @@ class ChallengeContainerListView final : public ui::HorizontalRecyclingListView 
   static void Describe(Fields<ChallengeContainerListView>& f);
 
   void SetColumns(const std::vector<ChallengeContainerColumn::VisualData>* columns);
-  void RefreshVisible();
 
  protected:
   void Awake() override;

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/text.h"
+#include "core/time.h"
 #include "core/waits.h"
 #include "engine/assets/catalogue.h"
 #include "engine/text/localization.h"
@@ -22,6 +23,7 @@
 #include "game/economy/rewards/i_reward_asset_service.h"
 #include "game/items/item_collections.h"
 #include "game/items/loot_drop_table_service.h"
+#include "game/ui/kelmar_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::challenges {
@@ -84,6 +86,8 @@ ChallengeController::ChallengeController(backend::IGS_CalendarChallengeModule& m
       _uiAssets(std::move(uiAssets)),
       _bus(bus) {
   _inventory.Subscribe(*this);
+  _midnight = MakeOwned<ui::KelmarTimer>();
+  _midnight->OnTimerComplete += {this, [this] { GetCalendarChallenges().Forget(); }};
   bus.Subscribe<Shared<backend::SyncPlayerStateResponse>>({this, &ChallengeController::OnPlayerStateSynced});
 }
 
@@ -110,13 +114,21 @@ Async<bool> ChallengeController::InitializeAsync() {
 }
 
 Async<> ChallengeController::GetCalendarChallenges() {
+  ChallengeLog.Info("GetCalendarChallenges");
   const auto answer = co_await _module.GetCalendarChallenges();
   if (answer.Error) {
     ChallengeLog.Error("{}", answer.Error->Code);
     co_return;
   }
   _response = answer.Data;
+  FetchAtMidnight();
   BuildInterfaceData().Forget();
+}
+
+void ChallengeController::FetchAtMidnight() {
+  const Instant now = Time::Now();
+  const Instant midnight = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+  _midnight->SetTimer(now, midnight);
 }
 
 void ChallengeController::SyncState(const Shared<CalendarChallengeDetails>& details) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/object.h"
+#include "core/owned.h"
 #include "game/battle/flow/model/battle_responses.h"
 #include "game/challenges/i_challenge_controller.h"
 #include "game/challenges/model/calendar_responses.h"
@@ -35,6 +36,9 @@ class LootDropTableService;
 }
 namespace corvane::app {
 class IStateMachineController;
+}
+namespace corvane::ui {
+class KelmarTimer;
 }
 
 namespace corvane::challenges {
@@ -98,6 +102,8 @@ class ChallengeController final : public Object, public IChallengeController, pu
   CalendarChallengeStatus* StatusOf(std::int64_t calendarId) const;
   void RebuildInventoryIds();
   void OnPlayerStateSynced(const Shared<backend::SyncPlayerStateResponse>& response);
+  /// The ladders change at midnight (UTC), when the cards of later days count down to.
+  void FetchAtMidnight();
 
   backend::IGS_CalendarChallengeModule& _module;
   data::ICloudSyncController& _sync;
@@ -113,6 +119,7 @@ class ChallengeController final : public Object, public IChallengeController, pu
 
   std::vector<Shared<CalendarChallenge>> _challenges;
   std::vector<Shared<items::LootTableDropTable>> _dropTables;
+  Owned<ui::KelmarTimer> _midnight;
   Shared<GetCalendarChallengesResponse> _response;
   Shared<Cards> _cards;
   /// Each build counts up, and one that finds itself overtaken gives way.

@@ -205,6 +205,8 @@ void ChallengePanelListView::Awake() {
 
 void ChallengePanelListView::SetVisualData(Shared<ChallengeCardData> card) {
   _visualsData = std::move(card);
+  // Another card of as many stages fills every row anew too.
+  SetRowCount(0);
   SetRowCount(_visualsData ? _visualsData->Count() : 0);
   if (_visualsData) {
     _lootLimitPanel->ChangeTable(_visualsData->table);
