@@ -30,6 +30,14 @@ namespace corvane::challenges {
 namespace {
 
 constexpr Logger ChallengeLog("CalendarChallenge :");
+
+/// The controller's account of what it does, in builds that ask for it with LOG_CALENDAR_CHALLENGES.
+template <class... Args>
+void Trace([[maybe_unused]] fmt::format_string<Args...> format, [[maybe_unused]] Args&&... args) {
+#ifdef LOG_CALENDAR_CHALLENGES
+  ChallengeLog.Info(format, std::forward<Args>(args)...);
+#endif
+}
 constexpr int DaysShown = 7;
 
 using quests::HasBasicItemRestriction;
@@ -114,7 +122,7 @@ Async<bool> ChallengeController::InitializeAsync() {
 }
 
 Async<> ChallengeController::GetCalendarChallenges() {
-  ChallengeLog.Info("GetCalendarChallenges");
+  Trace("GetCalendarChallenges");
   const auto answer = co_await _module.GetCalendarChallenges();
   if (answer.Error) {
     ChallengeLog.Error("{}", answer.Error->Code);
@@ -258,7 +266,7 @@ Async<engine::Sprite> ChallengeController::LoadEventIcon(std::string key, Shared
 }
 
 Async<> ChallengeController::AcceptChallenge(int challenge, int calendar, int stage) {
-  ChallengeLog.Info("AcceptChallenge{} - {} - {}", challenge, calendar, stage);
+  Trace("AcceptChallenge{} - {} - {}", challenge, calendar, stage);
   const auto answer = co_await _module.AcceptChallenge(challenge, calendar, stage);
   if (answer.Error) {
     _bus.Fire(ui::NoticePopupSignal::FromError(*answer.Error));
@@ -289,7 +297,7 @@ void ChallengeController::OnAcceptChallengeReceived(const battle::AcceptChalleng
 }
 
 Async<> ChallengeController::AutoWin(int challenge, int calendar, int stage, int amount) {
-  ChallengeLog.Info("AutoWin{} - {} - {} - {}", challenge, calendar, stage, amount);
+  Trace("AutoWin{} - {} - {} - {}", challenge, calendar, stage, amount);
   const auto answer = co_await _module.AutoWin(challenge, calendar, stage, amount);
   if (answer.Error) {
     ChallengeLog.Error("{}", answer.Error->Code);
@@ -302,7 +310,7 @@ Async<> ChallengeController::AutoWin(int challenge, int calendar, int stage, int
 }
 
 Async<Shared<ChallengeCardData>> ChallengeController::UnlockChallengeStage(int calendarId) {
-  ChallengeLog.Info("UnlockChallengeStage{}", calendarId);
+  Trace("UnlockChallengeStage{}", calendarId);
   const auto answer = co_await _module.UnlockChallengeStage(calendarId);
   if (answer.Error || !answer.Data->Details) {
     ChallengeLog.Error("{}", answer.Error ? answer.Error->Code : "no status");
@@ -332,21 +340,21 @@ void ChallengeController::BattleEnded(const Shared<battle::OutcomeDataCalendarCh
     // The backend may send a short list, which reads as zeros.
     if (std::ssize(status->StarsAwarded) <= previous.Stage) status->StarsAwarded.resize(previous.Stage + 1, 0);
     int& stars = status->StarsAwarded[previous.Stage];
-    ChallengeLog.Info("Stars Before {}", stars);
+    Trace("Stars Before {}", stars);
     stars = std::max(stars, outcome->Stars);
-    ChallengeLog.Info("Stars After {}", stars);
+    Trace("Stars After {}", stars);
   } else {
-    ChallengeLog.Info("No entry");
+    Trace("No entry");
   }
   const auto card = CardOf(previous.CalendarId);
-  if (!card) return ChallengeLog.Info("Challenge Data not found");
+  if (!card) return Trace("Challenge Data not found");
   if (const auto stage = card->GetId(previous.ChallengeId, previous.Stage)) {
     stage->Stars = std::max(stage->Stars, outcome->Stars);
   }
   if (status) {
     const auto next = card->GetStage(previous.Stage + 1);
     if (!next) {
-      ChallengeLog.Info("Next not found {} >= {}", previous.Stage + 1, card->Count());
+      Trace("Next not found {} >= {}", previous.Stage + 1, card->Count());
     } else if (!next->PreviousCompleted) {
       next->PreviousCompleted = true;
       ++status->HighestUnlockedStage;
