@@ -180,6 +180,13 @@ TEST_F(ChallengeControllerTest, AFailedFirstFetchLeavesItToBeStartedAgain) {
   EXPECT_EQ(Challenges().Data().size(), 5U);
 }
 
+TEST_F(ChallengeControllerTest, AnAnswerWithoutDetailsPlansNoDay) {
+  Start("{}");
+  EXPECT_TRUE(Challenges().IsInitialized());
+  EXPECT_TRUE(Challenges().Data().empty());
+  EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(ChallengeControllerTest, AWinRaisesStarsAndOpensTheNextStageOnce) {
   Start();
   // The status lists stars for stage 0 only: the win of stage 1 extends it.

@@ -168,7 +168,9 @@ Async<> ChallengeController::BuildInterfaceData() {
   const auto cards = MakeShared<Cards>();
   _cards = cards;
   const auto caches = MakeShared<BuildCaches>();
-  const Shared<CalendarChallengeDetails> details = _response->Details;
+  // An answer without details plans no day.
+  const Shared<CalendarChallengeDetails> details =
+      _response->Details ? _response->Details : MakeShared<CalendarChallengeDetails>();
   const auto& days = details->UpcomingCalendar;
   for (size_t c = 0; c < days.size() && c < DaysShown; ++c) {
     const UpcomingCalendar day = days[c];
