@@ -4,7 +4,6 @@
 #include "game/app/base_view.h"
 #include "game/app/installers.h"
 #include "game/app/views/local_view_template.h"
-#include "game/challenges/i_challenge_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/header/header_signals.h"
 
@@ -26,24 +25,6 @@ class NoTutorial final : public Object, public tutorial::IFTUEController {
   }
 };
 
-class NoChallenges final : public Object, public challenges::IChallengeController {
- public:
-  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, int) const override { return true; }
-  bool IsInitialized() const override { return true; }
-  bool IsInitializing() const override { return false; }
-  bool IsBlocking() const override { return false; }
-  Async<bool> InitializeAsync() override { co_return true; }
-  const Cards& Data() const override { return _cards; }
-  Async<> AcceptChallenge(int, int, int) override { return {}; }
-  Async<> AutoWin(int, int, int, int) override { return {}; }
-
- private:
-  Cards _cards;
-  void BattleEnded(const Shared<battle::OutcomeDataCalendarChallenge>&) override {}
-  bool RetryPreviousChallenge() override { return false; }
-  std::any PreviousChallengeViewData() const override { return {}; }
-};
-
 class PendingView final : public BaseView {
   void OnLoad(const ViewData&) override {
     Bus().Fire(ui::HeaderBackstepSignal{EnumName(State), {this, [this] { GoTo(State); }}});
@@ -52,7 +33,6 @@ class PendingView final : public BaseView {
 };
 
 void Install(Container& container, const InstallPlaces&) {
-  container.Bind<NoChallenges>().As<challenges::IChallengeController>();
   container.Bind<NoTutorial>().As<tutorial::IFTUEController>();
 
   for (const States state : BaseView::PreloadViews) {

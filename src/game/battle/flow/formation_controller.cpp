@@ -46,7 +46,8 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
 }
 
 bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const {
-  return _challenges.DoesSquadMeetReq(squad, calendarId);
+  Shared<quests::RestrictionData> notMet;
+  return _challenges.DoesSquadMeetReq(squad, calendarId, notMet);
 }
 
 Shared<GridInfo> FormationController::GetGridInfo(int mapId) {

@@ -2,6 +2,7 @@
 
 #include "core/event.h"
 #include "game/app/i_gs_initialize.h"
+#include "game/challenges/model/daily_challenges.h"
 #include "game/challenges/model/task.h"
 
 namespace corvane::challenges {
@@ -26,6 +27,8 @@ class IMissionController : public app::IGSInitialize {
   virtual int CollectibleTaskRewards() const = 0;
   virtual int IncompleteDailies() const = 0;
   virtual int CollectibleGeneralTasks() const = 0;
+  /// Today's days of daily challenges that hold a complete challenge not yet collected; each counts once.
+  virtual int CollectibleDailyChallenges() const = 0;
 
   virtual MissionDossier GetMissionDossier(const Task& task) const = 0;
 
@@ -36,6 +39,8 @@ class IMissionController : public app::IGSInitialize {
   Event<const TaskCollection&> OnGeneralTasksReceived;
   /// With the task's id. `OnDailyTasksReceived` does not follow.
   Event<int> OnAutoCompleteReceived;
+  /// A daily challenge's stars rose.
+  Event<const std::vector<Shared<DailyChallenges>>&> OnChallengeReceived;
 };
 
 }  // namespace corvane::challenges

@@ -65,6 +65,7 @@ MissionController::MissionController(SignalBus& bus, backend::IGS_MissionModule&
   bus.Subscribe<backend::PlayerLoggedOutSignal>({this, &MissionController::Forget});
   bus.Subscribe<StateSync>({this, [this](const StateSync& state) {
                               SyncDailyTasks(state->DailyTasks);
+                              _dailyChallenges = state->DailyChallenges;
                               SyncGeneralTasks(state->GeneralTasksData
                                                    ? std::optional(state->GeneralTasksData->GeneralTasks)
                                                    : std::nullopt);
@@ -209,6 +210,26 @@ void MissionController::ShowError(backend::GSError error) {
 void MissionController::OnProgressChanged(const MissionProgressChangedSignal& signal) {
   if (Apply(signal.DailyTaskUpdated, Dailies())) AnnounceDailies();
   if (Apply(signal.GeneralTaskUpdated, GeneralTasks())) AnnounceGeneralTasks();
+  if (signal.ChallengeStarsAwarded) RaiseChallengeStars(*signal.ChallengeStarsAwarded);
+}
+
+void MissionController::RaiseChallengeStars(const quests::ChallengeStarsAwarded& stars) {
+  const auto today = std::ranges::find_if(_dailyChallenges, [](const auto& day) { return day->IsCurrentDate == true; });
+  if (today == _dailyChallenges.end()) return;
+  const auto& challenges = (*today)->Challenges;
+  const auto challenge = std::ranges::find_if(
+      challenges, [&](const auto& each) { return each && each->ChallengeId == stars.ChallengeID; });
+  if (challenge == challenges.end() || (*challenge)->CurrStars >= stars.Stars()) return;
+  (*challenge)->CurrStars = stars.Stars();
+  OnChallengeReceived(_dailyChallenges);
+}
+
+int MissionController::CollectibleDailyChallenges() const {
+  return static_cast<int>(std::ranges::count_if(_dailyChallenges, [](const auto& day) {
+    return day->IsCurrentDate == true && std::ranges::any_of(day->Challenges, [](const auto& challenge) {
+             return challenge && challenge->IsComplete && !challenge->IsCollected;
+           });
+  }));
 }
 
 void MissionController::CheckTasksOnBalanceChanged(const economy::BalanceTransactionSignal& signal) {
@@ -230,6 +251,7 @@ void MissionController::RemoveTutorialFromDailies() {
 void MissionController::Forget() {
   _currentDailyTasksDetails = {};
   _generalTaskDetails.reset();
+  _dailyChallenges.clear();
 }
 
 const TaskCollection& MissionController::Dailies() const {

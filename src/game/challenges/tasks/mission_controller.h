@@ -40,6 +40,7 @@ class MissionController final : public Object, public IMissionController {
   int CollectibleTaskRewards() const override;
   int IncompleteDailies() const override;
   int CollectibleGeneralTasks() const override;
+  int CollectibleDailyChallenges() const override;
   MissionDossier GetMissionDossier(const Task& task) const override;
 
  private:
@@ -60,6 +61,7 @@ class MissionController final : public Object, public IMissionController {
   void ShowError(backend::GSError error);
 
   void OnProgressChanged(const MissionProgressChangedSignal& signal);
+  void RaiseChallengeStars(const quests::ChallengeStarsAwarded& stars);
   void CheckTasksOnBalanceChanged(const economy::BalanceTransactionSignal& signal);
   void RemoveTutorialFromDailies();
   void Forget();
@@ -74,6 +76,8 @@ class MissionController final : public Object, public IMissionController {
   Shared<TasksDetails> _currentDailyTasksDetails;
   Instant _resetTime;
   std::optional<TaskCollection> _generalTaskDetails;
+  /// As the last player-state sync brought them.
+  std::vector<Shared<DailyChallenges>> _dailyChallenges;
   bool _isInitialized = false;
   bool _isInitializing = false;
 };

@@ -11,7 +11,7 @@ namespace corvane::challenges {
 /// Counts the rewards that can be collected, of the kind of task that it is `watching`.
 class UncollectedMissionCounter : public ui::NotificationCounter {
  public:
-  enum class Watching { Dailies, General, Both };
+  enum class Watching { Dailies, General, Challenges, All };
 
   static void Describe(Fields<UncollectedMissionCounter>& f) {
     f.Base<NotificationCounter>();
@@ -21,8 +21,14 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
 
   int Value() const override {
     const int dailies = _missions->CollectibleDailyTasks() + _missions->CollectibleTaskRewards();
-    return (_watching != Watching::General ? dailies : 0) +
-           (_watching != Watching::Dailies ? _missions->CollectibleGeneralTasks() : 0);
+    switch (_watching) {
+      case Watching::Dailies: return dailies;
+      case Watching::General: return _missions->CollectibleGeneralTasks();
+      case Watching::Challenges: return _missions->CollectibleDailyChallenges();
+      case Watching::All:
+        return dailies + _missions->CollectibleGeneralTasks() + _missions->CollectibleDailyChallenges();
+    }
+    return 0;
   }
 
  protected:
@@ -33,13 +39,15 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
     _missions->OnDailyTasksReceived += {this, &NotificationCounter::CheckValues};
     _missions->OnGeneralTasksReceived += {this, &NotificationCounter::CheckValues};
     _missions->OnAutoCompleteReceived += {this, &NotificationCounter::CheckValues};
+    _missions->OnChallengeReceived += {this, &NotificationCounter::CheckValues};
   }
 
   void CheckData() override {
     switch (_watching) {
       case Watching::Dailies: return _missions->GetDailyTasks();
       case Watching::General: return _missions->GetGeneralTasks();
-      case Watching::Both: return _missions->GetTasks(false);
+      case Watching::Challenges: return;
+      case Watching::All: return _missions->GetTasks(false);
     }
   }
 
@@ -48,7 +56,7 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
 
 class CombinedTasksChallengesCounter final : public UncollectedMissionCounter {
  public:
-  CombinedTasksChallengesCounter() { _watching = Watching::Both; }
+  CombinedTasksChallengesCounter() { _watching = Watching::All; }
   static void Describe(Fields<CombinedTasksChallengesCounter>& f) { f.Base<NotificationCounter>(); }
 };
 

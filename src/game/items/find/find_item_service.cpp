@@ -56,9 +56,10 @@ ItemLocationSources FindItemService::CopySources() {
   }
   for (const auto& product : _shop->AllGSProducts()) sources.Products.push_back(*product);
   for (const auto& card : _challenges->Data()) {
-    if (card->State != challenges::ChallengeCardData::CardState::Open) continue;
+    if (card->state != challenges::ChallengeCardData::EState::Open) continue;
     for (const auto& stage : card->Stages) {
-      sources.Stages.push_back({{card->CalendarId, stage->ChallengeId, stage->Stage}, stage->Rewards});
+      sources.Stages.push_back(
+          {{static_cast<int>(card->CalendarId), static_cast<int>(stage->ChallengeId), stage->Stage}, stage->Rewards});
     }
   }
   return sources;

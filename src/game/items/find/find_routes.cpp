@@ -160,19 +160,21 @@ void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
   const auto& cards = _challenges->Data();
   std::set<int> offered;
   for (const CalendarChallengeLocation& at : location.CalendarChallengeLocations) {
-    const auto card = std::ranges::find_if(cards, [&](const auto& each) { return each->CalendarId == at.CalendarId; });
+    const auto card = std::ranges::find_if(cards, [&](const auto& each) {
+      return each->CalendarId == at.CalendarId && each->state == challenges::ChallengeCardData::EState::Open;
+    });
     // The index is as old as the session, so the card or its stage may be gone.
-    if (card == cards.end() || at.Stage >= std::ssize((*card)->Stages) || !offered.insert(at.CalendarId).second)
-      continue;
+    const auto found = card != cards.end() ? (*card)->GetStage(at.Stage) : nullptr;
+    if (!found || !offered.insert(at.CalendarId).second) continue;
 
-    const challenges::ChallengeStageCardData& stage = *(*card)->Stages.at(at.Stage);
-    const std::string table = (*card)->Table;
+    const challenges::ChallengeStageCardData& stage = *found;
+    const std::string table = stage.GroupCounterName;
     const bool canPlay = HasUsesOrResets(table);
     const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
     routes.push_back(
         {.Type = FindPanelObjectType::Challenge,
          .Header = Localize("Interface/CalendarChallenges/FindPanel",
-                            {{"AMOUNT", std::to_string(stage.Stage + 1)}, {"NAME", (*card)->NameTerm}}),
+                            {{"AMOUNT", std::to_string(stage.Stage + 1)}, {"NAME", Localize((*card)->NameTerm)}}),
          .Options = {{AutoWinTerm, canPlay && stage.Stars >= StarsForAutoWin, AskForAutoWins(table, {this, win})},
                      {BattleTerm,
                       canPlay && stage.Unlocked,

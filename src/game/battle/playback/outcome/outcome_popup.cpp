@@ -81,8 +81,10 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f.Operation("OnLevelUpClicked", [](Self& self) { self.StartRoutine(self.LevelUp()); });
   f.Operation("OnBackgroundClicked", [](Self& self) { self._rewardPopup->OnBackgroundClicked(); });
   f.Operation("OnChallengesClicked", [](Self& self) { self.Leave(States::Challenges); });
-  f.Operation("OnCalendarChallengesClicked",
-              [](Self& self) { self.Leave(States::Challenges, self._challenges->PreviousChallengeViewData()); });
+  f.Operation("OnCalendarChallengesClicked", [](Self& self) {
+    const auto previous = self._challenges->PreviousChallenge();
+    self.Leave(States::Challenges, previous ? std::any(*previous) : std::any());
+  });
   f.Operation("OnArenaClicked", [](Self& self) { self.Leave(States::Arena); });
   f.Operation("OnSalaryClicked", [](Self& self) { self.Leave(States::Salary); });
   f.Operation("OnCollectionButtonClicked", [](Self& self) { self.Leave(States::Collection); });

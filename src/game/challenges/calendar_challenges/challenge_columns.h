@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/ui/recycling_list_item.h"
+#include "game/challenges/calendar_challenges/challenge_card_data.h"
+#include "game/ui/button_style.h"
+#include "game/ui/layout/horizontal_recycling_list_view.h"
+
+namespace corvane::engine {
+class Button;
+class Image;
+class Label;
+class LocalizedText;
+}  // namespace corvane::engine
+namespace corvane::ui {
+class LabelTimer;
+}
+
+namespace corvane::challenges {
+
+class ChallengeContainer;
+class ChallengeDayContainer;
+
+/// One day of the calendar challenges screen: its header, and its cards from top to bottom.
+class ChallengeContainerColumn final : public engine::RecyclingListItem {
+ public:
+  struct VisualData {
+    /// The day, yyyyMMdd.
+    std::int64_t CalendarId = 0;
+    std::vector<Shared<ChallengeCardData>> Entries;
+  };
+
+  static void Describe(Fields<ChallengeContainerColumn>& f);
+  void Initialize(const VisualData& column);
+
+ private:
+  Ref<ChallengeDayContainer> _day;
+  /// The first is the template's, and the others are its copies.
+  std::vector<Ref<ChallengeContainer>> _entries;
+};
+
+/// The row of day columns. The screen sets the columns, and each row shows one.
+class ChallengeContainerListView final : public ui::HorizontalRecyclingListView {
+ public:
+  static void Describe(Fields<ChallengeContainerListView>& f);
+
+  void SetColumns(const std::vector<ChallengeContainerColumn::VisualData>* columns);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void InitItemCallback(engine::RecyclingListItem& item, int row);
+
+  const std::vector<ChallengeContainerColumn::VisualData>* _visualsList = nullptr;
+};
+
+/// The header of a day: highlighted for today.
+class ChallengeDayContainer final : public engine::Component {
+ public:
+  static void Describe(Fields<ChallengeDayContainer>& f);
+  void SetDay(std::chrono::weekday dayOfWeek, bool today);
+
+ private:
+  Ref<engine::SceneObject> _headerHighlighted;
+  Ref<engine::SceneObject> _header;
+  Ref<engine::LocalizedText> _headerHighlightedLabel;
+  Ref<engine::LocalizedText> _headerLabel;
+};
+
+/// A card of one calendar challenge on one day; a tap opens its stages.
+class ChallengeContainer final : public engine::Component {
+ public:
+  static void Describe(Fields<ChallengeContainer>& f);
+  void Initialize(Shared<ChallengeCardData> card);
+  void Refresh();
+
+ private:
+  void OnClicked();
+
+  Ref<engine::LocalizedText> _name;
+  Ref<engine::SceneObject> _disabledOverlay;
+  Ref<engine::SceneObject> _timerParent;
+  Ref<ui::LabelTimer> _timer;
+  Ref<engine::Graphic> _timerIcon;
+  Ref<engine::Image> _eventIcon;
+  Ref<engine::SceneObject> _eventHeader;
+  Ref<engine::LocalizedText> _eventName;
+  Ref<engine::Image> _background;
+  Ref<engine::Button> _button;
+  ui::LabelStyle _blue;
+  ui::LabelStyle _green;
+  ui::LabelStyle _red;
+  Ref<engine::Label> _energyLabel;
+  Ref<engine::Label> _stageLabel;
+  Ref<engine::SceneObject> _stageProgress;
+  Shared<ChallengeCardData> _visualData;
+};
+
+/// Fills the places of the fraction template "Parameter/EmojiFraction".
+std::string FillFraction(std::string_view emote, std::string_view nominator, std::string_view denominator);
+
+}  // namespace corvane::challenges
