@@ -63,7 +63,11 @@ bool TutorialPopupTrigger::IsRunning() const {
 }
 
 void TutorialPopupTrigger::OnEnable() {
-  if (!IsRunning()) PutBack();
+  if (!IsRunning()) return PutBack();
+  // A control that a step's own hook has just shown missed that hook.
+  const auto step = _tutorial->GetCopyOfCurrentStep();
+  if (step && step->OnActivationTrigger == _activation && _activation != TutorialHooks::Empty && !_lifted)
+    StartRoutine(Lift(), Segment::LateUpdate);
 }
 
 void TutorialPopupTrigger::OnDisable() {

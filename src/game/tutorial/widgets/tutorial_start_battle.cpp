@@ -13,13 +13,14 @@ constexpr std::string_view TutorialBattle = "tutorial_battle";
 class TutorialStartBattle final : public engine::Component {
  public:
   static void Describe(Fields<TutorialStartBattle>& f) {
-    f("formationView", &TutorialStartBattle::_formationView).Required();
+    f("formationView", &TutorialStartBattle::_formationView);
     f.Operation("OnClick", &TutorialStartBattle::OnClick);
   }
 
   void Construct(Ref<SignalBus> bus, Lazy<battle::IBattleController> battles) {
     _bus = std::move(bus);
     _battles = std::move(battles);
+    if (!_formationView) _formationView = GetComponentInParent<battle::FormationView>();
   }
 
   void OnClick() {
