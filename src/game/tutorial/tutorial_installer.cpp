@@ -3,6 +3,7 @@
 #include "game/app/installers.h"
 #include "game/backend/modules/i_player_module.h"
 #include "game/tutorial/controller/ftue_controller.h"
+#include "game/tutorial/package/starting_package_choice.h"
 #include "platform/platform_services.h"
 
 namespace corvane::tutorial {
@@ -15,8 +16,9 @@ Owned<FTUEController> MakeController(Container& container) {
                                    *container.Resolve<backend::IGS_PlayerModule>(), *platform->SecureStorage);
 }
 
-void Install(Container& container, const app::InstallPlaces&) {
+void Install(Container& container, const app::InstallPlaces& places) {
   container.BindMethod<FTUEController>(&MakeController).As<IFTUEController>().NonLazy();
+  container.Bind<StartingPackageChoice>(places.Popups).NonLazy();
 }
 
 }  // namespace
