@@ -174,8 +174,11 @@ void FTUEController::Complete(const TutorialSignal& signal) {
 
 void FTUEController::SkipTutorial() {
   const auto confirm = [this] {
-    _packageAfterSkip = TutorialIsInProgress();
+    const bool wasRunning = TutorialIsInProgress();
+    _packageAfterSkip = wasRunning;
     ConfirmSkipTutorial();
+    // The screen of a step may make no sense without it; the lounge is home.
+    if (wasRunning) _bus.Fire(app::ChangeViewSignal{.State = app::States::Lounge, .Force = true});
   };
   _bus.Fire(ui::NoticePopupSignal::TwoButtons({}, std::string(SkipQuestion), {ui::ButtonTextId::No},
                                               {ui::ButtonTextId::Yes, {this, confirm}}));

@@ -1,4 +1,4 @@
-// The button that offers to skip the rest of the tutorial. It shows only while one runs.
+// The button that offers to skip the rest of the tutorial. It holds the button, which shows only while one runs.
 #include "engine/scene/component_type.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/kelmar_button.h"
@@ -8,21 +8,18 @@ namespace {
 
 class SkipTutorialButton final : public engine::Component {
  public:
-  static void Describe(Fields<SkipTutorialButton>&) {}
+  static void Describe(Fields<SkipTutorialButton>& f) { f("button", &SkipTutorialButton::_button).Required(); }
 
   void Construct(Ref<IFTUEController> tutorial) {
     _tutorial = std::move(tutorial);
-    const Ref<ui::KelmarButton> button = GetComponent<ui::KelmarButton>();
-    button->OnClick += {this, [this] { _tutorial->SkipTutorial(); }};
+    _button->OnClick += {this, [this] { _tutorial->SkipTutorial(); }};
   }
 
  private:
-  void Update() override {
-    const bool running = _tutorial->TutorialIsInProgress();
-    for (const auto& child : Node().Children()) child->SetActive(running);
-  }
+  void Update() override { _button->SetActive(_tutorial->TutorialIsInProgress()); }
 
   Ref<IFTUEController> _tutorial;
+  Ref<ui::KelmarButton> _button;
 };
 
 }  // namespace
