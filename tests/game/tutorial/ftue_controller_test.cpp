@@ -206,6 +206,9 @@ TEST_F(FTUEControllerTest, TheStartingPackageGoesThroughOnlyWhileItRunsOrForACon
   ASSERT_EQ(notices.All.size(), 1u);
   EXPECT_TRUE(controller->TutorialIsInProgress()) << "the player is asked first";
   notices.All[0].ButtonRightData->OnClick();
+  EXPECT_EQ(views.All.back().State, States::Lounge) << "a skip ends at home";
+  EXPECT_TRUE(controller->TutorialIsInProgress());
+  bus.Fire(app::ViewChangedSignal{States::Lounge});
   EXPECT_FALSE(controller->TutorialIsInProgress());
 
   auto claimed = ask();

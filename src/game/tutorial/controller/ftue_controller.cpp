@@ -174,14 +174,20 @@ void FTUEController::Complete(const TutorialSignal& signal) {
 
 void FTUEController::SkipTutorial() {
   const auto confirm = [this] {
-    const bool wasRunning = TutorialIsInProgress();
-    _packageAfterSkip = wasRunning;
-    ConfirmSkipTutorial();
-    // The screen of a step may make no sense without it; the lounge is home.
-    if (wasRunning) _bus.Fire(app::ChangeViewSignal{.State = app::States::Lounge, .Force = true});
+    if (!TutorialIsInProgress() || _state == app::States::Lounge) return EndSkippedTutorial();
+    // The screen of a step may make no sense without it, so the skip ends at home, where the starting package that it
+    // hands out is shown: a switch of screens would close its rewards.
+    _skipAtLounge = _automatedControl = true;
+    _bus.Fire(app::ChangeViewSignal{.State = app::States::Lounge, .Force = true});
   };
   _bus.Fire(ui::NoticePopupSignal::TwoButtons({}, std::string(SkipQuestion), {ui::ButtonTextId::No},
                                               {ui::ButtonTextId::Yes, {this, confirm}}));
+}
+
+void FTUEController::EndSkippedTutorial() {
+  _skipAtLounge = false;
+  _packageAfterSkip = TutorialIsInProgress();
+  ConfirmSkipTutorial();
 }
 
 void FTUEController::ConfirmSkipTutorial() {
@@ -224,6 +230,7 @@ void FTUEController::OnDialogueAnalytics(const DialogueAnalyticsSignal& signal) 
 
 void FTUEController::OnViewChanged(const app::ViewChangedSignal& signal) {
   _state = signal.State;
+  if (_skipAtLounge && signal.State == app::States::Lounge) EndSkippedTutorial();
 }
 
 void FTUEController::Fire(TutorialHooks hook) {

@@ -56,6 +56,11 @@ class FTUEController final : public Object, public IFTUEController {
   void ConfirmSkipTutorial();
 
  private:
+  /// A confirmed skip, once the player is home.
+  void EndSkippedTutorial();
+
+ public:
+ private:
   /// Where the step in force stands in the content.
   struct StepAt {
     int Feature = 0;
@@ -97,6 +102,8 @@ class FTUEController final : public Object, public IFTUEController {
   mutable std::optional<bool> _tutorialInProgress;
   /// Set by a confirmed skip of a running tutorial, for the one package request that the skip causes.
   bool _packageAfterSkip = false;
+  /// A skip waits for the lounge to load.
+  bool _skipAtLounge = false;
 };
 
 }  // namespace corvane::tutorial
