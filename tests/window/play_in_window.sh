@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the first launch in a real window, with a real mouse and keyboard: to the lounge, and through the naming.
+# Plays the first launch in a real window, with a real mouse and keyboard: past the tutorial to the lounge, and through
+# the naming.
 # play_in_window.sh [PROGRAM]; corvane-play must lie beside it. A failure prints the game's log.
 set -euo pipefail
 
@@ -61,6 +62,12 @@ create_account() {
   click NoticePopup/left
 }
 
+# A new account starts in the tutorial, which a player may skip from its first line.
+skip_tutorial() {
+  click Dialogue/skipTutorial
+  click NoticePopup/right
+}
+
 enter_name() {
   click SetNamePopup/inputField
   xdotool key ctrl+a type "$name"
@@ -73,6 +80,14 @@ where play
 tap play
 where NoticePopup/left
 tap NoticePopup/left
+screen Formation
+wait Dialogue/skipTutorial
+where Dialogue/skipTutorial
+tap Dialogue/skipTutorial
+wait NoticePopup/right
+where NoticePopup/right
+tap NoticePopup/right
+screen Lounge
 where SetNamePopup/inputField
 SCRIPT
 
@@ -83,7 +98,8 @@ until_done "its window opened" true has_window
 until_done "the title screen" true logged "Showing Login"
 xdotool windowfocus "$window"
 until_done "the account was created" create_account logged "Showing AccountLoadData"
-until_done "the lounge" true logged "Showing Lounge"
+until_done "the tutorial" true logged "Showing Formation"
+until_done "the tutorial was skipped" skip_tutorial logged "Showing Lounge"
 until_done "the name was taken" enter_name welcomed
 stop_game || fail "the game did not exit cleanly"
 ! logged '^\(error\|exception\):' || fail "the game logged an error"

@@ -5,6 +5,7 @@
 #include "game/app/model/states.h"
 #include "game/tutorial/model/tutorial_package.h"
 #include "game/tutorial/model/tutorial_signals.h"
+#include "game/tutorial/tutorial_order.h"
 
 namespace corvane::tutorial {
 
@@ -21,6 +22,8 @@ class IFTUEController {
   /// While false, requests for any screen but `CurrentViewState` are dropped.
   virtual bool AutomatedControl() const = 0;
   virtual void SetAutomatedControl(bool automated) = 0;
+  /// A copy of the step in force, if any.
+  virtual std::optional<TutorialStepData> GetCopyOfCurrentStep() const = 0;
 
   virtual void ContinueTutorial() = 0;
   virtual void SkipTutorial() = 0;

@@ -18,6 +18,7 @@ struct FakeTutorial final : Object, tutorial::IFTUEController {
   tutorial::ETutorialState TutorialState() const override { return {}; }
   bool AutomatedControl() const override { return Automated; }
   void SetAutomatedControl(bool automated) override { Automated = automated; }
+  std::optional<tutorial::TutorialStepData> GetCopyOfCurrentStep() const override { return {}; }
   void ContinueTutorial() override { ++Continued; }
   void SkipTutorial() override {}
   Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override { co_return Package; }

@@ -116,8 +116,9 @@ TEST_F(QuestEventsTest, TheFirstQuestsAreWonAtOnceAndLaterOnesTakeTraining) {
     int LeastWins;
     int MostWins;
   };
-  const std::vector<Case> cases{{"new", 501, 10, 10},     {"new", 513, 10, 10}, {"new", 514, 6, 10},
-                                {"new", 525, 0, 0},       {"rich", 524, 8, 10}, {"rich", 545, 0, 0},
+  const std::vector<Case> cases{{"past-tutorial", 501, 10, 10}, {"past-tutorial", 513, 10, 10},
+                                {"past-tutorial", 514, 6, 10},  {"past-tutorial", 525, 0, 0},
+                                {"rich", 524, 8, 10},           {"rich", 545, 0, 0},
                                 {"level-cap", 755, 3, 10}};
   for (const Case& each : cases) {
     auto& player = backend.NewPlayer(WriteJson(JsonObject{{"state", each.State}}));

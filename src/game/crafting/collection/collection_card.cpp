@@ -17,6 +17,7 @@
 #include "game/items/i_stat_service.h"
 #include "game/items/widgets/shard_panel_molecule.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
@@ -39,6 +40,7 @@ void CollectionCard::Describe(Fields<CollectionCard>& f) {
   f("slotRow", &CollectionCard::_itemSlotContainer).Required();
   f("slots", &CollectionCard::_slots).Required();
   f("unlock", &CollectionCard::_unlockButton).Required();
+  f("unlockHighlight", &CollectionCard::_unlockHighlight);
   f("find", &CollectionCard::_findButton).Required();
   f("lockedDarkTint", &CollectionCard::_lockedDarkTint);
   f("lockedNameColor", &CollectionCard::_lockedNameColor);
@@ -99,6 +101,17 @@ void CollectionCard::ShowShards() {
   _findButton->SetActive(shards && !shards->IsUnlocked && !shards->HasEnough());
   _canUpgrade = shards && shards->CanUpgrade();
   _stars->SetStarRating(StarsToShow(*_unit->Guard, shards), shards && shards->HasEnough());
+}
+
+bool CollectionCard::CanUnlock() const {
+  return _unlockButton->ActiveSelf();
+}
+
+void CollectionCard::SetTutorialUnit(bool isTutorialUnit) {
+  if (_unlockHighlight)
+    _unlockHighlight->ChangeActivation(isTutorialUnit
+                                           ? tutorial::TutorialHooks::Collection_Highlight_First_Unlockable_Guard
+                                           : tutorial::TutorialHooks::Empty);
 }
 
 void CollectionCard::SetSleepablesActive(bool active) {

@@ -31,8 +31,9 @@ class IStatService;
 class ShardPanelMolecule;
 }  // namespace corvane::items
 namespace corvane::tutorial {
+class TutorialPopupTrigger;
 class IFTUEController;
-}
+}  // namespace corvane::tutorial
 namespace corvane::ui {
 class KelmarButton;
 class StarRatingMolecule;
@@ -58,6 +59,9 @@ class CollectionCard final : public engine::Component {
   const Shared<guards::Unit>& Unit() const { return _unit; }
   /// The stars and the shine move only while the screen is shown.
   void SetSleepablesActive(bool active);
+  /// Whether this card is the one that the tutorial points at to unlock.
+  void SetTutorialUnit(bool isTutorialUnit);
+  bool CanUnlock() const;
 
   void OnCardClick(bool showFindPanel);
   void OnUnlockButtonClicked();
@@ -91,6 +95,7 @@ class CollectionCard final : public engine::Component {
   Ref<engine::SceneObject> _itemSlotContainer;
   std::vector<Ref<CollectionItemSlot>> _slots;
   Ref<engine::SceneObject> _unlockButton;
+  Ref<tutorial::TutorialPopupTrigger> _unlockHighlight;
   Ref<engine::SceneObject> _findButton;
   engine::Color _lockedDarkTint;
   engine::Color _lockedNameColor;

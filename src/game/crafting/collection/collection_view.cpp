@@ -63,9 +63,14 @@ class CollectionView final : public app::BaseView {
     const std::vector<Shared<Unit>> units = OrderedUnits();
     while (_cards.size() < units.size()) _cards.push_back(engine::Instantiate<CollectionCard>(_card, _container));
     for (; _cards.size() > units.size(); _cards.pop_back()) _cards.back()->Node().Destroy();
+    bool pointed = false;
     for (std::size_t i = 0; i < units.size(); ++i) {
       _cards[i]->Initialize(units[i]);
       _cards[i]->SetSleepablesActive(_isShown);
+      // The tutorial points at the first guard that can be unlocked.
+      const bool isTutorialUnit = !pointed && _cards[i]->CanUnlock();
+      _cards[i]->SetTutorialUnit(isTutorialUnit);
+      pointed = pointed || isTutorialUnit;
     }
     if (_isTellingTutorial) return;
     TellTutorial(static_cast<int>(std::ranges::count_if(units, &Unit::HasUnlockedGuard))).Forget();

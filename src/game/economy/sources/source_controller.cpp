@@ -226,9 +226,11 @@ void SourceController::OnSourceOpened(int sourceId, const Loot& loot, Currencies
 
 Async<> SourceController::OnTutorialSkipped() {
   if (_platform->Preferences.HasKey(TutorialSourceCollectedKey)) co_return;
-  if (co_await OpenTutorialSource(TutorialSourceId, Currencies::Timer, {})) {
-    _transactions.ShowAndDisposeCachedRewards(true);
-  }
+  // A package that an earlier run of the tutorial has claimed was shown then.
+  const auto answer = co_await _tutorial.SelectTutorialPackage(ChosenPackageId());
+  if (answer.Error) co_return;
+  OnSourceOpened(TutorialSourceId, answer.Rewards, Currencies::Timer);
+  _transactions.ShowAndDisposeCachedRewards(true);
 }
 
 void SourceController::OnTutorialExited() {

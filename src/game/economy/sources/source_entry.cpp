@@ -23,6 +23,7 @@
 #include "game/economy/model/source_rules.h"
 #include "game/economy/sources/card_3d.h"
 #include "game/economy/sources/i_source_controller.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/controls/kelmar_slider_functions.h"
 #include "game/ui/label_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -80,6 +81,7 @@ void SourceEntry::Describe(Fields<SourceEntry>& f) {
   f("tickets", &Self::_tickets).Required();
   f("ticketAmountLabel", &Self::_ticketAmountLabel).Required();
   f("freeButton", &Self::_freeButton).Required();
+  f("tutorialHighlight", &Self::_tutorialHighlight);
   f("purchaseButton", &Self::_purchaseButton).Required();
   f("costLabel", &Self::_costLabel).Required();
   f("currencyIcon", &Self::_currencyIcon).Required();
@@ -101,6 +103,9 @@ void SourceEntry::SetDetails(const Stage& stage, Shared<SourceData> data, Shared
   _stage = stage;
   _cardPivotHome = _cardPivot->AnchoredPosition();
   UpdateDetails(std::move(data), std::move(details));
+  // The tutorial points at its own source alone.
+  if (_tutorialHighlight && SourceId() == TutorialSourceId)
+    _tutorialHighlight->ChangeActivation(tutorial::TutorialHooks::Tell_User_Open_Source_1);
   _card3D = Instantiate<Card3D>(_card3DPrefab, _stage.Cards);
   _card3D->Initialize(_sourceAssets.Of(SourceId()).CardPrefab, _stage.Camera, _cardPivot);
   _timerLabel->OnTimerComplete += {this, [this] { _timerPanel->SetActive(false); }};

@@ -29,6 +29,10 @@ class KelmarSliderFunctions;
 class LabelTimer;
 }  // namespace corvane::ui
 
+namespace corvane::tutorial {
+class TutorialPopupTrigger;
+}
+
 namespace corvane::economy {
 
 class Card3D;
@@ -118,6 +122,7 @@ class SourceEntry final : public engine::Component {
   Ref<engine::SceneObject> _tickets;
   Ref<engine::Label> _ticketAmountLabel;
   Ref<engine::SceneObject> _freeButton;
+  Ref<tutorial::TutorialPopupTrigger> _tutorialHighlight;
   Ref<engine::Button> _purchaseButton;
   Ref<engine::Label> _costLabel;
   Ref<engine::Image> _currencyIcon;

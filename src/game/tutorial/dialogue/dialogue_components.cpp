@@ -82,7 +82,8 @@ void CompactDialogueComponent::ShowDialogue(const DialoguePayload& line) {
   Place(line.Position);
   const bool closes = line.ShowClose && !line.ShowContinue;
   _closeLabel->SetActive(closes);
-  _continueLabel->SetActive(!closes);
+  // A line that waits for an action elsewhere does not invite a tap.
+  _continueLabel->SetActive(!closes && !line.KeepOpenOnClick);
   const bool hasPortrait = !line.HidePortrait && line.Speaker != 0;
   _portrait->SetActive(hasPortrait);
   if (hasPortrait) data::ShowSprite(_talker, Assets().GetItemIcon(items::ItemData{.Id = line.Speaker}));

@@ -163,7 +163,9 @@ void FormationView::Update() {
   _tutorial->ProcessFTUE();
 
   const bool isReady = !_pointer->IsDragging() && _sidePanel->PlacedUnitsCount() > 0;
-  _battleButton->SetActive(_tutorial->IsRunning() ? _tutorial->IsSquadComplete() : HasReservation());
+  // The first battle is the recorded one, which has a button of its own.
+  const bool tutorialReady = _tutorial->IsSquadComplete() && !_tutorial->IsFirstFormation();
+  _battleButton->SetActive(_tutorial->IsRunning() ? tutorialReady : HasReservation());
   _battleButton->SetInteractable(isReady && _meetsReqs);
   _saveButton->SetActive(!_tutorial->IsRunning() && !HasReservation());
   _saveButton->SetInteractable(isReady && _sidePanel->Rules().IsModified());

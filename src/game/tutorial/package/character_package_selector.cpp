@@ -1,0 +1,146 @@
+#include "game/tutorial/package/character_package_selector.h"
+
+#include "core/log.h"
+#include "core/signal_bus.h"
+#include "core/waits.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/component_type.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/assets/show_sprite.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/items/i_game_item_service.h"
+#include "game/tutorial/model/tutorial_signals.h"
+#include "game/tutorial/package/character_package.h"
+#include "platform/platform_services.h"
+#include "platform/secure_storage.h"
+
+namespace corvane::tutorial {
+namespace {
+
+constexpr float CloseSeconds = 0.2f;
+constexpr double ViewedDelay = 0.1;
+enum Spot : std::size_t { Left, Centre, Right };
+
+/// The next package after this one, from 1 to 3 and round again; and the one before.
+int After(int package) {
+  return package % CharacterPackageSelector::PackageCount + 1;
+}
+int Before(int package) {
+  return (package + CharacterPackageSelector::PackageCount - 2) % CharacterPackageSelector::PackageCount + 1;
+}
+
+}  // namespace
+
+CORVANE_COMPONENT(CharacterPackageSelector);
+
+void CharacterPackageSelector::Describe(Fields<CharacterPackageSelector>& f) {
+  f("packageDefault", &CharacterPackageSelector::_packageDefault).Required();
+  f("defaultPortraits", &CharacterPackageSelector::_defaultPortraits).Required();
+  f("packages", &CharacterPackageSelector::_packages).Required();
+  f("selectionPositions", &CharacterPackageSelector::_selectionPositions).Required();
+  f("canvasGroup", &CharacterPackageSelector::_canvasGroup).Required();
+  f("selectionScrollTime", &CharacterPackageSelector::_selectionScrollTime);
+  f("characterSelectionDelay", &CharacterPackageSelector::_characterSelectionDelay);
+  f.Operation("ShowPackage", &CharacterPackageSelector::ShowPackage);
+  f.Operation("ScrollToPackageRight", &CharacterPackageSelector::ScrollToPackageRight);
+  f.Operation("ScrollToPackageLeft", &CharacterPackageSelector::ScrollToPackageLeft);
+  f.Operation("SelectPackage", &CharacterPackageSelector::SelectPackage);
+}
+
+void CharacterPackageSelector::Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
+                                         Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue) {
+  _bus = std::move(bus);
+  _platform = std::move(platform);
+  for (int package = 1; package <= PackageCount; ++package) {
+    CharacterPackage& card = Card(package);
+    const items::ItemData guard{.Id = card.ItemId()};
+    data::ShowSprite(card.Portrait(), assets->GetGuardPortrait(card.ItemId()));
+    data::ShowSprite(_defaultPortraits.at(package - 1), assets->GetGuardPortrait(card.ItemId()));
+    card.GuardName().SetText(catalogue->GetItemName(guard));
+  }
+  _bus->Fire(TutorialSignal{TutorialHooks::ExplainStartingPackages});
+}
+
+CharacterPackage& CharacterPackageSelector::Card(int package) const {
+  return *_packages.at(package - 1);
+}
+
+void CharacterPackageSelector::ShowDefault() {
+  _canvasGroup->SetAlpha(1);
+  _canvasGroup->SetBlocksRaycasts(true);
+  _packageDefault->SetActive(true);
+  for (const auto& card : _packages) card->SetActive(false);
+  _bus->Fire(TutorialSignal{TutorialHooks::ExplainStartingPackages});
+}
+
+void CharacterPackageSelector::ShowPackage(int package) {
+  if (package < 1 || package > PackageCount) return;
+  _packageDefault->SetActive(false);
+  Place(package, false, 0);
+  if (std::exchange(_showedFormationStep, true)) return;
+  StartRoutine(ReportViewed());
+}
+
+Routine CharacterPackageSelector::ReportViewed() {
+  co_await Delay(ViewedDelay);
+  _bus->Fire(TutorialSignal{TutorialHooks::ViewedStartingPackage});
+}
+
+void CharacterPackageSelector::ScrollToPackageRight(int package) {
+  if (_scrolling) return;
+  Place(std::clamp(package, 1, PackageCount), true, _selectionScrollTime);
+}
+
+void CharacterPackageSelector::ScrollToPackageLeft(int package) {
+  if (_scrolling) return;
+  Place(std::clamp(package, 1, PackageCount), true, _scrollLeftTime);
+}
+
+void CharacterPackageSelector::Place(int centre, bool animated, float seconds) {
+  const std::array<std::pair<int, Spot>, 3> places{{{Before(centre), Left}, {centre, Centre}, {After(centre), Right}}};
+  _scrolling = animated;
+  for (const auto& [package, place] : places) {
+    CharacterPackage& card = Card(package);
+    card.SetActive(true);
+    place == Centre ? card.ShowVideo() : card.HideVideo();
+    const glm::vec2 target = _selectionPositions.at(place)->AnchoredPosition();
+    if (!animated) {
+      card.Card().SetAnchoredPosition(target);
+      continue;
+    }
+    engine::Tween::AnchoredPosition(card.Card(), target, seconds).OnComplete({this, [this] { _scrolling = false; }});
+  }
+}
+
+void CharacterPackageSelector::SelectPackage(int package) {
+  if (package < 1 || package > PackageCount) {
+    Log::Error("CharacterPackageSelector SelectPackage-UnknownPackage: {}", package);
+    return;
+  }
+  Card(package).DisableConfirmButtonInteractions();
+  ConfirmLater(package).Forget();
+}
+
+Async<> CharacterPackageSelector::ConfirmLater(int package) {
+  co_await DelayUnscaled(_characterSelectionDelay);
+  Confirm(package);
+}
+
+void CharacterPackageSelector::Confirm(int package) {
+  if (std::exchange(_closing, true)) return;
+  _platform->SecureStorage->Write(StorageKey, std::to_string(package));
+  _bus->Fire(TutorialSignal{TutorialHooks::StartingPackageSelected});
+  _canvasGroup->SetInteractable(false);
+  engine::Tween::Alpha(*_canvasGroup, 0, CloseSeconds)
+      .Eased(engine::Ease::OutQuad)
+      .Unscaled()
+      .OnComplete({this, [this] {
+                     _bus->Fire(TutorialSignal{TutorialHooks::StartingPackageSelected});
+                     OnReleased();
+                   }});
+}
+
+}  // namespace corvane::tutorial

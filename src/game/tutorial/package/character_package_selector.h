@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/async.h"
+#include "core/container.h"
+#include "core/event.h"
+#include "core/routine.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace corvane::engine
+
+namespace corvane::platform {
+class PlatformServices;
+}
+
+namespace corvane::data {
+class UiAssetService;
+}
+
+namespace corvane::items {
+class IGameItemService;
+}
+
+namespace corvane::tutorial {
+
+class CharacterPackage;
+
+/// The choice of a starting package: a view of the three guards, then their cards to browse and confirm. The number
+/// chosen is kept in the secure storage, where the tutorial's source finds it. `StartingPackageChoice` makes and ends
+/// it.
+class CharacterPackageSelector final : public engine::Component {
+ public:
+  static constexpr std::string_view StorageKey = "StartingPackage";
+  static constexpr int PackageCount = 3;
+
+  static void Describe(Fields<CharacterPackageSelector>& f);
+  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform, Ref<data::UiAssetService> assets,
+                 Ref<items::IGameItemService> catalogue);
+
+  void ShowDefault();
+  /// From the view of all three.
+  void ShowPackage(int package);
+  /// Brings that package in from the right, or from the left.
+  void ScrollToPackageRight(int package);
+  void ScrollToPackageLeft(int package);
+  /// The confirm button of a card.
+  void SelectPackage(int package);
+
+  /// Once its closing fade is over.
+  Event<> OnReleased;
+
+ private:
+  CharacterPackage& Card(int package) const;
+  void Place(int centre, bool animated, float seconds);
+  Routine ReportViewed();
+  Async<> ConfirmLater(int package);
+  void Confirm(int package);
+
+  Ref<SignalBus> _bus;
+  Shared<platform::PlatformServices> _platform;
+  Ref<engine::SceneObject> _packageDefault;
+  std::vector<Ref<engine::Image>> _defaultPortraits;
+  std::vector<Ref<CharacterPackage>> _packages;
+  /// Left, centre and right.
+  std::vector<Ref<engine::RectTransform>> _selectionPositions;
+  Ref<engine::CanvasGroup> _canvasGroup;
+  float _selectionScrollTime = 0.5f;
+  float _scrollLeftTime = 1.0f;
+  float _characterSelectionDelay = 3.0f;
+  bool _scrolling = false;
+  bool _showedFormationStep = false;
+  bool _closing = false;
+};
+
+}  // namespace corvane::tutorial

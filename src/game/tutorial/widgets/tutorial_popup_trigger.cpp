@@ -1,0 +1,157 @@
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
+
+#include "core/signal_bus.h"
+#include "core/waits.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/canvas.h"
+#include "game/tutorial/dialogue/dialogue_components.h"
+#include "game/tutorial/dialogue/dialogue_popup.h"
+#include "game/tutorial/i_ftue_controller.h"
+
+namespace corvane::tutorial {
+
+CORVANE_COMPONENT(TutorialPopupTrigger);
+
+void TutorialPopupTrigger::Describe(Fields<TutorialPopupTrigger>& f) {
+  f("canvas", &TutorialPopupTrigger::_canvas);
+  f("activation", &TutorialPopupTrigger::_activation);
+  f("completion", &TutorialPopupTrigger::_completion);
+  f("completionSecondary", &TutorialPopupTrigger::_completionSecondary);
+  f("holeInBackground", &TutorialPopupTrigger::_holeInBackground);
+  f("border", &TutorialPopupTrigger::_borderTemplate);
+  f("arrow", &TutorialPopupTrigger::_arrowPosition);
+  f("canvasOffset", &TutorialPopupTrigger::_canvasOffset);
+  f("OnActivation", &TutorialPopupTrigger::OnActivation);
+}
+
+void TutorialPopupTrigger::Construct(Ref<SignalBus> bus, Lazy<IFTUEController> tutorial) {
+  _bus = std::move(bus);
+  _tutorial = std::move(tutorial);
+  _activationDefault = _activation;
+  _completionDefault = _completion;
+  Initialize();
+}
+
+void TutorialPopupTrigger::Initialize() {
+  if (std::exchange(_subscribed, true)) return;
+  _bus->Subscribe(this, &TutorialPopupTrigger::OnSignal);
+}
+
+void TutorialPopupTrigger::Dispose() {
+  if (!_subscribed) return;
+  PutBack();
+  if (_arrows) _arrows->Node().Destroy();
+  _arrows = {};
+  _bus->Unsubscribe(this, &TutorialPopupTrigger::OnSignal);
+  _subscribed = false;
+}
+
+void TutorialPopupTrigger::ChangeActivation(TutorialHooks hook) {
+  _activation = hook == TutorialHooks::Empty ? _activationDefault : hook;
+}
+
+void TutorialPopupTrigger::ChangeCompletion(TutorialHooks hook) {
+  _completion = hook == TutorialHooks::Empty ? _completionDefault : hook;
+}
+
+void TutorialPopupTrigger::ChangeArrow(TutorialArrowPosition position) {
+  _arrowPosition = position;
+}
+
+bool TutorialPopupTrigger::IsRunning() const {
+  return _tutorial->TutorialIsInProgress();
+}
+
+void TutorialPopupTrigger::OnEnable() {
+  if (!IsRunning()) return PutBack();
+  // A control that a step's own hook has just shown missed that hook.
+  const auto step = _tutorial->GetCopyOfCurrentStep();
+  if (step && step->OnActivationTrigger == _activation && _activation != TutorialHooks::Empty && !_lifted)
+    StartRoutine(Lift(), Segment::LateUpdate);
+}
+
+void TutorialPopupTrigger::OnDisable() {
+  if (!IsRunning()) PutBack();
+}
+
+void TutorialPopupTrigger::OnDestroy() {
+  if (_subscribed) _bus->Unsubscribe(this, &TutorialPopupTrigger::OnSignal);
+  _subscribed = false;
+}
+
+void TutorialPopupTrigger::OnSignal(const TutorialSignal& signal) {
+  if (_liftStarting) return;
+  if (!IsRunning()) {
+    if (_arrows) _arrows->Node().Destroy();
+    _arrows = {};
+    return;
+  }
+  if (signal.Trigger == _activation && IsActiveAndEnabled()) {
+    StartRoutine(Lift(), Segment::LateUpdate);
+  } else if (signal.Trigger == _completion ||
+             (signal.Trigger != TutorialHooks::Empty && signal.Trigger == _completionSecondary)) {
+    PutBack();
+  }
+}
+
+Routine TutorialPopupTrigger::Lift() {
+  if (!IsRunning()) co_return;
+  // The hooks of the frame in which the lift begins belong to the step that is ending.
+  _liftStarting = true;
+  co_await NextFrame(Segment::LateUpdate);
+  _liftStarting = false;
+  if (_canvas) {
+    if (!_canvas->Node().ActiveSelf()) _canvas->SetActive(true);
+    while (!_canvas->IsActiveAndEnabled()) co_await NextFrame(Segment::LateUpdate);
+    if (!std::exchange(_canvasRaised, true)) {
+      _oldOverride = _canvas->OverridesSorting();
+      _oldOrder = _canvas->SortingOrder();
+    }
+    _canvas->SetOverrideSorting(true);
+    _canvas->SetSortingOrder(DialoguePopup::CanvasOrder + _canvasOffset + 1);
+  }
+  co_await NextFrame(Segment::LateUpdate);
+  if (!IsRunning()) co_return PutBack();
+  _lifted = true;
+  OnActivation(true);
+  if (_borderTemplate) {
+    if (!_border) _border = engine::Instantiate(_borderTemplate, Frame());
+    if (!_arrows) _arrows = _border->GetComponentInChildren<DialogueHoleArrowContainer>(engine::Inactive::Include);
+    _border->SetActive(true);
+    _bus->Fire(Background3DHoleSignal{true, _arrowPosition});
+  }
+  PointArrows(Frame());
+}
+
+void TutorialPopupTrigger::PointArrows(engine::SceneObject& over) {
+  if (_arrowPosition == TutorialArrowPosition::None && !_arrows) return;
+  if (!_arrows) {
+    const engine::Template arrows{std::string(ArrowsTemplate)};
+    if (!arrows.Exists()) return;
+    _arrows = engine::Instantiate<DialogueHoleArrowContainer>(arrows, over);
+  }
+  _arrows->SetActive(true);
+  _arrows->SetDirection(_arrowPosition);
+}
+
+engine::SceneObject& TutorialPopupTrigger::Frame() const {
+  if (_holeInBackground) return *_holeInBackground;
+  return _canvas ? _canvas->Node() : Node();
+}
+
+void TutorialPopupTrigger::PutBack() {
+  if (_canvas && std::exchange(_canvasRaised, false)) {
+    _canvas->SetOverrideSorting(_oldOverride);
+    _canvas->SetSortingOrder(_oldOrder);
+  }
+  if (_arrows) _arrows->SetDirection(TutorialArrowPosition::None);
+  const bool wasLifted = std::exchange(_lifted, false);
+  if (wasLifted) OnActivation(false);
+  if (_border) {
+    _border->Destroy();
+    _border = {};
+    _bus->Fire(Background3DHoleSignal{false, TutorialArrowPosition::None});
+  }
+}
+
+}  // namespace corvane::tutorial
