@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Two games on one corvane-server over loopback: one applies to the other's team, is accepted, promoted, hears and
-# answers the team chat, and is removed. The accounts are made first on the server's own database.
+# answers the team chat, and is removed; then it beats the other in the arena while the other's salary screen is open,
+# and that screen shows the lost place. The accounts are made first on the server's own database.
 set -euo pipefail
 play=$1
 server=$2
 parts=$(dirname "$0")/two_players
 work=$(mktemp -d)
+# The pictures of each game, by default with the rest of the work.
+shots=${3:-$work/shots}
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -18,9 +21,7 @@ trap cleanup EXIT
 mkdir -p "$work/server"
 for who in leader applicant; do
   rm -f "$work/server/device-id"
-  account=account
-  [[ $who == leader ]] && account=leader_account
-  "$play" "$parts/$account.play" --data-dir "$work/server" --shots "$work/shots-$who" >"$work/$who-account.log" 2>&1 ||
+  "$play" "$parts/${who}_account.play" --data-dir "$work/server" --shots "$shots/$who" >"$work/$who-account.log" 2>&1 ||
     { cat "$work/$who-account.log"; exit 1; }
   mkdir -p "$work/$who"
   find "$work/server" -maxdepth 1 -type f ! -name 'backend.db*' -exec cp {} "$work/$who/" \;
@@ -37,7 +38,7 @@ url=$(sed -n 's/^Listening on \(ws:[^ ]*\).*/\1/p' "$work/server.log")
 
 run() {
   local who=$1 part=$2
-  "$play" "$parts/$part.play" --data-dir "$work/$who" --server "$url" --shots "$work/shots-$who" >"$work/$who-$part.log" 2>&1
+  "$play" "$parts/$part.play" --data-dir "$work/$who" --server "$url" --shots "$shots/$who" >"$work/$who-$part.log" 2>&1
 }
 
 run leader found || { cat "$work/leader-found.log"; exit 1; }
@@ -48,4 +49,19 @@ pids+=($applicant)
 status=0
 wait "$applicant" || { echo "The applicant failed:"; cat "$work/applicant-applicant.log"; status=1; }
 wait "$leader" || { echo "The leader failed:"; cat "$work/leader-leader.log"; status=1; }
+((status == 0)) || exit $status
+
+# The leader opens the salary screen; once it has pictured it, the newcomer attacks.
+rm -f "$shots/leader/defender_salary.png"
+run leader defender & defender=$!
+pids+=($defender)
+for _ in $(seq 1800); do
+  [[ -e $shots/leader/defender_salary.png ]] && break
+  kill -0 "$defender" 2>/dev/null || break
+  sleep 0.1
+done
+if [[ -e $shots/leader/defender_salary.png ]]; then
+  run applicant attacker || { echo "The attacker failed:"; cat "$work/applicant-attacker.log"; status=1; }
+fi
+wait "$defender" || { echo "The defender failed:"; cat "$work/leader-defender.log"; status=1; }
 exit $status
