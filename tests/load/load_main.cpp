@@ -3,7 +3,8 @@
 // Each client signs in with a device of its own, becomes a rich player through the operation "prepare" (so the
 // server must run with --allow-operations), and plays a mix of syncs, purchases, openings, dailies, the calendar,
 // quests and the arena, one request at a time with a short pause between them. At the end each asks for its balance:
-// its credits and sparks must be the starting ones plus every dBalance that its answers reported.
+// its credits and sparks must be the starting ones plus every dBalance that its answers reported, and so must the
+// balanceBefore of every answer that reports a change.
 //
 // Answers refused for a game reason (sold out, no uses left, ...) are part of the mix. A time-out, a lost session, an
 // internal or malformed-request refusal, or a wallet that does not add up is an error, and the exit code is 1.
@@ -192,6 +193,10 @@ class LoadClient : public Object {
                   _tally.Latencies.push_back(_clock.Seconds() - sentAt);
                   if (answer.Errors) return Refused(name, *answer.Errors);
                   const JsonObject& data = answer.ScriptData ? *answer.ScriptData : JsonObject{};
+                  if (const Json* before = FindMember(data, "balanceBefore");
+                      before && _stage == Stage::Playing && ReadWallet(before->as_object()) != _expected) {
+                    Fault(name + " found a wallet that differs from the changes reported so far");
+                  }
                   if (const Json* change = FindMember(data, "dBalance")) Add(change->as_object());
                   if (then) then(data);
                 }});
