@@ -77,7 +77,7 @@ threads() {
   echo "== threads: platform"
   build/tsan/bin/platform_tests
   echo "== threads: link and socket server"
-  build/tsan/bin/server_tests --gtest_filter='*LinkTest*:*SecureLink*:Standalone*'
+  build/tsan/bin/server_tests --gtest_filter='*LinkTest*:*SecureLink*:Listener*:Standalone*'
 }
 
 leaks() {
