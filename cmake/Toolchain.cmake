@@ -27,8 +27,14 @@ add_link_options(-fuse-ld=lld)
 
 if(CORVANE_DEVELOPMENT)
   add_compile_definitions(CORVANE_DEVELOPMENT _GLIBCXX_ASSERTIONS)
-  add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  if(CORVANE_TSAN)
+    # ThreadSanitizer cannot be combined with the address sanitizer.
+    add_compile_options(-Werror -fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+  else()
+    add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
 
 if(CORVANE_FUZZ)

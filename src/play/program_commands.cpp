@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "core/time.h"
 #include "engine/automation/preview.h"
 #include "engine/scene/scene_manager.h"
@@ -100,6 +103,19 @@ void DelayAnswer(Journey& journey, Line& line) {
       event, std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(line.Duration())));
 }
 
+/// Prints the resident memory of this process, for the leak check of soak.sh.
+void PrintResidentMemory(Journey& journey, Line&) {
+  journey.Frames(0);
+  std::ifstream status("/proc/self/status");
+  for (std::string entry; std::getline(status, entry);) {
+    if (!entry.starts_with("VmRSS:")) continue;
+    fmt::print("Resident memory: {}\n", Trim(entry.substr(entry.find(':') + 1)));
+    std::fflush(stdout);
+    return;
+  }
+  throw JourneyFailure("This system does not say how much memory the process takes");
+}
+
 const bool registered = Register({
     StartState{"new", [](Journey& journey) { Prepare(journey, "new"); }},
     StartState{"past-tutorial", [](Journey& journey) { Prepare(journey, "past-tutorial"); }},
@@ -121,6 +137,7 @@ const bool registered = Register({
     Command{"drop", "drop EVENT", [](Journey& journey, Line& line) { Link(journey).DropNextAnswer(line.Word()); }},
     Command{"offline", "offline", [](Journey& journey, Line&) { Link(journey).SetOffline(true); }},
     Command{"online", "online", [](Journey& journey, Line&) { Link(journey).SetOffline(false); }},
+    Command{"resident", "resident", &PrintResidentMemory},
 });
 
 }  // namespace

@@ -41,6 +41,8 @@ int RunStandalone(int argc, char** argv) {
   line.Option("--listen", listen, "HOST:PORT to listen on (default " + listen + "); port 0 takes a free one");
   line.Option("--data-dir", options.DataFolder, "Where to keep the database");
   line.Option("--content-dir", options.ContentFolder, "Collections to serve in place of the packaged ones");
+  line.Flag("--allow-operations", options.AllowOperations,
+            "Let clients set up accounts with test operations, as the load test does; never on a served backend");
   if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
   const platform::Url address = ParseListenAddress(listen);
   options.DataFolder = platform::OpenDataFolder(options.DataFolder);

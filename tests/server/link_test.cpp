@@ -205,6 +205,30 @@ TEST_P(LinkTest, BadFramesAndFloodsCloseThatConnectionOnly) {
 INSTANTIATE_TEST_SUITE_P(Transports, LinkTest, testing::Values(Road::InProcess, Road::Socket),
                          [](const auto& info) { return info.param == Road::Socket ? "Socket" : "InProcess"; });
 
+TEST(Listener, LetsInACrowdThatConnectsAtOnce) {
+  // Each poll used to take one waiting connection, so under load the last of a crowd waited past their time limits.
+  constexpr size_t Crowd = 60;
+  const SimulatedClock clock;
+  const TemporaryFolder folder;
+  auto options = test::SmallWorld();
+  options.DataFolder = folder.Path();
+  WebSocketListener listener(std::make_shared<server::Server>(clock, options), "127.0.0.1", 0);
+  const auto transport = MakeWebSocketTransport(fmt::format("ws://127.0.0.1:{}", listener.Port()));
+  std::vector<std::shared_ptr<Channel>> channels;
+  for (size_t i = 0; i < Crowd; ++i) channels.push_back(transport->Open());
+
+  const auto open = [&] {
+    return static_cast<size_t>(
+        std::ranges::count(channels, Channel::Status::Open, [](const auto& c) { return c->State; }));
+  };
+  for (int poll = 0; poll < 20 && open() < Crowd; ++poll) {
+    transport->Pump();
+    listener.Poll(20ms);
+    transport->Pump();
+  }
+  EXPECT_EQ(open(), Crowd);
+}
+
 TEST(SecureLink, TrustsOnlyAKnownCertificateForThatHost) {
   const test::LogCapture log;
   SimulatedClock clock;

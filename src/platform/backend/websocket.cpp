@@ -263,14 +263,18 @@ class WebSocketListener::Acceptor {
   }
 
  private:
+  /// Takes every connection that is waiting: a crowd that connects at once is let in together, not one a poll.
   void Accept() {
     if (std::exchange(_accepting, true)) return;
     _socket.async_accept([this](ErrorCode error, tcp::socket socket) {
       _accepting = false;
-      if (error || _loop.Count() >= MaxConnections) return;
-      const auto relay = std::make_shared<ServerRelay>(std::move(socket), _backend->Open());
-      relay->Accept();
-      _loop.Add(relay);
+      if (error) return;  // The next poll tries again, so that a lasting fault cannot hold this one.
+      if (_loop.Count() < MaxConnections) {
+        const auto relay = std::make_shared<ServerRelay>(std::move(socket), _backend->Open());
+        relay->Accept();
+        _loop.Add(relay);
+      }
+      Accept();
     });
   }
 
