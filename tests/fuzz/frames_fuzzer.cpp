@@ -2,24 +2,13 @@
 // that was read survives being written and read again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz/check.h"
 #include "platform/backend/protocol.h"
 
-namespace {
-
+using corvane::fuzz::Check;
 using namespace corvane::platform;
-
-// Names the broken property, so that a finding says what it found.
-void Check(bool condition, std::string_view property) {
-  if (condition) return;
-  std::fprintf(stderr, "Broken: %.*s\n", static_cast<int>(property.size()), property.data());
-  std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

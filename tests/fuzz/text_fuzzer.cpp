@@ -2,26 +2,15 @@
 // Verbatim, reads back as exactly what they wrote.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/text/rich_text.h"
 #include "engine/text/unicode.h"
+#include "fuzz/check.h"
 
-namespace {
-
+using corvane::fuzz::Check;
 using namespace corvane::engine;
-
-// Names the broken property, so that a finding says what it found.
-void Check(bool condition, std::string_view property) {
-  if (condition) return;
-  std::fprintf(stderr, "Broken: %.*s\n", static_cast<int>(property.size()), property.data());
-  std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
