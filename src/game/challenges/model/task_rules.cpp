@@ -57,6 +57,15 @@ std::vector<ProgressStep> OpenProgressSteps(const TasksDetails& details) {
   return steps;
 }
 
+bool Reached(int completed, int threshold) {
+  return completed >= threshold;
+}
+
+float ProgressFill(int completed, int threshold) {
+  if (Reached(completed, threshold)) return 1;
+  return static_cast<float>(completed) / static_cast<float>(threshold);
+}
+
 std::vector<int> DailyOrder(const TaskCollection& tasks) {
   const auto keyOf = [](const Task& task) {
     return std::tuple(!task.Collected, IsFinished(task), task.Progress < task.Requirement, Ratio(task));

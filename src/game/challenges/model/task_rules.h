@@ -30,6 +30,10 @@ struct ProgressStep {
 
 /// The uncollected progress rewards, by rising threshold.
 std::vector<ProgressStep> OpenProgressSteps(const TasksDetails& details);
+/// Whether this many completed tasks reach a step; a step at 0 is reached from the start.
+bool Reached(int completed, int threshold);
+/// How full the bar towards a step is, from 0 to 1; full once the step is reached.
+float ProgressFill(int completed, int threshold);
 
 /// The ids from the top of the dailies screen down: what can be collected, then by falling progress, then what has
 /// been collected. Of two equals, the later one is above.

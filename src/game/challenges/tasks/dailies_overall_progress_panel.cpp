@@ -67,8 +67,8 @@ void DailiesOverallProgressPanel::Reset() {
 void DailiesOverallProgressPanel::PlayFillAnimation(bool skipAnimation) {
   if (!_nextThreshold) return Reset();
   const int threshold = *_nextThreshold;
-  const bool isReached = _completed >= threshold;
-  const float target = isReached ? 1 : static_cast<float>(_completed) / static_cast<float>(threshold);
+  const bool isReached = Reached(_completed, threshold);
+  const float target = ProgressFill(_completed, threshold);
   const engine::Color from = _progressFrontFill->GetColor();
   const engine::Color to = isReached ? _completeFillColor : _inProgressFillColor;
   data::BindFraction(*_progressText, std::min(_completed, threshold), threshold);

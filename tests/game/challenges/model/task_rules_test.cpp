@@ -29,6 +29,20 @@ TEST(TaskRules, OpenStepsRiseByNumberAndAKeyThatIsNoneCountsAsZero) {
   EXPECT_EQ(thresholds, (std::vector{0, 5, 10}));
 }
 
+TEST(TaskRules, AStepIsReachedAtItsThresholdAndAStepAtZeroFromTheStart) {
+  const struct {
+    int Completed, Threshold;
+    bool Reached;
+    float Fill;
+  } cases[] = {{0, 0, true, 1},      {2, 0, true, 1}, {0, 3, false, 0},
+               {1, 4, false, 0.25F}, {4, 4, true, 1}, {6, 5, true, 1}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Completed << " of " << each.Threshold);
+    EXPECT_EQ(Reached(each.Completed, each.Threshold), each.Reached);
+    EXPECT_FLOAT_EQ(ProgressFill(each.Completed, each.Threshold), each.Fill);
+  }
+}
+
 TEST(TaskRules, TheTwoScreensListInOppositeDirections) {
   EXPECT_EQ(DailyOrder(Delivery().DailyTasks), (std::vector{9999, 3, 5, 1, 2}));
   std::vector<int> ids;
