@@ -2,9 +2,6 @@
 
 #include "../app/shell_fixture.h"
 #include "../items/items_fixture.h"
-#include "game/app/analytics/analytics_controller.h"
-#include "game/backend/account/character_controller.h"
-#include "game/backend/account/transaction_controller.h"
 #include "game/backend/model/sync_player_state_response.h"
 #include "game/challenges/model/mission_signals.h"
 #include "game/challenges/tasks/mission_controller.h"
@@ -12,18 +9,9 @@
 namespace corvane::challenges {
 namespace {
 
-struct Nobody final : Object, app::IAnalyticsPlayer {
-  Facts Read() override { return {}; }
-  void SetPushToken(const std::string&) override {}
-};
-
 struct DailyChallengesCountTest : test::ItemsFixture {
   DailyChallengesCountTest() {
-    container->Bind<Nobody>().As<app::IAnalyticsPlayer>();
-    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
-    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
-    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
-    container->BindInstance<tutorial::IFTUEController>(tutorial);
+    BindPlayerServices();
     container->Bind<MissionController>().As<IMissionController>();
     Missions().OnChallengeReceived += {this, [this](const auto&) { ++announced; }};
   }
@@ -42,7 +30,6 @@ struct DailyChallengesCountTest : test::ItemsFixture {
     bus.Fire(signal);
   }
 
-  test::FakeTutorial tutorial;
   int announced = 0;
 };
 

@@ -6,8 +6,11 @@
 #include "../backend/backend_fixture.h"
 #include "core/codec.h"
 #include "core/fields.h"
+#include "game/app/analytics/analytics_controller.h"
 #include "game/app/i_feature_controller.h"
 #include "game/app/version_information.h"
+#include "game/backend/account/character_controller.h"
+#include "game/backend/account/transaction_controller.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/modules/i_equipment_module.h"
 #include "game/backend/modules/i_squad_module.h"
@@ -65,6 +68,12 @@ struct OpenFeatures final : Object, app::IFeatureController {
   bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
 };
 
+/// An analytics player with nothing to tell.
+struct SilentAnalyticsPlayer final : Object, app::IAnalyticsPlayer {
+  Facts Read() override { return {}; }
+  void SetPushToken(const std::string&) override {}
+};
+
 /// The item services over a scripted backend and a small catalogue.
 class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInventoryModifier {
  protected:
@@ -97,6 +106,16 @@ class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInvento
     Inventory().Subscribe(*this);
   }
 
+  /// The player's own services that the game's controllers lean on: the character, its transactions, analytics, and
+  /// the fixture's tutorial.
+  void BindPlayerServices() {
+    container->Bind<SilentAnalyticsPlayer>().As<app::IAnalyticsPlayer>();
+    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
+    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
+    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
+    container->BindInstance<tutorial::IFTUEController>(tutorial);
+  }
+
   items::IInventoryController& Inventory() { return Get<items::IInventoryController>(); }
   items::IGameItemService& Catalogue() { return Get<items::IGameItemService>(); }
   void LoadCharacter(std::string_view json) { bus.Fire(FromJsonText<Shared<backend::CharacterData>>(json)); }
@@ -109,6 +128,7 @@ class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInvento
   }
 
   FakeSync sync;
+  FakeTutorial tutorial;
 };
 
 }  // namespace corvane::test

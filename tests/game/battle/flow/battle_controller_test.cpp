@@ -2,9 +2,7 @@
 
 #include "../../items/items_fixture.h"
 #include "core/time.h"
-#include "game/app/analytics/analytics_controller.h"
 #include "game/app/view_signals.h"
-#include "game/backend/account/character_controller.h"
 #include "game/backend/modules/i_battle_module.h"
 #include "game/backend/modules/i_common_module.h"
 #include "game/backend/modules/i_player_module.h"
@@ -26,21 +24,13 @@ struct Stage final : Object, IBattleStage {
   Async<> Prepare() override { return {}; }
 };
 
-struct Nobody final : Object, app::IAnalyticsPlayer {
-  Facts Read() override { return {}; }
-  void SetPushToken(const std::string&) override {}
-};
-
 struct BattleControllerTest : test::ItemsFixture {
   static constexpr std::string_view Record =
       R"({"winningTeam": 0, "setupData": {"attackingSquad": {"units": []}, "defendingSquad": {"units": []}}})";
 
   BattleControllerTest() {
     container->Bind<Stage>().As<IBattleStage>();
-    container->Bind<Nobody>().As<app::IAnalyticsPlayer>();
-    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
-    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
-    container->BindInstance<tutorial::IFTUEController>(tutorial);
+    BindPlayerServices();
     container->BindInstance<IBattleResourceHandler>(field);
     container->BindInstance<IBattlePlaybackController>(driver);
     container->Bind<BattleController>().As<IBattleController>();
@@ -85,7 +75,6 @@ struct BattleControllerTest : test::ItemsFixture {
     return backend->Requests.size() - before;
   }
 
-  test::FakeTutorial tutorial;
   FakeResources field;
   FakePlayback driver;
   test::Heard<ui::NoticePopupSignal> notices{bus};

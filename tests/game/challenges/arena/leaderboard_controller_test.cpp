@@ -17,11 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Nobody final : Object, app::IAnalyticsPlayer {
-  Facts Read() override { return {}; }
-  void SetPushToken(const std::string&) override {}
-};
-
 /// What a list's delivery said: its ranks by player, and whether it came from the cache.
 struct Delivery {
   std::vector<std::string> Players;
@@ -30,7 +25,7 @@ struct Delivery {
 
 struct LeaderboardControllerTest : test::ItemsFixture {
   LeaderboardControllerTest() {
-    container->Bind<Nobody>().As<app::IAnalyticsPlayer>();
+    container->Bind<test::SilentAnalyticsPlayer>().As<app::IAnalyticsPlayer>();
     container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
     container->Bind<backend::CharacterController>().As<backend::ICharacterController, IInitializable>();
     container->Bind<LeaderboardController>().As<ILeaderboardController>();

@@ -2,26 +2,14 @@
 
 #include "../../app/shell_fixture.h"
 #include "../../items/items_fixture.h"
-#include "game/app/analytics/analytics_controller.h"
-#include "game/backend/account/character_controller.h"
-#include "game/backend/account/transaction_controller.h"
 #include "game/challenges/tasks/mission_controller.h"
 
 namespace corvane::challenges {
 namespace {
 
-struct Nobody final : Object, app::IAnalyticsPlayer {
-  Facts Read() override { return {}; }
-  void SetPushToken(const std::string&) override {}
-};
-
 struct RefusedCollectTest : test::ItemsFixture {
   RefusedCollectTest() {
-    container->Bind<Nobody>().As<app::IAnalyticsPlayer>();
-    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
-    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
-    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
-    container->BindInstance<tutorial::IFTUEController>(tutorial);
+    BindPlayerServices();
     container->Bind<MissionController>().As<IMissionController>();
   }
 
@@ -37,8 +25,6 @@ struct RefusedCollectTest : test::ItemsFixture {
     for (std::size_t i = refused + 1; i < backend->Requests.size(); ++i) names.push_back(backend->Requests[i].Name());
     return names;
   }
-
-  test::FakeTutorial tutorial;
 };
 
 // The backend refuses a reward the client believed it could claim: its view of the dailies and of the balance is

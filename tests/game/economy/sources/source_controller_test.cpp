@@ -4,9 +4,6 @@
 
 #include "../../app/shell_fixture.h"
 #include "../../items/items_fixture.h"
-#include "game/app/analytics/analytics_controller.h"
-#include "game/backend/account/character_controller.h"
-#include "game/backend/account/transaction_controller.h"
 #include "game/backend/modules/i_source_module.h"
 #include "game/data/data_collections.h"
 #include "game/economy/economy_collections.h"
@@ -17,18 +14,9 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Nobody final : Object, app::IAnalyticsPlayer {
-  Facts Read() override { return {}; }
-  void SetPushToken(const std::string&) override {}
-};
-
 struct SourceControllerTest : test::ItemsFixture {
   SourceControllerTest() {
-    container->Bind<Nobody>().As<app::IAnalyticsPlayer>();
-    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
-    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
-    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
-    container->BindInstance<tutorial::IFTUEController>(tutorial);
+    BindPlayerServices();
     container->Bind<SourceController>().As<ISourceController>();
     tutorial.InProgress = true;
   }
@@ -49,7 +37,6 @@ struct SourceControllerTest : test::ItemsFixture {
     Frames();
   }
 
-  test::FakeTutorial tutorial;
   std::vector<std::string> errors;
 };
 
