@@ -67,6 +67,8 @@ class Table {
     return _parts.FreezeCosts.value().Clips.at(IndexOf(rank)).CostList;
   }
 
+  const economy::SalaryDetailsResponsePayload& Parts() const { return _parts; }
+
   economy::SalaryTotalRewards PayFor(const std::vector<FullClip>& clips) const {
     economy::SalaryTotalRewards total = economy::PayOf({});
     for (const FullClip& clip : clips) {
@@ -157,6 +159,12 @@ void GetSalaryDetails(Request& request) {
   request.Reply("rewards", details);
 }
 
+/// The reward table from the content, for a client whose synced copy lacks a part of it.
+void GetSalaryRewardTable(Request& request) {
+  Require(request.Text("leaderboardShortCode") == economy::SalaryLeaderboard, "invalid-lb-id");
+  request.Reply("salaryDetails", Table(request).Parts());
+}
+
 void ClaimSalary(Request& request) {
   const Sender sender(request);
   const std::vector<FullClip> clips = std::exchange(sender.Salary.Full, {});
@@ -193,6 +201,7 @@ void OpenSlots(Request& request, const LevelReached& reached) {
 
 CORVANE_SERVER_AREA("salary", area) {
   area.Event("GET_SALARY_DETAILS", &GetSalaryDetails, {.Feature = Feature});
+  area.Event("GET_SALARY_REWARD_TABLE", &GetSalaryRewardTable, {.Feature = Feature});
   area.Event("CLAIM_SALARY", &ClaimSalary, {.Feature = Feature});
   area.Event("FREEZE_SALARY", &FreezeSalary, {.Feature = Feature});
   area.On(&SettleAtOldRank);

@@ -77,5 +77,14 @@ TEST(SalaryEventsTest, AFreezeHoldsTheRankForItsClips) {
   EXPECT_THAT(Details(ada), HasJson(R"({"isFrozen": false, "clips": [{"rank": 99}]})"));
 }
 
+TEST(SalaryEventsTest, TheRewardTableIsTheContentsWithAllFourParts) {
+  test::TestBackend backend;
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 5})");
+  EXPECT_THAT(ada.Ok("GET_SALARY_REWARD_TABLE", R"({"leaderboardShortCode": "arenaLeaderboard"})"),
+              HasJson(R"({"salaryDetails": {"clipDuration": {"clipDuration": 14400}, "clipSegments": {},
+                  "clipDetails": {}, "freezeCosts": {}}})"));
+  EXPECT_EQ(ada.Refusal("GET_SALARY_REWARD_TABLE", R"({"leaderboardShortCode": "other"})"), "invalid-lb-id");
+}
+
 }  // namespace
 }  // namespace corvane::server
