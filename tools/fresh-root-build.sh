@@ -20,6 +20,8 @@ if [[ ! -x $root/usr/bin/apt-get ]]; then
   echo "== debootstrap bookworm into $root"
   debootstrap --variant=minbase bookworm "$root" "$mirror"
 fi
+# What the installer leaves and debootstrap does not: the loopback names.
+[[ -f $root/etc/hosts ]] || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
 cat >"$root/etc/apt/sources.list" <<EOF
 deb $mirror bookworm main
 deb $mirror bookworm-updates main
