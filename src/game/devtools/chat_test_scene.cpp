@@ -12,9 +12,9 @@
 namespace corvane::devtools {
 namespace {
 
-class ChatInstaller_TEST final : public engine::Installer {
+class BackendInstaller_TEST final : public engine::Installer {
  public:
-  static void Describe(Fields<ChatInstaller_TEST>&) {}
+  static void Describe(Fields<BackendInstaller_TEST>&) {}
   void InstallBindings(Container& container) override {
     container.Bind<SignalBus>();
     container.Bind<BackendChatTestingModule>().As<social::IBackendChatModule>();
@@ -68,7 +68,7 @@ class ChatTestPanel final : public engine::Component {
 
 }  // namespace
 
-CORVANE_COMPONENT(ChatInstaller_TEST);
+CORVANE_COMPONENT(BackendInstaller_TEST);
 CORVANE_COMPONENT(ChatTestPanel);
 
 }  // namespace corvane::devtools

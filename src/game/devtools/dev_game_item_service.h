@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/object.h"
+#include "game/crafting/crafting_collections.h"
+#include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/game_item_service.h"
 
 namespace corvane::devtools {
@@ -9,7 +13,8 @@ namespace corvane::devtools {
 /// translated texts.
 class DevGameItemService final : public Object, public items::IGameItemService {
  public:
-  explicit DevGameItemService(Ref<items::GameItemService> catalogue) : _catalogue(std::move(catalogue)) {}
+  DevGameItemService(Ref<items::GameItemService> catalogue, Ref<data::ICloudSyncController> sync)
+      : _catalogue(std::move(catalogue)), _sync(std::move(sync)) {}
 
   bool IsInitialized() const override { return _catalogue->IsInitialized(); }
   const std::vector<items::GSItem>& GameItems() const override { return _catalogue->GameItems(); }
@@ -25,8 +30,27 @@ class DevGameItemService final : public Object, public items::IGameItemService {
     return _catalogue->GetPilotPositions(lines);
   }
 
+  /// The items of a shard's star chain, then those at the top of the chains that they lead to, in the order of the
+  /// crafting collection: the empty item for a step that the catalogue lacks. None without an id.
+  std::optional<std::vector<items::GSItem>> GetItemsRelatedToShard(std::optional<int> itemId) {
+    if (!itemId) return std::nullopt;
+    const auto chain = _sync->QueryCacheWhere<crafting::EquipmentCraftingDetailsCache>(
+        [&](const crafting::EquipmentCraftingDetails& step) { return step.ItemID == *itemId; });
+    const auto tops = _sync->QueryCacheWhere<crafting::EquipmentCraftingDetailsCache>(
+        [&](const crafting::EquipmentCraftingDetails& step) {
+          return step.IsHighestStarRating &&
+                 std::ranges::any_of(chain, [&](const auto& entry) { return entry->NextStarRatingID == step.ItemID; });
+        });
+    std::vector<items::GSItem> related;
+    for (const auto& steps : {chain, tops}) {
+      for (const auto& step : steps) related.push_back(_catalogue->GetItem(step->ItemID));
+    }
+    return related;
+  }
+
  private:
   Ref<items::GameItemService> _catalogue;
+  Ref<data::ICloudSyncController> _sync;
 };
 
 }  // namespace corvane::devtools

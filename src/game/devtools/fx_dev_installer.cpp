@@ -9,6 +9,8 @@
 #include "engine/text/label.h"
 #include "game/app/host.h"
 #include "game/app/version_information.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_controller.h"
 #include "game/data/storage/persistent_storage.h"
 #include "game/data/sync/collection_registry.h"
@@ -42,7 +44,9 @@ class FxDevInstaller final : public engine::Installer {
     container.Bind<DevCloudSyncController>().As<DevCloudSyncController, data::ICloudSyncController>();
     container.Bind<data::LocalizationController>().As<data::ILocalizationController, IInitializable, IDisposable>();
     container.Bind<items::GameItemService>().As<items::GameItemService, IInitializable, IDisposable>();
-    container.Bind<DevGameItemService>().As<items::IGameItemService>();
+    container.Bind<DevGameItemService>().As<DevGameItemService, items::IGameItemService>();
+    container.Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container.Bind<data::UiAssetService>();
   }
 };
 
@@ -51,7 +55,7 @@ class FxDevCatalogue final : public engine::Component {
  public:
   static void Describe(Fields<FxDevCatalogue>& f) { f("summary", &FxDevCatalogue::_summary).Required(); }
   void Construct(Ref<DevCloudSyncController> sync, Ref<data::ISyncedCollectionService> store,
-                 Ref<items::IGameItemService> catalogue) {
+                 Ref<DevGameItemService> catalogue) {
     _sync = std::move(sync);
     _store = std::move(store);
     _catalogue = std::move(catalogue);
@@ -67,14 +71,21 @@ class FxDevCatalogue final : public engine::Component {
     co_await _sync->SyncLogList(held);
     co_await WaitUntil([this] { return _catalogue->IsInitialized(); });
     int guards = 0;
-    for (const items::GSItem& item : _catalogue->GameItems()) guards += item.Category() == items::ItemCategory::Guard;
-    _summary->SetText(fmt::format("Catalogue: {} items, {} guards, from {} collections on the device",
-                                  _catalogue->GameItems().size(), guards, held.size()));
+    std::optional<int> firstGuard;
+    for (const items::GSItem& item : _catalogue->GameItems()) {
+      if (item.Category() != items::ItemCategory::Guard) continue;
+      ++guards;
+      if (!firstGuard) firstGuard = item.ItemID;
+    }
+    const auto chain = _catalogue->GetItemsRelatedToShard(firstGuard);
+    _summary->SetText(fmt::format(
+        "Catalogue: {} items, {} guards, from {} collections on the device. The first guard's star chain: {} steps",
+        _catalogue->GameItems().size(), guards, held.size(), chain ? chain->size() : 0));
   }
 
   Ref<DevCloudSyncController> _sync;
   Ref<data::ISyncedCollectionService> _store;
-  Ref<items::IGameItemService> _catalogue;
+  Ref<DevGameItemService> _catalogue;
   Ref<engine::Label> _summary;
 };
 

@@ -1,10 +1,13 @@
 #include "game/devtools/test_utils.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/log.h"
 #include "core/time.h"
 #include "core/waits.h"
+#include "engine/animation/animator.h"
 #include "engine/automation/gestures.h"
 #include "engine/automation/screen_reader.h"
 #include "engine/scene/scene_manager.h"
@@ -59,7 +62,11 @@ class LabelText final : public Condition {
     const Ref<engine::SceneObject> object = FindFirst(param);
     const Ref<engine::Label> label = object ? object->GetComponentInChildren<engine::Label>() : nullptr;
     if (!object) {
-      _failure = fmt::format("Label object {} does not exist", param);
+      // What is not on screen may still be in a scene, switched off.
+      const bool hidden =
+          std::ranges::any_of(engine::Scenes().FindComponents<engine::Label>(engine::Inactive::Include),
+                              [this](const Ref<engine::Label>& label) { return label->Node().Name() == param; });
+      _failure = fmt::format("Label object {} {}", param, hidden ? "is inactive" : "does not exist");
     } else if (!label) {
       _failure = fmt::format("Label object {} has no Text attached", param);
     } else if (label->Text() != _expected) {
@@ -90,6 +97,19 @@ class Disappeared final : public Appeared {
   std::string ToString() const override { return fmt::format("ObjectDisappeared({})", param); }
 };
 
+class AnimationPlaying final : public Condition {
+ public:
+  AnimationPlaying(std::string target, std::string clip) : Condition(std::move(target)), _clip(std::move(clip)) {}
+  bool Satisfied() override {
+    const Ref<engine::SceneObject> object = FindFirst(param);
+    const Ref<engine::Animator> animator = object ? object->GetComponentInChildren<engine::Animator>() : nullptr;
+    return animator && animator->CurrentState().Name == _clip;
+  }
+
+ private:
+  std::string _clip;
+};
+
 class Loaded final : public Condition {
  public:
   using Condition::Condition;
@@ -116,6 +136,9 @@ std::shared_ptr<Condition> ObjectAppeared(std::string target) {
 }
 std::shared_ptr<Condition> ObjectDisappeared(std::string target) {
   return std::make_shared<Disappeared>(std::move(target));
+}
+std::shared_ptr<Condition> ObjectAnimationPlaying(std::string target, std::string clip) {
+  return std::make_shared<AnimationPlaying>(std::move(target), std::move(clip));
 }
 std::shared_ptr<Condition> SceneLoaded(std::string name) {
   return std::make_shared<Loaded>(std::move(name));

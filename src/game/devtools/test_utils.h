@@ -6,6 +6,7 @@
 
 #include "core/async.h"
 #include "core/ref.h"
+#include "engine/scene/scene_manager.h"
 
 namespace corvane::engine {
 class SceneObject;
@@ -40,7 +41,19 @@ std::shared_ptr<Condition> ButtonAccessible(std::string target);
 std::shared_ptr<Condition> LabelTextAppeared(std::string target, std::string expected);
 std::shared_ptr<Condition> ObjectAppeared(std::string target);
 std::shared_ptr<Condition> ObjectDisappeared(std::string target);
+/// The object's animator is in the state of that name.
+std::shared_ptr<Condition> ObjectAnimationPlaying(std::string target, std::string clip);
 std::shared_ptr<Condition> SceneLoaded(std::string name);
+
+/// An active object with a component of this type is somewhere in the loaded scenes.
+template <class T>
+std::shared_ptr<Condition> ObjectAppeared() {
+  return BoolCondition([] { return static_cast<bool>(engine::Scenes().FindComponent<T>()); }, "ObjectAppeared");
+}
+template <class T>
+std::shared_ptr<Condition> ObjectDisappeared() {
+  return BoolCondition([] { return !engine::Scenes().FindComponent<T>(); }, "ObjectDisappeared");
+}
 
 /// Waits 3 s, then checks every 5 frames. Throws std::runtime_error "Operation timed out: ..." after 120 s.
 Async<> WaitFor(std::shared_ptr<Condition> condition);

@@ -119,6 +119,8 @@ void TestingPanels::Initialize() {
             {&questLines, &QuestLinesTestingInterface::SetHard}),
       entry(DebugPanel::Testing, "Write to console", "Materials as JSON",
             {this, [this] { TestingLog.Info("{}", GenerateItemsJson::Generate(*_sync)); }}),
+      entry(DebugPanel::Testing, "Open", "Testing panel",
+            {this, [this] { engine::Instantiate("devtools/testing_panel", _staticCanvas); }}),
       entry(DebugPanel::Info, "Write to console", "Localization sheet",
             {this, [this] { TestingLog.Info("Localization: {}", _localization->CurrentSheetName()); }}),
       entry(DebugPanel::Tutorial, "Open", "Tutorial test panel",

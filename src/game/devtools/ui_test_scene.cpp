@@ -57,6 +57,20 @@ class TestCounter final : public engine::Component {
   int _presses = 0;
 };
 
+/// A loader stub: the Return key starts its load, which ends at once.
+class TestLoader final : public engine::Component {
+ public:
+  static void Describe(Fields<TestLoader>& f) { f("address", &TestLoader::_address); }
+
+ private:
+  void Update() override {
+    if (engine::Input::Current().WasPressed(engine::Key::Enter)) Load().Forget();
+  }
+  Async<> Load() { co_return; }
+
+  std::string _address;
+};
+
 /// Runs the script once the scene has started, and shows its verdict.
 class UiTestScript final : public engine::Component {
  public:
@@ -88,5 +102,6 @@ CORVANE_COMPONENT(TestSceneInstaller);
 CORVANE_COMPONENT(ForceButtonClickDetector);
 CORVANE_COMPONENT(TestCounter);
 CORVANE_COMPONENT(UiTestScript);
+CORVANE_COMPONENT(TestLoader);
 
 }  // namespace corvane::devtools

@@ -58,7 +58,7 @@ void ItemPreview::Describe(Fields<ItemPreview>& f) {
 }
 
 void ItemPreview::Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                            Ref<items::IGameItemService> catalogue, Ref<IRewardAssetService> rewardAssets) {
+                            Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets) {
   _assets = std::move(assets);
   _crafting = std::move(crafting);
   _catalogue = std::move(catalogue);

@@ -39,7 +39,7 @@ class ItemPreview final : public ui::Molecule {
 
   static void Describe(Fields<ItemPreview>& f);
   void Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                 Ref<items::IGameItemService> catalogue, Ref<IRewardAssetService> rewardAssets);
+                 Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets);
 
   /// The catalogue entry of what is shown; none for a currency.
   const std::optional<items::GSItem>& ItemData() const { return _itemData; }
@@ -68,7 +68,8 @@ class ItemPreview final : public ui::Molecule {
   Ref<data::UiAssetService> _assets;
   Lazy<crafting::ICraftingService> _crafting;
   Ref<items::IGameItemService> _catalogue;
-  Ref<IRewardAssetService> _rewardAssets;
+  /// Only shards and currencies need it.
+  Lazy<IRewardAssetService> _rewardAssets;
 
   Ref<items::ItemTile> _tile;
   Ref<ui::StarRatingMolecule> _starRating;
