@@ -77,10 +77,12 @@ class FxDevCatalogue final : public engine::Component {
       ++guards;
       if (!firstGuard) firstGuard = item.ItemID;
     }
-    const auto chain = _catalogue->GetItemsRelatedToShard(firstGuard);
-    _summary->SetText(fmt::format(
-        "Catalogue: {} items, {} guards, from {} collections on the device. The first guard's star chain: {} steps",
-        _catalogue->GameItems().size(), guards, held.size(), chain ? chain->size() : 0));
+    const std::size_t steps =
+        _catalogue->GetItemsRelatedToShard(firstGuard).value_or(std::vector<items::GSItem>{}).size();
+    _summary->SetText(
+        fmt::format("Catalogue: {} items, {} guards, from {} collections on the device; {} {} in the first "
+                    "guard's star chain",
+                    _catalogue->GameItems().size(), guards, held.size(), steps, steps == 1 ? "step" : "steps"));
   }
 
   Ref<DevCloudSyncController> _sync;
