@@ -2,6 +2,7 @@
 
 #include "core/ref.h"
 #include "core/shared.h"
+#include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/items/model/item_data.h"
 
@@ -33,7 +34,8 @@ struct UnitEquippedStateChangeSignal {
 };
 
 struct ItemCardDragStateSignal {
-  Ref<items::ItemCard> ItemCard;
+  /// The card being dragged.
+  Ref<engine::Component> Card;
   /// True when the card starts to move, false when its drag has ended.
   bool State = false;
   /// Dropping the card equips its item.

@@ -17,6 +17,8 @@
 #include "game/items/loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup.h"
 #include "game/items/stat_service.h"
+#include "game/items/widgets/equipment_card.h"
+#include "game/items/widgets/equipment_card_decorators.h"
 #include "game/items/widgets/item_card.h"
 #include "game/ui/popups/popup_manager.h"
 
@@ -29,6 +31,24 @@ Owned<InventoryController> MakeInventory(Container& container) {
   return inventory;
 }
 
+/// One selection and one chain of decorators serve every equipment card.
+void InstallEquipmentCards(Container& container, const app::InstallPlaces& places) {
+  container.Bind<EquipmentCard::SelectedItemHandle>();
+  container.Bind<decorators::ItemState>();
+  container.Bind<decorators::QualityState>();
+  container.Bind<decorators::TiledState>();
+  container.Bind<decorators::EquippedState>();
+  container.Bind<decorators::SelectionDecorator>();
+  container.Bind<decorators::GuardPilotOrShard>();
+  container.Bind<decorators::Upgradeable>();
+  container.Bind<decorators::Stacked>();
+  container.Bind<decorators::HasLevel>();
+  container.Bind<decorators::HasStats>();
+  container.Bind<decorators::CardChain>();
+  engine::BindTemplatePool<EquipmentCard::Pool>(container, "items/equipment_card", places.Root);
+  engine::BindTemplatePool<EquipmentCard::SmallPool>(container, "items/equipment_card_small", places.Root);
+}
+
 void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<GameItemService>().As<IGameItemService, IInitializable, IDisposable>().NonLazy();
   container.Bind<StatService>().As<IStatService>();
@@ -36,6 +56,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<LootDropTableService>().As<LootDropTableService, IInitializable, IDisposable>();
   container.Bind<ItemIconLoadingService>();
   engine::BindTemplatePool<ItemCard::Pool>(container, "items/item_card", places.Root);
+  InstallEquipmentCards(container, places);
   ui::BindPopup<RefreshDropLimitPopup>(container, "items/refresh_drop_limit_popup");
 }
 

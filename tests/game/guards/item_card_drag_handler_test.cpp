@@ -36,7 +36,7 @@ struct ItemCardDragHandlerTest : testing::Test {
         engine::InstantiateText(R"(<Object with="ItemCardDragHandler" size="100"/>)", Canvas,
                                 {.InjectFrom = Services.GetRef()})
             ->GetComponent<ItemCardDragHandler>();
-    handler->Initialize(isEquipSetup, items::ItemData{.Id = 3, .Level = 1}, Screen.GetRef(), {}, {});
+    handler->Initialize(isEquipSetup, items::ItemData{.Id = 3, .Level = 1}, Screen.GetRef(), {}, {}, {});
     return handler;
   }
 
@@ -74,7 +74,7 @@ TEST_F(ItemCardDragHandlerTest, NoDragStartsWhileTheInventoryIsClosedOrWithoutAn
   EXPECT_FALSE(handler->IsDragging());
 
   Screen->Visible = true;
-  handler->Initialize(true, std::nullopt, Screen.GetRef(), {}, {});
+  handler->Initialize(true, std::nullopt, Screen.GetRef(), {}, {}, {});
   handler->OnBeginDrag(At({600, 300}));
   EXPECT_FALSE(handler->IsDragging());
   EXPECT_FALSE(ui::ClickBlock::Block());

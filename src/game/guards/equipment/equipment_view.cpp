@@ -12,6 +12,8 @@
 #include "game/guards/equipment/index_circle.h"
 #include "game/guards/equipment/inventory_panel.h"
 #include "game/guards/equipment/periodic_squad_submission.h"
+#include "game/guards/equipment/special_attack_panel.h"
+#include "game/guards/equipment/star_panel.h"
 #include "game/guards/equipment/unit_equipment_displayer.h"
 #include "game/guards/hangar/hangar_controller.h"
 #include "game/guards/i_equipment_controller.h"
@@ -51,7 +53,7 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("inventory", &EquipmentView::_inventoryPanel).Required();
   f("pilots", &EquipmentView::_pilotVisualController).Required();
   f("totalPower", &EquipmentView::_statsPanel).Required();
-  f("starRating", &EquipmentView::_starRating).Required();
+  f("starPanel", &EquipmentView::_starPanel).Required();
   f("unitName", &EquipmentView::_unitName).Required();
   f("formation", &EquipmentView::_formationPositionsPanel).Required();
   f("unequipAllDisabled", &EquipmentView::_unequipAllDisabled).Required();
@@ -88,6 +90,7 @@ void EquipmentView::Construct(Ref<IEquipmentController> equipment, Ref<ISquadCon
 void EquipmentView::Initialize() {
   BaseView::Initialize();
   _inventoryPanel->Initialize(this);
+  _starPanel->Initialize(this);
   _dragControl->OnIndexChanged += {this, &EquipmentView::OnIndexChanged};
   _dragControl->OnHorizontalPositionRelativeToIndexChanged +=
       {this, &EquipmentView::OnHorizontalPositionRelativeToIndexChanged};
@@ -198,7 +201,7 @@ void EquipmentView::OnIndexChanged(int index) {
   _pilotVisualController->AssignPositionedPilotVisuals(index);
   PopulateMiddlePanel();
   if (!_isCircleIndexChangedSignalFiringLocked) Bus().Fire(items::CircleIndexChangeSignal{index});
-  _inventoryPanel->LoadInventoryForCategory(_currentItemCategory, false);
+  _inventoryPanel->LoadInventoryForCategory(_currentItemCategory, true);
   if (!_isPopulateItemCardsLocked) {
     PopulateItemCards();
     SetConversation();
@@ -245,10 +248,11 @@ void EquipmentView::PopulateItemCards() {
   } else {
     _formationPositionsPanel->Clear();
   }
-  _starRating->SetText(unit ? fmt::format("{:.2f}", unit->StarRating()) : "");
+  _starPanel->PopulateStarRatingPanel();
   _unitName->SetText(unit && unit->Guard ? _catalogue->GetItemName(*unit->Guard) : "");
   _disclaimerPanel->SetActive(unit && !unit->IsFullyEquipped());
-  if (unit && unit->Guard) _specialAttack->SetData(*unit->Guard);
+  _specialAttack->SetSpecialAttack(unit ? unit->Guard : std::nullopt);
+  _inventoryPanel->ShowUnit(unit, _squads->Squad(), CurrentUnitIndex());
   ShowStats();
 }
 
@@ -290,6 +294,7 @@ void EquipmentView::HideInventoryPanel() {
   _dragControl->Activate();
   _unitPanel->SetActive(true);
   _currentItemCategory = ItemCategory::Default;
+  _inventoryPanel->ToDefaultHighlightState();
   // So that a unit's circle, tapped now, does not open the inventory again.
   Bus().Fire(items::ItemCategoryChangeSignal{ItemCategory::Default});
   ShowStats();
@@ -320,7 +325,7 @@ void EquipmentView::OnItemSelected(const items::ItemSelectedSignal& signal) {
 
 void EquipmentView::OnItemChanged(const ItemData::ChangeSignal&) {
   if (!IsActiveAndEnabled()) return;
-  _inventoryPanel->LoadInventoryForCategory(_currentItemCategory, false);
+  _inventoryPanel->LoadInventoryForCategory(_currentItemCategory, true);
   _inventoryPanel->PopulateActiveItemInCurrentItemContent(CurrentItemData());
   PopulateItemCards();
 }

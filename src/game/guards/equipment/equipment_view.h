@@ -34,13 +34,14 @@ namespace corvane::guards {
 class Conversation;
 class DragControl;
 class FormationPositionsPanel;
-class GuardViewSpecialAttackPanel;
 class IEquipmentController;
 class IndexCircle;
 class InventoryPanel;
 class ISquadController;
 class PeriodicSquadSubmission;
 class PilotVisualController;
+class SpecialAttackPanel;
+class StarPanel;
 class TotalPowerStatsPanel;
 class UnitEquipmentDisplayer;
 
@@ -130,7 +131,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   Ref<InventoryPanel> _inventoryPanel;
   Ref<PilotVisualController> _pilotVisualController;
   Ref<TotalPowerStatsPanel> _statsPanel;
-  Ref<engine::Label> _starRating;
+  Ref<StarPanel> _starPanel;
   Ref<engine::Label> _unitName;
   Ref<FormationPositionsPanel> _formationPositionsPanel;
   Ref<engine::SceneObject> _unequipAllDisabled;
@@ -138,7 +139,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   Ref<engine::SceneObject> _nextUnit;
   Ref<engine::SceneObject> _emptyUnitHint;
   Ref<engine::SceneObject> _unitPanel;
-  Ref<GuardViewSpecialAttackPanel> _specialAttack;
+  Ref<SpecialAttackPanel> _specialAttack;
   Ref<Conversation> _conversation;
   Ref<engine::SceneObject> _disclaimerPanel;
   Ref<engine::SceneObject> _circleRow;

@@ -79,7 +79,7 @@ void EquipmentView::UnequipAllItemsFromCurrentUnit(bool force) {
 Async<> EquipmentView::HandleChangeEquipmentOnUnit(ItemData item, Shared<Unit> unit) {
   const ItemCategory category = _catalogue->GetItem(item).Category();
   if (category == ItemCategory::Pilot) Remember(_unitsWithChangedPilots, CurrentUnit());
-  _inventoryPanel->LoadInventoryForCategory(category, false);
+  _inventoryPanel->LoadInventoryForCategory(category, true);
   const Shared<Squad> squad = _squads->Squad();
   if (category == ItemCategory::Guard) {
     if (const Ref<HangarController> hangar = HangarController::Current()) {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/shared.h"
 #include "engine/scene/component.h"
-#include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/item_card.h"
+#include "game/items/model/item_data.h"
 
 namespace corvane {
 class SignalBus;
@@ -13,32 +13,24 @@ class SignalBus;
 namespace corvane::engine {
 class LocalizedText;
 }
-namespace corvane::items {
-class ItemContainer;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
 
 namespace corvane::guards {
 
+class EquipmentPanel;
+struct Squad;
+struct Unit;
+class UnitInventoryPanel;
+class UnitSelectionPanel;
 class EquipmentView;
 class IEquipmentController;
 class ItemButtonsPanel;
 
-/// The equipment screen's inventory of one category: the items that the unit on show could wear, as a list or as
-/// tiles, with a larger card of the selected one and what can be done with it.
-class InventoryPanel final : public engine::Component, public items::IInventoryObserver {
+/// The equipment screen's inventory of one category: what the unit on show wears there and the items that it could
+/// wear instead (an `EquipmentPanel`), with what can be done with the selected one.
+class InventoryPanel final : public engine::Component {
  public:
-  static constexpr const char* TiledStatePersistenceKey = "equipment_tiled";
-
   static void Describe(Fields<InventoryPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<items::ItemCard::Pool> pool,
-                 Ref<items::IInventoryController> inventory, Ref<tutorial::IFTUEController> tutorial,
-                 Shared<platform::PlatformServices> platform);
+  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment);
   void Initialize(Ref<EquipmentView> view);
 
   void SubscribeSignals();
@@ -52,38 +44,33 @@ class InventoryPanel final : public engine::Component, public items::IInventoryO
   /// Only while the panel shows.
   void LoadInventoryForCategory(items::ItemCategory category, bool forceReload);
   void PopulateActiveItemInCurrentItemContent(const std::optional<items::ItemData>& item);
-  void ChangeTiled(bool isTiled);
-  void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
-  const Ref<items::ItemContainer>& Container() const { return _itemContainer; }
+  /// The unit's slots and the squad's marks, for the unit at that position.
+  void ShowUnit(const Shared<Unit>& unit, const Shared<Squad>& squad, int position);
+  /// No slot in focus.
+  void ToDefaultHighlightState();
+
+  const Ref<EquipmentPanel>& Panel() const { return _equipmentPanel; }
+  const Ref<UnitInventoryPanel>& UnitInventory() const { return _unitInventory; }
+  const Ref<UnitSelectionPanel>& UnitSelection() const { return _unitSelection; }
 
  private:
+  void Update() override;
   void OnDestroy() override { UnsubscribeSignals(); }
   void OnItemSelectedSignalReceived(const items::ItemSelectedSignal& signal);
-  void OnItemDismantledPopulateListSignalReceived(const items::ItemDismantledPopulateListSignal& signal);
-  void ClearActiveItemCard();
-  void RetrieveTiledState();
-  void ShowModeButtons();
 
   Ref<SignalBus> _bus;
   Ref<IEquipmentController> _equipment;
-  Ref<items::ItemCard::Pool> _pool;
-  Ref<items::IInventoryController> _inventory;
-  Ref<tutorial::IFTUEController> _tutorial;
-  Shared<platform::PlatformServices> _platform;
 
-  Ref<engine::SceneObject> _activeItemContainer;
-  Ref<items::ItemContainer> _itemContainer;
+  Ref<EquipmentPanel> _equipmentPanel;
   Ref<ItemButtonsPanel> _itemButtonsPanel;
-  Ref<engine::SceneObject> _tileButton;
-  Ref<engine::SceneObject> _listButton;
+  Ref<UnitInventoryPanel> _unitInventory;
+  Ref<UnitSelectionPanel> _unitSelection;
   Ref<engine::LocalizedText> _title;
   /// Shown over an empty list.
   Ref<engine::SceneObject> _empty;
 
   Ref<EquipmentView> _equipmentView;
-  Ref<items::ItemCard> _activeItemCard;
-  items::ItemCategory _lastItemCategory = items::ItemCategory::Default;
   bool _isSubscribed = false;
 };
 

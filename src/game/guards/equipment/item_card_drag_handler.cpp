@@ -46,13 +46,14 @@ void ItemCardDragHandler::Construct(Ref<SignalBus> bus) {
 }
 
 void ItemCardDragHandler::Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item,
-                                     Ref<items::IItemCardHost> host, Ref<items::ItemCard> card,
-                                     Ref<items::ItemTile> ghost) {
+                                     Ref<items::IItemCardHost> host, Ref<engine::Component> card,
+                                     Callback<void()> onTap, Ref<items::ItemTile> ghost) {
   _flight.Cancel();
   _isEquipSetup = isEquipSetup;
   _item = item;
   _host = std::move(host);
   _card = std::move(card);
+  _onTap = std::move(onTap);
   _ghost = std::move(ghost);
   _isDragAllowed = item.has_value();
   _isDragging = false;
@@ -91,7 +92,7 @@ void ItemCardDragHandler::Unsubscribe() {
 }
 
 void ItemCardDragHandler::OnPointerClick(const engine::PointerEvent&) {
-  if (!_isDragging && _card) _card->OnClicked();
+  if (!_isDragging && _card && _onTap) _onTap();
 }
 
 bool ItemCardDragHandler::AcceptsDrag(const engine::PointerEvent& event) {
@@ -202,7 +203,7 @@ void ItemCardDragHandler::SetParentScrollEnabled(bool enabled) {
 
 void ItemCardDragHandler::OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal) {
   // One card at a time: another that starts to move sends this one back.
-  if (!signal.State || signal.ItemCard == _card || !_isDragging) return;
+  if (!signal.State || signal.Card == _card || !_isDragging) return;
   EndDrag();
   ReturnToOriginalPosition(true);
 }

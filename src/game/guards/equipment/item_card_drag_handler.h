@@ -31,7 +31,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   void Construct(Ref<SignalBus> bus);
 
   void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<items::IItemCardHost> host,
-                  Ref<items::ItemCard> card, Ref<items::ItemTile> ghost) override;
+                  Ref<engine::Component> card, Callback<void()> onTap, Ref<items::ItemTile> ghost) override;
 
   void OnPointerClick(const engine::PointerEvent& event) override;
   bool AcceptsDrag(const engine::PointerEvent& event) override;
@@ -66,7 +66,8 @@ class ItemCardDragHandler final : public engine::UiComponent,
   float _equipDirection = 1;
 
   Ref<items::IItemCardHost> _host;
-  Ref<items::ItemCard> _card;
+  Ref<engine::Component> _card;
+  Callback<void()> _onTap;
   Ref<items::ItemTile> _ghost;
   Ref<engine::ScrollView> _parentScroll;
   std::optional<items::ItemData> _item;

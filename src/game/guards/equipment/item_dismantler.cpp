@@ -13,6 +13,7 @@
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
 #include "game/items/screen/outcome_panel.h"
+#include "game/items/widgets/equipment_card.h"
 #include "game/ui/click_block.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -46,10 +47,13 @@ void ItemDismantler::Construct(Ref<crafting::DismantlingService> dismantling,
 }
 
 void ItemDismantler::OnEnable() {
+  items::EquipmentCard::SetDismantleState(true);
   if (_item) UpdateLabels();
 }
 
-void ItemDismantler::OnDisable() {}
+void ItemDismantler::OnDisable() {
+  items::EquipmentCard::SetDismantleState(false);
+}
 
 void ItemDismantler::SetItem(const ItemData& item) {
   switch (item.Category()) {

@@ -146,7 +146,7 @@ void ItemCard::SetUpDragging(const CreationParams& params) {
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;
   if (_item) _ghost->Show(*_item);
-  handler->Initialize(params.IsDragEquipSetup, _item, _host, this, _ghost);
+  handler->Initialize(params.IsDragEquipSetup, _item, _host, this, {this, &ItemCard::OnClicked}, _ghost);
 }
 
 void ItemCard::SetParent(const Ref<engine::SceneObject>& parent) {

@@ -4,6 +4,7 @@
 
 #include "core/callback.h"
 #include "core/ref.h"
+#include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::engine {
@@ -12,7 +13,6 @@ class SceneObject;
 
 namespace corvane::items {
 
-class ItemCard;
 class ItemTile;
 
 /// The equipment screen, as its cards see it.
@@ -31,14 +31,14 @@ class IItemCardHost {
   virtual void RemoveItemFromCurrentUnit(const ItemData& item) = 0;
 };
 
-/// The component that lets a card be dragged. It lies over the card, and passes taps on to `ItemCard::OnClicked`.
+/// The component that lets a card be dragged. It lies over the card, and passes taps on to `onTap`.
 class IItemCardDragHandler {
  public:
   virtual ~IItemCardDragHandler() = default;
 
   /// At every set-up of a card that may be dragged. `ghost` shows the item, and is hidden.
   virtual void Initialize(bool isEquipSetup, const std::optional<ItemData>& item, Ref<IItemCardHost> host,
-                          Ref<ItemCard> card, Ref<ItemTile> ghost) = 0;
+                          Ref<engine::Component> card, Callback<void()> onTap, Ref<ItemTile> ghost) = 0;
 };
 
 }  // namespace corvane::items

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/shared.h"
+#include "engine/scene/component.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::data {
+class ICloudSyncController;
+}
+namespace corvane::engine {
+class LocalizedText;
+}
+namespace corvane::items {
+struct SpecialAttacks;
+}
+
+namespace corvane::guards {
+
+/// The special attack that a guard brings, by name and description; hidden for a guard without one.
+class SpecialAttackPanel final : public engine::Component {
+ public:
+  static void Describe(Fields<SpecialAttackPanel>& f);
+  void Construct(Ref<data::ICloudSyncController> cloudSync);
+  /// Reads the synced attacks again; it runs whenever they change.
+  void LoadSpecialAttacksCache();
+  void SetSpecialAttack(const std::optional<items::ItemData>& item);
+
+  bool HasLoadedAttacks() const { return _attacks.has_value(); }
+
+ private:
+  Ref<data::ICloudSyncController> _cloudSyncController;
+  std::optional<std::vector<Shared<const items::SpecialAttacks>>> _attacks;
+  Ref<engine::SceneObject> _guardSpecial;
+  Ref<engine::LocalizedText> _attackName;
+  Ref<engine::LocalizedText> _attackDesc;
+};
+
+}  // namespace corvane::guards

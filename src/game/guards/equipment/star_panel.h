@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class LocalizedText;
+}  // namespace corvane::engine
+
+namespace corvane::guards {
+
+class EquipmentView;
+
+/// The star rating of the unit on show, with two decimals, in a border of the quality it reaches.
+class StarPanel final : public engine::Component {
+ public:
+  static constexpr const char* RatingParameter = "PLAYER_STAR_RATING";
+
+  static void Describe(Fields<StarPanel>& f);
+  void Construct(Ref<data::UiAssetService> assets) { _uiAssetService = std::move(assets); }
+  void Initialize(Ref<EquipmentView> view) { _equipmentView = std::move(view); }
+  void PopulateStarRatingPanel();
+
+ private:
+  Ref<engine::LocalizedText> _unitStarRatingLocalize;
+  Ref<engine::Image> _starBackgroundBorderImage;
+  Ref<EquipmentView> _equipmentView;
+  Ref<data::UiAssetService> _uiAssetService;
+};
+
+}  // namespace corvane::guards

@@ -1,0 +1,152 @@
+#include "game/guards/equipment/equipment_container.h"
+
+#include "../items/items_fixture.h"
+#include "engine/scene/bindings.h"
+#include "game/crafting/crafting_service.h"
+#include "game/crafting/item_collection_service.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/guards/equipment_controller.h"
+#include "game/guards/guard_squad_controller.h"
+#include "game/items/item_popup_signals.h"
+#include "game/items/widgets/equipment_card_decorators.h"
+#include "support/silent_audio.h"
+
+namespace corvane::guards {
+namespace {
+
+using items::EquipmentCard;
+using items::ItemCategory;
+using items::ItemData;
+
+struct EquipmentContainerTest : test::ItemsFixture {
+  EquipmentContainerTest() {
+    BindPlayerServices();
+    container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
+    container->Bind<test::SilentAudio>().As<app::IAudioController>();
+    container->Bind<GuardSquadController>().As<ISquadController>();
+    container->Bind<EquipmentController>().As<IEquipmentController>();
+    container->Bind<crafting::CraftingService>().As<crafting::ICraftingService>();
+    container->Bind<crafting::ItemCollectionService>();
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    container->Bind<EquipmentCard::SelectedItemHandle>();
+    container->Bind<items::decorators::ItemState>();
+    container->Bind<items::decorators::QualityState>();
+    container->Bind<items::decorators::TiledState>();
+    container->Bind<items::decorators::EquippedState>();
+    container->Bind<items::decorators::SelectionDecorator>();
+    container->Bind<items::decorators::GuardPilotOrShard>();
+    container->Bind<items::decorators::Upgradeable>();
+    container->Bind<items::decorators::Stacked>();
+    container->Bind<items::decorators::HasLevel>();
+    container->Bind<items::decorators::HasStats>();
+    container->Bind<items::decorators::CardChain>();
+    engine::BindTemplatePool<EquipmentCard::Pool>(*container, "items/equipment_card", Canvas);
+    engine::BindTemplatePool<EquipmentCard::SmallPool>(*container, "items/equipment_card_small", Canvas);
+
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 3, "level": 12, "itemCount": 1},
+                      {"itemID": 9, "level": 1, "itemCount": 2}]})");
+    bus.Fire(character);
+    Get<IEquipmentController>().Reload();
+    List = engine::Instantiate<EquipmentContainer>("guards/equipment/equipment_container", Canvas,
+                                                   {.InjectFrom = *container});
+  }
+
+  EquipmentCard::Pool& Pool() { return Get<EquipmentCard::Pool>(); }
+
+  /// The items of the list's cards, in their order on screen.
+  std::vector<std::pair<int, int>> Shown() const {
+    std::vector<Ref<EquipmentCard>> cards = List->ItemCards();
+    std::ranges::sort(cards, {}, [](const Ref<EquipmentCard>& card) { return card->Node().SiblingIndex(); });
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& card : cards) shown.emplace_back(*card->ItemData()->Id, card->ItemData()->Level.value_or(0));
+    return shown;
+  }
+
+  void Load(bool force) {
+    List->LoadContainer({.ItemCategory = ItemCategory::Weapon, .SkipCurrentEquippedItem = true, .ForceReload = force});
+  }
+
+  Ref<engine::SceneObject> Canvas = loop.Build("<Canvas/>");
+  Ref<EquipmentContainer> List;
+};
+
+TEST_F(EquipmentContainerTest, ListsFreeItemsByStarsThenLevelAndKeepsItsCardsAcrossReloads) {
+  Load(false);
+  Frames(8);
+  EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{FineWeapon, 1}, {Weapon, 12}, {Weapon, 3}}));
+  const std::vector<Ref<EquipmentCard>> first = List->ItemCards();
+
+  // The same category again changes nothing, unless forced; a forced reload keeps the cards of unchanged items.
+  Load(false);
+  EXPECT_FALSE(List->IsFilling());
+  Load(true);
+  Frames(8);
+  EXPECT_EQ(List->ItemCards(), first);
+}
+
+TEST_F(EquipmentContainerTest, AFillThatStartsWhileAnotherRunsLeavesNoDuplicates) {
+  // Each new card waits a frame, so the first fill is still under way when the forced ones start.
+  Load(false);
+  Frames(1);
+  Load(true);
+  Load(true);
+  Frames(12);
+  EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{FineWeapon, 1}, {Weapon, 12}, {Weapon, 3}}));
+  EXPECT_EQ(Canvas->FindDescendant("content")->ChildCount(), 3);
+}
+
+TEST_F(EquipmentContainerTest, ATapSelectsACardAndASecondOnItOpensItsUpgrades) {
+  std::vector<std::optional<int>> changes;
+  Get<EquipmentCard::SelectedItemHandle>().OnItemCardChanged +=
+      {this, [&](const std::optional<ItemData>& item) { changes.push_back(item ? item->Level : std::nullopt); }};
+  int popups = 0;
+  bus.Subscribe<items::ItemInfoPopupSignal>({this, [&] { ++popups; }});
+
+  const Ref<EquipmentCard> low =
+      Pool().Spawn(EquipmentCard::CreationParams(ItemData{.Id = Weapon, .Level = 3}, true), Canvas);
+  const Ref<EquipmentCard> high =
+      Pool().Spawn(EquipmentCard::CreationParams(ItemData{.Id = Weapon, .Level = 12}, true), Canvas);
+  EXPECT_EQ(low->CreationDetails().ItemCategory, ItemCategory::Weapon);
+
+  low->OnClickedSetItem();
+  low->OnClickedSetItem();
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(low->IsHighlighted());
+
+  // A full card that takes the selection over clears it first.
+  high->OnClickedSetItem();
+  EXPECT_EQ(changes, (std::vector<std::optional<int>>{3, std::nullopt, 12}));
+  EXPECT_FALSE(low->IsHighlighted());
+  EXPECT_TRUE(high->IsHighlighted());
+
+  // Putting another card away keeps the selection; putting the selected one away clears it.
+  Pool().Despawn(low);
+  EXPECT_EQ(EquipmentCard::CurrentSelectedItem()->Level, 12);
+  Pool().Despawn(high);
+  EXPECT_FALSE(EquipmentCard::HasCardSelected());
+}
+
+TEST_F(EquipmentContainerTest, TheFadeDimsEveryCardButTheSelectedOne) {
+  const Ref<EquipmentCard> low =
+      Pool().Spawn(EquipmentCard::CreationParams(ItemData{.Id = Weapon, .Level = 3}, true), Canvas);
+  const Ref<EquipmentCard> high =
+      Pool().Spawn(EquipmentCard::CreationParams(ItemData{.Id = Weapon, .Level = 12}, true), Canvas);
+  low->SelectItem();
+  EquipmentCard::SetFade(true);
+  const auto faded = [](const Ref<EquipmentCard>& card) {
+    return card->Node().FindDescendant("fadedOverlay")->ActiveSelf();
+  };
+  EXPECT_FALSE(faded(low));
+  EXPECT_TRUE(faded(high));
+  EquipmentCard::SetFade(false);
+  EXPECT_FALSE(faded(high));
+  EquipmentCard::DeselectSelectedCard();
+}
+
+}  // namespace
+}  // namespace corvane::guards
