@@ -50,6 +50,18 @@ void ForgetDestroyed(std::vector<Ref<Card>>& cards) {
   std::erase_if(cards, [](const Ref<Card>& card) { return !card; });
 }
 
+/// Runs `decorate` on every listed card that still exists, unless such a run is under way already.
+template <class Decorate>
+void DecorateListed(std::vector<Ref<Card>>& cards, bool& isProcessing, Decorate decorate) {
+  if (isProcessing) return;
+  isProcessing = true;
+  const ScopeExit done([&] { isProcessing = false; });
+  ForgetDestroyed(cards);
+  for (const Ref<Card>& card : std::vector(cards)) {
+    if (card) decorate(*card);
+  }
+}
+
 void Remember(std::vector<Ref<Card>>& cards, Card& card) {
   if (std::ranges::find(cards, Ref<Card>(&card)) == cards.end()) cards.emplace_back(&card);
 }
@@ -228,13 +240,7 @@ void SelectionDecorator::ProcessDismantle(Card& card) {
 }
 
 void SelectionDecorator::ReprocessAll() {
-  if (_isProcessing) return;
-  _isProcessing = true;
-  const ScopeExit done([this] { _isProcessing = false; });
-  ForgetDestroyed(_cards);
-  for (const Ref<Card>& card : std::vector(_cards)) {
-    if (card) Decorate(*card);
-  }
+  DecorateListed(_cards, _isProcessing, [this](Card& card) { Decorate(card); });
 }
 
 void GuardPilotOrShard::Decorate(Card& card) {
@@ -296,13 +302,7 @@ void HasStats::Decorate(Card& card) {
 }
 
 void HasStats::CompareToSelected() {
-  if (_isProcessing) return;
-  _isProcessing = true;
-  const ScopeExit done([this] { _isProcessing = false; });
-  ForgetDestroyed(_cards);
-  for (const Ref<Card>& card : std::vector(_cards)) {
-    if (card) Decorate(*card);
-  }
+  DecorateListed(_cards, _isProcessing, [this](Card& card) { Decorate(card); });
 }
 
 CardChain::CardChain(Ref<ItemState> item, Ref<QualityState> quality, Ref<TiledState> tiled, Ref<EquippedState> equipped,
