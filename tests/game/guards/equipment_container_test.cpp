@@ -1,5 +1,7 @@
 #include "game/guards/equipment/equipment_container.h"
 
+#include <fmt/format.h>
+
 #include "../items/items_fixture.h"
 #include "engine/scene/bindings.h"
 #include "game/crafting/crafting_service.h"
@@ -7,8 +9,11 @@
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
+#include "game/guards/equipment/unit_inventory_panel.h"
+#include "game/guards/equipment/unit_selection_panel.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
+#include "game/guards/model/squad.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/widgets/equipment_card_decorators.h"
 #include "support/silent_audio.h"
@@ -69,6 +74,16 @@ struct EquipmentContainerTest : test::ItemsFixture {
 
   void Load(bool force) {
     List->LoadContainer({.ItemCategory = ItemCategory::Weapon, .SkipCurrentEquippedItem = true, .ForceReload = force});
+  }
+
+  /// A pilot, a guard, a weapon of that level and an armour.
+  static Shared<Unit> UnitWith(int weaponLevel) {
+    auto unit = MakeShared<Unit>();
+    unit->Pilot = ItemData{.Id = Pilot, .Unlocked = true};
+    unit->Guard = ItemData{.Id = Guard, .Unlocked = true};
+    unit->Weapon = ItemData{.Id = Weapon, .Level = weaponLevel, .EquipmentId = "w"};
+    unit->Armor = ItemData{.Id = Armour, .Level = 1, .EquipmentId = "a"};
+    return unit;
   }
 
   Ref<engine::SceneObject> Canvas = loop.Build("<Canvas/>");
@@ -146,6 +161,111 @@ TEST_F(EquipmentContainerTest, TheFadeDimsEveryCardButTheSelectedOne) {
   EquipmentCard::SetFade(false);
   EXPECT_FALSE(faded(high));
   EquipmentCard::DeselectSelectedCard();
+}
+
+/// Six slots of empty objects, in the panel's order.
+Ref<UnitInventoryPanel> MakeSlots(const Ref<engine::SceneObject>& parent, Container& services) {
+  std::string lists;
+  std::string objects;
+  for (const char* part : {"background", "foreground", "parent", "line"}) {
+    lists += fmt::format(" {}s=\"", part == std::string_view("line") ? "activeItemLine" : part);
+    for (int slot = 0; slot < 6; ++slot) {
+      lists += fmt::format("{}{}{}", slot ? " " : "", part, slot);
+      objects += fmt::format("<Object id=\"{}{}\" size=\"60\"/>", part, slot);
+    }
+    lists += "\"";
+  }
+  return engine::InstantiateText(fmt::format("<Object with=\"UnitInventoryPanel\"{}>{}</Object>", lists, objects),
+                                 parent, {.InjectFrom = services})
+      ->GetComponent<UnitInventoryPanel>();
+}
+
+TEST_F(EquipmentContainerTest, TheUnitSummaryDimsAllSlotsButTheOneInFocus) {
+  const Ref<UnitInventoryPanel> slots = MakeSlots(Canvas, *container);
+  const auto shown = [&](const char* part) {
+    std::string pattern;
+    for (int slot = 0; slot < 6; ++slot)
+      pattern += Canvas->FindDescendant(fmt::format("{}{}", part, slot))->ActiveSelf() ? '1' : '0';
+    return pattern;
+  };
+  // Slots in the order pilot, guard, weapon, armour, core, sensor.
+  for (const auto& [category, foregrounds, lines] :
+       {std::tuple(ItemCategory::Core, "111101", "000010"), std::tuple(ItemCategory::Pilot, "011111", "100000"),
+        std::tuple(ItemCategory::Default, "000000", "000000")}) {
+    slots->ProcessForeground(category);
+    EXPECT_EQ(shown("foreground"), foregrounds);
+    EXPECT_EQ(shown("line"), lines);
+  }
+}
+
+TEST_F(EquipmentContainerTest, TheUnitSummaryReplacesOnlyTheCardOfAChangedSlot) {
+  const Ref<UnitInventoryPanel> slots = MakeSlots(Canvas, *container);
+  slots->SetAsUnit(UnitWith(1));
+  const Ref<EquipmentCard> weapon = slots->CardOf(ItemCategory::Weapon);
+  const Ref<EquipmentCard> armour = slots->CardOf(ItemCategory::Armour);
+  ASSERT_TRUE(weapon && armour);
+  EXPECT_TRUE(weapon->IsSmallCard());
+  EXPECT_FALSE(slots->CardOf(ItemCategory::Core));
+  EXPECT_TRUE(Canvas->FindDescendant("background4")->ActiveSelf());
+  EXPECT_FALSE(Canvas->FindDescendant("background2")->ActiveSelf());
+
+  // A card that goes back to the pool loses its marks, so the marks tell which cards were kept.
+  weapon->SetTutorialHighlight(true);
+  armour->SetTutorialHighlight(true);
+  slots->SetAsUnit(UnitWith(2));
+  EXPECT_EQ(slots->CardOf(ItemCategory::Weapon)->ItemData()->Level, 2);
+  EXPECT_FALSE(slots->CardOf(ItemCategory::Weapon)->HasTutorialHighlight());
+  EXPECT_EQ(slots->CardOf(ItemCategory::Armour), armour);
+  EXPECT_TRUE(armour->HasTutorialHighlight());
+}
+
+TEST_F(EquipmentContainerTest, AnEmptySlotOpensItsCategoryAndTellsWhetherTheUnitHasOtherItems) {
+  const Ref<UnitInventoryPanel> slots = MakeSlots(Canvas, *container);
+  slots->SetAsUnit(UnitWith(1));
+  std::vector<std::string> fired;
+  bus.Subscribe<items::ItemCategoryChangeSignal>({this, [&](const items::ItemCategoryChangeSignal& s) {
+                                                    fired.push_back(fmt::format("category {}", int(s.ItemCategory)));
+                                                  }});
+  bus.Subscribe<items::EmptyItemSelectedSignal>(
+      {this, [&](const items::EmptyItemSelectedSignal& s) {
+         fired.push_back(fmt::format("empty {} {}", int(s.Category), s.UnitHasOtherItems));
+       }});
+  slots->OnEmptyCoreClicked();
+  EXPECT_EQ(fired, (std::vector<std::string>{"category 5", "empty 5 true"}));
+}
+
+TEST_F(EquipmentContainerTest, TheSquadMarksFollowHowFarEachUnitIsFitted) {
+  std::string marks;
+  std::string images;
+  std::string underlines;
+  for (int position = 0; position < 6; ++position) {
+    marks += fmt::format("<Image id=\"m{0}\"/><Object id=\"u{0}\"/>", position);
+    images += fmt::format("{}m{}", position ? " " : "", position);
+    underlines += fmt::format("{}u{}", position ? " " : "", position);
+  }
+  const Ref<UnitSelectionPanel> panel =
+      engine::InstantiateText(
+          fmt::format(R"(<Object with="UnitSelectionPanel" images="{}" underlines="{}" empty="Interface[unit_empty]"
+                          partial="Interface[unit_partial]" full="Interface[unit_full]"
+                          emptyCurrent="Interface[unit_empty_current]" partialCurrent="Interface[unit_partial_current]"
+                          fullCurrent="Interface[unit_full_current]">{}</Object>)",
+                      images, underlines, marks),
+          Canvas)
+          ->GetComponent<UnitSelectionPanel>();
+  const auto squad = MakeShared<Squad>();
+  for (int index = 0; index < 4; ++index) {
+    auto unit = index == 1 ? UnitWith(1) : MakeShared<Unit>();
+    unit->Index = index;
+    squad->Units.push_back(unit);
+  }
+  panel->LoadSquad(squad, std::nullopt);
+  std::vector<std::string> pictures;
+  for (std::size_t position = 0; position < 6; ++position) pictures.push_back(panel->PictureOf(position).Name);
+  EXPECT_EQ(pictures, (std::vector<std::string>{"unit_empty_current", "unit_partial", "unit_empty", "unit_empty",
+                                                "unit_empty", "unit_empty"}));
+  EXPECT_TRUE(panel->IsCurrent(0));
+  EXPECT_TRUE(Canvas->FindDescendant("u0")->ActiveSelf());
+  EXPECT_FALSE(Canvas->FindDescendant("u1")->ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/app/audio/i_audio_controller.h"
 #include "game/guards/equipment/equipment_view.h"
 #include "game/guards/equipment/inventory_panel.h"
+#include "game/guards/equipment/unit_selection_panel.h"
 #include "game/guards/hangar/hangar_controller.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
@@ -89,6 +90,7 @@ Async<> EquipmentView::HandleChangeEquipmentOnUnit(ItemData item, Shared<Unit> u
     _pilotVisualController->UpdatePortraits(squad->Units);
   }
   Bus().Fire(items::UnitEquippedStateChangeSignal{unit, unit->GetEquippedState()});
+  _inventoryPanel->UnitSelection()->UpdateUnit(unit);
   PopulateMiddlePanel();
   OnSquadChanged(squad);
   _inventoryPanel->PopulateActiveItemInCurrentItemContent(CurrentItemData());
