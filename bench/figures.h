@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace corvane::bench {
 
@@ -17,6 +18,9 @@ void Report(std::string_view name, double value, std::string_view unit, double b
 double ThreadMilliseconds(const std::function<void()>& work);
 /// The same, as the median of several runs, after one to warm up.
 double MedianMilliseconds(const std::function<void()>& work, int runs = 51);
+
+/// The value below which that share of them lies, 0 to 1.
+double Percentile(std::vector<double> values, double share);
 
 bool RegisterGroup(std::string_view name, void (*run)());
 

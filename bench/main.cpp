@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -42,6 +43,10 @@ void RunGroups(std::string_view filter) {
   if (!any) Fail(filter, "no such group");
 }
 
+void ListGroups() {
+  for (const auto& [name, run] : Groups()) fmt::print("{}\n", name);
+}
+
 }  // namespace
 
 bool RegisterGroup(std::string_view name, void (*run)()) {
@@ -67,9 +72,16 @@ double MedianMilliseconds(const std::function<void()>& work, int runs) {
   return times[times.size() / 2];
 }
 
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) throw std::runtime_error("nothing was measured");
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
 }  // namespace corvane::bench
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--list") return corvane::bench::ListGroups(), 0;
   corvane::bench::RunGroups(argc > 1 ? argv[1] : "");
   return corvane::bench::failed ? 1 : 0;
 }

@@ -1,9 +1,11 @@
 #include "running_game.h"
 
+#include "core/codec.h"
 #include "core/container.h"
 #include "engine/scene/context.h"
 #include "game/app/base_view.h"
 #include "game/app/views/scene_view_controller.h"
+#include "game/battle/flow/i_battle_controller.h"
 #include "platform/backend/backend_link.h"
 #include "server/server.h"
 
@@ -13,17 +15,18 @@ namespace {
 constexpr double FrameSeconds = 1.0 / engine::Engine::DefaultFrameRate;
 constexpr double MostGameSeconds = 60;
 
-bool IsInLounge() {
+bool IsShowing(app::States state) {
   const Ref<Container> services = engine::ProjectContext::Current();
   const Ref<app::BaseView> view = services ? services->Resolve<app::SceneViewController>()->CurrentView() : nullptr;
-  return view && view->State == app::States::Lounge && !view->IsTransitioning;
+  return view && view->State == state && !view->IsTransitioning;
 }
 
 }  // namespace
 
-RunningGame::RunningGame() : _game(_clock, {.Platform = {.DataFolder = _folder.Path()}, .Headless = true}) {
+RunningGame::RunningGame(const std::string& state)
+    : _game(_clock, {.Platform = {.DataFolder = _folder.Path()}, .Headless = true}) {
   _game.StartGame();
-  RunOperation("prepare", {{"state", "past-tutorial"}});
+  RunOperation("prepare", {{"state", state}});
 }
 
 void RunningGame::RunFrame() {
@@ -31,14 +34,31 @@ void RunningGame::RunFrame() {
   GetEngine().RunFrame();
 }
 
-void RunningGame::RunUntil(const std::function<bool()>& condition) {
-  for (const double end = _clock.Seconds() + MostGameSeconds; !condition(); RunFrame()) {
+void RunningGame::RunUntil(const std::function<bool()>& condition, const std::function<void()>& frame) {
+  for (const double end = _clock.Seconds() + MostGameSeconds; !condition(); frame ? frame() : RunFrame()) {
     if (_clock.Seconds() > end) throw std::runtime_error("The game did not get there in time");
   }
 }
 
 void RunningGame::RunUntilLounge() {
-  RunUntil(&IsInLounge);
+  RunUntil([] { return IsShowing(app::States::Lounge); });
+}
+
+void RunningGame::ShowScreen(const app::ChangeViewSignal& screen, const std::function<void()>& frame) {
+  engine::ProjectContext::Current()->Resolve<app::SceneViewController>()->ChangeView(screen);
+  RunUntil([&] { return IsShowing(screen.State); }, frame);
+}
+
+Ref<battle::IBattlePlaybackController> RunningGame::StartBattle(const std::string& attackers,
+                                                                const std::string& defenders, int seed) {
+  const JsonObject staged =
+      RunOperation("stage-battle", {{"attackers", attackers}, {"defenders", defenders}, {"seed", seed}});
+  Container& services = *engine::ProjectContext::Current();
+  services.Resolve<battle::IBattleController>()->LoadBattleByReservationId(
+      FromJson<battle::BattleData>(staged.at("battle")).BattleID);
+  const Ref<battle::IBattlePlaybackController> playback = services.Resolve<battle::IBattlePlaybackController>();
+  RunUntil([&] { return playback->HasStarted(); });
+  return playback;
 }
 
 JsonObject RunningGame::RunOperation(const std::string& name, JsonObject arguments) {

@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <chrono>
+
+#include <sys/resource.h>
+
+#include "core/enum_names.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_system.h"
+#include "figures.h"
+#include "game/items/model/item_category.h"
+#include "running_game.h"
+
+namespace corvane::bench {
+namespace {
+
+using app::States;
+
+/// Every screen that the lounge leads to, in the order that a player might visit them.
+const std::vector<app::ChangeViewSignal> Tour{
+    {States::QuestLines}, {States::Hangar}, {States::Collection},
+    {States::Character},  {States::Guard},  {States::Item, items::ItemCategory::Weapon},
+    {States::Source},     {States::Shop},   {States::Dailies},
+    {States::Calendar},   {States::Chat},   {States::Arena},
+    {States::Top25},      {States::Salary}, {States::Challenges},
+    {States::Teams},      {States::News},   {States::Settings},
+    {States::Lounge}};
+constexpr int SettledFrames = 60;
+constexpr int DrawnFrames = 15;
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The real time of a frame of logic with its drawing rehearsed: what a player waits for, the driver aside.
+double RehearsedFrame(RunningGame& game) {
+  const auto start = std::chrono::steady_clock::now();
+  game.RunFrame();
+  engine::GetSystem<engine::RenderSystem>().Rehearse();
+  return Since(start);
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+// A tour of every screen at 1280x720 with an account that has everything open and a full inventory, and then a
+// battle of six against six.
+CORVANE_FIGURES(Screens) {
+  RunningGame game("level-cap");
+  game.RunUntilLounge();
+  auto& renderer = engine::GetSystem<engine::RenderSystem>();
+
+  std::vector<double> processor;
+  double longestSwitch = 0;
+  int drawCalls = 0;
+  States busiest = States::Lounge;
+  std::vector<double> lounge;
+  for (const app::ChangeViewSignal& screen : Tour) {
+    const States state = screen.State;
+    game.ShowScreen(screen, [&] { longestSwitch = std::max(longestSwitch, RehearsedFrame(game)); });
+
+    for (int frame = 0; frame < SettledFrames; ++frame) {
+      const double logic = ThreadMilliseconds([&] { game.RunFrame(); });
+      processor.push_back(logic + ThreadMilliseconds([&] { renderer.Rehearse(); }));
+    }
+    for (int frame = 0; frame < (state == States::Lounge ? DrawnFrames : 1); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      game.RunFrame();
+      game.GetEngine().Draw();
+      renderer.GetFrameRenderer().Finish();
+      if (state == States::Lounge) lounge.push_back(Since(start));
+      if (renderer.Statistics().DrawCalls > drawCalls) {
+        drawCalls = renderer.Statistics().DrawCalls;
+        busiest = state;
+      }
+    }
+  }
+  fmt::print("# the most draw calls are on the screen {}\n", EnumName(busiest));
+
+  Report("menus.processor_p99", Percentile(processor, 0.99), "ms", 2);
+  Report("menus.longest_switch_frame", longestSwitch, "ms", 33);
+  Report("menus.draw_calls", drawCalls, "", 60);
+  Report("lounge.software_frame", Percentile(lounge, 0.5), "ms", 50);
+
+  const Ref<battle::IBattlePlaybackController> playback = game.StartBattle("blue-3", "red-3", 1);
+  while (playback->HasStarted()) game.RunFrame();
+  Report("memory.peak_resident", PeakResidentMegabytes(), "MB", 256);
+}
+
+}  // namespace corvane::bench
