@@ -88,7 +88,8 @@ class NodeResolver {
   void ApplyDefaults(int component) {
     std::vector<const ComponentType*> styled;
     for (const ComponentType* type : ComponentType::All()) {
-      if (_theme.FindDefaults(type->Name) && _node.Components[component]->IsA(*type)) {
+      // The kinds that the component is come first: asking the theme by name for every kind costs a start-up dearly.
+      if (_node.Components[component]->IsA(*type) && _theme.FindDefaults(type->Name)) {
         styled.insert(std::ranges::find_if(styled, [&](const ComponentType* other) { return other->IsA(*type); }),
                       type);
       }
