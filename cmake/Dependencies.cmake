@@ -14,7 +14,7 @@ pkg_check_modules(Keyring REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Images REQUIRED IMPORTED_TARGET stb)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec theoraenc)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 
 # The only libraries whose types may appear in any layer's headers: glm, fmt and the JSON value.

@@ -34,12 +34,17 @@ std::string BlockerOf(Journey& journey) {
   return {};
 }
 
-/// Where a pointer reaches the first match that it can, or why it cannot.
-std::expected<glm::vec2, std::string> Locate(const std::string& target, bool mustBeUsable) {
+/// Where a pointer reaches the first match that it can, or why it cannot. `through` aims at the middle of what shows,
+/// whatever lies over it: for screens that read the pointer themselves.
+std::expected<glm::vec2, std::string> Locate(const std::string& target, bool mustBeUsable, bool through = false) {
   if (const std::optional<glm::vec2> point = AsScreenPoint(target)) return *point;
   const ScreenReader screen;
   std::string_view problem = "is not on the screen";
   for (const Ref<SceneObject>& object : screen.Find(target)) {
+    if (through) {
+      if (const std::optional<Rect> area = screen.AreaOf(*object)) return area->Center();
+      continue;
+    }
     const std::optional<glm::vec2> point = screen.ReachablePoint(*object);
     if (point && (!mustBeUsable || ScreenReader::IsUsable(*object))) return *point;
     problem = point ? "is disabled" : "is covered, or takes no input";
@@ -48,10 +53,10 @@ std::expected<glm::vec2, std::string> Locate(const std::string& target, bool mus
 }
 
 /// Waits as a player would: until the target is there, in reach and at rest.
-glm::vec2 Reach(Journey& journey, const std::string& target, bool mustBeUsable = true) {
+glm::vec2 Reach(Journey& journey, const std::string& target, bool mustBeUsable = true, bool through = false) {
   std::optional<glm::vec2> last;
   journey.WaitUntilSolved([&]() -> std::string {
-    const auto point = Locate(target, mustBeUsable);
+    const auto point = Locate(target, mustBeUsable, through);
     const std::optional<glm::vec2> before = std::exchange(last, point ? std::optional(*point) : std::nullopt);
     if (!point) return point.error();
     if (!before || glm::distance(*before, *point) > RestingSpeed) return target + " keeps moving";
@@ -63,7 +68,8 @@ glm::vec2 Reach(Journey& journey, const std::string& target, bool mustBeUsable =
 void Tap(Journey& journey, Line& line) {
   const bool mustBeUsable = !line.Accept("disabled");
   const bool twice = line.Accept("twice");
-  const auto point = Reach(journey, line.Word(), mustBeUsable);
+  const bool through = line.Accept("through");
+  const auto point = Reach(journey, line.Word(), mustBeUsable, through);
   journey.Await(Gestures::Tap(point));
   if (twice) journey.Await(Gestures::Tap(point));
 }
@@ -146,7 +152,7 @@ void PrintPosition(Journey& journey, Line& line) {
 }
 
 const bool registered = Register({
-    Command{"tap", "tap [disabled] [twice] TARGET", &Tap},
+    Command{"tap", "tap [disabled] [twice] [through] TARGET", &Tap},
     Command{"hold", "hold TARGET DURATION", &Hold},
     Command{"drag", "drag TARGET (to TARGET | by RIGHT UP)", &Drag<false>},
     Command{"carry", "carry TARGET (to TARGET | by RIGHT UP)", &Carry},

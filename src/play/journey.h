@@ -60,6 +60,8 @@ class Journey {
   LogWatch& WatchedLog() { return *_log; }
   /// Changes hold for the next launch.
   launch::LaunchOptions& Options() { return _options.Launch; }
+  /// Where pictures and recordings are saved.
+  const std::filesystem::path& PictureFolder() const { return _options.Shots; }
 
  private:
   void StartGameIfDue();

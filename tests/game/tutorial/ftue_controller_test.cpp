@@ -4,6 +4,7 @@
 
 #include "../app/shell_fixture.h"
 #include "../backend/backend_fixture.h"
+#include "core/time.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/account_keys.h"
 #include "game/backend/modules/i_player_module.h"
@@ -138,6 +139,21 @@ TEST_F(FTUEControllerTest, SkipClosingAVisibleDialogueCompletesItsStepOnce) {
   // The skip closes the dialogue, whose Continue is this step's completion hook too.
   Hook(Skip);
   EXPECT_EQ(Current(), "Unlock_Step");
+}
+
+TEST_F(FTUEControllerTest, ASkipWhileTimeStandsStillLetsItRunForTheWayHome) {
+  FTUEController& tutorial = NewAccount();
+  tutorial.ContinueTutorial();
+  Hook(Formation_Loaded);
+  Hook(Unit_Placed);
+  Hook(Start_Battle);
+  Hook(Battle_Loaded);
+  ASSERT_EQ(Current(), "Battle_Step");
+  ASSERT_EQ(Time::Scale(), 0);
+  tutorial.SkipTutorial();
+  notices.All.back().ButtonRightData->OnClick();
+  EXPECT_EQ(views.All.back().State, States::Lounge);
+  EXPECT_EQ(Time::Scale(), 1) << "the switch home runs on game time";
 }
 
 TEST_F(FTUEControllerTest, ARelaunchResumesAtTheSavedFeature) {

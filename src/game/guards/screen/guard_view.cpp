@@ -117,12 +117,17 @@ void GuardView::OnLoad(const app::ViewData& data) {
 }
 
 void GuardView::OnShown(bool showFindPanel) {
-  Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Equipment_Loaded});
+  if (_isCelebrating) {
+    _isLoadReportPending = true;
+  } else {
+    ReportLoaded();
+  }
   if (showFindPanel && _stashedUnitIndex) SetFindPanelShown(true, FindPanelSeconds);
 }
 
 void GuardView::OnDispose() {
   _isShown = false;
+  _isLoadReportPending = false;
   ReturnStashedUnit();
   if (_squads->IsSquadModified()) StoreSquad();
   _informationPanel->Clear();
@@ -236,11 +241,19 @@ void GuardView::OnUpgradeEnded(bool succeeded) {
   PlayGuardEffect().Forget();
 }
 
+void GuardView::ReportLoaded() {
+  _isLoadReportPending = false;
+  Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Equipment_Loaded});
+}
+
 Async<> GuardView::PlayGuardEffect() {
   for (const auto& panel : _unlockAndUpgradeFadeables) panel->HideImmediate();
   Bus().Fire(BlockerSignal{BlockerSource::Device, BlockerStatus::Loading, BlockerCaller, false, false});
+  _isCelebrating = true;
   const ScopeExit unblock([this] {
-    if (IsAlive()) Bus().Fire(BlockerSignal{BlockerSource::Device, BlockerStatus::Complete, BlockerCaller});
+    if (!IsAlive()) return;
+    _isCelebrating = false;
+    Bus().Fire(BlockerSignal{BlockerSource::Device, BlockerStatus::Complete, BlockerCaller});
   });
 
   _celebration->SetActive(true);
@@ -250,6 +263,8 @@ Async<> GuardView::PlayGuardEffect() {
 
   if (_isShown) SetGuardInformation();
   for (const auto& panel : _unlockAndUpgradeFadeables) panel->Show();
+  _isCelebrating = false;
+  if (_isShown && _isLoadReportPending) ReportLoaded();
 }
 
 Ref<engine::SceneObject> GuardView::ShownGuard() const {

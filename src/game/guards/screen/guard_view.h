@@ -52,6 +52,7 @@ class GuardView final : public app::BaseView {
   void OnLoad(const app::ViewData& data) override;
   void OnDispose() override;
   void OnShown(bool showFindPanel);
+  void ReportLoaded();
 
   Shared<Unit> CurrentUnit() const;
   int PositionToShow(const Shared<Unit>& wanted) const;
@@ -99,6 +100,9 @@ class GuardView final : public app::BaseView {
   bool _showFindPanel = false;
   /// From the request to its answer, in which the squad and the inventory change step by step.
   bool _isUpgrading = false;
+  /// The celebration of an unlock or upgrade hides the controls; the screen counts as loaded once they are back.
+  bool _isCelebrating = false;
+  bool _isLoadReportPending = false;
 };
 
 }  // namespace corvane::guards

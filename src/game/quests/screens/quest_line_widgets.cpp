@@ -8,6 +8,8 @@
 #include "engine/ui/slider.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/quests/screens/quest_view.h"
+#include "game/quests/service/i_quest_service.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/header/header_signals.h"
 
 namespace corvane::quests {
@@ -28,6 +30,7 @@ void QuestLineTile::Describe(Fields<QuestLineTile>& f) {
   f("stars", &QuestLineTile::_stars).Required();
   f("progress", &QuestLineTile::_progress).Required();
   f("bar", &QuestLineTile::_bar).Required();
+  f("tutorialHighlight", &QuestLineTile::_tutorialHighlight);
   f.Operation("EnterQuestLine", &QuestLineTile::EnterQuestLine);
   f.Operation("UnlockQuestLine", &QuestLineTile::UnlockQuestLine);
 }
@@ -45,6 +48,7 @@ void QuestLineTile::SetData(QuestView& view, const QuestLineTileData& line) {
   data::BindFraction(*_progress, line.Stage, line.StageTotal);
   data::BindFraction(*_stars, line.Stars, line.StarsTotal);
   _bar->SetValue(static_cast<float>(line.Stage) / static_cast<float>(std::max(line.StageTotal, 1)));
+  if (_tutorialHighlight) _tutorialHighlight->SetEnabled(line.Id == IQuestService::TUTORIAL_QUEST_ID);
 }
 
 void QuestLineTile::EnterQuestLine() {

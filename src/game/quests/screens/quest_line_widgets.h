@@ -13,6 +13,9 @@ class Label;
 class LocalizedText;
 class Slider;
 }  // namespace corvane::engine
+namespace corvane::tutorial {
+class TutorialPopupTrigger;
+}
 
 namespace corvane::quests {
 
@@ -40,6 +43,8 @@ class QuestLineTile final : public engine::Component {
   Ref<engine::LocalizedText> _stars;
   Ref<engine::LocalizedText> _progress;
   Ref<engine::Slider> _bar;
+  /// Points at the tutorial's own line, and at no other.
+  Ref<tutorial::TutorialPopupTrigger> _tutorialHighlight;
 };
 
 /// The three looks of one difficulty's button.

@@ -9,7 +9,6 @@
 #include "game/quests/i_backend_quest_module.h"
 #include "game/quests/model/quest_rules.h"
 #include "game/tutorial/i_ftue_controller.h"
-#include "game/ui/click_block.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/platform_services.h"
 
@@ -129,7 +128,7 @@ Async<QuestDifficultySelectorData> QuestService::ChangeDifficulty(Difficulty dif
   if (difficulty == before || !allowed) co_return {false, before, _progress};
 
   _diff = difficulty;
-  if (!co_await ui::ClickBlock::SetBlockAsync(GetQuestLinesAsync(false))) {
+  if (!co_await GetQuestLinesAsync(false)) {
     _diff = before;
     co_return {false, before, _progress};
   }

@@ -176,8 +176,10 @@ void FTUEController::SkipTutorial() {
   const auto confirm = [this] {
     if (!TutorialIsInProgress() || _state == app::States::Lounge) return EndSkippedTutorial();
     // The screen of a step may make no sense without it, so the skip ends at home, where the starting package that it
-    // hands out is shown: a switch of screens would close its rewards.
+    // hands out is shown: a switch of screens would close its rewards. A step that holds time still would hold the
+    // switch too.
     _skipAtLounge = _automatedControl = true;
+    SetTimeScale(1);
     _bus.Fire(app::ChangeViewSignal{.State = app::States::Lounge, .Force = true});
   };
   _bus.Fire(ui::NoticePopupSignal::TwoButtons({}, std::string(SkipQuestion), {ui::ButtonTextId::No},
