@@ -246,22 +246,33 @@ damaged() {
   echo "== damaged: a full disk"
   local disk=$root/disk
   mkdir -p "$disk"
-  mount -t tmpfs -o size=$(( $(du -sk "$template" | cut -f1) + 256 ))k tmpfs "$disk" || return 1
+  mount -t tmpfs -o size=$(($(du -sk "$template" | cut -f1) + 1024))k tmpfs "$disk" || return 1
   cp -a "$template" "$disk"/data
-  # Whatever room is left goes, but a little, which the first writes take.
-  head -c $(( ($(df -k --output=avail "$disk" | tail -n 1) - 8) * 1024 )) /dev/zero >"$disk"/filler 2>/dev/null || true
-  printf 'monkey 1500\nholdings\n' >"$root"/full.play
-  if play "$disk"/data "$root"/full.play "$root"/full.log --log; then
-    echo "full disk: played on"
-  elif grep -qi 'no space\|full' "$root"/full.log && ! grep -q 'AddressSanitizer\|runtime error' "$root"/full.log; then
-    echo "full disk: stopped with: $(grep -m1 -i 'no space\|full' "$root"/full.log | cut -c1-160)"
-  else
+  printf 'monkey 1500\n' >"$root"/full.play
+  arrival_script "$root"/after.play
+  # The disk fills up during play, once the database is open; the game may stop on the errors it logs.
+  play "$disk"/data "$root"/full.play "$root"/full.log --log &
+  local pid=$!
+  sleep 8
+  head -c $((($(df -k --output=avail "$disk" | tail -n 1) - 8) * 1024)) /dev/zero >"$disk"/filler 2>/dev/null || true
+  wait "$pid" || true
+  if grep -q 'AddressSanitizer\|runtime error\|^exception' "$root"/full.log; then
     echo "full disk: FAULT: see $root/full.log"
     failed=1
+  elif grep -q 'There is no room left on the disk\|"error":"disk-full"' "$root"/full.log; then
+    echo "full disk: the player was told that there is no room"
+  else
+    echo "full disk: FAULT: the player was not told; see $root/full.log"
+    failed=1
   fi
+  # With room again, the game comes back on the same data, and agrees with the database.
   rm -f "$disk"/filler
-  [[ $(sha1sum <"$disk"/data/backend.db) == "$(sha1sum <"$template"/backend.db)" ]] || [[ -s $disk/data/backend.db ]] ||
-    { echo "full disk: FAULT: the database was emptied"; failed=1; }
+  if play "$disk"/data "$root"/after.play "$root"/after.log --log; then
+    echo "full disk: with room again, the game came back"
+  else
+    echo "full disk: FAULT: with room again, the game did not come back; see $root/after.log"
+    failed=1
+  fi
   umount "$disk"
   return "$failed"
 }

@@ -5,7 +5,7 @@
 //
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
-// tried on a restored connection, and the run ends with every answer in.
+// tried on a restored connection, logged errors are no failure until the run ends with every answer in.
 #include <array>
 #include <set>
 #include <string>
@@ -39,6 +39,8 @@ constexpr double SecondsForAScreen = 1.5;
 /// At most how long a faulty network holds an answer back, and for how many inputs it stays cut.
 constexpr int LongestDelayMilliseconds = 30'000;
 constexpr int LongestCutInputs = 60;
+/// Long enough for a restored connection to open again and for the answers under way to time out.
+constexpr double SecondsForTheNetworkToReturn = 20;
 /// A little more than the longest time limit of a request, so that every answer or time-out is in.
 constexpr double SecondsToSettle = 70;
 constexpr std::array Words{"Marlowe", "a", "1234", "<b>bold</b>", "x y z", "مرحبا", "\U0001F600", ""};
@@ -158,6 +160,8 @@ void Monkey(Journey& journey, Line& line) {
   const bool faulty = line.Accept("faulty");
   Random random(journey.Options().Seed);
   FaultyNetwork network(journey);
+  // Under a faulty network the game logs its time-outs; what counts is that it comes back and agrees with the backend.
+  if (faulty) journey.WatchedLog().AllowErrors(true);
   std::string told;
   std::set<std::string> visited;
   int launches = 1;
@@ -175,13 +179,17 @@ void Monkey(Journey& journey, Line& line) {
     }
     visited.insert(std::string(EnumName(CurrentScreen())));
     if (input % InputsBetweenWayHome == 0) {
-      if (faulty) network.Restore();
+      if (faulty) {
+        network.Restore();
+        journey.Seconds(SecondsForTheNetworkToReturn);
+      }
       FindTheWayHome(journey, input);
     }
   }
   if (faulty) {
     network.Restore();
     journey.Seconds(SecondsToSettle);
+    journey.WatchedLog().AllowErrors(false);
   }
   fmt::print("monkey: {} inputs in {} launches, on {} screens: {}\n", inputs, launches, visited.size(),
              fmt::join(visited, ", "));
