@@ -57,8 +57,9 @@ std::string WhyItCannotOpen(const std::filesystem::path& file, const SQLite::Exc
   std::error_code unknown;
   const std::filesystem::space_info space = std::filesystem::space(file.parent_path(), unknown);
   const bool isFull = !unknown && space.available < LeastRoom;
-  return fmt::format("Cannot open {}: {}{}", file.string(), error.what(),
-                     isFull ? "; there is no room left on its disk" : "");
+  if (isFull) return fmt::format("Cannot open {}: {}; there is no room left on its disk", file.string(), error.what());
+  return fmt::format("Cannot open {}: {}. It is left as it is: put back a copy, or move it away to begin anew",
+                     file.string(), error.what());
 }
 
 template <class... Values>
