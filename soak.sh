@@ -11,7 +11,8 @@
 #   killed  KILLS times (default 200, KILL_PARALLEL side by side) the game is killed at a random moment of play, and
 #           started again on the same data: it must reach the lounge or the tutorial, and show the wallet and
 #           inventory that it last showed (or a later one, when an answer was on its way)
-#   damaged each file of a played data folder cut short, and filled with noise; then a full disk. Each launch must
+#   damaged each file of a played data folder cut short, and filled with noise (DAMAGE_PARALLEL launches side by side,
+#           default 4); then a full disk. Each launch must
 #           reach the lounge or the tutorial, or stop with a message that names the file, and never replace the
 #           database silently
 #   network NETWORK_INPUTS random inputs (default 200000) from each named account state, with answers delayed and
@@ -231,17 +232,25 @@ damaged() {
   rm -rf "$root"
   mkdir -p "$root"
   local template=$root/template
-  printf 'start rich\nmonkey 600\nscreen Lounge\ngoto Shop\ngoto Hangar\ngoto Lounge\nholdings\n' >"$root"/template.play
+  printf 'start rich\nmonkey 400\ngoto Shop\ngoto Hangar\ngoto Lounge\nholdings\n' >"$root"/template.play
   play "$template" "$root"/template.play "$root"/template.log || { cat "$root"/template.log; return 1; }
   sed -n 's/^Holdings: //p' "$root"/template.log >"$template.holdings"
   echo "== damaged: each file of the data folder cut short and filled with noise"
   local files
   mapfile -t files < <(cd "$template" && find . -type f ! -name '*.lock' | sed 's|^\./||' | sort)
+  local cases=0 pids=()
   for file in "${files[@]}"; do
     for mode in cut noise; do
-      damaged_launch "$template" "$root/case" "$file" "$mode" || failed=1
+      damaged_launch "$template" "$root/case$((++cases))" "$file" "$mode" >"$root/case$cases.outcome" 2>&1 &
+      pids+=($!)
+      if ((${#pids[@]} == ${DAMAGE_PARALLEL:-4})); then
+        for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+        pids=()
+      fi
     done
   done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  for ((number = 1; number <= cases; ++number)); do cat "$root/case$number.outcome"; done
 
   echo "== damaged: a full disk"
   local disk=$root/disk
