@@ -241,7 +241,8 @@ damaged() {
   local cases=0 pids=()
   for file in "${files[@]}"; do
     for mode in cut noise; do
-      damaged_launch "$template" "$root/case$((++cases))" "$file" "$mode" >"$root/case$cases.outcome" 2>&1 &
+      ((++cases))
+      damaged_launch "$template" "$root/case$cases" "$file" "$mode" >"$root/case$cases.outcome" 2>&1 &
       pids+=($!)
       if ((${#pids[@]} == ${DAMAGE_PARALLEL:-4})); then
         for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
