@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "core/text.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
 #include "platform/command_line.h"
@@ -93,13 +94,19 @@ int RunGame(int argc, char** argv) {
   if (logsEverything) Log::SetHandler(Log::MakeConsoleHandler(LogType::Log));
 
   const SystemClock clock;
-  Application application(clock, options);
-  if (scene.empty()) {
-    application.StartGame();
-  } else {
-    application.StartScene(scene);
+  try {
+    Application application(clock, options);
+    if (scene.empty()) {
+      application.StartGame();
+    } else {
+      application.StartScene(scene);
+    }
+    application.GetEngine().Run();
+  } catch (const std::exception& error) {
+    // A game started from the desktop has no terminal for the line that RunProgram prints.
+    engine::Window::ShowFatalMessage("Corvane", error.what());
+    throw;
   }
-  application.GetEngine().Run();
   return EXIT_SUCCESS;
 }
 

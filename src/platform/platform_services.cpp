@@ -10,15 +10,22 @@ namespace {
 
 constexpr size_t DeviceIdBytes = 16;
 
-/// Owner-only, because the id signs in to an account that has not been registered.
+bool IsDeviceId(const std::optional<std::string>& id) {
+  return id && id->size() == 2 * DeviceIdBytes && id->find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// Owner-only, because the id signs in to an account that has not been registered. It is kept twice: an account
+/// without a login has no other way back, so one damaged file must not cost it.
 std::string LoadDeviceId(const std::filesystem::path& file) {
-  if (const auto id = ReadFile(file)) {
-    if (id->size() == 2 * DeviceIdBytes && id->find_first_not_of("0123456789abcdef") == std::string::npos) return *id;
-    SetAsideDamagedFile(file, "not a device id");
-  }
-  std::string id = ToHex(SecureRandomBytes(DeviceIdBytes));
-  WriteFileAtomically(file, id, FileAccess::OwnerOnly);
-  return id;
+  const std::filesystem::path copy = file.string() + ".copy";
+  std::optional<std::string> id = ReadFile(file);
+  std::optional<std::string> copied = ReadFile(copy);
+  if (id && !IsDeviceId(id)) SetAsideDamagedFile(file, "not a device id");
+  if (copied && !IsDeviceId(copied)) SetAsideDamagedFile(copy, "not a device id");
+  if (!IsDeviceId(id)) id = IsDeviceId(copied) ? copied : ToHex(SecureRandomBytes(DeviceIdBytes));
+  if (!IsDeviceId(ReadFile(file))) WriteFileAtomically(file, *id, FileAccess::OwnerOnly);
+  if (copied != id) WriteFileAtomically(copy, *id, FileAccess::OwnerOnly);
+  return *id;
 }
 
 DeploymentSettings LoadSettings(const PlatformOptions& options, const std::filesystem::path& dataFolder) {

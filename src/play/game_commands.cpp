@@ -10,6 +10,7 @@
 #include "game/backend/model/gs_response.h"
 #include "game/backend/opponent_squad_cache.h"
 #include "game/battle/flow/i_battle_controller.h"
+#include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/click_block.h"
 #include "play/extensions.h"
 #include "play/game_services.h"
@@ -50,6 +51,21 @@ void WaitForAccount(Journey& journey) {
                                 shown == States::AccountLoadData;
     return isBeforeLounge ? fmt::format("the account is not loaded: the screen is {}", EnumName(shown)) : "";
   });
+}
+
+/// Where a launch must lead: the lounge, or whichever screen the tutorial has resumed on.
+void Arrive(Journey& journey, Line&) {
+  WaitForAccount(journey);
+  journey.WaitUntilSolved(
+      [] {
+        const States shown = SettledScreen();
+        if (shown == States::Lounge) return std::string();
+        const auto tutorial = FindService<tutorial::IFTUEController>();
+        if (tutorial && tutorial->TutorialIsInProgress() && shown != States::None && shown != States::BattleLoadingData)
+          return std::string();
+        return fmt::format("the screen is {}, neither the lounge nor the tutorial's", EnumName(shown));
+      },
+      60);
 }
 
 void GoTo(Journey& journey, Line& line) {
@@ -121,6 +137,7 @@ std::string InputBlocker(Journey&) {
 const bool registered = Register({
     Command{"screen", "screen STATE", [](Journey& journey, Line& line) { WaitForScreen(journey, ReadState(line)); }},
     Command{"goto", "goto STATE", &GoTo},
+    Command{"arrive", "arrive", &Arrive},
     Command{"grant", "grant CURRENCY AMOUNT | grant item ID COUNT [LEVEL]", &Grant},
     Command{"level", "level N",
             [](Journey& journey, Line& line) { Send(journey, "raise-level", {{"level", Whole(line)}}); }},

@@ -15,6 +15,7 @@ void LogWatch::Write(const LogMessage& message) {
   if (_echo) _echo->Write(message);
   _messages.push_back(message.Text);
   if (_unexpected || (message.Type != LogType::Error && message.Type != LogType::Exception)) return;
+  if (_allowsErrors && message.Type == LogType::Error) return;
   if (std::ranges::none_of(_allowed, [&](const std::string& text) { return message.Text.contains(text); }))
     _unexpected = message.Text;
 }
@@ -22,6 +23,11 @@ void LogWatch::Write(const LogMessage& message) {
 void LogWatch::Allow(std::string text) {
   const std::scoped_lock lock(_mutex);
   _allowed.push_back(std::move(text));
+}
+
+void LogWatch::AllowErrors(bool allowed) {
+  const std::scoped_lock lock(_mutex);
+  _allowsErrors = allowed;
 }
 
 std::optional<std::string> LogWatch::Unexpected() const {

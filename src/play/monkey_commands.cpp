@@ -2,6 +2,10 @@
 // wheel turns, typing, the back key and taps on nothing in particular, with a little time between them. The log watch
 // turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
 // wherever it has got to back to the lounge.
+//
+// `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
+// killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
+// tried on a restored connection, logged errors are no failure until the run ends with every answer in.
 #include <array>
 #include <set>
 #include <string>
@@ -17,9 +21,11 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/i_view_controller.h"
+#include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "play/game_services.h"
 #include "play/journey.h"
+#include "play/player_check.h"
 #include "play/script.h"
 
 namespace corvane::play {
@@ -30,6 +36,13 @@ using namespace engine;
 constexpr int InputsBetweenWayHome = 400;
 constexpr int BackKeysForTheWayHome = 12;
 constexpr double SecondsForAScreen = 1.5;
+/// At most how long a faulty network holds an answer back, and for how many inputs it stays cut.
+constexpr int LongestDelayMilliseconds = 30'000;
+constexpr int LongestCutInputs = 60;
+/// Long enough for a restored connection to open again and for the answers under way to time out.
+constexpr double SecondsForTheNetworkToReturn = 20;
+/// A little more than the longest time limit of a request, so that every answer or time-out is in.
+constexpr double SecondsToSettle = 70;
 constexpr std::array Words{"Marlowe", "a", "1234", "<b>bold</b>", "x y z", "مرحبا", "\U0001F600", ""};
 
 enum class Act { Control, Drag, Wheel, Back, Type, Anywhere };
@@ -94,15 +107,70 @@ void FindTheWayHome(Journey& journey, int input) {
                                    input, EnumName(start), EnumName(CurrentScreen())));
 }
 
+/// Answers delayed and lost, and a connection cut, each now and then; each fault is the next answer's, whatever it is.
+class FaultyNetwork {
+ public:
+  explicit FaultyNetwork(Journey& journey) : _journey(journey) {}
+
+  void Disturb(Random& random) {
+    platform::BackendLink& link = _journey.App().Platform().Link();
+    if (_cutInputs > 0 && --_cutInputs == 0) Restore();
+    const float roll = random.Value();
+    if (roll < 0.04f) {
+      link.DelayNextAnswer(std::string(platform::BackendLink::AnyRequest),
+                           std::chrono::milliseconds(random.Range(500, LongestDelayMilliseconds)));
+      ++_delayed;
+    } else if (roll < 0.06f) {
+      link.DropNextAnswer(std::string(platform::BackendLink::AnyRequest));
+      ++_dropped;
+    } else if (roll < 0.075f && _cutInputs == 0) {
+      link.SetOffline(true);
+      _cutInputs = random.Range(3, LongestCutInputs);
+      ++_cuts;
+    }
+  }
+
+  void Restore() {
+    _journey.App().Platform().Link().SetOffline(false);
+    _cutInputs = 0;
+  }
+
+  std::string Summary() const { return fmt::format("{} answers delayed, {} lost, {} cuts", _delayed, _dropped, _cuts); }
+
+ private:
+  Journey& _journey;
+  int _cutInputs = 0;
+  int _delayed = 0;
+  int _dropped = 0;
+  int _cuts = 0;
+};
+
+/// Prints each wallet and inventory that the game comes to show, at once, so that a kill loses none of them.
+void TellHoldings(Journey& journey, std::string& told) {
+  std::string holdings = DescribeHoldings(journey);
+  if (holdings == told) return;
+  told = std::move(holdings);
+  fmt::print("Shown: {}\n", told);
+  std::fflush(stdout);
+}
+
 void Monkey(Journey& journey, Line& line) {
   const int inputs = static_cast<int>(line.Number());
+  const bool telling = line.Accept("telling");
+  const bool faulty = line.Accept("faulty");
   Random random(journey.Options().Seed);
+  FaultyNetwork network(journey);
+  // Under a faulty network the game logs its time-outs; what counts is that it comes back and agrees with the backend.
+  if (faulty) journey.WatchedLog().AllowErrors(true);
+  std::string told;
   std::set<std::string> visited;
   int launches = 1;
   journey.Frames();
   for (int input = 1; input <= inputs; ++input) {
+    if (faulty) network.Disturb(random);
     journey.Await(Provoke(random));
     journey.Seconds(random.Range(0.05f, 0.6f));
+    if (telling) TellHoldings(journey, told);
     // The game quits after a reset of its data, say; a player then starts it again.
     if (journey.App().GetEngine().IsQuitting()) {
       journey.Exit();
@@ -110,13 +178,25 @@ void Monkey(Journey& journey, Line& line) {
       journey.Frames();
     }
     visited.insert(std::string(EnumName(CurrentScreen())));
-    if (input % InputsBetweenWayHome == 0) FindTheWayHome(journey, input);
+    if (input % InputsBetweenWayHome == 0) {
+      if (faulty) {
+        network.Restore();
+        journey.Seconds(SecondsForTheNetworkToReturn);
+      }
+      FindTheWayHome(journey, input);
+    }
+  }
+  if (faulty) {
+    network.Restore();
+    journey.Seconds(SecondsToSettle);
+    journey.WatchedLog().AllowErrors(false);
   }
   fmt::print("monkey: {} inputs in {} launches, on {} screens: {}\n", inputs, launches, visited.size(),
              fmt::join(visited, ", "));
+  if (faulty) fmt::print("monkey: {}\n", network.Summary());
 }
 
-const bool registered = Register({Command{"monkey", "monkey INPUTS", &Monkey}});
+const bool registered = Register({Command{"monkey", "monkey INPUTS [telling] [faulty]", &Monkey}});
 
 }  // namespace
 }  // namespace corvane::play

@@ -1,4 +1,7 @@
 // At the end of each launch, the game's wallet and inventory must be the backend's.
+#include "play/player_check.h"
+
+#include <cstdio>
 #include <map>
 
 #include <fmt/ranges.h>
@@ -32,20 +35,28 @@ void AddItems(Holdings& holdings, const std::vector<items::ItemData>& items) {
   }
 }
 
-std::vector<std::string> Differences(Journey& journey) {
+/// The wallet and inventory that the game holds, when a player is signed in.
+std::optional<Holdings> GameHoldings(Journey& journey) {
   const auto character = FindService<backend::ICharacterController>();
   const bool isPlaying = character && character->Level() > 0 && journey.App().Platform().Link().IsAuthenticated();
-  if (!isPlaying) return {};
+  if (!isPlaying) return std::nullopt;
+  Holdings game;
+  AddWallet(game, character->Balances());
+  if (const auto inventory = FindService<items::IInventoryController>()) AddItems(game, inventory->Inventory().Items);
+  std::erase_if(game, [](const auto& holding) { return holding.second == 0; });
+  return game;
+}
+
+std::vector<std::string> Differences(Journey& journey) {
+  std::optional<Holdings> shown = GameHoldings(journey);
+  if (!shown) return {};
+  Holdings& game = *shown;
 
   const JsonObject stored = journey.RunOperation("inspect");
-  Holdings game;
   Holdings backend;
-  AddWallet(game, character->Balances());
   AddWallet(backend, FromJson<backend::GSBalance>(stored.at("wallet")));
-  if (const auto inventory = FindService<items::IInventoryController>()) {
-    AddItems(game, inventory->Inventory().Items);
+  if (FindService<items::IInventoryController>())
     AddItems(backend, FromJson<std::vector<items::ItemData>>(stored.at("items")));
-  }
 
   for (const auto& [name, amount] : game) backend.try_emplace(name, 0);
   std::vector<std::string> differences;
@@ -53,6 +64,13 @@ std::vector<std::string> Differences(Journey& journey) {
     if (game[name] != amount) differences.push_back(fmt::format("{} is {}, not {}", name, game[name], amount));
   }
   return differences;
+}
+
+void PrintHoldings(Journey& journey, Line&) {
+  journey.Frames(0);
+  for (int frame = 0; frame < MostFramesToAgree && !Differences(journey).empty(); ++frame) journey.Frames();
+  fmt::print("Holdings: {}\n", DescribeHoldings(journey));
+  std::fflush(stdout);
 }
 
 void CompareWithBackend(Journey& journey) {
@@ -65,7 +83,18 @@ void CompareWithBackend(Journey& journey) {
   Log::Error("The player differs from the backend's: {}", fmt::join(Differences(journey), "; "));
 }
 
-const bool registered = Register({ExitCheck{&CompareWithBackend}});
+const bool registered = Register({
+    ExitCheck{&CompareWithBackend},
+    Command{"holdings", "holdings", &PrintHoldings},
+});
 
 }  // namespace
+
+std::string DescribeHoldings(Journey& journey) {
+  const std::optional<Holdings> holdings = GameHoldings(journey);
+  if (!holdings) return "none";
+  std::vector<std::string> parts;
+  for (const auto& [name, amount] : *holdings) parts.push_back(fmt::format("{} {}", name, amount));
+  return fmt::format("{}", fmt::join(parts, ", "));
+}
 }  // namespace corvane::play

@@ -20,7 +20,7 @@ trap cleanup EXIT
 # Each account is made with the backend embedded in the server's folder; its device then moves to a game's folder.
 mkdir -p "$work/server"
 for who in leader applicant; do
-  rm -f "$work/server/device-id"
+  rm -f "$work/server/device-id" "$work/server/device-id.copy"
   "$play" "$parts/${who}_account.play" --data-dir "$work/server" --shots "$shots/$who" >"$work/$who-account.log" 2>&1 ||
     { cat "$work/$who-account.log"; exit 1; }
   mkdir -p "$work/$who"

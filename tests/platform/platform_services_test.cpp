@@ -32,6 +32,19 @@ TEST_F(Services, TheDeviceIdIsKeptAndDiffersBetweenInstallations) {
   EXPECT_NE(PlatformServices(_clock, {.DataFolder = _folder / "other"}).DeviceId, id);
 }
 
+TEST_F(Services, ADamagedDeviceIdComesBackFromItsCopy) {
+  const std::string id = Start().DeviceId;
+  for (const char* damaged : {"device-id", "device-id.copy"}) {
+    for (const char* bytes : {"", "0123456789abcdef", "\x7f\x00 not hex at all, and far too long for an id"}) {
+      WriteFileAtomically(_folder / damaged, bytes);
+      EXPECT_EQ(Start().DeviceId, id) << damaged << " held '" << bytes << "'";
+      EXPECT_EQ(ReadFile(_folder / "device-id"), id);
+      EXPECT_EQ(ReadFile(_folder / "device-id.copy"), id);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(_folder / "device-id.damaged"));
+}
+
 TEST_F(Services, SettingsAreEmptyUntilTheFileGivesThem) {
   EXPECT_FALSE(Start().HasRemoteBackend());
   EXPECT_EQ(Start().Settings.HelpDesk.Token, "");

@@ -1,3 +1,4 @@
+#include "server/frame/database.h"
 #include "server/frame/happenings.h"
 #include "server/frame/inventory.h"
 #include "server/frame/player.h"
@@ -32,6 +33,7 @@ void Buy(Request& request) {
   request.Push(player.Id(), "productUpdate");
   request.Reply("roll", request.GetRandom().HexDigits(16));
   if (request.Flag("crash")) throw std::runtime_error("a fault");
+  if (request.Flag("full")) throw DiskFull("database or disk is full");
   player.State<Inventory>().Remove(7, 1, request.Int("parts", 1, 5));
   request.Reply("receipts", player.Instance().Keys<Tally>().size());
 }
@@ -86,6 +88,7 @@ TEST_F(Frame, ARefusedOrFailedRequestChangesNothing) {
   EXPECT_EQ(_ada.Refusal("pay", R"({"price": {"credits": 1, "sparks": 1}})"), "insufficient-balance");
   EXPECT_EQ(_ada.Refusal("pay", R"({"price": {"credits": -1}})"), "client-invalid-data-submitted");
   EXPECT_EQ(_ada.Refusal("BUY", R"({"crash": "true"})"), "operation-error");
+  EXPECT_EQ(_ada.Refusal("BUY", R"({"full": "true"})"), "disk-full");
   EXPECT_THAT(_log.Texts(LogType::Error), testing::ElementsAre("Backend: BUY failed: a fault"));
   EXPECT_EQ(_ada.Ok("inspect"), before);
   EXPECT_TRUE(_ada.TakePushes("productUpdate").empty());

@@ -139,6 +139,20 @@ TEST_P(LinkTest, ADelayHoldsOneAnswerBack) {
   EXPECT_NEAR(_clock.Seconds() - sentAt, 3.3, 0.3);
 }
 
+TEST_P(LinkTest, AFaultForAnyRequestTakesTheNextOneWhateverItIs) {
+  _link.DelayNextAnswer(std::string(BackendLink::AnyRequest), 3s);
+  double sentAt = _clock.Seconds();
+  _client.Ok("GET_ACC_DATA");
+  EXPECT_NEAR(_clock.Seconds() - sentAt, 3.3, 0.3);
+  sentAt = _clock.Seconds();
+  _client.Ok("GET_ACC_DATA");
+  EXPECT_LT(_clock.Seconds() - sentAt, 1);
+
+  _link.DropNextAnswer(std::string(BackendLink::AnyRequest));
+  EXPECT_THAT(*_client.Send(BackendRequest::LogEvent("GET_BALANCE", {{"currency_type", "ALL"}})).Errors,
+              HasJson(R"({"error": "timeout"})"));
+}
+
 TEST_P(LinkTest, DeliversPushes) {
   _client.Ok("push", R"({"code": "adminMessage", "title": "Hello", "data": {"n": 1}})");
   Pass(0.5);

@@ -94,17 +94,22 @@ TEST(DatabaseFile, IsLeftAloneWhenItIsDamagedOrNewer) {
   const platform::TemporaryFolder folder;
   const auto file = folder / "backend.db";
   {
-    const Database created(file);
+    Database created(file);
+    created.Begin();
+    for (int key = 0; key < 200; ++key) created.Write({"Kind", "scope", std::to_string(key)}, std::string(300, 'x'));
+    created.Commit();
   }
-  std::string newer = *platform::ReadFile(file);
+  const std::string whole = *platform::ReadFile(file);
+  std::string newer = whole;
   newer.at(UserVersionOffset) = Database::SchemaVersion + 1;
 
   const std::pair<std::string, const char*> cases[] = {{newer, "schema version"},
-                                                       {std::string(4096, 'x'), "not a database"}};
+                                                       {std::string(4096, 'x'), "not a database"},
+                                                       {whole.substr(0, whole.size() / 2), "malformed"}};
   for (const auto& [bytes, complaint] : cases) {
     platform::WriteFileAtomically(file, bytes);
     EXPECT_THAT([&] { const Database opened(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
-    EXPECT_EQ(platform::ReadFile(file), bytes);
+    EXPECT_EQ(platform::ReadFile(file), bytes) << complaint;
   }
 }
 

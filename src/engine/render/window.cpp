@@ -110,6 +110,11 @@ Window* Window::Current() {
   return currentWindow;
 }
 
+void Window::ShowFatalMessage(const std::string& title, const std::string& message) {
+  SDL_Window* parent = Current() != nullptr ? Current()->_native->Handle : nullptr;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), parent);
+}
+
 glm::ivec2 Window::ScreenSize() {
   return currentWindow ? currentWindow->Size() : WindowOptions().Size;
 }

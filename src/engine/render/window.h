@@ -43,6 +43,9 @@ class Window {
   static Window* Current();
   /// The open window's size in pixels; 1280x720 when there is none.
   static glm::ivec2 ScreenSize();
+  /// Tells the player, in a box of the desktop's own, why the game cannot go on; with or without a window. Does nothing
+  /// where there is no desktop.
+  static void ShowFatalMessage(const std::string& title, const std::string& message);
 
   bool IsHeadless() const { return _options.Headless; }
   /// In real pixels, as of the last PollEvents or Resize.

@@ -117,7 +117,7 @@ Async<> BackendController::SendWithCallbacks(Request request, Reader reader, boo
     outcome = std::move(*refused);
     if (outcome.Reported) showBlocker = false;
   } else {
-    BackendAnswer answer = co_await Exchange(std::move(request), CallbackTimeLimit);
+    BackendAnswer answer = co_await ExchangeRecovering(std::move(request), CallbackTimeLimit);
     if (answer.HasErrors()) answer.ScriptData.reset();
     outcome = co_await Process(std::move(answer), reader);
   }
@@ -136,11 +136,17 @@ Async<BackendController::Outcome> BackendController::SendAwaitable(Request reque
   if (!IsFeatureOpen(request)) co_return Outcome{.Error = GSError{GSError::Codes::FeatureDisabled}};
 
   if (std::optional<Outcome> refused = co_await Watch(request)) co_return std::move(*refused);
+  co_return co_await Process(co_await ExchangeRecovering(std::move(request), AwaitableTimeLimit), reader);
+}
+
+// Whichever way a request went, a lost answer that the backend keeps is fetched, or the game would never show a
+// change that the backend has made.
+Async<BackendAnswer> BackendController::ExchangeRecovering(Request request, std::chrono::seconds timeLimit) {
   const std::string eventKey = request.EventKey();
-  BackendAnswer answer = co_await Exchange(std::move(request), AwaitableTimeLimit);
+  BackendAnswer answer = co_await Exchange(std::move(request), timeLimit);
   if (IsTimeout(answer) && HasStoredAnswer(ToUpper(eventKey)))
     answer = co_await GetResponseData(eventKey, std::move(answer));
-  co_return co_await Process(std::move(answer), reader);
+  co_return answer;
 }
 
 Async<std::optional<BackendController::Outcome>> BackendController::Watch(Request request) {

@@ -97,6 +97,8 @@ class BackendController final : public Object, public IInitializable, public ITi
   /// What the request watch says of a request: an outcome in place of sending it, or none.
   Async<std::optional<Outcome>> Watch(Request request);
   Async<platform::BackendAnswer> Exchange(Request request, std::chrono::seconds timeLimit);
+  /// Exchange, and after a time-out the answer that the backend kept, if it keeps those of the request's event.
+  Async<platform::BackendAnswer> ExchangeRecovering(Request request, std::chrono::seconds timeLimit);
   Async<platform::BackendAnswer> GetResponseData(std::string eventKey, platform::BackendAnswer timedOut);
   Async<Outcome> Process(platform::BackendAnswer answer, Reader reader);
   Async<> ProcessInTurn(platform::BackendAnswer answer, Reader reader, Completion<Outcome> result);

@@ -72,7 +72,10 @@ std::string BackendLink::Send(BackendRequest request, std::chrono::milliseconds 
   if (request.Type == RequestType::DeviceSignIn) request.Data["deviceId"] = _deviceId;
 
   Pending pending{std::move(request), _clock.Seconds() + ToSeconds(timeLimit), std::move(onAnswer)};
-  if (const auto fault = std::ranges::find(_faults, pending.Request.Name(), &Fault::Name); fault != _faults.end()) {
+  const auto fault = std::ranges::find_if(_faults, [name = pending.Request.Name()](const Fault& fault) {
+    return fault.Name == name || fault.Name == AnyRequest;
+  });
+  if (fault != _faults.end()) {
     pending.DelaySeconds = fault->DelaySeconds;
     _faults.erase(fault);
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/clock.h"
@@ -68,7 +69,9 @@ class BackendLink {
   /// Lines about the connection. They never hold what a request or an answer carries.
   Event<const std::string&> DebugLog;
 
-  // Faults for tests and journeys. `name` is an event key or a request type; the backend still applies the request.
+  // Faults for tests and journeys. `name` is an event key, a request type or AnyRequest; the backend still applies
+  // the request.
+  static constexpr std::string_view AnyRequest = "*";
   void DelayNextAnswer(std::string name, std::chrono::milliseconds delay);
   void DropNextAnswer(std::string name);
   /// Cuts the connection and keeps it from opening, as a lost network would.

@@ -1,9 +1,11 @@
 #include "server/frame/database.h"
 
 #include <array>
+#include <cstdint>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "platform/files.h"
 
@@ -38,6 +40,28 @@ SQLite::Database Open(const std::filesystem::path& file) {
   return database;
 }
 
+/// Runs `work`, and tells a full disk apart from the other failures of the file.
+template <class Work>
+decltype(auto) Guard(Work&& work) {
+  try {
+    return work();
+  } catch (const SQLite::Exception& error) {
+    if (error.getErrorCode() == SQLITE_FULL) throw DiskFull(error.what());
+    throw;
+  }
+}
+
+/// A failed opening says so when the disk has no room left, which SQLite reports as a mere I/O error.
+std::string WhyItCannotOpen(const std::filesystem::path& file, const SQLite::Exception& error) {
+  constexpr std::uintmax_t LeastRoom = 64 * 1024;
+  std::error_code unknown;
+  const std::filesystem::space_info space = std::filesystem::space(file.parent_path(), unknown);
+  const bool isFull = !unknown && space.available < LeastRoom;
+  if (isFull) return fmt::format("Cannot open {}: {}; there is no room left on its disk", file.string(), error.what());
+  return fmt::format("Cannot open {}: {}. It is left as it is: put back a copy, or move it away to begin anew",
+                     file.string(), error.what());
+}
+
 template <class... Values>
 SQLite::Statement& With(SQLite::Statement& statement, const Values&... values) {
   statement.tryReset();
@@ -63,18 +87,18 @@ Database::Database(const std::filesystem::path& file) {
   try {
     _connection = std::make_unique<Connection>(file);
   } catch (const SQLite::Exception& error) {
-    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+    throw std::runtime_error(WhyItCannotOpen(file, error));
   }
 }
 
 Database::~Database() = default;
 
 void Database::Begin() {
-  _connection->File.exec("BEGIN");
+  Guard([&] { _connection->File.exec("BEGIN"); });
 }
 
 void Database::Commit() {
-  _connection->File.exec("COMMIT");
+  Guard([&] { _connection->File.exec("COMMIT"); });
 }
 
 void Database::Rollback() noexcept {
@@ -90,11 +114,11 @@ std::optional<std::string> Database::Read(const DocumentId& id) {
 }
 
 void Database::Write(const DocumentId& id, const std::string& body) {
-  With(_connection->Replace, id.Kind, id.Scope, id.Key, body).exec();
+  Guard([&] { With(_connection->Replace, id.Kind, id.Scope, id.Key, body).exec(); });
 }
 
 void Database::Erase(const DocumentId& id) {
-  With(_connection->Delete, id.Kind, id.Scope, id.Key).exec();
+  Guard([&] { With(_connection->Delete, id.Kind, id.Scope, id.Key).exec(); });
 }
 
 std::vector<std::string> Database::Keys(const std::string& kind, const std::string& scope) {

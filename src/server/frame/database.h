@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ struct DocumentId {
   std::string Key;
 
   auto operator<=>(const DocumentId&) const = default;
+};
+
+/// A write found no room on the disk. Nothing of the request is kept, and the file stays sound.
+class DiskFull : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 /// The SQLite file: JSON texts by kind, scope and key. Owned by the server; handlers go through Documents.

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "game/items/model/item_data.h"
 #include "server/frame/account.h"
+#include "server/frame/database.h"
 #include "server/frame/player.h"
 #include "server/frame/stored_answers.h"
 
@@ -45,6 +46,10 @@ Outcome Dispatch(const World& world, const Registry::Handler& handler, const Ses
     return Run(world, handler, session, request);
   } catch (const Refusal& refusal) {
     return {platform::BackendAnswer::Failure(request.RequestId, refusal.what())};
+  } catch (const DiskFull& error) {
+    // The machine's fault, not the program's: the player is told, and everything is as it was before the request.
+    Log::Warning("Backend: {} could not be saved: {}", name, error.what());
+    return {platform::BackendAnswer::Failure(request.RequestId, Errors::DiskFull)};
   } catch (const std::exception& error) {
     Log::Error("Backend: {} failed: {}", name, error.what());
     return {platform::BackendAnswer::Failure(request.RequestId, Errors::Internal)};

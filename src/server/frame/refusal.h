@@ -37,6 +37,7 @@ inline constexpr std::string_view InsufficientBalance = "insufficient-balance";
 inline constexpr std::string_view FeatureDisabled = "featureDisabled";
 inline constexpr std::string_view NotAuthorized = "Request not authorized";
 inline constexpr std::string_view Internal = "operation-error";
+inline constexpr std::string_view DiskFull = "disk-full";
 }  // namespace Errors
 
 }  // namespace corvane::server

@@ -123,6 +123,17 @@ TEST_F(BackendControllerTest, ALostAnswerIsFetchedAgainEvenWhileTimeIsPaused) {
   }
 }
 
+TEST_F(BackendControllerTest, ALostAnswerToACallbackIsFetchedAgainToo) {
+  Send("OPEN_SOURCE");
+  Frames(901);
+  ASSERT_EQ(backend->Requests.size(), 2u);
+  EXPECT_TRUE(backend->Requests[1].Data == ParseJson(R"({"eventKey": "GET_RESPONSE_DATA", "key": "OPEN_SOURCE"})"));
+  const platform::BackendAnswer stored{backend->Requests[0].RequestId, JsonObject{{"userName", "Ada"}}};
+  backend->Answer(1, WriteJson(JsonObject{{"responseData", stored.ToJson()}}));
+  Frames();
+  EXPECT_THAT(steps, ElementsAre("Loading", "post-processed", "got Ada", "Complete"));
+}
+
 TEST_F(BackendControllerTest, OtherEventsJustTimeOut) {
   const auto answer = Ask("GET_TASKS");
   Frames(301);

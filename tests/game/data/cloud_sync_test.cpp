@@ -166,6 +166,7 @@ TEST_F(CloudSyncTest, ADamagedCacheFallsBackToTheShippedDefaultAndIsSyncedAgain)
     EXPECT_THAT(reports, ElementsAre("LFPA CSCDSF"));
   }
   EXPECT_EQ(changes, 0) << "the start tells no watcher";
+  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty()) << "a cache costs its sync, and is no fault";
 }
 
 TEST_F(CloudSyncTest, TheNamesOfAnotherDeviceCostNothing) {

@@ -107,7 +107,8 @@ void CollectionService::TakeCacheFile(SyncedCollection& collection) {
     if (const auto text = _storage.Read(file)) TakeIfNewer(collection, *text);
   } catch (const std::runtime_error& error) {
     Report("LFPA CSCDSF", fmt::format("{} : {}", collection.Name(), error.what()));
-    StoreLog.Error("deleting {}", _storage.PathOf(file).string());
+    // The shipped default and the next sync make up for it, so the player is not troubled.
+    StoreLog.Warning("{} is damaged ({}); it is deleted and synced anew", _storage.PathOf(file).string(), error.what());
     _storage.Delete(file);
   }
 }
