@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long, bounded checks that ./test.sh leaves out. soak.sh [fuzz|monkey|load|threads|leaks]... (all by default)
+# The long, bounded checks that ./test.sh leaves out. soak.sh [fuzz|monkey|load|threads|leaks|tidy]... (all by default)
 #   fuzz    libFuzzer on the places where outside bytes enter, FUZZ_SECONDS each (default 300)
 #   monkey  MONKEY_INPUTS random inputs (default 200000) from each named account state, side by side
 #   load    LOAD_CLIENTS players (default 200) on one corvane-server of LOAD_PRESET (default dev, with the
@@ -7,6 +7,7 @@
 #   threads the tests of the link, the socket server and the workers under the thread sanitizer
 #   leaks   LEAK_ROUNDS restarts and battles (default 100) in the release build; the resident memory after them is
 #           within 5% of what it was after the first ten
+#   tidy    clang-tidy over the whole tree (tools/tidy.sh; TIDY_JOBS in parallel, default 4)
 # A fault leaves its input in build/fuzz/findings or its picture in build/soak; turn each one into a small
 # regression test beside the code it broke.
 set -euo pipefail
@@ -104,6 +105,10 @@ leaks() {
     }'
 }
 
-for check in "${@:-fuzz monkey load threads leaks}"; do
+tidy() {
+  tools/tidy.sh
+}
+
+for check in "${@:-fuzz monkey load threads leaks tidy}"; do
   for name in $check; do "$name"; done
 done
