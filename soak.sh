@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long, bounded checks that ./test.sh leaves out.
-# soak.sh [fuzz|monkey|load|threads|leaks|killed|damaged|network]... (all by default)
+# soak.sh [fuzz|monkey|load|threads|leaks|killed|damaged|network|tidy]... (all by default)
 #   fuzz    libFuzzer on the places where outside bytes enter, FUZZ_SECONDS each (default 300)
 #   monkey  MONKEY_INPUTS random inputs (default 200000) from each named account state, side by side
 #   load    LOAD_CLIENTS players (default 200) on one corvane-server of LOAD_PRESET (default dev, with the
@@ -17,6 +17,7 @@
 #           database silently
 #   network NETWORK_INPUTS random inputs (default 200000) from each named account state, with answers delayed and
 #           lost and the connection cut; the game must always come back, and its wallet be the backend's at the end
+#   tidy    clang-tidy over the whole tree (tools/tidy.sh; TIDY_JOBS in parallel, default 4)
 # A fault leaves its input in build/fuzz/findings or its picture in build/soak; turn each one into a small
 # regression test beside the code it broke.
 set -euo pipefail
@@ -305,6 +306,10 @@ network() {
   return "$failed"
 }
 
-for check in "${@:-fuzz monkey load threads leaks killed damaged network}"; do
+tidy() {
+  tools/tidy.sh
+}
+
+for check in "${@:-fuzz monkey load threads leaks killed damaged network tidy}"; do
   for name in $check; do "$name"; done
 done

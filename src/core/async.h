@@ -166,6 +166,7 @@ namespace corvane {
 template <class T>
 Async<std::vector<T>> WhenAll(std::vector<Async<T>> tasks) {
   std::vector<T> results;
+  results.reserve(tasks.size());
   for (const auto& task : tasks) results.push_back(co_await task);
   co_return results;
 }

@@ -145,7 +145,7 @@ class Container final : public Object {
         contract.ThrowPointer();
       } catch (const Base*) {
         instances.push_back(Locate({.Contract = contract.Type}).Whole.template As<Base>());
-      } catch (const void*) {
+      } catch (const void*) {  // NOLINT(bugprone-empty-catch): another contract
       }
     }
     return instances;
@@ -255,6 +255,7 @@ class Container final : public Object {
   template <class T>
   static std::vector<Ref<T>> Typed(const std::vector<Found>& all) {
     std::vector<Ref<T>> instances;
+    instances.reserve(all.size());
     for (const Found& found : all) instances.push_back(Typed<T>(found));
     return instances;
   }

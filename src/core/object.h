@@ -100,7 +100,7 @@ namespace detail {
 template <class T>
 const Object& ObjectOf(const T& instance) {
   if constexpr (std::derived_from<T, Object>) {
-    return instance;
+    return instance;  // NOLINT(bugprone-return-const-ref-from-parameter): callers hold the instance
   } else {
     static_assert(std::is_polymorphic_v<T>, "only an Object, or an interface of one, can be referred to");
     return dynamic_cast<const Object&>(instance);

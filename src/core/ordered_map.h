@@ -87,6 +87,7 @@ class OrderedMap {
 
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
+    keys.reserve(_entries.size());
     for (const auto& entry : _entries) keys.push_back(entry.first);
     return keys;
   }

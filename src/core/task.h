@@ -167,7 +167,10 @@ class PromiseBase {
   };
 
   struct FinalAwaiter : std::suspend_always {
-    void await_suspend(std::coroutine_handle<>) const noexcept { Ending.Finish(); }
+    // Finishing resumes the waiters, which keep any exception in their own tasks.
+    void await_suspend(std::coroutine_handle<>) const noexcept {
+      Ending.Finish();
+    }  // NOLINT(bugprone-exception-escape)
     Task& Ending;
   };
 

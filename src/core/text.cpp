@@ -51,7 +51,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
   if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
   Number number{};
   const char* end = digits.data() + digits.size();
-  const auto result = std::from_chars(digits.data(), end, number);
+  const auto result = std::from_chars(digits.data(), end, number);  // NOLINT(bugprone-suspicious-stringview-data-usage)
   if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return std::nullopt;
   return number;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "core/workers.h"
 
@@ -28,7 +29,8 @@ size_t Append(char* data, size_t, size_t count, void* target) {
 HeaderList MakeHeaders(const HttpRequest& request) {
   // An empty "Expect" stops the library from waiting for leave to send a large body.
   curl_slist* list = curl_slist_append(nullptr, "Expect:");
-  for (const auto& [name, value] : request.Headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+  for (const auto& [name, value] : request.Headers)
+    list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
   return {list, &curl_slist_free_all};
 }
 

@@ -18,7 +18,7 @@ struct HttpRequest {
   std::string UserName;
   std::string Password;
   std::chrono::milliseconds TimeLimit = std::chrono::seconds(30);
-  size_t MaxBodyBytes = 64 * 1024 * 1024;
+  size_t MaxBodyBytes = size_t{64} * 1024 * 1024;
 };
 
 struct HttpResponse {

@@ -24,7 +24,7 @@ struct Telemetry {
   std::unique_ptr<IRemoteSettings> RemoteSettings;
 };
 
-inline constexpr uintmax_t DefaultTelemetryBytes = 1024 * 1024;
+inline constexpr uintmax_t DefaultTelemetryBytes = uintmax_t{1024} * 1024;
 
 /// Services that send nothing anywhere. Reports go to `file`, one JSON object a line; when it would pass `maxBytes`
 /// it replaces "<file>.1" and a new one begins. There is no push token, and the remote settings are the given ones.

@@ -165,7 +165,8 @@ class LoadClient : public Object {
     int roll = _random.Range(0, total - 1);
     const Move* chosen = Mix.data();
     for (const Move& move : Mix) {
-      if ((roll -= move.Weight) < 0) {
+      roll -= move.Weight;
+      if (roll < 0) {
         chosen = &move;
         break;
       }

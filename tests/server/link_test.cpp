@@ -229,6 +229,7 @@ TEST(Listener, LetsInACrowdThatConnectsAtOnce) {
   WebSocketListener listener(std::make_shared<server::Server>(clock, options), "127.0.0.1", 0);
   const auto transport = MakeWebSocketTransport(fmt::format("ws://127.0.0.1:{}", listener.Port()));
   std::vector<std::shared_ptr<Channel>> channels;
+  channels.reserve(Crowd);
   for (size_t i = 0; i < Crowd; ++i) channels.push_back(transport->Open());
 
   const auto open = [&] {

@@ -28,6 +28,7 @@ class ServerProcess {
                                    "--content-dir",
                                    test::SmallWorld().ContentFolder};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "core/log.h"
 #include "core/time.h"
@@ -107,8 +108,8 @@ void Animator::TakeTransition() {
   const auto written = std::ranges::find_if(_controller->Transitions, [this](const auto& way) { return Allows(way); });
   const auto triggers = std::exchange(_triggers, {});
   // The latest trigger wins, so that a guard told to idle and then to attack within one frame attacks.
-  for (auto trigger = triggers.rbegin(); trigger != triggers.rend(); ++trigger) {
-    if (const AnimatorState* state = _controller->Find(*trigger)) return Enter(*state, std::nullopt);
+  for (const auto& trigger : std::views::reverse(triggers)) {
+    if (const AnimatorState* state = _controller->Find(trigger)) return Enter(*state, std::nullopt);
   }
   if (written != _controller->Transitions.end()) Enter(*_controller->Find(written->To), written->Fade);
 }

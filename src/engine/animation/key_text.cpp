@@ -49,7 +49,8 @@ std::vector<KeyText> ReadKeys(std::string_view text) {
 float ReadNumber(std::string_view word) {
   float number = 0;
   const char* last = word.data() + word.size();
-  const auto [end, error] = std::from_chars(word.data(), last, number);
+  const auto [end, error] =
+      std::from_chars(word.data(), last, number);  // NOLINT(bugprone-suspicious-stringview-data-usage)
   if (error != std::errc() || end != last || !std::isfinite(number)) {
     throw std::invalid_argument(fmt::format("'{}' is not a number", word));
   }

@@ -139,7 +139,7 @@ std::vector<SceneObject*> ScreenReader::Matching(std::string_view step,
     return those([&](const SceneObject& object, const std::string&) { return HasName(object, step); });
 
   const std::string_view words = step.substr(1, step.size() - 2);
-  const auto equal = those(
+  auto equal = those(
       [&](const SceneObject&, const std::string& text) { return !text.empty() && EqualsIgnoreCase(text, words); });
   if (!equal.empty()) return equal;
   return those(
@@ -215,7 +215,7 @@ std::string ScreenReader::Describe(const SceneObject& object, int depth) const {
   std::string within;
   for (const SceneObject* child : object.Children()) within += Describe(*child, depth + 1);
   if (notes.empty() && within.empty()) return {};
-  return fmt::format("{}{}{}\n{}", std::string(2 * depth, ' '), object.Name(), notes, within);
+  return fmt::format("{}{}{}\n{}", std::string(2 * static_cast<std::size_t>(depth), ' '), object.Name(), notes, within);
 }
 
 }  // namespace corvane::engine

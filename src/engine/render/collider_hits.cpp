@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/physics.h"
@@ -12,8 +14,8 @@ class ColliderHits final : public System, public IHitSource {
 
   void CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) override {
     const std::vector<Camera*> cameras = Camera::InDrawingOrder();
-    for (auto place = cameras.rbegin(); place != cameras.rend(); ++place) {
-      const Camera& camera = **place;
+    for (const Camera* place : std::views::reverse(cameras)) {
+      const Camera& camera = *place;
       for (const RaycastHit& hit : RaycastAll(camera.ScreenPointToRay(point), camera.CullingMask, camera.FarClip)) {
         hits.push_back({hit.Collider->Node(), hit.Point, hit.Distance});
       }

@@ -62,7 +62,8 @@ struct Color32 {
   constexpr bool operator==(const Color32&) const = default;
 
   static constexpr uint8_t ToByte(float value) {
-    return value >= 1 ? 255 : value > 0 ? uint8_t(value * 255 + 0.5f) : 0;
+    // Only for values between 0 and 1, where adding a half rounds to nearest.
+    return value >= 1 ? 255 : value > 0 ? uint8_t(value * 255 + 0.5f) : 0;  // NOLINT(bugprone-incorrect-roundings)
   }
 };
 

@@ -206,7 +206,8 @@ void Window::ReadSize() {
 
 #ifdef CORVANE_DEVELOPMENT
 // The desktop's message bus, which the window library opens, leaks a buffer that is not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char*
+__lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer asks for it
   return "leak:libdbus-1.so\n";
 }
 #endif

@@ -109,6 +109,7 @@ class NodeResolver {
   std::vector<int> Candidates(const ComponentType* named) const {
     if (named) return {IndexOf(*named)};
     std::vector<int> order;
+    order.reserve(ComponentCount());
     for (const ComponentType* type : _written.Components) order.push_back(IndexOf(*type));
     for (int component = ComponentCount() - 1; component >= 0; --component) {
       if (std::ranges::count(order, component) == 0) order.push_back(component);

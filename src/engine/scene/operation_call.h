@@ -18,7 +18,7 @@ struct OperationCall {
   /// Does nothing when unbound or once the target is destroyed. `given` is passed unless the template wrote an
   /// argument.
   void operator()(const Json& given = nullptr) const;
-  explicit operator bool() const { return static_cast<bool>(Target); }
+  explicit operator bool() const { return Target && Called; }
 
   Ref<Component> Target;
   const Operation* Called = nullptr;

@@ -19,7 +19,7 @@ void UpdateLists::Enlist(List& list, Component& component, Component::Step step)
 
 void UpdateLists::RunStart() {
   // By index: a Start may enable further components, which start in this same pass.
-  for (size_t i = 0; i < _starting.size(); ++i) {
+  for (size_t i = 0; i < _starting.size(); ++i) {  // NOLINT(modernize-loop-convert): the list grows meanwhile
     Component* component = _starting[i].Get();
     if (!component) continue;
     component->_listedSteps &= ~Component::StartStep;
@@ -33,7 +33,8 @@ void UpdateLists::RunStart() {
 
 void UpdateLists::Run(List& list, Component::Step step, void (Component::*hook)()) {
   RunStart();
-  for (size_t i = 0, count = list.size(); i < count; ++i) {
+  // By index: a hook may list further components, which wait for the next pass.
+  for (size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     if (Component* component = list[i].Get(); component && component->_running) component->Call(hook);
   }
   std::erase_if(list, [step](const Ref<Component>& component) {

@@ -60,7 +60,7 @@ glm::vec4 Average(const FT_Bitmap& source, glm::ivec2 from, glm::ivec2 to) {
   glm::vec4 sum{0};
   for (int y = from.y; y < to.y; ++y) {
     for (int x = from.x; x < to.x; ++x) {
-      const unsigned char* pixel = source.buffer + y * source.pitch + x * Channels;
+      const unsigned char* pixel = source.buffer + std::ptrdiff_t{y} * source.pitch + std::ptrdiff_t{x} * Channels;
       sum += glm::vec4(pixel[2], pixel[1], pixel[0], pixel[3]);
     }
   }

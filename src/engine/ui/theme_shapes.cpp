@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "core/fields.h"
 #include "engine/scene/codecs.h"
 #include "engine/scene/settings.h"

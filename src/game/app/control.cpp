@@ -1,5 +1,7 @@
 #include "game/app/control.h"
 
+#include <ranges>
+
 #include "core/container.h"
 #include "core/log.h"
 #include "core/scheduler.h"
@@ -39,8 +41,8 @@ Static<State, Lifespan::UntilExit> state;
 
 void DestroyScenesAndServices() {
   const std::vector<Ref<Scene>> scenes = Scenes().LoadedScenes();
-  for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
-    if (*scene) Log::Guard([&] { Scenes().UnloadNow(**scene); });
+  for (const Ref<Scene>& scene : std::views::reverse(scenes)) {
+    if (scene) Log::Guard([&] { Scenes().UnloadNow(*scene); });
   }
   Log::Guard(&ProjectContext::Release);
   for (const Ref<SceneObject>& kept : Scenes().Persistent().RootObjects()) {

@@ -80,6 +80,7 @@ class Root final : public engine::Component {
   /// Side by side on the workers, while the loading panel shows; templates would decode them one after another.
   Async<> PreloadSheets() const {
     std::vector<Async<std::shared_ptr<const engine::Atlas>>> loads;
+    loads.reserve(_preloadSheets.size());
     for (const std::string& sheet : _preloadSheets) loads.push_back(engine::Assets().Load<engine::Atlas>(sheet));
     co_await WhenAll(std::move(loads));
   }

@@ -112,6 +112,7 @@ backend::Answer<BulkDismantleResponse> BackendCraftingModule::DismantleItems(
     const std::vector<items::ItemData>& stacks) {
   if (stacks.empty()) return backend::InvalidData<BulkDismantleResponse>();
   std::vector<items::ItemDataRaw> list;
+  list.reserve(stacks.size());
   for (const items::ItemData& item : stacks)
     list.push_back({item.Id.value_or(0), item.Level.value_or(1), item.Count.value_or(1)});
   return _backend.SendRequestAsync<BulkDismantleResponse>(

@@ -1,4 +1,6 @@
 // The chat development scene: the chat's events answered by the testing twin, without the backend.
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "core/container.h"
@@ -40,9 +42,7 @@ class ChatTestPanel final : public engine::Component {
   void OnDestroy() override { backend::TeamChatMessage::Listener().RemoveAll(*this); }
 
   void OnHistory(Shared<social::GetInstanceChatHistoryResponse> history) {
-    for (auto message = history->MessageList.rbegin(); message != history->MessageList.rend(); ++message) {
-      Add((*message)->Who, (*message)->Text);
-    }
+    for (const auto& message : std::views::reverse(history->MessageList)) Add(message->Who, message->Text);
   }
 
   void OnPushed(const backend::ScriptMessage& message) {

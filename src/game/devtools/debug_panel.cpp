@@ -87,7 +87,8 @@ void DebugPanel::ProcessActions(DebugRequest request) {
   Group& group = _entries[request.group];
   const std::string name = request.group;
   if (request.action == DebugRequest::EAction::Add) {
-    group.insert_or_assign(request.description, std::move(request));
+    std::string description = request.description;
+    group.insert_or_assign(std::move(description), std::move(request));
   } else {
     group.erase(request.description);
   }

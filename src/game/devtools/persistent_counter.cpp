@@ -26,7 +26,7 @@ std::string ShortName(const std::string& name) {
 }  // namespace
 
 PersistentCounter::PersistentCounter(std::filesystem::path dataFolder, SignalBus& bus)
-    : _bus(bus), _file(std::move(dataFolder) / FileName) {
+    : _bus(bus), _file(dataFolder / FileName) {
   _overall.emplace();
   try {
     const std::optional<std::string> text = platform::ReadFile(_file);

@@ -10,7 +10,7 @@
 
 namespace corvane::devtools {
 
-RequestBreaker::RequestBreaker(Random random, SignalBus& bus) : _bus(bus), _random(std::move(random)) {}
+RequestBreaker::RequestBreaker(Random random, SignalBus& bus) : _bus(bus), _random(random) {}
 
 void RequestBreaker::Register() {
   _bus.Fire(DebugPanel::Signal{

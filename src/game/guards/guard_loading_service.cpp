@@ -67,6 +67,7 @@ Async<std::vector<GuardLoadingService::Guard>> GuardLoadingService::Get(std::vec
                                                                         bool busOnly) {
   if (!squad.empty()) co_await InitializeAsync();
   std::vector<items::GSItem> entries;
+  entries.reserve(squad.size());
   for (const items::ItemData& item : squad) {
     entries.push_back(item.GameItemData.ModelID.empty() ? _gameItemService.GetItem(item) : item.GameItemData);
   }

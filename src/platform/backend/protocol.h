@@ -31,8 +31,8 @@ inline constexpr std::string_view TeamChat = ".TeamChatMessage";
 
 /// The backend sends something at least this often.
 inline constexpr std::chrono::milliseconds KeepAliveInterval{500};
-inline constexpr size_t MaxRequestBytes = 256 * 1024;
-inline constexpr size_t MaxAnswerBytes = 32 * 1024 * 1024;
+inline constexpr size_t MaxRequestBytes = size_t{256} * 1024;
+inline constexpr size_t MaxAnswerBytes = size_t{32} * 1024 * 1024;
 
 struct BackendRequest {
   std::string Type;

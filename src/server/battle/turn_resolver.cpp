@@ -100,6 +100,7 @@ void TurnResolver::Announce(Step step, std::vector<battle::Target> targets, bool
 
 void TurnResolver::Announce(Step step, const std::vector<Combatant*>& targets, bool canBeCritical) {
   std::vector<battle::Target> named;
+  named.reserve(targets.size());
   for (const Combatant* target : targets) named.push_back(target->AsTarget());
   Announce(step, std::move(named), canBeCritical);
 }

@@ -92,7 +92,9 @@ void CatchUpWithRefills(BackendProduct& product, Stock& stock, int64_t now) {
   count.CurrentCount = stock.Count;
   for (int64_t at = stock.CountedAt; count.CurrentCount < count.MaxCount; product.Refill()) {
     const auto wait = product.TimeToRefill(FromUnixMilliseconds(at));
-    if (!wait || (at += *wait) > now) break;
+    if (!wait) break;
+    at += *wait;
+    if (at > now) break;
   }
   stock.Count = count.CurrentCount;
   stock.CountedAt = std::max(stock.CountedAt, now);

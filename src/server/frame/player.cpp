@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/text.h"
 #include "game/backend/model/level_requirements.h"
 #include "game/items/model/costs_data.h"

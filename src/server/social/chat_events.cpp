@@ -101,6 +101,7 @@ void SendToTeam(Request& request) {
   StoredTeam* team = OwnTeam(request);
   Require(team && team->Id == request.Text("teamID"), "team-not-allowed");
   std::vector<std::string> members;
+  members.reserve(team->Members.size());
   for (const StoredTeam::Member& member : team->Members) members.push_back(member.PlayerId);
 
   const Message message = Compose(request, Message::StandardTeam, team->Id);

@@ -1,5 +1,7 @@
 #include "engine/scene/probes.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/component_type.h"
 
 namespace corvane::test {

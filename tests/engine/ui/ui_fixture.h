@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/event_system.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/text.h"
+#include "core/waits.h"
 #include "engine/text/localization.h"
 #include "game/backend/account/account_fixture.h"
 #include "game/backend/account/i_transaction_controller.h"
@@ -136,7 +137,8 @@ class NewsServiceTest : protected NewsParts, public AccountFixture {
   }
   void Push(std::string_view id) {
     const Json data = ParseJson(Message(id)).at("messageJSON").at("data");
-    server->Say(platform::BackendMessage{.ExtCode = "inboxMessage", .Data = data.as_object(), .MessageId = id.data()});
+    server->Say(
+        platform::BackendMessage{.ExtCode = "inboxMessage", .Data = data.as_object(), .MessageId = std::string(id)});
     Frames();
   }
   void LoadImages() {

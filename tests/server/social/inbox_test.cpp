@@ -29,7 +29,7 @@ class InboxTest : public testing::Test {
 TEST_F(InboxTest, TheWelcomeRewardPaysOnceAndThenLeavesTheList) {
   const JsonArray inbox = Inbox();
   ASSERT_EQ(inbox.size(), 1u);
-  const Json welcome = inbox.front();
+  const Json& welcome = inbox.front();
   EXPECT_EQ(welcome.at("messageJSON").at("data").at("type"), "reward");
   EXPECT_EQ(welcome.at("messageJSON").at("data").at("title"), "Inbox/Welcome/Title");
 
@@ -55,7 +55,7 @@ TEST_F(InboxTest, ANewMessageIsPushedAndADismissedOneCannotBeClaimed) {
 
   const JsonArray inbox = Inbox();
   ASSERT_EQ(inbox.size(), 2u);
-  const Json apology = inbox.back();
+  const Json& apology = inbox.back();
   ada.Ok("UPDATE_INBOX_MESSAGE",
          WriteJson(JsonObject{{"actionCode", "dismiss"}, {"messageID", apology.at("messageID")}}));
   EXPECT_EQ(Claim(apology, RewardIdOf(apology)), "inbox-reward-claimed");

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/callback.h"
 #include "core/dependency.h"
 #include "core/lifecycle.h"
 #include "core/object.h"

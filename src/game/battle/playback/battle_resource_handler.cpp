@@ -3,6 +3,9 @@
 #include <set>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/time.h"
 #include "game/app/analytics/i_analytics_controller.h"

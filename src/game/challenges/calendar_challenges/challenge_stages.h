@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/async.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar_challenges/challenge_card_data.h"

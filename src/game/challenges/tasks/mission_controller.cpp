@@ -214,7 +214,8 @@ void MissionController::OnProgressChanged(const MissionProgressChangedSignal& si
 }
 
 void MissionController::RaiseChallengeStars(const quests::ChallengeStarsAwarded& stars) {
-  const auto today = std::ranges::find_if(_dailyChallenges, [](const auto& day) { return day->IsCurrentDate == true; });
+  const auto today =
+      std::ranges::find_if(_dailyChallenges, [](const auto& day) { return day->IsCurrentDate.value_or(false); });
   if (today == _dailyChallenges.end()) return;
   const auto& challenges = (*today)->Challenges;
   const auto challenge = std::ranges::find_if(
@@ -226,7 +227,7 @@ void MissionController::RaiseChallengeStars(const quests::ChallengeStarsAwarded&
 
 int MissionController::CollectibleDailyChallenges() const {
   return static_cast<int>(std::ranges::count_if(_dailyChallenges, [](const auto& day) {
-    return day->IsCurrentDate == true && std::ranges::any_of(day->Challenges, [](const auto& challenge) {
+    return day->IsCurrentDate.value_or(false) && std::ranges::any_of(day->Challenges, [](const auto& challenge) {
              return challenge && challenge->IsComplete && !challenge->IsCollected;
            });
   }));

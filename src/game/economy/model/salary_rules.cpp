@@ -95,7 +95,7 @@ void TrimAfterClaim(PlayerSalaryDetails& details, int clipDuration) {
 }
 
 FreezeSummary FreezeSummaryOf(const PlayerSalaryDetails& details) {
-  constexpr double MostClips = std::numeric_limits<int>::max() / 2;
+  constexpr auto MostClips = static_cast<double>(std::numeric_limits<int>::max() / 2);
   FreezeSummary summary;
   if (details.IsFrozen) {
     summary.Rank = details.FreezeRank;

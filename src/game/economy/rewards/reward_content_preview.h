@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/model/reward.h"

@@ -1,6 +1,7 @@
 #include "game/economy/rewards/reward_popup.h"
 
 #include <map>
+#include <ranges>
 
 #include "core/signal_bus.h"
 #include "core/statics.h"
@@ -36,7 +37,8 @@ std::vector<Shared<items::Reward>> InOrderOfArrival(const std::vector<Shared<ite
     byRoll.emplace(reward->RarityRoll.value_or(0), reward);
   }
   std::vector<Shared<items::Reward>> ordered;
-  for (auto entry = byRoll.rbegin(); entry != byRoll.rend(); ++entry) ordered.push_back(entry->second);
+  ordered.reserve(byRoll.size());
+  for (const auto& entry : std::views::reverse(byRoll)) ordered.push_back(entry.second);
   return ordered;
 }
 

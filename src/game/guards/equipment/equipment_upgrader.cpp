@@ -143,7 +143,7 @@ void EquipmentUpgrader::ShowLevelCost(const crafting::ItemLevelingCostDetails& d
   for (const ItemData& consumable : details.Consumables) {
     if (!consumable.Id) continue;
     const int count = consumable.Count.value_or(1);
-    const int free = _inventory->GetAvailableItemsCount(squad, consumable, *_item, TargetLevel());
+    const int free = _inventory->GetAvailableItemsCount(squad, consumable, _item, TargetLevel());
     AddCostLine(_assets->GetCategoryIcon(*consumable.Id), count, std::nullopt, free < count,
                 _catalogue->GetItemName(consumable));
     _costsData.ItemCosts.push_back({.Id = consumable.Id, .Count = count});

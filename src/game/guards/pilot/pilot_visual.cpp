@@ -1,5 +1,7 @@
 #include "game/guards/pilot/pilot_visual.h"
 
+#include <fmt/format.h>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"

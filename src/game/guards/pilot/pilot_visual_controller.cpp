@@ -66,7 +66,7 @@ void PilotVisualController::Move(float percentage) {
   if (!_middle) return;
   const int step = percentage > 0 ? -1 : 1;
   const float share = std::abs(percentage);
-  const auto target = [this](int side) { return _targets.at(static_cast<std::size_t>(MiddleTarget + side)); };
+  const auto target = [this](int side) { return _targets.at(MiddleTarget + side); };
   for (const int side : {-1, 0, 1}) {
     const int position = *_middle + side;
     if (position < 0 || position >= std::ssize(_pilotVisuals)) continue;

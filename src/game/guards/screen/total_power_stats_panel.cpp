@@ -1,5 +1,7 @@
 #include "game/guards/screen/total_power_stats_panel.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "game/items/widgets/stats_container.h"

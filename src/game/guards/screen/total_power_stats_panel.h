@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/async.h"
 #include "core/shared.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"

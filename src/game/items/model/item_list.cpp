@@ -57,7 +57,7 @@ int GetSortingNumber(const ItemListEntry& entry) {
     number =
         start / 2 - (entry.Wearer == Wearer::SignatureUnit ? start / 4 : 0) - WeighedPower(item, FittedPowerWeight);
   }
-  number -= item.GameItemData.StarRating.value_or(0) * StarWeight;
+  number -= std::int64_t{item.GameItemData.StarRating.value_or(0)} * StarWeight;
   return int(std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(), LastNumber));
 }
 
@@ -77,12 +77,12 @@ ItemList SortItemList(ItemList entries) {
 ItemList WithLockedPilots(ItemList owned, const std::vector<CollectionItemData>& collection) {
   ItemList ready;
   ItemList waiting;
-  for (auto pilot = collection.rbegin(); pilot != collection.rend(); ++pilot) {
-    if (pilot->Item.Unlocked.value_or(false)) continue;
-    ItemList& group = pilot->HasAllItems() ? ready : waiting;
+  for (const CollectionItemData& pilot : std::views::reverse(collection)) {
+    if (pilot.Item.Unlocked.value_or(false)) continue;
+    ItemList& group = pilot.HasAllItems() ? ready : waiting;
     const auto weaker = std::ranges::find_if(
-        group, [&](const ItemListEntry& entry) { return ModifierOf(entry.Item) < ModifierOf(pilot->Item); });
-    group.insert(weaker, {pilot->Item})->Item.Unlocked = false;
+        group, [&](const ItemListEntry& entry) { return ModifierOf(entry.Item) < ModifierOf(pilot.Item); });
+    group.insert(weaker, {pilot.Item})->Item.Unlocked = false;
   }
   owned.insert(owned.begin(), ready.begin(), ready.end());
   owned.insert(owned.end(), waiting.begin(), waiting.end());

@@ -1,5 +1,7 @@
 #include "game/items/widgets/item_container.h"
 
+#include <ranges>
+
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
@@ -79,8 +81,8 @@ void ItemContainer::LoadEquipment(const LoadParams& params) {
   }
   std::stable_sort(items.begin(), items.end(),
                    [](const ItemData& a, const ItemData& b) { return Worth(a) < Worth(b); });
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    if (item->Id) AddCard(*item, true, params)->ToggleAmount(!item->IsEquipped());
+  for (const ItemData& item : std::views::reverse(items)) {
+    if (item.Id) AddCard(item, true, params)->ToggleAmount(!item.IsEquipped());
   }
 }
 

@@ -17,7 +17,7 @@ class INewsService : public IInitializable, public IDisposable {
  public:
   using Entries = std::vector<Shared<NewsBase>>;
 
-  virtual ~INewsService() = default;
+  ~INewsService() override = default;
 
   /// The pictures are loaded, and the lists can be shown.
   virtual bool IsBuilt() const = 0;

@@ -8,6 +8,7 @@
 #include "core/async.h"
 #include "core/dependency.h"
 #include "engine/render/color.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/app/model/states.h"

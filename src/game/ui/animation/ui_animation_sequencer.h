@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/callback.h"
 #include "core/random.h"
 #include "engine/scene/component.h"
 

@@ -1,5 +1,6 @@
 #include "game/ui/menu/switch_state.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"

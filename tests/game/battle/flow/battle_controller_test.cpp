@@ -54,6 +54,7 @@ struct BattleControllerTest : test::ItemsFixture {
   void Seconds(int seconds) { Frames(seconds * 60); }
   std::vector<std::string> Notices() const {
     std::vector<std::string> messages;
+    messages.reserve(notices.All.size());
     for (const auto& notice : notices.All) messages.push_back(notice.Message);
     return messages;
   }

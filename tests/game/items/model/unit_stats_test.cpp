@@ -78,7 +78,7 @@ TEST(PilotTiles, RestrictionsApplyInOrder) {
   const auto picture = [](battle::GridInfo grid, const std::vector<std::string>& restrictions) {
     std::string rows = "... ... ...";
     for (const auto& tile : RestrictGrid(std::move(grid), restrictions).Tiles) {
-      if (tile.IsValid.value()) rows[static_cast<size_t>(tile.Row * 4 + tile.Col)] = 'x';
+      if (tile.IsValid.value()) rows[(static_cast<size_t>(tile.Row) * 4) + tile.Col] = 'x';
     }
     return rows;
   };

@@ -12,7 +12,7 @@ std::vector<Shared<Message>> Chat(std::initializer_list<std::pair<const char*, c
     Message message;
     message.Id = id;
     message.FromId = from;
-    messages.push_back(Share(std::move(message)));
+    messages.push_back(Share(message));
   }
   return messages;
 }

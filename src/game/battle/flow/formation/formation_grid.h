@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/battle/flow/model/grid_info.h"

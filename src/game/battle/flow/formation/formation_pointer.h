@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <glm/glm.hpp>
+
 #include "core/event.h"
 #include "engine/scene/component.h"
 

@@ -111,8 +111,9 @@ void UnitDetailsPopup::ShowPositions() {
 
   const int pilot = *_currentUnit->Pilot->Id;
   for (const TileInfo& tile : _catalogue->GetPilotPositions({{.PilotID = pilot}}).ValueOr(std::to_string(pilot))) {
-    const auto index = static_cast<std::size_t>(tile.Row + DiagramRows * tile.Col);
-    if (tile.IsValid == true && !tile.ObstacleID && index < _positions.size()) _positions[index]->SetColor(_validColor);
+    const int index = tile.Row + DiagramRows * tile.Col;
+    const bool isShown = index >= 0 && index < std::ssize(_positions);
+    if (tile.IsValid == true && !tile.ObstacleID && isShown) _positions[index]->SetColor(_validColor);
   }
 }
 

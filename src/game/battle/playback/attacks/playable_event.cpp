@@ -71,6 +71,7 @@ void Timeline_PlayableEvent::Initialize(Ref<TimelineController> timeline) {
   FindMarks(attack);
 
   std::vector<glm::vec3> places;
+  places.reserve(_marks.size());
   for (const Mark& mark : _marks) places.push_back(mark.Position);
   if (_stage) _stage->Arrange(PlaceOf(Attacker()), places);
 }

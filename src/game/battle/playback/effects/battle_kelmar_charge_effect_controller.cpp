@@ -22,6 +22,7 @@ void BattleKelmarChargeEffectController::Construct(Ref<SignalBus> signalBus) {
 
 void BattleKelmarChargeEffectController::Awake() {
   _pool = MakeOwned<BattleKelmarChargeEffect::Pool>();
+  // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the owner is never null
   _pool->SetMaker(
       {this, [this] { return engine::Instantiate<BattleKelmarChargeEffect>(_aura, this, {.Active = false}); }});
   _pool->Reserve(_initialPoolSize);

@@ -36,6 +36,7 @@ void BattleOverlayController::Describe(Fields<BattleOverlayController>& f) {
 void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
   _variables = engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
   _pool = MakeOwned<FloatingText::Pool>();
+  // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the owner is never null
   _pool->SetMaker({this, [this] { return engine::Instantiate<FloatingText>(_text, this, {.Active = false}); }});
 
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardAttackStarted);

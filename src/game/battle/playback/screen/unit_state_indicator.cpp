@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_codecs.h"
+#include "game/ui/controls/toggles.h"
 
 namespace corvane::battle {
 namespace {
@@ -25,10 +26,9 @@ void UnitStateIndicator::Look::Describe(Fields<Look>& f) {
 
 void UnitStateIndicator::Describe(Fields<UnitStateIndicator>& f) {
   f("iconImage", &UnitStateIndicator::_icon).Required();
+  f("iconColor", &UnitStateIndicator::_iconColor).Required();
   f("background", &UnitStateIndicator::_background).Required();
   f("looks", &UnitStateIndicator::_looks);
-  f("helpfulColor", &UnitStateIndicator::_helpfulColor);
-  f("harmfulColor", &UnitStateIndicator::_harmfulColor);
   f("normalSize", &UnitStateIndicator::_normalSize);
 }
 
@@ -44,7 +44,8 @@ void UnitStateIndicator::SetVisual(const std::string& stateName) {
   const auto found = std::ranges::find(_looks, stateName, &Look::State);
   const Look look = found == _looks.end() ? Look{} : *found;
   _icon->SetSprite(look.Icon);
-  _background->SetColor(look.Harmful ? _harmfulColor : _helpfulColor);
+  _iconColor->SetColor(!look.Harmful);
+  _background->SetColor(!look.Harmful);
   Tween::DelayedCall(this, AppearDelay, &UnitStateIndicator::TweenIn);
 }
 

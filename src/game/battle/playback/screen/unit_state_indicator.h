@@ -11,6 +11,9 @@
 namespace corvane::engine {
 class Image;
 }
+namespace corvane::ui {
+class ToggleColor;
+}
 
 namespace corvane::battle {
 
@@ -42,10 +45,10 @@ class UnitStateIndicator final : public engine::Component {
   void Shrink();
 
   Ref<engine::Image> _icon;
-  Ref<engine::Image> _background;
+  /// On for a helpful state, off for a harmful one.
+  Ref<ui::ToggleColor> _iconColor;
+  Ref<ui::ToggleColor> _background;
   std::vector<Look> _looks;
-  engine::Color _helpfulColor;
-  engine::Color _harmfulColor;
   glm::vec2 _normalSize{20};
 
   std::string _stateName;

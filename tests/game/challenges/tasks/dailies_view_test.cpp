@@ -1,0 +1,103 @@
+#include "game/challenges/tasks/dailies_view.h"
+
+#include <gmock/gmock.h>
+
+#include "../../app/shell_fixture.h"
+#include "../../items/items_fixture.h"
+#include "core/enum_names.h"
+#include "engine/scene/bindings.h"
+#include "game/app/settings/i_settings_controller.h"
+#include "game/challenges/tasks/daily_item.h"
+#include "game/challenges/tasks/mission_controller.h"
+#include "game/ui/click_block.h"
+#include "game/ui/kelmar_button.h"
+
+namespace corvane::challenges {
+namespace {
+
+using app::States;
+
+/// Settings that ask before every auto-completion.
+struct DefaultSettings final : Object, app::ISettingsController {
+  int Priority() const override { return 0; }
+  bool IsInitialized() const override { return true; }
+  bool IsInitializing() const override { return false; }
+  bool IsBlocking() const override { return false; }
+  Async<bool> InitializeAsync() override { co_return true; }
+  bool IsMuted() const override { return false; }
+  bool IsMusicMuted() const override { return false; }
+  bool IsEffectMuted() const override { return false; }
+  bool AllowPushNotifications() const override { return false; }
+  bool AllowWarnings() const override { return true; }
+  float MusicVolume() const override { return 1; }
+  float EffectVolume() const override { return 1; }
+  std::string Language() const override { return "en"; }
+  app::AccountSettings GetSettingsCopy() const override { return {}; }
+  void SaveSettings(Callback<void()>) override {}
+  void LoadSettings(Callback<void(bool)>) override {}
+  void ChangeLanguage() override {}
+  void ChangeMusicVolume(float) override {}
+  void ChangeEffectVolume(float) override {}
+  void PushNotifications(bool) override {}
+  void GameWarnings(bool) override {}
+  void MuteSound(bool) override {}
+  void MuteEffects(bool) override {}
+  void MuteMusic(bool) override {}
+  void Logout() override {}
+  void ChangeAccount(const std::string&) override {}
+  void AddAccount(const std::string&, const std::string&) override {}
+  void ResetGameData() override {}
+};
+
+/// The dailies screen over the real mission controller, with a screen flow that hears every request and follows none,
+/// as the real one does for the screen already shown or for a screen that the tutorial does not allow yet.
+struct DailiesViewTest : test::ItemsFixture {
+  DailiesViewTest() {
+    BindPlayerServices();
+    container->Bind<MissionController>().As<IMissionController>();
+    container->Bind<DefaultSettings>().As<app::ISettingsController>();
+    engine::BindTemplate<DailiesViewImproved>(*container, "tasks/dailies_view", canvas);
+    view = container->Resolve<DailiesViewImproved>();
+    view->State = States::Dailies;
+    view->Initialize();
+    view->Load({});
+    AnswerLast(R"({"taskDetails": {"timeToReset": 3600, "dailyTasks": {
+      "a": {"taskID": 1, "gotoView": "Arena", "objectives": [{"use": "onBattle", "condition": {"count": 3}}]},
+      "b": {"taskID": 2, "gotoView": "Dailies", "objectives": [{"use": "onBattle", "condition": {"count": 3}}]}},
+      "dailyRewards": {"rewards": {"1": {"rewardList": [{"type": "currency", "amount": 5}]}}}}})");
+    Frames(30);
+  }
+
+  std::vector<Ref<DailyItem>> Rows() const { return view->Node().GetComponentsInChildren<DailyItem>(); }
+
+  ~DailiesViewTest() override { ui::ClickBlock::ResetBlock(); }
+
+  test::Heard<app::ChangeViewSignal> requests{bus};
+  Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  Ref<DailiesViewImproved> view;
+};
+
+// Following a task asks for its screen and leaves the dailies as they are until the flow takes the player there; a
+// request that it ignores must not leave an empty screen behind.
+TEST_F(DailiesViewTest, AShortcutThatTheScreenFlowIgnoresLeavesTheScreenAsItWas) {
+  ASSERT_EQ(Rows().size(), 2u);
+  for (const States target : {States::Dailies, States::Arena}) {
+    SCOPED_TRACE(EnumName(target));
+    const auto rows = Rows();
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& item) { return item->DailyTask()->GotoView() == target; });
+    ASSERT_NE(row, rows.end());
+    for (const auto& button : (*row)->Node().GetComponentsInChildren<ui::KelmarButton>()) {
+      if (button->Node().Name() == "shortcutButton") button->Click();
+    }
+    Frames(30);
+
+    ASSERT_FALSE(requests.All.empty());
+    EXPECT_EQ(requests.All.back().State, target);
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_FLOAT_EQ(view->ViewGroup().Alpha(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::challenges
