@@ -1,9 +1,11 @@
+#include "core/signal_bus.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "game/app/external_links.h"
 #include "game/app/host.h"
+#include "game/app/view_signals.h"
 #include "platform/platform_services.h"
 
 namespace corvane::ui {
@@ -15,6 +17,22 @@ namespace {
 platform::Browser& Browser() {
   return app::Host::Current().Platform().Browser;
 }
+
+/// `onClick="Switch"` goes to the screen `targetState`.
+class SwitchStateCommand final : public Component {
+ public:
+  static void Describe(Fields<SwitchStateCommand>& f) {
+    f("targetState", &SwitchStateCommand::_targetState).Required();
+    f.Operation("Switch",
+                [](SwitchStateCommand& self) { self._signalBus->Fire(app::ChangeViewSignal{self._targetState}); });
+  }
+
+  void Construct(Ref<SignalBus> signalBus) { _signalBus = std::move(signalBus); }
+
+ private:
+  Ref<SignalBus> _signalBus;
+  app::States _targetState = app::States::None;
+};
 
 /// `onClick="OpenLink"` opens the address that `linkTerm` translates to, or else `address`.
 class OpenHyperlinksButton : public Component {
@@ -62,6 +80,7 @@ class OpenHyperlinks final : public Component, public IClickHandler {
 
 }  // namespace
 
+CORVANE_COMPONENT(SwitchStateCommand);
 CORVANE_COMPONENT(OpenHyperlinksButton);
 CORVANE_COMPONENT(OpenDiscordExternalCommand);
 CORVANE_COMPONENT(OpenHyperlinks);

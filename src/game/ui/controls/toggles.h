@@ -37,7 +37,7 @@ class ToggleGraphic final : public engine::Component {
   engine::Sprite _active, _inactive;
 };
 
-class ToggleFont final : public engine::Component {
+class ToggleFont : public engine::Component {
  public:
   static void Describe(Fields<ToggleFont>& f);
 

@@ -3,6 +3,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/aspect_fitter.h"
 
 namespace corvane::ui {
 
@@ -28,9 +29,30 @@ class SafeArea final : public UiComponent {
   glm::vec2 _applied{-1};
 };
 
+/// Gives its fitter the screen's proportions, up to `maxAspectRatio`.
+class AspectRatioLimiter final : public Component {
+ public:
+  using Requires = Components<RectTransform, AspectFitter>;
+  static void Describe(Fields<AspectRatioLimiter>& f) { f("maxAspectRatio", &AspectRatioLimiter::_maxAspectRatio); }
+
+ private:
+  void OnEnable() override { Update(); }
+
+  void Update() override {
+    const glm::vec2 screen = Window::ScreenSize();
+    if (screen.y <= 0) return;
+    const float ratio = std::min(screen.x / screen.y, _maxAspectRatio);
+    if (std::exchange(_currentAspect, ratio) != ratio) GetComponent<AspectFitter>()->SetRatio(ratio);
+  }
+
+  float _maxAspectRatio = std::numeric_limits<float>::infinity();
+  float _currentAspect = 0;
+};
+
 }  // namespace
 
 CORVANE_COMPONENT(SafeArea);
+CORVANE_COMPONENT(AspectRatioLimiter);
 CORVANE_COMPONENT(TargetControlSize);
 CORVANE_COMPONENT(TextSizer);
 

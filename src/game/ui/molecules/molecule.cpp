@@ -23,6 +23,7 @@ void ShowTerm(LabelMolecule& label, std::string_view term) {
 }  // namespace
 
 CORVANE_COMPONENT(LabelMolecule);
+CORVANE_COMPONENT(QuantityLabel);
 CORVANE_COMPONENT(ImageMolecule);
 CORVANE_COMPONENT(TooltipMolecule);
 
@@ -40,6 +41,10 @@ void LabelMolecule::SetValue(std::string_view value) {
 
 Ref<LocalizedText> LabelMolecule::GetLoca() const {
   return GetLabel().GetComponent<LocalizedText>();
+}
+
+void QuantityLabel::SetValue(int count) {
+  SetValue(fmt::format("({})", count));
 }
 
 void ImageMolecule::Describe(Fields<ImageMolecule>& f) {

@@ -1,0 +1,29 @@
+// Components that decide by themselves whether their object shows.
+
+#include "engine/scene/component_type.h"
+#include "game/backend/account/i_account_management_controller.h"
+#include "game/backend/model/player_account.h"
+
+namespace corvane::ui {
+namespace {
+
+/// For what only the author of a template should see.
+class HideIfExternal final : public engine::Component {
+  void Awake() override { SetActive(false); }
+};
+
+/// Shows its object only until the player's e-mail address is verified.
+class HideIfRegistered final : public engine::Component {
+ public:
+  void Construct(backend::IAccountManagementController& accounts) {
+    const Shared<backend::PlayerAccount> account = accounts.Account();
+    SetActive(!account || !account->PlayerDocument.PlayerEmail || !account->PlayerDocument.PlayerEmail->IsVerified());
+  }
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(HideIfExternal);
+CORVANE_COMPONENT(HideIfRegistered);
+
+}  // namespace corvane::ui
