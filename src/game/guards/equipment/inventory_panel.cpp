@@ -1,5 +1,7 @@
 #include "game/guards/equipment/inventory_panel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/signal_bus.h"
@@ -12,6 +14,9 @@
 #include "game/guards/equipment/unit_inventory_panel.h"
 #include "game/guards/equipment/unit_selection_panel.h"
 #include "game/guards/i_equipment_controller.h"
+#include "game/items/widgets/item_container.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "platform/platform_services.h"
 
 namespace corvane::guards {
 
@@ -22,17 +27,26 @@ CORVANE_COMPONENT(InventoryPanel);
 
 void InventoryPanel::Describe(Fields<InventoryPanel>& f) {
   f("equipmentPanel", &InventoryPanel::_equipmentPanel).Required();
+  f("itemContainer", &InventoryPanel::_itemContainer).Required();
+  f("tileButton", &InventoryPanel::_tileButton).Required();
+  f("listButton", &InventoryPanel::_listButton).Required();
   f("itemButtons", &InventoryPanel::_itemButtonsPanel).Required();
   f("unitInventory", &InventoryPanel::_unitInventory).Required();
   f("unitSelection", &InventoryPanel::_unitSelection).Required();
   f("title", &InventoryPanel::_title).Required();
   f("empty", &InventoryPanel::_empty).Required();
+  f.Operation("ChangeTiled", &InventoryPanel::ChangeTiled);
   f.Operation("Close", &InventoryPanel::Close);
 }
 
-void InventoryPanel::Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment) {
+void InventoryPanel::Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment,
+                               Ref<items::IInventoryController> inventory, Ref<tutorial::IFTUEController> tutorial,
+                               Shared<platform::PlatformServices> platform) {
   _bus = std::move(bus);
   _equipment = std::move(equipment);
+  _inventory = std::move(inventory);
+  _tutorial = std::move(tutorial);
+  _platform = std::move(platform);
 }
 
 void InventoryPanel::Initialize(Ref<EquipmentView> view) {
@@ -40,20 +54,69 @@ void InventoryPanel::Initialize(Ref<EquipmentView> view) {
 }
 
 void InventoryPanel::SubscribeSignals() {
-  if (!std::exchange(_isSubscribed, true)) _bus->Subscribe(this, &InventoryPanel::OnItemSelectedSignalReceived);
+  if (!std::exchange(_isSubscribed, true)) {
+    _bus->Subscribe(this, &InventoryPanel::OnItemSelectedSignalReceived);
+    _bus->Subscribe(this, &InventoryPanel::OnItemDismantledPopulateListSignalReceived);
+    _inventory->Subscribe(static_cast<items::IInventoryObserver&>(*this));
+  }
   _equipmentPanel->Initialize(_equipmentView);
+  RetrieveTiledState();
+  ChangeTiled(IsTiled());
 }
 
 void InventoryPanel::UnsubscribeSignals() {
   if (!std::exchange(_isSubscribed, false)) return;
+  _inventory->Unsubscribe(static_cast<items::IInventoryObserver&>(*this));
   _bus->UnsubscribeAll(*this);
   _equipmentPanel->Dispose();
+  _itemContainer->Dispose();
+  _lastItemCategory = ItemCategory::Default;
+}
+
+void InventoryPanel::RetrieveTiledState() {
+  // The tutorial points at rows of the list.
+  if (_tutorial->TutorialIsInProgress()) return _itemContainer->SetTiled(false);
+  auto& preferences = _platform->Preferences;
+  if (!preferences.HasKey(TiledStatePersistenceKey)) {
+    preferences.SetInt(TiledStatePersistenceKey, IsTiled() ? 1 : 0);
+  } else {
+    _itemContainer->SetTiled(preferences.GetInt(TiledStatePersistenceKey) == 1);
+  }
+}
+
+bool InventoryPanel::IsTiled() const {
+  return _itemContainer->IsTiled();
+}
+
+void InventoryPanel::ChangeTiled(bool isTiled) {
+  _itemContainer->SetTiled(isTiled);
+  _platform->Preferences.SetInt(TiledStatePersistenceKey, isTiled ? 1 : 0);
+  ShowViewMode();
+  // The list passes over a category that it shows already, but it was emptied while the tiles were in use.
+  if (_equipmentView) LoadInventoryForCategory(_equipmentView->CurrentItemCategory(), !isTiled);
+}
+
+void InventoryPanel::ShowViewMode() {
+  const bool isTiled = IsTiled();
+  _tileButton->SetActive(!isTiled);
+  _listButton->SetActive(isTiled);
+  const Ref<EquipmentContainer>& list = _equipmentPanel->Container();
+  if (isTiled) {
+    list->Dispose();
+  } else {
+    _itemContainer->Dispose();
+    _lastItemCategory = ItemCategory::Default;
+  }
+  list->Node().SetActive(!isTiled);
+  _itemContainer->Node().SetActive(isTiled);
 }
 
 void InventoryPanel::Update() {
-  const Ref<EquipmentContainer>& list = _equipmentPanel->Container();
-  _empty->SetActive(_equipmentPanel->LastItemCategory() != ItemCategory::Default && !list->IsFilling() &&
-                    list->ItemCards().empty());
+  const bool isEmpty = IsTiled() ? _lastItemCategory != ItemCategory::Default && _itemContainer->ItemCards().empty()
+                                 : _equipmentPanel->LastItemCategory() != ItemCategory::Default &&
+                                       !_equipmentPanel->Container()->IsFilling() &&
+                                       _equipmentPanel->Container()->ItemCards().empty();
+  _empty->SetActive(isEmpty);
 }
 
 void InventoryPanel::Close() {
@@ -67,6 +130,8 @@ void InventoryPanel::Show() {
 
 void InventoryPanel::Hide() {
   _equipmentPanel->Hide();
+  _itemContainer->Dispose();
+  _lastItemCategory = ItemCategory::Default;
   _itemButtonsPanel->SetItem(std::nullopt);
   Node().SetActive(false);
 }
@@ -78,7 +143,21 @@ bool InventoryPanel::IsShown() const {
 void InventoryPanel::LoadInventoryForCategory(ItemCategory category, bool forceReload) {
   if (!IsActiveAndEnabled() || category == ItemCategory::Default) return;
   _title->SetTerm(fmt::format("Interface/Equipment/CategoryHeaderPlural/{}", static_cast<int>(category)));
+  // The panel follows the category in both views: it shows what the unit wears there.
   _equipmentPanel->LoadInventoryForCategory(category, forceReload);
+  if (!IsTiled()) return;
+  _itemContainer->LoadContainer({.ItemCategory = category,
+                                 .SkipCurrentEquippedItem = true,
+                                 .ContextType = items::ItemCard::ContextType::InventoryPanel_List,
+                                 .EquipmentView = _equipmentView,
+                                 .ForceReload = forceReload});
+  _lastItemCategory = category;
+}
+
+void InventoryPanel::UpdateInventory(const std::vector<ItemData>&) {
+  if (!IsActiveAndEnabled() || !IsTiled() || _lastItemCategory == ItemCategory::Default) return;
+  _equipment->Reload();
+  LoadInventoryForCategory(_lastItemCategory, true);
 }
 
 void InventoryPanel::PopulateActiveItemInCurrentItemContent(const std::optional<ItemData>& item) {
@@ -104,6 +183,26 @@ void InventoryPanel::ToDefaultHighlightState() {
 void InventoryPanel::OnItemSelectedSignalReceived(const items::ItemSelectedSignal& signal) {
   if (!IsActiveAndEnabled()) return;
   _itemButtonsPanel->SetItem(signal.ItemData.Id ? std::optional(signal.ItemData) : std::nullopt);
+}
+
+void InventoryPanel::OnItemDismantledPopulateListSignalReceived(const items::ItemDismantledPopulateListSignal& signal) {
+  // The list chooses among its own rows.
+  if (!IsActiveAndEnabled() || !IsTiled() || !_equipmentView) return;
+  const auto select = [this](const ItemData& item) { _bus->Fire(items::ItemSelectedSignal{item}); };
+  const auto& available = _equipment->AvailableItems();
+  const auto left = std::ranges::find_if(available, [&](const ItemData& item) { return item.Id == signal.ItemId; });
+  if (left != available.end() && left->Count.value_or(0) >= 1) return select(*left);
+
+  const auto& cards = _itemContainer->ItemCards();
+  if (cards.empty()) {
+    _bus->Fire(items::ItemCategoryChangeSignal{_equipmentView->CurrentItemCategory()});
+    if (const auto worn = _equipmentView->CurrentItemData()) select(*worn);
+    return;
+  }
+  const auto isFitted = [](const Ref<items::ItemCard>& card) { return card->Item() && card->Item()->IsEquipped(); };
+  if (std::ranges::all_of(cards, isFitted)) return select(*cards.front()->Item());
+  const auto free = std::ranges::find_if(cards, [&](const auto& card) { return !isFitted(card); });
+  if ((*free)->Item()) select(*(*free)->Item());
 }
 
 }  // namespace corvane::guards

@@ -4,6 +4,7 @@
 
 #include "core/shared.h"
 #include "engine/scene/component.h"
+#include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
 #include "game/items/model/item_data.h"
 
@@ -12,6 +13,15 @@ class SignalBus;
 }
 namespace corvane::engine {
 class LocalizedText;
+}
+namespace corvane::items {
+class ItemContainer;
+}
+namespace corvane::platform {
+class PlatformServices;
+}
+namespace corvane::tutorial {
+class IFTUEController;
 }
 
 namespace corvane::guards {
@@ -26,11 +36,16 @@ class IEquipmentController;
 class ItemButtonsPanel;
 
 /// The equipment screen's inventory of one category: what the unit on show wears there and the items that it could
-/// wear instead (an `EquipmentPanel`), with what can be done with the selected one.
-class InventoryPanel final : public engine::Component {
+/// wear instead, one a row (an `EquipmentPanel`) or as tiles (an `ItemContainer`), with what can be done with the
+/// selected one. The player's choice of view is kept as a preference.
+class InventoryPanel final : public engine::Component, public items::IInventoryObserver {
  public:
+  /// 1 for tiles, 0 for the list.
+  static constexpr const char* TiledStatePersistenceKey = "equipment_tiled";
+
   static void Describe(Fields<InventoryPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment);
+  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<items::IInventoryController> inventory,
+                 Ref<tutorial::IFTUEController> tutorial, Shared<platform::PlatformServices> platform);
   void Initialize(Ref<EquipmentView> view);
 
   void SubscribeSignals();
@@ -44,6 +59,11 @@ class InventoryPanel final : public engine::Component {
   /// Only while the panel shows.
   void LoadInventoryForCategory(items::ItemCategory category, bool forceReload);
   void PopulateActiveItemInCurrentItemContent(const std::optional<items::ItemData>& item);
+  /// The two view buttons: stores the choice and shows the category that way.
+  void ChangeTiled(bool isTiled);
+  bool IsTiled() const;
+  /// Refills the tiles; the list refills itself.
+  void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
   /// The unit's slots and the squad's marks, for the unit at that position.
   void ShowUnit(const Shared<Unit>& unit, const Shared<Squad>& squad, int position);
@@ -51,6 +71,7 @@ class InventoryPanel final : public engine::Component {
   void ToDefaultHighlightState();
 
   const Ref<EquipmentPanel>& Panel() const { return _equipmentPanel; }
+  const Ref<items::ItemContainer>& Tiles() const { return _itemContainer; }
   const Ref<UnitInventoryPanel>& UnitInventory() const { return _unitInventory; }
   const Ref<UnitSelectionPanel>& UnitSelection() const { return _unitSelection; }
 
@@ -58,11 +79,21 @@ class InventoryPanel final : public engine::Component {
   void Update() override;
   void OnDestroy() override { UnsubscribeSignals(); }
   void OnItemSelectedSignalReceived(const items::ItemSelectedSignal& signal);
+  void OnItemDismantledPopulateListSignalReceived(const items::ItemDismantledPopulateListSignal& signal);
+  void RetrieveTiledState();
+  /// Shows the view in use and the button that switches to the other, and empties the one not in use.
+  void ShowViewMode();
 
   Ref<SignalBus> _bus;
   Ref<IEquipmentController> _equipment;
+  Ref<items::IInventoryController> _inventory;
+  Ref<tutorial::IFTUEController> _tutorial;
+  Shared<platform::PlatformServices> _platform;
 
   Ref<EquipmentPanel> _equipmentPanel;
+  Ref<items::ItemContainer> _itemContainer;
+  Ref<engine::SceneObject> _tileButton;
+  Ref<engine::SceneObject> _listButton;
   Ref<ItemButtonsPanel> _itemButtonsPanel;
   Ref<UnitInventoryPanel> _unitInventory;
   Ref<UnitSelectionPanel> _unitSelection;
@@ -71,6 +102,7 @@ class InventoryPanel final : public engine::Component {
   Ref<engine::SceneObject> _empty;
 
   Ref<EquipmentView> _equipmentView;
+  items::ItemCategory _lastItemCategory = items::ItemCategory::Default;
   bool _isSubscribed = false;
 };
 
