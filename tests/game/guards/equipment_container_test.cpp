@@ -2,21 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "../items/items_fixture.h"
-#include "engine/scene/bindings.h"
-#include "game/crafting/crafting_service.h"
-#include "game/crafting/item_collection_service.h"
-#include "game/data/assets/database_controller.h"
-#include "game/data/assets/local_database.h"
-#include "game/data/assets/ui_asset_service.h"
+#include "equipment_fixture.h"
 #include "game/guards/equipment/unit_inventory_panel.h"
 #include "game/guards/equipment/unit_selection_panel.h"
-#include "game/guards/equipment_controller.h"
-#include "game/guards/guard_squad_controller.h"
 #include "game/guards/model/squad.h"
 #include "game/items/item_popup_signals.h"
-#include "game/items/widgets/equipment_card_decorators.h"
-#include "support/silent_audio.h"
 
 namespace corvane::guards {
 namespace {
@@ -25,32 +15,8 @@ using items::EquipmentCard;
 using items::ItemCategory;
 using items::ItemData;
 
-struct EquipmentContainerTest : test::ItemsFixture {
+struct EquipmentContainerTest : test::EquipmentFixture {
   EquipmentContainerTest() {
-    BindPlayerServices();
-    container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
-    container->Bind<test::SilentAudio>().As<app::IAudioController>();
-    container->Bind<GuardSquadController>().As<ISquadController>();
-    container->Bind<EquipmentController>().As<IEquipmentController>();
-    container->Bind<crafting::CraftingService>().As<crafting::ICraftingService>();
-    container->Bind<crafting::ItemCollectionService>();
-    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
-    container->Bind<data::UiAssetService>();
-    container->Bind<EquipmentCard::SelectedItemHandle>();
-    container->Bind<items::decorators::ItemState>();
-    container->Bind<items::decorators::QualityState>();
-    container->Bind<items::decorators::TiledState>();
-    container->Bind<items::decorators::EquippedState>();
-    container->Bind<items::decorators::SelectionDecorator>();
-    container->Bind<items::decorators::GuardPilotOrShard>();
-    container->Bind<items::decorators::Upgradeable>();
-    container->Bind<items::decorators::Stacked>();
-    container->Bind<items::decorators::HasLevel>();
-    container->Bind<items::decorators::HasStats>();
-    container->Bind<items::decorators::CardChain>();
-    engine::BindTemplatePool<EquipmentCard::Pool>(*container, "items/equipment_card", Canvas);
-    engine::BindTemplatePool<EquipmentCard::SmallPool>(*container, "items/equipment_card_small", Canvas);
-
     const auto character = MakeShared<backend::CharacterData>();
     character->InventoryData = FromJsonText<items::InventoryData>(R"({
       "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 3, "level": 12, "itemCount": 1},
@@ -86,7 +52,6 @@ struct EquipmentContainerTest : test::ItemsFixture {
     return unit;
   }
 
-  Ref<engine::SceneObject> Canvas = loop.Build("<Canvas/>");
   Ref<EquipmentContainer> List;
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "../items/items_fixture.h"
+#include "engine/scene/bindings.h"
+#include "game/crafting/crafting_service.h"
+#include "game/crafting/item_collection_service.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/guards/equipment_controller.h"
+#include "game/guards/guard_squad_controller.h"
+#include "game/items/widgets/equipment_card_decorators.h"
+#include "support/silent_audio.h"
+
+namespace corvane::test {
+
+/// The services of the equipment screen's panels, and their card pools on `Canvas`.
+struct EquipmentFixture : ItemsFixture {
+  EquipmentFixture() {
+    BindPlayerServices();
+    container->Bind<OpenFeatures>().As<app::IFeatureController>();
+    container->Bind<SilentAudio>().As<app::IAudioController>();
+    container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
+    container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
+    container->Bind<crafting::CraftingService>().As<crafting::ICraftingService>();
+    container->Bind<crafting::ItemCollectionService>();
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    container->Bind<items::EquipmentCard::SelectedItemHandle>();
+    container->Bind<items::decorators::ItemState>();
+    container->Bind<items::decorators::QualityState>();
+    container->Bind<items::decorators::TiledState>();
+    container->Bind<items::decorators::EquippedState>();
+    container->Bind<items::decorators::SelectionDecorator>();
+    container->Bind<items::decorators::GuardPilotOrShard>();
+    container->Bind<items::decorators::Upgradeable>();
+    container->Bind<items::decorators::Stacked>();
+    container->Bind<items::decorators::HasLevel>();
+    container->Bind<items::decorators::HasStats>();
+    container->Bind<items::decorators::CardChain>();
+    engine::BindTemplatePool<items::EquipmentCard::Pool>(*container, "items/equipment_card", Canvas);
+    engine::BindTemplatePool<items::EquipmentCard::SmallPool>(*container, "items/equipment_card_small", Canvas);
+  }
+
+  Ref<engine::SceneObject> Canvas = loop.Build("<Canvas/>");
+};
+
+}  // namespace corvane::test
