@@ -57,7 +57,8 @@ class TestCounter final : public engine::Component {
   int _presses = 0;
 };
 
-/// A loader stub: the Return key starts its load, which ends at once.
+/// The test scene's loader: the Return key starts a load that ends at once, since the scene has nothing to fetch and
+/// the driver only needs a load to wait for.
 class TestLoader final : public engine::Component {
  public:
   static void Describe(Fields<TestLoader>& f) { f("address", &TestLoader::_address); }
