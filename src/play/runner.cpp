@@ -42,15 +42,28 @@ std::vector<Line> LinesToPlay(const std::filesystem::path& script, const std::st
   return lines;
 }
 
-int Play(Journey& journey, std::vector<Line> lines, const std::string& name) {
+/// Plays the lines in order. With keepGoing, a line that fails is reported and passed over, so that a script written
+/// for one language or size still pictures the screens it passes in another; the run fails all the same.
+int Play(Journey& journey, std::vector<Line> lines, const std::string& name, bool keepGoing) {
   std::string step;
+  int passedOver = 0;
   try {
     for (Line& line : lines) {
       step = fmt::format("{}: {}", line.Where(), line.ToString());
-      journey.Run(line);
+      try {
+        journey.Run(line);
+      } catch (const std::exception& error) {
+        if (!keepGoing) throw;
+        fmt::print(stderr, "PASSED OVER {}\n  {}\n", step, error.what());
+        ++passedOver;
+      }
     }
     step = name + ": at exit";
     journey.Exit();
+    if (passedOver > 0) {
+      fmt::print(stderr, "{}: {} lines failed and were passed over\n", name, passedOver);
+      return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     const std::string verdict = fmt::format("FAILED {}\n  {}\n", step, error.what());
@@ -69,6 +82,7 @@ int RunJourney(int argc, char** argv) {
   std::filesystem::path script;
   std::string shown;
   bool listsCommands = false;
+  bool keepGoing = false;
   Monkey monkey;
   platform::CommandLine line("corvane-play", "Plays a script against the game, without a window.");
   line.Option("FILE", script, "The script; - reads the standard input");
@@ -76,6 +90,7 @@ int RunJourney(int argc, char** argv) {
   line.Option("--shots", options.Shots, "Where pictures go");
   line.Flag("--log", options.EchoLog, "Print the game's log");
   line.Flag("--commands", listsCommands, "List the script commands");
+  line.Flag("--keep-going", keepGoing, "Report a failed line and go on, to picture a script in another language");
   line.Option("--monkey", monkey.Inputs, "In place of a script: so many random inputs, chosen by the seed");
   line.Option("--start", monkey.StartState, "With --monkey: the account state to start from");
   options.Launch.AddTo(line);
@@ -91,7 +106,7 @@ int RunJourney(int argc, char** argv) {
   const std::string name = monkey.Inputs > 0                 ? "monkey"
                            : script.empty() || script == "-" ? "journey"
                                                              : script.stem().string();
-  return Play(journey, LinesToPlay(script, shown, monkey), name);
+  return Play(journey, LinesToPlay(script, shown, monkey), name, keepGoing);
 }
 
 }  // namespace corvane::play

@@ -26,4 +26,13 @@ must_fail 'There is no command' 'dance'
 must_fail 'left over' 'wait 0 1'
 must_fail 'no text field has the focus' 'type "x"'
 must_fail 'was not logged' 'raise "once"' 'expect logged "once"' 'expect logged "once"'
+# Going on past a failed line still pictures what follows, and the run still fails.
+if printf '%s\n' 'template gallery' 'tap "No such words"' 'shot after' |
+  "$play" - --keep-going --shots "$shots" --size 640x360 >/dev/null 2>&1; then
+  echo "passed over a failed line, but did not fail"
+  status=1
+elif [[ ! -s $shots/after.png ]]; then
+  echo "did not go on past a failed line"
+  status=1
+fi
 exit $status
