@@ -12,6 +12,7 @@
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/economy/shop/product_listing.h"
 #include "game/ui/label_timer.h"
+#include "game/ui/layout/content_rescalers.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 
 namespace corvane::economy {
@@ -75,6 +76,7 @@ void ShopProduct::Describe(Fields<ShopProduct>& f) {
   f("timeTagText", &ShopProduct::_timeTagText);
   f("timeTagIcon", &ShopProduct::_timeTagIcon);
   f("rewardContentPreview", &ShopProduct::_rewardContentPreview);
+  f("tagContentRescaler", &ShopProduct::_tagContentRescaler);
   f.Operation("Buy", &ShopProduct::Buy);
 }
 
@@ -161,6 +163,7 @@ void ShopProduct::ShowTags() {
   _borderImage->SetColor(color);
   _valueTagImage->SetColor(color);
   ShowBadge(_valueText, popular || best, popular ? Texts::GetPopularLocalized() : Texts::GetBestValueLocalized());
+  if (_tagContentRescaler) _tagContentRescaler->ForceRebuild();
 }
 
 void ShopProduct::ShowPurchaseButton() {

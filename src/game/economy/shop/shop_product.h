@@ -12,6 +12,7 @@ class Image;
 class Label;
 }  // namespace corvane::engine
 namespace corvane::ui {
+class HorizontalContentRescaler;
 class LabelTimer;
 class PurchaseButtonMolecule;
 }  // namespace corvane::ui
@@ -76,6 +77,7 @@ class ShopProduct final : public engine::Component {
   Ref<engine::Label> _timeTagText;
   Ref<engine::Image> _timeTagIcon;
   Ref<RewardContentPreview> _rewardContentPreview;
+  Ref<ui::HorizontalContentRescaler> _tagContentRescaler;
 };
 
 }  // namespace corvane::economy

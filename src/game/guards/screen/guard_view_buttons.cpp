@@ -13,6 +13,7 @@
 #include "game/items/widgets/item_tile.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/layout/size_followers.h"
 
 namespace corvane::guards {
 
@@ -47,7 +48,7 @@ void GuardViewAutoEquipButton::Describe(Fields<GuardViewAutoEquipButton>& f) {
   f("nextStepStyle", &GuardViewAutoEquipButton::_nextStepStyle).Required();
   f("autoEquipStyle", &GuardViewAutoEquipButton::_autoEquipStyle).Required();
   f("unequipStyle", &GuardViewAutoEquipButton::_unequipStyle).Required();
-  f("normalSize", &GuardViewAutoEquipButton::_normalSize).Required();
+  f("textSizer", &GuardViewAutoEquipButton::_textSizer).Required();
   f("smallSize", &GuardViewAutoEquipButton::_smallSize).Required();
   f.Operation("OnAutoEquipButtonClick", &GuardViewAutoEquipButton::OnAutoEquipButtonClick);
 }
@@ -79,7 +80,18 @@ void GuardViewAutoEquipButton::SetCompact(bool compact, float seconds) {
   _text->SetActive(!compact);
   _icon->SetActive(compact);
   engine::Tween::Cancel(this);
-  engine::Tween::Size(this, compact ? _smallSize : _normalSize, seconds);
+  if (compact) {
+    if (_textSizer->IsEnabled()) _savedSize = _textSizer->GetRect().Size();
+    _textSizer->SetEnabled(false);
+    engine::Tween::Size(this, _smallSize, seconds);
+  } else if (_textSizer->IsEnabled() || _savedSize == glm::vec2{}) {
+    _textSizer->SetEnabled(true);
+  } else {
+    engine::Tween::Size(this, _savedSize, seconds).OnComplete({this, [this] {
+                                                                 _textSizer->SetEnabled(true);
+                                                                 _textSizer->Refresh();
+                                                               }});
+  }
 }
 
 void GuardViewAutoEquipButton::OnAutoEquipButtonClick() {

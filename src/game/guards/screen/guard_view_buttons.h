@@ -21,7 +21,8 @@ class IFTUEController;
 }
 namespace corvane::ui {
 class KelmarButton;
-}
+class TextSizer;
+}  // namespace corvane::ui
 
 namespace corvane::guards {
 
@@ -68,11 +69,14 @@ class GuardViewAutoEquipButton final : public engine::Component {
 
   Ref<engine::LocalizedText> _text;
   Ref<engine::SceneObject> _icon;
+  // Fits the button to its caption, which is longer in some languages; off while compact.
+  Ref<ui::TextSizer> _textSizer;
   ui::ButtonStyle _nextStepStyle;
   ui::ButtonStyle _autoEquipStyle;
   ui::ButtonStyle _unequipStyle;
-  glm::vec2 _normalSize{};
   glm::vec2 _smallSize{};
+  // The size before it shrank, which it grows back to.
+  glm::vec2 _savedSize{};
 };
 
 }  // namespace corvane::guards

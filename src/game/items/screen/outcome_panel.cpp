@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/ui/slider.h"
-#include "game/ui/molecules/purchase_button_molecule.h"
+#include "game/ui/controls/transaction_button.h"
 
 namespace corvane::items {
 
@@ -23,10 +23,10 @@ void OutcomePanel::SetData(const crafting::ResultsPreviewCalculation& estimate) 
   _cost = estimate.Cost;
   _emptyButton->SetActive(estimate.ItemCount == 0);
   _dismantle->SetActive(estimate.ItemCount > 0);
-  if (_cost > 0) {
-    _dismantle->SetCost(crafting::CurrencyCost("CREDITS", _cost));
+  if (_cost < 1) {
+    _dismantle->UseFreeLabel();
   } else {
-    _dismantle->SetFree();
+    _dismantle->SetLabel(_cost);
   }
 }
 

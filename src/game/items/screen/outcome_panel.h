@@ -11,7 +11,7 @@ class Slider;
 }
 
 namespace corvane::ui {
-class PurchaseButtonMolecule;
+class TransactionButton;
 }
 
 namespace corvane::items {
@@ -28,7 +28,7 @@ class OutcomePanel final : public engine::Component {
  private:
   /// Weapon, armour, core and sensor materials; then metal, carbon, nano and fuel.
   std::vector<Ref<engine::Slider>> _bars;
-  Ref<ui::PurchaseButtonMolecule> _dismantle;
+  Ref<ui::TransactionButton> _dismantle;
   Ref<engine::SceneObject> _emptyButton;
   std::int64_t _cost = 0;
 };

@@ -7,6 +7,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
+#include "game/ui/molecules/molecule.h"
 
 namespace corvane::items {
 namespace {
@@ -60,7 +61,7 @@ void ItemTile::Show(Async<engine::Sprite> picture, int starRating) {
   const QualityAssets quality = _assets->GetQualityAssetsOfRating(starRating);
   quality->ApplyBorder(_frame, ShapeId::Default);
   _glow->SetMaterial(quality->Material);
-  _picture->SetAlpha(1);
+  Picture()->SetAlpha(1);
   SetPicture(std::move(picture));
   _shardMark->SetActive(false);
   _stars->SetStars(0);
@@ -70,11 +71,16 @@ void ItemTile::Show(Async<engine::Sprite> picture, int starRating) {
 
 void ItemTile::ShowEmpty(std::optional<ItemCategory> category) {
   Show(category ? _assets->GetCategoryIcon(*category) : Async<engine::Sprite>(), 0);
-  _picture->SetAlpha(EmptySlotOpacity);
+  Picture()->SetAlpha(EmptySlotOpacity);
+}
+
+Ref<engine::Image> ItemTile::Picture() const {
+  return _picture->GetImage();
 }
 
 void ItemTile::SetPicture(Async<engine::Sprite> picture) {
-  data::ShowSprite(_picture, std::move(picture));
+  // The molecule shows its picture as the override sprite, as it does for the other widgets made of it.
+  data::ShowOverrideSprite(Picture(), std::move(picture));
 }
 
 void ItemTile::SetAmount(const std::string& text) {

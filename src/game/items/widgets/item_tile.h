@@ -14,6 +14,9 @@ namespace corvane::engine {
 class Image;
 class Label;
 }  // namespace corvane::engine
+namespace corvane::ui {
+class ImageMolecule;
+}
 
 namespace corvane::items {
 
@@ -48,14 +51,14 @@ class ItemTile final : public engine::Component {
   void ToggleAmount(bool enable);
   void ToggleLevel(bool enable);
 
-  const Ref<engine::Image>& Picture() const { return _picture; }
+  Ref<engine::Image> Picture() const;
 
  private:
   Ref<IGameItemService> _catalogue;
   Ref<data::UiAssetService> _assets;
   Ref<engine::Image> _frame;
   Ref<engine::Image> _glow;
-  Ref<engine::Image> _picture;
+  Ref<ui::ImageMolecule> _picture;
   Ref<engine::SceneObject> _shardMark;
   Ref<engine::Label> _level;
   Ref<engine::Label> _amount;

@@ -8,6 +8,7 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
+#include "game/ui/controls/toggles.h"
 
 namespace corvane::items {
 
@@ -17,10 +18,10 @@ void ShardPanelMolecule::Describe(Fields<ShardPanelMolecule>& f) {
   f("icon", &ShardPanelMolecule::_icon).Required();
   f("border", &ShardPanelMolecule::_border).Required();
   f("count", &ShardPanelMolecule::_count).Required();
-  f("ready", &ShardPanelMolecule::_ready);
-  f("normalColor", &ShardPanelMolecule::_normalColor);
-  f("upgradeableColor", &ShardPanelMolecule::_upgradeableColor);
-  f("insufficientColor", &ShardPanelMolecule::_insufficientColor);
+  f("backgroundToggle", &ShardPanelMolecule::_backgroundToggle);
+  f("normalFontMaterial", &ShardPanelMolecule::_normalFontMaterial);
+  f("upgradeableFontMaterial", &ShardPanelMolecule::_upgradeableFontMaterial);
+  f("insufficientFontMaterial", &ShardPanelMolecule::_insufficientFontMaterial);
   f("onSufficientShardsAfterUpdate", &ShardPanelMolecule::OnSufficientShardsAfterUpdate);
 }
 
@@ -41,12 +42,12 @@ void ShardPanelMolecule::SetData(int shardCount, int requiredShardCount, bool is
 
 void ShardPanelMolecule::ShowCount(int count) {
   const bool canUpgrade = !_isMaxed && count >= _required;
-  const engine::Color progressColor = canUpgrade ? _upgradeableColor : _insufficientColor;
+  const engine::FontMaterial& progress = canUpgrade ? _upgradeableFontMaterial : _insufficientFontMaterial;
   _count->SetText(_isMaxed ? data::LocalizationHelper::FormatMaxedShards(count)
                            : data::LocalizationHelper::FormatShardFraction(count, _required));
-  _count->SetColor(_isMaxed ? _normalColor : progressColor);
-  _border->SetColor(_count->GetColor());
-  if (_ready) _ready->SetActive(canUpgrade);
+  _count->SetFontMaterial(_isMaxed ? _normalFontMaterial : progress);
+  _border->SetColor(_count->GetFontMaterial().FaceColor);
+  if (_backgroundToggle) _backgroundToggle->SetGraphic(canUpgrade);
 }
 
 void ShardPanelMolecule::UpdateInventory(const std::vector<ItemData>& changes) {
@@ -62,8 +63,9 @@ void ShardPanelMolecule::Clear() {
   _shardId.reset();
   data::ShowSprite(_icon, {});
   _count->SetText({});
-  _border->SetColor(_normalColor);
-  if (_ready) _ready->SetActive(false);
+  _count->SetFontMaterial(_normalFontMaterial);
+  _border->SetColor(_normalFontMaterial.FaceColor);
+  if (_backgroundToggle) _backgroundToggle->SetGraphic(false);
 }
 
 }  // namespace corvane::items

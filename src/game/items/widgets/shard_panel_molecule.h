@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/event.h"
-#include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "engine/text/font_material.h"
 #include "game/items/i_inventory_controller.h"
 
 namespace corvane::data {
@@ -12,6 +12,9 @@ namespace corvane::engine {
 class Image;
 class Label;
 }  // namespace corvane::engine
+namespace corvane::ui {
+class ToggleGraphic;
+}
 
 namespace corvane::items {
 
@@ -36,10 +39,11 @@ class ShardPanelMolecule final : public engine::Component, public IInventoryObse
   Ref<engine::Image> _icon;
   Ref<engine::Image> _border;
   Ref<engine::Label> _count;
-  Ref<engine::SceneObject> _ready;
-  engine::Color _normalColor;
-  engine::Color _upgradeableColor;
-  engine::Color _insufficientColor;
+  // On while the next star can be bought.
+  Ref<ui::ToggleGraphic> _backgroundToggle;
+  engine::FontMaterial _normalFontMaterial;
+  engine::FontMaterial _upgradeableFontMaterial;
+  engine::FontMaterial _insufficientFontMaterial;
 
   std::optional<int> _shardId;
   int _savedCount = 0;

@@ -11,6 +11,7 @@
 #include "game/social/teams/teams_view.h"
 #include "game/ui/controls/kelmar_dropdown.h"
 #include "game/ui/controls/kelmar_selector_horizontal.h"
+#include "game/ui/controls/toggles.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 
@@ -41,6 +42,10 @@ void TeamCreateAndEditPanel::Describe(Fields<TeamCreateAndEditPanel>& f) {
   f("publicPrivateOptions", &TeamCreateAndEditPanel::_publicPrivateOptions).Required();
   f("regionOptions", &TeamCreateAndEditPanel::_regionOptions).Required();
   f("languageOptions", &TeamCreateAndEditPanel::_languageOptions).Required();
+  f("nameFontToggle", &TeamCreateAndEditPanel::_nameFontToggle);
+  f("nameBackgroundToggle", &TeamCreateAndEditPanel::_nameBackgroundToggle);
+  f("tagFontToggle", &TeamCreateAndEditPanel::_tagFontToggle);
+  f("tagBackgroundToggle", &TeamCreateAndEditPanel::_tagBackgroundToggle);
   f.Operation("Create", &TeamCreateAndEditPanel::Create);
   f.Operation("Save", &TeamCreateAndEditPanel::Save);
   f.Operation("Disband", &TeamCreateAndEditPanel::Disband);
@@ -57,9 +62,21 @@ void TeamCreateAndEditPanel::Start() {
   _purchaseButton->SetCost(*cost);
 }
 
+void TeamCreateAndEditPanel::MarkName(bool wrong) {
+  _nameContainsErrorsInfo->SetActive(wrong);
+  if (_nameFontToggle) _nameFontToggle->SetMaterial(wrong);
+  if (_nameBackgroundToggle) _nameBackgroundToggle->SetGraphic(wrong);
+}
+
+void TeamCreateAndEditPanel::MarkTag(bool wrong) {
+  _tagContainsErrorsInfo->SetActive(wrong);
+  if (_tagFontToggle) _tagFontToggle->SetMaterial(wrong);
+  if (_tagBackgroundToggle) _tagBackgroundToggle->SetGraphic(wrong);
+}
+
 void TeamCreateAndEditPanel::Show(const TeamDetails* details) {
-  _nameContainsErrorsInfo->SetActive(false);
-  _tagContainsErrorsInfo->SetActive(false);
+  MarkName(false);
+  MarkTag(false);
   backend::ICharacterController& character = _view->Character();
   if (details) {
     for (const auto& field : {_teamNameInputField, _teamTagInputField, _teamDescriptionInputField}) field->SetText("");
@@ -134,11 +151,11 @@ std::optional<TeamCreationData> TeamCreateAndEditPanel::Validated() {
     CreateLog.Warning("Name must be 2-24 characters ({})", nameLength);
     _nameContainsErrorsLoca->SetTerm("Interface/Teams/edit_enter-name");
   }
-  _nameContainsErrorsInfo->SetActive(!nameFits);
+  MarkName(!nameFits);
   const std::size_t tagLength = Utf16Length(data.Tag);
   const bool tagFits = tagLength >= 1 && tagLength <= 3;
   if (!tagFits) CreateLog.Warning("Tag must be 1-3 characters ({})", tagLength);
-  _tagContainsErrorsInfo->SetActive(!tagFits);
+  MarkTag(!tagFits);
   if (!nameFits) return CreateLog.Info("Name contains errors: {}", data.TeamName), std::nullopt;
   if (!tagFits) return CreateLog.Info("Tag contains errors: {}", data.Tag), std::nullopt;
   return data;
@@ -158,7 +175,7 @@ void TeamCreateAndEditPanel::Disband() {
 
 void TeamCreateAndEditPanel::OnCreateError(const std::string& code) {
   if (code.empty()) return CreateLog.Info("Null or empty code!");
-  _nameContainsErrorsInfo->SetActive(true);
+  MarkName(true);
   _nameContainsErrorsLoca->SetTerm("Interface/Teams/show_name-already-taken");
 }
 

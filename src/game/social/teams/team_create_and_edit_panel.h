@@ -16,6 +16,8 @@ class KelmarButton;
 class KelmarDropdown;
 class KelmarSelectorHorizontal;
 class PurchaseButtonMolecule;
+class ToggleFont;
+class ToggleGraphic;
 }  // namespace corvane::ui
 
 namespace corvane::social {
@@ -42,6 +44,8 @@ class TeamCreateAndEditPanel final : public engine::Component {
   void Create();
   void Save();
   void Disband();
+  void MarkName(bool wrong);
+  void MarkTag(bool wrong);
 
   Ref<ITeamsController> _teamsController;
   Ref<TeamsView> _view;
@@ -61,6 +65,11 @@ class TeamCreateAndEditPanel final : public engine::Component {
   Ref<ui::KelmarSelectorHorizontal> _publicPrivateOptions;
   Ref<ui::KelmarDropdown> _regionOptions;
   Ref<ui::KelmarDropdown> _languageOptions;
+  // The look of a field that is in error: each is on while its marker shows.
+  Ref<ui::ToggleFont> _nameFontToggle;
+  Ref<ui::ToggleGraphic> _nameBackgroundToggle;
+  Ref<ui::ToggleFont> _tagFontToggle;
+  Ref<ui::ToggleGraphic> _tagBackgroundToggle;
 };
 
 }  // namespace corvane::social

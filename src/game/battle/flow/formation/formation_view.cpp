@@ -21,6 +21,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/button_style.h"
+#include "game/ui/controls/toggles.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/loading_panel_signal.h"
@@ -55,6 +56,9 @@ void FormationView::Describe(Fields<FormationView>& f) {
   f("selection", &FormationView::_selection).Required();
   f("tutorial", &FormationView::_tutorial).Required();
   f("battle", &FormationView::_battleButton).Required();
+  f("battleButtonToggleFont", &FormationView::_battleButtonToggleFont);
+  f("battleButtonToggleGraphic", &FormationView::_battleButtonToggleGraphic);
+  f("battleButtonIconToggleColor", &FormationView::_battleButtonIconToggleColor);
   f("save", &FormationView::_saveButton).Required();
   f("requirements", &FormationView::_requirementsButton).Required();
   f("requirementLabel", &FormationView::_requirementLabel).Required();
@@ -166,6 +170,13 @@ void FormationView::Update() {
   // The first battle is the recorded one, which has a button of its own.
   const bool tutorialReady = _tutorial->IsSquadComplete() && !_tutorial->IsFirstFormation();
   _battleButton->SetActive(_tutorial->IsRunning() ? tutorialReady : HasReservation());
+  // A drag leaves the look as it is, so the button does not flicker while a guard is moved.
+  if (const bool look = _sidePanel->PlacedUnitsCount() > 0 && _meetsReqs; look != _battleLook) {
+    _battleLook = look;
+    if (_battleButtonToggleFont) _battleButtonToggleFont->SetMaterial(look);
+    if (_battleButtonToggleGraphic) _battleButtonToggleGraphic->SetGraphic(look);
+    if (_battleButtonIconToggleColor) _battleButtonIconToggleColor->SetColor(look);
+  }
   _battleButton->SetInteractable(isReady && _meetsReqs);
   _saveButton->SetActive(!_tutorial->IsRunning() && !HasReservation());
   _saveButton->SetInteractable(isReady && _sidePanel->Rules().IsModified());

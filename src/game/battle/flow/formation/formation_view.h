@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/app/base_view.h"
 #include "game/battle/flow/formation/formation_pointer.h"
 #include "game/battle/flow/i_battle_controller.h"
@@ -20,7 +22,10 @@ class IGameItemService;
 }
 namespace corvane::ui {
 class KelmarButton;
-}
+class ToggleColor;
+class ToggleFont;
+class ToggleGraphic;
+}  // namespace corvane::ui
 
 namespace corvane::battle {
 
@@ -96,6 +101,10 @@ class FormationView final : public app::BaseView {
   Ref<FormationSelection> _selection;
   Ref<FormationTutorial> _tutorial;
   Ref<ui::KelmarButton> _battleButton;
+  // The battle button's look: on while a squad that meets the rules stands on the grid.
+  Ref<ui::ToggleFont> _battleButtonToggleFont;
+  Ref<ui::ToggleGraphic> _battleButtonToggleGraphic;
+  Ref<ui::ToggleColor> _battleButtonIconToggleColor;
   Ref<ui::KelmarButton> _saveButton;
   Ref<ui::KelmarButton> _requirementsButton;
   Ref<engine::Label> _requirementLabel;
@@ -117,6 +126,7 @@ class FormationView final : public app::BaseView {
   bool _isDetailsPopupShown = false;
   bool _hasRequirements = false;
   bool _meetsReqs = true;
+  std::optional<bool> _battleLook;
 };
 
 }  // namespace corvane::battle
