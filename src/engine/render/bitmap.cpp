@@ -98,7 +98,8 @@ Bitmap Bitmap::Resized(int width, int height) const {
       }
       const uint32_t covered = uint32_t((bottom - top) * (right - left));
       uint8_t* out = &resized.Pixels[(size_t(y) * width + x) * channels];
-      for (int channel = 0; channel < channels; ++channel) out[channel] = uint8_t((sums[channel] + covered / 2) / covered);
+      for (int channel = 0; channel < channels; ++channel)
+        out[channel] = uint8_t((sums[channel] + covered / 2) / covered);
     }
   }
   return resized;

@@ -21,8 +21,7 @@ class FrameRenderer {
 
   /// Unless told how, smooths edges as well as the machine can afford. A scale other than 1 draws off screen, at that
   /// many times the window's size (as far as the driver allows) with the interface enlarged to match: for pictures.
-  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt,
-                       float scale = 1);
+  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt, float scale = 1);
   /// What was drawn last. In a visible window, ask before it is presented.
   Bitmap ReadPicture() const;
   /// Returns when the driver has finished drawing; for measuring.

@@ -115,8 +115,8 @@ void RenderSystem::OnDraw() {
   const FramePlan& plan = Plan();
   if (std::exchange(_isRehearsal, false)) return;
   // A picture must not depend on how fast the machine is.
-  _statistics = GetFrameRenderer().Draw(
-      plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt, scale);
+  _statistics =
+      GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt, scale);
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
   // A picture of another size was drawn off screen, and the window holds nothing new.
   if (scale == 1) Engine::Current().GetWindow().Present();

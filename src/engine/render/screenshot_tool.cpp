@@ -25,7 +25,8 @@ std::filesystem::path ScreenshotTool::Capture() {
   const glm::ivec2 size = Engine::Current().GetWindow().Size() * std::max(CaptureSizeMultiplier, 1);
   const Bitmap picture = glm::ivec2(drawn.Width, drawn.Height) == size ? drawn : drawn.Resized(size.x, size.y);
   std::filesystem::path file;
-  for (int n = 1; file.empty() || std::filesystem::exists(file); ++n) file = Folder / fmt::format("screenshot-{}.png", n);
+  for (int n = 1; file.empty() || std::filesystem::exists(file); ++n)
+    file = Folder / fmt::format("screenshot-{}.png", n);
   if (const auto saved = picture.SavePng(file); !saved) throw std::runtime_error(saved.error());
   Log::Info("Screenshot: {} ({}x{})", file.string(), picture.Width, picture.Height);
   return file;

@@ -254,7 +254,8 @@ Routine EquipmentContainer::FillCollection(LoadParams params, std::vector<Entry>
     }
   } else if (firstEquippable) {
     Log::Info("Tutorial equip bindings");
-    if (const auto& trigger = firstEquippable->TutorialTrigger()) trigger->ChangeArrow(tutorial::TutorialArrowPosition::None);
+    if (const auto& trigger = firstEquippable->TutorialTrigger())
+      trigger->ChangeArrow(tutorial::TutorialArrowPosition::None);
     firstEquippable->SetTutorialHighlight(true);
     firstEquippable->SetTutorialHighlightEquip(true);
     if (const auto& trigger = firstEquippable->TutorialEquipTrigger()) {
