@@ -58,6 +58,8 @@ void ShowTemplate(Journey& journey, Line& line) {
 
 void ShowScene(Journey& journey, Line& line) {
   LaunchWithoutGame(journey);
+  // As the game's --scene does: a scene may bring a backend client of its own.
+  journey.App().ConnectBackend();
   Scenes().LoadNow(line.Text(), journey.HasGameStarted() ? LoadMode::Additive : LoadMode::Single);
   journey.Frames();
 }

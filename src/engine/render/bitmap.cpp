@@ -1,8 +1,10 @@
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <climits>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -70,6 +72,37 @@ std::expected<void, std::string> Bitmap::SavePng(const std::filesystem::path& fi
   stream.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size())).flush();
   if (png.empty() || !stream) return std::unexpected(fmt::format("{}: The picture cannot be written.", file.string()));
   return {};
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("A bitmap needs a width and a height.");
+  Bitmap resized(width, height, Format);
+  if (Width == 0 || Height == 0) return resized;
+  const int channels = BytesPerPixel(Format);
+  // The old pixels from first to last, at least one, that the new pixel at `at` of `count` covers.
+  const auto span = [](int at, int count, int old) {
+    const int first = int(int64_t(at) * old / count);
+    const int last = std::max(first + 1, int(int64_t(at + 1) * old / count));
+    return std::pair{first, last};
+  };
+  for (int y = 0; y < height; ++y) {
+    const auto [top, bottom] = span(y, height, Height);
+    for (int x = 0; x < width; ++x) {
+      const auto [left, right] = span(x, width, Width);
+      std::array<uint32_t, 4> sums{};
+      for (int row = top; row < bottom; ++row) {
+        const uint8_t* pixel = &Pixels[(size_t(row) * Width + left) * channels];
+        for (int column = left; column < right; ++column, pixel += channels) {
+          for (int channel = 0; channel < channels; ++channel) sums[channel] += pixel[channel];
+        }
+      }
+      const uint32_t covered = uint32_t((bottom - top) * (right - left));
+      uint8_t* out = &resized.Pixels[(size_t(y) * width + x) * channels];
+      for (int channel = 0; channel < channels; ++channel)
+        out[channel] = uint8_t((sums[channel] + covered / 2) / covered);
+    }
+  }
+  return resized;
 }
 
 Color32 Bitmap::At(int x, int y) const {

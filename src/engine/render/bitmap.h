@@ -44,6 +44,9 @@ struct Bitmap {
   /// Makes the file's folder when it is missing.
   std::expected<void, std::string> SavePng(const std::filesystem::path& file) const;
 
+  /// Scaled to this size: each new pixel is the average of the old ones that it covers, or the one that it lies in.
+  Bitmap Resized(int width, int height) const;
+
   /// `y` counts from the top. Throws outside the bitmap.
   Color32 At(int x, int y) const;
 };

@@ -55,21 +55,37 @@ FrameRenderer::FrameRenderer(Window& window) : _window(window) {
 
 FrameRenderer::~FrameRenderer() = default;
 
-FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing) {
+FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing, float scale) {
+  if (scale != 1) {
+    // Drawing larger smooths the edges already, and four samples of a picture that size would not fit in memory.
+    return DrawWith(plan, scale > 1 ? Antialiasing::None : antialiasing.value_or(Antialiasing::Multisampling), scale);
+  }
   if (antialiasing || plan.Shots.empty() || !_passes->Device.IsSoftware()) {
-    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling));
+    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1);
   }
   const auto start = std::chrono::steady_clock::now();
-  const FrameStatistics statistics = DrawWith(plan, _governor.Choice());
+  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1);
   Finish();
   _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return statistics;
 }
 
-FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing) {
+glm::ivec2 FrameRenderer::TargetSize(float scale) const {
+  const glm::ivec2 window = _window.Size();
+  if (scale == 1) return window;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+  GLint largestTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+  const float fits = float(std::min(largest, largestTexture)) / float(std::max(window.x, window.y));
+  const float used = std::clamp(scale, 1.f / float(std::min(window.x, window.y)), fits);
+  return glm::max(glm::ivec2(glm::vec2(window) * used + 0.5f), glm::ivec2(1));
+}
+
+FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale) {
   Passes& passes = *_passes;
-  if (_window.IsHeadless()) {
-    passes.Screen.Require(passes.Device, {_window.Size(), true});
+  if (_window.IsHeadless() || scale != 1) {
+    passes.Screen.Require(passes.Device, {TargetSize(scale), true});
   } else {
     passes.Screen = RenderTarget::OfWindow(_window.Size());
   }

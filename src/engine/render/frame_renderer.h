@@ -19,8 +19,9 @@ class FrameRenderer {
   explicit FrameRenderer(Window& window);
   ~FrameRenderer();
 
-  /// Unless told how, smooths edges as well as the machine can afford.
-  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt);
+  /// Unless told how, smooths edges as well as the machine can afford. A scale other than 1 draws off screen, at that
+  /// many times the window's size (as far as the driver allows) with the interface enlarged to match: for pictures.
+  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt, float scale = 1);
   /// What was drawn last. In a visible window, ask before it is presented.
   Bitmap ReadPicture() const;
   /// Returns when the driver has finished drawing; for measuring.
@@ -31,7 +32,8 @@ class FrameRenderer {
  private:
   struct Passes;
 
-  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing);
+  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale);
+  glm::ivec2 TargetSize(float scale) const;
 
   Window& _window;
   SmoothingGovernor _governor;

@@ -74,10 +74,11 @@ void Compose(Shot& shot, const Camera& camera) {
 
 CORVANE_SYSTEM(RenderSystem, RenderSystem::Order);
 
-Bitmap RenderSystem::TakePicture() {
+Bitmap RenderSystem::TakePicture(float scale) {
   // Here a missing driver reaches the caller; within a system's hook it would only be logged.
   GetFrameRenderer();
   _wantsPicture = true;
+  _pictureScale = scale > 0 ? scale : 1;
   Engine::Current().Draw();
   if (!_picture) throw std::runtime_error("The picture could not be drawn.");
   return *std::exchange(_picture, std::nullopt);
@@ -110,12 +111,15 @@ void RenderSystem::Rehearse() {
 
 void RenderSystem::OnDraw() {
   const bool wantsPicture = std::exchange(_wantsPicture, false);
+  const float scale = wantsPicture ? std::exchange(_pictureScale, 1.f) : 1.f;
   const FramePlan& plan = Plan();
   if (std::exchange(_isRehearsal, false)) return;
   // A picture must not depend on how fast the machine is.
-  _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt);
+  _statistics =
+      GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt, scale);
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
-  Engine::Current().GetWindow().Present();
+  // A picture of another size was drawn off screen, and the window holds nothing new.
+  if (scale == 1) Engine::Current().GetWindow().Present();
 }
 
 }  // namespace corvane::engine

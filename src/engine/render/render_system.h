@@ -20,8 +20,9 @@ class RenderSystem final : public System {
   /// `sortingOrder` is its canvas's, for Camera::OverInterface.
   void Submit(const DrawList& list, int sortingOrder = 0) { _submitted.push_back({&list, sortingOrder}); }
 
-  /// Lays out and draws the present state, without letting time pass. Not from within OnDraw.
-  Bitmap TakePicture();
+  /// Lays out and draws the present state, without letting time pass. Not from within OnDraw. At a scale other than 1
+  /// it is drawn that many times the window's size, as far as the driver allows, and the window keeps its last frame.
+  Bitmap TakePicture(float scale = 1);
 
   /// What the cameras would draw now: the processor's part of a frame. Good until the scenes change.
   const FramePlan& Plan();
@@ -42,6 +43,7 @@ class RenderSystem final : public System {
   FrameStatistics _statistics;
   std::unique_ptr<FrameRenderer> _frameRenderer;
   bool _wantsPicture = false;
+  float _pictureScale = 1;
   bool _isRehearsal = false;
   std::optional<Bitmap> _picture;
 };

@@ -16,19 +16,11 @@
 #include "platform/platform_services.h"
 
 namespace corvane::data {
+
 namespace {
 
 /// Earlier versions kept the local database in this file.
 constexpr std::string_view ObsoleteFile = "Lookup.bytes";
-
-SignInState SignInStateOf(const backend::IAuthenticationController& authentication) {
-  SignInState state{.IsLoggedIn = authentication.LoggedIn()};
-  if (const auto answer = authentication.AuthenticationResponse()) {
-    state.HadFatalException = answer->HadFatalException;
-    if (const auto& custom = answer->CustomAuthenticationResponse) state.MetaList = custom->MetaList;
-  }
-  return state;
-}
 
 /// The language of the last session serves until the account's settings are loaded, unless another was asked for.
 void ChooseLanguage(app::Host& host) {

@@ -211,5 +211,43 @@ TEST_F(Drawing, AGuardIsOneDrawCallWhosePartsFollowTheirObjects) {
   EXPECT_FALSE(Picture.Pixels == standing.Pixels);
 }
 
+TEST_F(Drawing, APictureAtTwiceTheSizeEnlargesTheInterfaceAndShrinksBackToTheWindowsPicture) {
+  List.Add(Box({0, 0, 10, 10}, Color::Green));
+  Draw();
+  const Bitmap window = Picture;
+  Renders.Submit(List);
+  const Bitmap large = Renders.TakePicture(2);
+  ASSERT_EQ(glm::ivec2(large.Width, large.Height), glm::ivec2(Width, Height) * 2);
+  // From the bottom left corner: the box covers 20 pixels each way now.
+  EXPECT_EQ(large.At(19, 2 * Height - 20).G, 255);
+  EXPECT_EQ(large.At(21, 2 * Height - 20).G, 0);
+  EXPECT_EQ(large.At(19, 2 * Height - 22).G, 0);
+
+  const Bitmap back = large.Resized(Width, Height);
+  EXPECT_EQ(back.At(5, Height - 5).G, window.At(5, Height - 5).G);
+  EXPECT_EQ(back.At(12, Height - 5).G, window.At(12, Height - 5).G);
+  // The next ordinary frame is the window's size again.
+  Draw();
+  EXPECT_EQ(Picture.Width, Width);
+}
+
+TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
+  Bitmap checks(2, 2);
+  checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};
+  const Bitmap one = checks.Resized(1, 1);
+  EXPECT_EQ(std::vector<uint8_t>(one.Pixels), (std::vector<uint8_t>{128, 0, 128, 255}));
+
+  const Bitmap four = checks.Resized(4, 4);
+  EXPECT_EQ(four.At(0, 0).R, 255);
+  EXPECT_EQ(four.At(1, 1).R, 255);
+  EXPECT_EQ(four.At(2, 0).B, 255);
+  EXPECT_EQ(four.At(3, 3).R, 255);
+
+  Bitmap coverage(3, 1, PixelFormat::Coverage);
+  coverage.Pixels = {0, 90, 255};
+  EXPECT_EQ(coverage.Resized(1, 1).Pixels, std::vector<uint8_t>{115});
+  EXPECT_THROW(checks.Resized(0, 2), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace corvane::engine

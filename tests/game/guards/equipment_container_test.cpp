@@ -7,6 +7,8 @@
 #include "game/guards/equipment/unit_selection_panel.h"
 #include "game/guards/model/squad.h"
 #include "game/items/item_popup_signals.h"
+#include "game/tutorial/model/tutorial_signals.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 
 namespace corvane::guards {
 namespace {
@@ -78,6 +80,40 @@ TEST_F(EquipmentContainerTest, AFillThatStartsWhileAnotherRunsLeavesNoDuplicates
   Frames(12);
   EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{FineWeapon, 1}, {Weapon, 12}, {Weapon, 3}}));
   EXPECT_EQ(Canvas->FindDescendant("content")->ChildCount(), 3);
+}
+
+TEST_F(EquipmentContainerTest, ACardsTutorialHighlightLiftsOnTheHooksGivenAndForgetsThemWhenSwitchedOff) {
+  using tutorial::TutorialHooks;
+  tutorial.InProgress = true;
+  Load(false);
+  Frames(8);
+  const Ref<EquipmentCard> card = List->ItemCards().front();
+  const Ref<tutorial::TutorialPopupTrigger> trigger = card->TutorialTrigger();
+  ASSERT_TRUE(trigger && card->TutorialEquipTrigger());
+  EXPECT_FALSE(trigger->IsEnabled());
+
+  const auto signal = [&](TutorialHooks hook) {
+    bus.Fire(tutorial::TutorialSignal{hook});
+    Frames(3);
+  };
+  card->SetTutorialHighlight(true);
+  trigger->ChangeActivation(TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
+  trigger->ChangeCompletion(TutorialHooks::Crafting_Panel_Opened);
+  EXPECT_TRUE(trigger->IsEnabled());
+  signal(TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
+  EXPECT_TRUE(trigger->IsLifted());
+  EXPECT_FALSE(card->TutorialEquipTrigger()->IsLifted());
+  signal(TutorialHooks::Crafting_Panel_Opened);
+  EXPECT_FALSE(trigger->IsLifted());
+
+  // Switched off, as every card is when the list is filled, it answers its old hook no more.
+  card->SetTutorialHighlight(false);
+  EXPECT_FALSE(trigger->IsEnabled());
+  signal(TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
+  EXPECT_FALSE(trigger->IsLifted());
+  card->SetTutorialHighlight(true);
+  signal(TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
+  EXPECT_FALSE(trigger->IsLifted());
 }
 
 TEST_F(EquipmentContainerTest, ATapSelectsACardAndASecondOnItOpensItsUpgrades) {

@@ -8,11 +8,23 @@
 #include "core/text.h"
 #include "core/waits.h"
 #include "game/app/analytics/analytics_signals.h"
+#include "game/backend/account/i_authentication_controller.h"
+#include "game/backend/model/authentication_response.h"
 #include "game/backend/modules/i_cloud_sync_module.h"
 #include "game/data/sync/i_synced_collection_service.h"
 #include "game/data/sync/synced_collection.h"
 
 namespace corvane::data {
+
+SignInState SignInStateOf(const backend::IAuthenticationController& authentication) {
+  SignInState state{.IsLoggedIn = authentication.LoggedIn()};
+  if (const auto answer = authentication.AuthenticationResponse()) {
+    state.HadFatalException = answer->HadFatalException;
+    if (const auto& custom = answer->CustomAuthenticationResponse) state.MetaList = custom->MetaList;
+  }
+  return state;
+}
+
 namespace {
 
 constexpr Logger SyncLog("CloudSyncController: ");

@@ -15,6 +15,7 @@ class SignalBus;
 }
 
 namespace corvane::backend {
+class IAuthenticationController;
 class IGS_CloudSyncModule;
 struct SyncMetasResponse;
 }  // namespace corvane::backend
@@ -29,6 +30,9 @@ struct SignInState {
   bool HadFatalException = false;
   std::optional<data::MetaList> MetaList;
 };
+
+/// How the authentication controller's last sign-in stands.
+SignInState SignInStateOf(const backend::IAuthenticationController& authentication);
 
 /// Keeps the collections in step with the backend. A service, and the first that the account load starts.
 class CloudSyncController final : public Object, public ICloudSyncController {

@@ -14,6 +14,7 @@
 #include "game/items/widgets/item_card_contracts.h"
 #include "game/items/widgets/item_shard_panel.h"
 #include "game/items/widgets/item_tile.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 
 namespace corvane::items {
 namespace {
@@ -90,8 +91,8 @@ void EquipmentCard::Describe(Fields<EquipmentCard>& f) {
   f("lockedTab", &EquipmentCard::_lockedTab);
   f("fadedOverlay", &EquipmentCard::_fadedOverlay);
   f("shardHighlightBorder", &EquipmentCard::_shardHighlightBorder);
-  f("tutorialMark", &EquipmentCard::_tutorialMark);
-  f("tutorialEquipMark", &EquipmentCard::_tutorialEquipMark);
+  f("tutorialComponents", &EquipmentCard::_tutorialComponents);
+  f("tutorialComponentEquip", &EquipmentCard::_tutorialComponentEquip);
   f("dragHandler", &EquipmentCard::_dragHandler);
   f("ghost", &EquipmentCard::_ghost);
   f("isSmallCard", &EquipmentCard::_isSmallCard);
@@ -194,14 +195,30 @@ void EquipmentCard::ToggleHighlightBorder(bool enable) {
   SetShown(_shardHighlightBorder, enable);
 }
 
+namespace {
+
+void SwitchTrigger(const Ref<tutorial::TutorialPopupTrigger>& trigger, bool enable) {
+  if (!trigger) return;
+  trigger->SetEnabled(enable);
+  if (enable) {
+    trigger->Initialize();
+    return;
+  }
+  trigger->ChangeActivation(tutorial::TutorialHooks::Empty);
+  trigger->ChangeCompletion(tutorial::TutorialHooks::Empty);
+  trigger->Dispose();
+}
+
+}  // namespace
+
 void EquipmentCard::SetTutorialHighlight(bool enable) {
   _tutorialHighlight = enable;
-  SetShown(_tutorialMark, enable);
+  SwitchTrigger(_tutorialComponents, enable);
 }
 
 void EquipmentCard::SetTutorialHighlightEquip(bool enable) {
   _tutorialHighlight = enable;
-  SetShown(_tutorialEquipMark, enable);
+  SwitchTrigger(_tutorialComponentEquip, enable);
 }
 
 void EquipmentCard::SetUpDragging(Ref<IItemCardHost> host, bool isEquipSetup) {

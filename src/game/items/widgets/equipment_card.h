@@ -15,6 +15,9 @@ namespace corvane::engine {
 class Image;
 class Label;
 }  // namespace corvane::engine
+namespace corvane::tutorial {
+class TutorialPopupTrigger;
+}
 namespace corvane::guards {
 class IEquipmentController;
 }
@@ -129,9 +132,13 @@ class EquipmentCard final : public engine::Component {
   void TransitionToDefaultState() { TransitionToActiveTab(); }
   void SetFadeOverlay(bool setFaded);
   void ToggleHighlightBorder(bool enable);
+  /// Switch the card's own highlight, or its equip highlight, for a tutorial step: off also restores their hooks.
   void SetTutorialHighlight(bool enable);
   void SetTutorialHighlightEquip(bool enable);
   bool HasTutorialHighlight() const { return _tutorialHighlight; }
+  /// The highlights whose hooks the equipment container picks for the step under way.
+  const Ref<tutorial::TutorialPopupTrigger>& TutorialTrigger() const { return _tutorialComponents; }
+  const Ref<tutorial::TutorialPopupTrigger>& TutorialEquipTrigger() const { return _tutorialComponentEquip; }
 
   /// Lets the card be dragged onto the unit, or off it, on the equipment screen.
   void SetUpDragging(Ref<IItemCardHost> host, bool isEquipSetup);
@@ -196,8 +203,8 @@ class EquipmentCard final : public engine::Component {
   Ref<engine::SceneObject> _lockedTab;
   Ref<engine::SceneObject> _fadedOverlay;
   Ref<engine::SceneObject> _shardHighlightBorder;
-  Ref<engine::SceneObject> _tutorialMark;
-  Ref<engine::SceneObject> _tutorialEquipMark;
+  Ref<tutorial::TutorialPopupTrigger> _tutorialComponents;
+  Ref<tutorial::TutorialPopupTrigger> _tutorialComponentEquip;
   Ref<engine::SceneObject> _dragHandler;
   Ref<ItemTile> _ghost;
   bool _isSmallCard = false;
