@@ -123,7 +123,8 @@ TEST_F(BackendControllerTest, ALostAnswerIsFetchedAgainEvenWhileTimeIsPaused) {
     EXPECT_EQ(answer.Result().Error.value_or(GSError{}).Code, sameRequest ? "" : "timeout");
     EXPECT_EQ(static_cast<bool>(answer.Result().Data), sameRequest);
     // Even a stored answer is older than what came meanwhile.
-    EXPECT_THAT(steps, ElementsAre("lost OPEN_SOURCE"));
+    const std::vector<std::string> expected{"lost OPEN_SOURCE", "post-processed"};
+    EXPECT_EQ(steps, std::vector(expected.begin(), expected.begin() + (sameRequest ? 2 : 1)));
   }
 }
 
