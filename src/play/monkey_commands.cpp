@@ -36,6 +36,8 @@ using namespace engine;
 constexpr int InputsBetweenWayHome = 400;
 constexpr int BackKeysForTheWayHome = 12;
 constexpr double SecondsForAScreen = 1.5;
+/// From a new start to the lounge, a sign-in and the account's load included.
+constexpr double SecondsToReachTheLounge = 60;
 /// At most how long a faulty network holds an answer back, and for how many inputs it stays cut.
 constexpr int LongestDelayMilliseconds = 30'000;
 constexpr int LongestCutInputs = 60;
@@ -112,8 +114,16 @@ void FindTheWayHome(Journey& journey, int input, int& launches) {
     if (CurrentScreen() == app::States::Lounge) return;
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
     journey.Seconds(SecondsForAScreen);
-    // The new start is given the time that a screen gets.
-    if (RelaunchIfQuit(journey, launches)) journey.Seconds(SecondsForAScreen);
+    // A new start must lead home by itself; the back key on its first screen would only quit again.
+    if (RelaunchIfQuit(journey, launches)) {
+      journey.WaitUntilSolved(
+          [] {
+            if (CurrentScreen() == app::States::Lounge) return std::string();
+            return fmt::format("After a new start, the game stays on {}", EnumName(CurrentScreen()));
+          },
+          SecondsToReachTheLounge);
+      return;
+    }
   }
   if (CurrentScreen() == app::States::Lounge) return;
   throw JourneyFailure(fmt::format("After input {}, the back key does not lead from {} to the lounge (it stays on {})",
