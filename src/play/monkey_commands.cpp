@@ -36,11 +36,14 @@ using namespace engine;
 constexpr int InputsBetweenWayHome = 400;
 constexpr int BackKeysForTheWayHome = 12;
 constexpr double SecondsForAScreen = 1.5;
+/// From a new start to the lounge, a sign-in and the account's load included.
+constexpr double SecondsToReachTheLounge = 60;
 /// At most how long a faulty network holds an answer back, and for how many inputs it stays cut.
 constexpr int LongestDelayMilliseconds = 30'000;
 constexpr int LongestCutInputs = 60;
-/// Long enough for a restored connection to open again and for the answers under way to time out.
-constexpr double SecondsForTheNetworkToReturn = 20;
+/// Long enough for a restored connection to open again, for a delayed answer to stop holding back the line and for the
+/// answers under way to time out.
+constexpr double SecondsForTheNetworkToReturn = LongestDelayMilliseconds / 1000.0 + 20;
 /// A little more than the longest time limit of a request, so that every answer or time-out is in.
 constexpr double SecondsToSettle = 70;
 constexpr std::array Words{"Marlowe", "a", "1234", "<b>bold</b>", "x y z", "مرحبا", "\U0001F600", ""};
@@ -94,13 +97,33 @@ app::States CurrentScreen() {
   return screens ? screens->CurrentState() : app::States::None;
 }
 
+/// The game quits after a reset of its data, say, or when a notice that asks for a new start is closed; a player then
+/// starts it again.
+bool RelaunchIfQuit(Journey& journey, int& launches) {
+  if (!journey.App().GetEngine().IsQuitting()) return false;
+  journey.Exit();
+  ++launches;
+  journey.Frames();
+  return true;
+}
+
 /// The back key, pressed as often as a player would bear, must bring them home from any screen.
-void FindTheWayHome(Journey& journey, int input) {
+void FindTheWayHome(Journey& journey, int input, int& launches) {
   const app::States start = CurrentScreen();
   for (int press = 0; press < BackKeysForTheWayHome; ++press) {
     if (CurrentScreen() == app::States::Lounge) return;
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
     journey.Seconds(SecondsForAScreen);
+    // A new start must lead home by itself; the back key on its first screen would only quit again.
+    if (RelaunchIfQuit(journey, launches)) {
+      journey.WaitUntilSolved(
+          [] {
+            if (CurrentScreen() == app::States::Lounge) return std::string();
+            return fmt::format("After a new start, the game stays on {}", EnumName(CurrentScreen()));
+          },
+          SecondsToReachTheLounge);
+      return;
+    }
   }
   if (CurrentScreen() == app::States::Lounge) return;
   throw JourneyFailure(fmt::format("After input {}, the back key does not lead from {} to the lounge (it stays on {})",
@@ -171,23 +194,20 @@ void Monkey(Journey& journey, Line& line) {
     journey.Await(Provoke(random));
     journey.Seconds(random.Range(0.05f, 0.6f));
     if (telling) TellHoldings(journey, told);
-    // The game quits after a reset of its data, say; a player then starts it again.
-    if (journey.App().GetEngine().IsQuitting()) {
-      journey.Exit();
-      ++launches;
-      journey.Frames();
-    }
+    RelaunchIfQuit(journey, launches);
     visited.insert(std::string(EnumName(CurrentScreen())));
     if (input % InputsBetweenWayHome == 0) {
       if (faulty) {
         network.Restore();
         journey.Seconds(SecondsForTheNetworkToReturn);
       }
-      FindTheWayHome(journey, input);
+      FindTheWayHome(journey, input, launches);
     }
   }
   if (faulty) {
+    // The network is sound from here on, so that what the game fetches anew is not lost in turn.
     network.Restore();
+    journey.App().Platform().Link().ClearFaults();
     journey.Seconds(SecondsToSettle);
     journey.WatchedLog().AllowErrors(false);
   }

@@ -139,6 +139,21 @@ TEST_P(LinkTest, ADelayHoldsOneAnswerBack) {
   EXPECT_NEAR(_clock.Seconds() - sentAt, 3.3, 0.3);
 }
 
+TEST_P(LinkTest, ADelayedAnswerHoldsBackWhatCameAfterIt) {
+  // Or an older wallet would be shown over a newer one.
+  std::vector<std::string> order;
+  const auto note = [&](const char* name) {
+    return BackendLink::AnswerCallback(&_client, [&order, name] { order.emplace_back(name); });
+  };
+  _link.DelayNextAnswer("GET_ACC_DATA", 3s);
+  _link.Send(BackendRequest::LogEvent("GET_ACC_DATA"), 10s, note("slow"));
+  _link.Send(BackendRequest::LogEvent("GET_BALANCE", {{"currency_type", "ALL"}}), 10s, note("quick"));
+  Pass(2);
+  EXPECT_THAT(order, testing::IsEmpty());
+  Pass(1.5);
+  EXPECT_THAT(order, testing::ElementsAre("slow", "quick"));
+}
+
 TEST_P(LinkTest, AFaultForAnyRequestTakesTheNextOneWhateverItIs) {
   _link.DelayNextAnswer(std::string(BackendLink::AnyRequest), 3s);
   double sentAt = _clock.Seconds();

@@ -5,6 +5,7 @@
 #include "game/app/control.h"
 #include "game/app/i_update_client_controller.h"
 #include "game/backend/account/i_account_management_controller.h"
+#include "game/backend/account/i_authentication_controller.h"
 #include "game/backend/model/authentication_response.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -43,17 +44,25 @@ class UpdateClientView final : public BaseView {
 /// The packages are always current: the catalogue fetches what has changed when it is first used.
 class UpdatePackagesView final : public BaseView {
  public:
-  void Construct(Ref<backend::IAccountManagementController> account) { _account = std::move(account); }
+  void Construct(Ref<backend::IAccountManagementController> account,
+                 Ref<backend::IAuthenticationController> authentication) {
+    _account = std::move(account);
+    _authentication = std::move(authentication);
+  }
 
  private:
   void OnLoad(const ViewData&) override { StartRoutine(MoveOn()); }
 
   Routine MoveOn() {
     co_await Delay(PackageCheckSeconds);
+    // Only a sign-in tells whether the device has an account. Before one, the sign-in comes first, or the login would
+    // be offered for an account that exists.
+    if (!_authentication->LoggedIn()) co_return GoTo(States::Authentication);
     GoTo(_account->UsingDeviceAuth() || _account->IsRegistered() ? States::AccountLoadData : States::Login);
   }
 
   Ref<backend::IAccountManagementController> _account;
+  Ref<backend::IAuthenticationController> _authentication;
 };
 
 }  // namespace

@@ -140,12 +140,14 @@ Async<BackendController::Outcome> BackendController::SendAwaitable(Request reque
 }
 
 // Whichever way a request went, a lost answer that the backend keeps is fetched, or the game would never show a
-// change that the backend has made.
+// change that the backend has made. Either way the loss is announced: an answer that stays lost leaves the change
+// unknown, and a stored one is as old as its request, older than the answers that came meanwhile.
 Async<BackendAnswer> BackendController::ExchangeRecovering(Request request, std::chrono::seconds timeLimit) {
   const std::string eventKey = request.EventKey();
   BackendAnswer answer = co_await Exchange(std::move(request), timeLimit);
-  if (IsTimeout(answer) && HasStoredAnswer(ToUpper(eventKey)))
-    answer = co_await GetResponseData(eventKey, std::move(answer));
+  if (!IsTimeout(answer) || eventKey.empty()) co_return answer;
+  if (HasStoredAnswer(ToUpper(eventKey))) answer = co_await GetResponseData(eventKey, std::move(answer));
+  if (IsAlive()) _signalBus.Fire(AnswerLostSignal{eventKey});
   co_return answer;
 }
 

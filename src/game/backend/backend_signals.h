@@ -19,6 +19,12 @@ struct UnhandledErrorSignal {
   GSError Error;
 };
 
+/// A request's answer was lost: it never came, or came only from the backend's store. What the request changed may be
+/// shown wrong until it is fetched anew.
+struct AnswerLostSignal {
+  std::string EventKey;
+};
+
 struct ReportAnalyticsGSErrorSignal {
   std::string Code;
   std::string Message;

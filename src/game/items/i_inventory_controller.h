@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/async.h"
 #include "core/callback.h"
 #include "core/ref.h"
 #include "core/shared.h"
@@ -44,6 +45,8 @@ class IInventoryController {
 
   /// Asks the backend for the whole inventory again.
   virtual void Reload() = 0;
+  /// The same without a blocker or a notice. An answer that does not come changes nothing.
+  virtual Async<> ReloadQuietly() = 0;
   virtual void Clear() = 0;
 
   virtual const items::Inventory& Inventory() const = 0;

@@ -89,6 +89,11 @@ void InventoryController::Reload() {
       {});
 }
 
+Async<> InventoryController::ReloadQuietly() {
+  const auto answer = co_await _equipment.GetInventoryAsync();
+  if (answer.Data) SetupItems(answer.Data->BasicItems, answer.Data->UpgradedItems);
+}
+
 void InventoryController::Clear() {
   _inventory.Items.clear();
   _observers({});

@@ -30,6 +30,7 @@ class InventoryController final : public Object, public IInventoryController {
   void Unsubscribe(IInventoryModifier& modifier) override;
   void Unsubscribe(IInventoryObserver& observer) override;
   void Reload() override;
+  Async<> ReloadQuietly() override;
   void Clear() override;
 
   const items::Inventory& Inventory() const override { return _inventory; }

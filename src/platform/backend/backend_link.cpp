@@ -44,6 +44,7 @@ void BackendLink::Connect() {
 void BackendLink::Disconnect() {
   _started = false;
   _pending.clear();
+  _arrivals.clear();
   ForgetSession();
   Close();
   if (_transport) _transport->Pump();
@@ -160,40 +161,71 @@ void BackendLink::Receive() {
 void BackendLink::Take(BackendAnswer answer) {
   if (answer.RequestId == _resumeRequestId) return FinishResuming(answer);
 
-  const auto pending =
-      std::ranges::find_if(_pending, [&](const Pending& it) { return it.Request.RequestId == answer.RequestId; });
+  const auto pending = FindPending(answer.RequestId);
   if (pending == _pending.end()) return DebugLog(fmt::format("The answer to {} came too late", answer.RequestId));
-  pending->AnswerDue = _clock.Seconds() + pending->DelaySeconds;
-  pending->Answer = std::move(answer);
-  // At once, so that answers and pushes arrive in the order in which the backend sent them.
-  if (pending->DelaySeconds == 0) Deliver(pending);
+  // A lost answer never comes, and its request times out.
+  if (std::isinf(pending->DelaySeconds)) return;
+  Hold(std::move(answer), pending->DelaySeconds);
 }
 
 void BackendLink::Take(BackendMessage message) {
+  Hold(std::move(message), 0);
+}
+
+// Answers and pushes are handed on in the order in which the backend sent them, at once unless one ahead of them is
+// held back.
+void BackendLink::Hold(std::variant<BackendAnswer, BackendMessage> frame, double delaySeconds) {
+  double due = _clock.Seconds() + delaySeconds;
+  if (!_arrivals.empty()) due = std::max(due, _arrivals.back().Due);
+  _arrivals.push_back({std::move(frame), due});
+  DeliverArrived();
+}
+
+void BackendLink::DeliverArrived() {
+  // A callback may disconnect, which empties the queue.
+  while (!_arrivals.empty() && _clock.Seconds() >= _arrivals.front().Due) {
+    auto frame = std::move(_arrivals.front().Frame);
+    _arrivals.pop_front();
+    if (auto* answer = std::get_if<BackendAnswer>(&frame)) {
+      Hand(std::move(*answer));
+    } else {
+      Announce(std::get<BackendMessage>(frame));
+    }
+  }
+}
+
+void BackendLink::Hand(BackendAnswer answer) {
+  const auto pending = FindPending(answer.RequestId);
+  if (pending == _pending.end()) return DebugLog(fmt::format("The answer to {} came too late", answer.RequestId));
+  Deliver(pending, std::move(answer));
+}
+
+auto BackendLink::FindPending(const std::string& requestId) -> std::vector<Pending>::iterator {
+  return std::ranges::find(_pending, requestId, [](const Pending& it) { return it.Request.RequestId; });
+}
+
+void BackendLink::Announce(const BackendMessage& message) {
   if (message.Class == MessageClass::SessionTerminated) ForgetSession();
   Log::Guard([&] { MessageReceived(message); });
 }
 
 void BackendLink::FinishResuming(const BackendAnswer& answer) {
   _resumeRequestId.clear();
-  if (answer.HasErrors()) return Take(BackendMessage{.Class = std::string(MessageClass::SessionTerminated)});
+  if (answer.HasErrors()) return Announce(BackendMessage{.Class = std::string(MessageClass::SessionTerminated)});
   _authenticated = true;
   DebugLog("The session was resumed");
 }
 
 void BackendLink::DeliverDue() {
-  const double now = _clock.Seconds();
-  const auto isDue = [now](const Pending& it) { return now >= it.Deadline || (it.Answer && now >= it.AnswerDue); };
-  for (auto due = std::ranges::find_if(_pending, isDue); due != _pending.end();
-       due = std::ranges::find_if(_pending, isDue)) {
-    if (!due->Answer || due->AnswerDue > due->Deadline)
-      due->Answer = BackendAnswer::Failure(due->Request.RequestId, "timeout");
-    Deliver(due);
+  DeliverArrived();
+  const auto isLate = [now = _clock.Seconds()](const Pending& it) { return now >= it.Deadline; };
+  for (auto late = std::ranges::find_if(_pending, isLate); late != _pending.end();
+       late = std::ranges::find_if(_pending, isLate)) {
+    Deliver(late, BackendAnswer::Failure(late->Request.RequestId, "timeout"));
   }
 }
 
-void BackendLink::Deliver(std::vector<Pending>::iterator pending) {
-  BackendAnswer answer = std::move(*pending->Answer);
+void BackendLink::Deliver(std::vector<Pending>::iterator pending, BackendAnswer answer) {
   const AnswerCallback onAnswer = std::move(pending->OnAnswer);
   _pending.erase(pending);
   if (!answer.SessionToken.empty()) {

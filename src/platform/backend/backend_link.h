@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/clock.h"
@@ -70,10 +72,12 @@ class BackendLink {
   Event<const std::string&> DebugLog;
 
   // Faults for tests and journeys. `name` is an event key, a request type or AnyRequest; the backend still applies
-  // the request.
+  // the request. A delayed answer holds back what comes after it, as a slow line would.
   static constexpr std::string_view AnyRequest = "*";
   void DelayNextAnswer(std::string name, std::chrono::milliseconds delay);
   void DropNextAnswer(std::string name);
+  /// Forgets the faults that no request has taken yet.
+  void ClearFaults() { _faults.clear(); }
   /// Cuts the connection and keeps it from opening, as a lost network would.
   void SetOffline(bool offline);
 
@@ -89,8 +93,12 @@ class BackendLink {
     AnswerCallback OnAnswer;
     bool Sent = false;
     double DelaySeconds = 0;
-    std::optional<BackendAnswer> Answer;
-    double AnswerDue = 0;
+  };
+
+  /// An answer or a push that has come, to be handed on when due.
+  struct Arrival {
+    std::variant<BackendAnswer, BackendMessage> Frame;
+    double Due;
   };
 
   void Open();
@@ -102,8 +110,13 @@ class BackendLink {
   void Take(BackendAnswer answer);
   void Take(BackendMessage message);
   void FinishResuming(const BackendAnswer& answer);
+  void Hold(std::variant<BackendAnswer, BackendMessage> frame, double delaySeconds);
+  void DeliverArrived();
+  void Hand(BackendAnswer answer);
+  std::vector<Pending>::iterator FindPending(const std::string& requestId);
+  void Announce(const BackendMessage& message);
   void DeliverDue();
-  void Deliver(std::vector<Pending>::iterator pending);
+  void Deliver(std::vector<Pending>::iterator pending, BackendAnswer answer);
   void ForgetSession();
   std::string NextRequestId();
 
@@ -132,6 +145,7 @@ class BackendLink {
   std::string _requestIdPrefix;
   uint64_t _requestCount = 0;
   std::vector<Pending> _pending;
+  std::deque<Arrival> _arrivals;
   std::vector<Fault> _faults;
 };
 

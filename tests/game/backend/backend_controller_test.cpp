@@ -32,6 +32,7 @@ class BackendControllerTest : public test::BackendFixture {
     bus.Subscribe<PostProcessSignal>({this, [this] { Note("post-processed"); }});
     bus.Subscribe<challenges::MissionProgressChangedSignal>({this, [this] { Note("progress"); }});
     bus.Subscribe<UnhandledErrorSignal>({this, [this](const auto& signal) { Note("notice " + signal.Error.Code); }});
+    bus.Subscribe<AnswerLostSignal>({this, [this](const auto& signal) { Note("lost " + signal.EventKey); }});
   }
 
   void Note(std::string step) { steps.push_back(std::move(step)); }
@@ -109,6 +110,7 @@ TEST_F(BackendControllerTest, ALostAnswerIsFetchedAgainEvenWhileTimeIsPaused) {
   Time::SetScale(0);
   for (const bool sameRequest : {true, false}) {
     backend->Requests.clear();
+    steps.clear();
     const auto answer = Ask("OPEN_SOURCE");
     Frames(301);
     ASSERT_EQ(backend->Requests.size(), 2u);
@@ -120,6 +122,9 @@ TEST_F(BackendControllerTest, ALostAnswerIsFetchedAgainEvenWhileTimeIsPaused) {
     Frames();
     EXPECT_EQ(answer.Result().Error.value_or(GSError{}).Code, sameRequest ? "" : "timeout");
     EXPECT_EQ(static_cast<bool>(answer.Result().Data), sameRequest);
+    // Even a stored answer is older than what came meanwhile.
+    const std::vector<std::string> expected{"lost OPEN_SOURCE", "post-processed"};
+    EXPECT_EQ(steps, std::vector(expected.begin(), expected.begin() + (sameRequest ? 2 : 1)));
   }
 }
 
@@ -131,7 +136,7 @@ TEST_F(BackendControllerTest, ALostAnswerToACallbackIsFetchedAgainToo) {
   const platform::BackendAnswer stored{backend->Requests[0].RequestId, JsonObject{{"userName", "Ada"}}};
   backend->Answer(1, WriteJson(JsonObject{{"responseData", stored.ToJson()}}));
   Frames();
-  EXPECT_THAT(steps, ElementsAre("Loading", "post-processed", "got Ada", "Complete"));
+  EXPECT_THAT(steps, ElementsAre("Loading", "lost OPEN_SOURCE", "post-processed", "got Ada", "Complete"));
 }
 
 TEST_F(BackendControllerTest, OtherEventsJustTimeOut) {
@@ -139,6 +144,7 @@ TEST_F(BackendControllerTest, OtherEventsJustTimeOut) {
   Frames(301);
   EXPECT_EQ(answer.Result().Error->Code, "timeout");
   EXPECT_EQ(backend->Requests.size(), 1u);
+  EXPECT_THAT(steps, ElementsAre("lost GET_TASKS"));
 }
 
 TEST_F(BackendControllerTest, ARestartDropsWhatIsInFlight) {

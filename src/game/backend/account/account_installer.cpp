@@ -7,6 +7,7 @@
 #include "game/backend/account/character_controller.h"
 #include "game/backend/account/credential_controller.h"
 #include "game/backend/account/gs_request_post_process.h"
+#include "game/backend/account/holdings_resync.h"
 #include "game/backend/account/player_state_sync_controller.h"
 #include "game/backend/account/transaction_controller.h"
 #include "game/backend/modules/i_common_module.h"
@@ -27,6 +28,7 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<PlayerStateSyncController>().As<IPlayerStateSyncController, IInitializable>().NonLazy();
   container.Bind<TransactionController>().As<ITransactionController>().NonLazy();
   container.Bind<GSRequestPostProcess>().NonLazy();
+  container.Bind<HoldingsResync>().As<IInitializable>().NonLazy();
 }
 
 }  // namespace

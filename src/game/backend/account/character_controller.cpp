@@ -189,6 +189,13 @@ void CharacterController::CheckBalance() {
   _commonModule.GetBalance(items::Currencies::ALL, 0, {this, onAnswer}, nullptr);
 }
 
+Async<> CharacterController::CheckBalanceQuietly() {
+  const auto answer = co_await _commonModule.GetBalanceAsync(items::Currencies::ALL, 0);
+  if (!answer.Data || !answer.Data->Balance) co_return;
+  _character.Update(*answer.Data->Balance);
+  AnnounceBalance();
+}
+
 void CharacterController::AnnounceBalance() {
   _signalBus.Fire(economy::BalanceUpdatedSignal{_character.Balances});
   OnCharacterChanged();

@@ -80,6 +80,7 @@ class CharacterController final : public Object,
   void SetSecondsToInstanceReset(std::int64_t seconds) override;
 
   void CheckBalance() override;
+  Async<> CheckBalanceQuietly() override;
   Async<> UpdateAsync() override;
   void SyncCharacterData(const Shared<CharacterData>& data) override;
   void SetLevelUp(const CharacterLevelingMessagePayload& payload) override;

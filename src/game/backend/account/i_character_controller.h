@@ -62,6 +62,8 @@ class ICharacterController {
 
   /// Fetches the whole wallet.
   virtual void CheckBalance() = 0;
+  /// The same without a blocker or a notice. An answer that does not come changes nothing.
+  virtual Async<> CheckBalanceQuietly() = 0;
   /// Reloads the character.
   virtual Async<> UpdateAsync() = 0;
   void Update() { UpdateAsync().Forget(); }

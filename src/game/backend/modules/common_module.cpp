@@ -11,12 +11,19 @@ std::string CurrencyText(items::Currencies currency, int ticket) {
   return currency == items::Currencies::Ticket && ticket > 0 ? "TICKET" + std::to_string(ticket) : "ALL";
 }
 
+platform::BackendRequest BalanceRequest(items::Currencies currency, int ticket) {
+  return platform::BackendRequest::LogEvent("GET_BALANCE", {{"currency_type", CurrencyText(currency, ticket)}});
+}
+
 }  // namespace
 
 void BackendController_Common::GetBalance(items::Currencies currency, int ticket,
                                           OnSuccess<GetBalanceResponse> onSuccess, OnError onError) {
-  _backend.SendRequest(std::move(onSuccess), std::move(onError),
-                       Request::LogEvent("GET_BALANCE", {{"currency_type", CurrencyText(currency, ticket)}}));
+  _backend.SendRequest(std::move(onSuccess), std::move(onError), BalanceRequest(currency, ticket));
+}
+
+Answer<GetBalanceResponse> BackendController_Common::GetBalanceAsync(items::Currencies currency, int ticket) {
+  return _backend.SendRequestAsync<GetBalanceResponse>(BalanceRequest(currency, ticket));
 }
 
 }  // namespace corvane::backend

@@ -11,6 +11,7 @@ class BackendController_Common final : public RequestModule, public IGS_CommonMo
 
   void GetBalance(items::Currencies currency, int ticket, OnSuccess<GetBalanceResponse> onSuccess,
                   OnError onError) override;
+  Answer<GetBalanceResponse> GetBalanceAsync(items::Currencies currency, int ticket) override;
 };
 
 }  // namespace corvane::backend

@@ -8,6 +8,10 @@ void BackendController_Equipment::GetInventory(OnSuccess<items::GetInventoryResp
   _backend.SendRequest(std::move(onSuccess), std::move(onError), Request::LogEvent("GET_INVENTORY"));
 }
 
+Answer<items::GetInventoryResponse> BackendController_Equipment::GetInventoryAsync() {
+  return _backend.SendRequestAsync<items::GetInventoryResponse>(Request::LogEvent("GET_INVENTORY"));
+}
+
 void BackendController_Equipment::GetUniqueItems(OnSuccess<crafting::GetUniqueItemsResponse> onSuccess,
                                                  OnError onError) {
   _backend.SendRequest(std::move(onSuccess), std::move(onError),

@@ -10,6 +10,7 @@ class BackendController_Equipment final : public RequestModule, public IGS_Equip
   using RequestModule::RequestModule;
 
   void GetInventory(OnSuccess<items::GetInventoryResponse> onSuccess, OnError onError) override;
+  Answer<items::GetInventoryResponse> GetInventoryAsync() override;
   void GetUniqueItems(OnSuccess<crafting::GetUniqueItemsResponse> onSuccess, OnError onError) override;
 };
 

@@ -13,6 +13,7 @@ class IGS_CommonModule {
 
   virtual void GetBalance(items::Currencies currency, int ticket, OnSuccess<GetBalanceResponse> onSuccess,
                           OnError onError) = 0;
+  virtual Answer<GetBalanceResponse> GetBalanceAsync(items::Currencies currency, int ticket) = 0;
 };
 
 }  // namespace corvane::backend

@@ -12,6 +12,7 @@ class IGS_EquipmentModule {
   virtual ~IGS_EquipmentModule() = default;
 
   virtual void GetInventory(OnSuccess<items::GetInventoryResponse> onSuccess, OnError onError) = 0;
+  virtual Answer<items::GetInventoryResponse> GetInventoryAsync() = 0;
   virtual void GetUniqueItems(OnSuccess<crafting::GetUniqueItemsResponse> onSuccess, OnError onError) = 0;
 };
 

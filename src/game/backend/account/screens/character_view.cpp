@@ -114,7 +114,8 @@ void CharacterView::OnCharacterSelected(const Character_Card::Signal& signal) {
 }
 
 void CharacterView::CreateCharacter() {
-  if (_account->Account()->PlayerInstances.contains(_selectedInstance)) {
+  // The account may be loading again; then the backend judges the server alone.
+  if (const auto account = _account->Account(); account && account->PlayerInstances.contains(_selectedInstance)) {
     return Bus().Fire(ui::NoticePopupSignal::Info("Account/serverTaken"));
   }
   _character->CreateCharacter(_characterName->Text(), _selectedInstance);
@@ -126,7 +127,8 @@ void CharacterView::SwitchCharacter() {
 }
 
 void CharacterView::ListCredentials() {
-  const auto& email = _account->Account()->PlayerDocument.PlayerEmail;
+  const auto account = _account->Account();
+  const auto email = account ? account->PlayerDocument.PlayerEmail : std::nullopt;
   std::vector options{email ? email->Email : engine::Localize("Account/thisDevice")};
   for (const std::string& name : _credentials->SavedCredentials()) {
     if (!EqualsIgnoreCase(name, options.front())) options.push_back(name);

@@ -22,7 +22,8 @@ void ServerInfoPopup::Construct(Ref<IAccountManagementController> account) {
 
 void ServerInfoPopup::Show(Signal signal) {
   const ServerInfo& server = signal.Server;
-  const CharacterOverview* character = _account->Account()->PlayerInstances.Find(server.InstanceId);
+  const auto account = _account->Account();
+  const CharacterOverview* character = account ? account->PlayerInstances.Find(server.InstanceId) : nullptr;
   _info->SetParameter("SEGMENT", engine::Verbatim(server.DisplayName))
       .SetParameter("NAME", character ? engine::Verbatim(character->DisplayName) : "-")
       .SetParameter("COUNTRY", ToUpper(server.Country))
