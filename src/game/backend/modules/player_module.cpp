@@ -45,10 +45,8 @@ void BackendController_Player::GetAccountSettings(OnSuccess<GetSettingsResponse>
 
 void BackendController_Player::SetAccountSettings(const JsonObject& settings, OnSuccess<SetSettingsResponse> onSuccess,
                                                   OnError onError) {
-  // A save that nobody waits for: the settings already apply on this device, so it must not block input, as it would
-  // at the start of every session, just when the first screen appears.
   _backend.SendRequest(std::move(onSuccess), std::move(onError),
-                       Request::LogEvent("SET_SETTINGS", {{"SETTINGS", settings}}), false);
+                       Request::LogEvent("SET_SETTINGS", {{"SETTINGS", settings}}));
 }
 
 void BackendController_Player::SendResetPassword(const std::string& email, OnSuccess<ResetPasswordResponse> onSuccess,
