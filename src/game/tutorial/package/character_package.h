@@ -1,39 +1,54 @@
 #pragma once
 
+#include "core/routine.h"
 #include "engine/scene/component.h"
 
 namespace corvane::engine {
-class Image;
 class Label;
+class RectTransform;
 }  // namespace corvane::engine
 
 namespace corvane::ui {
 class KelmarButton;
 }
 
+namespace corvane::battle {
+class GuardObject;
+}
+
 namespace corvane::tutorial {
 
-/// One starting package's card: its guard, what it is good at, and the button that chooses it.
+/// One starting package's card: its guard, live, what it is good at, and the button that chooses it. The card in the
+/// middle shows its preview: the guard goes through its attack, again and again.
 class CharacterPackage final : public engine::Component {
  public:
   static void Describe(Fields<CharacterPackage>& f);
 
   int ItemId() const { return _itemId; }
-  engine::Image& Portrait() const { return *_portrait; }
+  /// Where the guard stands on the card.
+  engine::RectTransform& GuardSpot() const { return *_guardSpot; }
   engine::Label& GuardName() const { return *_guardName; }
   engine::RectTransform& Card() const;
+  /// The guard standing on this card; empty until the models are moved to the cards.
+  const Ref<battle::GuardObject>& Guard() const { return _guard; }
+  void SetGuard(Ref<battle::GuardObject> guard);
 
   void ShowVideo();
   void HideVideo();
   void DisableConfirmButtonInteractions();
 
  private:
+  void OnDisable() override { HideVideo(); }
+  Routine PlayPreview();
+
   int _itemId = 0;
-  Ref<engine::Image> _portrait;
+  Ref<engine::RectTransform> _guardSpot;
   Ref<engine::Label> _guardName;
   /// What shows only on the card in the middle.
   Ref<engine::SceneObject> _preview;
   Ref<ui::KelmarButton> _confirm;
+  Ref<battle::GuardObject> _guard;
+  RoutineHandle _playing;
 };
 
 }  // namespace corvane::tutorial

@@ -3,17 +3,21 @@
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/data/assets/show_sprite.h"
-#include "game/data/assets/ui_asset_service.h"
+#include "game/app/host.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/guards/guard_loading_service.h"
 #include "game/items/i_game_item_service.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/tutorial/package/character_package.h"
+#include "game/tutorial/package/package_guard_stage.h"
 #include "platform/platform_services.h"
 #include "platform/secure_storage.h"
 
@@ -22,6 +26,8 @@ namespace {
 
 constexpr float CloseSeconds = 0.2f;
 constexpr double ViewedDelay = 0.1;
+/// The idles of the view of all three start up to this many whole seconds apart, so that they are out of step.
+constexpr int IdleSpread = 3;
 enum Spot : std::size_t { Left, Centre, Right };
 
 /// The next package after this one, from 1 to 3 and round again; and the one before.
@@ -38,7 +44,7 @@ CORVANE_COMPONENT(CharacterPackageSelector);
 
 void CharacterPackageSelector::Describe(Fields<CharacterPackageSelector>& f) {
   f("packageDefault", &CharacterPackageSelector::_packageDefault).Required();
-  f("defaultPortraits", &CharacterPackageSelector::_defaultPortraits).Required();
+  f("defaultSpots", &CharacterPackageSelector::_defaultSpots).Required();
   f("packages", &CharacterPackageSelector::_packages).Required();
   f("selectionPositions", &CharacterPackageSelector::_selectionPositions).Required();
   f("canvasGroup", &CharacterPackageSelector::_canvasGroup).Required();
@@ -51,17 +57,58 @@ void CharacterPackageSelector::Describe(Fields<CharacterPackageSelector>& f) {
 }
 
 void CharacterPackageSelector::Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
-                                         Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue) {
+                                         Ref<items::IGameItemService> catalogue,
+                                         Ref<guards::GuardLoadingService> guardPool) {
   _bus = std::move(bus);
   _platform = std::move(platform);
+  _guardPool = std::move(guardPool);
   for (int package = 1; package <= PackageCount; ++package) {
     CharacterPackage& card = Card(package);
-    const items::ItemData guard{.Id = card.ItemId()};
-    data::ShowSprite(card.Portrait(), assets->GetGuardPortrait(card.ItemId()));
-    data::ShowSprite(_defaultPortraits.at(package - 1), assets->GetGuardPortrait(card.ItemId()));
-    card.GuardName().SetText(catalogue->GetItemName(guard));
+    card.GuardName().SetText(catalogue->GetItemName(items::ItemData{.Id = card.ItemId()}));
   }
   _bus->Fire(TutorialSignal{TutorialHooks::ExplainStartingPackages});
+}
+
+void CharacterPackageSelector::OnDestroy() {
+  for (const auto& guard : _guards) {
+    if (!guard) continue;
+    guard->Node().SetLayerRecursively(0);
+    _guardPool->CacheActive(guard);
+  }
+  if (_stage) _stage->Node().Destroy();
+}
+
+Ref<battle::GuardObject> CharacterPackageSelector::Guard(int package) const {
+  return _guards.at(package - 1);
+}
+
+Async<> CharacterPackageSelector::LoadGuards() {
+  Random random = app::Host::Current().ForkRandom();
+  for (int package = 1; package <= PackageCount; ++package) {
+    const Ref<battle::GuardObject> guard =
+        co_await _guardPool->Get(items::ItemData{.Id = Card(package).ItemId()}, battle::GuardObject::Setup::Lounge);
+    if (!guard) continue;
+    _guards.at(package - 1) = guard;
+    if (!_stage) {
+      _guardPool->CacheActive(guard);
+      continue;
+    }
+    guard->PlaceOn(_guardsOnCards ? _stage->CardMount(package) : _stage->DefaultMount(package));
+    guard->Node().SetLayerRecursively(PackageGuardStage::Layer);
+    if (guard->Animator) guard->Animator->Advance(static_cast<float>(random.Range(0, IdleSpread)));
+    if (_guardsOnCards) Card(package).SetGuard(guard);
+  }
+}
+
+void CharacterPackageSelector::AssignGuardModels() {
+  // Every package takes its guard to its card, whichever card the player picks first.
+  if (std::exchange(_guardsOnCards, true) || !_stage) return;
+  for (int package = 1; package <= PackageCount; ++package) {
+    const Ref<battle::GuardObject>& guard = _guards.at(package - 1);
+    if (!guard) continue;
+    guard->PlaceOn(_stage->CardMount(package));
+    Card(package).SetGuard(guard);
+  }
 }
 
 CharacterPackage& CharacterPackageSelector::Card(int package) const {
@@ -69,6 +116,14 @@ CharacterPackage& CharacterPackageSelector::Card(int package) const {
 }
 
 void CharacterPackageSelector::ShowDefault() {
+  if (!_stage) {
+    _stage = engine::Instantiate<PackageGuardStage>(engine::Template(std::string(StageTemplate)));
+    for (int package = 1; package <= PackageCount; ++package) {
+      _stage->Follow(_stage->DefaultMount(package), *_defaultSpots.at(package - 1));
+      _stage->Follow(_stage->CardMount(package), Card(package).GuardSpot());
+    }
+    LoadGuards().Forget();
+  }
   _canvasGroup->SetAlpha(1);
   _canvasGroup->SetBlocksRaycasts(true);
   _packageDefault->SetActive(true);
@@ -78,6 +133,7 @@ void CharacterPackageSelector::ShowDefault() {
 
 void CharacterPackageSelector::ShowPackage(int package) {
   if (package < 1 || package > PackageCount) return;
+  AssignGuardModels();
   _packageDefault->SetActive(false);
   Place(package, false, 0);
   if (std::exchange(_showedFormationStep, true)) return;

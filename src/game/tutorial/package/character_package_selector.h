@@ -22,29 +22,35 @@ namespace corvane::platform {
 class PlatformServices;
 }
 
-namespace corvane::data {
-class UiAssetService;
-}
-
 namespace corvane::items {
 class IGameItemService;
+}
+
+namespace corvane::guards {
+class GuardLoadingService;
+}
+
+namespace corvane::battle {
+class GuardObject;
 }
 
 namespace corvane::tutorial {
 
 class CharacterPackage;
+class PackageGuardStage;
 
-/// The choice of a starting package: a view of the three guards, then their cards to browse and confirm. The number
-/// chosen is kept in the secure storage, where the tutorial's source finds it. `StartingPackageChoice` makes and ends
-/// it.
+/// The choice of a starting package: a view of the three guards, then their cards to browse and confirm. The guards
+/// are the live models, drawn by the stage of `StageTemplate` over their spots. The number chosen is kept in the secure
+/// storage, where the tutorial's source finds it. `StartingPackageChoice` makes and ends it.
 class CharacterPackageSelector final : public engine::Component {
  public:
   static constexpr std::string_view StorageKey = "StartingPackage";
   static constexpr int PackageCount = 3;
+  static constexpr std::string_view StageTemplate = "tutorial/character_selection_camera";
 
   static void Describe(Fields<CharacterPackageSelector>& f);
-  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform, Ref<data::UiAssetService> assets,
-                 Ref<items::IGameItemService> catalogue);
+  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
+                 Ref<items::IGameItemService> catalogue, Ref<guards::GuardLoadingService> guardPool);
 
   void ShowDefault();
   /// From the view of all three.
@@ -58,7 +64,15 @@ class CharacterPackageSelector final : public engine::Component {
   /// Once its closing fade is over.
   Event<> OnReleased;
 
+  /// The guard of that package, wherever it stands; empty while it loads.
+  Ref<battle::GuardObject> Guard(int package) const;
+  /// Whether the guards stand on their cards rather than in the view of all three.
+  bool GuardsOnCards() const { return _guardsOnCards; }
+
  private:
+  void OnDestroy() override;
+  Async<> LoadGuards();
+  void AssignGuardModels();
   CharacterPackage& Card(int package) const;
   void Place(int centre, bool animated, float seconds);
   Routine ReportViewed();
@@ -67,8 +81,13 @@ class CharacterPackageSelector final : public engine::Component {
 
   Ref<SignalBus> _bus;
   Shared<platform::PlatformServices> _platform;
+  Ref<guards::GuardLoadingService> _guardPool;
   Ref<engine::SceneObject> _packageDefault;
-  std::vector<Ref<engine::Image>> _defaultPortraits;
+  /// Where each guard stands in the view of all three, package 1 first.
+  std::vector<Ref<engine::RectTransform>> _defaultSpots;
+  Ref<PackageGuardStage> _stage;
+  std::array<Ref<battle::GuardObject>, PackageCount> _guards;
+  bool _guardsOnCards = false;
   std::vector<Ref<CharacterPackage>> _packages;
   /// Left, centre and right.
   std::vector<Ref<engine::RectTransform>> _selectionPositions;
