@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
 #include "support/test_engine.h"
@@ -112,6 +113,31 @@ TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleased) {
   Draw();
   constexpr int ShaderVariantsMet = 2;
   EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), before + ShaderVariantsMet);
+}
+
+// A hidden screen keeps its pictures alive; the driver must not keep copies of them all the same.
+TEST_F(Drawing, AnUndrawnTextureLeavesTheDriverAndComesBackWhenDrawn) {
+  const auto shown = Filled(PixelFormat::Rgba, 1, {255, 0, 0, 255});
+  const auto hidden = Filled(PixelFormat::Rgba, 1, {0, 0, 255, 255});
+  List.Add(Box({0, 0, 10, 10}, Color::White, shown));
+  List.Add(Box({10, 0, 10, 10}, Color::White, hidden));
+  Draw();
+  const int both = Renders.GetFrameRenderer().GpuObjectCount();
+
+  List.Clear();
+  List.Add(Box({0, 0, 10, 10}, Color::White, shown));
+  Game.Seconds(GpuDevice::IdleSeconds / 2);
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both) << "let go of at once";
+  Game.Seconds(GpuDevice::IdleSeconds);
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both - 1);
+  EXPECT_TRUE(Shows(5, 5, 0xFF0000));
+
+  List.Add(Box({10, 0, 10, 10}, Color::White, hidden));
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both);
+  EXPECT_TRUE(Shows(15, 5, 0x0000FF));
 }
 
 TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {

@@ -127,6 +127,7 @@ void GpuDevice::Bind(int unit, const Texture& texture) {
     Allocate(texture);
     changed = {0, texture.Height()};
   }
+  copy.IsDrawn = true;
   Upload(texture, changed);
 }
 
@@ -135,8 +136,12 @@ void GpuDevice::Bind(int unit, const GpuHandle& texture) {
   glBindTexture(GL_TEXTURE_2D, texture.Name());
 }
 
-void GpuDevice::ReleaseUnusedTextures() {
-  std::erase_if(_textures, [](const auto& entry) { return entry.second.Source.expired(); });
+void GpuDevice::ReleaseUnusedTextures(float time) {
+  for (auto entry = _textures.begin(); entry != _textures.end();) {
+    TextureCopy& copy = entry->second;
+    if (std::exchange(copy.IsDrawn, false)) copy.LastDrawn = time;
+    entry = copy.Source.expired() || time - copy.LastDrawn > IdleSeconds ? _textures.erase(entry) : std::next(entry);
+  }
 }
 
 void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {

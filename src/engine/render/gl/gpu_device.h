@@ -33,11 +33,16 @@ class GpuHandle {
   std::shared_ptr<Census> _census;
 };
 
-/// The one maker of graphics objects. It keeps the driver's copies of textures for as long as the textures live, counts
-/// draw calls, and logs an error for any object that is left when it ends. Owned by the FrameRenderer; needs the
-/// window's context throughout.
+/// The one maker of graphics objects. It keeps the driver's copy of a texture while the texture lives and is being
+/// drawn, counts draw calls, and logs an error for any object that is left when it ends. Owned by the FrameRenderer;
+/// needs the window's context throughout.
 class GpuDevice {
  public:
+  /// A copy that has not been drawn for this long is let go, so that the driver holds what the screen shows rather than
+  /// all that any live screen ever showed: hidden screens keep their pictures. A picture that comes back is copied
+  /// anew.
+  static constexpr float IdleSeconds = 1;
+
   GpuDevice();
   ~GpuDevice();
 
@@ -52,7 +57,9 @@ class GpuDevice {
   /// Copies whatever the driver does not have yet. Colours are premultiplied on the way.
   void Bind(int unit, const Texture& texture);
   void Bind(int unit, const GpuHandle& texture);
-  void ReleaseUnusedTextures();
+  /// At the end of a frame drawn at `time`, in seconds: lets go of the copies of textures that have gone or have not
+  /// been drawn for IdleSeconds.
+  void ReleaseUnusedTextures(float time);
 
   /// Draws from the bound Geometry.
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
@@ -66,6 +73,8 @@ class GpuDevice {
   struct TextureCopy {
     std::weak_ptr<const Texture> Source;
     GpuHandle Handle;
+    bool IsDrawn = true;
+    float LastDrawn = 0;
   };
 
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
