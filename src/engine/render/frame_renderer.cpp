@@ -33,11 +33,12 @@ struct FrameRenderer::Passes {
   // When the world was last drawn off screen. The pictures of the world are large, and screens of the interface alone
   // need none, so they go after a while without.
   float LastOffScreen = 0;
+  // The multisampled picture is the largest of all, and once the smoothing has stepped down it stays down for a while.
+  bool IsMultisampled = false;
 
   void ReleaseIdleTargets(float time) {
-    if (time - LastOffScreen <= GpuDevice::IdleSeconds) return;
-    Picture = {};
-    Multisampled = {};
+    if (!std::exchange(IsMultisampled, false)) Multisampled = {};
+    if (time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
   }
 
   /// Draws shots that share a picture. An overlay keeps what the screen shows wherever it draws nothing.
@@ -50,7 +51,10 @@ struct FrameRenderer::Passes {
       Picture.Require(Device, {Screen.Size(), !multisample});
       LastOffScreen = time;
     }
-    if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
+    if (multisample) {
+      Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
+      IsMultisampled = true;
+    }
 
     (direct ? Screen : multisample ? Multisampled : Picture).Bind();
     if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
