@@ -30,6 +30,16 @@ struct FrameRenderer::Passes {
   RenderTarget Screen;
   RenderTarget Picture;
   RenderTarget Multisampled;
+  // When the world was last drawn off screen. The pictures of the world are large, and screens of the interface alone
+  // need none, so they go after a while without.
+  float LastOffScreen = 0;
+  // The multisampled picture is the largest of all, and once the smoothing has stepped down it stays down for a while.
+  bool IsMultisampled = false;
+
+  void ReleaseIdleTargets(float time) {
+    if (!std::exchange(IsMultisampled, false)) Multisampled = {};
+    if (time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
+  }
 
   /// Draws shots that share a picture. An overlay keeps what the screen shows wherever it draws nothing.
   void DrawShots(std::span<const Shot> shots, Antialiasing antialiasing, const PostProcessSettings& settings,
@@ -37,8 +47,14 @@ struct FrameRenderer::Passes {
     const bool overlay = shots.front().OverInterface.has_value();
     const bool direct = antialiasing == Antialiasing::None && !settings.IsAnyOn();
     const bool multisample = antialiasing == Antialiasing::Multisampling;
-    if (!direct) Picture.Require(Device, {Screen.Size(), !multisample});
-    if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
+    if (!direct) {
+      Picture.Require(Device, {Screen.Size(), !multisample});
+      LastOffScreen = time;
+    }
+    if (multisample) {
+      Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
+      IsMultisampled = true;
+    }
 
     (direct ? Screen : multisample ? Multisampled : Picture).Bind();
     if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
@@ -111,7 +127,8 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
 
   passes.Interface.EndFrame();
   passes.World.ReleaseUnusedMeshes();
-  passes.Device.ReleaseUnusedTextures();
+  passes.ReleaseIdleTargets(plan.Time);
+  passes.Device.ReleaseUnusedTextures(plan.Time);
   return passes.Device.TakeStatistics();
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/assets/resources.h"
 #include "engine/render/bitmap.h"
@@ -187,6 +188,13 @@ void Window::SetClipboard(const std::string& text) {
 
 void Window::RequireGraphics() {
   if (_native) return;
+#ifdef __GLIBC__
+  // A software driver keeps every texture and picture in this process. The C library maps a block of its own only above
+  // a threshold that rises with each large block freed; below it, blocks come from the heap and stay resident after
+  // they are freed. A fixed threshold lets the driver's large blocks go back to the system.
+  constexpr int LargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
   auto native = std::make_unique<Native>();
   native->Open(_options);
   _native = std::move(native);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
 #include "support/test_engine.h"
@@ -112,6 +113,52 @@ TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleased) {
   Draw();
   constexpr int ShaderVariantsMet = 2;
   EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), before + ShaderVariantsMet);
+}
+
+// A hidden screen keeps its pictures alive; the driver must not keep copies of them all the same.
+TEST_F(Drawing, AnUndrawnTextureLeavesTheDriverAndComesBackWhenDrawn) {
+  const auto shown = Filled(PixelFormat::Rgba, 1, {255, 0, 0, 255});
+  const auto hidden = Filled(PixelFormat::Rgba, 1, {0, 0, 255, 255});
+  List.Add(Box({0, 0, 10, 10}, Color::White, shown));
+  List.Add(Box({10, 0, 10, 10}, Color::White, hidden));
+  Draw();
+
+  List.Clear();
+  List.Add(Box({0, 0, 10, 10}, Color::White, shown));
+  Draw();
+  const int both = Renders.GetFrameRenderer().GpuObjectCount();
+  Game.Seconds(GpuDevice::IdleSeconds * 0.8);
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both) << "let go of at once";
+  Game.Seconds(GpuDevice::IdleSeconds * 0.4);
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both - 1);
+  EXPECT_TRUE(Shows(5, 5, 0xFF0000));
+
+  List.Add(Box({10, 0, 10, 10}, Color::White, hidden));
+  Draw();
+  EXPECT_TRUE(Shows(15, 5, 0x0000FF));
+}
+
+// A picture drawn small is copied without the detail that it does not show, and with it once it is drawn large.
+TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
+  constexpr int Side = 8;
+  Bitmap stripes(Side, Side);
+  for (int pixel = 0; pixel < Side * Side; ++pixel) {
+    const bool red = pixel % 2 == 0;
+    std::ranges::copy(std::array<uint8_t, 4>{uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255},
+                      &stripes.Pixels[pixel * 4]);
+  }
+  const auto texture = Texture::Create(stripes, "stripes", {.Mipmaps = true});
+  List.Add(Box({0, 0, Side / 4.f, Side / 4.f}, Color::White, texture));
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x800080));
+
+  List.Add(Box({20, 0, Side, Side}, Color::White, texture));
+  Draw();
+  EXPECT_TRUE(Shows(20, 4, 0xFF0000));
+  EXPECT_TRUE(Shows(21, 4, 0x0000FF));
+  EXPECT_TRUE(Shows(0, 0, 0x800080));
 }
 
 TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {

@@ -8,10 +8,12 @@
 namespace corvane::engine {
 namespace {
 
-void Allocate(const Texture& texture) {
+constexpr int StripRows = 64;
+
+void Allocate(const Texture& texture, int firstLevel) {
   const bool coverage = texture.Format() == PixelFormat::Coverage;
-  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width() >> firstLevel,
+               texture.Height() >> firstLevel, 0, coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   if (!coverage) return;
   // Coverage in every channel is premultiplied white, so that no shader need tell glyphs from pictures.
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -27,10 +29,31 @@ void Premultiply(std::span<uint8_t> rgba) {
   }
 }
 
-// In strips, so that a large picture never needs a copy of its own size.
-void Upload(const Texture& texture, Texture::Rows rows) {
-  constexpr int StripRows = 64;
-  const size_t rowSize = size_t(texture.Width()) * BytesPerPixel(texture.Format());
+// Halves the picture each way, each pixel the rounded mean of four, as the driver makes a mipmap.
+void Halve(std::vector<uint8_t>& pixels, glm::ivec2& size, int channels) {
+  const glm::ivec2 half = size / 2;
+  for (int y = 0; y < half.y; ++y) {
+    const uint8_t* above = &pixels[size_t(2 * y) * size.x * channels];
+    const uint8_t* below = above + size_t(size.x) * channels;
+    uint8_t* out = &pixels[size_t(y) * half.x * channels];
+    for (int x = 0; x < half.x; ++x) {
+      for (int c = 0; c < channels; ++c) {
+        const int left = 2 * x * channels + c;
+        const int right = left + channels;
+        out[x * channels + c] = uint8_t((above[left] + above[right] + below[left] + below[right] + 2) / 4);
+      }
+    }
+  }
+  size = half;
+  pixels.resize(size_t(size.x) * size.y * channels);
+}
+
+// In strips, so that a large picture never needs a copy of its own size. From `firstLevel` on, the copy's own first
+// level being that mipmap of the picture.
+void Upload(const Texture& texture, Texture::Rows rows, int firstLevel) {
+  static_assert(StripRows % (1 << GpuDevice::MostMipmapLevel) == 0, "A strip halves into whole rows");
+  const int channels = BytesPerPixel(texture.Format());
+  const size_t rowSize = size_t(texture.Width()) * channels;
   if (rowSize == 0 || rows.First == rows.End) return;
 
   std::vector<uint8_t> strip;
@@ -39,10 +62,20 @@ void Upload(const Texture& texture, Texture::Rows rows) {
     strip.resize(count * rowSize);
     texture.ReadRows(first, strip);
     if (texture.Format() == PixelFormat::Rgba) Premultiply(strip);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count,
+    glm::ivec2 size{texture.Width(), count};
+    for (int level = 0; level < firstLevel; ++level) Halve(strip, size, channels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first >> firstLevel, size.x, size.y,
                     texture.Format() == PixelFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
   }
   if (texture.Options().Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The copy can start at that mipmap only where its levels are the picture's own: of whole halves.
+int UsableLevel(const Texture& texture, int finestLevel) {
+  if (!texture.Options().Mipmaps) return 0;
+  int level = std::clamp(finestLevel, 0, GpuDevice::MostMipmapLevel);
+  while (level > 0 && (texture.Width() % (1 << level) != 0 || texture.Height() % (1 << level) != 0)) --level;
+  return level;
 }
 
 }  // namespace
@@ -102,12 +135,11 @@ GpuHandle GpuDevice::Create(GpuKind kind) {
   return handle;
 }
 
-GpuHandle GpuDevice::CreateTexture(const TextureOptions& options) {
+GpuHandle GpuDevice::CreateTexture(const TextureOptions& options, int firstLevel) {
   GpuHandle texture = Create(GpuKind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture.Name());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  // Smaller levels would mix an atlas's neighbours across the padding between them.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.Mipmaps ? 2 : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.Mipmaps ? MostMipmapLevel - firstLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -118,16 +150,22 @@ int GpuDevice::ObjectCount() const {
   return std::accumulate(_census->begin(), _census->end(), 0);
 }
 
-void GpuDevice::Bind(int unit, const Texture& texture) {
+void GpuDevice::Bind(int unit, const Texture& texture, int finestLevel) {
   TextureCopy& copy = _textures[&texture];
   Texture::Rows changed = texture.TakeChangedRows();
+  const int level = UsableLevel(texture, finestLevel);
   Bind(unit, copy.Handle);
-  if (copy.Source.expired()) {
-    copy = {texture.weak_from_this(), CreateTexture(texture.Options())};
-    Allocate(texture);
+  // A coarser copy is made anew when finer detail is wanted, or when its pixels change: mipmaps are made whole.
+  if (copy.Source.expired() || level < copy.FirstLevel || (copy.FirstLevel > 0 && changed.First != changed.End)) {
+    const int first = copy.Source.expired() ? level : std::min(level, copy.FirstLevel);
+    copy = {texture.weak_from_this(), CreateTexture(texture.Options(), first)};
+    copy.FirstLevel = first;
+    Allocate(texture, first);
     changed = {0, texture.Height()};
   }
-  Upload(texture, changed);
+  copy.IsDrawn = true;
+  copy.Wanted = std::min(copy.Wanted, level);
+  Upload(texture, changed, copy.FirstLevel);
 }
 
 void GpuDevice::Bind(int unit, const GpuHandle& texture) {
@@ -135,8 +173,15 @@ void GpuDevice::Bind(int unit, const GpuHandle& texture) {
   glBindTexture(GL_TEXTURE_2D, texture.Name());
 }
 
-void GpuDevice::ReleaseUnusedTextures() {
-  std::erase_if(_textures, [](const auto& entry) { return entry.second.Source.expired(); });
+void GpuDevice::ReleaseUnusedTextures(float time) {
+  for (auto entry = _textures.begin(); entry != _textures.end();) {
+    TextureCopy& copy = entry->second;
+    if (std::exchange(copy.IsDrawn, false)) copy.LastDrawn = time;
+    if (std::exchange(copy.Wanted, MostMipmapLevel) <= copy.FirstLevel) copy.LastFine = time;
+    // A copy finer than its draws have needed for a while goes too, and comes back as coarse as they are.
+    const bool isIdle = time - std::min(copy.LastDrawn, copy.LastFine) > IdleSeconds;
+    entry = copy.Source.expired() || isIdle ? _textures.erase(entry) : std::next(entry);
+  }
 }
 
 void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {

@@ -33,26 +33,38 @@ class GpuHandle {
   std::shared_ptr<Census> _census;
 };
 
-/// The one maker of graphics objects. It keeps the driver's copies of textures for as long as the textures live, counts
-/// draw calls, and logs an error for any object that is left when it ends. Owned by the FrameRenderer; needs the
-/// window's context throughout.
+/// The one maker of graphics objects. It keeps the driver's copy of a texture while the texture lives and is being
+/// drawn, counts draw calls, and logs an error for any object that is left when it ends. Owned by the FrameRenderer;
+/// needs the window's context throughout.
 class GpuDevice {
  public:
+  /// A copy that has not been drawn for this long is let go, so that the driver holds what the screen shows rather than
+  /// all that any live screen ever showed: hidden screens keep their pictures. A picture that comes back is copied
+  /// anew.
+  static constexpr float IdleSeconds = 1;
+  /// The smallest mipmap of a texture that has them. Smaller ones would mix an atlas's neighbours across the padding
+  /// between them.
+  static constexpr int MostMipmapLevel = 2;
+
   GpuDevice();
   ~GpuDevice();
 
   GpuHandle Create(GpuKind kind);
-  /// A texture object without pixels, left bound to the active unit.
-  GpuHandle CreateTexture(const TextureOptions& options);
+  /// A texture object without pixels, left bound to the active unit. One with mipmaps may start at a smaller one.
+  GpuHandle CreateTexture(const TextureOptions& options, int firstLevel = 0);
   int ObjectCount() const;
 
   /// Whether the processor does the drawing.
   bool IsSoftware() const { return _isSoftware; }
 
-  /// Copies whatever the driver does not have yet. Colours are premultiplied on the way.
-  void Bind(int unit, const Texture& texture);
+  /// Copies whatever the driver does not have yet. Colours are premultiplied on the way. Where the draw samples no
+  /// mipmap finer than `finestLevel`, the copy may leave out the finer ones: the driver then picks the same pixels from
+  /// a smaller copy.
+  void Bind(int unit, const Texture& texture, int finestLevel = 0);
   void Bind(int unit, const GpuHandle& texture);
-  void ReleaseUnusedTextures();
+  /// At the end of a frame drawn at `time`, in seconds: lets go of the copies of textures that have gone, or that for
+  /// IdleSeconds have not been drawn or have been finer than their draws needed.
+  void ReleaseUnusedTextures(float time);
 
   /// Draws from the bound Geometry.
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
@@ -66,6 +78,13 @@ class GpuDevice {
   struct TextureCopy {
     std::weak_ptr<const Texture> Source;
     GpuHandle Handle;
+    bool IsDrawn = true;
+    float LastDrawn = 0;
+    /// The texture's mipmap that is the copy's own first level.
+    int FirstLevel = 0;
+    /// The finest mipmap that the frame's draws have sampled, and when the last draw needed FirstLevel.
+    int Wanted = MostMipmapLevel;
+    float LastFine = 0;
   };
 
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
