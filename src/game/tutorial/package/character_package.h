@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 
 namespace corvane::engine {
 class Image;
