@@ -14,7 +14,9 @@ database=build/dev/compile_commands.json
 [[ -f $database ]] || cmake --preset dev >/dev/null
 
 # clang-tidy cannot read the compiler's precompiled headers, and the sanitizer flags only slow it down:
-# give it the same commands without them.
+# give it the same commands without them, so that each source is also checked to stand on its own. libstdc++ 12
+# sorts stably with a function it has deprecated itself, which the precompiled header silences: without it every
+# stable sort would fail, so deprecations are left to the build.
 mkdir -p build/tidy
 python3 - "$database" build/tidy/compile_commands.json <<'EOF'
 import json, shlex, sys
@@ -37,6 +39,7 @@ for entry in entries:
         if word.startswith(("-fsanitize", "-fno-sanitize", "-Winvalid-pch")):
             continue
         kept.append(word)
+    kept.insert(1, "-Wno-deprecated-declarations")
     out.append({"directory": entry["directory"], "file": entry["file"], "command": shlex.join(kept)})
 json.dump(out, open(sys.argv[2], "w"), indent=0)
 EOF
