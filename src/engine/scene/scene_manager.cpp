@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 

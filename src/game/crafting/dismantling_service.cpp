@@ -1,5 +1,6 @@
 #include "game/crafting/dismantling_service.h"
 
+#include "core/log.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/crafting/i_backend_crafting_module.h"
 #include "game/data/data_collections.h"
