@@ -17,7 +17,8 @@
 #           database silently
 #   network NETWORK_INPUTS random inputs (default 200000) from each named account state, with answers delayed and
 #           lost and the connection cut; the game must always come back, and its wallet be the backend's at the end
-#   tidy    clang-tidy over the whole tree (tools/tidy.sh; TIDY_JOBS in parallel, default 4)
+#   tidy    clang-tidy over the whole tree, and each header compiled alone (tools/tidy.sh; TIDY_JOBS in parallel,
+#           default 4)
 # A fault leaves its input in build/fuzz/findings or its picture in build/soak; turn each one into a small
 # regression test beside the code it broke.
 set -euo pipefail

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (.clang-tidy) over the project's C++ sources, using the dev build's compile commands.
+# Runs clang-tidy (.clang-tidy) over the project's C++ sources, using the dev build's compile commands, and
+# compiles each header alone, so that every file includes what it uses.
 #   tools/tidy.sh                  the whole tree
-#   tools/tidy.sh --changed [BASE] the sources changed since BASE (default main), and those beside a changed header
-#   tools/tidy.sh FILE...          the given sources
-# TIDY_JOBS sets the parallelism (default 4). Any finding fails the run.
+#   tools/tidy.sh --changed [BASE] the files changed since BASE (default main), and the sources beside a changed header
+#   tools/tidy.sh FILE...          the given files
+# TIDY_JOBS sets the parallelism (default 4). Any finding, or a header that does not compile alone, fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,9 @@ database=build/dev/compile_commands.json
 [[ -f $database ]] || cmake --preset dev >/dev/null
 
 # clang-tidy cannot read the compiler's precompiled headers, and the sanitizer flags only slow it down:
-# give it the same commands without them.
+# give it the same commands without them, so that each source is also checked to stand on its own. libstdc++ 12
+# sorts stably with a function it has deprecated itself, which the precompiled header silences: without it every
+# stable sort would fail, so deprecations are left to the build.
 mkdir -p build/tidy
 python3 - "$database" build/tidy/compile_commands.json <<'EOF'
 import json, shlex, sys
@@ -37,11 +40,12 @@ for entry in entries:
         if word.startswith(("-fsanitize", "-fno-sanitize", "-Winvalid-pch")):
             continue
         kept.append(word)
+    kept.insert(1, "-Wno-deprecated-declarations")
     out.append({"directory": entry["directory"], "file": entry["file"], "command": shlex.join(kept)})
 json.dump(out, open(sys.argv[2], "w"), indent=0)
 EOF
 
-files=()
+files=() headers=()
 case ${1:-} in
   --changed)
     base=${2:-main}
@@ -49,22 +53,77 @@ case ${1:-} in
     for path in "${changed[@]}"; do
       case $path in
         *.cpp) files+=("$PWD/$path") ;;
-        *.h) [[ -f ${path%.h}.cpp ]] && files+=("$PWD/${path%.h}.cpp") ;;
+        *.h)
+          headers+=("$path")
+          [[ -f ${path%.h}.cpp ]] && files+=("$PWD/${path%.h}.cpp")
+          ;;
       esac
     done
-    [[ ${#files[@]} -gt 0 ]] || { echo "tidy: nothing changed"; exit 0; }
+    [[ ${#files[@]} -gt 0 || ${#headers[@]} -gt 0 ]] || { echo "tidy: nothing changed"; exit 0; }
     ;;
-  "") ;;
-  *) for path in "$@"; do files+=("$(realpath "$path")"); done ;;
+  "") mapfile -t headers < <(git ls-files 'src/*.h' 'tests/*.h' 'bench/*.h') ;;
+  *)
+    for path in "$@"; do
+      case $path in
+        *.h) headers+=("$(realpath --relative-to=. "$path")") ;;
+        *) files+=("$(realpath "$path")") ;;
+      esac
+    done
+    ;;
 esac
+
+status=0
+
+# Each header is included alone into an otherwise empty source, compiled with the flags of the sources nearest to it.
+if [[ ${#headers[@]} -gt 0 ]]; then
+  python3 - "$jobs" "${headers[@]}" <<'EOF' || status=1
+import concurrent.futures, json, os, shlex, subprocess, sys
+jobs, headers = int(sys.argv[1]), sys.argv[2:]
+flags = {}
+for entry in json.load(open("build/tidy/compile_commands.json")):
+    command, skip = [], False
+    for word in shlex.split(entry["command"]):
+        if skip:
+            skip = False
+        elif word == "-o":
+            skip = True
+        elif word not in ("-c", entry["file"]):
+            command.append(word)
+    flags.setdefault(os.path.dirname(entry["file"]), (entry["directory"], command))
+os.makedirs("build/tidy/headers", exist_ok=True)
+
+
+def check(header):
+    folder = os.path.dirname(os.path.abspath(header))
+    while folder not in flags and folder != os.path.dirname(folder):
+        folder = os.path.dirname(folder)
+    directory, command = flags.get(folder) or flags[os.path.abspath("src/core")]
+    source = os.path.abspath("build/tidy/headers/" + header.replace("/", "_") + ".cpp")
+    with open(source, "w") as out:
+        out.write(f'#include "{os.path.abspath(header)}"\n')
+    return header, subprocess.run(command + ["-fsyntax-only", source], cwd=directory, capture_output=True, text=True)
+
+
+failed = 0
+with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+    for header, result in pool.map(check, headers):
+        if result.returncode:
+            failed += 1
+            print(f"tidy: {header} does not compile on its own\n{result.stderr}", end="")
+print(f"tidy: {len(headers) - failed} of {len(headers)} headers compile on their own")
+sys.exit(1 if failed else 0)
+EOF
+fi
 
 # run-clang-tidy takes patterns; only what the database knows is checked, so generated and third-party sources
 # stay out.
 patterns=()
-if [[ ${#files[@]} -eq 0 ]]; then
+if [[ $# -eq 0 ]]; then
   patterns=("^$PWD/(src|tests|bench)/")
 else
   for path in "${files[@]}"; do patterns+=("^$(printf '%s' "$path" | sed 's/[][\\.^$*+?(){}|]/\\&/g')\$"); done
 fi
-
-exec run-clang-tidy-19 -quiet -j "$jobs" -clang-tidy-binary "$tidy" -p build/tidy "${patterns[@]}"
+if [[ ${#patterns[@]} -gt 0 ]]; then
+  run-clang-tidy-19 -quiet -j "$jobs" -clang-tidy-binary "$tidy" -p build/tidy "${patterns[@]}" || status=1
+fi
+exit $status

@@ -31,13 +31,14 @@ class ErasedMember {
     static_assert(std::is_member_pointer_v<Member> || std::is_pointer_v<Member> || std::is_empty_v<Member>,
                   "A field table holds member pointers and lambdas without captures only");
     static_assert(sizeof(Member) <= sizeof(_bytes));
-    if constexpr (!std::is_empty_v<Member>) std::memcpy(_bytes.data(), &member, sizeof member);
+    if constexpr (!std::is_empty_v<Member>)
+      std::memcpy(_bytes.data(), static_cast<const void*>(&member), sizeof member);
   }
 
   template <class Member>
   Member As() const {
     Member member{};
-    if constexpr (!std::is_empty_v<Member>) std::memcpy(&member, _bytes.data(), sizeof member);
+    if constexpr (!std::is_empty_v<Member>) std::memcpy(static_cast<void*>(&member), _bytes.data(), sizeof member);
     return member;
   }
 

@@ -94,6 +94,7 @@ class OrderedMap {
 
   std::vector<Value> Values() const {
     std::vector<Value> values;
+    values.reserve(_entries.size());
     for (const auto& entry : _entries) values.push_back(entry.second);
     return values;
   }

@@ -168,9 +168,8 @@ class PromiseBase {
 
   struct FinalAwaiter : std::suspend_always {
     // Finishing resumes the waiters, which keep any exception in their own tasks.
-    void await_suspend(std::coroutine_handle<>) const noexcept {
-      Ending.Finish();
-    }  // NOLINT(bugprone-exception-escape)
+    // NOLINTNEXTLINE(bugprone-exception-escape)
+    void await_suspend(std::coroutine_handle<>) const noexcept { Ending.Finish(); }
     Task& Ending;
   };
 

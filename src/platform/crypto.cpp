@@ -62,7 +62,7 @@ class Cipher {
         EVP_CipherFinal_ex(_context.get(), Out(output) + body, &tail) != 1) {
       return std::nullopt;
     }
-    output.resize(static_cast<size_t>(body + tail));
+    output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return output;
   }
 

@@ -64,7 +64,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     throw FileError("read", path, errno);
   }
   std::string bytes;
-  std::array<char, 32 * 1024> buffer;
+  std::array<char, std::size_t{32} * 1024> buffer;
   while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) throw FileError("read", path, errno);
     if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));

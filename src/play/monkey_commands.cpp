@@ -137,7 +137,10 @@ class FaultyNetwork {
 
   void Disturb(Random& random) {
     platform::BackendLink& link = _journey.App().Platform().Link();
-    if (_cutInputs > 0 && --_cutInputs == 0) Restore();
+    if (_cutInputs > 0) {
+      --_cutInputs;
+      if (_cutInputs == 0) Restore();
+    }
     const float roll = random.Value();
     if (roll < 0.04f) {
       link.DelayNextAnswer(std::string(platform::BackendLink::AnyRequest),

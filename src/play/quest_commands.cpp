@@ -1,3 +1,4 @@
+#include "core/codec.h"
 #include "core/signal_bus.h"
 #include "game/quests/service/i_quest_service.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"

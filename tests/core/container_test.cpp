@@ -1,5 +1,6 @@
 #include "core/container.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/factory.h"

@@ -1,6 +1,7 @@
 #include "engine/animation/feedback_sequence.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/time.h"
 #include "engine/scene/component_type.h"
@@ -40,8 +41,8 @@ void FeedbackSequence::Stop() {
 
 void FeedbackSequence::Reset() {
   // Last first: a later effect's rest is what an earlier one on the same target left.
-  for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
-    if (step->Begun) step->Effect->Reset();
+  for (Step& step : std::views::reverse(_steps)) {
+    if (step.Begun) step.Effect->Reset();
   }
 }
 

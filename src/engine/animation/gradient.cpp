@@ -26,6 +26,7 @@ Color Gradient::Evaluate(float time) const {
 
 std::vector<float> Gradient::KeyTimes() const {
   std::vector<float> times;
+  times.reserve(ColorKeys.size() + AlphaKeys.size());
   for (const ColorKey& key : ColorKeys) times.push_back(key.Time);
   for (const AlphaKey& key : AlphaKeys) times.push_back(key.Time);
   std::ranges::sort(times);

@@ -18,6 +18,7 @@ void LineRenderer::Describe(Fields<LineRenderer>& f) {
 void LineRenderer::Submit(RenderQueue& queue) {
   if (!Local) return SubmitRibbon(queue, Points);
   std::vector<glm::vec3> inWorld;
+  inWorld.reserve(Points.size());
   for (const glm::vec3& point : Points) inWorld.push_back(GetTransform().TransformPoint(point));
   SubmitRibbon(queue, inWorld);
 }

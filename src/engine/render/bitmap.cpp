@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <fstream>

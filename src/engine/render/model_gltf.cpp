@@ -136,6 +136,7 @@ class GltfReader {
 
   void ReadNodes(const std::vector<int>& roots) {
     std::vector<std::pair<int, std::optional<size_t>>> waiting;
+    waiting.reserve(roots.size());
     for (const int root : roots) waiting.emplace_back(root, std::nullopt);
     for (size_t place = 0; place < waiting.size(); ++place) {
       const auto [index, parent] = waiting[place];

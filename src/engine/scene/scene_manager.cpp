@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -120,6 +121,7 @@ Ref<Scene> SceneManager::Find(int index) const {
 
 std::vector<Ref<Scene>> SceneManager::LoadedScenes() const {
   std::vector<Ref<Scene>> scenes;
+  scenes.reserve(_scenes.size());
   for (const Owned<Scene>& scene : _scenes) scenes.push_back(scene.GetRef());
   return scenes;
 }

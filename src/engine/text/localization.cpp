@@ -49,6 +49,7 @@ Localization::Localization() {
 
 std::vector<Ref<TermSource>> Localization::Sources() const {
   std::vector<Ref<TermSource>> sources;
+  sources.reserve(_sources.size());
   for (const auto& source : _sources) sources.emplace_back(*source);
   return sources;
 }

@@ -1,4 +1,6 @@
 // What the gallery template needs of code: rows for its list, and answers to its controls.
+#include <fmt/format.h>
+
 #include "engine/scene/component_type.h"
 #include "engine/scene/theme.h"
 #include "engine/text/icon.h"

@@ -1,5 +1,7 @@
 #include "engine/video/video_player.h"
 
+#include <fmt/format.h>
+
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/assets/resources.h"

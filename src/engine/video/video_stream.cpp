@@ -1,6 +1,7 @@
 #include "engine/video/video_stream.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -111,9 +112,10 @@ class TheoraStream final : public VideoStream {
     const auto top = static_cast<int>(_info.pic_y);
     std::uint8_t* out = picture.Pixels.data();
     for (int y = top; y < top + picture.Height; ++y) {
-      const unsigned char* luma = planes[0].data + y * planes[0].stride;
-      const unsigned char* blue = planes[1].data + (y >> shiftY) * planes[1].stride;
-      const unsigned char* red = planes[2].data + (y >> shiftY) * planes[2].stride;
+      const std::ptrdiff_t row = y;
+      const unsigned char* luma = planes[0].data + row * planes[0].stride;
+      const unsigned char* blue = planes[1].data + (row >> shiftY) * planes[1].stride;
+      const unsigned char* red = planes[2].data + (row >> shiftY) * planes[2].stride;
       for (int x = left; x < left + picture.Width; ++x, out += BytesPerPixel(PixelFormat::Rgba))
         StorePixel(luma[x], blue[x >> shiftX], red[x >> shiftX], out);
     }

@@ -1,3 +1,4 @@
+#include "core/container.h"
 #include "core/signal_bus.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/installers.h"

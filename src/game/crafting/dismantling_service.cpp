@@ -1,5 +1,6 @@
 #include "game/crafting/dismantling_service.h"
 
+#include "core/log.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/crafting/i_backend_crafting_module.h"
 #include "game/data/data_collections.h"
@@ -38,6 +39,7 @@ Async<bool> DismantlingService::Dismantle(std::vector<ItemData> stacks) {
   if (answer.Error) co_return false;
 
   std::vector<ItemData> deltas;
+  deltas.reserve(stacks.size());
   for (const ItemData& stack : stacks) {
     // A stack without a count was sent as one piece.
     deltas.push_back({.Id = stack.Id, .Level = stack.Level, .Count = -stack.Count.value_or(1)});

@@ -199,6 +199,7 @@ std::vector<Ref<engine::SceneObject>> BattleScene_LookDev_Helper::Place(
     const std::vector<Ref<engine::SceneObject>>& slots) {
   const std::size_t size = std::min(static_cast<std::size_t>(std::max(_squadSize, 0)), slots.size());
   std::vector<engine::Template> squad;
+  squad.reserve(size);
   for (std::size_t guard = 0; guard < size; ++guard) squad.push_back(_random.Pick(_guards));
   std::vector<Ref<engine::SceneObject>> formation = slots;
   for (std::size_t slot = 0; slot < size; ++slot) {

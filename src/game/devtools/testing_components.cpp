@@ -92,7 +92,7 @@ std::vector<items::ItemData> DismantlingTestList(const std::array<std::string, 1
         return entry.Category() == DismantledCategories[category] && entry.StarRating == stars;
       });
       if (item == catalogue.end() || !item->ItemID) continue;
-      list.push_back({.Id = item->ItemID, .Count = *count, .GameItemData = *item});
+      list.push_back({.Id = item->ItemID, .Count = count, .GameItemData = *item});
     }
   }
   return list;
@@ -104,6 +104,7 @@ Async<> RunTaskExample(int count) {
   while (!tasks.empty()) {
     Log::Info("{} waiting for {} tasks...", LocalTime(), tasks.size());
     std::vector<Async<>> ends;
+    ends.reserve(tasks.size());
     for (const Async<int>& task : tasks) ends.push_back(Ended(task));
     const std::size_t first = co_await WhenAny(std::move(ends));
     Log::Info("{} Sleep task {} done", LocalTime(), tasks[first].Result());

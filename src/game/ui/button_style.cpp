@@ -1,5 +1,7 @@
 #include "game/ui/button_style.h"
 
+#include <fmt/format.h>
+
 #include "core/text.h"
 #include "engine/scene/settings.h"
 #include "engine/scene/theme.h"

@@ -1,5 +1,8 @@
 #include "game/ui/loading_panel.h"
 
+#include <fmt/format.h>
+
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/statics.h"
 #include "engine/animation/tween.h"

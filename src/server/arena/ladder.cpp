@@ -1,6 +1,9 @@
 #include "server/arena/ladder.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include <fmt/format.h>
 
 #include "core/fields.h"
 #include "game/backend/model/character_data.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "game/guards/model/squad.h"
 #include "game/items/model/special_attacks.h"
 #include "server/frame/content.h"

@@ -53,7 +53,7 @@ decltype(auto) Guard(Work&& work) {
 
 /// A failed opening says so when the disk has no room left, which SQLite reports as a mere I/O error.
 std::string WhyItCannotOpen(const std::filesystem::path& file, const SQLite::Exception& error) {
-  constexpr std::uintmax_t LeastRoom = 64 * 1024;
+  constexpr std::uintmax_t LeastRoom = std::uintmax_t{64} * 1024;
   std::error_code unknown;
   const std::filesystem::space_info space = std::filesystem::space(file.parent_path(), unknown);
   const bool isFull = !unknown && space.available < LeastRoom;

@@ -1,4 +1,5 @@
 // Animators, timelines, feedback sequences and the camera rig, played from templates.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/text.h"

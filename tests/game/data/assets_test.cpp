@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/enum_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/theme_shapes.h"
 #include "game/data/assets/database_controller.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/owned.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
 #include "game/app/analytics/analytics_signals.h"

@@ -46,6 +46,7 @@ TEST(DismantlingTestList, TakesTheFirstItemOfEachTypedPairWithItsCount) {
     counts[c.field] = c.typed;
     const std::vector<items::ItemData> list = DismantlingTestList(counts, catalogue);
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const items::ItemData& entry : list) ids.push_back(entry.Id.value_or(0));
     EXPECT_EQ(ids, c.ids) << c.name;
     if (!list.empty()) {

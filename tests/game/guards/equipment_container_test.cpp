@@ -36,6 +36,7 @@ struct EquipmentContainerTest : test::EquipmentFixture {
     std::vector<Ref<EquipmentCard>> cards = List->ItemCards();
     std::ranges::sort(cards, {}, [](const Ref<EquipmentCard>& card) { return card->Node().SiblingIndex(); });
     std::vector<std::pair<int, int>> shown;
+    shown.reserve(cards.size());
     for (const auto& card : cards) shown.emplace_back(*card->ItemData()->Id, card->ItemData()->Level.value_or(0));
     return shown;
   }
@@ -261,6 +262,7 @@ TEST_F(EquipmentContainerTest, TheSquadMarksFollowHowFarEachUnitIsFitted) {
   }
   panel->LoadSquad(squad, std::nullopt);
   std::vector<std::string> pictures;
+  pictures.reserve(6);
   for (std::size_t position = 0; position < 6; ++position) pictures.push_back(panel->PictureOf(position).Name);
   EXPECT_EQ(pictures, (std::vector<std::string>{"unit_empty_current", "unit_partial", "unit_empty", "unit_empty",
                                                 "unit_empty", "unit_empty"}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/test_loop.h"
+#include "core/owned.h"
 #include "game/guards/i_squad_controller.h"
 
 namespace corvane::guards {

@@ -1,8 +1,10 @@
 #include "game/quests/model/quest_rules.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/codec.h"
+#include "core/owned.h"
 #include "game/quests/service/quest_line_dialogue_manager.h"
 
 namespace corvane::quests {

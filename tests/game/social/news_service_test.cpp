@@ -16,7 +16,6 @@ namespace corvane::test {
 namespace {
 
 using social::INewsService;
-using social::NewsBase;
 using testing::ElementsAre;
 
 /// A web clock that answers as the test has set it.
@@ -131,6 +130,7 @@ class NewsServiceTest : protected NewsParts, public AccountFixture {
   /// Answers the inbox request of the character that has just loaded.
   void AnswerInbox(std::vector<std::string_view> ids) {
     std::vector<std::string> messages;
+    messages.reserve(ids.size());
     for (const auto id : ids) messages.push_back(Message(id));
     ASSERT_EQ(Sent().EventKey(), "GET_INBOX_MESSAGES");
     Answer(fmt::format(R"({{"playerInboxList": [{}]}})", fmt::join(messages, ",")));

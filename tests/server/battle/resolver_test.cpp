@@ -160,6 +160,7 @@ TEST(ResolverTest, TheFrontOfTheNearestRowIsShotFirstAndTheDefenderWinsTies) {
   const BattleData record = ResolveBattle({Recruit({2, 0})}, {Recruit({0, 1}), Recruit({2, 2}), Recruit({2, 0})}, 1);
   const auto& turns = record.Rounds.at(0).Turns;
   std::vector<std::pair<int, int>> order;
+  order.reserve(turns.size());
   for (const battle::Turn& turn : turns) order.emplace_back(static_cast<int>(turn.TakingTeam), turn.UnitIndex);
   EXPECT_THAT(order, testing::ElementsAre(std::pair(1, 2), std::pair(0, 0), std::pair(1, 0), std::pair(1, 1)));
   EXPECT_EQ(turns.at(1).Actions.at(0).Data.Targets.at(0).UnitIndex, 2);

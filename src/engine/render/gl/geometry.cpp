@@ -13,9 +13,10 @@ Geometry::Geometry(GpuDevice& device, std::span<const VertexAttribute> layout, s
   for (GLuint location = 0; location < layout.size(); ++location) {
     const VertexAttribute& attribute = layout[location];
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes the offset in the bound buffer as a pointer
+    const void* offset = reinterpret_cast<const void*>(attribute.Offset);
     glVertexAttribPointer(location, attribute.Count, attribute.Stored == Floats ? GL_FLOAT : GL_UNSIGNED_BYTE,
-                          attribute.Stored == UnitBytes, GLsizei(vertexSize),
-                          reinterpret_cast<const void*>(attribute.Offset));
+                          attribute.Stored == UnitBytes, GLsizei(vertexSize), offset);
   }
 }
 

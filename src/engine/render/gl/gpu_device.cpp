@@ -185,8 +185,9 @@ void GpuDevice::ReleaseUnusedTextures(float time) {
 }
 
 void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {
-  glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes the offset in the bound index buffer as a pointer
+  const void* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+  glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, offset);
   ++_statistics.DrawCalls;
   _statistics.Triangles += int(indexCount / 3);
 }

@@ -88,6 +88,7 @@ void SettingsView::ListLanguages() {
     std::rotate(_languages.begin(), current, std::next(current));
   }
   std::vector<std::string> names;
+  names.reserve(_languages.size());
   for (const std::string& language : _languages) names.push_back(_localization->GetTranslation(language));
   _languageDropdown->SetOptions(std::move(names));
   _languageDropdown->SetValueWithoutNotify(0);

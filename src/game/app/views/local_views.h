@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/async.h"
+#include "core/ref.h"
 #include "core/routine.h"
 #include "game/app/model/states.h"
 

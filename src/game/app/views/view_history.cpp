@@ -1,6 +1,7 @@
 #include "game/app/views/view_history.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane::app {
 

@@ -1,5 +1,6 @@
 #include "game/battle/flow/battle_controller.h"
 
+#include "core/log.h"
 #include "core/time.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/view_signals.h"

@@ -1,5 +1,6 @@
 #include "game/battle/playback/battle_playback_controller.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/time.h"
 #include "core/waits.h"

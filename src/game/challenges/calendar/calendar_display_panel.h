@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"

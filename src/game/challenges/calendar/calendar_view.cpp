@@ -51,7 +51,8 @@ void CalendarView::Construct(Ref<ICalendarController> calendar, Ref<economy::ISh
   _calendar = std::move(calendar);
   _shop = std::move(shop);
   _strip->ItemCallback = {this, [this](engine::RecyclingListItem& item, int row) {
-                            dynamic_cast<CalendarDateCard&>(item).Initialize(this, _days.at(row), false);
+                            const CalendarDay& day = _days.at(row);
+                            dynamic_cast<CalendarDateCard&>(item).Initialize(this, day, false);
                           }};
   _calendar->OnGetCalendarRewardsReceived += {this, &CalendarView::OnFetched};
   _calendar->OnCollectCalendarRewardReceived += {this, &CalendarView::OnCollected};

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/dependency.h"
 #include "core/object.h"
 #include "core/owned.h"
 #include "game/battle/flow/model/battle_responses.h"

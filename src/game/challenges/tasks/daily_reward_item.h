@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
 

@@ -45,6 +45,7 @@ MetaCollectionVersion FromScratch(std::string name) {
 
 std::string NamesOf(const std::vector<MetaCollectionVersion>& requests) {
   std::vector<std::string> names;
+  names.reserve(requests.size());
   for (const auto& request : requests) names.push_back(request.CollectionName);
   return Join(names, ", ");
 }
@@ -84,12 +85,14 @@ Async<bool> CloudSyncController::WaitForSignIn() {
 CloudSyncController::Requests CloudSyncController::ProcessMetaList(const std::optional<MetaList>& metaList) {
   if (!metaList) return _collectionService.GetVersions();
 
+  const auto isCurrent = [this](const std::string& name, std::int64_t announced) {
+    return _collectionService.GetCollection(name) && VersionOf(name) == announced;
+  };
   Requests requests;
   for (const auto& [name, announced] : *metaList) {
-    const auto isCurrent = [&] { return _collectionService.GetCollection(name) && VersionOf(name) == announced; };
-    if (IsBlank(name) || isCurrent()) continue;
+    if (IsBlank(name) || isCurrent(name, announced)) continue;
     _collectionService.Load(name);
-    if (isCurrent()) continue;
+    if (isCurrent(name, announced)) continue;
     const std::int64_t held = VersionOf(name);
     requests.push_back({name, held, held == MetaCollectionVersion::NoVersion});
   }

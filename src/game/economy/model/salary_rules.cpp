@@ -95,7 +95,8 @@ void TrimAfterClaim(PlayerSalaryDetails& details, int clipDuration) {
 }
 
 FreezeSummary FreezeSummaryOf(const PlayerSalaryDetails& details) {
-  constexpr auto MostClips = static_cast<double>(std::numeric_limits<int>::max() / 2);
+  constexpr int MostWholeClips = std::numeric_limits<int>::max() / 2;
+  constexpr auto MostClips = static_cast<double>(MostWholeClips);
   FreezeSummary summary;
   if (details.IsFrozen) {
     summary.Rank = details.FreezeRank;

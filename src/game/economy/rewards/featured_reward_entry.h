@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"

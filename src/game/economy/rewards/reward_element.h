@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/shared.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

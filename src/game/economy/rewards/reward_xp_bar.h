@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 

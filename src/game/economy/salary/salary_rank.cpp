@@ -1,5 +1,7 @@
 #include "game/economy/salary/salary_rank.h"
 
+#include <fmt/format.h>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"

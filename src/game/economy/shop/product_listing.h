@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/owned.h"
+#include "core/shared.h"
 #include "core/signal_bus.h"
 #include "game/economy/model/backend_product.h"
 #include "game/ui/kelmar_timer.h"

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/async.h"
 #include "engine/scene/component.h"
 
 namespace corvane::engine {

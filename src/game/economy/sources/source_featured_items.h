@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
 

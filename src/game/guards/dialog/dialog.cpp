@@ -37,6 +37,7 @@ bool Dialog::HasActor(const std::string& speaker) const {
 
 std::vector<Dialog::Line> Dialog::Conversation() const {
   std::vector<Line> lines;
+  lines.reserve(_conversation.size());
   for (const auto& [id, line] : _conversation) lines.push_back(line);
   return lines;
 }

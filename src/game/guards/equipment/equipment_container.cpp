@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
+#include <utility>
 
 #include "core/log.h"
 #include "core/signal_bus.h"
@@ -148,7 +150,7 @@ Ref<EquipmentCard> EquipmentContainer::TakeCard(const ItemData& item, std::vecto
   const auto kept = std::ranges::find_if(
       left, [&](const Ref<EquipmentCard>& card) { return card && card->ItemData() && *card->ItemData() == item; });
   if (kept != left.end()) {
-    const Ref<EquipmentCard> card = *kept;
+    Ref<EquipmentCard> card = std::move(*kept);
     left.erase(kept);
     // A guard or pilot that was unlocked meanwhile keeps its card, with the new record.
     if (card->ItemData()->Unlocked != item.Unlocked) card->CreationDetails().ItemData = item;
@@ -175,7 +177,7 @@ void EquipmentContainer::RemoveLeftovers(const std::vector<Ref<EquipmentCard>>& 
       return other && (card == other || (card && card->ItemData() == other->ItemData()));
     });
     if (listed == _itemCards.end()) continue;
-    const Ref<EquipmentCard> leaving = *listed;
+    Ref<EquipmentCard> leaving = std::move(*listed);
     _itemCards.erase(listed);
     _pool->Despawn(leaving);
   }
@@ -185,6 +187,7 @@ Routine EquipmentContainer::FillEquipment(LoadParams params, std::vector<Entry> 
   std::vector<Ref<EquipmentCard>> left = _itemCards;
   int position = 0;
   std::vector<ItemData> items;
+  items.reserve(map.size());
   for (const Entry& entry : map) items.push_back(entry.Item);
   std::ranges::stable_sort(items, {}, [this](const ItemData& item) { return GetSortingNumber(item); });
   for (const ItemData& item : items) {
@@ -211,8 +214,8 @@ Routine EquipmentContainer::FillCollection(LoadParams params, std::vector<Entry>
   Ref<EquipmentCard> firstEquippable;
   std::vector<Ref<EquipmentCard>> left = _itemCards;
   int position = 0;
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    ItemData record = entry->Item;
+  for (const items::CollectionItemData& entry : std::views::reverse(entries)) {
+    ItemData record = entry.Item;
     if (params.SkipCurrentEquippedItem) {
       const auto held = std::ranges::find_if(map, [&](const Entry& e) { return e.Unit && e.Item.Id == record.Id; });
       if (held != map.end()) record = held->Item;
@@ -233,7 +236,7 @@ Routine EquipmentContainer::FillCollection(LoadParams params, std::vector<Entry>
     const Ref<EquipmentCard> card = TakeCard(record, left, isNew);
     PlaceCard(card, position);
     if (inTutorial) {
-      if (entry->HasAllItems() && record.Category() == ItemCategory::Guard && !firstUnlockable) {
+      if (entry.HasAllItems() && record.Category() == ItemCategory::Guard && !firstUnlockable) {
         firstUnlockable = card;
         firstEquippable = card;
       } else if (record.Unlocked.value_or(false) && IsBlank(record.EquipmentId) && !firstEquippable) {

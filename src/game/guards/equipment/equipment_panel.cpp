@@ -133,7 +133,7 @@ void EquipmentPanel::PopulateActiveItemInCurrentItemContent(const std::optional<
   _noItemContainer->SetActive(!item);
   _noItemUnitNumber->SetText(std::to_string(_equipment->CurrentUnitIndex() + 1));
   if (!item) return;
-  _activeItemCard = _pool->Spawn(EquipmentCard::CreationParams(*item, true), _activeItemContainer);
+  _activeItemCard = _pool->Spawn(EquipmentCard::CreationParams(item, true), _activeItemContainer);
   // What the unit wears comes off when its card is dragged into the list.
   _activeItemCard->SetUpDragging(_host, false);
   _activeItemCard->SetTutorialHighlight(false);
@@ -174,10 +174,11 @@ void EquipmentPanel::OnItemSelectedSignalReceived(const items::ItemSelectedSigna
     if (_activeItemCard && _activeItemCard->ItemData() == item) return;
     const auto& equipped = _equipment->EquippedItems();
     const auto wearer = std::ranges::find(equipped, item, &EquippedItem::Item);
-    if (_activeItemCard && item.IsEquipped() && item.EquipmentId == _activeItemCard->ItemData()->EquipmentId) {
-      PopulateActiveItemInCurrentItemContent(item);
-    } else if (item.IsEquipped() && wearer != equipped.end() && wearer->Unit &&
-               wearer->Unit->Index == _equipment->CurrentUnitIndex()) {
+    const bool stillWorn =
+        _activeItemCard && item.IsEquipped() && item.EquipmentId == _activeItemCard->ItemData()->EquipmentId;
+    const bool wornByThisUnit = item.IsEquipped() && wearer != equipped.end() && wearer->Unit &&
+                                wearer->Unit->Index == _equipment->CurrentUnitIndex();
+    if (stillWorn || wornByThisUnit) {
       PopulateActiveItemInCurrentItemContent(item);
     } else if (!_activeItemCard) {
       PopulateActiveItemInCurrentItemContent(std::nullopt);

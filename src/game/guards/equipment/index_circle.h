@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/signal_bus.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"

@@ -24,8 +24,8 @@ void SpecialAttackPanel::Construct(Ref<data::ICloudSyncController> cloudSync) {
 
 void SpecialAttackPanel::LoadSpecialAttacksCache() {
   auto& attacks = _attacks.emplace();
-  for (auto& document : _cloudSyncController->QueryAll<items::SpecialAttacksCache>()) {
-    if (document) attacks.push_back(std::move(document));
+  for (const auto& document : _cloudSyncController->QueryAll<items::SpecialAttacksCache>()) {
+    if (document) attacks.push_back(document);
   }
 }
 

@@ -91,7 +91,7 @@ void UnitInventoryPanel::SetAsUnit(Shared<Unit> unit) {
 Ref<EquipmentCard> UnitInventoryPanel::CheckEquipment(const std::optional<items::ItemData>& item,
                                                       Ref<EquipmentCard> card, const Ref<engine::SceneObject>& parent) {
   const auto spawn = [&] {
-    EquipmentCard::CreationParams params(*item, false);
+    EquipmentCard::CreationParams params(item, false);
     params.IsSmall = true;
     return _pool->Spawn(params, parent);
   };

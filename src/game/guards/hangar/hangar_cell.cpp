@@ -1,5 +1,7 @@
 #include "game/guards/hangar/hangar_cell.h"
 
+#include <fmt/format.h>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "game/battle/playback/guard_object.h"

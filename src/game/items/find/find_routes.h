@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/container.h"
+#include "core/event.h"
 #include "core/object.h"
 #include "game/items/find/find_route.h"
 #include "game/items/model/item_location.h"

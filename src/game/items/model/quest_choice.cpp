@@ -1,6 +1,7 @@
 #include "game/items/model/quest_choice.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace corvane::items {
 namespace {
@@ -33,9 +34,9 @@ bool IsBetter(const quests::QuestData& quest, const Shared<quests::QuestData>& b
 QuestChoice BestQuest(const std::vector<quests::QuestLineLocation>& locations, const QuestLinesByDifficulty& lines) {
   QuestChoice best{*std::ranges::min_element(locations, {}, &quests::QuestLineLocation::Difficulty)};
   for (const auto difficulty : {quests::Difficulty::Hard, quests::Difficulty::Medium, quests::Difficulty::Easy}) {
-    for (auto location = locations.rbegin(); location != locations.rend(); ++location) {
-      if (location->Difficulty != difficulty) continue;
-      const QuestChoice choice = LookUp(*location, lines);
+    for (const quests::QuestLineLocation& location : std::views::reverse(locations)) {
+      if (location.Difficulty != difficulty) continue;
+      const QuestChoice choice = LookUp(location, lines);
       if (!choice.Quest || !IsBetter(*choice.Quest, best.Quest)) continue;
       best = choice;
       if (best.Quest->StarsAwarded >= AllStars) return best;

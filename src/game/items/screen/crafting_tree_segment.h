@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/costs.h"
 

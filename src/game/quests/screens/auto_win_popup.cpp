@@ -1,5 +1,7 @@
 #include "game/quests/screens/auto_win_popup.h"
 
+#include <fmt/format.h>
+
 #include "core/signal_bus.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"

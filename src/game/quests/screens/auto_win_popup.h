@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 

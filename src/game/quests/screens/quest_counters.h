@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/notification_counter.h"
 
 namespace corvane::items {

@@ -1,5 +1,7 @@
 #include "game/quests/screens/quest_line_widgets.h"
 
+#include <fmt/format.h>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"

@@ -1,6 +1,7 @@
 #include "game/quests/screens/quest_map_widgets.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -55,8 +56,8 @@ void RestrictionsPanel::Describe(Fields<RestrictionsPanel>& f) {
 }
 
 void RestrictionsPanel::Clear() {
-  for (auto entry = _restrictionEntries.rbegin(); entry != _restrictionEntries.rend(); ++entry) {
-    if (*entry) (*entry)->Node().DestroyNow();
+  for (const auto& entry : std::views::reverse(_restrictionEntries)) {
+    if (entry) entry->Node().DestroyNow();
   }
   _restrictionEntries.clear();
 }

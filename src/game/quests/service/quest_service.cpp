@@ -99,8 +99,9 @@ DifficultyProgress::Stage* QuestService::CurrentStage() {
 
 void QuestService::UpdateStageCompletion() {
   if (auto* stage = CurrentStage()) {
-    stage->IsComplete = std::ranges::all_of(
-        QuestLines(), [](const auto& line) { return line->IsCompleted == true || AreAllQuestsComplete(*line); });
+    stage->IsComplete = std::ranges::all_of(QuestLines(), [](const auto& line) {
+      return line->IsCompleted.value_or(false) || AreAllQuestsComplete(*line);
+    });
   }
 }
 

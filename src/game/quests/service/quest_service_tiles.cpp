@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/text/localization.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/items/i_inventory_controller.h"

@@ -43,7 +43,7 @@ Shared<Message> FromPush(const platform::BackendMessage& push) {
       if (auto details = TryFromJson<SenderTeamDetails>(*sender)) message.TeamDetails = std::move(*details);
     }
   }
-  return Share(std::move(message));
+  return Share(message);
 }
 
 bool IsActive(const std::optional<backend::IAccountManagementController::Ban>& ban) {
@@ -238,7 +238,7 @@ void ChatService::AddLocal(std::string text, std::string who) {
   message.Who = std::move(who);
   message.When = ToUnixMilliseconds(Time::GetClock().Now());
   if (!_messages) _messages.emplace();
-  const Shared<Message> shared = Share(std::move(message));
+  const Shared<Message> shared = Share(message);
   _messages->push_back(shared);
   OnMessageReceived(shared);
 }

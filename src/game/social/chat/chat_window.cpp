@@ -1,5 +1,7 @@
 #include "game/social/chat/chat_window.h"
 
+#include <fmt/format.h>
+
 #include "core/text.h"
 #include "core/time.h"
 #include "core/waits.h"

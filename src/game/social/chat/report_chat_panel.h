@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/signal_bus.h"
 #include "engine/scene/component.h"
 #include "game/social/model/chat_message.h"
 

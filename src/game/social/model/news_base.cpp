@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/format.h"
 #include "core/text.h"
 #include "game/social/model/inbox_entry.h"

@@ -99,6 +99,7 @@ Async<> NewsService::ClaimReward(std::string rewardId) {
   const auto entry =
       std::ranges::find_if(_newsEntries, [&](const auto& news) { return static_cast<bool>(news->Reward(rewardId)); });
   if (entry == _newsEntries.end()) co_return;
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives its place in the lists, across the wait
   const Shared<NewsBase> news = *entry;
   const Shared<RewardContent> reward = news->Reward(rewardId);
   const auto answer = co_await _inboxModule.UpdateInboxMessageClaim(news->Id, rewardId);

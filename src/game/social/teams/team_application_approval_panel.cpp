@@ -37,4 +37,8 @@ void TeamApplicationApprovalPanel::Decline() {
   if (_teamRequest) _teamPage->ApplicationDeclined(_teamRequest->RequestID, _teamRequest->TeamId);
 }
 
+void TeamApplicationApprovalPanel::SetView(TeamPagePanel& page) {
+  _teamPage = page;
+}
+
 }  // namespace corvane::social

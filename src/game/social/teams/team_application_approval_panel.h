@@ -21,7 +21,7 @@ class TeamPlayerPanel;
 class TeamApplicationApprovalPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamApplicationApprovalPanel>& f);
-  void SetView(TeamPagePanel& page) { _teamPage = page; }
+  void SetView(TeamPagePanel& page);
 
   void Show(const TeamRequest& request, bool isFull);
   void Hide() { SetActive(false); }

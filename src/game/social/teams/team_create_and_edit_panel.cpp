@@ -179,4 +179,8 @@ void TeamCreateAndEditPanel::OnCreateError(const std::string& code) {
   _nameContainsErrorsLoca->SetTerm("Interface/Teams/show_name-already-taken");
 }
 
+void TeamCreateAndEditPanel::SetView(TeamsView& view) {
+  _view = view;
+}
+
 }  // namespace corvane::social

@@ -30,7 +30,7 @@ class TeamCreateAndEditPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamCreateAndEditPanel>& f);
   void Construct(Ref<ITeamsController> teams);
-  void SetView(TeamsView& view) { _view = view; }
+  void SetView(TeamsView& view);
 
   /// Null to create a team.
   void Show(const TeamDetails* details);

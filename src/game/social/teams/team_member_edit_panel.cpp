@@ -119,4 +119,9 @@ void TeamMemberEditPanel::OnKick() {
       {this, [this] { Show(); }}));
 }
 
+void TeamMemberEditPanel::SetView(TeamsView& view, TeamPagePanel& page) {
+  _view = view;
+  _teamPage = page;
+}
+
 }  // namespace corvane::social

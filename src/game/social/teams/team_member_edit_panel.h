@@ -19,10 +19,7 @@ class TeamsView;
 class TeamMemberEditPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamMemberEditPanel>& f);
-  void SetView(TeamsView& view, TeamPagePanel& page) {
-    _view = view;
-    _teamPage = page;
-  }
+  void SetView(TeamsView& view, TeamPagePanel& page);
 
   void SetData(const TeamMember& member);
   void Show() { SetActive(true); }

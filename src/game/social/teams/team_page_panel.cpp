@@ -263,4 +263,8 @@ void TeamPagePanel::OnWithdraw() {
   _view->WithdrawApplication();
 }
 
+void TeamPagePanel::SetView(TeamsView& view) {
+  _view = view;
+}
+
 }  // namespace corvane::social

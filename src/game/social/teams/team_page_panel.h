@@ -33,7 +33,7 @@ class TeamPagePanel final : public engine::Component {
 
   static void Describe(Fields<TeamPagePanel>& f);
   void Construct(Ref<backend::ICharacterController> character);
-  void SetView(TeamsView& view) { _view = view; }
+  void SetView(TeamsView& view);
 
   void SetData(const TeamDetails& details);
   void Show();

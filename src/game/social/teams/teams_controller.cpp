@@ -120,13 +120,13 @@ std::string TeamsController::GetLanguageLocaTermById(int id) const {
 }
 
 std::string TeamsController::GetTimezoneLocaTermByRegionId(int regionId) const {
-  const std::string term = GetRegionLocaTermById(regionId);
+  std::string term = GetRegionLocaTermById(regionId);
   if (regionId == TeamSearchParameters::RegionIdAnyAll) return term;
   if (term.empty()) {
     TeamsLog.Info("Timezone loca term not found! (regionId: {})", regionId);
     return "";
   }
-  const std::string timezone = ReplaceAll(term, "regions", "timezone-short");
+  std::string timezone = ReplaceAll(term, "regions", "timezone-short");
   if (_teamTimezoneOptions) {
     for (const TeamOption& option : *_teamTimezoneOptions) {
       if (option.Document->LocaKey == timezone) return timezone;

@@ -130,4 +130,8 @@ void TeamsSearchPanel::SetCreateButtonState() {
   _createTeamButton->SetInteractable(!_view->IsInTeam());
 }
 
+void TeamsSearchPanel::SetView(TeamsView& view) {
+  _view = view;
+}
+
 }  // namespace corvane::social

@@ -28,7 +28,7 @@ class TeamsSearchPanel final : public engine::Component {
   static constexpr int TeamBannerPoolSize = 30;
 
   static void Describe(Fields<TeamsSearchPanel>& f);
-  void SetView(TeamsView& view) { _view = view; }
+  void SetView(TeamsView& view);
 
   /// Without an answer while the search is under way.
   void Show(const Shared<SearchTeamsResponse>& answer);

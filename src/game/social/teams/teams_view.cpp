@@ -233,7 +233,7 @@ void TeamsView::Confirm(std::string message, bool yesNo, Callback<void()> send, 
     notice.ConfirmationFieldData =
         ui::NoticeConfirmationFieldData{"Interface/Teams/edit_name", "Interface/Teams/info_team-name", typedName};
   }
-  Bus().Fire(std::move(notice));
+  Bus().Fire(notice);
 }
 
 void TeamsView::DisbandTeam(std::string teamId) {

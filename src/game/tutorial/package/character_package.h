@@ -2,6 +2,7 @@
 
 #include "core/routine.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 
 namespace corvane::engine {
 class Label;

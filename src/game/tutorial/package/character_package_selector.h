@@ -8,6 +8,7 @@
 #include "core/event.h"
 #include "core/routine.h"
 #include "engine/scene/component.h"
+#include "engine/ui/image.h"
 
 namespace corvane {
 class SignalBus;

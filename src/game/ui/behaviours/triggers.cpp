@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "core/random.h"
 #include "core/time.h"
 #include "core/waits.h"

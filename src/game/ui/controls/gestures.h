@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/event.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"

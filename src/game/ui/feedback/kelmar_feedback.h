@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/callback.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace corvane::engine {
 class FeedbackSequence;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/callback.h"
 #include "engine/scene/component.h"
 
 namespace corvane::engine {

@@ -1,5 +1,6 @@
 #include "game/ui/header/static_canvas_header.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/callback.h"
 #include "engine/scene/component.h"
 #include "engine/ui/axis.h"
 

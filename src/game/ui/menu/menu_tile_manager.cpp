@@ -58,6 +58,7 @@ std::vector<Ref<MenuTile>> MenuTileManager::Import(const MenuTileSetup& setup) c
     sources.insert(sources.end(), static_cast<std::size_t>(std::max(amount, 0)), tile);
   }
   std::vector<Ref<MenuTile>> tiles;
+  tiles.reserve(sources.size());
   for (const engine::Template& source : sources) {
     tiles.push_back(engine::Instantiate<MenuTile>(source, _scroll->Content()));
   }

@@ -1,5 +1,7 @@
 #include "game/ui/molecules/molecule.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"

@@ -102,6 +102,7 @@ Routine StarRatingMolecule::Pulse() {
   _pulsingStar = _stars[std::max(_filledStars - 1, 0)];
   if (_starFeedback) {
     std::vector<Ref<Transform>> stars;
+    stars.reserve(_stars.size());
     for (const Ref<Image>& star : _stars) stars.emplace_back(star->GetTransform());
     _starFeedback->AssignStars(stars);
     _starFeedback->SetStarRating(_filledStars);

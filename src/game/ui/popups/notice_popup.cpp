@@ -1,5 +1,7 @@
 #include "game/ui/popups/notice_popup.h"
 
+#include <fmt/format.h>
+
 #include "core/date_format.h"
 #include "core/statics.h"
 #include "core/text.h"

@@ -1,5 +1,6 @@
 #include "game/economy/model/backend_product.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/codec.h"

@@ -64,9 +64,10 @@ TEST(SalaryRulesTest, AFreezeCountsItsClipsAndThoseToCome) {
 TEST(SalaryRulesTest, SpansAreCutToOneUnit) {
   for (const auto& [seconds, amount] : {std::pair{60, 60}, {61, 1}, {3600, 60}, {7199, 1}})
     EXPECT_EQ(ClipSpan(seconds).Amount, amount) << seconds;
-  EXPECT_EQ(FreezeSpan(24 * 3600).Term, "Interface/SalaryItem/durationDays");
-  EXPECT_EQ(FreezeSpan(200 * 3600).Term, "Interface/SalaryItem/durationWeeks");
-  EXPECT_EQ(FreezeSpan(200 * 3600).Amount, 1);
+  constexpr std::int64_t Hour = 3600;
+  EXPECT_EQ(FreezeSpan(24 * Hour).Term, "Interface/SalaryItem/durationDays");
+  EXPECT_EQ(FreezeSpan(200 * Hour).Term, "Interface/SalaryItem/durationWeeks");
+  EXPECT_EQ(FreezeSpan(200 * Hour).Amount, 1);
 }
 
 }  // namespace

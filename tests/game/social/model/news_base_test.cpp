@@ -1,5 +1,6 @@
 #include "game/social/model/news_base.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/codec.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared.h"
 #include "game/app/base_view.h"
 
 namespace corvane::app {

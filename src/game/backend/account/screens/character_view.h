@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/screens/character_card.h"
 #include "game/backend/account/screens/server_card.h"

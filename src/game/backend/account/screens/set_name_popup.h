@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared.h"
 #include "game/app/lounge_popup.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/ui/popups/base_popup.h"

@@ -1,5 +1,7 @@
 #include "game/battle/flow/formation/formation_unit_information_panel.h"
 
+#include <fmt/format.h>
+
 #include "core/waits.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"

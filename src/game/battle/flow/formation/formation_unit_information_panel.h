@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"

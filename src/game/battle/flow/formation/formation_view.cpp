@@ -1,5 +1,6 @@
 #include "game/battle/flow/formation/formation_view.h"
 
+#include "core/log.h"
 #include "core/waits.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_type.h"

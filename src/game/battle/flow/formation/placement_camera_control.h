@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/component.h"
 
 namespace corvane::battle {

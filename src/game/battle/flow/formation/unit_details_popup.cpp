@@ -1,5 +1,7 @@
 #include "game/battle/flow/formation/unit_details_popup.h"
 
+#include <fmt/format.h>
+
 #include "core/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"

@@ -55,6 +55,7 @@ bool ActionLedger::Has(const Ref<GuardObject>& guard, ActionIDs id) const {
 template <class Test>
 void ActionLedger::ApplyWhere(Test test) {
   // By index and by copy: a guard's signals may lead back here, or end the attack.
+  // NOLINTNEXTLINE(modernize-loop-convert): what the signals add to the ledger while it is walked is walked too
   for (size_t index = 0; index < _entries.size(); ++index) {
     if (_entries[index].IsApplied || !test(_entries[index])) continue;
     _entries[index].IsApplied = true;

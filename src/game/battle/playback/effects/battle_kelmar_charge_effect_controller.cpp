@@ -22,9 +22,11 @@ void BattleKelmarChargeEffectController::Construct(Ref<SignalBus> signalBus) {
 
 void BattleKelmarChargeEffectController::Awake() {
   _pool = MakeOwned<BattleKelmarChargeEffect::Pool>();
-  // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the owner is never null
+  // The owner is never null.
+  // NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker)
   _pool->SetMaker(
       {this, [this] { return engine::Instantiate<BattleKelmarChargeEffect>(_aura, this, {.Active = false}); }});
+  // NOLINTEND(clang-analyzer-core.NonNullParamChecker)
   _pool->Reserve(_initialPoolSize);
 }
 

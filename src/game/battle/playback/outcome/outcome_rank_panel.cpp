@@ -1,5 +1,7 @@
 #include "game/battle/playback/outcome/outcome_rank_panel.h"
 
+#include <fmt/format.h>
+
 #include "core/signal_bus.h"
 #include "core/waits.h"
 #include "engine/animation/tween.h"
