@@ -103,8 +103,8 @@ back-lounge-10  | key Escape                          | screen Lounge
 chat            | tap Lounge/chat                     | screen Chat
 back-lounge-11  | key Escape                          | screen Lounge
 news            | tap Lounge/news                     | screen News
-article         | tap "Frontline report"              | wait "The Rift is open"
-back-news       | key Escape                          | settle
+article         | tap NewsTile[1]                     | gone NewsTile[1]
+back-news       | key Escape                          | wait NewsTile[1]
 back-lounge-12  | key Escape                          | screen Lounge
 settings        | tap Header/settings                 | screen Settings
 languages       | tap SettingsView/languageDropdown   | wait languageDropdown/list
