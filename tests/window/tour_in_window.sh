@@ -291,9 +291,17 @@ play_tour() {
     sleep 1.5
     picture=$(printf '%s/%02d-%s.png' "$shots" "$i" "$name")
     expected=$(printf '%s/%02d-%s.png' "$shots/rehearsal" "$i" "$name")
+    # A screen that the game says it shows may move on its own, as a battle does: its picture is only kept. A popup
+    # that should close is closed again, in case the first click came while it was still arriving.
+    local settled=$((SECONDS + 5)) again=$((SECONDS + 6))
     until grab "$picture" && resembles "$picture" "$expected" ${previous:+"$previous"}; do
       kill -0 "$game_pid" 2>/dev/null || fail "the game ended at $name"
+      [[ $check == screen* ]] && ((SECONDS >= settled)) && break
       ((SECONDS < end)) || fail "$name: the window never looked like $expected ($(<"$picture.distance"))"
+      if [[ $check == gone* ]] && ((SECONDS >= again)); then
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        again=$((SECONDS + 6))
+      fi
       sleep 0.5
     done
     ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error at $name"
