@@ -1,0 +1,327 @@
+#!/usr/bin/env bash
+# Tours every area of the lounge in a real window, with a real mouse and keyboard, on an account past the tutorial:
+# a quest battle to its outcome, the arena, the challenges, the tasks and the calendar, the salary, a source opened,
+# the shop, the collection and a guard, an item's crafting, the teams, the chat, the news, the settings with a change
+# of language and back, the menu and its help. Escape is the back key, and the wheel scrolls the lists.
+# tour_in_window.sh [--size WxH]... [--language CODE]... [--pictures DIR] [PROGRAM]
+# corvane-play must lie beside PROGRAM. Pictures of the real window go to DIR/WxH-CODE/ (build/window by default).
+# A failure prints the game's log.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+sizes=()
+languages=()
+pictures=$here/../../build/window
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --size) sizes+=("$2"); shift 2 ;;
+    --language) languages+=("$2"); shift 2 ;;
+    --pictures) pictures=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+((${#sizes[@]})) || sizes=(1280x720)
+((${#languages[@]})) || languages=(en)
+
+if [[ -z ${CORVANE_OWN_DISPLAY:-} ]]; then
+  export CORVANE_OWN_DISPLAY=1
+  args=(--pictures "$pictures")
+  for size in "${sizes[@]}"; do args+=(--size "$size"); done
+  for language in "${languages[@]}"; do args+=(--language "$language"); done
+  exec xvfb-run --auto-servernum --server-args="-screen 0 2400x1200x24" timeout 1800 "$0" "${args[@]}" "$@"
+fi
+
+game=$(realpath "${1:-$here/../../build/release/bin/corvane}")
+play=$(dirname "$game")/corvane-play
+step_seconds=30
+# The simulated clock of corvane-play starts here, and the window's game is set to it.
+rehearsal_start="2027-03-01 12:00:00"
+faketime=$(compgen -G '/usr/lib/*/faketime/libfaketimeMT.so.1' | head -n 1) || {
+  echo "tour_in_window: libfaketime is missing (tools/install-packages.sh)" >&2
+  exit 1
+}
+work=$(mktemp -d)
+game_pid=
+
+# The desktop's keyring and sound device are no part of the test.
+unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+export ALSOFT_DRIVERS=null
+
+# The tour, one step a line: NAME | ACTION | CHECK.
+#   ACTION: tap TARGET | key KEY | wheel TARGET NOTCHES | pick TARGET (a row of a list, chosen by its text)
+#   CHECK:  screen STATE (the game says it shows STATE) | wait TARGET | gone TARGET | settle
+# Every step is first rehearsed without a window, which finds where its controls lie and pictures what it should look
+# like; the real window's picture must then look more like that than like the step before.
+tour() {
+  cat <<'TOUR'
+lounge          | -                                   | screen Lounge
+quests          | tap Lounge/quests                   | screen QuestLines
+quest-line      | tap join                            | wait QuestTile
+quest-scrolled  | wheel questContainer 4              | settle
+quest-intro     | tap QuestTile[0]/firstBattle        | wait Dialogue
+quest-intro-2   | tap Dialogue/box                    | settle
+formation       | tap Dialogue/box                    | screen Formation
+battle          | tap Formation/battle                | screen Battle
+outcome         | tap Battle/skip                     | wait Dialogue
+outcome-rewards | tap Dialogue/box                    | wait enabled contractsButton
+quest-list      | tap contractsButton                 | screen QuestLines
+quest-lines-2   | key Escape                          | settle
+quest-lines-3   | wheel questLineScroll 4             | settle
+back-lounge-1   | key Escape                          | screen Lounge
+arena           | tap Lounge/arena                    | screen Arena
+back-lounge-2   | key Escape                          | screen Lounge
+challenges      | tap Lounge/challenges               | screen Challenges
+challenge       | tap ChallengeContainer[0]           | wait ChallengePanel
+back-lounge-3   | tap Header/home                     | screen Lounge
+dailies         | tap Lounge/dailies                  | screen Dailies
+back-lounge-4   | key Escape                          | screen Lounge
+calendar        | tap Lounge/calendar                 | screen Calendar
+calendar-scroll | wheel Calendar/Content 3            | settle
+back-lounge-5   | key Escape                          | screen Lounge
+salary          | tap Lounge/salary                   | screen Salary
+back-lounge-6   | key Escape                          | screen Lounge
+sources         | tap Lounge/sources                  | screen Source
+source-opened   | tap source1/freeButton              | wait RewardPopup/okButton
+source-taken    | tap RewardPopup/okButton            | gone RewardPopup
+back-lounge-7   | key Escape                          | screen Lounge
+shop            | tap Lounge/shop                     | screen Shop
+shop-scrolled   | wheel tabContent 4                  | settle
+back-lounge-8   | key Escape                          | screen Lounge
+collection      | tap Lounge/collection               | screen Collection
+collection-down | wheel CollectionCard[4] 4           | settle
+collection-up   | wheel CollectionCard[4] -4          | settle
+guard           | tap guard_sentinel/portrait         | screen Guard
+item            | tap GuardView/weapon                | screen Item
+crafting        | tap upgradeTab                      | settle
+item-level      | tap levelUpTab                      | settle
+back-guard      | key Escape                          | screen Guard
+back-collection | key Escape                          | screen Collection
+back-lounge-9   | key Escape                          | screen Lounge
+teams           | tap Lounge/team                     | screen Teams
+teams-search    | tap searchButton                    | wait "Dust Runners"
+back-lounge-10  | key Escape                          | screen Lounge
+chat            | tap Lounge/chat                     | screen Chat
+back-lounge-11  | key Escape                          | screen Lounge
+news            | tap Lounge/news                     | screen News
+article         | tap NewsTile[1]                     | gone NewsTile[1]
+back-news       | key Escape                          | wait NewsTile[1]
+back-lounge-12  | key Escape                          | screen Lounge
+settings        | tap Header/settings                 | screen Settings
+languages       | tap SettingsView/languageDropdown   | wait languageDropdown/list
+language-other  | pick languageDropdown/list/OTHER    | wait SettingsView/OTHER_HEADING
+languages-again | tap SettingsView/languageDropdown   | wait languageDropdown/list
+language-back   | pick languageDropdown/list/OWN      | wait SettingsView/OWN_HEADING
+back-lounge-13  | key Escape                          | screen Lounge
+menu            | tap Header/burger                   | wait enabled HamburgerMenu/lounge/button
+help            | tap HamburgerMenu/help              | wait NoticePopup
+help-closed     | tap NoticePopup/center              | gone NoticePopup
+menu-arena      | tap Header/burger                   | wait enabled HamburgerMenu/arena/button
+menu-went       | tap HamburgerMenu/arena/button      | screen Arena
+back-lounge-14  | key Escape                          | screen Lounge
+TOUR
+}
+
+# The language pair of the settings step: the one named in the list, and the heading that shows it took.
+declare -A language_name=([en]='"English"' [de]='"Deutsch"') language_heading=([en]='"Language"' [de]='"Sprache"')
+
+steps() {
+  local own=$1 other
+  [[ $own == en ]] && other=de || other=en
+  tour | sed -e "s|/OTHER_HEADING|/${language_heading[$other]}|; s|/OWN_HEADING|/${language_heading[$own]}|" \
+    -e "s|/OTHER |/${language_name[$other]} |; s|/OWN |/${language_name[$own]} |" |
+    while IFS='|' read -r name action check; do
+      printf '%s|%s|%s\n' "$(xargs <<<"$name")" "$(sed 's/ *$//; s/^ *//' <<<"$action")" \
+        "$(sed 's/ *$//; s/^ *//' <<<"$check")"
+    done
+}
+
+stop_game() {
+  [[ -n $game_pid ]] || return 0
+  local pid=$game_pid
+  game_pid=
+  kill "$pid" 2>/dev/null || true
+  wait "$pid"
+}
+trap 'stop_game || true; rm -rf "$work"' EXIT
+
+fail() {
+  [[ -f $work/log ]] && tail -n 60 "$work/log" >&2
+  echo "tour_in_window ($tour_name): $1" >&2
+  exit 1
+}
+
+headless() { SDL_VIDEODRIVER=offscreen "$play" - --size "$size" --language "$language" "$@"; }
+
+# An account past the tutorial, at the level that opens every area, with its level-up taken.
+prepare() {
+  headless --data-dir "$work/prepared" --shots "$work/prepared-shots" >/dev/null <<'SCRIPT' ||
+start rich
+level 10
+rewards drop
+tap LevelingPopup/continue
+screen Lounge
+SCRIPT
+    fail "the account could not be prepared"
+}
+
+# The rehearsal runs the tour on a copy of the account, and prints where each step's control lies.
+rehearse() {
+  local name action check target i=0
+  rm -rf "$work/rehearsal" "$shots/rehearsal"
+  cp -r "$work/prepared" "$work/rehearsal"
+  {
+    while IFS='|' read -r name action check; do
+      split_action
+      case $verb in
+        tap) echo "where $target"; echo "tap $target" ;;
+        pick) echo "scroll ${target%/*} to $target"; echo "where $target"; echo "tap $target" ;;
+        wheel) echo "where $target"; echo "scroll $target $rest" ;;
+        key) echo "key $target" ;;
+      esac
+      case $check in
+        screen*) echo "$check" ;;
+        wait*) echo "$check" ;;
+        gone*) echo "wait no ${check#gone }" ;;
+      esac
+      echo "wait 1.5"
+      printf 'shot %02d-%s\n' "$i" "$name"
+      i=$((i + 1))
+    done < <(steps "$language")
+  } >"$work/rehearsal.play"
+  headless --data-dir "$work/rehearsal" --shots "$shots/rehearsal" <"$work/rehearsal.play" >"$work/places" 2>&1 ||
+    { cat "$work/places" >&2; fail "the rehearsal failed"; }
+}
+
+logged_since() { tail -n +"$1" "$work/log" | grep -q -- "$2"; }
+has_window() { window=$(xdotool search --onlyvisible --name '^Corvane$' | head -n 1); }
+
+# grab FILE: the real window's picture.
+grab() {
+  local x y w h
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  x=$X y=$Y w=$WIDTH h=$HEIGHT
+  /usr/bin/python3 - "$1" "$x" "$y" "$w" "$h" <<'PY'
+import sys
+from PIL import ImageGrab
+path, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:])
+ImageGrab.grab(bbox=(x, y, x + w, y + h), xdisplay="").save(path)
+PY
+}
+
+# resembles REAL EXPECTED [PREVIOUS]: the real picture looks like the rehearsal's, and, where the step changed the
+# screen, more like it than like the step before.
+resembles() {
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+from PIL import Image, ImageChops, ImageStat
+def small(path):
+    return Image.open(path).convert("L").resize((160, 90))
+def distance(a, b):
+    return ImageStat.Stat(ImageChops.difference(a, b)).mean[0]
+real, expected = small(sys.argv[1]), small(sys.argv[2])
+near = distance(real, expected)
+alike = near < 20
+if alike and len(sys.argv) > 3:
+    previous = small(sys.argv[3])
+    if distance(expected, previous) >= 3:
+        alike = near < distance(real, previous)
+with open(sys.argv[1] + ".distance", "w") as out:
+    print(f"{near:.1f} from the rehearsal's picture", file=out)
+sys.exit(0 if alike else 1)
+PY
+}
+
+# split_action: the ACTION's verb, its target, and a wheel's notches.
+split_action() {
+  verb=${action%% *} target=${action#* } rest=
+  if [[ $verb == wheel ]]; then
+    rest=${target##* } target=${target% *}
+  fi
+}
+
+place() {
+  # The rehearsal printed one place for each step that points at a control, in the order of the steps.
+  sed -n "$1p" "$work/place-list"
+}
+
+play_tour() {
+  local name action check verb target rest i=0 places=0 mark end picture expected previous=
+  grep -E '^.+ -?[0-9]+ -?[0-9]+$' "$work/places" | awk '{print $(NF-1), $NF}' >"$work/place-list"
+  mkdir -p "$shots"
+  rm -f "$shots"/*.png
+  # The window's game lives on the rehearsal's calendar, so that both see the same day's tasks, events and timers.
+  SDL_VIDEODRIVER=x11 TZ=UTC LD_PRELOAD="$faketime" FAKETIME="@$rehearsal_start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$game" --data-dir "$work/real" --size "$size" --language "$language" --log >"$work/log" 2>&1 &
+  game_pid=$!
+  end=$((SECONDS + 120))
+  until has_window; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
+    ((SECONDS < end)) || fail "its window never opened"
+    sleep 0.5
+  done
+  xdotool windowfocus "$window" 2>/dev/null || true
+
+  while IFS='|' read -r name action check; do
+    split_action
+    mark=$(($(wc -l <"$work/log") + 1))
+    case $verb in
+      tap | pick | wheel)
+        places=$((places + 1))
+        read -r x y < <(place "$places")
+        xdotool mousemove --window "$window" "$x" "$y" sleep 0.2
+        if [[ $verb == wheel ]]; then
+          local button=5 notches=$rest
+          ((notches < 0)) && button=4 notches=$((-notches))
+          xdotool click --repeat "$notches" --delay 120 "$button"
+        else
+          xdotool click 1
+        fi
+        ;;
+      key) xdotool key "$target" ;;
+      -) mark=1 ;;
+    esac
+    end=$((SECONDS + step_seconds))
+    if [[ $check == screen* ]]; then
+      until logged_since "$mark" "Showing ${check#screen }\$"; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $name"
+        ((SECONDS < end)) || fail "$name: ${check#screen } never showed"
+        sleep 0.3
+      done
+    fi
+    sleep 1.5
+    picture=$(printf '%s/%02d-%s.png' "$shots" "$i" "$name")
+    expected=$(printf '%s/%02d-%s.png' "$shots/rehearsal" "$i" "$name")
+    # A screen that the game says it shows may move on its own, as a battle does: its picture is only kept. A popup
+    # that should close is closed again, in case the first click came while it was still arriving.
+    local settled=$((SECONDS + 5)) again=$((SECONDS + 6))
+    until grab "$picture" && resembles "$picture" "$expected" ${previous:+"$previous"}; do
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended at $name"
+      [[ $check == screen* ]] && ((SECONDS >= settled)) && break
+      ((SECONDS < end)) || fail "$name: the window never looked like $expected ($(<"$picture.distance"))"
+      if [[ $check == gone* ]] && ((SECONDS >= again)); then
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        again=$((SECONDS + 6))
+      fi
+      sleep 0.5
+    done
+    ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error at $name"
+    rm -f "$picture.distance"
+    previous=$expected
+    i=$((i + 1))
+  done < <(steps "$language")
+  stop_game || fail "the game did not exit cleanly"
+  ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error"
+  echo "tour_in_window: $tour_name: $i steps, pictures in $shots"
+}
+
+for size in "${sizes[@]}"; do
+  for language in "${languages[@]}"; do
+    tour_name="$size $language"
+    shots=$(realpath -m "$pictures/$size-$language")
+    rm -rf "$work/prepared" "$work/real"
+    prepare
+    rehearse
+    cp -r "$work/prepared" "$work/real"
+    play_tour
+  done
+done
