@@ -119,7 +119,7 @@ class DeactivateNextFrame final : public Component {
 class CardRarity_AnimationHelper final : public Component {
  public:
   static void Describe(Fields<CardRarity_AnimationHelper>& f) {
-    f("effectIndex", &CardRarity_AnimationHelper::_effectIndex);
+    f("animationEffectIndex", &CardRarity_AnimationHelper::_effectIndex);
   }
 
  private:
