@@ -13,20 +13,8 @@ play=$(dirname "$game")/corvane-play
 name=Marlowe
 step_seconds=120
 work=$(mktemp -d)
-game_pid=
-
-# The desktop's keyring and sound device are no part of the test.
-unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
-export ALSOFT_DRIVERS=null
-
-stop_game() {
-  [[ -n $game_pid ]] || return 0
-  local pid=$game_pid
-  game_pid=
-  kill "$pid" 2>/dev/null || true
-  wait "$pid"
-}
-trap 'stop_game || true; rm -rf "$work"' EXIT
+# shellcheck source=window_game.sh
+source "$(dirname "$0")/window_game.sh"
 
 fail() {
   cat "$work/log" >&2
@@ -36,7 +24,6 @@ fail() {
 
 headless() { SDL_VIDEODRIVER=offscreen "$play" - --language en --shots "$work" "$@"; }
 logged() { grep -q -- "$1" "$work/log"; }
-has_window() { window=$(xdotool search --onlyvisible --name '^Corvane$'); }
 welcomed() { grep -qs popup_trigger "$work/data/preferences.json"; }
 
 # until_done WHAT ACTION CHECK...: a slow machine may miss a click, so the action is repeated until the check holds.

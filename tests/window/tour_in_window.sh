@@ -41,11 +41,8 @@ faketime=$(compgen -G '/usr/lib/*/faketime/libfaketimeMT.so.1' | head -n 1) || {
   exit 1
 }
 work=$(mktemp -d)
-game_pid=
-
-# The desktop's keyring and sound device are no part of the test.
-unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
-export ALSOFT_DRIVERS=null
+# shellcheck source=window_game.sh
+source "$here/window_game.sh"
 
 # The tour, one step a line: NAME | ACTION | CHECK.
 #   ACTION: tap TARGET | key KEY | wheel TARGET NOTCHES | pick TARGET (a row of a list, chosen by its text)
@@ -135,15 +132,6 @@ steps() {
     done
 }
 
-stop_game() {
-  [[ -n $game_pid ]] || return 0
-  local pid=$game_pid
-  game_pid=
-  kill "$pid" 2>/dev/null || true
-  wait "$pid"
-}
-trap 'stop_game || true; rm -rf "$work"' EXIT
-
 fail() {
   [[ -f $work/log ]] && tail -n 60 "$work/log" >&2
   echo "tour_in_window ($tour_name): $1" >&2
@@ -193,7 +181,6 @@ rehearse() {
 }
 
 logged_since() { tail -n +"$1" "$work/log" | grep -q -- "$2"; }
-has_window() { window=$(xdotool search --onlyvisible --name '^Corvane$' | head -n 1); }
 
 # grab FILE: the real window's picture.
 grab() {
