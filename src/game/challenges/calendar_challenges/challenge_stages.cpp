@@ -1,5 +1,7 @@
 #include "game/challenges/calendar_challenges/challenge_stages.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
@@ -8,6 +10,7 @@
 #include "engine/text/localized_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/challenges/calendar_challenges/challenge_columns.h"
 #include "game/challenges/calendar_challenges/challenges_view.h"
@@ -31,6 +34,8 @@ using quests::MinLevelRestriction;
 using quests::UniqueUnlockedRestriction;
 
 constexpr int StarsForAutoWin = 3;
+// Wider than this, a stage's three reward cards would stand apart.
+constexpr float WidestStage = 320;
 
 /// Equipment and materials say their stars; everything else its name.
 bool ShowsStars(const std::optional<items::GSItem>& item) {
@@ -86,6 +91,7 @@ void ChallengePanel::Describe(Fields<ChallengePanel>& f) {
   f("unlockButton", &ChallengePanel::_unlockButton).Required();
   f("enemyPower", &ChallengePanel::_enemyPower).Required();
   f("stage", &ChallengePanel::_stage).Required();
+  f("banner", &ChallengePanel::_banner).Required();
   f("buttonsPanel", &ChallengePanel::_buttonsPanel).Required();
   f("lockedPanel", &ChallengePanel::_lockedPanel).Required();
   f("rewardsPanel", &ChallengePanel::_rewardsPanel).Required();
@@ -110,6 +116,10 @@ void ChallengePanel::Initialize(Shared<ChallengeStageCardData> stage, Ref<Challe
   _data = std::move(stage);
   _view = std::move(view);
   Refresh();
+}
+
+void ChallengePanel::SetBanner(const engine::Sprite& picture) {
+  _banner->SetSprite(picture);
 }
 
 void ChallengePanel::Refresh() {
@@ -207,12 +217,22 @@ void ChallengePanelListView::SetVisualData(Shared<ChallengeCardData> card) {
   _visualsData = std::move(card);
   // Another card of as many stages fills every row anew too.
   SetRowCount(0);
+  FitRowsToView(_visualsData ? _visualsData->Count() : 0);
   SetRowCount(_visualsData ? _visualsData->Count() : 0);
   if (_visualsData) {
     _lootLimitPanel->ChangeTable(_visualsData->table);
     _restrictionDescLabel->SetTerm(_visualsData->Description());
   }
   SetNoEnergyLabel();
+}
+
+void ChallengePanelListView::FitRowsToView(int count) {
+  engine::RectTransform& pattern = _childPrefab->GetRect();
+  if (!_narrowestRow) _narrowestRow = pattern.Size().x;
+  GetRect().RebuildLayout();
+  const float room = ViewportWidth() - _startPadding - _endPadding - _rowPadding * float(std::max(count - 1, 0));
+  const float shared = count > 0 ? room / float(count) : 0;
+  pattern.SetWidth(std::clamp(shared, *_narrowestRow, std::max(*_narrowestRow, WidestStage)));
 }
 
 void ChallengePanelListView::ReorganiseContent(bool clearContents) {
@@ -256,6 +276,7 @@ void ChallengePanelListView::InitItemCallback(engine::RecyclingListItem& item, i
   if (!_calendarChallengesView) return Log::Error("Stage list view not initialized");
   if (!_visualsData || row < 0 || row >= _visualsData->Count()) return;
   if (auto* panel = dynamic_cast<ChallengePanel*>(&item)) {
+    panel->SetBanner(_visualsData->background);
     panel->Initialize(_visualsData->Stages[row], _calendarChallengesView);
   }
 }

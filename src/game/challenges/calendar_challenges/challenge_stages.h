@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/async.h"
@@ -14,6 +15,7 @@ class SignalBus;
 namespace corvane::engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Label;
 class LocalizedText;
 }  // namespace corvane::engine
@@ -68,6 +70,8 @@ class ChallengePanel final : public engine::RecyclingListItem {
   void Initialize(Shared<ChallengeStageCardData> stage, Ref<ChallengesView> view);
   void Refresh();
   const Shared<ChallengeStageCardData>& Stage() const { return _data; }
+  /// The card's picture, over which the stage's number and power stand.
+  void SetBanner(const engine::Sprite& picture);
 
  private:
   void SetupRewards(const std::vector<economy::RewardPreviewData>& rewards);
@@ -84,6 +88,7 @@ class ChallengePanel final : public engine::RecyclingListItem {
   Ref<engine::Button> _unlockButton;
   Ref<engine::Label> _enemyPower;
   Ref<engine::LocalizedText> _stage;
+  Ref<engine::Image> _banner;
   Ref<engine::SceneObject> _buttonsPanel;
   Ref<engine::SceneObject> _lockedPanel;
   Ref<engine::RectTransform> _rewardsPanel;
@@ -119,6 +124,8 @@ class ChallengePanelListView final : public ui::HorizontalRecyclingListView {
  private:
   void InitItemCallback(engine::RecyclingListItem& item, int row);
   void OnCounterChanged();
+  /// Stages that all fit in view share its width, so that a wide screen holds no empty strip.
+  void FitRowsToView(int count);
 
   Shared<ChallengeCardData> _visualsData;
   Ref<ChallengesView> _calendarChallengesView;
@@ -127,6 +134,7 @@ class ChallengePanelListView final : public ui::HorizontalRecyclingListView {
   Ref<engine::CanvasGroup> _canvasGroup;
   Ref<engine::SceneObject> _noEnergyPanel;
   Ref<engine::Label> _noEnergyLabel;
+  std::optional<float> _narrowestRow;
 };
 
 /// Every reward that a stage can give, over the challenges screen. It is a step of the header, not a popup of the
