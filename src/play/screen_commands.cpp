@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "core/text.h"
 #include "engine/automation/screen_reader.h"
+#include "engine/render/model_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"
+#include "platform/platform_services.h"
 #include "play/extensions.h"
 #include "play/journey.h"
 
@@ -52,6 +56,19 @@ Condition TextIs(const std::string& target, const std::string& wanted) {
   };
 }
 
+/// Holds once the picture of that name on the target's model has moved since the first look.
+Condition TextureSlides(const std::string& target, const std::string& layer) {
+  return [=, first = std::make_shared<std::optional<glm::vec2>>()]() -> std::string {
+    const Objects found = ScreenReader().Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    const ModelRenderer* model = found.front()->TryGet<ModelRenderer>();
+    if (!model) return target + " shows no model";
+    const glm::vec2 offset = model->GetMaterial().GetTextureOffset(layer);
+    if (!*first) *first = offset;
+    return offset != **first ? "" : fmt::format("{}'s {} stays at {} {}", target, layer, offset.x, offset.y);
+  };
+}
+
 std::string OverflowingLabels() {
   std::string problems;
   for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
@@ -69,6 +86,13 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("on")) return StateIs(line.Word(), &IsOn, true, "off");
   if (line.Accept("off")) return StateIs(line.Word(), &IsOn, false, "on");
   if (line.Accept("fits")) return &OverflowingLabels;
+  if (line.Accept("opened")) {
+    return [&journey, address = line.Text()]() -> std::string {
+      const std::vector<std::string>& opened = journey.App().Platform().Browser.Opened();
+      if (opened.empty()) return "no address was opened";
+      return opened.back() == address ? "" : fmt::format("the last address opened was {}", opened.back());
+    };
+  }
   if (line.Accept("logged")) {
     return [&journey, text = line.Text()] {
       return journey.WatchedLog().TakeLogged(text) ? "" : fmt::format("\"{}\" was not logged", text);
@@ -77,6 +101,7 @@ Condition ReadCondition(Journey& journey, Line& line) {
   const std::string target = line.Word();
   if (line.Accept("is")) return TextIs(target, line.Text());
   if (line.Accept("count")) return CountIs(target, static_cast<int>(line.Number()));
+  if (line.Accept("slides")) return TextureSlides(target, line.Word());
   return [target] { return ScreenReader().Find(target).empty() ? target + " is not on the screen" : ""; };
 }
 
@@ -102,8 +127,8 @@ void Print(Journey& journey, Line&) {
 const bool registered = Register({
     Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
     Command{"expect",
-            "expect (TARGET [is \"TEXT\" | count N] | (no | enabled | disabled | on | off) TARGET | fits | logged "
-            "\"TEXT\")",
+            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE] | (no | enabled | disabled | on | off) TARGET | "
+            "fits | logged \"TEXT\" | opened \"ADDRESS\")",
             &Expect},
     Command{"shot", "shot NAME", &Shot},
     Command{"print", "print", &Print},

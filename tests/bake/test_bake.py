@@ -13,12 +13,13 @@ from PIL import Image
 from bake.audio.mixer import mix_recipe
 from bake.audio.signals import RATE
 from bake.item import BakeError
-from bake.kinds import sounds, sprites
+from bake.kinds import sounds, sprites, textures
 from bake.modelling.builder import build_model
 from bake.modelling.gltf import encode_glb
 from bake.oven import Cache, bake
 
 GUARDS = Path(__file__).resolve().parents[2] / "assets/models/guards"
+TEXTURES = Path(__file__).resolve().parents[2] / "assets/textures"
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">\n{}</svg>'
 
 
@@ -66,6 +67,30 @@ class Sheets(InFolder):
         self.write("assets/sprites/S/a.svg", SVG.format("<g>"))
         for _ in range(2):
             self.assertRegex(str(self.bake()[1][0]), r"a\.svg:2: error")
+
+
+class Textures(InFolder):
+    def bake(self, name: str) -> Image.Image:
+        path = self.root / f"assets/textures/{name}.svg"
+        return Image.open(io.BytesIO(textures.bake_texture(path, [])[f"textures/{name}.png"]))
+
+    def test_a_picture_bakes_opaque_at_its_size_and_one_that_cannot_repeat_is_refused(self):
+        self.write("assets/textures/a.svg", SVG.format('<rect width="8" height="8" fill="red" opacity=".5"/>'))
+        self.write("assets/textures/b.svg", SVG.replace("0 0 8 8", "0 0 8 6").format(""))
+        self.assertEqual([item.name for item in textures.items(self.root)], ["texture a", "texture b"])
+        image = self.bake("a")
+        self.assertEqual((image.size, image.mode), ((16, 16), "RGB"))
+        with self.assertRaisesRegex(BakeError, r"b\.svg:1: error: 16 by 12"):
+            self.bake("b")
+
+    def test_the_shipped_pictures_run_on_across_their_edges(self):
+        for path in sorted(TEXTURES.glob("[!_]*.svg")):
+            with self.subTest(path.name):
+                pixels = np.asarray(Image.open(io.BytesIO(textures.bake_texture(path, [])[
+                    f"textures/{path.stem}.png"])), dtype=float)
+                for picture in (pixels, pixels.transpose(1, 0, 2)):
+                    steps = abs(np.diff(picture, axis=1)).max(axis=(0, 2))
+                    self.assertLessEqual(abs(picture[:, -1] - picture[:, 0]).max(), np.median(steps))
 
 
 class Sounds(InFolder):

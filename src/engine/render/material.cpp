@@ -14,6 +14,21 @@ Color Material::* ColorNamed(std::string_view name) {
   throw std::invalid_argument("A material has no colour named " + std::string(name) + ".");
 }
 
+/// One of the pictures of a material, with its placement.
+struct Layer {
+  TexturePtr Material::* Picture;
+  glm::vec2 Material::* Scale;
+  glm::vec2 Material::* Offset;
+};
+
+Layer LayerNamed(std::string_view name) {
+  if (name == "_MainTex" || name == "_BaseMap") {
+    return {&Material::MainTexture, &Material::TextureScale, &Material::TextureOffset};
+  }
+  if (name == "_DetailAlbedoMap") return {&Material::DetailTexture, &Material::DetailScale, &Material::DetailOffset};
+  throw std::invalid_argument("A material has no texture named " + std::string(name) + ".");
+}
+
 }  // namespace
 
 void Material::Describe(Fields<Material>& f) {
@@ -23,8 +38,12 @@ void Material::Describe(Fields<Material>& f) {
   f("lit", &Material::Lit);
   f("fogged", &Material::Fogged);
   f("twoSided", &Material::TwoSided);
+  f("texture", &Material::MainTexture);
   f("textureScale", &Material::TextureScale);
   f("textureOffset", &Material::TextureOffset);
+  f("detail", &Material::DetailTexture);
+  f("detailScale", &Material::DetailScale);
+  f("detailOffset", &Material::DetailOffset);
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -33,6 +52,30 @@ Color Material::GetColor(std::string_view name) const {
 
 void Material::SetColor(std::string_view name, Color color) {
   this->*ColorNamed(name) = color;
+}
+
+TexturePtr Material::GetTexture(std::string_view name) const {
+  return this->*LayerNamed(name).Picture;
+}
+
+void Material::SetTexture(std::string_view name, TexturePtr picture) {
+  this->*LayerNamed(name).Picture = std::move(picture);
+}
+
+glm::vec2 Material::GetTextureScale(std::string_view name) const {
+  return this->*LayerNamed(name).Scale;
+}
+
+void Material::SetTextureScale(std::string_view name, glm::vec2 scale) {
+  this->*LayerNamed(name).Scale = scale;
+}
+
+glm::vec2 Material::GetTextureOffset(std::string_view name) const {
+  return this->*LayerNamed(name).Offset;
+}
+
+void Material::SetTextureOffset(std::string_view name, glm::vec2 offset) {
+  this->*LayerNamed(name).Offset = offset;
 }
 
 }  // namespace corvane::engine

@@ -5,7 +5,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/codec.h"
+#include "core/log.h"
 #include "core/text.h"
+#include "engine/assets/catalogue.h"
 #include "engine/render/maths.h"
 
 namespace corvane::engine {
@@ -24,7 +27,17 @@ Bitmap PaintSoftDisc() {
   return disc;
 }
 
+std::shared_ptr<const void> ReadTiling(const std::filesystem::path& file) {
+  auto texture = Texture::Load(file, {.Repeat = true, .Mipmaps = true});
+  if (!texture) throw AssetError(texture.error());
+  return std::move(*texture);
+}
+
 }  // namespace
+
+// What a material names tiles across its surface, and is seen at every distance.
+[[maybe_unused]] static const bool TextureLoaderIsRegistered =
+    (detail::AssetKindOf<Texture> = {"textures", ".png", &ReadTiling}, true);
 
 Texture::Texture(Bitmap pixels, std::string name, TextureOptions options)
     : _pixels(std::move(pixels)), _name(std::move(name)), _options(options) {}
@@ -81,6 +94,15 @@ const std::shared_ptr<Texture>& Texture::SoftDisc() {
   return disc;
 }
 
+std::shared_ptr<const Texture> Texture::Named(std::string_view key) {
+  try {
+    return Assets().LoadNow<Texture>(key);
+  } catch (const AssetError& error) {
+    Log::Error("{}", error.what());
+    return nullptr;
+  }
+}
+
 void Texture::Write(int x, int y, const Bitmap& patch) {
   const size_t pixelSize = BytesPerPixel(_pixels.Format);
   if (!_file.empty() || BytesPerPixel(patch.Format) != int(pixelSize) || x < 0 || y < 0 || x + patch.Width > Width() ||
@@ -98,3 +120,13 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 }
 
 }  // namespace corvane::engine
+
+void corvane::Codec<corvane::engine::TexturePtr>::Read(engine::TexturePtr& picture, const Json& json,
+                                                       ReadContext& context) {
+  const auto key = FromJson<std::string>(json, context);
+  picture = key.empty() ? nullptr : engine::Texture::Named(key);
+}
+
+corvane::Json corvane::Codec<corvane::engine::TexturePtr>::Write(const engine::TexturePtr& picture) {
+  return picture ? Json(picture->Name()) : Json();
+}

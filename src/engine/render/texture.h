@@ -5,10 +5,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <glm/glm.hpp>
 
+#include "core/codec_fwd.h"
 #include "engine/render/bitmap.h"
 
 namespace corvane::engine {
@@ -39,6 +41,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
                                                                    TextureOptions options = {});
   /// A white disc that fades smoothly to its rim: glows, sparks, shadows. Its middle column suits a beam.
   static const std::shared_ptr<Texture>& SoftDisc();
+  /// A picture of the catalogue's "textures" folder, which repeats and has mipmaps: a surface's tiled detail. Logs
+  /// the error and gives null when there is none.
+  static std::shared_ptr<const Texture> Named(std::string_view key);
 
   Texture(Bitmap pixels, std::string name, TextureOptions options);
 
@@ -74,3 +79,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
 using TexturePtr = std::shared_ptr<const Texture>;
 
 }  // namespace corvane::engine
+
+/// By its key in the catalogue's "textures" folder.
+template <>
+struct corvane::Codec<corvane::engine::TexturePtr> {
+  static void Read(engine::TexturePtr& picture, const Json& json, ReadContext& context);
+  static Json Write(const engine::TexturePtr& picture);
+};

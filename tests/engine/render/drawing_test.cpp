@@ -201,6 +201,34 @@ TEST_F(Drawing, LightsShadowsAndFogChangeASurface) {
   EXPECT_TRUE(Shows(80, 45, 0x0000FF));
 }
 
+// Mid grey in a detail picture leaves the surface's colour as it is, and the picture slides with its offset.
+TEST_F(Drawing, ADetailPictureShadesTheSurfaceAndItsOffsetMovesIt) {
+  Bitmap halves(2, 1);
+  halves.Pixels = {128, 128, 128, 255, 0, 0, 0, 255};
+  const auto detail = Texture::Create(halves, "halves", {.Repeat = true});
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040"/>
+    <ModelRenderer name="wall" model="quad" lit="false" color="#FF0000" position="0 0 5" scale="16 9 1"/>
+  </Object>)");
+  Material& material = scene.Find("wall")->GetComponent<ModelRenderer>()->GetMaterial();
+  material.SetTexture("_DetailAlbedoMap", detail);
+  Draw();
+  const Color32 left = At(40, 45);
+  const Color32 right = At(120, 45);
+  EXPECT_TRUE(Shows(40, 45, 0xFF0000) || Shows(120, 45, 0xFF0000));
+  EXPECT_TRUE(Shows(40, 45, 0x000000) || Shows(120, 45, 0x000000));
+
+  // Half a picture on, and the halves change places; a whole one on, and they are back.
+  material.SetTextureOffset("_DetailAlbedoMap", {0.5f, 0});
+  Draw();
+  EXPECT_EQ(At(40, 45), right);
+  EXPECT_EQ(At(120, 45), left);
+  material.SetTextureOffset("_DetailAlbedoMap", {41, 0});
+  Draw();
+  EXPECT_EQ(At(40, 45), left);
+  EXPECT_EQ(At(120, 45), right);
+}
+
 TEST_F(Drawing, ACameraCanLieBetweenCanvases) {
   Game.Build(R"(<Object>
     <Camera overInterface="5"/>

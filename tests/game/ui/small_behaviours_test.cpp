@@ -78,9 +78,12 @@ TEST_F(SmallBehavioursTest, ButtonMetaGivesTheButtonItsOwnFacesAndSquaresItWitho
 TEST_F(SmallBehavioursTest, AScrollingTextureSlidesByItsSpeedAndDirection) {
   Root = Engine.Build(R"(<Object with="ScrollingTexture" scrollDirection="0 2" scrollSpeed="0.5" model="quad"/>)");
   Engine.Seconds(1);
-  const glm::vec2 offset = Root->GetComponent<ModelRenderer>()->GetMaterial().TextureOffset;
+  const Material& surface = Root->GetComponent<ModelRenderer>()->GetMaterial();
+  const glm::vec2 offset = surface.GetTextureOffset("_DetailAlbedoMap");
   EXPECT_NEAR(offset.x, 0, 1e-4);
   EXPECT_NEAR(offset.y, 1, 0.05);
+  // The main picture stays where it was.
+  EXPECT_EQ(surface.GetTextureOffset("_MainTex"), glm::vec2(0));
 }
 
 TEST_F(SmallBehavioursTest, ADragTurnsTheModelAboutUpByItsWidthAndDisablingTurnsItBack) {

@@ -23,7 +23,7 @@ constexpr VertexAttribute BlendedLayout[] = {
     {UnitBytes, 4, offsetof(WorldVertex, Tint)},
 };
 
-enum MeshFeature : unsigned { Textured = 1, Blended = 2, Coarse = 4, PixelLights = 8 };
+enum MeshFeature : unsigned { Textured = 1, Blended = 2, Coarse = 4, PixelLights = 8, Detailed = 16 };
 
 static_assert(ModelMesh::MaxJoints == 48 && Lighting::MaxDirectional == 3 && Lighting::MaxPoints == 4,
               "The mesh shader spells out the lengths of its arrays");
@@ -45,6 +45,12 @@ glm::vec4 Squared(const Color& color) {
   return ToVector(color * color);
 }
 
+/// A repeating picture looks the same a whole tile further on, and an offset that keeps growing as it scrolls would
+/// otherwise lose the precision of its fraction.
+glm::vec4 Placement(const Texture& picture, glm::vec2 scale, glm::vec2 offset) {
+  return {scale, picture.Options().Repeat ? glm::fract(offset) : offset};
+}
+
 void SetEnabled(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -56,7 +62,7 @@ WorldPass::WorldPass(GpuDevice& device)
       _meshShader(device, {shaders::MeshCommon,
                            shaders::MeshVertex,
                            shaders::MeshFragment,
-                           {"TEXTURED", "BLENDED", "COARSE", "PIXEL_LIGHTS"}}),
+                           {"TEXTURED", "BLENDED", "COARSE", "PIXEL_LIGHTS", "DETAILED"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment, {"TEXTURED"}}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
@@ -158,7 +164,8 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const bool coarse = IsCoarse(shot.Queue, draw);
   const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
   const unsigned features = (material.MainTexture ? Textured : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
-                            (coarse ? Coarse : 0) | (pixelLights ? PixelLights : 0);
+                            (coarse ? Coarse : 0) | (pixelLights ? PixelLights : 0) |
+                            (material.DetailTexture ? Detailed : 0);
   _meshShader.Use(features);
   if (!(_litVariants >> features & 1)) SetLighting(shot);
   _litVariants |= 1u << features;
@@ -235,9 +242,14 @@ void WorldPass::SetMaterial(const Shot& shot, const Material& material, BlendMod
   _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1));
   _meshShader.Set("Tint", ToVector(material.Tint));
   _meshShader.Set("Emission", ToVector(material.Emission.WithAlpha(material.Lit ? 0 : 1)));
-  if (!material.MainTexture) return;
-  _meshShader.Set("UvPlacement", glm::vec4(material.TextureScale, material.TextureOffset));
-  _device.Bind(0, *material.MainTexture);
+  if (material.MainTexture) {
+    _meshShader.Set("UvPlacement", Placement(*material.MainTexture, material.TextureScale, material.TextureOffset));
+    _device.Bind(0, *material.MainTexture);
+  }
+  if (material.DetailTexture) {
+    _meshShader.Set("DetailPlacement", Placement(*material.DetailTexture, material.DetailScale, material.DetailOffset));
+    _device.Bind(1, *material.DetailTexture);
+  }
 }
 
 }  // namespace corvane::engine

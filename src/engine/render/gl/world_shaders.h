@@ -11,6 +11,9 @@ varying float FogDepth;
 #ifdef TEXTURED
 varying vec2 Uv;
 #endif
+#ifdef DETAILED
+varying vec2 DetailUv;
+#endif
 #ifdef PIXEL_LIGHTS
 varying vec3 Place;
 flat varying vec3 Facing;
@@ -50,7 +53,8 @@ uniform vec4 ToLights[3];
 uniform vec4 LightColors[3];
 uniform vec4 Tint;
 uniform vec4 Emission;  // w: 1 for an unlit material.
-uniform vec4 UvPlacement;
+uniform vec4 UvPlacement;  // xy: the scale, zw: the offset.
+uniform vec4 DetailPlacement;
 
 void main() {
   int row = int(InJointAndGlow.x) * 3;
@@ -105,11 +109,15 @@ void main() {
 #ifdef TEXTURED
   Uv = InUv * UvPlacement.xy + UvPlacement.zw;
 #endif
+#ifdef DETAILED
+  DetailUv = InUv * DetailPlacement.xy + DetailPlacement.zw;
+#endif
 }
 )";
 
 inline constexpr const char* MeshFragment = R"(
 uniform sampler2D Texture0;
+uniform sampler2D Texture1;
 uniform vec4 Fog;
 uniform vec4 Covering;  // x: 0 for light that is added, else 1.
 
@@ -121,6 +129,10 @@ void main() {
 #ifdef TEXTURED
   vec4 texel = texture(Texture0, Uv);
   color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+#ifdef DETAILED
+  // Mid grey leaves the surface as it was.
+  color.rgb *= texture(Texture1, DetailUv).rgb * 2.0;
 #endif
   color.rgb = mix(color.rgb, Fog.rgb, clamp(FogDepth, 0.0, 1.0) * Fog.a);
 #ifdef BLENDED

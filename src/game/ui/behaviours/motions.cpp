@@ -1,4 +1,5 @@
 #include <array>
+#include <string_view>
 
 #include "core/time.h"
 #include "engine/render/camera.h"
@@ -82,7 +83,7 @@ class TraceAroundParent final : public UiComponent {
   float _travelled = 0;
 };
 
-/// Slides the texture of its model's surface, `scrollSpeed` times `scrollDirection` a second.
+/// Slides the detail picture of its model's surface, `scrollSpeed` times `scrollDirection` a second.
 class ScrollingTexture final : public Component {
  public:
   using Requires = Components<ModelRenderer>;
@@ -92,13 +93,15 @@ class ScrollingTexture final : public Component {
   }
 
  private:
+  static constexpr std::string_view Layer = "_DetailAlbedoMap";
+
   void Start() override {
-    Surface().TextureOffset = glm::vec2(0);
-    _currentOffset = Surface().TextureOffset;
+    Surface().SetTextureOffset(Layer, glm::vec2(0));
+    _currentOffset = Surface().GetTextureOffset(Layer);
   }
   void Update() override {
     _currentOffset += _scrollDirection * _scrollSpeed * Time::Delta();
-    Surface().TextureOffset = _currentOffset;
+    Surface().SetTextureOffset(Layer, _currentOffset);
   }
   Material& Surface() { return GetComponent<ModelRenderer>()->GetMaterial(); }
 
