@@ -9,6 +9,7 @@
 #include "core/time.h"
 #include "engine/automation/screen_reader.h"
 #include "engine/render/render_system.h"
+#include "game/backend/i_request_watch.h"
 #include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "server/server.h"
@@ -25,6 +26,9 @@ Journey::Journey(JourneyOptions options)
       _log(std::make_shared<LogWatch>(_options.EchoLog)),
       _formerLog(Log::SetHandler(_log)) {
   if (Options().Platform.DataFolder.empty()) Options().Platform.DataFolder = _freshFolder.Path();
+  // A developer switch can fail requests on purpose. What it breaks is reported like a real failure, under a code of
+  // its own, and is no fault of the game.
+  _log->AllowErrorsWith(std::string(backend::IRequestWatch::DeliberateFailure));
 }
 
 Journey::~Journey() {

@@ -15,14 +15,19 @@ void LogWatch::Write(const LogMessage& message) {
   if (_echo) _echo->Write(message);
   _messages.push_back(message.Text);
   if (_unexpected || (message.Type != LogType::Error && message.Type != LogType::Exception)) return;
-  if (_allowsErrors && message.Type == LogType::Error) return;
-  if (std::ranges::none_of(_allowed, [&](const std::string& text) { return message.Text.contains(text); }))
-    _unexpected = message.Text;
+  const auto mentioned = [&](const std::string& text) { return message.Text.contains(text); };
+  if (message.Type == LogType::Error && (_allowsErrors || std::ranges::any_of(_allowedErrors, mentioned))) return;
+  if (std::ranges::none_of(_allowed, mentioned)) _unexpected = message.Text;
 }
 
 void LogWatch::Allow(std::string text) {
   const std::scoped_lock lock(_mutex);
   _allowed.push_back(std::move(text));
+}
+
+void LogWatch::AllowErrorsWith(std::string text) {
+  const std::scoped_lock lock(_mutex);
+  _allowedErrors.push_back(std::move(text));
 }
 
 void LogWatch::AllowErrors(bool allowed) {

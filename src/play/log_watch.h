@@ -22,6 +22,8 @@ class LogWatch final : public LogHandler {
   void Allow(std::string text);
   /// Logged errors, though not exceptions, are no failure: for a run whose faults are made on purpose.
   void AllowErrors(bool allowed);
+  /// Logged errors, though not exceptions, that contain this text are no failure.
+  void AllowErrorsWith(std::string text);
   /// The first that was not allowed.
   std::optional<std::string> Unexpected() const;
   /// Whether a message of any type contains the text, since the one that the last such call found.
@@ -33,6 +35,7 @@ class LogWatch final : public LogHandler {
   mutable std::mutex _mutex;
   std::shared_ptr<LogHandler> _echo;
   std::vector<std::string> _allowed;
+  std::vector<std::string> _allowedErrors;
   bool _allowsErrors = false;
   std::optional<std::string> _unexpected;
   std::vector<std::string> _messages;

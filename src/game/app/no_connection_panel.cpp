@@ -5,6 +5,7 @@
 #include "core/waits.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
+#include "game/ui/popups/notice_popup.h"
 #include "platform/backend/backend_link.h"
 #include "platform/platform_services.h"
 
@@ -38,7 +39,7 @@ void NoConnectionPanel::Awake() {
 }
 
 void NoConnectionPanel::Show(bool persistent) {
-  if (Node().ActiveSelf()) return;
+  if (Node().ActiveSelf() || (persistent && ui::NoticePopup::IsActive())) return;
   Tween::Cancel(Node());
   GetComponent<engine::CanvasGroup>()->SetAlpha(0);
   SetActive(true);
@@ -67,6 +68,13 @@ bool NoConnectionPanel::HasConnection() const {
 
 Routine NoConnectionPanel::WatchConnection(bool persistent) {
   for (int retries = 0; !HasConnection(); ++retries) {
+    // A notice is how the player goes on from a failed request, a sign-in say, whose retry alone can bring the
+    // connection that a persistent panel waits for; the panel must not cover it.
+    if (persistent && ui::NoticePopup::IsActive()) {
+      Log::Info("NoConnectionPanel: A notice waits for the player. Hiding panel.");
+      Hide();
+      co_return;
+    }
     if (!persistent && retries >= MostRetries) {
       Log::Info("NoConnectionPanel: Maximum retries reached. Hiding panel.");
       Hide();

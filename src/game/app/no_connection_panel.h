@@ -20,7 +20,8 @@ class NoConnectionPanel final : public engine::Component {
 
   void Construct(Shared<platform::PlatformServices> platform);
 
-  /// Hides itself when the connection is back or, unless `persistent`, after about 15 seconds.
+  /// Hides itself when the connection is back or, unless `persistent`, after about 15 seconds. A persistent panel
+  /// also steps aside for a notice, and is not shown while one is open.
   void Show(bool persistent = false);
   void Hide();
   /// Logs the reason when there is none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/async.h"
 #include "game/backend/model/gs_error.h"
@@ -13,6 +14,10 @@ namespace corvane::backend {
 class IRequestWatch {
  public:
   virtual ~IRequestWatch() = default;
+
+  /// How the code of an error begins when a watch failed the request on purpose, so that a log tells such errors
+  /// from the game's own.
+  static constexpr std::string_view DeliberateFailure = "Random Failure ";
 
   struct Verdict {
     /// In place of the answer: the request is not sent.

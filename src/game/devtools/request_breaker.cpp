@@ -4,6 +4,7 @@
 
 #include "core/signal_bus.h"
 #include "core/waits.h"
+#include "game/backend/i_request_watch.h"
 #include "game/devtools/debug_panel.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -28,7 +29,7 @@ bool RequestBreaker::DidRequestFail(backend::OnError onError, std::string reques
 
 Async<> RequestBreaker::TriggerFailedResponse(backend::OnError onError, std::string requestType) {
   co_await DelayUnscaled(FailureDelay);
-  const backend::GSError error{fmt::format("Random Failure {} failed.", requestType),
+  const backend::GSError error{fmt::format("{}{} failed.", backend::IRequestWatch::DeliberateFailure, requestType),
                                "This was randomly selected for failure. "};
   _bus.Fire(ui::NoticePopupSignal::FromError(error));
   if (onError) onError(error);

@@ -11,6 +11,7 @@
 #include "game/backend/account/account_notices.h"
 #include "game/backend/account/account_signals.h"
 #include "game/backend/account_collections.h"
+#include "game/backend/model/account_responses.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_name.h"
 #include "game/backend/model/level_table.h"
@@ -228,16 +229,35 @@ bool CharacterController::CheckName(const std::string& name) {
 void CharacterController::SetCharacterName(const std::string& name, Callback<void(bool)> completed) {
   if (!CheckName(name)) return;
   const auto onNamed = [this, completed](Shared<SetPlayerNameResponse> response) {
-    _platform->SecureStorage->Delete(SecureKeys::AccountWithoutName);
-    _character.Update(*response);
-    OnCharacterChanged();
+    TakeName(*response);
     completed(true);
   };
-  const auto onFailed = [this, completed](GSError error) {
-    _signalBus.Fire(NoticePopupSignal::FromError(error));
-    completed(false);
-  };
+  const auto onFailed = [this, name, completed](GSError error) { OnNameFailed(name, error, completed).Forget(); };
   _playerModule.SetCharacterName(name, {this, onNamed}, {this, onFailed});
+}
+
+void CharacterController::TakeName(const SetPlayerNameResponse& response) {
+  _platform->SecureStorage->Delete(SecureKeys::AccountWithoutName);
+  _character.Update(response);
+  OnCharacterChanged();
+}
+
+// A lost answer leaves open whether the backend took the name. The character record tells, and a name that it took
+// is accepted as its answer would have been, rather than offered again behind a time-out.
+Async<> CharacterController::OnNameFailed(std::string name, GSError error, Callback<void(bool)> completed) {
+  if (error.Code == GSError::Codes::Timeout && _account) {
+    const auto answer = co_await _playerModule.GetCharacterData(_account->PlayerDocument.ActiveInstance);
+    const std::string named = answer.Data && answer.Data->CharacterData ? answer.Data->CharacterData->Name : "";
+    if (!answer.Error && !IsBlank(named) && named == Trim(name)) {
+      SetPlayerNameResponse response;
+      response.Updated = true;
+      response.UserName = response.DisplayName = response.CharacterName = named;
+      TakeName(response);
+      co_return completed(true);
+    }
+  }
+  _signalBus.Fire(NoticePopupSignal::FromError(error));
+  completed(false);
 }
 
 void CharacterController::CreateCharacter(const std::string& name, const std::string& instance) {

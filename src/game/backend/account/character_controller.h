@@ -4,6 +4,7 @@
 #include "core/owned.h"
 #include "engine/text/localization.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/backend/model/gs_error.h"
 
 namespace corvane {
 class SignalBus;
@@ -94,6 +95,8 @@ class CharacterController final : public Object,
   std::string ParameterText(std::string_view name) const;
   /// Shows the notice for a name that the backend would refuse.
   bool CheckName(const std::string& name);
+  void TakeName(const SetPlayerNameResponse& response);
+  Async<> OnNameFailed(std::string name, GSError error, Callback<void(bool)> completed);
 
   void OnAccountReceived(const Shared<PlayerAccount>& account);
   void ApplyOverview();
