@@ -1,7 +1,7 @@
 // `monkey N`: a careless player's N inputs, chosen by the run's seed. Taps on whatever answers a pointer, drags,
 // wheel turns, typing, the back key and taps on nothing in particular, with a little time between them. The log watch
 // turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
-// wherever it has got to back to the lounge.
+// wherever it has got to back to the lounge, once the commander is named if the name popup asks for it.
 //
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
@@ -107,11 +107,30 @@ bool RelaunchIfQuit(Journey& journey, int& launches) {
   return true;
 }
 
+/// The name popup takes no back key, on any screen that it stays over: the commander must be named first. A player
+/// would clear what they had typed there, type a name and confirm it.
+void NameTheCommanderIfAsked(Journey& journey, int input) {
+  const ScreenReader screen;
+  const auto field = screen.Find("SetNamePopup/inputField");
+  const auto submit = screen.Find("SetNamePopup/submit");
+  if (field.empty() || submit.empty()) return;
+  const auto fieldPoint = screen.ReachablePoint(*field.front());
+  const auto submitPoint = screen.ReachablePoint(*submit.front());
+  if (!fieldPoint || !submitPoint) return;
+  journey.Await(Gestures::Tap(*fieldPoint));
+  journey.Await(Gestures::PressKey({.Code = Key::A, .Control = true}));
+  journey.Await(Gestures::PressKey({.Code = Key::Backspace}));
+  journey.Await(Gestures::TypeText(fmt::format("Cmdr{}", input)));
+  journey.Await(Gestures::Tap(*submitPoint));
+  journey.Seconds(SecondsForAScreen);
+}
+
 /// The back key, pressed as often as a player would bear, must bring them home from any screen.
 void FindTheWayHome(Journey& journey, int input, int& launches) {
   const app::States start = CurrentScreen();
   for (int press = 0; press < BackKeysForTheWayHome; ++press) {
     if (CurrentScreen() == app::States::Lounge) return;
+    NameTheCommanderIfAsked(journey, input);
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
     journey.Seconds(SecondsForAScreen);
     // A new start must lead home by itself; the back key on its first screen would only quit again.
