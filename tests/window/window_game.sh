@@ -30,11 +30,13 @@ find_faketime() {
   return 1
 }
 
-# launch_rehearsed DATA: starts $game in a window on the rehearsal's calendar, with its log in $work/log, and waits
-# for the window. Uses $size, $language, $faketime, and the script's own fail.
+# launch_rehearsed DATA [OPTION...]: starts $game in a window on the rehearsal's calendar, with its log in $work/log,
+# and waits for the window. Uses $size, $language, $faketime, and the script's own fail.
 launch_rehearsed() {
+  local data=$1
+  shift
   SDL_VIDEODRIVER=x11 TZ=UTC LD_PRELOAD="$faketime" FAKETIME="@$rehearsal_start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$game" --data-dir "$1" --size "$size" --language "$language" --log >"$work/log" 2>&1 &
+    "$game" --data-dir "$data" --size "$size" --language "$language" --log "$@" >"$work/log" 2>&1 &
   game_pid=$!
   local end=$((SECONDS + 120))
   until has_window; do
