@@ -34,35 +34,44 @@ std::string BlockerOf(Journey& journey) {
   return {};
 }
 
+struct Reached {
+  glm::vec2 Point;
+  /// Empty for a point of the screen.
+  Ref<SceneObject> Object;
+};
+
 /// Where a pointer reaches the first match that it can, or why it cannot. `through` aims at the middle of what shows,
 /// whatever lies over it: for screens that read the pointer themselves.
-std::expected<glm::vec2, std::string> Locate(const std::string& target, bool mustBeUsable, bool through = false) {
-  if (const std::optional<glm::vec2> point = AsScreenPoint(target)) return *point;
+std::expected<Reached, std::string> Locate(const std::string& target, bool mustBeUsable, bool through = false) {
+  if (const std::optional<glm::vec2> point = AsScreenPoint(target)) return Reached{*point, {}};
   const ScreenReader screen;
   std::string_view problem = "is not on the screen";
   for (const Ref<SceneObject>& object : screen.Find(target)) {
     if (through) {
-      if (const std::optional<Rect> area = screen.AreaOf(*object)) return area->Center();
+      if (const std::optional<Rect> area = screen.AreaOf(*object)) return Reached{area->Center(), object};
       continue;
     }
     const std::optional<glm::vec2> point = screen.ReachablePoint(*object);
-    if (point && (!mustBeUsable || ScreenReader::IsUsable(*object))) return *point;
+    if (point && (!mustBeUsable || ScreenReader::IsUsable(*object))) return Reached{*point, object};
     problem = point ? "is disabled" : "is covered, or takes no input";
   }
   return std::unexpected(fmt::format("{} {}", target, problem));
 }
 
-/// Waits as a player would: until the target is there, in reach and at rest.
+/// Waits as a player would: until the target is there, in reach and at rest. A target that was just made anew in
+/// place of another is not at rest: the screen may be rebuilding it still, and a tap that the rebuild straddles is
+/// lost.
 glm::vec2 Reach(Journey& journey, const std::string& target, bool mustBeUsable = true, bool through = false) {
-  std::optional<glm::vec2> last;
+  std::optional<Reached> last;
   journey.WaitUntilSolved([&]() -> std::string {
-    const auto point = Locate(target, mustBeUsable, through);
-    const std::optional<glm::vec2> before = std::exchange(last, point ? std::optional(*point) : std::nullopt);
-    if (!point) return point.error();
-    if (!before || glm::distance(*before, *point) > RestingSpeed) return target + " keeps moving";
+    const auto reached = Locate(target, mustBeUsable, through);
+    const std::optional<Reached> before = std::exchange(last, reached ? std::optional(*reached) : std::nullopt);
+    if (!reached) return reached.error();
+    if (!before || glm::distance(before->Point, reached->Point) > RestingSpeed) return target + " keeps moving";
+    if (before->Object.Get() != reached->Object.Get()) return target + " was just made anew";
     return BlockerOf(journey);
   });
-  return *last;
+  return last->Point;
 }
 
 void Tap(Journey& journey, Line& line) {
@@ -146,8 +155,9 @@ void Fill(Journey& journey, Line& line) {
 
 /// In pixels from the top left, as the desktop's tools count them.
 void PrintPosition(Journey& journey, Line& line) {
+  const bool through = line.Accept("through");
   const std::string target = line.Word();
-  const glm::ivec2 point = Reach(journey, target);
+  const glm::ivec2 point = Reach(journey, target, true, through);
   fmt::print("{} {} {}\n", target, point.x, journey.App().GetEngine().GetWindow().Size().y - point.y);
 }
 
@@ -159,7 +169,7 @@ const bool registered = Register({
     Command{"release", "release", [](Journey& journey, Line&) { journey.Await(Gestures::LetGo()); }},
     Command{"fling", "fling TARGET (to TARGET | by RIGHT UP)", &Drag<true>},
     Command{"scroll", "scroll TARGET (NOTCHES | to TARGET)", &Scroll},
-    Command{"where", "where TARGET", &PrintPosition},
+    Command{"where", "where [through] TARGET", &PrintPosition},
     Command{"type", "type \"TEXT\"", &Type},
     Command{"fill", "fill TARGET \"TEXT\"", &Fill},
     Command{"key", "key [Control+][Shift+]KEY", &PressKey},

@@ -69,6 +69,25 @@ Condition TextureSlides(const std::string& target, const std::string& layer) {
   };
 }
 
+/// Every match of `target` shows within the first match of `frame`: a model standing on its card, say.
+Condition Inside(const std::string& target, const std::string& frame) {
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects found = screen.Find(target), frames = screen.Find(frame);
+    if (found.empty()) return target + " is not on the screen";
+    if (frames.empty()) return frame + " is not on the screen";
+    const Rect bounds = *screen.AreaOf(*frames.front());
+    for (const Ref<SceneObject>& object : found) {
+      const Rect area = *screen.AreaOf(*object);
+      if (!bounds.Contains(area))
+        return fmt::format("{} spans {:.0f},{:.0f} to {:.0f},{:.0f}, outside {} at {:.0f},{:.0f} to {:.0f},{:.0f}",
+                           object->Path(), area.X, area.Y, area.XMax(), area.YMax(), frame, bounds.X, bounds.Y,
+                           bounds.XMax(), bounds.YMax());
+    }
+    return "";
+  };
+}
+
 std::string OverflowingLabels() {
   std::string problems;
   for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
@@ -102,6 +121,7 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("is")) return TextIs(target, line.Text());
   if (line.Accept("count")) return CountIs(target, static_cast<int>(line.Number()));
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
+  if (line.Accept("inside")) return Inside(target, line.Word());
   return [target] { return ScreenReader().Find(target).empty() ? target + " is not on the screen" : ""; };
 }
 
@@ -127,8 +147,8 @@ void Print(Journey& journey, Line&) {
 const bool registered = Register({
     Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
     Command{"expect",
-            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE] | (no | enabled | disabled | on | off) TARGET | "
-            "fits | logged \"TEXT\" | opened \"ADDRESS\")",
+            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET] | (no | enabled | disabled | on | "
+            "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
             &Expect},
     Command{"shot", "shot NAME", &Shot},
     Command{"print", "print", &Print},

@@ -34,15 +34,10 @@ fi
 game=$(realpath "${1:-$here/../../build/release/bin/corvane}")
 play=$(dirname "$game")/corvane-play
 step_seconds=30
-# The simulated clock of corvane-play starts here, and the window's game is set to it.
-rehearsal_start="2027-03-01 12:00:00"
-faketime=$(compgen -G '/usr/lib/*/faketime/libfaketimeMT.so.1' | head -n 1) || {
-  echo "tour_in_window: libfaketime is missing (tools/install-packages.sh)" >&2
-  exit 1
-}
 work=$(mktemp -d)
 # shellcheck source=window_game.sh
 source "$here/window_game.sh"
+faketime=$(find_faketime) || exit 1
 
 # The tour, one step a line: NAME | ACTION | CHECK.
 #   ACTION: tap TARGET | key KEY | wheel TARGET NOTCHES | pick TARGET (a row of a list, chosen by its text)
@@ -180,44 +175,6 @@ rehearse() {
     { cat "$work/places" >&2; fail "the rehearsal failed"; }
 }
 
-logged_since() { tail -n +"$1" "$work/log" | grep -q -- "$2"; }
-
-# grab FILE: the real window's picture.
-grab() {
-  local x y w h
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  x=$X y=$Y w=$WIDTH h=$HEIGHT
-  /usr/bin/python3 - "$1" "$x" "$y" "$w" "$h" <<'PY'
-import sys
-from PIL import ImageGrab
-path, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:])
-ImageGrab.grab(bbox=(x, y, x + w, y + h), xdisplay="").save(path)
-PY
-}
-
-# resembles REAL EXPECTED [PREVIOUS]: the real picture looks like the rehearsal's, and, where the step changed the
-# screen, more like it than like the step before.
-resembles() {
-  /usr/bin/python3 - "$@" <<'PY'
-import sys
-from PIL import Image, ImageChops, ImageStat
-def small(path):
-    return Image.open(path).convert("L").resize((160, 90))
-def distance(a, b):
-    return ImageStat.Stat(ImageChops.difference(a, b)).mean[0]
-real, expected = small(sys.argv[1]), small(sys.argv[2])
-near = distance(real, expected)
-alike = near < 20
-if alike and len(sys.argv) > 3:
-    previous = small(sys.argv[3])
-    if distance(expected, previous) >= 3:
-        alike = near < distance(real, previous)
-with open(sys.argv[1] + ".distance", "w") as out:
-    print(f"{near:.1f} from the rehearsal's picture", file=out)
-sys.exit(0 if alike else 1)
-PY
-}
-
 # split_action: the ACTION's verb, its target, and a wheel's notches.
 split_action() {
   verb=${action%% *} target=${action#* } rest=
@@ -236,17 +193,7 @@ play_tour() {
   grep -E '^.+ -?[0-9]+ -?[0-9]+$' "$work/places" | awk '{print $(NF-1), $NF}' >"$work/place-list"
   mkdir -p "$shots"
   rm -f "$shots"/*.png
-  # The window's game lives on the rehearsal's calendar, so that both see the same day's tasks, events and timers.
-  SDL_VIDEODRIVER=x11 TZ=UTC LD_PRELOAD="$faketime" FAKETIME="@$rehearsal_start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$game" --data-dir "$work/real" --size "$size" --language "$language" --log >"$work/log" 2>&1 &
-  game_pid=$!
-  end=$((SECONDS + 120))
-  until has_window; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-    ((SECONDS < end)) || fail "its window never opened"
-    sleep 0.5
-  done
-  xdotool windowfocus "$window" 2>/dev/null || true
+  launch_rehearsed "$work/real"
 
   while IFS='|' read -r name action check; do
     split_action

@@ -75,17 +75,27 @@ ScreenReader::ScreenReader() {
     Show(object, item.Visible);
     if (label) _shown[&object].Text = text;
   }
-  for (const SceneObject* root : Scenes().AllRoots()) AddWorldObjects(*root);
+  // The main camera first, then the others from the front.
+  std::vector<Camera*> cameras = Camera::InDrawingOrder();
+  std::ranges::reverse(cameras);
+  if (const Ref<Camera> main = Camera::Main()) {
+    std::erase(cameras, main.Get());
+    cameras.insert(cameras.begin(), main.Get());
+  }
+  for (const SceneObject* root : Scenes().AllRoots()) AddWorldObjects(*root, cameras);
 }
 
-void ScreenReader::AddWorldObjects(const SceneObject& object) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera || !object.ActiveInHierarchy() || RectTransform::Of(&object)) return;
-  for (const SceneObject* child : object.Children()) AddWorldObjects(*child);
-  const glm::vec3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
-  if (point.z > 0 && Rect::FromMinMax({0, 0}, Window::ScreenSize()).Contains(point)) {
+void ScreenReader::AddWorldObjects(const SceneObject& object, const std::vector<Camera*>& cameras) {
+  if (!object.ActiveInHierarchy() || RectTransform::Of(&object)) return;
+  for (const SceneObject* child : object.Children()) AddWorldObjects(*child, cameras);
+  // Seen where the first camera that draws its layer puts it on the screen.
+  for (const Camera* camera : cameras) {
+    if (!camera->CullingMask.Has(object.Layer())) continue;
+    const glm::vec3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
+    if (point.z <= 0 || !Rect::FromMinMax({0, 0}, Window::ScreenSize()).Contains(point)) continue;
     Show(object, Rect::FromMinMax(point, point));
     _shown[&object].Area = Rect::FromMinMax(point, point);
+    return;
   }
 }
 

@@ -11,6 +11,7 @@
 
 namespace corvane::engine {
 
+class Camera;
 class SceneObject;
 
 /// What a player can see at one moment, for journeys and test drivers. Make a new one each frame.
@@ -26,7 +27,8 @@ class ScreenReader {
 
   /// The visible objects that the target means. Throws std::invalid_argument for a malformed target.
   std::vector<Ref<SceneObject>> Find(std::string_view target) const;
-  /// In pixels: what shows of the object and of all within it; for an object of the world, its position.
+  /// In pixels: what shows of the object and of all within it; for an object of the world, its position as the camera
+  /// that draws it sees it: the main camera, else the front one whose layers hold it.
   std::optional<Rect> AreaOf(const SceneObject& object) const;
   /// A point at which a pointer reaches the object or its control; none when something else is in front.
   std::optional<glm::vec2> ReachablePoint(const SceneObject& object) const;
@@ -47,7 +49,7 @@ class ScreenReader {
     std::string Text;
   };
 
-  void AddWorldObjects(const SceneObject& object);
+  void AddWorldObjects(const SceneObject& object, const std::vector<Camera*>& cameras);
   void Show(const SceneObject& object, const Rect& area);
   void Collect(SceneObject& object, std::vector<SceneObject*>& found) const;
   std::vector<SceneObject*> Matching(std::string_view step, const std::vector<SceneObject*>& candidates) const;

@@ -3,6 +3,7 @@
 #include "game/app/settings/settings_controller.h"
 #include "game/backend/account/account_fixture.h"
 #include "game/data/sync/i_synced_collection_service.h"
+#include "game/ui/blocker_signal.h"
 #include "support/loopback_http_server.h"
 
 namespace corvane::app {
@@ -60,6 +61,21 @@ TEST_F(SettingsTest, AFailedSaveIsSilentAndIsRepeated) {
   settings->SaveSettings();
   EXPECT_THAT(platform::WriteFrame(Sent()), HasSubstr(R"("volumeSFX":50)"));
   EXPECT_EQ(server->Requests.size(), sent + 1);
+}
+
+// Nothing waits on a save, and the first goes out as the first screen shows: it must not block the player's taps.
+TEST_F(SettingsTest, ASaveDoesNotBlockInput) {
+  const auto settings = Make();
+  LoadAccount();
+  test::Heard<ui::BlockerSignal> blockers{bus};
+  settings->ChangeMusicVolume(0.75f);
+  settings->SaveSettings();
+  EXPECT_THAT(platform::WriteFrame(Sent()), HasSubstr("SET_SETTINGS"));
+  Answer("{}");
+  ASSERT_FALSE(blockers.All.empty());
+  for (const ui::BlockerSignal& blocker : blockers.All) {
+    EXPECT_TRUE(blocker.Status != ui::BlockerStatus::Loading || blocker.IgnoreBlocker);
+  }
 }
 
 class HelpDeskTest : public test::AccountFixture {

@@ -45,8 +45,10 @@ void BackendController_Player::GetAccountSettings(OnSuccess<GetSettingsResponse>
 
 void BackendController_Player::SetAccountSettings(const JsonObject& settings, OnSuccess<SetSettingsResponse> onSuccess,
                                                   OnError onError) {
+  // Nothing waits on a save of the settings, and the first one goes out just as the first screen shows: blocking the
+  // screen for it would swallow the player's first taps.
   _backend.SendRequest(std::move(onSuccess), std::move(onError),
-                       Request::LogEvent("SET_SETTINGS", {{"SETTINGS", settings}}));
+                       Request::LogEvent("SET_SETTINGS", {{"SETTINGS", settings}}), false);
 }
 
 void BackendController_Player::SendResetPassword(const std::string& email, OnSuccess<ResetPasswordResponse> onSuccess,

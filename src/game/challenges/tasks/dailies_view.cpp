@@ -1,6 +1,7 @@
 #include "game/challenges/tasks/dailies_view.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
@@ -121,19 +122,32 @@ void DailiesViewImproved::OnDailyTasksReceived(const Shared<TasksDetails>& detai
 }
 
 void DailiesViewImproved::BuildRows(const TasksDetails& details) {
-  DestroyRows();
-  const auto addRow = [this] {
-    return _dailyItems.emplace_back(engine::Instantiate<DailyItem>("tasks/daily_item", _list->Content()));
-  };
   std::vector<int> order = _preservedSorting;
   for (const auto& [key, task] : details.DailyTasks) {
     if (task && std::ranges::count(order, task->TaskId) == 0) order.push_back(task->TaskId);
   }
+  std::vector<Shared<Task>> tasks;
   for (const int id : order) {
-    const Shared<Task> task = FindTask(details.DailyTasks, id);
-    if (task) addRow()->Initialize(task, _missions->GetMissionDossier(*task), this, task == _ftueTask);
+    if (Shared<Task> task = FindTask(details.DailyTasks, id)) tasks.push_back(std::move(task));
   }
-  if (details.NextLevelTask > 0) addRow()->InitializeLocked(details.NextLevelTask);
+  const bool hasLockedRow = details.NextLevelTask > 0;
+
+  // The same tasks in the same places are updated where they stand: a row made anew under a finger that is pressing
+  // it would swallow the tap.
+  const auto shows = [](const Ref<DailyItem>& row, const Shared<Task>& task) {
+    return row && row->DailyTask() && row->DailyTask()->TaskId == task->TaskId;
+  };
+  const bool sameRows = _dailyItems.size() == tasks.size() + (hasLockedRow ? 1 : 0) &&
+                        std::ranges::equal(std::span(_dailyItems).first(tasks.size()), tasks, shows) &&
+                        (!hasLockedRow || (_dailyItems.back() && !_dailyItems.back()->DailyTask()));
+  if (!sameRows) {
+    DestroyRows();
+    for (std::size_t i = 0; i < tasks.size() + (hasLockedRow ? 1 : 0); ++i)
+      _dailyItems.push_back(engine::Instantiate<DailyItem>("tasks/daily_item", _list->Content()));
+  }
+  for (std::size_t i = 0; i < tasks.size(); ++i)
+    _dailyItems[i]->Initialize(tasks[i], _missions->GetMissionDossier(*tasks[i]), this, tasks[i] == _ftueTask);
+  if (hasLockedRow) _dailyItems.back()->InitializeLocked(details.NextLevelTask);
   for (const auto& row : _dailyItems) row->Show(_hasIntroed);
 }
 

@@ -93,10 +93,12 @@ void DailyItem::Populate() {
 }
 
 void DailyItem::Show(bool skipAnimations) {
-  const Tween fade = Tween::Alpha(GetComponent<engine::CanvasGroup>(), 1, FadeSeconds)
-                         .After(FadeDelayPerRow * static_cast<float>(Node().SiblingIndex()))
-                         .OnComplete({this, [this, skipAnimations] { FillSlider(skipAnimations); }});
-  if (skipAnimations) fade.Complete();
+  // A row that is still fading in fills its bar when it is done.
+  if (_introFade.IsRunning()) return;
+  _introFade = Tween::Alpha(GetComponent<engine::CanvasGroup>(), 1, FadeSeconds)
+                   .After(FadeDelayPerRow * static_cast<float>(Node().SiblingIndex()))
+                   .OnComplete({this, [this, skipAnimations] { FillSlider(skipAnimations); }});
+  if (skipAnimations) _introFade.Complete();
 }
 
 void DailyItem::Refresh() {

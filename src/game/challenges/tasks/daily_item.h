@@ -24,7 +24,7 @@ class DailyItem final : public engine::Component {
 
   static void Describe(Fields<DailyItem>& f);
 
-  /// Either leaves the row invisible until `Show`.
+  /// Either leaves a new row invisible until `Show`; a row that shows already is brought up to date where it stands.
   void Initialize(Shared<Task> task, const MissionDossier& dossier, Ref<DailiesViewImproved> view, bool isTutorial);
   void InitializeLocked(int playerLevelRequirement);
   void Show(bool skipAnimations);
@@ -65,6 +65,7 @@ class DailyItem final : public engine::Component {
   Ref<DailiesViewImproved> _dailiesView;
   app::States _shortcutState = app::States::None;
   float _progress = 0;
+  engine::Tween _introFade;
   engine::Tween _sliderTween;
 };
 

@@ -34,7 +34,7 @@ SalaryController::SalaryController(SignalBus& bus, backend::IGS_SalaryModule& mo
       _analytics(analytics) {
   _signalBus.Subscribe(this, &SalaryController::OnFeatureUnlocked);
   _signalBus.Subscribe<backend::PlayerLoggedOutSignal>({this, &SalaryController::OnLoggedOut});
-  _timer->OnTimerComplete += {this, [this] { GetSalaryRewardDetails(false); }};
+  _timer->OnTimerComplete += {this, [this] { RefreshDetails().Forget(); }};
 }
 
 bool SalaryController::IsInitialized() const {
@@ -74,6 +74,12 @@ void SalaryController::GetSalaryRewardTable() {
 void SalaryController::GetSalaryRewardDetails(bool useCache) {
   if (useCache && _rewardsDetails) AnnounceDetails();
   _module.GetSalaryDetails(SalaryLeaderboard, {this, &SalaryController::OnDetails}, {});
+}
+
+Async<> SalaryController::RefreshDetails() {
+  // A clip fills while the player is busy elsewhere: the refresh must not block the screen in use and swallow a tap.
+  const auto answer = co_await _module.GetSalaryDetails(SalaryLeaderboard);
+  if (!answer.Error) OnDetails(answer.Data);
 }
 
 void SalaryController::OnDetails(Shared<GetSalaryDetailsResponse> answer) {

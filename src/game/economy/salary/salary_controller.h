@@ -43,6 +43,8 @@ class SalaryController final : public Object, public ISalaryController {
  private:
   void OnRetired() override { _timer.Reset(); }
   Async<> OnFeatureUnlocked(app::FeatureUnlockedSignal signal);
+  /// Asks for the details again without blocking input, when the filling clip is full.
+  Async<> RefreshDetails();
   void OnLoggedOut();
   void OnDetails(Shared<GetSalaryDetailsResponse> answer);
   void AnnounceDetails();

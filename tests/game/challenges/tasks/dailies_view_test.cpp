@@ -6,6 +6,7 @@
 #include "../../items/items_fixture.h"
 #include "core/enum_names.h"
 #include "engine/scene/bindings.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/settings/i_settings_controller.h"
 #include "game/challenges/tasks/daily_item.h"
 #include "game/challenges/tasks/mission_controller.h"
@@ -97,6 +98,44 @@ TEST_F(DailiesViewTest, AShortcutThatTheScreenFlowIgnoresLeavesTheScreenAsItWas)
     EXPECT_EQ(Rows().size(), 2u);
     EXPECT_FLOAT_EQ(view->ViewGroup().Alpha(), 1);
   }
+}
+
+// The same tasks delivered again while a finger is on a row's button update the rows where they stand, so the tap
+// lands; a delivery with another task makes the rows anew.
+TEST_F(DailiesViewTest, ATapLandsThoughTheSameTasksAreDeliveredBetweenPressAndRelease) {
+  const auto deliver = [this](std::string_view more) {
+    Get<IMissionController>().GetDailyTasks();
+    AnswerLast(fmt::format(R"({{"taskDetails": {{"timeToReset": 3600, "dailyTasks": {{
+      "a": {{"taskID": 1, "progress": 3, "requirement": 3, "complete": true}},
+      "b": {{"taskID": 2, "progress": 1, "requirement": 3}}{}}},
+      "dailyRewards": {{"rewards": {{"1": {{"rewardList": [{{"type": "currency", "amount": 5}}]}}}}}}}}}})",
+                           more));
+    Frames(30);
+  };
+  const auto post = [this](engine::InputEvent::Kind kind, glm::vec2 point) {
+    loop.Engine.GetWindow().Post({.Type = kind, .Position = point});
+    Frames(1);
+  };
+  deliver("");
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const auto row = std::ranges::find_if(rows, [](const auto& item) { return item->DailyTask()->TaskId == 1; });
+  ASSERT_NE(row, rows.end());
+  const glm::vec2 point =
+      engine::RectTransform::Of((*row)->Node().FindDescendant("collect").Get())->ScreenRect().Center();
+
+  post(engine::InputEvent::Kind::PointerDown, point);
+  deliver("");
+  EXPECT_EQ(Rows(), rows);
+  const std::size_t sent = backend->Requests.size();
+  post(engine::InputEvent::Kind::PointerUp, point);
+  Frames();
+  ASSERT_EQ(backend->Requests.size(), sent + 1);
+  EXPECT_EQ(backend->Requests.back().EventKey(), "COLLECT_TASK_REWARD");
+
+  deliver(R"(, "c": {"taskID": 3, "progress": 0, "requirement": 2})");
+  EXPECT_EQ(Rows().size(), 3u);
+  EXPECT_NE(Rows().front(), rows.front());
 }
 
 }  // namespace
