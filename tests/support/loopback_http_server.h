@@ -7,16 +7,16 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "support/loopback_listener.h"
 
 namespace corvane::test {
 
@@ -42,25 +42,10 @@ class LoopbackHttpServer {
     bool Hang = false;  ///< Sends nothing and waits for the client to give up.
   };
 
-  LoopbackHttpServer() : _listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof(address);
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(_listener, generic, size) != 0 || ::listen(_listener, SOMAXCONN) != 0 ||
-        ::getsockname(_listener, generic, &size) != 0) {
-      throw std::runtime_error("Cannot listen on loopback");
-    }
-    _port = ntohs(address.sin_port);
-    _thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
-  }
+  LoopbackHttpServer() : _thread([this](std::stop_token stop) { Serve(stop); }) {}
 
-  ~LoopbackHttpServer() {
-    _thread = {};
-    ::close(_listener);
-  }
-
-  uint16_t Port() const { return _port; }
-  std::string Url(std::string_view path = {}) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
+  uint16_t Port() const { return _listener.Port(); }
+  std::string Url(std::string_view path = {}) const { return fmt::format("http://127.0.0.1:{}{}", Port(), path); }
 
   /// Sets the reply for a path, whatever the method and query. Other paths answer 404.
   void Answer(std::string path, Reply reply) {
@@ -133,15 +118,14 @@ class LoopbackHttpServer {
   }
 
   void Serve(const std::stop_token& stop) {
-    while (WaitReadable(_listener, stop)) {
-      const int socket = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    while (WaitReadable(_listener.Socket(), stop)) {
+      const int socket = ::accept4(_listener.Socket(), nullptr, nullptr, SOCK_CLOEXEC);
       if (const auto request = ReadRequest(socket, stop)) Send(socket, Record(*request), stop);
       ::close(socket);
     }
   }
 
-  int _listener;
-  uint16_t _port = 0;
+  LoopbackListener _listener;
   mutable std::mutex _mutex;
   std::map<std::string, Reply> _replies;
   std::vector<Request> _requests;

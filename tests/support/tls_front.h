@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/folders.h"
+#include "support/loopback_listener.h"
 
 namespace corvane::test {
 
@@ -22,27 +23,14 @@ class TlsFront {
   explicit TlsFront(uint16_t plainPort) : _plainPort(plainPort) {
     std::signal(SIGPIPE, SIG_IGN);
     MakeCertificate();
-    sockaddr_in address = Loopback(0);
-    socklen_t size = sizeof(address);
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(_listener, generic, size) != 0 || ::listen(_listener, SOMAXCONN) != 0 ||
-        ::getsockname(_listener, generic, &size) != 0) {
-      throw std::runtime_error("Cannot listen on loopback");
-    }
-    _port = ntohs(address.sin_port);
     _thread = std::jthread([this](std::stop_token stop) {
-      for (pollfd entry{_listener, POLLIN}; !stop.stop_requested();) {
-        if (::poll(&entry, 1, PollMilliseconds) > 0) Serve(::accept(_listener, nullptr, nullptr), stop);
+      for (pollfd entry{_listener.Socket(), POLLIN}; !stop.stop_requested();) {
+        if (::poll(&entry, 1, PollMilliseconds) > 0) Serve(::accept(_listener.Socket(), nullptr, nullptr), stop);
       }
     });
   }
 
-  ~TlsFront() {
-    _thread = {};
-    ::close(_listener);
-  }
-
-  uint16_t Port() const { return _port; }
+  uint16_t Port() const { return _listener.Port(); }
   std::string CertificateFile() const { return _folder / "certificate.pem"; }
 
  private:
@@ -98,9 +86,8 @@ class TlsFront {
 
   platform::TemporaryFolder _folder;
   Handle<SSL_CTX> _context{SSL_CTX_new(TLS_server_method()), &SSL_CTX_free};
-  int _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  LoopbackListener _listener;
   uint16_t _plainPort;
-  uint16_t _port = 0;
   std::jthread _thread;
 };
 

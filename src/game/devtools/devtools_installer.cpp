@@ -13,7 +13,7 @@
 namespace corvane::devtools {
 namespace {
 
-/// A state's screen is there when it is a bound local view or a scene; this runs before the stand-ins are bound.
+/// A state's screen is there when it is a bound local view or a scene.
 bool HasScreen(Container& container, app::States state) {
   const std::string name(EnumName(state));
   return container.TryResolve<app::LocalViewTemplate>(name) || engine::Scenes().Exists(name);

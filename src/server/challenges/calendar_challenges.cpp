@@ -82,10 +82,6 @@ struct StageDetails {
   int Stage = 0;
 };
 
-chrono::sys_days Today(const Request& request) {
-  return chrono::floor<chrono::days>(request.Now());
-}
-
 std::int64_t DateKey(chrono::sys_days day) {
   const chrono::year_month_day date(day);
   return static_cast<int>(date.year()) * 10000LL + static_cast<unsigned>(date.month()) * 100LL +
@@ -105,14 +101,14 @@ const CalendarChallenge& DesignOf(const Content& content, std::int64_t id) {
 /// Today's progress; the first request of a day starts it afresh.
 CalendarChallengeProgress& ProgressOf(const Request& request, Player& player) {
   auto& progress = player.State<CalendarChallengeProgress>();
-  const int today = static_cast<int>(Today(request).time_since_epoch().count());
+  const int today = static_cast<int>(request.Today().time_since_epoch().count());
   if (progress.Day != today) progress = {.Day = today};
   return progress;
 }
 
 /// Refuses a ladder that does not run today.
 CalendarChallengeProgress::Ladder& LadderOf(Request& request, Player& player, std::int64_t id) {
-  const auto today = LaddersOf(request.GetContent(), Today(request));
+  const auto today = LaddersOf(request.GetContent(), request.Today());
   Require(std::ranges::find(today, id) != today.end(), NotToday);
   auto& ladders = ProgressOf(request, player).Ladders;
   auto found = std::ranges::find(ladders, id, &CalendarChallengeProgress::Ladder::Id);
@@ -133,9 +129,9 @@ CalendarChallengeStatus StatusOf(const Request& request, const CalendarChallenge
 }
 
 CalendarChallengeDetails DetailsOf(Request& request, Player& player) {
-  CalendarChallengeDetails details{.DateChecked = DateKey(Today(request))};
+  CalendarChallengeDetails details{.DateChecked = DateKey(request.Today())};
   for (int day = 0; day < DaysShown; ++day) {
-    const chrono::sys_days date = Today(request) + chrono::days(day);
+    const chrono::sys_days date = request.Today() + chrono::days(day);
     details.UpcomingCalendar.push_back({DateKey(date), LaddersOf(request.GetContent(), date)});
   }
   for (const std::int64_t id : details.UpcomingCalendar.front().CalendarChallengeIDs) {

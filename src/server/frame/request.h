@@ -111,6 +111,8 @@ class Request {
   /// The same throughout the request.
   [[nodiscard]] Instant Now() const { return _now; }
   [[nodiscard]] int64_t NowMilliseconds() const { return ToUnixMilliseconds(_now); }
+  /// The date of `Now()`, in UTC.
+  [[nodiscard]] std::chrono::sys_days Today() const { return std::chrono::floor<std::chrono::days>(_now); }
   /// Follows from the server's seed and history, so a journey repeats exactly, and a refusal rerolls nothing.
   [[nodiscard]] Random& GetRandom();
   /// 24 hexadecimal digits that the server has never given out before; later ids sort after earlier ones.

@@ -56,25 +56,21 @@ chrono::year_month_day_last LastOfMonth(chrono::sys_days day) {
   return date.year() / date.month() / chrono::last;
 }
 
-chrono::sys_days Today(const Request& request) {
-  return chrono::floor<chrono::days>(request.Now());
-}
-
 chrono::sys_days NextMonth(const Request& request) {
-  return chrono::sys_days(LastOfMonth(Today(request))) + chrono::days(1);
+  return chrono::sys_days(LastOfMonth(request.Today())) + chrono::days(1);
 }
 
 int DaysAfterToday(const Request& request) {
-  return static_cast<int>((NextMonth(request) - Today(request)).count()) - 1;
+  return static_cast<int>((NextMonth(request) - request.Today()).count()) - 1;
 }
 
 /// With today counted.
 CalendarState& CalendarOf(const Request& request, Player& player) {
   auto& state = player.State<CalendarState>();
   const chrono::sys_days lastDay{chrono::days(state.LastDay)};
-  if (Today(request) <= lastDay) return state;
-  if (LastOfMonth(lastDay) != LastOfMonth(Today(request))) state = {};
-  state.LastDay = static_cast<int>(Today(request).time_since_epoch().count());
+  if (request.Today() <= lastDay) return state;
+  if (LastOfMonth(lastDay) != LastOfMonth(request.Today())) state = {};
+  state.LastDay = static_cast<int>(request.Today().time_since_epoch().count());
   ++state.DaysLoggedIn;
   return state;
 }
@@ -82,7 +78,7 @@ CalendarState& CalendarOf(const Request& request, Player& player) {
 CalendarRewards::CalendarRewardsMonth MonthOf(const Request& request, Player& player) {
   const CalendarState& state = CalendarOf(request, player);
   const auto& days = request.GetContent().All<CalendarDay>("CalendarDays");
-  const chrono::year_month_day_last last = LastOfMonth(Today(request));
+  const chrono::year_month_day_last last = LastOfMonth(request.Today());
   const int daysLeft = DaysAfterToday(request);
 
   CalendarRewards::CalendarRewardsMonth month{

@@ -144,7 +144,7 @@ TEST_F(Drawing, AnUndrawnTextureLeavesTheDriverAndComesBackWhenDrawn) {
 TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
   constexpr int Side = 8;
   Bitmap stripes(Side, Side);
-  for (int pixel = 0; pixel < Side * Side; ++pixel) {
+  for (std::size_t pixel = 0; pixel < std::size_t{Side} * Side; ++pixel) {
     const bool red = pixel % 2 == 0;
     std::ranges::copy(std::array<uint8_t, 4>{uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255},
                       &stripes.Pixels[pixel * 4]);

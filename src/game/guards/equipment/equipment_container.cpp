@@ -7,6 +7,7 @@
 
 #include "core/log.h"
 #include "core/signal_bus.h"
+#include "core/text.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
@@ -29,10 +30,6 @@ using items::ItemData;
 namespace {
 
 constexpr std::int32_t FreeItemsStart = std::numeric_limits<std::int32_t>::max() - 100000;
-
-bool IsBlank(const std::string& text) {
-  return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
 
 /// The collection's order: the unit that wears it, unlocked, stars, complete, then shards; lowest first.
 auto CollectionKey(const items::CollectionItemData& entry, const Shared<Squad>& squad, ItemCategory category) {

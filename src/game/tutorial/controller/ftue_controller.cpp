@@ -21,10 +21,6 @@ constexpr std::string_view SkipQuestion = "Notices/questionTutorialSkip";
 /// When the intro video's lines advance, each after the one before.
 constexpr std::array IntroLineDelays{1.0, 5.0, 4.0};
 
-bool IsBlank(std::string_view value) {
-  return Trim(value).empty();
-}
-
 }  // namespace
 
 FTUEController::FTUEController(TutorialOrder order, SignalBus& bus, backend::IGS_PlayerModule& player,

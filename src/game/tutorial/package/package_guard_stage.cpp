@@ -48,7 +48,7 @@ void PackageGuardStage::PlaceMounts() {
     }
   }
   // Drawn right after the canvas of the cards, and under everything above it, such as a notice.
-  if (order) _camera->OverInterface = *order;
+  if (order) _camera->OverInterface = order;
 }
 
 void PackageGuardStage::Place(engine::Transform& mount, const engine::RectTransform& rect) const {
