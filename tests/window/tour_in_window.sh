@@ -34,6 +34,7 @@ fi
 game=$(realpath "${1:-$here/../../build/release/bin/corvane}")
 play=$(dirname "$game")/corvane-play
 step_seconds=30
+runner=tour_in_window
 work=$(mktemp -d)
 # shellcheck source=window_game.sh
 source "$here/window_game.sh"
@@ -127,14 +128,6 @@ steps() {
     done
 }
 
-fail() {
-  [[ -f $work/log ]] && tail -n 60 "$work/log" >&2
-  echo "tour_in_window ($tour_name): $1" >&2
-  exit 1
-}
-
-headless() { SDL_VIDEODRIVER=offscreen "$play" - --size "$size" --language "$language" "$@"; }
-
 # An account past the tutorial, at the level that opens every area, with its level-up taken.
 prepare() {
   headless --data-dir "$work/prepared" --shots "$work/prepared-shots" >/dev/null <<'SCRIPT' ||
@@ -216,11 +209,7 @@ play_tour() {
     esac
     end=$((SECONDS + step_seconds))
     if [[ $check == screen* ]]; then
-      until logged_since "$mark" "Showing ${check#screen }\$"; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $name"
-        ((SECONDS < end)) || fail "$name: ${check#screen } never showed"
-        sleep 0.3
-      done
+      await_logged "$mark" "Showing ${check#screen }\$" "$name" "${check#screen } never showed"
     fi
     sleep 1.5
     picture=$(printf '%s/%02d-%s.png' "$shots" "$i" "$name")
@@ -238,19 +227,19 @@ play_tour() {
       fi
       sleep 0.5
     done
-    ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error at $name"
+    no_error_logged "$name"
     rm -f "$picture.distance"
     previous=$expected
     i=$((i + 1))
   done < <(steps "$language")
-  stop_game || fail "the game did not exit cleanly"
-  ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error"
+  finish_game
   echo "tour_in_window: $tour_name: $i steps, pictures in $shots"
 }
 
 for size in "${sizes[@]}"; do
   for language in "${languages[@]}"; do
     tour_name="$size $language"
+    runner="tour_in_window ($tour_name)"
     shots=$(realpath -m "$pictures/$size-$language")
     rm -rf "$work/prepared" "$work/real"
     prepare

@@ -35,6 +35,7 @@ fi
 game=$(realpath "${1:-$here/../../build/release/bin/corvane}")
 play=$(dirname "$game")/corvane-play
 shots=$(realpath -m "$pictures/tutorial-$size-$language")
+runner=tutorial_in_window
 work=$(mktemp -d)
 # shellcheck source=window_game.sh
 source "$here/window_game.sh"
@@ -68,14 +69,6 @@ home-name      | tap Dialogue/box                               | -             
 name           | tap Dialogue/box                               | -                          | -                | SetNamePopup/inputField
 STEPS
 }
-
-fail() {
-  [[ -f $work/log ]] && tail -n 60 "$work/log" >&2
-  echo "tutorial_in_window: $1" >&2
-  exit 1
-}
-
-headless() { SDL_VIDEODRIVER=offscreen "$play" - --size "$size" --language "$language" "$@"; }
 
 trimmed() { sed 's/^ *//; s/ *$//' <<<"$1"; }
 
@@ -152,11 +145,7 @@ play_steps() {
     [[ $name == quest-fallen || $name == quest-outcome ]] && patience=300
     end=$((SECONDS + patience))
     if [[ $step != - ]]; then
-      until logged_since "$mark" "FTUEController: $step Activation"; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $name"
-        ((SECONDS < end)) || fail "$name: the step $step never began"
-        sleep 0.3
-      done
+      await_logged "$mark" "FTUEController: $step Activation" "$name" "the step $step never began"
     fi
     sleep 3
     picture=$(printf '%s/%02d-%s.png' "$shots" "$i" "$name")
@@ -169,13 +158,12 @@ play_steps() {
       ((SECONDS < end)) || fail "$name: the window never looked like $expected ($(<"$picture.distance"))"
       sleep 0.5
     done
-    ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error at $name"
+    no_error_logged "$name"
     rm -f "$picture.distance"
     previous=$expected
     i=$((i + 1))
   done < <(steps)
-  stop_game || fail "the game did not exit cleanly"
-  ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error"
+  finish_game
   echo "tutorial_in_window: package $package, $i steps at $size in $language, pictures in $shots"
 }
 

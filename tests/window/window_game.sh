@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034,SC2154
 # Sourced by the real-window tests: the scratch folder $work, the one game they run at a time ($game_pid), and its
-# window. Each sourcing script sets $work before, and stops the game itself where it must exit cleanly.
+# window. Each sourcing script sets $work and $runner (its name in messages) before, and stops the game itself where it
+# must exit cleanly. The headless runs use $play, $size and $language; a script may define its own fail and headless.
 
 # The desktop's keyring and sound device are no part of the test.
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
@@ -16,6 +17,16 @@ stop_game() {
   wait "$pid"
 }
 trap 'stop_game || true; rm -rf "$work"' EXIT
+
+# Shows the end of the game's log and stops the test: fail REASON.
+fail() {
+  [[ -f $work/log ]] && tail -n 60 "$work/log" >&2
+  echo "$runner: $1" >&2
+  exit 1
+}
+
+# corvane-play without a window, reading its script from standard input.
+headless() { SDL_VIDEODRIVER=offscreen "$play" - --size "$size" --language "$language" "$@"; }
 
 has_window() { window=$(xdotool search --onlyvisible --name '^Corvane$' | head -n 1); }
 
@@ -48,6 +59,24 @@ launch_rehearsed() {
 }
 
 logged_since() { tail -n +"$1" "$work/log" | grep -q -- "$2"; }
+
+# await_logged MARK TEXT STEP FAULT: waits until the log from line MARK on holds TEXT, failing with FAULT at $end.
+await_logged() {
+  until logged_since "$1" "$2"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $3"
+    ((SECONDS < end)) || fail "$3: $4"
+    sleep 0.3
+  done
+}
+
+# Fails when the game has logged an error or an exception so far: no_error_logged [WHERE].
+no_error_logged() { ! grep -q '^\(error\|exception\):' "$work/log" || fail "the game logged an error${1:+ at $1}"; }
+
+# Ends the game, which must exit cleanly and have logged no error.
+finish_game() {
+  stop_game || fail "the game did not exit cleanly"
+  no_error_logged
+}
 
 # grab FILE: the real window's picture.
 grab() {
