@@ -1,12 +1,14 @@
 // `monkey N`: a careless player's N inputs, chosen by the run's seed. Taps on whatever answers a pointer, drags,
 // wheel turns, typing, the back key and taps on nothing in particular, with a little time between them. The log watch
 // turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
-// wherever it has got to back to the lounge, once the commander is named if the name popup asks for it.
+// wherever it has got to back to the lounge, once the commander is named if the name popup asks for it, confirming
+// when the back key asks whether to leave.
 //
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
 // tried on a restored connection, logged errors are no failure until the run ends with every answer in.
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -125,14 +127,35 @@ void NameTheCommanderIfAsked(Journey& journey, int input) {
   journey.Seconds(SecondsForAScreen);
 }
 
+/// The positive answer of a two-answer question on screen, such as the confirmation of a retreat.
+std::optional<glm::vec2> PositiveAnswer() {
+  const ScreenReader screen;
+  const auto answer = screen.Find("NoticePopup/NoticeButtons/right");
+  if (answer.empty() || !ScreenReader::IsUsable(*answer.front())) return std::nullopt;
+  return screen.ReachablePoint(*answer.front());
+}
+
+/// The back key may first ask whether the player means to leave, as it does from a reserved battle; a player who does
+/// confirms. Only a question that this very press raised is answered: one that was there before belongs to whatever
+/// the monkey did, and a screen that asks again after each confirmation still keeps the player.
+void ConfirmLeavingIfAsked(Journey& journey, bool wasAsking) {
+  if (wasAsking) return;
+  const auto answer = PositiveAnswer();
+  if (!answer) return;
+  journey.Await(Gestures::Tap(*answer));
+  journey.Seconds(SecondsForAScreen);
+}
+
 /// The back key, pressed as often as a player would bear, must bring them home from any screen.
 void FindTheWayHome(Journey& journey, int input, int& launches) {
   const app::States start = CurrentScreen();
   for (int press = 0; press < BackKeysForTheWayHome; ++press) {
     if (CurrentScreen() == app::States::Lounge) return;
     NameTheCommanderIfAsked(journey, input);
+    const bool wasAsking = PositiveAnswer().has_value();
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
     journey.Seconds(SecondsForAScreen);
+    ConfirmLeavingIfAsked(journey, wasAsking);
     // A new start must lead home by itself; the back key on its first screen would only quit again.
     if (RelaunchIfQuit(journey, launches)) {
       journey.WaitUntilSolved(

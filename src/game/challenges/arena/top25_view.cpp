@@ -45,10 +45,16 @@ void Top25View::Refresh() {
 }
 
 void Top25View::OnTopListFailed() {
-  // The rows that were shown stay, and so does the screen: the player has seen the notice.
+  // The rows that were shown stay, and so does the screen: the player has seen the notice. The screen's step goes into
+  // the header all the same, or a refused first list would leave the header at the lounge with no way back.
   _isRefreshing = false;
   IsLoadingCompleted = true;
   if (_emptyList) _emptyList->SetActive(_arenaPositionLabels.empty());
+  ShowHeaderStep();
+}
+
+void Top25View::ShowHeaderStep() {
+  Bus().Fire(ui::HeaderBackstepSignal{"Interface/Arena/topXHeader", {this, [this] { GoTo(app::States::Top25); }}});
 }
 
 void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
@@ -70,7 +76,7 @@ void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
     _uiAnimationSequencer->Play();
   }
   IsLoadingCompleted = true;
-  Bus().Fire(ui::HeaderBackstepSignal{"Interface/Arena/topXHeader", {this, [this] { GoTo(app::States::Top25); }}});
+  ShowHeaderStep();
   _isRefreshing = false;
 }
 

@@ -35,6 +35,7 @@ class Top25View final : public app::BaseView {
 
   void GetCream(const std::vector<Position>& positions, bool isCache);
   void OnTopListFailed();
+  void ShowHeaderStep();
   void CleanupAnimation();
 
   Ref<ILeaderboardController> _leaderboard;
