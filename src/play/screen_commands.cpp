@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -7,7 +8,9 @@
 #include "core/text.h"
 #include "engine/automation/screen_reader.h"
 #include "engine/render/model_renderer.h"
+#include "engine/text/icon.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "platform/platform_services.h"
 #include "play/extensions.h"
@@ -88,6 +91,55 @@ Condition Inside(const std::string& target, const std::string& frame) {
   };
 }
 
+/// Every match of `target` shows whole: no mask and no edge of the screen cuts any of it off.
+Condition Whole(const std::string& target) {
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects found = screen.Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    for (const Ref<SceneObject>& object : found) {
+      if (screen.IsCut(*object)) return object->Path() + " is cut off";
+    }
+    return "";
+  };
+}
+
+/// The way an arrow's glyph points on the screen, read from its icon's name ("arrow-down-bold"), y upwards.
+std::optional<glm::vec2> PointingOf(const SceneObject& arrow) {
+  static constexpr std::array<std::pair<std::string_view, glm::vec2>, 4> Ways{
+      {{"arrow-up", {0, 1}}, {"arrow-down", {0, -1}}, {"arrow-left", {-1, 0}}, {"arrow-right", {1, 0}}}};
+  const Ref<Icon> icon = arrow.GetComponentInChildren<Icon>();
+  if (!icon) return std::nullopt;
+  for (const auto& [prefix, way] : Ways) {
+    if (icon->IconName().starts_with(prefix)) return way;
+  }
+  return std::nullopt;
+}
+
+/// Every match of the arrow `target` has its tip on a match of `aim`, or within a small gap of one. A model counts by
+/// the box on the screen around all that it draws.
+Condition PointsAt(const std::string& target, const std::string& aim) {
+  static constexpr float Gap = 16;
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects arrows = screen.Find(target), aims = screen.Find(aim);
+    if (arrows.empty()) return target + " is not on the screen";
+    if (aims.empty()) return aim + " is not on the screen";
+    for (const Ref<SceneObject>& arrow : arrows) {
+      const std::optional<glm::vec2> way = PointingOf(*arrow);
+      if (!way) return arrow->Path() + " shows no arrow";
+      const Rect area = *screen.AreaOf(*arrow);
+      const glm::vec2 tip = area.Center() + *way * area.Size() / 2.0f;
+      const auto reaches = [&](const Ref<SceneObject>& object) {
+        return screen.DrawnAreaOf(*object)->Expanded(Gap * Canvas::ScaleFactor()).Contains(tip);
+      };
+      if (std::ranges::none_of(aims, reaches))
+        return fmt::format("{} points at {:.0f},{:.0f}, on no {}", arrow->Path(), tip.x, tip.y, aim);
+    }
+    return "";
+  };
+}
+
 std::string OverflowingLabels() {
   std::string problems;
   for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
@@ -122,6 +174,11 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("count")) return CountIs(target, static_cast<int>(line.Number()));
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
   if (line.Accept("inside")) return Inside(target, line.Word());
+  if (line.Accept("whole")) return Whole(target);
+  if (line.Accept("points")) {
+    if (!line.Accept("at")) throw JourneyFailure("Write 'points at TARGET'");
+    return PointsAt(target, line.Word());
+  }
   return [target] { return ScreenReader().Find(target).empty() ? target + " is not on the screen" : ""; };
 }
 
@@ -147,7 +204,8 @@ void Print(Journey& journey, Line&) {
 const bool registered = Register({
     Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
     Command{"expect",
-            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET] | (no | enabled | disabled | on | "
+            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET | whole | points at TARGET] | (no "
+            "| enabled | disabled | on | "
             "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
             &Expect},
     Command{"shot", "shot NAME", &Shot},

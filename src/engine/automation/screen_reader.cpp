@@ -8,7 +8,9 @@
 #include "core/text.h"
 #include "engine/input/event_system.h"
 #include "engine/input/handlers.h"
+#include "engine/render/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
@@ -47,6 +49,13 @@ Step TakeStep(std::string_view& target) {
   return step;
 }
 
+/// Whether what shows of a rectangle falls short of it by more than rounding.
+bool IsShort(const Rect& shown, const Rect& whole) {
+  constexpr float Slack = 0.5f;
+  return shown.X > whole.X + Slack || shown.Y > whole.Y + Slack || shown.XMax() < whole.XMax() - Slack ||
+         shown.YMax() < whole.YMax() - Slack;
+}
+
 bool HasName(const SceneObject& object, std::string_view name) {
   return object.Name() == name || std::ranges::any_of(object.AllComponents(), [name](const Component* component) {
            return component->Type() && component->Type()->Name == name;
@@ -72,17 +81,17 @@ ScreenReader::ScreenReader() {
     const Ref<Label> label = item.Picture.As<Label>();
     const std::string text = label ? ReplaceAll(label->ShownText(), "\n", " ") : "";
     if (label && text.empty() && !item.TakesPointer) continue;
-    Show(object, item.Visible);
+    const Rect whole = item.State.Transform.BoxAround(item.Owner->LocalRect());
+    Show(object, item.Visible, IsShort(item.Visible, whole));
     if (label) _shown[&object].Text = text;
   }
-  // The main camera first, then the others from the front.
-  std::vector<Camera*> cameras = Camera::InDrawingOrder();
-  std::ranges::reverse(cameras);
+  _cameras = Camera::InDrawingOrder();
+  std::ranges::reverse(_cameras);
   if (const Ref<Camera> main = Camera::Main()) {
-    std::erase(cameras, main.Get());
-    cameras.insert(cameras.begin(), main.Get());
+    std::erase(_cameras, main.Get());
+    _cameras.insert(_cameras.begin(), main.Get());
   }
-  for (const SceneObject* root : Scenes().AllRoots()) AddWorldObjects(*root, cameras);
+  for (const SceneObject* root : Scenes().AllRoots()) AddWorldObjects(*root, _cameras);
 }
 
 void ScreenReader::AddWorldObjects(const SceneObject& object, const std::vector<Camera*>& cameras) {
@@ -99,10 +108,34 @@ void ScreenReader::AddWorldObjects(const SceneObject& object, const std::vector<
   }
 }
 
-void ScreenReader::Show(const SceneObject& object, const Rect& area) {
+const Camera* ScreenReader::CameraOf(const SceneObject& object) const {
+  const auto draws = [&](const Camera* camera) { return camera->CullingMask.Has(object.Layer()); };
+  const auto found = std::ranges::find_if(_cameras, draws);
+  return found == _cameras.end() ? nullptr : *found;
+}
+
+std::optional<Rect> ScreenReader::DrawnAreaOf(const SceneObject& object) const {
+  std::optional<Rect> area = AreaOf(object);
+  if (!area || RectTransform::Of(&object)) return area;
+  for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+    const std::optional<Bounds> bounds = renderer->WorldBounds();
+    const Camera* camera = CameraOf(renderer->Node());
+    if (!bounds || !camera) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 world =
+          bounds->Center + bounds->Extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+      const glm::vec3 point = camera->WorldToScreenPoint(world);
+      if (point.z > 0) area = area->Union(Rect::FromMinMax(point, point));
+    }
+  }
+  return area;
+}
+
+void ScreenReader::Show(const SceneObject& object, const Rect& area, bool cut) {
   for (const SceneObject* holder = &object; holder; holder = holder->GetParent()) {
     Shown& shown = _shown.try_emplace(holder, area).first->second;
     shown.Area = shown.Area.Union(area);
+    shown.Cut = shown.Cut || cut;
   }
 }
 
@@ -169,6 +202,11 @@ std::vector<Ref<SceneObject>> ScreenReader::Controls() const {
 std::optional<Rect> ScreenReader::AreaOf(const SceneObject& object) const {
   const auto found = _shown.find(&object);
   return found == _shown.end() ? std::nullopt : std::optional(found->second.Area);
+}
+
+bool ScreenReader::IsCut(const SceneObject& object) const {
+  const auto found = _shown.find(&object);
+  return found != _shown.end() && found->second.Cut;
 }
 
 std::optional<glm::vec2> ScreenReader::ReachablePoint(const SceneObject& object) const {

@@ -30,6 +30,11 @@ class ScreenReader {
   /// In pixels: what shows of the object and of all within it; for an object of the world, its position as the camera
   /// that draws it sees it: the main camera, else the front one whose layers hold it.
   std::optional<Rect> AreaOf(const SceneObject& object) const;
+  /// For an object of the world, the box on the screen around what is drawn of it and within it, as the camera that
+  /// draws it sees it; for any other, its area.
+  std::optional<Rect> DrawnAreaOf(const SceneObject& object) const;
+  /// Whether a mask or the screen's edge cuts off part of the object or of what shows within it.
+  bool IsCut(const SceneObject& object) const;
   /// A point at which a pointer reaches the object or its control; none when something else is in front.
   std::optional<glm::vec2> ReachablePoint(const SceneObject& object) const;
   /// The texts of the visible labels within the object, joined by spaces.
@@ -47,15 +52,20 @@ class ScreenReader {
     Rect Area;
     /// Empty unless the object is a label.
     std::string Text;
+    bool Cut = false;
   };
 
   void AddWorldObjects(const SceneObject& object, const std::vector<Camera*>& cameras);
-  void Show(const SceneObject& object, const Rect& area);
+  /// The first of the cameras that draws the object's layer, if any.
+  const Camera* CameraOf(const SceneObject& object) const;
+  void Show(const SceneObject& object, const Rect& area, bool cut = false);
   void Collect(SceneObject& object, std::vector<SceneObject*>& found) const;
   std::vector<SceneObject*> Matching(std::string_view step, const std::vector<SceneObject*>& candidates) const;
   std::string Describe(const SceneObject& object, int depth) const;
 
   std::unordered_map<const SceneObject*, Shown> _shown;
+  /// The main camera first, then the others from the front.
+  std::vector<Camera*> _cameras;
 };
 
 }  // namespace corvane::engine

@@ -130,6 +130,11 @@ void TutorialPopupTrigger::PointArrows(engine::SceneObject& over) {
     if (!arrows.Exists()) return;
     _arrows = engine::Instantiate<DialogueHoleArrowContainer>(arrows, over);
   }
+  // An arrow stands outside its control, where the mask of a list around the control would cut it off. Its own layer,
+  // in front of the dialogue and of the lifted control, keeps it whole and on top.
+  auto& layer = _arrows->Node().GetOrAddComponent<engine::Canvas>();
+  layer.SetOverrideSorting(true);
+  layer.SetSortingOrder(DialoguePopup::CanvasOrder + _canvasOffset + 2);
   _arrows->SetActive(true);
   _arrows->SetDirection(_arrowPosition);
 }

@@ -4,6 +4,7 @@
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/screen/unit_state_indicator.h"
 #include "game/battle/playback/screen/world_anchor.h"
@@ -30,6 +31,8 @@ void UnitStatusCard::Describe(Fields<UnitStatusCard>& f) {
   f("chargeColors", &UnitStatusCard::_chargeColors).Required();
   f("rightToLeft", &UnitStatusCard::_rightToLeft);
   f("offset", &UnitStatusCard::_offset);
+  f("pointer", &UnitStatusCard::_pointer);
+  f("pointerOffset", &UnitStatusCard::_pointerOffset);
   f("minimumFillPercentIfAlive", &UnitStatusCard::_minimumFillPercentIfAlive);
   f("animationDuration", &UnitStatusCard::_animationDuration);
 }
@@ -67,8 +70,11 @@ Routine UnitStatusCard::Follow() {
 }
 
 void UnitStatusCard::SetPositionOnTarget() const {
-  const glm::vec3 head = _guard->GetTransform().Position() + engine::WorldUp * _height;
-  PlaceOver(*GetComponent<engine::RectTransform>(), head, _offset);
+  const glm::vec3 feet = _guard->GetTransform().Position();
+  PlaceOver(*GetComponent<engine::RectTransform>(), feet + engine::WorldUp * _height, _offset);
+  // The card floats over the head, so what points at the guard itself is placed by its middle.
+  if (_pointer && _pointer->Node().ActiveSelf())
+    PlaceOver(*_pointer, feet + engine::WorldUp * (_height / 2), _pointerOffset);
 }
 
 // The bars take the same real time at every speed of the replay.

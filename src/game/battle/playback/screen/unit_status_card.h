@@ -10,7 +10,8 @@
 
 namespace corvane::engine {
 class Image;
-}
+class RectTransform;
+}  // namespace corvane::engine
 
 namespace corvane::battle {
 
@@ -61,6 +62,9 @@ class UnitStatusCard final : public engine::Component, public IUnitStatusCard {
   std::vector<engine::Color> _chargeColors;
   bool _rightToLeft = false;
   glm::vec2 _offset{0, 10};
+  /// Optional: what points at the guard for the tutorial, kept beside the guard's middle at the given offset.
+  Ref<engine::RectTransform> _pointer;
+  glm::vec2 _pointerOffset{0};
   float _minimumFillPercentIfAlive = 0.05f;
   float _animationDuration = 0.5f;
 
