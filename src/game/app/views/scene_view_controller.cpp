@@ -19,6 +19,8 @@ namespace {
 
 /// The screens that the lounge leads to and that live in scenes of their own.
 constexpr std::array SceneScreens{States::Source, States::Character};
+/// After the load, so that it does not delay the lounge.
+constexpr double PrepareAfterSeconds = 1;
 
 }  // namespace
 
@@ -112,11 +114,17 @@ Async<> SceneViewController::ReturnToHangar() {
 
 Async<> SceneViewController::PreloadViews(States firstState) {
   co_await _localViews.Preload(firstState);
-  // Compiling a scene takes longer than a frame should, so it is done while the game loads, one a frame; the first
-  // showing of the screen then only builds it.
+  PrepareSceneScreens().Forget();
+}
+
+Async<> SceneViewController::PrepareSceneScreens() {
+  // Compiling a scene takes longer than a frame should, so it is done a while after the game has loaded, one a frame
+  // and never during a switch; the first showing of the screen then only builds it.
+  co_await Delay(PrepareAfterSeconds);
   for (const States state : SceneScreens) {
-    co_await NextFrame();
+    co_await WaitWhile([this] { return _sceneChanging || !_currentView || _currentView->IsTransitioning; });
     engine::Scenes().Prepare(EnumName(state));
+    co_await NextFrame();
   }
 }
 
