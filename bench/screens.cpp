@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 
 #include <sys/resource.h>
 
@@ -26,18 +27,35 @@ const std::vector<app::ChangeViewSignal> Tour{
     {States::Lounge}};
 constexpr int SettledFrames = 60;
 constexpr int DrawnFrames = 15;
+constexpr int SlowestSwitchesShown = 3;
 
 double Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The real time of a frame of logic with its drawing rehearsed: what a player waits for, the driver aside.
-double RehearsedFrame(RunningGame& game) {
+/// A frame of logic with its drawing rehearsed. Its real time is what a player waits for, the driver aside; the time
+/// of this thread alone tells the main thread's own work from its waits, for the workers or for the disk.
+struct Frame {
+  double Real = 0;
+  double Main = 0;
+};
+
+Frame RehearsedFrame(RunningGame& game) {
   const auto start = std::chrono::steady_clock::now();
-  game.RunFrame();
-  engine::GetSystem<engine::RenderSystem>().Rehearse();
-  return Since(start);
+  const double main = ThreadMilliseconds([&] {
+    game.RunFrame();
+    engine::GetSystem<engine::RenderSystem>().Rehearse();
+  });
+  return {Since(start), main};
 }
+
+/// The slowest frame of one switch.
+struct Switch {
+  States To = States::Lounge;
+  Frame Slowest;
+  int At = 0;
+  int Frames = 0;
+};
 
 double PeakResidentMegabytes() {
   rusage usage{};
@@ -55,13 +73,21 @@ CORVANE_FIGURES(Screens) {
   auto& renderer = engine::GetSystem<engine::RenderSystem>();
 
   std::vector<double> processor;
-  double longestSwitch = 0;
+  std::vector<Switch> switches;
   int drawCalls = 0;
   States busiest = States::Lounge;
   std::vector<double> lounge;
   for (const app::ChangeViewSignal& screen : Tour) {
     const States state = screen.State;
-    game.ShowScreen(screen, [&] { longestSwitch = std::max(longestSwitch, RehearsedFrame(game)); });
+    Switch& change = switches.emplace_back(Switch{.To = state});
+    game.ShowScreen(screen, [&] {
+      const Frame frame = RehearsedFrame(game);
+      if (frame.Real > change.Slowest.Real) {
+        change.Slowest = frame;
+        change.At = change.Frames;
+      }
+      ++change.Frames;
+    });
 
     for (int frame = 0; frame < SettledFrames; ++frame) {
       const double logic = ThreadMilliseconds([&] { game.RunFrame(); });
@@ -80,9 +106,14 @@ CORVANE_FIGURES(Screens) {
     }
   }
   fmt::print("# the most draw calls are on the screen {}\n", EnumName(busiest));
+  std::ranges::sort(switches, std::greater(), [](const Switch& change) { return change.Slowest.Real; });
+  for (const Switch& change : switches | std::views::take(SlowestSwitchesShown)) {
+    fmt::print("# switch to {}: {:.1f} ms at frame {} of {}, {:.1f} ms of it on the main thread\n", EnumName(change.To),
+               change.Slowest.Real, change.At + 1, change.Frames, change.Slowest.Main);
+  }
 
   Report("menus.processor_p99", Percentile(processor, 0.99), "ms", 2);
-  Report("menus.longest_switch_frame", longestSwitch, "ms", 33);
+  Report("menus.longest_switch_frame", switches.front().Slowest.Real, "ms", 33);
   Report("menus.draw_calls", drawCalls, "", 60);
   Report("lounge.software_frame", Percentile(lounge, 0.5), "ms", 50);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,17 @@
 
 namespace corvane::platform {
 
-/// Small, non-secret values that outlast the process, in one JSON file. Every change is written at once; a failed
-/// write is logged and the value still holds for this run. A damaged file is set aside and started anew.
-/// Owned by PlatformServices; main thread.
+/// Small, non-secret values that outlast the process, in one JSON file. Every change is written at once, on a thread
+/// of its own, so that a change never holds up a frame while the disk catches up; of several changes that wait their
+/// turn, only the latest state is written. A failed write is logged and the value still holds for this run. A damaged
+/// file is set aside and started anew. Owned by PlatformServices; main thread.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+  /// Waits until the file holds the last change.
+  ~Preferences();
 
   [[nodiscard]] bool HasKey(std::string_view key) const;
 
@@ -30,12 +36,18 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  /// Waits until the file holds the last change, for a reader of the file itself.
+  void Flush() const;
+
  private:
+  class Writer;
+
   void Set(std::string_view key, boost::json::value value);
   void Save() const;
 
   std::filesystem::path _file;
   boost::json::object _values;
+  std::unique_ptr<Writer> _writer;
 };
 
 }  // namespace corvane::platform

@@ -80,6 +80,17 @@ TEST(Preferences, OutlastTheProcessAndKeepTheirKind) {
   EXPECT_EQ(preferences.GetString("count", "none"), "none");
 }
 
+TEST(Preferences, TheFileEndsWithTheLatestOfManyQuickChanges) {
+  const TemporaryFolder folder;
+  Preferences preferences(folder / "p.json");
+  for (int count = 0; count <= 200; ++count) preferences.SetInt("count", count);
+  preferences.Flush();
+  EXPECT_EQ(Preferences(folder / "p.json").GetInt("count"), 200);
+  preferences.DeleteAll();
+  preferences.Flush();
+  EXPECT_FALSE(Preferences(folder / "p.json").HasKey("count"));
+}
+
 TEST(Preferences, ADamagedFileIsSetAsideReportedAndStartedAnew) {
   for (const std::string& damage :
        {std::string(R"({"count": 1)"), std::string("[1]"), std::string(), std::string(9999, '[')}) {

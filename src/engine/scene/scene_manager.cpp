@@ -65,6 +65,10 @@ std::string SceneManager::NameOf(int index) {
   return found->second;
 }
 
+void SceneManager::Prepare(std::string_view name) {
+  Blueprint::OfScene(name);
+}
+
 Scene& SceneManager::LoadNow(std::string_view name, LoadMode mode) {
   const std::shared_ptr<const Blueprint> blueprint = Blueprint::OfScene(name);
   const int index = IndexOf(name);

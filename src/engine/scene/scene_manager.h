@@ -76,6 +76,9 @@ class SceneManager final : public System {
   Async<> Load(std::string name, LoadMode mode = LoadMode::Single);
   Async<> Load(int index, LoadMode mode = LoadMode::Single);
   Scene& LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);
+  /// Reads and compiles the scene now, so that loading it later only builds its objects. Throws when it is missing or
+  /// faulty.
+  void Prepare(std::string_view name);
   /// Unloads in the next frame; for a scene that is not loaded then, nothing happens.
   Async<> Unload(Ref<Scene> scene);
   void UnloadNow(Scene& scene);

@@ -184,5 +184,28 @@ TEST_F(HangarTest, TheArenaPlatformTakesTheStageAndGivesItBack) {
   EXPECT_EQ(Shown(), std::vector{Sentinel});
 }
 
+TEST_F(HangarTest, TheArenaPlatformBuildsTheShownGuardAtOnceAndTheOthersOneAFrame) {
+  Hangar.Populate({});
+  HangarArenaPlatform& platform = *Hangar.ArenaPlatform();
+  const auto held = [&] { return platform.GetComponentsInChildren<GuardObject>(engine::Inactive::Include).size(); };
+  Project.Await(platform.InitializeAsync({Sentinel, Heron, BetterSentinel, Unknown}, Heron));
+  EXPECT_EQ(Shown(), std::vector{Heron});
+  EXPECT_EQ(held(), 1U);
+
+  platform.SwitchToGuard(BetterSentinel);
+  EXPECT_EQ(Shown(), std::vector{BetterSentinel}) << "one still waiting its turn is built when it is asked for";
+  EXPECT_EQ(held(), 2U);
+  Project.Frames(3);
+  EXPECT_EQ(held(), 3U) << "the last, of a model that does not exist, is left out";
+  EXPECT_EQ(Shown(), std::vector{BetterSentinel});
+
+  platform.Disable();
+  Project.Await(platform.InitializeAsync({Sentinel, BetterSentinel}, Heron));
+  Project.Await(platform.InitializeAsync({}, Sentinel));
+  Project.Frames(3);
+  EXPECT_EQ(held(), 1U) << "a new list drops what was still due of the old one";
+  EXPECT_EQ(Shown(), std::vector{Sentinel});
+}
+
 }  // namespace
 }  // namespace corvane::guards

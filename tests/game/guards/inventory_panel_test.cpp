@@ -60,6 +60,7 @@ TEST_F(InventoryPanelTest, TheViewButtonsSwitchAndTheChoiceOutlastsTheProcess) {
   Open();
   Panel->ChangeTiled(true);
   EXPECT_TRUE(ShowsTiles());
+  services->Preferences.Flush();
   EXPECT_EQ(platform::Preferences(services->DataFolder / "preferences.json").GetInt(Key, -1), 1);
 
   Panel->ChangeTiled(false);

@@ -1,6 +1,11 @@
 #include "game/app/views/scene_view_controller.h"
 
+#include <array>
+
+#include "core/enum_names.h"
+#include "core/waits.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "game/app/base_view.h"
 #include "game/app/views/backdrops.h"
 #include "game/app/views/local_views.h"
@@ -10,6 +15,14 @@
 #include "game/ui/header/header_signals.h"
 
 namespace corvane::app {
+namespace {
+
+/// The screens that the lounge leads to and that live in scenes of their own.
+constexpr std::array SceneScreens{States::Source, States::Character};
+/// After the load, so that it does not delay the lounge.
+constexpr double PrepareAfterSeconds = 1;
+
+}  // namespace
 
 SceneViewController::SceneViewController(States firstState, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
                                          LocalViews& localViews, Backdrops& backdrops)
@@ -100,7 +113,19 @@ Async<> SceneViewController::ReturnToHangar() {
 }
 
 Async<> SceneViewController::PreloadViews(States firstState) {
-  return _localViews.Preload(firstState);
+  co_await _localViews.Preload(firstState);
+  PrepareSceneScreens().Forget();
+}
+
+Async<> SceneViewController::PrepareSceneScreens() {
+  // Compiling a scene takes longer than a frame should, so it is done a while after the game has loaded, one a frame
+  // and never during a switch; the first showing of the screen then only builds it.
+  co_await Delay(PrepareAfterSeconds);
+  for (const States state : SceneScreens) {
+    co_await WaitWhile([this] { return _sceneChanging || !_currentView || _currentView->IsTransitioning; });
+    engine::Scenes().Prepare(EnumName(state));
+    co_await NextFrame();
+  }
 }
 
 }  // namespace corvane::app

@@ -51,6 +51,7 @@ class SceneViewController final : public Object, public IViewController, public 
   void ToggleMainCamera(States state);
   Async<> LoadBattleSceneThen(int index, Callback<void()> onLoaded);
   Async<> ReturnToHangar();
+  Async<> PrepareSceneScreens();
 
   // Swapping the screen in: scene_view_controller_loading.cpp
   Async<> CreateView(ChangeViewSignal request);

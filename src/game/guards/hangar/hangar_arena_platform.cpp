@@ -26,6 +26,8 @@ Async<> HangarArenaPlatform::InitializeAsync(std::vector<int> guardIds, int guar
   _isInitializing = true;
   const ScopeExit done([this] { _isInitializing = false; });
 
+  _holding.Stop();
+  _waiting.clear();
   ForgetLostGuards();
   if (const Guard shown = std::exchange(_active, {})) shown->SetActive(false);
   guardIds.push_back(guardToActivate);
@@ -34,28 +36,47 @@ Async<> HangarArenaPlatform::InitializeAsync(std::vector<int> guardIds, int guar
   }
   ForgetLostGuards();
 
-  for (const int id : guardIds) {
-    if (FindGuard(id)) continue;
-    const Guard guard =
-        co_await _guardLoadingService->Get(items::ItemData{.Id = id}, battle::GuardObject::Setup::Lounge);
-    if (!guard) continue;
-    guard->SetActive(false);
-    guard->PlaceOn(_platform);
-    _guards.push_back(guard);
-  }
-
+  // Building every opponent's guard at once would stall the screen's first frame, so only the one to show is built
+  // now, and the others one a frame from then on.
+  co_await Hold(guardToActivate);
   _hangarController->SetToArenaState();
   SetActive(true);
   SwitchToGuard(guardToActivate);
+  for (const int id : guardIds) {
+    if (!FindGuard(id) && std::ranges::find(_waiting, id) == _waiting.end()) _waiting.push_back(id);
+  }
+  if (!_waiting.empty()) _holding = StartRoutine(HoldOneByOne());
 }
 
 void HangarArenaPlatform::SwitchToGuard(int itemId) {
   ForgetLostGuards();
   if (!_active || !_guardLoadingService->IsSameModel(itemId, _active->ItemData)) {
     if (_active) _active->SetActive(false);
+    // One that is still waiting its turn is built at once.
+    if (!FindGuard(itemId) && std::erase(_waiting, itemId) > 0) Hold(itemId).Forget();
     _active = FindGuard(itemId);
   }
   if (_active) _active->SetActive(true);
+}
+
+Async<> HangarArenaPlatform::Hold(int itemId) {
+  if (FindGuard(itemId)) co_return;
+  const Guard guard =
+      co_await _guardLoadingService->Get(items::ItemData{.Id = itemId}, battle::GuardObject::Setup::Lounge);
+  if (!guard) co_return;
+  guard->SetActive(false);
+  guard->PlaceOn(_platform);
+  _guards.push_back(guard);
+}
+
+Routine HangarArenaPlatform::HoldOneByOne() {
+  while (!_waiting.empty()) {
+    co_await NextFrame();
+    if (_waiting.empty()) break;
+    const int id = _waiting.front();
+    _waiting.erase(_waiting.begin());
+    co_await Hold(id);
+  }
 }
 
 void HangarArenaPlatform::Disable() {
@@ -65,6 +86,8 @@ void HangarArenaPlatform::Disable() {
 }
 
 void HangarArenaPlatform::ReleaseGuards() {
+  _holding.Stop();
+  _waiting.clear();
   ForgetLostGuards();
   for (const Guard& guard : std::exchange(_guards, {})) _guardLoadingService->CacheActive(guard);
   _active.Reset();

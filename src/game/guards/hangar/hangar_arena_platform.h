@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/routine.h"
 #include "engine/scene/component.h"
 
 namespace corvane::battle {
@@ -21,7 +22,8 @@ class HangarArenaPlatform final : public engine::Component {
   static void Describe(Fields<HangarArenaPlatform>& f);
   void Construct(Ref<GuardLoadingService> guardLoadingService);
 
-  /// Holds a guard for each of these item ids, and appears with one of them.
+  /// Holds a guard for each of these item ids, and appears with one of them. It ends once that one is built; the others
+  /// follow, one a frame.
   Async<> InitializeAsync(std::vector<int> guardIds, int guardToActivate);
   /// Shows one of the held guards, or none. One of the same model stays as it stands.
   void SwitchToGuard(int itemId);
@@ -35,12 +37,18 @@ class HangarArenaPlatform final : public engine::Component {
 
   Guard FindGuard(int itemId) const;
   void ForgetLostGuards();
+  /// Builds the guard and parks it on the platform, unless it is held already.
+  Async<> Hold(int itemId);
+  Routine HoldOneByOne();
 
   Ref<GuardLoadingService> _guardLoadingService;
   Ref<HangarController> _hangarController;
   Ref<engine::SceneObject> _platform;
   std::vector<Guard> _guards;
   Guard _active;
+  /// The item ids whose guards are still to be built, in turn.
+  std::vector<int> _waiting;
+  RoutineHandle _holding;
   bool _isInitializing = false;
 };
 
