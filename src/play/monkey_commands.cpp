@@ -2,7 +2,7 @@
 // wheel turns, typing, the back key and taps on nothing in particular, with a little time between them. The log watch
 // turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
 // wherever it has got to back to the lounge, once the commander is named if the name popup asks for it, confirming
-// when the back key asks whether to leave.
+// when the back key asks whether to leave and going on to the result when it pauses a replay.
 //
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
@@ -127,17 +127,22 @@ void NameTheCommanderIfAsked(Journey& journey, int input) {
   journey.Seconds(SecondsForAScreen);
 }
 
-/// The positive answer of a two-answer question on screen, such as the confirmation of a retreat.
+/// The answer on screen that leaves: the positive one of a two-answer question, such as the confirmation of a retreat,
+/// or the way to the result from the pause of a replay.
 std::optional<glm::vec2> PositiveAnswer() {
   const ScreenReader screen;
-  const auto answer = screen.Find("NoticePopup/NoticeButtons/right");
-  if (answer.empty() || !ScreenReader::IsUsable(*answer.front())) return std::nullopt;
-  return screen.ReachablePoint(*answer.front());
+  for (const char* name : {"NoticePopup/NoticeButtons/right", "pausePanel/toResult"}) {
+    const auto answer = screen.Find(name);
+    if (answer.empty() || !ScreenReader::IsUsable(*answer.front())) continue;
+    if (const auto point = screen.ReachablePoint(*answer.front())) return point;
+  }
+  return std::nullopt;
 }
 
-/// The back key may first ask whether the player means to leave, as it does from a reserved battle; a player who does
-/// confirms. Only a question that this very press raised is answered: one that was there before belongs to whatever
-/// the monkey did, and a screen that asks again after each confirmation still keeps the player.
+/// The back key may first ask whether the player means to leave, as it does from a reserved battle, or pause a replay;
+/// a player who means to leave confirms, or goes on to the result. Only a question that this very press raised is
+/// answered: one that was there before belongs to whatever the monkey did, and a screen that asks again after each
+/// confirmation still keeps the player.
 void ConfirmLeavingIfAsked(Journey& journey, bool wasAsking) {
   if (wasAsking) return;
   const auto answer = PositiveAnswer();

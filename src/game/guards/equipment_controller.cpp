@@ -263,7 +263,8 @@ void EquipmentController::AutoEquipUnit(int index) {
 }
 
 void EquipmentController::OnAutoEquipStored(bool stored) {
-  if (!stored) EquipmentLog.Error("Error submitting template squad");
+  if (!stored)
+    EquipmentLog.Error("Error submitting template squad{}", backend::CauseOf(_squads.TemplateSquadStoreFailure()));
   Reload();
 }
 

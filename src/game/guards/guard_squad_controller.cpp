@@ -316,6 +316,8 @@ Async<> GuardSquadController::StoreTemplateSquad(Shared<guards::Squad> squad, Ca
     TakeOverStoredUnits(answer.Data->CurrentSquad, *asSent);
     PlaceUnitsAsStored();
     newSquad(_squad);
+  } else {
+    _storeFailure = *answer.Error;
   }
   callback(!answer.Error);
 }

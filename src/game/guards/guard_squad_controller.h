@@ -42,6 +42,7 @@ class GuardSquadController final : public Object, public ISquadController, publi
   void SubmitBattleSquad(Shared<guards::Squad> squad, Callback<void(bool)> callback) override;
   void SubmitTemplateSquad(Shared<guards::Squad> squad, Callback<void(bool)> callback,
                            Callback<void(Shared<guards::Squad>)> newSquad) override;
+  std::optional<backend::GSError> TemplateSquadStoreFailure() const override { return _storeFailure; }
   bool FillSquadsItemData(const Shared<guards::Squad>& squad) override;
 
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
@@ -77,6 +78,7 @@ class GuardSquadController final : public Object, public ISquadController, publi
   Shared<guards::Squad> _tutorialSquad;
   int _unitLimit = DefaultUnitLimit;
   bool _isModified = false;
+  std::optional<backend::GSError> _storeFailure;
 };
 
 }  // namespace corvane::guards

@@ -3,6 +3,7 @@
 #include "core/callback.h"
 #include "core/event.h"
 #include "core/shared.h"
+#include "game/backend/model/gs_error.h"
 #include "game/guards/model/squad.h"
 
 namespace corvane::guards {
@@ -31,6 +32,9 @@ class ISquadController {
   /// Stores the template squad, once more without what the backend refuses. `newSquad` is called first, on success.
   virtual void SubmitTemplateSquad(Shared<guards::Squad> squad, Callback<void(bool)> callback = {},
                                    Callback<void(Shared<guards::Squad>)> newSquad = {}) = 0;
+  /// The backend's error of the last store of the template squad that failed, for the callback that hears of it to
+  /// tell why; none before the first failure.
+  virtual std::optional<backend::GSError> TemplateSquadStoreFailure() const { return std::nullopt; }
   /// Completes the slots from the catalogue and the inventory. True when all equipment has an equipment id.
   virtual bool FillSquadsItemData(const Shared<guards::Squad>& squad) = 0;
 

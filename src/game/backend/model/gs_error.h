@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/fields_fwd.h"
@@ -36,5 +37,9 @@ struct GSError {
 
   bool operator==(const GSError&) const = default;
 };
+
+/// A line break, then the error's code and message, to follow the logged line of a failure with its cause; nothing
+/// without an error.
+std::string CauseOf(const std::optional<GSError>& error);
 
 }  // namespace corvane::backend

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/log.h"
+#include "core/time.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
@@ -181,9 +182,13 @@ void CalendarView::UpdateBattlePass() {
   const auto& products = _shop->AllGSProducts();
   const auto product =
       std::ranges::find_if(products, [id = PassProductId()](const auto& known) { return known->ProductID == id; });
-  const std::optional<economy::Cost> cost = product != products.end() ? (*product)->Cost() : std::nullopt;
+  // The pass is offered as the shop offers it: not before the backend would sell it, and not once sold out.
+  const bool onSale = product != products.end() && (*product)->IsVisible(Time::Now());
+  const std::optional<economy::Cost> cost = onSale ? (*product)->Cost() : std::nullopt;
   _buyButton->SetActive(cost.has_value());
-  if (cost) _buyButton->SetCost(*cost);
+  if (!cost) return;
+  _buyButton->SetCost(*cost);
+  _buyButton->SetInteractable((*product)->IsPurchasable(Time::Now()));
 }
 
 std::optional<int> CalendarView::PassProductId() const {
@@ -200,8 +205,11 @@ void CalendarView::OnProductPurchased(const economy::ProductPurchasedSignal& sig
   if (signal.ProductId == PassProductId()) _isPurchasePending = false;
 }
 
+// A wallet too short for the pass is the player's to mend, and the shop has already said so; a refusal by the backend
+// the shop controller logs as the error it is.
 void CalendarView::OnProductNotPurchased(const economy::ProductNotPurchasedSignal& signal) {
-  if (std::exchange(_isPurchasePending, false)) Log::Error("BattlePass not purchased, data.StoreId {}", signal.StoreId);
+  if (std::exchange(_isPurchasePending, false))
+    Log::Warning("BattlePass not purchased, data.StoreId {}", signal.StoreId);
 }
 
 }  // namespace corvane::challenges

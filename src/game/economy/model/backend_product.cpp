@@ -127,6 +127,10 @@ std::optional<std::int64_t> BackendProduct::TimeToEnd(Instant now) const {
   return soonest;
 }
 
+bool BackendProduct::IsPurchasable(Instant now) const {
+  return !HasStartDate(now) && PurchaseCount && PurchaseCount->CurrentCount > 0;
+}
+
 void BackendProduct::Refill() {
   if (!PurchaseCount || !PurchaseCount->PurchaseRefill) return;
   const std::int64_t refilled = std::int64_t{PurchaseCount->CurrentCount} + PurchaseCount->PurchaseRefill->RefillGain;

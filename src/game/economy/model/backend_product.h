@@ -168,6 +168,8 @@ struct BackendProduct {
   bool HasStartDate(Instant now) const;
   bool HasEndTimer() const;
   bool IsVisible(Instant now) const;
+  /// Started and in stock: a shown product that a purchase now would get, wallet aside.
+  bool IsPurchasable(Instant now) const;
 
   // Milliseconds for each countdown; none when it is not to run.
   std::optional<std::int64_t> TimeToRefill(Instant now) const;

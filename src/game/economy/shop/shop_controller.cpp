@@ -190,8 +190,7 @@ void ShopController::OnPurchaseAnswered(int productId, const InitiatePurchaseRes
 }
 
 void ShopController::OnPurchaseFailed(int productId, const backend::GSError& error) {
-  ShopLog.Error("Purchase of product with id {} could not be initiated!\nCode: {}. Message: {}", productId, error.Code,
-                error.Message);
+  ShopLog.Error("Purchase of product with id {} could not be initiated!{}", productId, backend::CauseOf(error));
   _signalBus.Fire(ui::NoticePopupSignal::FromError(error));
   ReportNotPurchased(productId);
 }

@@ -174,7 +174,7 @@ void ShopProduct::ShowPurchaseButton() {
     _purchaseButton->SetFree();
   }
   _purchaseButton->SetStyle(product.ClientFields->ValueTag());
-  _purchaseButton->SetInteractable(!product.HasStartDate(Time::Now()) && product.PurchaseCount->CurrentCount > 0);
+  _purchaseButton->SetInteractable(product.IsPurchasable(Time::Now()));
 }
 
 void ShopProduct::ShowCountdowns() {

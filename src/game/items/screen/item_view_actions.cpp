@@ -138,7 +138,10 @@ void ItemView::SyncChangesToNetwork() {
   ReportBusy(ui::BlockerSource::Backend, ui::BlockerStatus::Loading);
 
   const auto onAnswer = [this](bool wasOk) {
-    if (!wasOk) ActionLog.Error("OnSubmitTemplateSquadResponseReceived: Error submitting template squad!");
+    if (!wasOk) {
+      ActionLog.Error("OnSubmitTemplateSquadResponseReceived: Error submitting template squad!{}",
+                      backend::CauseOf(_squads->TemplateSquadStoreFailure()));
+    }
     ui::ClickBlock::SetBlock(false);
     ReportBusy(ui::BlockerSource::Backend, ui::BlockerStatus::Complete);
   };
