@@ -185,7 +185,7 @@ class FaultyNetwork {
     platform::BackendLink& link = _journey.App().Platform().Link();
     if (_cutInputs > 0) {
       --_cutInputs;
-      if (_cutInputs == 0) Restore();
+      if (_cutInputs == 0) Reconnect();
     }
     const float roll = random.Value();
     if (roll < 0.04f) {
@@ -202,9 +202,18 @@ class FaultyNetwork {
     }
   }
 
-  void Restore() {
+  /// Ends a cut; the faults that no answer has taken yet still wait for the next ones.
+  void Reconnect() {
     _journey.App().Platform().Link().SetOffline(false);
     _cutInputs = 0;
+  }
+
+  /// A sound network: connected, and without the faults that are still waiting. Those pile up while the game asks
+  /// nothing, and would otherwise fall on the answers of whatever the way home leads to, a new start's sign-in and
+  /// account load among them, for longer than any player would wait.
+  void Restore() {
+    Reconnect();
+    _journey.App().Platform().Link().ClearFaults();
   }
 
   std::string Summary() const { return fmt::format("{} answers delayed, {} lost, {} cuts", _delayed, _dropped, _cuts); }
@@ -266,7 +275,6 @@ void Monkey(Journey& journey, Line& line) {
   if (faulty) {
     // The network is sound from here on, so that what the game fetches anew is not lost in turn.
     network.Restore();
-    journey.App().Platform().Link().ClearFaults();
     journey.Seconds(SecondsToSettle);
     journey.WatchedLog().AllowErrors(false);
   }
