@@ -17,6 +17,8 @@
 #           database silently
 #   network NETWORK_INPUTS random inputs (default 200000) from each named account state, with answers delayed and
 #           lost and the connection cut; the game must always come back, and its wallet be the backend's at the end
+#           monkey and network play the checked build (optimised, with dev's sanitizers and checks), or SOAK_PLAYER, a
+#           corvane-play built before, such as a copy that later builds leave alone; MONKEY_SEED (default 1) seeds both
 #   tidy    clang-tidy over the whole tree, and each header compiled alone (tools/tidy.sh; TIDY_JOBS in parallel,
 #           default 4)
 # A fault leaves its input in build/fuzz/findings or its picture in build/soak; turn each one into a small
@@ -37,12 +39,25 @@ fuzz() {
   done
 }
 
+# The corvane-play of the random runs.
+random_player() {
+  if [[ -z ${SOAK_PLAYER:-} ]]; then
+    tools/build.sh checked corvane-play >&2
+    echo build/checked/bin/corvane-play
+  elif [[ -x $SOAK_PLAYER ]]; then
+    echo "$SOAK_PLAYER"
+  else
+    echo "SOAK_PLAYER is no program: $SOAK_PLAYER" >&2
+    return 1
+  fi
+}
+
 monkey() {
-  local inputs=${MONKEY_INPUTS:-200000} seed=${MONKEY_SEED:-1} pids=() failed=0
-  tools/build.sh dev corvane-play
+  local inputs=${MONKEY_INPUTS:-200000} seed=${MONKEY_SEED:-1} pids=() failed=0 player
+  player=$(random_player)
   mkdir -p build/soak
   for state in new past-tutorial rich level-cap; do
-    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null build/dev/bin/corvane-play --monkey "$inputs" --seed "$seed" \
+    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$player" --monkey "$inputs" --seed "$seed" \
       --start "$state" --shots build/soak/"$state" >build/soak/"$state".log 2>&1 &
     pids+=($!)
   done
@@ -290,12 +305,12 @@ damaged() {
 }
 
 network() {
-  local inputs=${NETWORK_INPUTS:-200000} seed=${MONKEY_SEED:-1} pids=() failed=0
-  tools/build.sh dev corvane-play
+  local inputs=${NETWORK_INPUTS:-200000} seed=${MONKEY_SEED:-1} pids=() failed=0 player
+  player=$(random_player)
   mkdir -p build/soak/network
   for state in new past-tutorial rich level-cap; do
     printf 'start %s\nmonkey %d faulty\n' "$state" "$inputs" >build/soak/network/"$state".play
-    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null build/dev/bin/corvane-play build/soak/network/"$state".play \
+    SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$player" build/soak/network/"$state".play \
       --seed "$seed" --shots build/soak/network/"$state" >build/soak/network/"$state".log 2>&1 &
     pids+=($!)
   done

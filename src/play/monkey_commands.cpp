@@ -8,6 +8,8 @@
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
 // tried on a restored connection, logged errors are no failure until the run ends with every answer in.
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,6 +38,8 @@ namespace {
 using namespace engine;
 
 constexpr int InputsBetweenWayHome = 400;
+/// How often a long run says how far it has got, so that one that is stopped still tells its size.
+constexpr int InputsBetweenProgress = 2000;
 constexpr int BackKeysForTheWayHome = 12;
 constexpr double SecondsForAScreen = 1.5;
 /// From a new start to the lounge, a sign-in and the account's load included.
@@ -186,7 +190,7 @@ class FaultyNetwork {
     platform::BackendLink& link = _journey.App().Platform().Link();
     if (_cutInputs > 0) {
       --_cutInputs;
-      if (_cutInputs == 0) Restore();
+      if (_cutInputs == 0) Reconnect();
     }
     const float roll = random.Value();
     if (roll < 0.04f) {
@@ -203,9 +207,18 @@ class FaultyNetwork {
     }
   }
 
-  void Restore() {
+  /// Ends a cut; the faults that no answer has taken yet still wait for the next ones.
+  void Reconnect() {
     _journey.App().Platform().Link().SetOffline(false);
     _cutInputs = 0;
+  }
+
+  /// A sound network: connected, and without the faults that are still waiting. Those pile up while the game asks
+  /// nothing, and would otherwise fall on the answers of whatever the way home leads to, a new start's sign-in and
+  /// account load among them, for longer than any player would wait.
+  void Restore() {
+    Reconnect();
+    _journey.App().Platform().Link().ClearFaults();
   }
 
   std::string Summary() const { return fmt::format("{} answers delayed, {} lost, {} cuts", _delayed, _dropped, _cuts); }
@@ -238,26 +251,35 @@ void Monkey(Journey& journey, Line& line) {
   std::string told;
   std::set<std::string> visited;
   int launches = 1;
+  const auto started = std::chrono::steady_clock::now();
   journey.Frames();
   for (int input = 1; input <= inputs; ++input) {
-    if (faulty) network.Disturb(random);
-    journey.Await(Provoke(random));
-    journey.Seconds(random.Range(0.05f, 0.6f));
-    if (telling) TellHoldings(journey, told);
-    RelaunchIfQuit(journey, launches);
-    visited.insert(std::string(EnumName(CurrentScreen())));
-    if (input % InputsBetweenWayHome == 0) {
-      if (faulty) {
-        network.Restore();
-        journey.Seconds(SecondsForTheNetworkToReturn);
+    try {
+      if (faulty) network.Disturb(random);
+      journey.Await(Provoke(random));
+      journey.Seconds(random.Range(0.05f, 0.6f));
+      if (telling) TellHoldings(journey, told);
+      RelaunchIfQuit(journey, launches);
+      visited.insert(std::string(EnumName(CurrentScreen())));
+      if (input % InputsBetweenWayHome == 0) {
+        if (faulty) {
+          network.Restore();
+          journey.Seconds(SecondsForTheNetworkToReturn);
+        }
+        FindTheWayHome(journey, input, launches);
       }
-      FindTheWayHome(journey, input, launches);
+      if (input % InputsBetweenProgress == 0) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        fmt::print("monkey: {} inputs in {:.0f} s, {} launches\n", input, spent.count(), launches);
+        std::fflush(stdout);
+      }
+    } catch (const JourneyFailure& failure) {
+      throw JourneyFailure(fmt::format("At input {}: {}", input, failure.what()));
     }
   }
   if (faulty) {
     // The network is sound from here on, so that what the game fetches anew is not lost in turn.
     network.Restore();
-    journey.App().Platform().Link().ClearFaults();
     journey.Seconds(SecondsToSettle);
     journey.WatchedLog().AllowErrors(false);
   }

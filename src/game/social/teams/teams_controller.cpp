@@ -86,10 +86,13 @@ Async<bool> TeamsController::InitializeAsync() {
   }
   if (!_teamCreationCost) TeamsLog.Info("Team creation cost is null!");
 
-  // One after another: the flags are few, and this keeps the load's order fixed.
-  for (TeamOption& option : *_teamLanguageOptions) {
+  // One after another: the flags are few, and this keeps the load's order fixed. Into a list of this load's own,
+  // since a load that starts again while this one waits for a flag replaces the options.
+  std::vector<TeamOption> languages = *_teamLanguageOptions;
+  for (TeamOption& option : languages) {
     if (!option.Document->CountryCode.empty()) option.Flag = co_await _assets.GetFlag(option.Document->CountryCode);
   }
+  _teamLanguageOptions = std::move(languages);
 
   backend::ScriptMessage_teamInviteMessage::Listener().RemoveAll(*this);
   backend::ScriptMessage_teamInviteAccepted::Listener().RemoveAll(*this);
