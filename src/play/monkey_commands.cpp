@@ -1,8 +1,9 @@
 // `monkey N`: a careless player's N inputs, chosen by the run's seed. Taps on whatever answers a pointer, drags,
 // wheel turns, typing, the back key and taps on nothing in particular, with a little time between them. The log watch
 // turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
-// wherever it has got to back to the lounge, once the commander is named if the name popup asks for it, confirming
-// when the back key asks whether to leave and going on to the result when it pauses a replay.
+// wherever it has got to back to the lounge, once the commander is named if the name popup asks for it and the level-up
+// taken if a battle's outcome offers only that, confirming when the back key asks whether to leave and going on to the
+// result when it pauses a replay.
 //
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
@@ -131,6 +132,18 @@ void NameTheCommanderIfAsked(Journey& journey, int input) {
   journey.Seconds(SecondsForAScreen);
 }
 
+/// After a battle that levels the commander up, the outcome takes no back key: its one button, the level-up, is the
+/// only way on, and a player presses it.
+void LevelUpIfAsked(Journey& journey) {
+  const ScreenReader screen;
+  const auto levelUp = screen.Find("outcome_popup/levelUpButton");
+  if (levelUp.empty() || !ScreenReader::IsUsable(*levelUp.front())) return;
+  const auto point = screen.ReachablePoint(*levelUp.front());
+  if (!point) return;
+  journey.Await(Gestures::Tap(*point));
+  journey.Seconds(SecondsForAScreen);
+}
+
 /// The answer on screen that leaves: the positive one of a two-answer question, such as the confirmation of a retreat,
 /// or the way to the result from the pause of a replay.
 std::optional<glm::vec2> PositiveAnswer() {
@@ -161,6 +174,7 @@ void FindTheWayHome(Journey& journey, int input, int& launches) {
   for (int press = 0; press < BackKeysForTheWayHome; ++press) {
     if (CurrentScreen() == app::States::Lounge) return;
     NameTheCommanderIfAsked(journey, input);
+    LevelUpIfAsked(journey);
     const bool wasAsking = PositiveAnswer().has_value();
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
     journey.Seconds(SecondsForAScreen);

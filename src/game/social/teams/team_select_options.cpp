@@ -7,10 +7,11 @@
 namespace corvane::social {
 namespace {
 
-std::vector<ui::DropdownOption> DropdownOptionsOf(const std::vector<TeamOption>* options, std::string_view kind) {
+std::optional<std::vector<ui::DropdownOption>> DropdownOptionsOf(const std::vector<TeamOption>* options,
+                                                                 std::string_view kind) {
   if (!options) {
     Log::Warning("No options found for team {}!", kind);
-    return {};
+    return std::nullopt;
   }
   std::vector<ui::DropdownOption> shown;
   for (const TeamOption& option : *options) {
@@ -22,7 +23,7 @@ std::vector<ui::DropdownOption> DropdownOptionsOf(const std::vector<TeamOption>*
 class TeamRegionSelectOptions final : public ui::KelmarDropdownOptions {
  public:
   void Construct(Ref<ITeamsController> teams) { _teams = std::move(teams); }
-  std::vector<ui::DropdownOption> GetOptions() override {
+  std::optional<std::vector<ui::DropdownOption>> GetOptions() override {
     return DropdownOptionsOf(_teams->GetTeamRegionOptions(), "regions");
   }
 
@@ -33,7 +34,7 @@ class TeamRegionSelectOptions final : public ui::KelmarDropdownOptions {
 class TeamLanguageSelectOptions final : public ui::KelmarDropdownOptions {
  public:
   void Construct(Ref<ITeamsController> teams) { _teams = std::move(teams); }
-  std::vector<ui::DropdownOption> GetOptions() override {
+  std::optional<std::vector<ui::DropdownOption>> GetOptions() override {
     return DropdownOptionsOf(_teams->GetTeamLanguageOptions(), "languages");
   }
 

@@ -27,7 +27,7 @@ constexpr float TextIndentAfterSprite = 52;
 class FixedDropdownOptions final : public KelmarDropdownOptions {
  public:
   static void Describe(Fields<FixedDropdownOptions>& f) { f("options", &FixedDropdownOptions::_options); }
-  std::vector<DropdownOption> GetOptions() override { return _options; }
+  std::optional<std::vector<DropdownOption>> GetOptions() override { return _options; }
 
  private:
   std::vector<DropdownOption> _options;
@@ -87,18 +87,32 @@ void KelmarDropdown::Describe(Fields<KelmarDropdown>& f) {
   f("maxViewportSize", &Self::_maxViewportSize);
   f("excludeDefault", &Self::_excludeDefault);
   f("onSelected", &Self::OnSelected);
-  f.Operation("ToggleOptions", [](Self& self) { self.SetOpen(!self._isOpen); });
+  f.Operation("ToggleOptions", [](Self& self) {
+    self.Build();
+    self.SetOpen(!self._isOpen);
+  });
   f.Operation("HideOptions", &Self::Hide);
 }
 
 void KelmarDropdown::Build() {
-  if (std::exchange(_isBuilt, true)) return;
+  if (_isBuilt) return;
   const Ref<KelmarDropdownOptions> source = GetComponent<KelmarDropdownOptions>();
-  if (!source) return DropdownLog.Error("Null options");
-  _options = source->GetOptions();
+  if (!source) {
+    _isBuilt = true;
+    return DropdownLog.Error("Null options");
+  }
+  std::optional<std::vector<DropdownOption>> options = source->GetOptions();
+  // No list yet: the caption stays empty, and the next use asks the source again.
+  if (!options) {
+    _currentSelectedText->SetTerm("");
+    return;
+  }
+  _isBuilt = true;
+  _options = *std::move(options);
 
   const std::size_t first = _excludeDefault ? 1 : 0;
   if (first >= _options.size()) {
+    _currentSelectedText->SetTerm("");
     return DropdownLog.Error("Options length is smaller than requested index! (Count: {}, index: {})", _options.size(),
                              first);
   }
@@ -110,11 +124,18 @@ void KelmarDropdown::Build() {
   }
   _mask->SetHeight(std::min(height, _maxViewportSize));
   _list->GetRect().SetAnchoredPosition({0, _mask->Height()});
-  SetCurrentSelection(_options[first].Id);
+  const std::optional<int> asked = std::exchange(_pendingSelection, std::nullopt);
+  const bool askedIsListed = asked && std::ranges::find(_options, *asked, &DropdownOption::Id) != _options.end();
+  SetCurrentSelection(askedIsListed ? *asked : _options[first].Id);
 }
 
 void KelmarDropdown::SetCurrentSelection(int optionId) {
   Build();
+  if (!_isBuilt) {
+    _currentOptionId = optionId;
+    _pendingSelection = optionId;
+    return;
+  }
   if (_options.empty()) return DropdownLog.Error("There are no options!");
   _currentOptionId = optionId;
   const auto option = std::ranges::find(_options, optionId, &DropdownOption::Id);

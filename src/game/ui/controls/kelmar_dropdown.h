@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct DropdownOption {
 /// Supplies a dropdown's options, in the order shown. A subclass goes on the dropdown's object.
 class KelmarDropdownOptions : public engine::Component {
  public:
-  virtual std::vector<DropdownOption> GetOptions() = 0;
+  /// None while the options are not known yet (their data has not arrived); the dropdown asks again when used.
+  virtual std::optional<std::vector<DropdownOption>> GetOptions() = 0;
 };
 
 /// One option in a dropdown's list.
@@ -53,7 +55,7 @@ class DropdownButton final : public engine::Component {
 };
 
 /// A button that shows a choice, and a list that slides open below it: `<OptionList with="TeamLanguageOptions"/>`.
-/// The options are read once, at first use.
+/// The options are read once, at first use; while the source has none yet it is asked again at each use.
 class KelmarDropdown final : public engine::Component {
  public:
   static void Describe(Fields<KelmarDropdown>& f);
@@ -89,6 +91,8 @@ class KelmarDropdown final : public engine::Component {
   int _currentOptionId = 0;
   int _optionId = -1;
   bool _excludeDefault = false;
+  /// The selection asked for before the options were known, made once they are.
+  std::optional<int> _pendingSelection;
   bool _isBuilt = false;
   bool _isOpen = false;
 };
