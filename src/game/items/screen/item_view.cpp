@@ -111,9 +111,8 @@ void ItemView::OnLoad(const app::ViewData& data) {
     ViewLog.Error("Invalid category {}", EnumName(_category));
     _category = ItemCategory::Weapon;
   }
-  Bus().Fire(ui::HeaderBackstepSignal{
-      "Interface/DetailedUnitPopup/EquipmentHeader",
-      {this, [this, category = _category] { Bus().Fire(app::ChangeViewSignal{app::States::Item, category}); }}});
+  _headerStepCategory = _category;
+  ShowHeaderStep();
 
   _hopper.Clear();
   _mode = ModeOf(params.GoToOption);
@@ -127,6 +126,13 @@ void ItemView::OnLoad(const app::ViewData& data) {
   _dropdown->FastHide();
   Refresh(item);
   FadeIn();
+}
+
+void ItemView::ShowHeaderStep() {
+  Bus().Fire(ui::HeaderBackstepSignal{"Interface/DetailedUnitPopup/EquipmentHeader",
+                                      {this, [this, category = _headerStepCategory] {
+                                         Bus().Fire(app::ChangeViewSignal{app::States::Item, category});
+                                       }}});
 }
 
 void ItemView::OnDispose() {

@@ -89,6 +89,8 @@ class ItemView final : public app::BaseView, public IItemHandler {
   void OnLoad(const app::ViewData& data) override;
   void OnDispose() override;
   void ShowVerification(Callback<void(bool)> changeState) override;
+  /// The header's way back, to this screen on the category that it was opened on.
+  void ShowHeaderStep();
 
   void SwitchCategory(int step);
   void ToggleShowEquippedItems();
@@ -117,7 +119,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
   void PutIntoHopper(const ItemData& stack);
   void OnHopperItemSelected(const ItemData& stack);
   void ShowHopper();
-  void ShowHopperEmptyPopup(Callback<void()> onAccept);
+  void ShowHopperEmptyPopup(Callback<void()> onAccept, Callback<void()> onStay = {});
   void DismantleItemsInHopper();
   Async<> ConfirmDismantleItemsInHopper();
 
@@ -151,6 +153,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
 
   ViewMode _mode = ViewMode::None;
   ItemCategory _category = ItemCategory::Default;
+  ItemCategory _headerStepCategory = ItemCategory::Weapon;
   std::optional<ItemData> _selectedItem;
   /// The guard of the unit that wears the selected item.
   std::optional<int> _selectedGuardId;

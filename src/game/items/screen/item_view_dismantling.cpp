@@ -45,16 +45,22 @@ void ItemView::ShowHopper() {
 }
 
 void ItemView::ShowVerification(Callback<void(bool)> changeState) {
-  ShowHopperEmptyPopup({this, [changeState] { changeState(true); }});
+  // The header's home and back buttons drop this screen's step before they ask to leave: a player who stays gets it
+  // back.
+  ShowHopperEmptyPopup({this, [changeState] { changeState(true); }}, {this, &ItemView::ShowHeaderStep});
 }
 
-void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept) {
+void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept, Callback<void()> onStay) {
   const auto leave = [this, onAccept] {
     _hopper.Clear();
     onAccept();
   };
-  Bus().Fire(
-      ui::NoticePopupSignal::Confirm("ItemScreen/hopper", "Notices/leaveDismantleModeHopperNotEmpty", {this, leave}));
+  auto notice =
+      ui::NoticePopupSignal::Confirm("ItemScreen/hopper", "Notices/leaveDismantleModeHopperNotEmpty", {this, leave});
+  // Every way of closing the notice but Yes keeps the player here.
+  notice.OnClose = std::move(onStay);
+  notice.NoDisposeButtonRight = true;
+  Bus().Fire(notice);
 }
 
 void ItemView::DismantleItemsInHopper() {
