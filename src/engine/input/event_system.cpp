@@ -223,7 +223,12 @@ void EventSystem::Scroll(const InputEvent& input) {
 bool EventSystem::OfferKey(const InputEvent& event) {
   const Ref<SceneObject> selected = _selected;
   bool taken = false;
-  ForEachHandler<IFocusHandler>(selected, [&](IFocusHandler& handler) { taken = handler.OnKey(event) || taken; });
+  // What the selected object leaves goes on to the controls around it: an open list takes Escape and the arrows
+  // while one of its rows, or the cover that closes it, holds the focus.
+  for (Ref<SceneObject> node = selected; node && !taken;) {
+    ForEachHandler<IFocusHandler>(node, [&](IFocusHandler& handler) { taken = handler.OnKey(event) || taken; });
+    node = node ? Ref<SceneObject>(node->GetParent()) : Ref<SceneObject>();
+  }
   if (taken || event.Code != Key::Enter || event.IsRepeat || !selected) return taken;
   // A button keeps the focus after a popup has covered it or its screen has been parked.
   if (IsWithinReach(*selected)) Send(selected, &IFocusHandler::OnSubmit);

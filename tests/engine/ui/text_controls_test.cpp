@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/event_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -116,6 +117,24 @@ TEST_F(TextControlsTest, ADropdownOpensOnScreenPicksAndClosesAtATapOutside) {
   Tap(_first);
   EXPECT_FALSE(_choice.IsOpen() || _first.IsFocused());
   EXPECT_THAT(_heard, ElementsAre("c"));
+}
+
+// A press on a row that turns into a drag gives the row the focus without picking it; the list must still close at
+// the back key, which the header's back button, covered by the list, would never get.
+TEST_F(TextControlsTest, AnOpenDropdownClosesAtEscapeWhicheverOfItsPartsHasTheFocus) {
+  _choice.SetOptions({"a", "b", "c"});
+  Tap(_choice);
+  const auto rows = _choice.GetComponentsInChildren<Toggle>();
+  ASSERT_EQ(rows.size(), 3u);
+  const glm::vec2 from = rows[1]->GetRect().ScreenRect().Center();
+  Post({.Type = Kind::PointerDown, .Position = from});
+  Post({.Type = Kind::PointerMove, .Position = from + glm::vec2(0, 40)});
+  Post({.Type = Kind::PointerUp, .Position = from + glm::vec2(0, 40)});
+  ASSERT_TRUE(_choice.IsOpen());
+  ASSERT_NE(GetSystem<EventSystem>().Selected().Get(), &_choice.Node());
+  Press(Key::Escape);
+  EXPECT_FALSE(_choice.IsOpen());
+  EXPECT_EQ(_choice.Value(), 0);
 }
 
 }  // namespace
