@@ -277,6 +277,7 @@ void GuardSquadController::SubmitBattleSquad(Shared<guards::Squad> squad, Callba
 Async<> GuardSquadController::SaveBattleSquad(Shared<guards::Squad> squad, Callback<void(bool)> callback) {
   const auto answer = co_await _module.SaveBattleSquad(*squad, guards::Squad::State::BOTH, "arenaLeaderboard", "LB");
   const bool saved = !answer.Error && answer.Data->SquadSaved;
+  _battleStoreFailure = answer.Error;
   if (saved) {
     _battleSquadBackend = squad;
     PlaceUnitsAsStored();

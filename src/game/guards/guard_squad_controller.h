@@ -43,6 +43,7 @@ class GuardSquadController final : public Object, public ISquadController, publi
   void SubmitTemplateSquad(Shared<guards::Squad> squad, Callback<void(bool)> callback,
                            Callback<void(Shared<guards::Squad>)> newSquad) override;
   std::optional<backend::GSError> TemplateSquadStoreFailure() const override { return _storeFailure; }
+  std::optional<backend::GSError> BattleSquadStoreFailure() const override { return _battleStoreFailure; }
   bool FillSquadsItemData(const Shared<guards::Squad>& squad) override;
 
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
@@ -79,6 +80,7 @@ class GuardSquadController final : public Object, public ISquadController, publi
   int _unitLimit = DefaultUnitLimit;
   bool _isModified = false;
   std::optional<backend::GSError> _storeFailure;
+  std::optional<backend::GSError> _battleStoreFailure;
 };
 
 }  // namespace corvane::guards

@@ -35,6 +35,8 @@ class ISquadController {
   /// The backend's error of the last store of the template squad that failed, for the callback that hears of it to
   /// tell why; none before the first failure.
   virtual std::optional<backend::GSError> TemplateSquadStoreFailure() const { return std::nullopt; }
+  /// The same for the battle squad: the error of the last store that failed with one, none since a store without.
+  virtual std::optional<backend::GSError> BattleSquadStoreFailure() const { return std::nullopt; }
   /// Completes the slots from the catalogue and the inventory. True when all equipment has an equipment id.
   virtual bool FillSquadsItemData(const Shared<guards::Squad>& squad) = 0;
 

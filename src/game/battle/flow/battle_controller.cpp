@@ -110,6 +110,7 @@ Async<> BattleController::Confirm(Callback<void(bool)> onSuccess) {
   _isReplayBattle = false;
 
   const auto answer = co_await _battleModule.ConfirmBattleStart(_reservation->ReservationID);
+  _confirmFailure = answer.Error;
   if (answer.Error) {
     OnRequestError(*answer.Error);
     co_return onSuccess(false);

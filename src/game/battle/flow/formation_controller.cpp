@@ -34,14 +34,14 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
   const Completion<bool> submitted;
   _squads.SubmitBattleSquad(currentSquad, {this, [submitted](bool stored) { submitted.Resolve(stored); }});
   if (!co_await submitted.Task()) {
-    FormationLog.Error("Error submitting battle squad!!!");
+    FormationLog.Error("Error submitting battle squad!!!{}", backend::CauseOf(_squads.BattleSquadStoreFailure()));
     co_return false;
   }
 
   const Completion<bool> confirmed;
   _battles.ConfirmBattle({this, [confirmed](bool fought) { confirmed.Resolve(fought); }});
   const bool started = co_await confirmed.Task();
-  if (!started) FormationLog.Error("Error confirming battle!!!");
+  if (!started) FormationLog.Error("Error confirming battle!!!{}", backend::CauseOf(_battles.ConfirmFailure()));
   co_return started;
 }
 
