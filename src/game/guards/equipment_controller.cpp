@@ -49,8 +49,6 @@ EquipmentController::EquipmentController(SignalBus& bus, ISquadController& squad
 }
 
 void EquipmentController::UpdateInventory(const std::vector<ItemData>&) {
-  // Every load empties the inventory first. Checking the squad against that would strip it of guards and pilots.
-  if (_inventory.Inventory().Items.empty()) return Clear();
   Reload();
 }
 
@@ -60,6 +58,9 @@ void EquipmentController::Clear() {
 }
 
 void EquipmentController::Reload() {
+  // Every load empties the inventory first and tells its observers, the equipment screens among them. Checking the
+  // squad against that would strip it of every guard and pilot, since the squad drops what the inventory lacks.
+  if (_inventory.Inventory().Items.empty()) return Clear();
   ListEquippedItems();
   ListAvailableItems();
   OnEquipmentChange({EquipmentChange::EReason::Updating});

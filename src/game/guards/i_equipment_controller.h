@@ -56,7 +56,7 @@ class IEquipmentController {
   /// Makes that unit the current one, fills its empty slots with the best free items, and stores the squad.
   virtual void AutoEquipUnit(int index) = 0;
 
-  /// Rebuilds both lists.
+  /// Rebuilds both lists; while the inventory is empty, as in the middle of a load, only empties them.
   virtual void Reload() = 0;
   virtual void Clear() = 0;
 

@@ -64,6 +64,25 @@ TEST_F(SquadTest, ReloadingTheInventoryLeavesTheSquadAlone) {
   EXPECT_TRUE(log.Texts(LogType::Error).empty());
 }
 
+// The equipment screens rebuild the lists on every inventory change, the emptying that starts a load included.
+struct RebuildingScreen final : Object, items::IInventoryObserver {
+  explicit RebuildingScreen(IEquipmentController& equipment) : equipment(equipment) {}
+  void UpdateInventory(const std::vector<ItemData>&) override { equipment.Reload(); }
+  IEquipmentController& equipment;
+};
+
+TEST_F(SquadTest, ALoadSeenByAnOpenScreenLeavesTheSquadAlone) {
+  Equip(Pilot, 1);
+  const Owned<RebuildingScreen> screen = MakeOwned<RebuildingScreen>(Equipment());
+  Inventory().Subscribe(*screen);
+  Inventory().Reload();
+  AnswerLast(Holdings);
+  for (const auto& unit : Squads().Squad()->Units) EXPECT_TRUE(unit->Guard);
+  EXPECT_TRUE(UnitAt(0).Pilot);
+  Equipment().Reload();
+  EXPECT_TRUE(log.Texts(LogType::Error).empty());
+}
+
 TEST_F(SquadTest, TheTutorialFightsWithItsOwnSquad) {
   EXPECT_EQ(Squads().TutorialSquad(), Squads().Squad());
   dynamic_cast<test::FakeTutorial&>(Get<tutorial::IFTUEController>()).InProgress = true;
