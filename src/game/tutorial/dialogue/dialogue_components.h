@@ -1,6 +1,10 @@
 // The two looks of the dialogue popup, which owns them.
 #pragma once
 
+#include <array>
+
+#include <glm/glm.hpp>
+
 #include "engine/scene/component.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
 
@@ -83,7 +87,8 @@ class FullDialogueComponent final : public DialogueComponent {
   Ref<engine::Image> _rightTalker;
 };
 
-/// Four arrows around a highlight's hole, of which one at most shows.
+/// Four arrows around a highlight's hole, of which one at most shows. The arrow keeps clear of what the player reads
+/// around the highlight: it slides along its side of it and, where that side has no room, points from another.
 class DialogueHoleArrowContainer final : public engine::Component {
  public:
   static void Describe(Fields<DialogueHoleArrowContainer>& f);
@@ -94,6 +99,18 @@ class DialogueHoleArrowContainer final : public engine::Component {
   Ref<engine::RectTransform> Top;
   Ref<engine::RectTransform> Right;
   Ref<engine::RectTransform> Bottom;
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  Ref<engine::RectTransform> ArrowOn(TutorialArrowPosition side) const;
+  void Show(TutorialArrowPosition side);
+
+  /// The side that the highlight asked for, and the one that the arrow shows on.
+  TutorialArrowPosition _asked = TutorialArrowPosition::None;
+  TutorialArrowPosition _shown = TutorialArrowPosition::None;
+  /// Where each arrow was written to stand, by side.
+  std::array<glm::vec2, 4> _authored{};
 };
 
 }  // namespace corvane::tutorial
