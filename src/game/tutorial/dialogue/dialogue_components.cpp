@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/window.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/text/icon.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -34,6 +35,11 @@ constexpr std::array Sides{TutorialArrowPosition::Left, TutorialArrowPosition::T
                            TutorialArrowPosition::Bottom};
 /// How far an arrow slides at a step along the side of its highlight, in canvas units.
 constexpr float SlideStep = 12;
+/// The compact box slides at this step, keeps this far from the screen's sides, and slides only for this share less
+/// of the screen covered.
+constexpr float BoxSlideStep = 24;
+constexpr float BoxEdge = 16;
+constexpr float BoxSlideGain = 0.25f;
 /// A picture no wider or taller than this, in canvas units, reads as an icon.
 constexpr float SmallPicture = 48;
 
@@ -65,6 +71,9 @@ struct Place {
 };
 
 /// The box on the screen around the lines that a label shows.
+void AddReadable(const engine::SceneObject& root, std::initializer_list<const engine::SceneObject*> except,
+                 std::vector<engine::Rect>& readable);
+
 std::optional<engine::Rect> InkOf(const engine::Label& label) {
   std::optional<engine::Rect> ink;
   const engine::RectTransform& rect = label.GetRect();
@@ -78,14 +87,20 @@ std::optional<engine::Rect> InkOf(const engine::Label& label) {
   return ink;
 }
 
-/// What a player reads on the screen of `root`, less what lies within `highlight` or `arrows`: the lines of each
-/// label shown, with the chip that holds a short one (a counter and its icons, say), every icon, and every picture
-/// small enough to be one (a star, a lock).
-std::vector<engine::Rect> ReadableAround(const engine::SceneObject& root, const engine::SceneObject& highlight,
-                                         const engine::SceneObject& arrows) {
+/// What a player reads in the trees of `roots`, less what lies within `except`: the lines of each label shown, with
+/// the chip that holds a short one (a counter and its icons, say), every icon, and every picture small enough to be
+/// one (a star, a lock).
+std::vector<engine::Rect> ReadableIn(const std::vector<engine::SceneObject*>& roots,
+                                     std::initializer_list<const engine::SceneObject*> except) {
   std::vector<engine::Rect> readable;
+  for (const engine::SceneObject* root : roots) AddReadable(*root, except, readable);
+  return readable;
+}
+
+void AddReadable(const engine::SceneObject& root, std::initializer_list<const engine::SceneObject*> except,
+                 std::vector<engine::Rect>& readable) {
   const auto outside = [&](const engine::SceneObject& object) {
-    return !object.IsWithin(highlight) && !object.IsWithin(arrows);
+    return std::ranges::none_of(except, [&](const engine::SceneObject* other) { return object.IsWithin(*other); });
   };
   for (const Ref<engine::Label>& label : root.GetComponentsInChildren<engine::Label>()) {
     if (!label->IsActiveAndEnabled() || !outside(label->Node()) || IsBlank(label->ShownText())) continue;
@@ -106,7 +121,6 @@ std::vector<engine::Rect> ReadableAround(const engine::SceneObject& root, const 
     const engine::Rect area = image->GetRect().ScreenRect();
     if (area.Width <= small && area.Height <= small) readable.push_back(area);
   }
-  return readable;
 }
 
 engine::Rect Moved(const engine::Rect& box, glm::vec2 by) {
@@ -206,6 +220,37 @@ void CompactDialogueComponent::Place(DialoguePosition position) {
   box.SetPivot(place.Pivot());
   box.SetAnchoredPosition(place.AnchoredPosition());
   box.SetWidth(place.Width());
+  _placed = place.AnchoredPosition();
+}
+
+// The box slides along its row, where that uncovers much of what the screen under it shows. Looked for again each
+// frame, as the screen under it and the text settle; from its place outwards, so that the choice stays steady.
+void CompactDialogueComponent::LateUpdate() {
+  if (!_box->Node().ActiveSelf()) return;
+  auto& box = *_box->GetComponent<engine::RectTransform>();
+  const float unit = engine::Canvas::ScaleFactor();
+  const engine::Rect home = Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit);
+  const std::vector<engine::Rect> readable = ReadableIn(engine::Scenes().AllRoots(), {&Node()});
+  const float edge = BoxEdge * unit;
+  const float screen = static_cast<float>(engine::Window::ScreenSize().x);
+
+  const float atHome = Covered(home, readable);
+  float best = atHome;
+  float bestSlide = 0;
+  for (float step = BoxSlideStep; step * unit <= screen; step += BoxSlideStep) {
+    for (const float slide : {step, -step}) {
+      const engine::Rect moved = Moved(home, {slide * unit, 0});
+      if (moved.X < edge || moved.XMax() > screen - edge) continue;
+      const float covered = Covered(moved, readable);
+      if (covered < best) {
+        best = covered;
+        bestSlide = slide;
+      }
+    }
+  }
+  // A small gain is not worth leaving the place written for the line.
+  if (best > atHome * (1 - BoxSlideGain)) bestSlide = 0;
+  box.SetAnchoredPosition(_placed + glm::vec2(bestSlide, 0));
 }
 
 void CompactDialogueComponent::ShowBox(bool shown) {
@@ -280,7 +325,7 @@ void DialogueHoleArrowContainer::LateUpdate() {
   if (_asked == TutorialArrowPosition::None) return;
   const engine::RectTransform* frame = engine::RectTransform::Of(Node().GetParent());
   if (!frame) return;
-  const std::vector<engine::Rect> readable = ReadableAround(Node().Root(), frame->Node(), Node());
+  const std::vector<engine::Rect> readable = ReadableIn({&Node().Root()}, {&frame->Node(), &Node()});
   const engine::Rect hole = frame->ScreenRect();
   const engine::Rect screen = engine::Rect::FromMinMax({0, 0}, engine::Window::ScreenSize());
   const float unit = engine::Canvas::ScaleFactor();

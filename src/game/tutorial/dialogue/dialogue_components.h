@@ -61,6 +61,7 @@ class CompactDialogueComponent final : public DialogueComponent {
   void Reset() override;
 
  private:
+  void LateUpdate() override;
   void Place(DialoguePosition position);
   void ShowBox(bool shown);
   void ShowVideo(const DialoguePayload& line);
@@ -73,6 +74,8 @@ class CompactDialogueComponent final : public DialogueComponent {
   Ref<engine::SceneObject> _continueLabel;
   Ref<engine::SceneObject> _closeLabel;
   Ref<KelmarVideoPlayer> _video;
+  /// Where the place puts the box, before it slides.
+  glm::vec2 _placed{0};
 };
 
 /// A large portrait on the speaker's side of the screen.
