@@ -16,7 +16,7 @@ CORVANE_COMPONENT(BattleField);
 
 void BattleField::Describe(Fields<BattleField>& f) {
   f("cameraContainer", &BattleField::CameraContainer).Required();
-  f("battleView", &BattleField::View).Required();
+  f("battleView", &BattleField::View);
   f("rowCount", &BattleField::_rowCount);
   f("timelineController", &BattleField::Timelines).Required();
   f("friendlySlots", &BattleField::FriendlySlots);
