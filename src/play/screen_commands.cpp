@@ -140,6 +140,25 @@ Condition PointsAt(const std::string& target, const std::string& aim) {
   };
 }
 
+/// No match of `target` overlaps any match of `other`: an arrow and a label beside the control that it points at,
+/// say.
+Condition ClearOf(const std::string& target, const std::string& other) {
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects found = screen.Find(target), others = screen.Find(other);
+    if (found.empty()) return target + " is not on the screen";
+    for (const Ref<SceneObject>& object : found) {
+      const Rect area = *screen.DrawnAreaOf(*object);
+      for (const Ref<SceneObject>& covered : others) {
+        if (covered->IsWithin(*object) || object->IsWithin(*covered)) continue;
+        if (area.Overlaps(*screen.DrawnAreaOf(*covered)))
+          return fmt::format("{} lies over {} \"{}\"", object->Path(), covered->Path(), screen.TextOf(*covered));
+      }
+    }
+    return "";
+  };
+}
+
 std::string OverflowingLabels() {
   std::string problems;
   for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
@@ -175,6 +194,10 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
   if (line.Accept("inside")) return Inside(target, line.Word());
   if (line.Accept("whole")) return Whole(target);
+  if (line.Accept("clear")) {
+    if (!line.Accept("of")) throw JourneyFailure("Write 'clear of TARGET'");
+    return ClearOf(target, line.Word());
+  }
   if (line.Accept("points")) {
     if (!line.Accept("at")) throw JourneyFailure("Write 'points at TARGET'");
     return PointsAt(target, line.Word());
@@ -203,11 +226,13 @@ void Print(Journey& journey, Line&) {
 
 const bool registered = Register({
     Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
-    Command{"expect",
-            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET | whole | points at TARGET] | (no "
-            "| enabled | disabled | on | "
-            "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
-            &Expect},
+    Command{
+        "expect",
+        "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET | whole | points at TARGET | clear of "
+        "TARGET] | (no "
+        "| enabled | disabled | on | "
+        "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
+        &Expect},
     Command{"shot", "shot NAME", &Shot},
     Command{"print", "print", &Print},
 });

@@ -206,7 +206,10 @@ std::optional<Rect> ScreenReader::AreaOf(const SceneObject& object) const {
 
 bool ScreenReader::IsCut(const SceneObject& object) const {
   const auto found = _shown.find(&object);
-  return found != _shown.end() && found->second.Cut;
+  if (found == _shown.end()) return false;
+  if (RectTransform::Of(&object)) return found->second.Cut;
+  // An object of the world is cut where the box around what it draws crosses the screen's edge.
+  return !Rect::FromMinMax({0, 0}, Window::ScreenSize()).Contains(*DrawnAreaOf(object));
 }
 
 std::optional<glm::vec2> ScreenReader::ReachablePoint(const SceneObject& object) const {

@@ -33,7 +33,8 @@ class ScreenReader {
   /// For an object of the world, the box on the screen around what is drawn of it and within it, as the camera that
   /// draws it sees it; for any other, its area.
   std::optional<Rect> DrawnAreaOf(const SceneObject& object) const;
-  /// Whether a mask or the screen's edge cuts off part of the object or of what shows within it.
+  /// Whether a mask or the screen's edge cuts off part of the object or of what shows within it; for an object of the
+  /// world, part of what it draws.
   bool IsCut(const SceneObject& object) const;
   /// A point at which a pointer reaches the object or its control; none when something else is in front.
   std::optional<glm::vec2> ReachablePoint(const SceneObject& object) const;

@@ -26,6 +26,8 @@ class Camera final : public Enlisted<Camera> {
   glm::ivec2 PixelSize() const;
   float Aspect() const;
   CameraView View() const;
+  /// Half of the width and height in view at a distance.
+  glm::vec2 HalfSpanAt(float distance) const;
 
   glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
@@ -54,10 +56,6 @@ class Camera final : public Enlisted<Camera> {
   /// When set, the camera is drawn without backdrop or post-processing over the canvases up to this sorting order, and
   /// under the rest.
   std::optional<int> OverInterface;
-
- private:
-  /// Half of the width and height in view at a distance.
-  glm::vec2 HalfSpanAt(float distance) const;
 };
 
 }  // namespace corvane::engine

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/framing.h"
 #include "engine/render/gravity_body.h"
 #include "engine/render/maths.h"
 #include "engine/render/physics.h"
@@ -66,6 +71,37 @@ TEST(Camera, ProjectsBothWaysAndKeepsItsSidesOnANarrowScreen) {
   }
   camera.SetEnabled(false);
   EXPECT_FALSE(Camera::Main());
+}
+
+// Stepped back by the distance found, the camera shows every point within the margins, and the outermost on one.
+TEST(Camera, FramesPointsWithinItsMarginsOnEveryScreen) {
+  test::TestEngine engine;
+  engine.Build(R"(<Camera main="true" fov="40" position="0 10 -15" rotation="30 0 0"/>)");
+  Camera& camera = *Camera::Main();
+  const std::vector<glm::vec3> field{{-8, 0, -3}, {8, 0, -3}, {-8, 3, 3}, {8, 3, 3}, {0, 0, 0}};
+  const ViewMargins margins{.Left = 0.05f, .Right = 0.1f, .Bottom = 0.05f, .Top = 0.2f};
+  const glm::vec3 authored = camera.GetTransform().Position();
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2340, 1080)}) {
+    engine.Engine.GetWindow().Resize(size);
+    Transform& transform = camera.GetTransform();
+    const float back = DistanceToFrame(authored, transform.Rotation(), camera.HalfSpanAt(1), field, margins);
+    transform.SetPosition(authored - transform.Forward() * back);
+    glm::vec2 least{1}, most{0};
+    for (const glm::vec3 point : field) {
+      const glm::vec2 seen = camera.WorldToViewportPoint(point);
+      least = glm::min(least, seen);
+      most = glm::max(most, seen);
+    }
+    const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+    EXPECT_GE(least.x, margins.Left - 1e-4) << shape;
+    EXPECT_LE(most.x, 1 - margins.Right + 1e-4) << shape;
+    EXPECT_GE(least.y, margins.Bottom - 1e-4) << shape;
+    EXPECT_LE(most.y, 1 - margins.Top + 1e-4) << shape;
+    const float tightest = std::min(
+        {least.x - margins.Left, 1 - margins.Right - most.x, least.y - margins.Bottom, 1 - margins.Top - most.y});
+    EXPECT_NEAR(tightest, 0, 1e-4) << shape;
+  }
+  EXPECT_EQ(DistanceToFrame(authored, NoRotation, {1, 1}, {}), 0);
 }
 
 TEST(Renderer, IsVisibleWithoutAnythingBeingDrawn) {

@@ -166,6 +166,32 @@ TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {
   EXPECT_THAT(Calls, ElementsAre("new A", "lounge", "lounge"));
 }
 
+TEST_F(UiKitTest, ThePathGivesBackWhatItsLastCutTookUntilAStepComes) {
+  BackstepPath path({"lounge", Records("lounge")});
+  path.Push({"guard", Records("guard")});
+  path.Push({"items", Records("items")});
+  const auto restored = [&](auto cut) {
+    cut();
+    path.Restore();
+    return std::pair{path.Depth(), path.Current().StateName};
+  };
+  EXPECT_EQ(restored([&] { path.Reset(); }), std::pair(std::size_t{2}, std::string("items")));
+  EXPECT_EQ(restored([&] { path.Pop(false); }), std::pair(std::size_t{2}, std::string("items")));
+  // Only the last cut comes back, once.
+  path.Pop(true);
+  path.Reset();
+  path.Restore();
+  path.Restore();
+  EXPECT_EQ(path.Depth(), 1u);
+  // A step that came after the cut settles the path.
+  path.Reset();
+  path.Push({"shop", Records("shop")});
+  path.Restore();
+  EXPECT_EQ(path.Depth(), 1u);
+  EXPECT_EQ(path.Current().StateName, "shop");
+  EXPECT_THAT(Calls, ElementsAre("guard"));
+}
+
 TEST_F(UiKitTest, AHideablePanelStartsHiddenAndTurnsBackMidway) {
   const auto panel =
       Game.Build(R"(<HideablePanel size="10" hiddenPos="100 0"/>)", Canvas).GetComponent<HideablePanel>();

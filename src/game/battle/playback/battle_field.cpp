@@ -1,6 +1,7 @@
 #include "game/battle/playback/battle_field.h"
 
 #include "core/statics.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/scene/component_type.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 
@@ -15,6 +16,7 @@ CORVANE_COMPONENT(BattleField);
 
 void BattleField::Describe(Fields<BattleField>& f) {
   f("cameraContainer", &BattleField::CameraContainer).Required();
+  f("battleView", &BattleField::View);
   f("rowCount", &BattleField::_rowCount);
   f("timelineController", &BattleField::Timelines).Required();
   f("friendlySlots", &BattleField::FriendlySlots);

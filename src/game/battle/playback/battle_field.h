@@ -4,6 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace corvane::engine {
+class VirtualCamera;
+}
+
 namespace corvane::battle {
 
 class TimelineController;
@@ -21,6 +25,8 @@ class BattleField final : public engine::Component {
   Ref<TimelineController> Timelines;
   /// Holds the camera and the view that the battle is watched from.
   Ref<engine::SceneObject> CameraContainer;
+  /// The view of the whole field, between the attacks' own shots; a field without one keeps to theirs.
+  Ref<engine::VirtualCamera> View;
   /// Column by column, the front first. Each carries a `Tile`, and faces the other side.
   std::vector<Ref<engine::SceneObject>> FriendlySlots;
   std::vector<Ref<engine::SceneObject>> EnemySlots;

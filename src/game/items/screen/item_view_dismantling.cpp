@@ -7,6 +7,7 @@
 #include "game/items/screen/item_view.h"
 #include "game/items/screen/outcome_panel.h"
 #include "game/ui/click_block.h"
+#include "game/ui/header/header_signals.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::items {
@@ -45,9 +46,10 @@ void ItemView::ShowHopper() {
 }
 
 void ItemView::ShowVerification(Callback<void(bool)> changeState) {
-  // The header's home and back buttons drop this screen's step before they ask to leave: a player who stays gets it
-  // back.
-  ShowHopperEmptyPopup({this, [changeState] { changeState(true); }}, {this, &ItemView::ShowHeaderStep});
+  // The header's home and back buttons cut its path before they ask to leave: a player who stays gets back every
+  // step they took, so that the way back still leads out through the screens it came by.
+  ShowHopperEmptyPopup({this, [changeState] { changeState(true); }},
+                       {this, [this] { Bus().Fire(ui::HeaderBackstepRestoreSignal{}); }});
 }
 
 void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept, Callback<void()> onStay) {

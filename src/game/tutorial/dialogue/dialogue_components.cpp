@@ -1,13 +1,23 @@
 #include "game/tutorial/dialogue/dialogue_components.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "core/text.h"
 #include "engine/animation/tween.h"
+#include "engine/render/window.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/icon.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/items/i_game_item_service.h"
@@ -20,6 +30,110 @@ using engine::Tween;
 
 constexpr float BackgroundFadeSeconds = 0.05f;
 constexpr float BoxFadeSeconds = 0.3f;
+
+constexpr std::array Sides{TutorialArrowPosition::Left, TutorialArrowPosition::Top, TutorialArrowPosition::Right,
+                           TutorialArrowPosition::Bottom};
+/// How far an arrow slides at a step along the side of its highlight, in canvas units.
+constexpr float SlideStep = 12;
+/// The compact box slides at this step, keeps this far from the screen's sides, and slides only for this share less
+/// of the screen covered.
+constexpr float BoxSlideStep = 24;
+constexpr float BoxEdge = 16;
+constexpr float BoxSlideGain = 0.25f;
+/// A picture no wider or taller than this, in canvas units, reads as an icon.
+constexpr float SmallPicture = 48;
+
+std::size_t SideIndex(TutorialArrowPosition side) {
+  return static_cast<std::size_t>(std::ranges::find(Sides, side) - Sides.begin());
+}
+
+/// The side asked for, the one across from it, and the other two.
+std::array<TutorialArrowPosition, 4> SidesFrom(TutorialArrowPosition asked) {
+  const std::size_t first = SideIndex(asked);
+  return {Sides[first], Sides[(first + 2) % 4], Sides[(first + 1) % 4], Sides[(first + 3) % 4]};
+}
+
+/// From the middle outwards, both ways, up to `room`.
+std::vector<float> Slides(float room) {
+  std::vector<float> slides{0};
+  for (float step = SlideStep; step <= room; step += SlideStep) {
+    slides.push_back(step);
+    slides.push_back(-step);
+  }
+  return slides;
+}
+
+struct Place {
+  TutorialArrowPosition Side = TutorialArrowPosition::None;
+  glm::vec2 Position{0};
+  /// Of what the player reads, in square pixels.
+  float Covered = 0;
+};
+
+/// The box on the screen around the lines that a label shows.
+void AddReadable(const engine::SceneObject& root, std::initializer_list<const engine::SceneObject*> except,
+                 std::vector<engine::Rect>& readable);
+
+std::optional<engine::Rect> InkOf(const engine::Label& label) {
+  std::optional<engine::Rect> ink;
+  const engine::RectTransform& rect = label.GetRect();
+  for (const engine::TextLayout::Line& line : label.Layout().Lines) {
+    if (line.Width <= 0) continue;
+    const glm::vec2 a = rect.LocalToScreen(label.LayoutToLocal({line.Left, line.Top}));
+    const glm::vec2 b = rect.LocalToScreen(label.LayoutToLocal({line.Left + line.Width, line.Top + line.Height}));
+    const engine::Rect box = engine::Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    ink = ink ? ink->Union(box) : box;
+  }
+  return ink;
+}
+
+/// What a player reads in the trees of `roots`, less what lies within `except`: the lines of each label shown, with
+/// the chip that holds a short one (a counter and its icons, say), every icon, and every picture small enough to be
+/// one (a star, a lock).
+std::vector<engine::Rect> ReadableIn(const std::vector<engine::SceneObject*>& roots,
+                                     std::initializer_list<const engine::SceneObject*> except) {
+  std::vector<engine::Rect> readable;
+  for (const engine::SceneObject* root : roots) AddReadable(*root, except, readable);
+  return readable;
+}
+
+void AddReadable(const engine::SceneObject& root, std::initializer_list<const engine::SceneObject*> except,
+                 std::vector<engine::Rect>& readable) {
+  const auto outside = [&](const engine::SceneObject& object) {
+    return std::ranges::none_of(except, [&](const engine::SceneObject* other) { return object.IsWithin(*other); });
+  };
+  for (const Ref<engine::Label>& label : root.GetComponentsInChildren<engine::Label>()) {
+    if (!label->IsActiveAndEnabled() || !outside(label->Node()) || IsBlank(label->ShownText())) continue;
+    const std::optional<engine::Rect> ink = InkOf(*label);
+    if (!ink) continue;
+    readable.push_back(*ink);
+    // A chip is little taller than its text.
+    const engine::RectTransform* chip = label->GetRect().ParentRect();
+    if (chip && outside(chip->Node()) && chip->ScreenRect().Height <= 2.5f * ink->Height)
+      readable.push_back(chip->ScreenRect());
+  }
+  for (const Ref<engine::Icon>& icon : root.GetComponentsInChildren<engine::Icon>()) {
+    if (icon->IsActiveAndEnabled() && outside(icon->Node())) readable.push_back(icon->GetRect().ScreenRect());
+  }
+  const float small = SmallPicture * engine::Canvas::ScaleFactor();
+  for (const Ref<engine::Image>& image : root.GetComponentsInChildren<engine::Image>()) {
+    if (!image->IsActiveAndEnabled() || !image->ActiveSprite() || !outside(image->Node())) continue;
+    const engine::Rect area = image->GetRect().ScreenRect();
+    if (area.Width <= small && area.Height <= small) readable.push_back(area);
+  }
+}
+
+engine::Rect Moved(const engine::Rect& box, glm::vec2 by) {
+  return {box.X + by.x, box.Y + by.y, box.Width, box.Height};
+}
+
+float Covered(const engine::Rect& box, const std::vector<engine::Rect>& readable) {
+  float covered = 0;
+  for (const engine::Rect& other : readable) {
+    if (box.Overlaps(other)) covered += box.Intersection(other).Width * box.Intersection(other).Height;
+  }
+  return covered;
+}
 
 }  // namespace
 
@@ -106,6 +220,37 @@ void CompactDialogueComponent::Place(DialoguePosition position) {
   box.SetPivot(place.Pivot());
   box.SetAnchoredPosition(place.AnchoredPosition());
   box.SetWidth(place.Width());
+  _placed = place.AnchoredPosition();
+}
+
+// The box slides along its row, where that uncovers much of what the screen under it shows. Looked for again each
+// frame, as the screen under it and the text settle; from its place outwards, so that the choice stays steady.
+void CompactDialogueComponent::LateUpdate() {
+  if (!_box->Node().ActiveSelf()) return;
+  auto& box = *_box->GetComponent<engine::RectTransform>();
+  const float unit = engine::Canvas::ScaleFactor();
+  const engine::Rect home = Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit);
+  const std::vector<engine::Rect> readable = ReadableIn(engine::Scenes().AllRoots(), {&Node()});
+  const float edge = BoxEdge * unit;
+  const float screen = static_cast<float>(engine::Window::ScreenSize().x);
+
+  const float atHome = Covered(home, readable);
+  float best = atHome;
+  float bestSlide = 0;
+  for (float step = BoxSlideStep; step * unit <= screen; step += BoxSlideStep) {
+    for (const float slide : {step, -step}) {
+      const engine::Rect moved = Moved(home, {slide * unit, 0});
+      if (moved.X < edge || moved.XMax() > screen - edge) continue;
+      const float covered = Covered(moved, readable);
+      if (covered < best) {
+        best = covered;
+        bestSlide = slide;
+      }
+    }
+  }
+  // A small gain is not worth leaving the place written for the line.
+  if (best > atHome * (1 - BoxSlideGain)) bestSlide = 0;
+  box.SetAnchoredPosition(_placed + glm::vec2(bestSlide, 0));
 }
 
 void CompactDialogueComponent::ShowBox(bool shown) {
@@ -146,11 +291,67 @@ void DialogueHoleArrowContainer::Describe(Fields<DialogueHoleArrowContainer>& f)
   f("bottom", &DialogueHoleArrowContainer::Bottom).Required();
 }
 
+void DialogueHoleArrowContainer::Awake() {
+  for (const auto side : Sides) _authored[SideIndex(side)] = ArrowOn(side)->AnchoredPosition();
+}
+
+Ref<engine::RectTransform> DialogueHoleArrowContainer::ArrowOn(TutorialArrowPosition side) const {
+  switch (side) {
+    case TutorialArrowPosition::Left: return Left;
+    case TutorialArrowPosition::Top: return Top;
+    case TutorialArrowPosition::Right: return Right;
+    case TutorialArrowPosition::Bottom: return Bottom;
+    default: return {};
+  }
+}
+
 void DialogueHoleArrowContainer::SetDirection(TutorialArrowPosition position) {
-  Left->SetActive(position == TutorialArrowPosition::Left);
-  Top->SetActive(position == TutorialArrowPosition::Top);
-  Right->SetActive(position == TutorialArrowPosition::Right);
-  Bottom->SetActive(position == TutorialArrowPosition::Bottom);
+  _asked = position;
+  Show(position);
+}
+
+void DialogueHoleArrowContainer::Show(TutorialArrowPosition side) {
+  _shown = side;
+  for (const auto each : Sides) {
+    const Ref<engine::RectTransform> arrow = ArrowOn(each);
+    arrow->SetActive(each == side);
+    arrow->SetAnchoredPosition(_authored[SideIndex(each)]);
+  }
+}
+
+// Layout and text may still settle after the highlight comes up, so the place is looked for again each frame; the
+// order of the places keeps the choice steady.
+void DialogueHoleArrowContainer::LateUpdate() {
+  if (_asked == TutorialArrowPosition::None) return;
+  const engine::RectTransform* frame = engine::RectTransform::Of(Node().GetParent());
+  if (!frame) return;
+  const std::vector<engine::Rect> readable = ReadableIn({&Node().Root()}, {&frame->Node(), &Node()});
+  const engine::Rect hole = frame->ScreenRect();
+  const engine::Rect screen = engine::Rect::FromMinMax({0, 0}, engine::Window::ScreenSize());
+  const float unit = engine::Canvas::ScaleFactor();
+
+  std::optional<Place> best;
+  for (const TutorialArrowPosition side : SidesFrom(_asked)) {
+    const Ref<engine::RectTransform> arrow = ArrowOn(side);
+    const glm::vec2 authored = _authored[SideIndex(side)];
+    // The arrow's box where it was written to stand, whether or not it shows now.
+    const engine::Rect shown = arrow->ScreenRect();
+    const engine::Rect home = Moved(shown, (authored - arrow->AnchoredPosition()) * unit);
+    const bool across = side == TutorialArrowPosition::Top || side == TutorialArrowPosition::Bottom;
+    const float room = std::max(0.f, ((across ? hole.Width - home.Width : hole.Height - home.Height) / 2) / unit);
+    for (const float slide : Slides(room)) {
+      const glm::vec2 offset = across ? glm::vec2(slide, 0) : glm::vec2(0, slide);
+      const engine::Rect box = Moved(home, offset * unit);
+      if (!screen.Contains(box)) continue;
+      const Place place{side, authored + offset, Covered(box, readable)};
+      if (!best || place.Covered < best->Covered) best = place;
+      if (place.Covered == 0) break;
+    }
+    if (best && best->Covered == 0) break;
+  }
+  if (!best) return;
+  if (best->Side != _shown) Show(best->Side);
+  ArrowOn(best->Side)->SetAnchoredPosition(best->Position);
 }
 
 }  // namespace corvane::tutorial

@@ -1,6 +1,10 @@
 // The two looks of the dialogue popup, which owns them.
 #pragma once
 
+#include <array>
+
+#include <glm/glm.hpp>
+
 #include "engine/scene/component.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
 
@@ -57,6 +61,7 @@ class CompactDialogueComponent final : public DialogueComponent {
   void Reset() override;
 
  private:
+  void LateUpdate() override;
   void Place(DialoguePosition position);
   void ShowBox(bool shown);
   void ShowVideo(const DialoguePayload& line);
@@ -69,6 +74,8 @@ class CompactDialogueComponent final : public DialogueComponent {
   Ref<engine::SceneObject> _continueLabel;
   Ref<engine::SceneObject> _closeLabel;
   Ref<KelmarVideoPlayer> _video;
+  /// Where the place puts the box, before it slides.
+  glm::vec2 _placed{0};
 };
 
 /// A large portrait on the speaker's side of the screen.
@@ -83,7 +90,8 @@ class FullDialogueComponent final : public DialogueComponent {
   Ref<engine::Image> _rightTalker;
 };
 
-/// Four arrows around a highlight's hole, of which one at most shows.
+/// Four arrows around a highlight's hole, of which one at most shows. The arrow keeps clear of what the player reads
+/// around the highlight: it slides along its side of it and, where that side has no room, points from another.
 class DialogueHoleArrowContainer final : public engine::Component {
  public:
   static void Describe(Fields<DialogueHoleArrowContainer>& f);
@@ -94,6 +102,18 @@ class DialogueHoleArrowContainer final : public engine::Component {
   Ref<engine::RectTransform> Top;
   Ref<engine::RectTransform> Right;
   Ref<engine::RectTransform> Bottom;
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  Ref<engine::RectTransform> ArrowOn(TutorialArrowPosition side) const;
+  void Show(TutorialArrowPosition side);
+
+  /// The side that the highlight asked for, and the one that the arrow shows on.
+  TutorialArrowPosition _asked = TutorialArrowPosition::None;
+  TutorialArrowPosition _shown = TutorialArrowPosition::None;
+  /// Where each arrow was written to stand, by side.
+  std::array<glm::vec2, 4> _authored{};
 };
 
 }  // namespace corvane::tutorial

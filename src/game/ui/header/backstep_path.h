@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,10 @@ class BackstepPath {
  public:
   explicit BackstepPath(HeaderBackstepSignal first) : _steps{std::move(first)} {}
 
-  /// A step whose name is on the path replaces that one where it stands.
+  /// A step whose name is on the path replaces that one where it stands. A new step settles the path: what the last
+  /// cut took can no longer be given back.
   void Push(const HeaderBackstepSignal& step) {
+    _cut.reset();
     const auto known = std::ranges::find(_steps, step.StateName, &HeaderBackstepSignal::StateName);
     if (known == _steps.end()) {
       _steps.push_back(step);
@@ -26,11 +29,20 @@ class BackstepPath {
 
   /// Unless silent, runs the action of the step that is then the last.
   void Pop(bool silent) {
+    _cut = _steps;
     if (Depth() > 0) _steps.pop_back();
     if (!silent) Current().BackstepAction();
   }
 
-  void Reset() { _steps.resize(1); }
+  void Reset() {
+    _cut = _steps;
+    _steps.resize(1);
+  }
+
+  /// Gives back every step that the last pop or reset took, as long as no step came since; runs no action.
+  void Restore() {
+    if (_cut) _steps = *std::exchange(_cut, std::nullopt);
+  }
 
   /// How many steps lie beyond the first.
   std::size_t Depth() const { return _steps.size() - 1; }
@@ -40,6 +52,8 @@ class BackstepPath {
 
  private:
   std::vector<HeaderBackstepSignal> _steps;
+  /// The path as it stood before the last pop or reset.
+  std::optional<std::vector<HeaderBackstepSignal>> _cut;
 };
 
 }  // namespace corvane::ui

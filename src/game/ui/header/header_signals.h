@@ -23,6 +23,10 @@ struct HeaderBackstepClickSignal {
 /// Cuts the path back to the lounge, and runs no action.
 struct HeaderBackstepResetSignal {};
 
+/// Gives back the steps that the last back click or reset took off the path, for a screen that asked the player
+/// before leaving and was told to stay. Runs no action.
+struct HeaderBackstepRestoreSignal {};
+
 /// Ends a temporary HeaderValues: the header goes back to the values that it replaced.
 struct HeaderRestoreSignal {};
 

@@ -137,6 +137,8 @@ void BattleView::Update() {
   _player.Totals->ShowHealth(_playback->PlayerCurrentHealth, _playback->PlayerMaxHealth);
   _enemy.Totals->ShowHealth(_playback->OpponentCurrentHealth, _playback->OpponentMaxHealth);
 
+  ShowWholeField(TutorialAwaitsInspection());
+
   const engine::Input& input = engine::Input::Current();
   if (input.WasPressed(engine::Key::Escape)) OnBackKey();
   if (!_isPaused) {

@@ -88,6 +88,7 @@ class BattleView final : public app::BaseView, public IBattleScreen {
 
   void HandleOnClicked(glm::vec2 point);
   bool TutorialAwaitsInspection() const;
+  void ShowWholeField(bool show);
   void Select(Side& side, BattleGuardClickReceiver& receiver);
   void Unselect(Side& side);
   void HideUnitInformationPanels();
@@ -114,6 +115,9 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   Ref<ui::HandheldActivityController> _blocker;
 
   bool _hasArrived = false;
+  /// The view of the whole field is held over an attack's shot.
+  bool _showsWholeField = false;
+  int _viewPriority = 0;
   /// A replay is on the screen.
   bool _isActive = false;
   /// The pause menu is open, or opens as soon as the replay has started.

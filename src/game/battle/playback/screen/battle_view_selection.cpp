@@ -1,9 +1,14 @@
 // Inspecting a guard of either side.
+#include <limits>
+#include <utility>
+
+#include "engine/animation/virtual_camera.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/physics.h"
 #include "game/battle/flow/formation/formation_unit_information_panel.h"
 #include "game/battle/flow/formation/tile.h"
+#include "game/battle/playback/battle_field.h"
 #include "game/battle/playback/battle_guard_click_receiver.h"
 #include "game/battle/playback/screen/battle_view.h"
 #include "game/battle/playback/screen/unit_status_card.h"
@@ -41,6 +46,23 @@ bool BattleView::TutorialAwaitsInspection() const {
   return _tutorial->TutorialIsInProgress() && _tutorial->TutorialState() == tutorial::ETutorialState::OutcomeQuest &&
          _tutorial->CurrentViewState() == app::States::Battle &&
          _tutorial->WaitingForHook() == tutorial::TutorialHooks::UnitInfoShown;
+}
+
+// The step stops the replay where a guard fell, most likely in an attack's close shot; the guards that it asks the
+// player to tap may stand outside that, so the whole field shows, cut to at once, until the step is done.
+void BattleView::ShowWholeField(bool show) {
+  if (show == _showsWholeField) return;
+  const Ref<BattleField> field = BattleField::Instance();
+  if (!field || !field->View) return;
+  _showsWholeField = show;
+  engine::VirtualCamera& view = *field->View;
+  if (show) {
+    _viewPriority = std::exchange(view.Priority, std::numeric_limits<int>::max());
+    view.BeginShot(0);
+  } else {
+    view.Priority = _viewPriority;
+    view.EndShot();
+  }
 }
 
 void BattleView::Select(Side& side, BattleGuardClickReceiver& receiver) {
