@@ -221,6 +221,7 @@ void CompactDialogueComponent::Place(DialoguePosition position) {
   box.SetAnchoredPosition(place.AnchoredPosition());
   box.SetWidth(place.Width());
   _placed = place.AnchoredPosition();
+  _look.Renew();
 }
 
 // The box slides along its row, where that uncovers much of what the screen under it shows. Looked for again each
@@ -230,6 +231,7 @@ void CompactDialogueComponent::LateUpdate() {
   auto& box = *_box->GetComponent<engine::RectTransform>();
   const float unit = engine::Canvas::ScaleFactor();
   const engine::Rect home = Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit);
+  if (!_look.IsDue(home)) return;
   const std::vector<engine::Rect> readable = ReadableIn(engine::Scenes().AllRoots(), {&Node()});
   const float edge = BoxEdge * unit;
   const float screen = static_cast<float>(engine::Window::ScreenSize().x);
@@ -307,6 +309,7 @@ Ref<engine::RectTransform> DialogueHoleArrowContainer::ArrowOn(TutorialArrowPosi
 
 void DialogueHoleArrowContainer::SetDirection(TutorialArrowPosition position) {
   _asked = position;
+  _look.Renew();
   Show(position);
 }
 
@@ -325,8 +328,9 @@ void DialogueHoleArrowContainer::LateUpdate() {
   if (_asked == TutorialArrowPosition::None) return;
   const engine::RectTransform* frame = engine::RectTransform::Of(Node().GetParent());
   if (!frame) return;
-  const std::vector<engine::Rect> readable = ReadableIn({&Node().Root()}, {&frame->Node(), &Node()});
   const engine::Rect hole = frame->ScreenRect();
+  if (!_look.IsDue(hole)) return;
+  const std::vector<engine::Rect> readable = ReadableIn({&Node().Root()}, {&frame->Node(), &Node()});
   const engine::Rect screen = engine::Rect::FromMinMax({0, 0}, engine::Window::ScreenSize());
   const float unit = engine::Canvas::ScaleFactor();
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/rect.h"
 #include "engine/scene/component.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
 
@@ -52,6 +53,24 @@ class DialogueComponent : public engine::Component {
 };
 
 /// A box at one of nine places, with a small portrait and perhaps a video.
+/// When to look again for a place that covers little of the screen: at once when what the place is taken against
+/// moves, and otherwise at a slow beat, for text and layout that settle under it. A look reads every label shown.
+class PlaceLook {
+ public:
+  bool IsDue(const engine::Rect& against) {
+    if (against == _against && --_framesLeft > 0) return false;
+    _against = against;
+    _framesLeft = Beat;
+    return true;
+  }
+  void Renew() { _framesLeft = 0; }
+
+ private:
+  static constexpr int Beat = 15;
+  engine::Rect _against{};
+  int _framesLeft = 0;
+};
+
 class CompactDialogueComponent final : public DialogueComponent {
  public:
   static void Describe(Fields<CompactDialogueComponent>& f);
@@ -76,6 +95,7 @@ class CompactDialogueComponent final : public DialogueComponent {
   Ref<KelmarVideoPlayer> _video;
   /// Where the place puts the box, before it slides.
   glm::vec2 _placed{0};
+  PlaceLook _look;
 };
 
 /// A large portrait on the speaker's side of the screen.
@@ -114,6 +134,7 @@ class DialogueHoleArrowContainer final : public engine::Component {
   TutorialArrowPosition _shown = TutorialArrowPosition::None;
   /// Where each arrow was written to stand, by side.
   std::array<glm::vec2, 4> _authored{};
+  PlaceLook _look;
 };
 
 }  // namespace corvane::tutorial
