@@ -105,11 +105,13 @@ bool BattleController::MayConfirm() const {
 
 Async<> BattleController::Confirm(Callback<void(bool)> onSuccess) {
   if (_requestingBattle) co_return;
+  _confirmFailure.reset();
   if (!MayConfirm()) co_return onSuccess(false);
   _requestingBattle = true;
   _isReplayBattle = false;
 
   const auto answer = co_await _battleModule.ConfirmBattleStart(_reservation->ReservationID);
+  _confirmFailure = answer.Error;
   if (answer.Error) {
     OnRequestError(*answer.Error);
     co_return onSuccess(false);
