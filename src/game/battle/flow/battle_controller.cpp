@@ -105,6 +105,7 @@ bool BattleController::MayConfirm() const {
 
 Async<> BattleController::Confirm(Callback<void(bool)> onSuccess) {
   if (_requestingBattle) co_return;
+  _confirmFailure.reset();
   if (!MayConfirm()) co_return onSuccess(false);
   _requestingBattle = true;
   _isReplayBattle = false;

@@ -20,13 +20,16 @@ class ISalaryController : public app::IGSInitialize {
   virtual void ClaimSalary() = 0;
   /// Raises `OnSalaryRewardTableReceived` at once.
   virtual void GetSalaryRewardTable() = 0;
-  /// Asks for fresh details; with `useCache` it first announces those that it has.
+  /// Asks for fresh details; with `useCache` it first announces those that it has. A refusal raises
+  /// `OnSalaryDetailsFailed` once the player has been told.
   virtual void GetSalaryRewardDetails(bool useCache) = 0;
   virtual void CheckBalance() = 0;
   /// Freezes the salary at the current rank for that many clips, at a price in sparks.
   virtual void Lock(int clips, int cost) = 0;
 
   Event<const Shared<PlayerSalaryDetails>&> OnSalaryDetailsReceived;
+  /// The details that were asked for will not come; the last ones, if any, stay.
+  Event<> OnSalaryDetailsFailed;
   Event<const SalaryDetailsResponsePayload&> OnSalaryRewardTableReceived;
   Event<const ClaimSalaryResponse&> OnClaimSalaryReceived;
 };

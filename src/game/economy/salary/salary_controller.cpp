@@ -7,6 +7,7 @@
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/backend/account/account_signals.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/backend/backend_signals.h"
 #include "game/economy/model/salary_rules.h"
 #include "game/economy/salary/salary_service.h"
 #include "game/economy/salary/salary_signals.h"
@@ -73,7 +74,8 @@ void SalaryController::GetSalaryRewardTable() {
 
 void SalaryController::GetSalaryRewardDetails(bool useCache) {
   if (useCache && _rewardsDetails) AnnounceDetails();
-  _module.GetSalaryDetails(SalaryLeaderboard, {this, &SalaryController::OnDetails}, {});
+  _module.GetSalaryDetails(SalaryLeaderboard, {this, &SalaryController::OnDetails},
+                           {this, &SalaryController::OnDetailsFailed});
 }
 
 Async<> SalaryController::RefreshDetails() {
@@ -87,6 +89,12 @@ void SalaryController::OnDetails(Shared<GetSalaryDetailsResponse> answer) {
   _signalBus.Fire(backend::CharacterRankChangedSignal{answer->CurrentRank});
   AnnounceDetails();
   _signalBus.Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Salary_Loaded});
+}
+
+void SalaryController::OnDetailsFailed(const backend::GSError& error) {
+  // The client's own notice, which handling the error takes away; a closed feature is no news to the player.
+  if (error.Code != backend::GSError::Codes::FeatureDisabled) _signalBus.Fire(backend::UnhandledErrorSignal{error});
+  OnSalaryDetailsFailed();
 }
 
 void SalaryController::AnnounceDetails() {

@@ -47,6 +47,7 @@ class SalaryController final : public Object, public ISalaryController {
   Async<> RefreshDetails();
   void OnLoggedOut();
   void OnDetails(Shared<GetSalaryDetailsResponse> answer);
+  void OnDetailsFailed(const backend::GSError& error);
   void AnnounceDetails();
   void OnClaimed(Shared<ClaimSalaryResponse> answer);
   void SendFreeze(int clips, backend::ITransactionController::Permission permission);

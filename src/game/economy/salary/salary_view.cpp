@@ -66,6 +66,7 @@ void SalaryView::OnLoad(const app::ViewData&) {
   _playerPositionLabel->SetData();
   _salary->OnSalaryRewardTableReceived += {this, &SalaryView::OnTableReceived};
   _salary->OnSalaryDetailsReceived += {this, &SalaryView::OnDetailsReceived};
+  _salary->OnSalaryDetailsFailed += {this, &SalaryView::OnDetailsFailed};
   _salary->OnClaimSalaryReceived += {this, &SalaryView::OnClaimed};
   _character->OnCharacterChanged += {this, &SalaryView::ShowRanks};
   backend::ScriptMessage_PLAYER_ATTACKED::Listener() += {this, &SalaryView::OnPlayerAttacked};
@@ -77,6 +78,7 @@ void SalaryView::OnLoad(const app::ViewData&) {
 void SalaryView::OnDispose() {
   _salary->OnSalaryRewardTableReceived.RemoveAll(*this);
   _salary->OnSalaryDetailsReceived.RemoveAll(*this);
+  _salary->OnSalaryDetailsFailed.RemoveAll(*this);
   _salary->OnClaimSalaryReceived.RemoveAll(*this);
   _character->OnCharacterChanged.RemoveAll(*this);
   backend::ScriptMessage_PLAYER_ATTACKED::Listener().RemoveAll(*this);
@@ -103,6 +105,13 @@ void SalaryView::OnDetailsReceived() {
   ShowClips(*details);
   _elements->Create(ToRewards(details->TotalRewards), _contentRewards);
   ShowRanks();
+  IsLoadingCompleted = true;
+}
+
+void SalaryView::OnDetailsFailed() {
+  // The player has seen the notice. The screen shows what it has, the ranks at least, and can be left or opened again.
+  if (IsLoadingCompleted) return;
+  OnDetailsReceived();
   IsLoadingCompleted = true;
 }
 

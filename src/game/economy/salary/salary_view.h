@@ -40,6 +40,7 @@ class SalaryView final : public app::BaseView {
 
   void OnTableReceived();
   void OnDetailsReceived();
+  void OnDetailsFailed();
   void OnClaimed();
   void OnPlayerAttacked(const backend::ScriptMessage& message);
   void Claim();

@@ -1,0 +1,80 @@
+#include "game/economy/salary/salary_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "../../app/shell_fixture.h"
+#include "../../items/items_fixture.h"
+#include "game/backend/backend_signals.h"
+#include "game/economy/salary/salary_service.h"
+
+namespace corvane::economy {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ClosedFeatures final : Object, app::IFeatureController {
+  bool FeatureActive(std::string_view) const override { return false; }
+  bool FeatureActive(std::string_view, int&) const override { return false; }
+  bool FeatureActive(const platform::BackendRequest&) const override { return false; }
+  int GetLevelForNextFeatureUnlock(int) const override { return -1; }
+  bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
+};
+
+struct SalaryControllerTest : test::ItemsFixture {
+  SalaryControllerTest() {
+    BindPlayerServices();
+    container->Bind<SalaryService>();
+    container->Bind<SalaryController>().As<ISalaryController>();
+    Salary().OnSalaryDetailsReceived += {this, [this](const Shared<PlayerSalaryDetails>&) { ++received; }};
+    Salary().OnSalaryDetailsFailed += {this, [this] { ++failed; }};
+  }
+
+  ISalaryController& Salary() { return Get<ISalaryController>(); }
+
+  void AnswerLast(std::string_view scriptData, std::string_view errors) {
+    Frames();
+    backend->Answer(backend->Requests.size() - 1, scriptData, errors);
+    Frames();
+  }
+
+  std::vector<std::string> NoticeCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& notice : notices.All) codes.push_back(notice.Error.Code);
+    return codes;
+  }
+
+  test::Heard<backend::UnhandledErrorSignal> notices{bus};
+  int received = 0;
+  int failed = 0;
+};
+
+// A screen that waits for the details must hear that they will not come, and the player must be told why.
+TEST_F(SalaryControllerTest, RefusedDetailsAreToldToThePlayerAndToTheScreen) {
+  Salary().GetSalaryRewardDetails(false);
+  AnswerLast(R"({"currentRank": 4, "rewards": {"clips": [{"rank": 4, "isOwned": true, "percentFilled": 100}],
+                 "clipsUnlockedByPlayer": 1}})",
+             "");
+  ASSERT_EQ(received, 1);
+  const Shared<PlayerSalaryDetails> shown = Salary().RewardsDetails();
+
+  Salary().GetSalaryRewardDetails(true);
+  EXPECT_EQ(received, 2) << "the details held are announced at once";
+  AnswerLast("", R"({"error": "lb-not-found"})");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(received, 2);
+  EXPECT_THAT(NoticeCodes(), ElementsAre("lb-not-found"));
+  EXPECT_EQ(Salary().RewardsDetails(), shown) << "a refusal keeps the details held";
+}
+
+TEST_F(SalaryControllerTest, AClosedFeatureFailsTheDetailsWithoutANotice) {
+  container->Bind<ClosedFeatures>().As<app::IFeatureController>();
+  Salary().GetSalaryRewardDetails(false);
+  Frames();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(received, 0);
+  EXPECT_THAT(notices.All, IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvane::economy
