@@ -38,6 +38,7 @@ struct HeldReservation final : Object, battle::IBattleController {
     return Async<battle::OpponentPreview>::Completed();
   }
   void ConfirmBattle(Callback<void(bool)>) override {}
+  std::optional<backend::GSError> ConfirmFailure() const override { return std::nullopt; }
   void QuickBattle() override {}
   void CancelBattle() override {}
   void UnloadBattle() override {}

@@ -108,9 +108,11 @@ Async<> BattleController::Confirm(Callback<void(bool)> onSuccess) {
   if (!MayConfirm()) co_return onSuccess(false);
   _requestingBattle = true;
   _isReplayBattle = false;
+  _confirmFailure.reset();
 
   const auto answer = co_await _battleModule.ConfirmBattleStart(_reservation->ReservationID);
   if (answer.Error) {
+    _confirmFailure = answer.Error;
     OnRequestError(*answer.Error);
     co_return onSuccess(false);
   }

@@ -48,6 +48,7 @@ class BattleController final : public Object, public IBattleController {
   Async<OpponentPreview> PopulateDefenderGrid(Ref<FormationGrid> grid, std::string typeOfBattle) override;
 
   void ConfirmBattle(Callback<void(bool)> onSuccess) override { Confirm(std::move(onSuccess)).Forget(); }
+  std::optional<backend::GSError> ConfirmFailure() const override { return _confirmFailure; }
   void QuickBattle() override;
   void CancelBattle() override;
   void UnloadBattle() override;
@@ -100,6 +101,7 @@ class BattleController final : public Object, public IBattleController {
   Owned<ui::KelmarTimer> _countdown;
   /// A reservation, a confirmation or the load that follows it is under way.
   bool _requestingBattle = false;
+  std::optional<backend::GSError> _confirmFailure;
   bool _isReplayBattle = false;
   std::string _activeBattleId;
   Shared<ReservationData> _reservation;

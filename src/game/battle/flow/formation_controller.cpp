@@ -41,7 +41,7 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
   const Completion<bool> confirmed;
   _battles.ConfirmBattle({this, [confirmed](bool fought) { confirmed.Resolve(fought); }});
   const bool started = co_await confirmed.Task();
-  if (!started) FormationLog.Error("Error confirming battle!!!");
+  if (!started) FormationLog.Error("Error confirming battle!!!{}", backend::CauseOf(_battles.ConfirmFailure()));
   co_return started;
 }
 

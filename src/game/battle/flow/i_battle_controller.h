@@ -8,6 +8,7 @@
 #include "core/callback.h"
 #include "core/ref.h"
 #include "core/shared.h"
+#include "game/backend/model/gs_error.h"
 #include "game/battle/flow/model/battle_responses.h"
 #include "game/battle/flow/model/challenge_data.h"
 
@@ -65,6 +66,8 @@ class IBattleController {
 
   /// Confirms the reservation and plays the battle. `onSuccess` hears the answer before the battle loads.
   virtual void ConfirmBattle(Callback<void(bool)> onSuccess) = 0;
+  /// Why the backend refused the last confirmation, while no later one has been sent.
+  virtual std::optional<backend::GSError> ConfirmFailure() const = 0;
   /// Confirms the reservation and goes straight to the outcome.
   virtual void QuickBattle() = 0;
   /// Tells the backend that the reservation is not needed.
