@@ -104,6 +104,7 @@ void BattleSummaryPopup::OnReplayFailed() {
   // Back to the arena as it was before the replay reset the header.
   _views->UnloadBattleScene();
   Close();
+  _bus->Fire(ui::HeaderBackstepResetSignal{});
   _bus->Fire(ui::HeaderBackstepSignal{"Common/Arena", {this, [this] { Close(); }}});
 }
 
