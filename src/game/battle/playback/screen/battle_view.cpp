@@ -161,6 +161,9 @@ void BattleView::UpdateInterface(const BattleInterfaceData& data) {
 }
 
 void BattleView::Pause() {
+  // Until the replay starts, the camera still moves in on game time: holding it then would keep the replay from ever
+  // starting, and the pause menu from ever opening.
+  if (!_playback->HasStarted()) return;
   _playback->Pause();
   ShowControls(_playback->PlaybackSpeed());
 }

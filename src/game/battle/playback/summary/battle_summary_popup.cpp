@@ -91,7 +91,9 @@ void BattleSummaryPopup::Replay(const std::string& battleId) {
   if (!_summary) return;
   const auto found = std::ranges::find(*_summary, battleId, &BattleSummary::BattleID);
   if (found == _summary->end()) return;
+  // The replay takes a step of its own, as a fought battle takes the formation's, so that its outcome has a way back.
   _bus->Fire(ui::HeaderBackstepResetSignal{});
+  _bus->Fire(ui::HeaderBackstepSignal{"Interface/Lounge/Replay", [] {}});
   _views->LoadBattleScene(_random.Range(1, BattleScenes + 1),
                           {this, [this, summary = *found] {
                              _battleController->LoadBattle(summary, {this, &BattleSummaryPopup::OnReplayFailed});
@@ -102,6 +104,7 @@ void BattleSummaryPopup::OnReplayFailed() {
   // Back to the arena as it was before the replay reset the header.
   _views->UnloadBattleScene();
   Close();
+  _bus->Fire(ui::HeaderBackstepResetSignal{});
   _bus->Fire(ui::HeaderBackstepSignal{"Common/Arena", {this, [this] { Close(); }}});
 }
 
