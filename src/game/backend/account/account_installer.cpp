@@ -24,7 +24,9 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<CredentialController>().As<ICredentialsController>().NonLazy();
   container.Bind<AuthenticationController>().As<IAuthenticationController, IInitializable>();
   container.Bind<AccountManagementController>().As<IAccountManagementController, IInitializable>().NonLazy();
-  container.Bind<CharacterController>().As<ICharacterController, IInitializable, IDisposable>().NonLazy();
+  container.Bind<CharacterController>()
+      .As<ICharacterController, app::IGSInitialize, IInitializable, IDisposable>()
+      .NonLazy();
   container.Bind<PlayerStateSyncController>().As<IPlayerStateSyncController, IInitializable>().NonLazy();
   container.Bind<TransactionController>().As<ITransactionController>().NonLazy();
   container.Bind<GSRequestPostProcess>().NonLazy();

@@ -2,8 +2,10 @@
 
 #include "core/format.h"
 #include "core/log.h"
+#include "core/scope_exit.h"
 #include "core/signal_bus.h"
 #include "core/text.h"
+#include "core/waits.h"
 #include "engine/text/rich_text.h"
 #include "game/app/control.h"
 #include "game/app/welcome_message.h"
@@ -122,6 +124,7 @@ challenges::Position CharacterController::LeaderboardPostion() const {
 
 void CharacterController::OnAccountReceived(const Shared<PlayerAccount>& account) {
   _account = account;
+  _hasCharacter = false;
   _overviewIsCurrent = true;
   ApplyOverview();
   Update();
@@ -131,8 +134,18 @@ void CharacterController::ApplyOverview() {
   if (const CharacterOverview* overview = _account->CurrentInstance()) _character.Update(*overview);
 }
 
+// The fetch that the account's arrival started is waited for, and one that failed is made again; a failure here has the
+// load try again, as it does for its other blocking starts.
+Async<bool> CharacterController::InitializeAsync() {
+  while (_isFetching) co_await NextFrame();
+  if (!_hasCharacter) co_await UpdateAsync();
+  co_return _hasCharacter;
+}
+
 Async<> CharacterController::UpdateAsync() {
   if (!_account) co_return;
+  _isFetching = true;
+  const ScopeExit fetched([this] { _isFetching = false; });
   const auto answer = co_await _playerModule.GetCharacterData(_account->PlayerDocument.ActiveInstance);
   if (answer.Error) {
     _signalBus.Fire(NoticePopupSignal::FromError(*answer.Error));
@@ -144,6 +157,7 @@ Async<> CharacterController::UpdateAsync() {
 }
 
 void CharacterController::ApplyCharacter(const GetCharacterDataResponse& response) {
+  _hasCharacter = true;
   _character.Update(*response.CharacterData);
   if (std::exchange(_overviewIsCurrent, false)) ApplyOverview();
   _secondsToInstanceReset = response.SecondsToInstanceReset;
@@ -281,6 +295,7 @@ void CharacterController::CreateCharacter(const std::string& name, const std::st
 
 void CharacterController::OnLogout() {
   _account.Reset();
+  _hasCharacter = false;
   _platform->Preferences.DeleteKey(app::WelcomeMessage::ShownVersionKey);
 }
 

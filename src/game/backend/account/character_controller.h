@@ -3,6 +3,7 @@
 #include "core/lifecycle.h"
 #include "core/owned.h"
 #include "engine/text/localization.h"
+#include "game/app/i_gs_initialize.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/model/gs_error.h"
 
@@ -34,8 +35,10 @@ struct GetCharacterDataResponse;
 struct PlayerAccount;
 
 /// A service. It also answers the {[PLAYER_...]} parameters of texts and, as the last provider, blanks unknown ones.
+/// The account's load waits for its character record: without it the inventory and the squad stay empty.
 class CharacterController final : public Object,
                                   public ICharacterController,
+                                  public app::IGSInitialize,
                                   public engine::IParameterProvider,
                                   public IInitializable,
                                   public IDisposable {
@@ -46,6 +49,11 @@ class CharacterController final : public Object,
   void Initialize() override;
   void Dispose() override;
   std::optional<std::string> GetParameterValue(std::string_view name) override;
+
+  bool IsInitialized() const override { return _hasCharacter; }
+  bool IsInitializing() const override { return _isFetching; }
+  bool IsBlocking() const override { return true; }
+  Async<bool> InitializeAsync() override;
 
   std::string Id() const override;
   const std::string& Name() const override { return _character.Name; }
@@ -120,6 +128,9 @@ class CharacterController final : public Object,
   /// The account's overview is as new as the character record only for the first load after it.
   bool _overviewIsCurrent = false;
   std::int64_t _secondsToInstanceReset = 0;
+  /// Whether the record of the current account has come, and whether it is being fetched.
+  bool _hasCharacter = false;
+  bool _isFetching = false;
 };
 
 }  // namespace corvane::backend
