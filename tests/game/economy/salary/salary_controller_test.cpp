@@ -40,6 +40,7 @@ struct SalaryControllerTest : test::ItemsFixture {
 
   std::vector<std::string> NoticeCodes() const {
     std::vector<std::string> codes;
+    codes.reserve(notices.All.size());
     for (const auto& notice : notices.All) codes.push_back(notice.Error.Code);
     return codes;
   }
