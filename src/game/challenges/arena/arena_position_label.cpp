@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/format.h"
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
@@ -17,6 +18,7 @@
 #include "game/backend/model/character_payloads.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_helper.h"
 #include "game/economy/salary/salary_service.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
 
@@ -33,8 +35,8 @@ std::string RankText(int rank) {
   return rank < 1 || rank == ArenaPositionLabel::Unranked ? " - " : std::to_string(rank);
 }
 
-std::string RatingText(float average) {
-  return fmt::format("{:.2f}", std::max(average, 1.0f));
+std::string RatingText(float average, const Culture& culture) {
+  return FormatNumber(std::max(average, 1.0f), "F2", culture);
 }
 
 int DigitsOfHighestRank(const std::vector<Position>& positions) {
@@ -107,7 +109,7 @@ void ArenaPositionLabel::SetData(bool isChallenge) {
   Write(_rank, isChallenge ? " - " : RankText(rank));
   ShowRankIcon(_salary ? _salary->Index() : 0);
   Write(_level, std::to_string(character.Level()));
-  Write(_avgRating, RatingText(character.AvgStarRating()));
+  Write(_avgRating, RatingText(character.AvgStarRating(), data::LocalizationHelper::CurrentCulture()));
   const std::string tag = TagOf(character.Team());
   Write(_team, engine::Verbatim(tag));
   if (_name) {
@@ -128,7 +130,7 @@ void ArenaPositionLabel::SetData(const Position& position, int digits) {
   if (_salary) ShowRankIcon(_salary->IndexOfRank(position.Rank));
   Write(_level, std::to_string(position.Level));
   std::string name = engine::Verbatim(position.NameWithoutNumber());
-  Write(_avgRating, RatingText(position.Average));
+  Write(_avgRating, RatingText(position.Average, data::LocalizationHelper::CurrentCulture()));
   const std::string tag = TagOf(position.Team);
   Write(_team, engine::Verbatim(tag));
   if (_teamContainer) _teamContainer->SetActive(true);

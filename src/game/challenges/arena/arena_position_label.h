@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/culture.h"
 #include "core/factory.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
@@ -103,8 +104,8 @@ class ArenaPositionLabel final : public engine::Component {
 
 /// " - " for a rank that is none.
 std::string RankText(int rank);
-/// At least 1.00, with two decimals.
-std::string RatingText(float average);
+/// At least 1.00, with two decimals in the culture's own spelling.
+std::string RatingText(float average, const Culture& culture);
 /// Of the decimal text, a minus sign included; 1 for an empty list.
 int DigitsOfHighestRank(const std::vector<Position>& positions);
 

@@ -13,8 +13,9 @@ TEST(ArenaRowsTest, RanksAndRatingsReadAsThePlayerExpects) {
   EXPECT_EQ(challenges::RankText(-3), " - ");
   EXPECT_EQ(challenges::RankText(2147483647), " - ");
   EXPECT_EQ(challenges::RankText(1), "1");
-  EXPECT_EQ(challenges::RatingText(0.4f), "1.00");
-  EXPECT_EQ(challenges::RatingText(3.456f), "3.46");
+  EXPECT_EQ(challenges::RatingText(0.4f, Culture::Invariant()), "1.00");
+  EXPECT_EQ(challenges::RatingText(3.456f, Culture::Invariant()), "3.46");
+  EXPECT_EQ(challenges::RatingText(1.37f, Culture::ForLanguage("de")), "1,37");
   EXPECT_EQ(challenges::DigitsOfHighestRank({{.Rank = 7}, {.Rank = 120}, {.Rank = 9}}), 3);
   EXPECT_EQ(challenges::DigitsOfHighestRank({}), 1);
 }
