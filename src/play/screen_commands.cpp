@@ -159,6 +159,24 @@ Condition ClearOf(const std::string& target, const std::string& other) {
   };
 }
 
+/// Every label shown within a match of `target` is drawn at its own size: none had to shrink to fit its room. For a
+/// column of rows whose names must read alike.
+Condition FullSize(const std::string& target) {
+  return [=]() -> std::string {
+    const Objects found = ScreenReader().Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    for (const Ref<SceneObject>& object : found) {
+      for (const Ref<Label>& label : object->GetComponentsInChildren<Label>()) {
+        if (!label->IsActiveAndEnabled() || IsBlank(label->ShownText())) continue;
+        if (label->Layout().Size < label->FontSize())
+          return fmt::format("{} \"{}\" is drawn at {:.1f}, not {:.1f}", label->Node().Path(), label->ShownText(),
+                             label->Layout().Size, label->FontSize());
+      }
+    }
+    return "";
+  };
+}
+
 std::string OverflowingLabels() {
   std::string problems;
   for (const Ref<SceneObject>& object : ScreenReader().Find("Label")) {
@@ -194,6 +212,10 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
   if (line.Accept("inside")) return Inside(target, line.Word());
   if (line.Accept("whole")) return Whole(target);
+  if (line.Accept("full")) {
+    if (!line.Accept("size")) throw JourneyFailure("Write 'full size'");
+    return FullSize(target);
+  }
   if (line.Accept("clear")) {
     if (!line.Accept("of")) throw JourneyFailure("Write 'clear of TARGET'");
     return ClearOf(target, line.Word());
@@ -226,13 +248,13 @@ void Print(Journey& journey, Line&) {
 
 const bool registered = Register({
     Command{"wait", "wait (DURATION | CONDITION [within DURATION])", &Wait},
-    Command{
-        "expect",
-        "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET | whole | points at TARGET | clear of "
-        "TARGET] | (no "
-        "| enabled | disabled | on | "
-        "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
-        &Expect},
+    Command{"expect",
+            "expect (TARGET [is \"TEXT\" | count N | slides TEXTURE | inside TARGET | whole | full size | points at "
+            "TARGET | "
+            "clear of TARGET] | (no "
+            "| enabled | disabled | on | "
+            "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
+            &Expect},
     Command{"shot", "shot NAME", &Shot},
     Command{"print", "print", &Print},
 });

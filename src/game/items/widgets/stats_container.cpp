@@ -3,6 +3,7 @@
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/items/i_stat_service.h"
@@ -93,9 +94,18 @@ void StatsContainer::ShowFilledCards() {
   for (const auto& card : _cards) card->SetActive(card->Data().has_value());
 }
 
+// The rows take the scroll track's room while there is nothing to scroll, so that a narrow column leaves its names
+// their full size.
 void StatsContainer::CheckContentOverflow() {
-  _scroll->Content()->RebuildLayout();
-  const bool overflows = _scroll->Content()->Height() > _scroll->Viewport().Height();
+  engine::RectTransform& content = *_scroll->Content();
+  content.RebuildLayout();
+  const bool overflows = content.Height() > _scroll->Viewport().Height();
+  if (const auto column = content.GetComponent<engine::LayoutGroup>()) {
+    if (!_trackRoom) _trackRoom = column->Padding().Right;
+    engine::Insets padding = column->Padding();
+    padding.Right = overflows ? *_trackRoom : 0;
+    column->SetPadding(padding);
+  }
   _shadow->SetActive(overflows);
   _scroll->SetScrolls(engine::Vertical, overflows);
   if (!overflows) _scroll->SetOffset(engine::Vertical, 0);

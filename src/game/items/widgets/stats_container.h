@@ -48,6 +48,8 @@ class StatsContainer final : public engine::Component {
   Ref<StatCard> _row;
   std::vector<Ref<StatCard>> _cards;
   RoutineHandle _reveal;
+  /// The room that the rows leave for the scroll track, as written.
+  std::optional<float> _trackRoom;
 };
 
 }  // namespace corvane::items

@@ -40,6 +40,8 @@ constexpr float SlideStep = 12;
 constexpr float BoxSlideStep = 24;
 constexpr float BoxEdge = 16;
 constexpr float BoxSlideGain = 0.25f;
+/// The step at which the compact box narrows to its text.
+constexpr float BoxNarrowStep = 12;
 /// A picture no wider or taller than this, in canvas units, reads as an icon.
 constexpr float SmallPicture = 48;
 
@@ -189,6 +191,7 @@ void CompactDialogueComponent::Describe(Fields<CompactDialogueComponent>& f) {
   f("continueLabel", &CompactDialogueComponent::_continueLabel).Required();
   f("closeLabel", &CompactDialogueComponent::_closeLabel).Required();
   f("video", &CompactDialogueComponent::_video).Required();
+  f("narrowest", &CompactDialogueComponent::_narrowest);
 }
 
 void CompactDialogueComponent::ShowDialogue(const DialoguePayload& line) {
@@ -220,18 +223,21 @@ void CompactDialogueComponent::Place(DialoguePosition position) {
   box.SetPivot(place.Pivot());
   box.SetAnchoredPosition(place.AnchoredPosition());
   box.SetWidth(place.Width());
+  _placedWidth = place.Width();
   _placed = place.AnchoredPosition();
   _look.Renew();
 }
 
-// The box slides along its row, where that uncovers much of what the screen under it shows. Looked for again each
-// frame, as the screen under it and the text settle; from its place outwards, so that the choice stays steady.
+// The box narrows to its text and slides along its row, where that uncovers much of what the screen under it shows.
+// Looked for again each frame, as the screen under it and the text settle; from its place outwards, so that the choice
+// stays steady.
 void CompactDialogueComponent::LateUpdate() {
   if (!_box->Node().ActiveSelf()) return;
   auto& box = *_box->GetComponent<engine::RectTransform>();
   const float unit = engine::Canvas::ScaleFactor();
+  if (!_look.IsDue(Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit))) return;
+  FitWidth(box);
   const engine::Rect home = Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit);
-  if (!_look.IsDue(home)) return;
   const std::vector<engine::Rect> readable = ReadableIn(engine::Scenes().AllRoots(), {&Node()});
   const float edge = BoxEdge * unit;
   const float screen = static_cast<float>(engine::Window::ScreenSize().x);
@@ -253,6 +259,21 @@ void CompactDialogueComponent::LateUpdate() {
   // A small gain is not worth leaving the place written for the line.
   if (best > atHome * (1 - BoxSlideGain)) bestSlide = 0;
   box.SetAnchoredPosition(_placed + glm::vec2(bestSlide, 0));
+}
+
+// A short line leaves the right of a wide box empty. The box keeps its place's width only where its text would take
+// more lines when narrower; otherwise it is as narrow as its lines allow, but no narrower than `_narrowest`.
+void CompactDialogueComponent::FitWidth(engine::RectTransform& box) {
+  const engine::Label& text = Text();
+  box.SetWidth(_placedWidth);
+  box.RebuildLayout();
+  const float around = _placedWidth - text.GetRect().Width();
+  const auto heightAt = [&](float width) { return text.PreferredSize(width - around).y; };
+  // The text's room is at least as high as its least height.
+  const float room = std::max(heightAt(_placedWidth), text.GetRect().Height());
+  float width = _placedWidth;
+  while (width - BoxNarrowStep >= _narrowest && heightAt(width - BoxNarrowStep) <= room) width -= BoxNarrowStep;
+  box.SetWidth(width);
 }
 
 void CompactDialogueComponent::ShowBox(bool shown) {

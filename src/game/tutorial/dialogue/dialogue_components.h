@@ -82,6 +82,7 @@ class CompactDialogueComponent final : public DialogueComponent {
  private:
   void LateUpdate() override;
   void Place(DialoguePosition position);
+  void FitWidth(engine::RectTransform& box);
   void ShowBox(bool shown);
   void ShowVideo(const DialoguePayload& line);
 
@@ -93,8 +94,11 @@ class CompactDialogueComponent final : public DialogueComponent {
   Ref<engine::SceneObject> _continueLabel;
   Ref<engine::SceneObject> _closeLabel;
   Ref<KelmarVideoPlayer> _video;
-  /// Where the place puts the box, before it slides.
+  /// Where the place puts the box, before it slides, and how wide.
   glm::vec2 _placed{0};
+  float _placedWidth = 0;
+  /// The least width that the box narrows to, for a short text.
+  float _narrowest = 0;
   PlaceLook _look;
 };
 
