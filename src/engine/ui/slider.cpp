@@ -16,6 +16,7 @@ void Slider::Describe(Fields<Slider>& f) {
   f("max", &Slider::_max);
   f("value", &Slider::_value);
   f("wholeNumbers", &Slider::_wholeNumbers);
+  f("minimumFill", &Slider::_minimumFill);
   f("onValueChanged", &Slider::OnValueChanged);
   f.Operation("SetValue", &Slider::SetValue);
 }
@@ -26,7 +27,14 @@ Slider::Slider() {
 
 void Slider::OnEnable() {
   Selectable::OnEnable();
+  if (_fill && _minimumFill > 0 && (_track = _fill->ParentRect())) _track->Resized += {this, &Slider::ShowValue};
   Set(_value, false);
+}
+
+void Slider::OnDisable() {
+  if (_track) _track->Resized.RemoveAll(*this);
+  _track = {};
+  Selectable::OnDisable();
 }
 
 float Slider::NormalizedValue() const {
@@ -65,10 +73,18 @@ bool Slider::RunsBackwards() const {
   return _direction == FillMethod::Left || _direction == FillMethod::Down;
 }
 
+float Slider::FillEnd(float valueEnd) const {
+  const float length = _track ? _track->Size()[TravelAxis()] : 0;
+  if (!(_value > _min) || !(length > 0)) return valueEnd;
+  const float least = std::min(_minimumFill / length, 1.0f);
+  return RunsBackwards() ? std::min(valueEnd, 1 - least) : std::max(valueEnd, least);
+}
+
 void Slider::ShowValue() {
   const float start = RunsBackwards() ? 1 : 0;
   const float end = glm::mix(start, 1 - start, NormalizedValue());
-  if (_fill) _fill->SetAnchorsAlong(TravelAxis(), std::min(start, end), std::max(start, end));
+  const float fillEnd = FillEnd(end);
+  if (_fill) _fill->SetAnchorsAlong(TravelAxis(), std::min(start, fillEnd), std::max(start, fillEnd));
   if (_handle) _handle->SetAnchorsAlong(TravelAxis(), end, end);
 }
 

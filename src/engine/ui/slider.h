@@ -6,7 +6,8 @@
 namespace corvane::engine {
 
 /// A value between two limits, shown by a fill and perhaps a handle, each of which is anchored within its own parent.
-/// Without a handle it is a progress bar, and leaves the pointer to what lies behind it.
+/// Without a handle it is a progress bar, and leaves the pointer to what lies behind it. A minimum fill keeps a value
+/// just above the lower limit from vanishing: the fill then spans at least that many units of its track.
 class Slider : public Selectable, public IDragHandler {
  public:
   static void Describe(Fields<Slider>& f);
@@ -40,12 +41,15 @@ class Slider : public Selectable, public IDragHandler {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Set(float value, bool notify);
   void ShowValue();
   Axis TravelAxis() const;
   bool RunsBackwards() const;
+  /// Where the fill ends, as a fraction of its track, given where the value lies.
+  float FillEnd(float valueEnd) const;
 
   Ref<RectTransform> _fill;
   Ref<RectTransform> _handle;
@@ -54,6 +58,9 @@ class Slider : public Selectable, public IDragHandler {
   float _max = 1;
   float _value = 0;
   bool _wholeNumbers = false;
+  float _minimumFill = 0;
+  /// The fill's parent, whose length the minimum fill is measured against.
+  Ref<RectTransform> _track;
 };
 
 }  // namespace corvane::engine

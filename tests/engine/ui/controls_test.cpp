@@ -107,6 +107,31 @@ TEST_F(Controls, ASliderReportsDragsAndClamping) {
   EXPECT_EQ(slider.FillRect()->Width(), 50);
 }
 
+// A progress bar a hair above empty still shows a sliver, measured in units of its track however wide that becomes;
+// at the lower limit it is empty, and a handle stays where the value is.
+TEST_F(Controls, AMinimumFillKeepsALowValueInSight) {
+  Show(
+      "<Slider id='bar' at='tl' size='200 12' minimumFill='10' fillRect='fill'><Shape id='fill'/></Slider>"
+      "<Slider id='knob' at='tl 0 40' size='200 12' minimumFill='10' direction='Left' fillRect='knobFill'"
+      " handle='handle'><Shape id='knobFill'/><Shape id='handle' size='4'/></Slider>");
+  Slider& bar = Get<Slider>("bar");
+  bar.SetValue(0.01f);
+  EXPECT_FLOAT_EQ(bar.FillRect()->Width(), 10);
+  bar.SetValue(0.5f);
+  EXPECT_FLOAT_EQ(bar.FillRect()->Width(), 100);
+  bar.SetValue(0);
+  EXPECT_FLOAT_EQ(bar.FillRect()->Width(), 0);
+  bar.SetValue(0.01f);
+  Get("bar").SetWidth(400);
+  EXPECT_FLOAT_EQ(bar.FillRect()->Width(), 10);
+
+  Slider& knob = Get<Slider>("knob");
+  knob.SetValue(0.01f);
+  EXPECT_FLOAT_EQ(knob.FillRect()->Width(), 10);
+  EXPECT_FLOAT_EQ(knob.FillRect()->AnchorMax().x, 1);
+  EXPECT_FLOAT_EQ(knob.HandleRect()->AnchorMin().x, 0.99f);
+}
+
 TEST_F(Controls, PolledInputLastsOneFrame) {
   const Input& input = Input::Current();
   Post({.Type = Kind::KeyDown, .Code = Key::Escape});

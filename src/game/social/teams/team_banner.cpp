@@ -27,6 +27,7 @@ void TeamBanner::Describe(Fields<TeamBanner>& f) {
   f("lockIcon", &TeamBanner::_lockIcon).Required();
   f("borders", &TeamBanner::_borders).Required();
   f("teamFlagImage", &TeamBanner::_teamFlagImage).Required();
+  f("noFlagMark", &TeamBanner::_noFlagMark);
   f("alreadyAppliedIndicator", &TeamBanner::_alreadyAppliedIndicator).Required();
   f("searchIcon", &TeamBanner::_searchIcon).Required();
   f.Operation("OnBannerClicked", &TeamBanner::OnBannerClicked);
@@ -69,6 +70,7 @@ void TeamBanner::SetData(TeamsView& view, const TeamDetails& details, bool showS
   const engine::Sprite flag = _teamsController->GetFlagSpriteById(details.LanguageID);
   _teamFlagImage->Node().SetActive(static_cast<bool>(flag));
   if (flag) _teamFlagImage->SetSprite(flag);
+  if (_noFlagMark) _noFlagMark->SetActive(!flag);
   _alreadyAppliedIndicator->SetActive(details.AlreadyApplied);
   const bool own = view.IsInTeam() && details.TeamID == view.OwnTeamId();
   if (own) Node().SetAsFirstSibling();

@@ -44,6 +44,8 @@ class TeamBanner final : public engine::Component {
   Ref<engine::SceneObject> _lockIcon;
   Ref<engine::SceneObject> _borders;
   Ref<engine::Image> _teamFlagImage;
+  /// Stands in the flag's place for a team of any language, so that the rows line up.
+  Ref<engine::SceneObject> _noFlagMark;
   Ref<engine::SceneObject> _alreadyAppliedIndicator;
   Ref<engine::SceneObject> _searchIcon;
 };
