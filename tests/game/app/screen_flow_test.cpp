@@ -202,6 +202,21 @@ TEST_F(ScreenFlowTest, AScreenThatCannotBeMadeIsReportedAndLeavesNavigationWorki
   EXPECT_THAT(Logged.Texts(LogType::Exception), SizeIs(2));
 }
 
+TEST_F(ScreenFlowTest, AScreenAskedForInTheFrameThatLeftItIsLoadedAnew) {
+  Go({Source});
+  Get<SignalBus>().Fire(ChangeViewSignal{Login});
+  for (int frame = 0; frame < 60 && Get<SceneViewController>().CurrentView()->State != Login; ++frame) Frames();
+  ASSERT_EQ(Shown().State, Login);
+
+  // The scene of the screen just left is still loaded until the next frame.
+  Get<SignalBus>().Fire(ChangeViewSignal{Source});
+  Seconds(1);
+  ASSERT_TRUE(Get<SceneViewController>().CurrentView());
+  EXPECT_EQ(Shown().State, Source);
+  EXPECT_TRUE(Scenes().Find("Source"));
+  EXPECT_FALSE(Scenes().Find("Login"));
+}
+
 TEST_F(ScreenFlowTest, ASignOutDropsTheLocalViewsAtTheNextSceneScreen) {
   const Ref<BaseView> lounge = Shown();
   Get<SignalBus>().Fire(backend::PlayerLoggedOutSignal{});

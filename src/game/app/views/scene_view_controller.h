@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/cancellation.h"
 #include "core/lifecycle.h"
 #include "core/signal_bus.h"
@@ -8,6 +10,7 @@
 
 namespace corvane::engine {
 class Camera;
+class Scene;
 
 }  // namespace corvane::engine
 
@@ -65,6 +68,8 @@ class SceneViewController final : public Object, public IViewController, public 
   void Announce(const BaseView& view);
   void SetLoadingPanel(bool shown);
   void ShowTimeOutNotice();
+  void Dismiss(const Ref<BaseView>& view);
+  bool IsLeaving(const engine::Scene& scene) const;
 
   SignalBus& _signalBus;
   tutorial::IFTUEController& _tutorial;
@@ -73,6 +78,8 @@ class SceneViewController final : public Object, public IViewController, public 
   ViewHistory _history;
   Ref<BaseView> _currentView;
   Ref<engine::Camera> _mainCamera;
+  /// Scenes asked to unload, which go in the next frame.
+  std::vector<Ref<engine::Scene>> _leavingScenes;
   /// Renewed by each switch, so that a screen that is left while it loads is not announced later.
   CancellationSource _switch;
   bool _sceneChanging = false;

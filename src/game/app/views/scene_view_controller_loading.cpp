@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/enum_names.h"
@@ -34,14 +35,22 @@ ui::BlockerSignal Blocking(ui::BlockerStatus status) {
   return {.Source = ui::BlockerSource::Device, .Status = status, .Caller = "SceneViewController"};
 }
 
-/// A scene screen goes with its scene.
-void Dismiss(const Ref<BaseView>& view) {
+}  // namespace
+
+void SceneViewController::Dismiss(const Ref<BaseView>& view) {
   if (!view) return;
   view->Dispose();
-  if (!view->IsLocalView()) Scenes().Unload(view->Node().GetScene()).Forget();
+  if (view->IsLocalView()) return;
+  // A scene screen goes with its scene, in the next frame.
+  const Ref<engine::Scene> scene = view->Node().GetScene();
+  std::erase_if(_leavingScenes, [](const Ref<engine::Scene>& leaving) { return !leaving; });
+  _leavingScenes.push_back(scene);
+  Scenes().Unload(scene).Forget();
 }
 
-}  // namespace
+bool SceneViewController::IsLeaving(const engine::Scene& scene) const {
+  return std::ranges::any_of(_leavingScenes, [&](const Ref<engine::Scene>& leaving) { return leaving == &scene; });
+}
 
 Async<> SceneViewController::CreateView(ChangeViewSignal request) {
   const CancellationToken token = _switch.Renew();
@@ -101,6 +110,10 @@ Async<> SceneViewController::SwapViewLocal(Ref<BaseView> view, ChangeViewSignal 
 
 Async<> SceneViewController::ShowSceneScreen(ChangeViewSignal request) {
   const std::string name = EnumName(request.State);
+  // A screen asked for again in the frame that left it would go with its scene: it is loaded anew once that is gone.
+  if (const Ref<engine::Scene> leaving = Scenes().Find(name); leaving && IsLeaving(*leaving)) {
+    co_await WaitWhile([&] { return static_cast<bool>(leaving); });
+  }
   if (!Scenes().Find(name)) {
     if (std::exchange(_playerLoggedOut, false)) _localViews.Drop();
     co_await Scenes().Load(name, engine::LoadMode::Additive);
@@ -124,7 +137,7 @@ Async<> SceneViewController::ShowSceneScreen(ChangeViewSignal request) {
 Async<> SceneViewController::SwapView(Ref<BaseView> view, ChangeViewSignal request) {
   SetLoadingPanel(true);
   // The old screen stays until the new one is ready, or until a further request leaves both behind.
-  const ScopeExit dismissOld([old = std::exchange(_currentView, view)] { Dismiss(old); });
+  const ScopeExit dismissOld([this, old = std::exchange(_currentView, view)] { Dismiss(old); });
   LoadView(*view, request);
   if (co_await WaitForLoading(view)) Announce(*view);
 }
