@@ -226,8 +226,17 @@ Unit::Slot GuardSquadController::Completed(ItemData item) const {
   if (!item.GameItemData.IsPilotOrGuard()) return item;
 
   const auto& held = _inventory.Inventory().Items;
-  const auto entry = std::ranges::find(held, item.Id, &ItemData::Id);
-  if (entry == held.end()) return std::nullopt;
+  auto entry = std::ranges::find(held, item.Id, &ItemData::Id);
+  if (entry == held.end()) {
+    // The backend moves a fitted guard or pilot to its next star where it stood, so the star of its family that the
+    // inventory holds takes its place, with the unit's other fittings: the answer to an upgrade may have been lost,
+    // or the inventory may be older than the upgrade.
+    const std::set<int>& family = _catalogue.GetItem(item).UpgradeTree;
+    entry = std::ranges::find_if(held, [&](const ItemData& owned) { return owned.Id && family.contains(*owned.Id); });
+    if (entry == held.end()) return std::nullopt;
+    SquadLog.Warning("{} is no longer held: fitting {} of its family in its place", item.IdOrNone(), entry->IdOrNone());
+    item = _catalogue.Complete(ItemData{.Id = entry->Id, .Level = entry->Level, .Count = 1});
+  }
   item.Unlocked = entry->Unlocked;
   if (!item.IsEquipped()) item.EquipmentId = fmt::format("{}{}", ItemData::TempPrefix, item.IdOrNone());
   return item;
@@ -235,16 +244,21 @@ Unit::Slot GuardSquadController::Completed(ItemData item) const {
 
 bool GuardSquadController::FillSquadsItemData(const Shared<guards::Squad>& squad) {
   bool allHaveIds = true;
+  bool guardMoved = false;
   for (const auto& unit : squad->Units) {
     const bool hasGuard = unit->Guard.has_value();
     if (!hasGuard) SquadLog.Error("NO GUARD");
+    const std::optional<int> guardId = hasGuard ? unit->Guard->Id : std::nullopt;
     for (const ItemCategory category : SlotCategories) {
       const Unit::Slot& slot = (*unit)[category];
       if (!slot) continue;
       if (category >= ItemCategory::Weapon && slot->EquipmentId.empty()) allHaveIds = false;
       if (hasGuard) unit->SetItemByCategory(category, Completed(*slot));
     }
+    guardMoved |= hasGuard && (!unit->Guard || unit->Guard->Id != guardId);
   }
+  // Every screen counts on one unit for every guard held, each unit with its guard.
+  if (guardMoved && squad == _squad) EnsureGuardUnitsExist();
   return allHaveIds;
 }
 

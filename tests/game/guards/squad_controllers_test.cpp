@@ -83,6 +83,24 @@ TEST_F(SquadTest, ALoadSeenByAnOpenScreenLeavesTheSquadAlone) {
   EXPECT_TRUE(log.Texts(LogType::Error).empty());
 }
 
+// The answer to an upgrade was lost, and a later inventory holds the guard's next star in place of the fitted one.
+TEST_F(SquadTest, AGuardUpgradedUnseenKeepsItsUnitAndFittings) {
+  sync.Put<crafting::EquipmentCraftingDetailsCache>(
+      R"([{"itemID": 2, "nextStarRatingID": 11}, {"itemID": 11, "isHighestStarRating": true}])");
+  Equip(Pilot, 1);
+  const std::size_t units = Squads().Squad()->Units.size();
+  std::string upgraded(Holdings);
+  upgraded.replace(upgraded.find(R"({"itemID": 2,)"), 13, R"({"itemID": 11,)");
+  Inventory().Reload();
+  AnswerLast(upgraded);
+
+  EXPECT_EQ(Squads().Squad()->Units.size(), units);
+  for (const auto& unit : Squads().Squad()->Units) ASSERT_TRUE(unit->Guard);
+  EXPECT_EQ(UnitAt(0).Guard->Id, GuardNextStar);
+  EXPECT_TRUE(UnitAt(0).HasUnlockedGuard() && UnitAt(0).Pilot);
+  EXPECT_TRUE(log.Texts(LogType::Error).empty());
+}
+
 TEST_F(SquadTest, TheTutorialFightsWithItsOwnSquad) {
   EXPECT_EQ(Squads().TutorialSquad(), Squads().Squad());
   dynamic_cast<test::FakeTutorial&>(Get<tutorial::IFTUEController>()).InProgress = true;

@@ -77,7 +77,7 @@ struct SilentAnalyticsPlayer final : Object, app::IAnalyticsPlayer {
 /// The item services over a scripted backend and a small catalogue.
 class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInventoryModifier {
  protected:
-  enum Id { Pilot = 1, Guard, Weapon, Armour, Core, Sensor, Shard, OtherGuard, FineWeapon, Oddity };
+  enum Id { Pilot = 1, Guard, Weapon, Armour, Core, Sensor, Shard, OtherGuard, FineWeapon, Oddity, GuardNextStar };
 
   ItemsFixture() {
     sync.Put<items::GameItemsCollection>(R"([
@@ -91,7 +91,8 @@ class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInvento
       {"itemID": 7, "categoryID": 9, "starRating": 1},
       {"itemID": 8, "categoryID": 2, "starRating": 1, "statsModifierIDs": [2]},
       {"itemID": 9, "categoryID": 3, "starRating": 4, "basePower": 1, "powerLevelIncrease": 0, "baseStatsID": 1},
-      {"itemID": 10, "categoryID": 3}])");
+      {"itemID": 10, "categoryID": 3},
+      {"itemID": 11, "categoryID": 2, "starRating": 3, "statsModifierIDs": [2]}])");
     sync.Put<items::BaseStatsStructuresCache>(
         R"([{"statsStructureID": 1, "kinetic": 40}, {"statsStructureID": 2, "health": 100}])");
     sync.Put<items::StatsModifiersCache>(R"([{"statsStructureID": 1, "kinetic": 0.25, "isStatsModifier": true},
