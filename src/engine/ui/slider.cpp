@@ -27,7 +27,8 @@ Slider::Slider() {
 
 void Slider::OnEnable() {
   Selectable::OnEnable();
-  if (_fill && _minimumFill > 0 && (_track = _fill->ParentRect())) _track->Resized += {this, &Slider::ShowValue};
+  if (_fill && _minimumFill > 0) _track = _fill->ParentRect();
+  if (_track) _track->Resized += {this, &Slider::ShowValue};
   Set(_value, false);
 }
 
