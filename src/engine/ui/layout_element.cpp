@@ -26,7 +26,10 @@ void LayoutElement::SetIgnoreLayout(bool ignore) {
 LayoutSize LayoutElement::Apply(Axis axis, LayoutSize size) const {
   const LayoutSize& own = _sizes[axis];
   if (own.Preferred >= 0) size.Preferred = own.Preferred;
-  if (_max[axis] >= 0) size.Preferred = std::min(size.Preferred, _max[axis]);
+  if (_max[axis] >= 0) {
+    size.Preferred = std::min(size.Preferred, _max[axis]);
+    size.Max = _max[axis];
+  }
   size.Min = own.Min >= 0 ? own.Min : std::min(size.Min, size.Preferred);
   size.Preferred = std::max(size.Preferred, size.Min);
   if (own.Flexible >= 0) size.Flexible = own.Flexible;

@@ -1,5 +1,7 @@
 #include "engine/ui/layout_size.h"
 
+#include <algorithm>
+
 namespace corvane::engine {
 
 float ShareRoom(std::span<LayoutSize> sizes, float room) {
@@ -13,7 +15,7 @@ float ShareRoom(std::span<LayoutSize> sizes, float room) {
   const float kept = slack > 0 ? glm::clamp((room - total.Min) / slack, 0.0f, 1.0f) : 1;
   const float bonus = total.Flexible > 0 ? std::max(room - total.Preferred, 0.0f) / total.Flexible : 0;
   for (LayoutSize& size : sizes) {
-    size.Preferred = glm::mix(size.Min, size.Preferred, kept) + bonus * size.Flexible;
+    size.Preferred = std::min(glm::mix(size.Min, size.Preferred, kept) + bonus * size.Flexible, size.Max);
     room -= size.Preferred;
   }
   return room;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/ui/axis.h"
@@ -11,6 +12,7 @@ struct LayoutSize {
   float Min = 0;
   float Preferred = 0;
   float Flexible = 0;  ///< Its share of the room left once everything has its preferred size.
+  float Max = std::numeric_limits<float>::infinity();  ///< It takes no more than this, however much room is left.
 };
 
 /// A component with a natural size: a text, a picture, a group. It calls `RectTransform::SetLayoutDirty` when its
@@ -24,7 +26,8 @@ class ILayoutElement {
 };
 
 /// Shares `room` among things in a line, leaving each one's size in its `Preferred`, and returns the room left over.
-/// Too little room shrinks them evenly towards their minimums; a surplus goes to the flexible ones.
+/// Too little room shrinks them evenly towards their minimums; a surplus goes to the flexible ones, none beyond its
+/// most, and what they leave is left over.
 float ShareRoom(std::span<LayoutSize> sizes, float room);
 
 }  // namespace corvane::engine

@@ -41,7 +41,7 @@ void LinearLayout::Arrange(Axis axis) {
   const float room = Room(axis);
   for (RectTransform* child : Members()) {
     const Extent extent = child->ExtentAlong(axis);
-    float size = room * std::min(extent.Value, 1.0f);
+    float size = std::min(room * std::min(extent.Value, 1.0f), child->Constrain(axis, {}).Max);
     if (extent.Rule == SizeRule::Fixed || extent.Rule == SizeRule::Content) {
       const LayoutSize request = Request(*child, axis);
       size = std::max(request.Min, std::min(request.Preferred, room));

@@ -56,6 +56,23 @@ TEST_F(Layout, RowSharesWhatIsLeftAndClosesGaps) {
   EXPECT_EQ(Box("c"), (Rect{70, 10, 360, 80}));
 }
 
+TEST_F(Layout, AShareStopsAtItsMostAndLeavesTheRestToTheAlignment) {
+  Show(R"(<Column at="tl" size="200 400" gap="10" align="c">
+            <Object id="top" size="* 40"/>
+            <Row id="held" size="*" LayoutElement.maxHeight="150">
+              <Object id="across" LayoutElement.maxHeight="100"/>
+            </Row>
+            <Object id="grows" size="* *"/>
+          </Column>)");
+  // The 340 left would be shared 170 each; the held row takes its most, the other share keeps its own, and the 20 left
+  // over are split above and below.
+  EXPECT_EQ(Box("top"), (Rect{0, 10, 200, 40}));
+  EXPECT_EQ(Box("held"), (Rect{0, 60, 200, 150}));
+  EXPECT_EQ(Box("grows"), (Rect{0, 220, 200, 170}));
+  // Across its row, a child that would take all of the height stops at its most too.
+  EXPECT_EQ(Box("across").Height, 100);
+}
+
 TEST_F(Layout, AChangeDeepInsideResizesFittedAncestors) {
   Show(R"(<Column id="outer" at="bl" gap="4">
             <Row padding="5"><Object id="leaf" LayoutElement.preferredWidth="50" LayoutElement.minHeight="20"/></Row>

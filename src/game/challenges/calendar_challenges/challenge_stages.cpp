@@ -36,6 +36,8 @@ using quests::UniqueUnlockedRestriction;
 constexpr int StarsForAutoWin = 3;
 // Wider than this, a stage's three reward cards would stand apart.
 constexpr float WidestStage = 320;
+/// A stage's reward cards grow by a third of its width beyond the narrowest, up to this side.
+constexpr float LargestRewardCard = 84;
 
 /// Equipment and materials say their stars; everything else its name.
 bool ShowsStars(const std::optional<items::GSItem>& item) {
@@ -235,6 +237,33 @@ void ChallengePanelListView::FitRowsToView(int count) {
   pattern.SetWidth(std::clamp(shared, *_narrowestRow, std::max(*_narrowestRow, WidestStage)));
 }
 
+// The cards keep their gaps and grow square; the row that holds them, the panel around it and the room kept for the
+// panel grow with them, so that nothing below moves over the cards.
+void ChallengePanel::FitRewards(float narrowest) {
+  if (_featuredItemCards.empty()) return;
+  const auto rectOf = [](const Ref<ChallengesRewardCard>& card) -> engine::RectTransform& {
+    return *card->GetComponent<engine::RectTransform>();
+  };
+  engine::RectTransform& first = rectOf(_featuredItemCards.front());
+  engine::RectTransform* row = first.ParentRect();
+  if (!row) return;
+  if (!_writtenRewards) _writtenRewards = glm::vec3(first.Size().x, row->Size().y, _rewardsPanel->Size().y);
+  const float card = _writtenRewards->x;
+  const float rowHeight = _writtenRewards->y;
+  const float panel = _writtenRewards->z;
+  const float side = std::clamp(card + (GetRect().Size().x - narrowest) / 3, card, std::max(card, LargestRewardCard));
+  const float grow = side - card;
+  for (const Ref<ChallengesRewardCard>& reward : _featuredItemCards) {
+    rectOf(reward).SetWidth(side);
+    rectOf(reward).SetHeight(side);
+  }
+  row->SetHeight(rowHeight + grow);
+  for (engine::RectTransform* rect :
+       {&*_rewardsPanel, _rewardsPanel->ParentRect(), &*_rewardsPositionActive, &*_rewardsPositionLocked}) {
+    if (rect) rect->SetHeight(panel + grow);
+  }
+}
+
 void ChallengePanelListView::ReorganiseContent(bool clearContents) {
   HorizontalRecyclingListView::ReorganiseContent(clearContents);
   SetNoEnergyLabel();
@@ -277,6 +306,7 @@ void ChallengePanelListView::InitItemCallback(engine::RecyclingListItem& item, i
   if (!_visualsData || row < 0 || row >= _visualsData->Count()) return;
   if (auto* panel = dynamic_cast<ChallengePanel*>(&item)) {
     panel->SetBanner(_visualsData->background);
+    if (_narrowestRow) panel->FitRewards(*_narrowestRow);
     panel->Initialize(_visualsData->Stages[row], _calendarChallengesView);
   }
 }

@@ -72,6 +72,8 @@ class ChallengePanel final : public engine::RecyclingListItem {
   const Shared<ChallengeStageCardData>& Stage() const { return _data; }
   /// The card's picture, over which the stage's number and power stand.
   void SetBanner(const engine::Sprite& picture);
+  /// Grows the reward cards with the stage's width beyond `narrowest`, and the rows that hold them to match.
+  void FitRewards(float narrowest);
 
  private:
   void SetupRewards(const std::vector<economy::RewardPreviewData>& rewards);
@@ -93,6 +95,8 @@ class ChallengePanel final : public engine::RecyclingListItem {
   Ref<engine::SceneObject> _lockedPanel;
   Ref<engine::RectTransform> _rewardsPanel;
   Ref<engine::RectTransform> _rewardsPositionActive;
+  /// The reward cards' side, their row's height and the rewards panel's height, as written.
+  std::optional<glm::vec3> _writtenRewards;
   Ref<engine::RectTransform> _rewardsPositionLocked;
   Ref<engine::SceneObject> _reqPanel;
   std::vector<Ref<engine::LocalizedText>> _individualReqs;

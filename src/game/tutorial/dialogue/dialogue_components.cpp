@@ -228,7 +228,9 @@ void CompactDialogueComponent::Place(DialoguePosition position) {
   _look.Renew();
 }
 
-// The box narrows to its text and slides along its row, where that uncovers much of what the screen under it shows.
+// The box narrows to its text and slides along its row, or up or down by at most half its height, where that uncovers
+// much of what the screen under it shows: a chip as wide as the box's row (a warning over a guard, say) is uncovered
+// only by a step across the row, and a longer one would take the box into the field that its place keeps clear.
 // Looked for again each frame, as the screen under it and the text settle; from its place outwards, so that the choice
 // stays steady.
 void CompactDialogueComponent::LateUpdate() {
@@ -240,15 +242,29 @@ void CompactDialogueComponent::LateUpdate() {
   const engine::Rect home = Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit);
   const std::vector<engine::Rect> readable = ReadableIn(engine::Scenes().AllRoots(), {&Node()});
   const float edge = BoxEdge * unit;
-  const float screen = static_cast<float>(engine::Window::ScreenSize().x);
+  const glm::vec2 screen = engine::Window::ScreenSize();
+  // A slide along the row keeps the box within the screen's sides; one across it, within its top and bottom too.
+  const auto fits = [&](const engine::Rect& moved, glm::vec2 slide) {
+    const bool inRow = moved.X >= edge && moved.XMax() <= screen.x - edge;
+    return inRow && (slide.y == 0 || (moved.Y >= edge && moved.YMax() <= screen.y - edge));
+  };
+
+  // From the place outwards: along the row first, and at each step along it, up and down by as little as will do.
+  std::vector<float> along{0};
+  for (float step = BoxSlideStep; step * unit <= screen.x; step += BoxSlideStep)
+    along.insert(along.end(), {step, -step});
+  std::vector<float> across{0};
+  for (float step = BoxSlideStep; step <= home.Height / unit / 2; step += BoxSlideStep)
+    across.insert(across.end(), {-step, step});
 
   const float atHome = Covered(home, readable);
   float best = atHome;
-  float bestSlide = 0;
-  for (float step = BoxSlideStep; step * unit <= screen; step += BoxSlideStep) {
-    for (const float slide : {step, -step}) {
-      const engine::Rect moved = Moved(home, {slide * unit, 0});
-      if (moved.X < edge || moved.XMax() > screen - edge) continue;
+  glm::vec2 bestSlide{0};
+  for (const float x : along) {
+    for (const float y : across) {
+      const glm::vec2 slide{x, y};
+      const engine::Rect moved = Moved(home, slide * unit);
+      if (slide == glm::vec2(0) || !fits(moved, slide)) continue;
       const float covered = Covered(moved, readable);
       if (covered < best) {
         best = covered;
@@ -257,8 +273,8 @@ void CompactDialogueComponent::LateUpdate() {
     }
   }
   // A small gain is not worth leaving the place written for the line.
-  if (best > atHome * (1 - BoxSlideGain)) bestSlide = 0;
-  box.SetAnchoredPosition(_placed + glm::vec2(bestSlide, 0));
+  if (best > atHome * (1 - BoxSlideGain)) bestSlide = glm::vec2(0);
+  box.SetAnchoredPosition(_placed + bestSlide);
 }
 
 // A short line leaves the right of a wide box empty. The box keeps its place's width only where its text would take
