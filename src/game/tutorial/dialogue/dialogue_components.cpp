@@ -260,9 +260,10 @@ void CompactDialogueComponent::LateUpdate() {
   const float atHome = Covered(home, readable);
   float best = atHome;
   glm::vec2 bestSlide{0};
-  for (const float x : along) {
-    for (const float y : across) {
-      const glm::vec2 slide{x, y};
+  // The first place that covers nothing is the nearest such place, and so the choice.
+  for (auto x = along.begin(); x != along.end() && best > 0; ++x) {
+    for (auto y = across.begin(); y != across.end() && best > 0; ++y) {
+      const glm::vec2 slide{*x, *y};
       const engine::Rect moved = Moved(home, slide * unit);
       if (slide == glm::vec2(0) || !fits(moved, slide)) continue;
       const float covered = Covered(moved, readable);
