@@ -11,6 +11,7 @@
 #include "game/app/control.h"
 #include "game/app/i_gs_initialize.h"
 #include "game/app/i_view_controller.h"
+#include "game/app/view_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/loading_panel_signal.h"
@@ -41,6 +42,8 @@ AccountInitializer::AccountInitializer(Container& container, SignalBus& signalBu
 
 Async<> AccountInitializer::InitializeAsync() {
   LoadLog.Info("InitializeAsync");
+  // Until the lounge, or for good when the load gives up: the quit of its notice is then the only way on.
+  _signalBus.Fire(AccountLoadingSignal{true});
   _signalBus.Fire(Blocking(ui::BlockerStatus::Loading));
   const bool started = co_await StartBlocking();
   BenchmarkController::EndWatch(BenchmarkController::Event_Keys::Track_ALD);
@@ -93,6 +96,7 @@ void AccountInitializer::GiveUp() {
 
 void AccountInitializer::GoToLounge() {
   LoadLog.Info("AccountLoadDataView GoToLounge called");
+  _signalBus.Fire(AccountLoadingSignal{false});
   _signalBus.Fire(ui::LoadingPanelSignal{true});
   _tutorial.ContinueTutorial();
   if (!_tutorial.TutorialIsInProgress()) _signalBus.Fire(ChangeViewSignal{States::Lounge});

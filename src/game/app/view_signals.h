@@ -18,6 +18,12 @@ struct ChangeViewSignal {
   bool BypassLoadingPanel = false;
 };
 
+/// The account's load has begun, or has ended, well or not. While it runs, the screens hold data that is gone or not
+/// yet come, and only those of the sign-in and of the load itself are shown.
+struct AccountLoadingSignal {
+  bool Loading = false;
+};
+
 /// A switch has completed.
 struct ViewChangedSignal {
   States State = States::None;

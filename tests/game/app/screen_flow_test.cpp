@@ -22,7 +22,9 @@ namespace {
 using namespace app;
 using enum States;
 using engine::Scenes;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -131,6 +133,18 @@ TEST_F(ScreenFlowTest, DropsRequestsDuringASwitchForTheShownScreenAndAgainstTheT
   Get<FakeTutorial>().Required = Formation;
   EXPECT_EQ(Go({Arena}), Shop);
   EXPECT_EQ(Go({Formation}), Formation);
+}
+
+TEST_F(ScreenFlowTest, WhileTheAccountLoadsOnlyItsEntryScreensAreShown) {
+  // The game's screens would show a squad and an inventory that are not there yet.
+  Get<SignalBus>().Fire(AccountLoadingSignal{true});
+  EXPECT_EQ(Go({.State = Shop, .Force = true}), Lounge);
+  EXPECT_EQ(Go({Login}), Login);
+  EXPECT_EQ(Go({Lounge}), Login);
+  EXPECT_THAT(Logged.Texts(LogType::Warning), Contains(HasSubstr("Lounge was asked for while the account loads")));
+
+  Get<SignalBus>().Fire(AccountLoadingSignal{false});
+  EXPECT_EQ(Go({Lounge}), Lounge);
 }
 
 TEST_F(ScreenFlowTest, TaskListsAreTabsOfTheChallengesScreen) {

@@ -1,8 +1,10 @@
 #include "game/app/views/scene_view_controller.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/enum_names.h"
+#include "core/log.h"
 #include "core/waits.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
@@ -21,6 +23,11 @@ namespace {
 constexpr std::array SceneScreens{States::Source, States::Character};
 /// After the load, so that it does not delay the lounge.
 constexpr double PrepareAfterSeconds = 1;
+/// The screens that lead into an account and load it.
+constexpr std::array AccountEntryScreens{States::UpdateClient, States::UpdatePackages, States::Authentication,
+                                         States::Login,        States::Registration,   States::AccountLoadData};
+
+constexpr Logger FlowLog("SVC: ");
 
 }  // namespace
 
@@ -29,6 +36,8 @@ SceneViewController::SceneViewController(States firstState, SignalBus& signalBus
     : _signalBus(signalBus), _tutorial(tutorial), _localViews(localViews), _backdrops(backdrops), _history(firstState) {
   _signalBus.Subscribe(this, &SceneViewController::ChangeView);
   _signalBus.Subscribe<backend::PlayerLoggedOutSignal>({this, [this] { _playerLoggedOut = true; }});
+  _signalBus.Subscribe<AccountLoadingSignal>(
+      {this, [this](const AccountLoadingSignal& load) { _accountLoading = load.Loading; }});
 }
 
 void SceneViewController::Initialize() {
@@ -44,6 +53,9 @@ void SceneViewController::Request(ChangeViewSignal request, bool goingBack) {
   if (_sceneChanging) return;
   if (request.State == States::Tasks || request.State == States::GeneralTasks) request = RedirectToTaskTab(request);
   if (TutorialForbids(request.State)) return;
+  if (AccountLoadForbids(request.State)) {
+    return FlowLog.Warning("{} was asked for while the account loads, and is not shown", EnumName(request.State));
+  }
   if (request.State == States::Previous) {
     if (!_history.Entries().empty()) Request(_history.Entries().back(), true);
     return;
@@ -71,6 +83,10 @@ ChangeViewSignal SceneViewController::RedirectToTaskTab(const ChangeViewSignal& 
 bool SceneViewController::TutorialForbids(States state) const {
   const States required = _tutorial.CurrentViewState();
   return !_tutorial.AutomatedControl() && required != state && required != States::None;
+}
+
+bool SceneViewController::AccountLoadForbids(States state) const {
+  return _accountLoading && std::ranges::find(AccountEntryScreens, state) == AccountEntryScreens.end();
 }
 
 void SceneViewController::Accept(const ChangeViewSignal& request, bool goingBack) {

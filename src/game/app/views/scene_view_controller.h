@@ -50,6 +50,7 @@ class SceneViewController final : public Object, public IViewController, public 
   void Request(ChangeViewSignal request, bool goingBack);
   ChangeViewSignal RedirectToTaskTab(const ChangeViewSignal& request);
   bool TutorialForbids(States state) const;
+  bool AccountLoadForbids(States state) const;
   void Accept(const ChangeViewSignal& request, bool goingBack);
   void ToggleMainCamera(States state);
   Async<> LoadBattleSceneThen(int index, Callback<void()> onLoaded);
@@ -78,6 +79,7 @@ class SceneViewController final : public Object, public IViewController, public 
   ViewHistory _history;
   Ref<BaseView> _currentView;
   Ref<engine::Camera> _mainCamera;
+  bool _accountLoading = false;
   /// Scenes asked to unload, which go in the next frame.
   std::vector<Ref<engine::Scene>> _leavingScenes;
   /// Renewed by each switch, so that a screen that is left while it loads is not announced later.
