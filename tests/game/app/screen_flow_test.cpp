@@ -188,6 +188,23 @@ TEST_F(ScreenFlowTest, TheHangarAndTheBattlefieldTakeTurns) {
   EXPECT_FALSE(Scenes().Find("Hangar"));
 }
 
+TEST_F(ScreenFlowTest, AHangarUnloadedInTheFrameOfItsLoadStaysAwayUnlessAskedForAgain) {
+  for (const bool askedAgain : {false, true}) {
+    Go({Formation});
+    ASSERT_FALSE(Scenes().Find("Hangar"));
+
+    // A way back to the hangar, and in the same frame a battle that sets its stage.
+    Get<SceneViewController>().UnloadBattleScene();
+    Get<Backdrops>().UnloadHangar();
+    if (askedAgain) Get<SceneViewController>().UnloadBattleScene();
+    Seconds(1);
+    EXPECT_EQ(static_cast<bool>(Scenes().Find("Hangar")), askedAgain);
+    EXPECT_EQ(Go({Lounge}), Lounge);
+    EXPECT_TRUE(Scenes().Find("Hangar"));
+  }
+  EXPECT_THAT(Logged.Texts(LogType::Exception), IsEmpty());
+}
+
 TEST_F(ScreenFlowTest, AScreenThatNeverLoadsEndsInTheNoticeAfterAMinute) {
   const Heard<ui::NoticePopupSignal> notices(Get<SignalBus>());
   const Heard<ViewChangedSignal> changes(Get<SignalBus>());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/cancellation.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/scene_indices.h"
 #include "game/app/views/view_contracts.h"
@@ -13,6 +14,7 @@ using engine::LoadMode;
 using engine::Scenes;
 
 Async<> Backdrops::ShowHangar(bool bypassLoadingPanel) {
+  _hangarWanted = true;
   UnloadBattlefield();
   if (!_hangar && _hangarLoad.IsDone()) _hangarLoad = LoadHangar(bypassLoadingPanel);
   if (!_hangarLoad.IsDone()) co_await _hangarLoad;
@@ -21,8 +23,14 @@ Async<> Backdrops::ShowHangar(bool bypassLoadingPanel) {
 Async<> Backdrops::LoadHangar(bool bypassLoadingPanel) {
   _signalBus.Fire(ui::LoadingPanelSignal{!bypassLoadingPanel});
   co_await Scenes().Load(SceneIndex::Hangar, LoadMode::Additive);
+  const Ref<engine::Scene> scene = Scenes().Find(SceneIndex::Hangar);
+  if (!_hangarWanted) {
+    // Unloaded before it was there: it goes again, and the wait ends as for one unloaded before it is populated.
+    Scenes().Unload(scene).Forget();
+    throw Cancelled();
+  }
   UnloadBattlefield();
-  _hangar = Scenes().Find(SceneIndex::Hangar);
+  _hangar = scene;
   Scenes().SetActive(*_hangar);
 
   const Ref<IHangar> hangar = _hangar->FindComponent<IHangar>();
@@ -33,6 +41,7 @@ Async<> Backdrops::LoadHangar(bool bypassLoadingPanel) {
 }
 
 void Backdrops::UnloadHangar() {
+  _hangarWanted = false;
   const Ref<engine::Scene> scene = std::exchange(_hangar, {});
   if (!scene) return;
   if (const Ref<IHangar> hangar = scene->FindComponent<IHangar>()) hangar->Cleanup();

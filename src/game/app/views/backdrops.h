@@ -33,6 +33,8 @@ class Backdrops final : public Object {
   Async<> _battlefieldLoad;
   /// Ends the wait for a hangar that is unloaded before it is populated.
   Completion<> _populated;
+  /// Whether the last word was to show the hangar rather than to unload it; a load under way heeds it when it lands.
+  bool _hangarWanted = false;
 };
 
 }  // namespace corvane::app
