@@ -64,6 +64,8 @@ void DailiesViewImproved::Construct(Ref<IMissionController> missions, Ref<app::I
 void DailiesViewImproved::OnLoad(const app::ViewData&) {
   Unsubscribe();
   _missions->OnDailyTasksReceived += {this, &DailiesViewImproved::OnDailyTasksReceived};
+  // The screen then shows what it holds, and can be left.
+  _missions->OnDailyTasksFailed += {this, [this] { IsLoadingCompleted = true; }};
   _missions->OnAutoCompleteReceived += {this, &DailiesViewImproved::OnAutoCompleteReceived};
   _resetTimer->OnTimerComplete += {this, [this] { _missions->GetDailyTasks(); }};
 
@@ -87,6 +89,7 @@ void DailiesViewImproved::OnDispose() {
 
 void DailiesViewImproved::Unsubscribe() {
   _missions->OnDailyTasksReceived.RemoveAll(*this);
+  _missions->OnDailyTasksFailed.RemoveAll(*this);
   _missions->OnGeneralTasksReceived.RemoveAll(*this);
   _missions->OnAutoCompleteReceived.RemoveAll(*this);
   _resetTimer->OnTimerComplete.RemoveAll(*this);

@@ -36,6 +36,8 @@ class IMissionController : public app::IGSInitialize {
   Event<int> OnTaskRewardsReceived;
   /// Delivered or changed. Never raised without details.
   Event<const Shared<TasksDetails>&> OnDailyTasksReceived;
+  /// A fetch of the daily tasks failed, and the player was told; what `OnDailyTasksReceived` last brought stands.
+  Event<> OnDailyTasksFailed;
   Event<const TaskCollection&> OnGeneralTasksReceived;
   /// With the task's id. `OnDailyTasksReceived` does not follow.
   Event<int> OnAutoCompleteReceived;

@@ -193,6 +193,7 @@ void MissionController::OnAutoCompleted(Shared<AutocompleteDailyTaskResponse> re
 void MissionController::OnFetchFailed(backend::GSError error) {
   _isInitialized = _isInitializing = false;
   ShowError(std::move(error));
+  OnDailyTasksFailed();
 }
 
 void MissionController::OnCollectFailed(backend::GSError error) {

@@ -12,6 +12,7 @@
 #include "game/challenges/tasks/mission_controller.h"
 #include "game/ui/click_block.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::challenges {
 namespace {
@@ -98,6 +99,22 @@ TEST_F(DailiesViewTest, AShortcutThatTheScreenFlowIgnoresLeavesTheScreenAsItWas)
     EXPECT_EQ(Rows().size(), 2u);
     EXPECT_FLOAT_EQ(view->ViewGroup().Alpha(), 1);
   }
+}
+
+// A fetch that fails, when the screen is shown again, ends its loading with the tasks it holds, or the screen flow
+// would keep the loading panel over it for a minute and then ask for a restart.
+TEST_F(DailiesViewTest, AFailedFetchEndsTheLoadingWithTheTasksHeld) {
+  const test::Heard<ui::NoticePopupSignal> notices(bus);
+  view->Dispose();
+  view->Load({});
+  EXPECT_FALSE(view->IsLoadingCompleted);
+  Frames();
+  backend->Answer(backend->Requests.size() - 1, "", R"({"error": "timeout"})");
+  Frames(30);
+
+  EXPECT_TRUE(view->IsLoadingCompleted);
+  EXPECT_EQ(notices.All.size(), 1u);
+  EXPECT_EQ(Rows().size(), 2u);
 }
 
 // The same tasks delivered again while a finger is on a row's button update the rows where they stand, so the tap
