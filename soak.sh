@@ -121,12 +121,14 @@ leaks() {
   } >"$script"
   echo "== leaks: $rounds restarts and battles"
   SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null build/release/bin/corvane-play "$script" | tee build/soak/leaks.log
-  grep '^Resident memory:' build/soak/leaks.log | awk '
-    { kb[NR] = $3 }
+  grep '^\(Resident memory\|Heap in use\):' build/soak/leaks.log | awk '
+    /^Resident/ { kb[++resident] = $3 }
+    /^Heap/ { heap[++heaps] = $4 }
     END {
-      if (NR != 2) { print "the run did not reach both measurements"; exit 1 }
+      if (resident != 2 || heaps != 2) { print "the run did not reach both measurements"; exit 1 }
       growth = (kb[2] - kb[1]) * 100 / kb[1]
       printf "resident after 10: %d kB, at the end: %d kB (%+.1f%%)\n", kb[1], kb[2], growth
+      printf "heap in use after 10: %d kB, at the end: %d kB (%+.1f%%)\n", heap[1], heap[2], (heap[2] - heap[1]) * 100 / heap[1]
       exit growth > 5
     }'
 }

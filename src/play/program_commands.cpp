@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "core/text.h"
 #include "core/time.h"
@@ -112,6 +113,10 @@ void PrintResidentMemory(Journey& journey, Line&) {
   for (std::string entry; std::getline(status, entry);) {
     if (!entry.starts_with("VmRSS:")) continue;
     fmt::print("Resident memory: {}\n", Trim(entry.substr(entry.find(':') + 1)));
+    // What the allocator holds for live blocks, apart from the freed pages that it keeps for later: a leak grows
+    // this figure, while the resident one also moves with how the heap happens to be cut up.
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("Heap in use: {} kB\n", (heap.uordblks + heap.hblkhd) / 1024);
     std::fflush(stdout);
     return;
   }
