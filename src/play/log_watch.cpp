@@ -5,6 +5,7 @@
 namespace corvane::play {
 namespace {
 
+constexpr size_t KeptMessages = 4096;
 constexpr size_t TailLength = 12;
 constexpr size_t TailWidth = 240;
 
@@ -14,6 +15,10 @@ void LogWatch::Write(const LogMessage& message) {
   const std::scoped_lock lock(_mutex);
   if (_echo) _echo->Write(message);
   _messages.push_back(message.Text);
+  if (_messages.size() > KeptMessages) {
+    _messages.pop_front();
+    if (_taken > 0) --_taken;
+  }
   if (_unexpected || (message.Type != LogType::Error && message.Type != LogType::Exception)) return;
   const auto mentioned = [&](const std::string& text) { return message.Text.contains(text); };
   if (message.Type == LogType::Error && (_allowsErrors || std::ranges::any_of(_allowedErrors, mentioned))) return;

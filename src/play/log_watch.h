@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,7 +27,8 @@ class LogWatch final : public LogHandler {
   void AllowErrorsWith(std::string text);
   /// The first that was not allowed.
   std::optional<std::string> Unexpected() const;
-  /// Whether a message of any type contains the text, since the one that the last such call found.
+  /// Whether a message of any type contains the text, since the one that the last such call found. Only the latest
+  /// messages are kept, so that a long run's memory is the game's.
   bool TakeLogged(std::string_view text);
   /// The last few messages, one a line.
   std::string Tail() const;
@@ -38,7 +40,7 @@ class LogWatch final : public LogHandler {
   std::vector<std::string> _allowedErrors;
   bool _allowsErrors = false;
   std::optional<std::string> _unexpected;
-  std::vector<std::string> _messages;
+  std::deque<std::string> _messages;
   size_t _taken = 0;
 };
 
