@@ -18,6 +18,8 @@ namespace corvane::social {
 /// administrator's text may hold markup and links.
 class ChatMessage final : public engine::Component {
  public:
+  static constexpr float OwnOffset = 100;
+
   static void Describe(Fields<ChatMessage>& f);
 
   void SetData(const MessageData& data, bool isTeam);
