@@ -3,6 +3,7 @@
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -22,6 +23,7 @@ void StatsContainer::Describe(Fields<StatsContainer>& f) {
   f("scroll", &StatsContainer::_scroll).Required();
   f("shadow", &StatsContainer::_shadow).Required();
   f("row", &StatsContainer::_row).Required();
+  f("fitsRows", &StatsContainer::_fitsRows);
 }
 
 void StatsContainer::Construct(Ref<IStatService> stats) {
@@ -99,7 +101,12 @@ void StatsContainer::ShowFilledCards() {
 void StatsContainer::CheckContentOverflow() {
   engine::RectTransform& content = *_scroll->Content();
   content.RebuildLayout();
-  const bool overflows = content.Height() > _scroll->Viewport().Height();
+  if (_fitsRows) {
+    Node().GetOrAddComponent<engine::LayoutElement>().SetMaxHeight(content.Height());
+    _scroll->GetRect().RebuildLayout();
+  }
+  // Half a unit of rounding is no overflow.
+  const bool overflows = content.Height() > _scroll->Viewport().Height() + 0.5f;
   if (const auto column = content.GetComponent<engine::LayoutGroup>()) {
     if (!_trackRoom) _trackRoom = column->Padding().Right;
     engine::Insets padding = column->Padding();

@@ -18,7 +18,8 @@ class IStatService;
 class StatCard;
 
 /// A scrolling column of stat cards, which appear one after another: `<Include template="items/stats" id="stats"/>`.
-/// In a comparison, `included` is the candidate and `normal` what the player has now.
+/// In a comparison, `included` is the candidate and `normal` what the player has now. With `fitsRows`, it is no taller
+/// than its rows, and leaves the rest of a column's room to the column's alignment.
 class StatsContainer final : public engine::Component {
  public:
   static void Describe(Fields<StatsContainer>& f);
@@ -50,6 +51,7 @@ class StatsContainer final : public engine::Component {
   RoutineHandle _reveal;
   /// The room that the rows leave for the scroll track, as written.
   std::optional<float> _trackRoom;
+  bool _fitsRows = false;
 };
 
 }  // namespace corvane::items

@@ -28,6 +28,9 @@ std::vector<tutorial::DialoguePayload> QuestLineDialogueManager::GetDialoguePopu
   const auto conversation = _conversations.find({questLineId, questIndex, outro});
   if (conversation == _conversations.end()) return {};
 
+  // An outro speaks over the outcome, whose rewards and buttons fill the middle and the foot of the screen: it stands
+  // at the top, over the title that the player has read.
+  const auto position = outro ? tutorial::DialoguePosition::Top : tutorial::DialoguePosition::Bottom;
   std::vector<tutorial::DialoguePayload> lines;
   bool onLeft = true;
   for (const auto& [order, spoken] : conversation->second) {
@@ -36,7 +39,7 @@ std::vector<tutorial::DialoguePayload> QuestLineDialogueManager::GetDialoguePopu
                      .Speaker = spoken.SpeakerId,
                      .SpeakerPositionLeft = onLeft,
                      .ShowClose = true,
-                     .Position = tutorial::DialoguePosition::Bottom});
+                     .Position = position});
   }
   lines.back().Close = true;
   return lines;

@@ -60,12 +60,15 @@ void ChatMessage::SetData(const MessageData& data, bool isTeam) {
   SetOffset();
 }
 
+// The player's own messages keep clear of the row's left, others' of its right. The bubble is as wide as its text, up
+// to the most that the template allows, and stands on its own side however wide the screen.
 void ChatMessage::SetOffset() {
   if (_ignoreOffset || !_data.Setting) return;
   engine::Insets padding = _layout->Padding();
   padding.Left = _data.IsOther ? 0 : OwnOffset;
   padding.Right = _data.IsOther ? OwnOffset : 0;
   _layout->SetPadding(padding);
+  _layout->SetAlignment(_data.IsOther ? glm::vec2(0, 1) : glm::vec2(1, 1));
 }
 
 }  // namespace corvane::social
