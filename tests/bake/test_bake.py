@@ -63,6 +63,21 @@ class Sheets(InFolder):
         self.bake()
         self.assertEqual(list((self.root / "out/atlases").iterdir()), [])
 
+    def test_a_large_sprite_has_a_page_of_its_own_and_small_ones_share(self):
+        symbol = '<symbol id="{}" viewBox="0 0 {} {}"><rect width="{}" height="{}" fill="{}"/></symbol>'
+        self.write("assets/sprites/S/many.svg", SVG.format("".join(symbol.format(name, side, side, side, side, colour)
+            for name, side, colour in (("large", 300, "red"), ("other", 260, "blue"), ("a", 8, "lime"),
+                                       ("b", 8, "lime")))))
+        self.assertEqual(self.bake(), (1, []))
+        sheet = json.loads((self.root / "out/atlases/S.json").read_text())
+        pages = {name: place["page"] for name, place in sheet["sprites"].items()}
+        self.assertEqual(len(sheet["pages"]), 3)
+        self.assertEqual(len({pages["large"], pages["other"], pages["a"]}), 3)
+        self.assertEqual(pages["a"], pages["b"])
+        header = (self.root / "out/atlases" / sheet["pages"][pages["large"]]).read_bytes().split(b"ENDHDR\n")[0]
+        self.assertEqual(header.split()[1:5], [b"WIDTH", b"608", b"HEIGHT", b"608"])
+        self.assertEqual((self.colour_of("large"), self.colour_of("other")), ((255, 0, 0, 255), (0, 0, 255, 255)))
+
     def test_a_mistake_is_reported_until_it_is_mended(self):
         self.write("assets/sprites/S/a.svg", SVG.format("<g>"))
         for _ in range(2):

@@ -9,6 +9,10 @@ from .item import BakeError, Files
 from .sprite import Sprite
 
 PAGE_SIZE = 2048
+# A sprite larger than this on a side gets a page of its own. Such a picture is mostly shown alone and large, and the
+# GPU copies whole pages, at the detail of the largest draw: on a shared page, one portrait at full size would bring its
+# neighbours along at full size.
+OWN_PAGE_SIDE = PAGE_SIZE // 4
 PADDING = 4  # repeats each sprite's edge, so that filtering and the first mipmaps never reach a neighbour
 BLEED_STEPS = 3
 
@@ -47,10 +51,13 @@ def _collect(sheet: str, sources: list[Files]) -> dict[str, Sprite]:
 
 
 def _arrange(sprites: dict[str, Sprite]) -> dict[str, dict]:
-    """Fills shelves from the top, tallest sprites first."""
-    places = {}
-    page = x = y = shelf_height = 0
-    for name, sprite in sorted(sprites.items(), key=lambda entry: (-entry[1].image.height, entry[0])):
+    """Fills shelves from the top, tallest sprites first, after the large sprites' pages of their own."""
+    large = sorted(name for name, sprite in sprites.items() if max(sprite.image.size) > OWN_PAGE_SIDE)
+    places = {name: {"page": page, "x": PADDING, "y": PADDING, "w": sprites[name].image.width,
+                     "h": sprites[name].image.height} for page, name in enumerate(large)}
+    page, x, y, shelf_height = len(large), 0, 0, 0
+    shared = [entry for entry in sprites.items() if entry[0] not in places]
+    for name, sprite in sorted(shared, key=lambda entry: (-entry[1].image.height, entry[0])):
         width, height = (side + 2 * PADDING for side in sprite.image.size)
         if x + width > PAGE_SIZE:
             x, y, shelf_height = 0, y + shelf_height, 0

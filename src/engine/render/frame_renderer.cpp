@@ -33,12 +33,13 @@ struct FrameRenderer::Passes {
   // When the world was last drawn off screen. The pictures of the world are large, and screens of the interface alone
   // need none, so they go after a while without.
   float LastOffScreen = 0;
-  // The multisampled picture is the largest of all, and once the smoothing has stepped down it stays down for a while.
-  bool IsMultisampled = false;
 
-  void ReleaseIdleTargets(float time) {
-    if (!std::exchange(IsMultisampled, false)) Multisampled = {};
-    if (time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
+  // Before a frame, so that what it does without never adds to what it copies and draws: the multisampled picture, the
+  // largest of all, as soon as a frame does without it (once the smoothing has stepped down it stays down for a while),
+  // and the plain one after a while.
+  void ReleaseTargetsUnused(bool multisample, bool offScreen, float time) {
+    if (!multisample) Multisampled = {};
+    if (!offScreen && time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
   }
 
   /// Draws shots that share a picture. An overlay keeps what the screen shows wherever it draws nothing.
@@ -51,10 +52,7 @@ struct FrameRenderer::Passes {
       Picture.Require(Device, {Screen.Size(), !multisample});
       LastOffScreen = time;
     }
-    if (multisample) {
-      Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
-      IsMultisampled = true;
-    }
+    if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
 
     (direct ? Screen : multisample ? Multisampled : Picture).Bind();
     if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
@@ -107,6 +105,12 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   }
 
   auto overlay = std::ranges::find_if(plan.Shots, [](const Shot& shot) { return shot.OverInterface.has_value(); });
+  const bool anyShot = !plan.Shots.empty();
+  const bool offScreen =
+      (overlay != plan.Shots.begin() && plan.PostProcess.IsAnyOn()) || (anyShot && antialiasing != Antialiasing::None);
+  passes.ReleaseTargetsUnused(anyShot && antialiasing == Antialiasing::Multisampling, offScreen, plan.Time);
+  passes.Device.ReleaseIdleTextures(plan.Time);
+
   if (overlay == plan.Shots.begin()) {
     passes.Screen.Bind();
     Clear(Color::Black);
@@ -127,7 +131,6 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
 
   passes.Interface.EndFrame();
   passes.World.ReleaseUnusedMeshes();
-  passes.ReleaseIdleTargets(plan.Time);
   passes.Device.ReleaseUnusedTextures(plan.Time);
   return passes.Device.TakeStatistics();
 }

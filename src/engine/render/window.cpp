@@ -75,13 +75,18 @@ struct Window::Native {
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
     if (options.Fullscreen && !options.Headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
-                              options.Size.y, flags);
+    // Without a window the frames go to pictures of the renderer's own, and the hidden window's surface, which a
+    // software driver keeps in this process at full size, is never drawn: a pixel does.
+    const glm::ivec2 size = options.Headless ? glm::ivec2(1) : options.Size;
+    Handle =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (Handle) Context = SDL_GL_CreateContext(Handle);
     if (!Context) Fail("The game needs OpenGL ES 3.0, which this machine's graphics driver does not offer.");
 
-    if (!options.Headless) ShowIcon(Handle);
-    SDL_SetWindowMinimumSize(Handle, SmallestSize.x, SmallestSize.y);
+    if (!options.Headless) {
+      ShowIcon(Handle);
+      SDL_SetWindowMinimumSize(Handle, SmallestSize.x, SmallestSize.y);
+    }
     // Shows a late frame at once, where the driver can, rather than a whole refresh later.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

@@ -47,11 +47,9 @@ using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 GlyphBitmap CopyCoverage(const FT_BitmapGlyphRec& glyph) {
   const FT_Bitmap& source = glyph.bitmap;
-  Bitmap image(static_cast<int>(source.width), static_cast<int>(source.rows));
-  std::ranges::fill(image.Pixels, 255);
+  Bitmap image(static_cast<int>(source.width), static_cast<int>(source.rows), PixelFormat::Coverage);
   for (int y = 0; y < image.Height; ++y)
-    for (int x = 0; x < image.Width; ++x)
-      image.Pixels[(y * image.Width + x) * Channels + 3] = source.buffer[y * source.pitch + x];
+    std::copy_n(source.buffer + std::ptrdiff_t{y} * source.pitch, image.Width, &image.Pixels[size_t(y) * image.Width]);
   return {std::move(image), {glyph.left, glyph.top}};
 }
 

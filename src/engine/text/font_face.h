@@ -34,7 +34,7 @@ struct GlyphRequest {
 };
 
 struct GlyphBitmap {
-  Bitmap Image;           // White, unless the face is coloured.
+  Bitmap Image;           // Coverage, unless the face is coloured.
   glm::ivec2 Bearing{0};  // From the pen to the top left corner, y up.
 };
 

@@ -26,34 +26,37 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const GlyphRequest& request) {
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& glyph) {
   const glm::ivec2 size = glm::ivec2(glyph.Image.Width, glyph.Image.Height) + 2 * Rim;
   if (glyph.Image.Pixels.empty() || std::max(size.x, size.y) > PageSize) return {};
-  const glm::ivec2 at = Allocate(size);
-  _page->Write(at.x + Rim, at.y + Rim, glyph.Image);
-  return {.Picture = {.Page = _page, .Region = Rect::FromMinMax(at, at + size)},
+  const PixelFormat format = glyph.Image.Format;
+  Sheet& sheet = format == PixelFormat::Coverage ? _coverage : _colour;
+  const glm::ivec2 at = Allocate(sheet, size, format);
+  sheet.Page->Write(at.x + Rim, at.y + Rim, glyph.Image);
+  return {.Picture = {.Page = sheet.Page, .Region = Rect::FromMinMax(at, at + size)},
           .Corner = {glyph.Bearing.x - Rim, glyph.Bearing.y + Rim - size.y}};
 }
 
-glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
+glm::ivec2 GlyphAtlas::Allocate(Sheet& sheet, glm::ivec2 size, PixelFormat format) {
   const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-  for (Shelf& shelf : _shelves)
+  for (Shelf& shelf : sheet.Shelves)
     if (shelf.Height == height && shelf.Used + size.x <= PageSize)
       return {std::exchange(shelf.Used, shelf.Used + size.x), shelf.Top};
 
-  int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (!_page || top + height > PageSize) {
-    StartPage();
+  int top = sheet.Shelves.empty() ? 0 : sheet.Shelves.back().Top + sheet.Shelves.back().Height;
+  if (!sheet.Page || top + height > PageSize) {
+    StartPage(sheet, format);
     top = 0;
   }
-  _shelves.push_back({top, height, size.x});
+  sheet.Shelves.push_back({top, height, size.x});
   return {0, top};
 }
 
-void GlyphAtlas::StartPage() {
+void GlyphAtlas::StartPage(Sheet& sheet, PixelFormat format) {
   if (++_pageCount > MostPages) {
     _entries.clear();
+    // Both formats start anew: the meshes keep the pages that they show.
+    (&sheet == &_coverage ? _colour : _coverage) = {};
     _pageCount = 1;
   }
-  _page = Texture::Create(Bitmap(PageSize, PageSize), "Glyphs");
-  _shelves.clear();
+  sheet = {.Page = Texture::Create(Bitmap(PageSize, PageSize, format), "Glyphs")};
 }
 
 }  // namespace corvane::engine

@@ -8,8 +8,9 @@
 
 namespace corvane::engine {
 
-// Rasterised glyphs, packed into pages as they are first asked for. Meshes keep their pages alive, so an atlas that
-// has grown too big simply starts anew. Main thread only.
+// Rasterised glyphs, packed into pages as they are first asked for: the glyphs of outline faces as coverage, a byte a
+// pixel, and those of colour faces on pages of their own. Meshes keep their pages alive, so an atlas that has grown too
+// big simply starts anew. Main thread only.
 class GlyphAtlas {
  public:
   // A larger glyph is rasterised at this size and stretched.
@@ -27,19 +28,24 @@ class GlyphAtlas {
   const Entry& Find(const GlyphRequest& request);
 
  private:
-  Entry Pack(const GlyphBitmap& glyph);
-  glm::ivec2 Allocate(glm::ivec2 size);
-  void StartPage();
-
   struct Shelf {
     int Top = 0;
     int Height = 0;
     int Used = 0;
   };
+  // The page that glyphs of one format are packed into.
+  struct Sheet {
+    std::shared_ptr<Texture> Page;
+    std::vector<Shelf> Shelves;
+  };
+
+  Entry Pack(const GlyphBitmap& glyph);
+  glm::ivec2 Allocate(Sheet& sheet, glm::ivec2 size, PixelFormat format);
+  void StartPage(Sheet& sheet, PixelFormat format);
 
   std::map<GlyphRequest, Entry> _entries;
-  std::shared_ptr<Texture> _page;
-  std::vector<Shelf> _shelves;
+  Sheet _coverage;
+  Sheet _colour;
   int _pageCount = 0;
 };
 

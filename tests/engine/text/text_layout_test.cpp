@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/text.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_mesh.h"
 
 namespace corvane::engine {
@@ -132,6 +133,24 @@ TEST(Fonts, FallBackAndJoinEmoji) {
   ASSERT_EQ(family.Glyphs.size(), 1u);
   const Bitmap picture = FontFace::Get(FaceId::Emoji).Rasterise({FaceId::Emoji, family.Glyphs[0].Glyph, 32}).Image;
   EXPECT_NEAR(picture.Height, 38, 4);
+}
+
+// A letter needs a byte a pixel, and a colour emoji four: each goes onto a page of its own format.
+TEST(GlyphAtlas, PacksLettersAsCoverageAndColourGlyphsInColour) {
+  const ShapedText text = Shape("H👍");
+  ASSERT_EQ(text.Characters.size(), 2u);
+  const auto find = [&](size_t character) {
+    const ShapedText::Character& shaped = text.Characters[character];
+    return GlyphAtlas::Instance().Find({shaped.Face, text.Glyphs[shaped.FirstGlyph].Glyph, 32}).Picture;
+  };
+  const Sprite letter = find(0);
+  const Sprite emoji = find(1);
+  ASSERT_TRUE(letter.Page && emoji.Page);
+  EXPECT_EQ(letter.Page->Format(), PixelFormat::Coverage);
+  EXPECT_EQ(emoji.Page->Format(), PixelFormat::Rgba);
+  const glm::ivec2 middle(letter.Region.Center());
+  EXPECT_GT(letter.Page->Pixels().Pixels[size_t(middle.y) * letter.Page->Width() + middle.x], 200)
+      << "the middle of the bar is inked";
 }
 
 TEST(TextMesh, GlyphsLieOnWholePixelsAtTheScreensDensity) {

@@ -174,14 +174,19 @@ void GpuDevice::Bind(int unit, const GpuHandle& texture) {
 }
 
 void GpuDevice::ReleaseUnusedTextures(float time) {
-  for (auto entry = _textures.begin(); entry != _textures.end();) {
-    TextureCopy& copy = entry->second;
+  for (auto& [texture, copy] : _textures) {
     if (std::exchange(copy.IsDrawn, false)) copy.LastDrawn = time;
     if (std::exchange(copy.Wanted, MostMipmapLevel) <= copy.FirstLevel) copy.LastFine = time;
-    // A copy finer than its draws have needed for a while goes too, and comes back as coarse as they are.
-    const bool isIdle = time - std::min(copy.LastDrawn, copy.LastFine) > IdleSeconds;
-    entry = copy.Source.expired() || isIdle ? _textures.erase(entry) : std::next(entry);
   }
+  ReleaseIdleTextures(time);
+}
+
+void GpuDevice::ReleaseIdleTextures(float time) {
+  // A copy finer than its draws have needed for a while goes too, and comes back as coarse as they are.
+  std::erase_if(_textures, [&](const auto& entry) {
+    const TextureCopy& copy = entry.second;
+    return copy.Source.expired() || time - std::min(copy.LastDrawn, copy.LastFine) > IdleSeconds;
+  });
 }
 
 void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {

@@ -62,9 +62,12 @@ class GpuDevice {
   /// a smaller copy.
   void Bind(int unit, const Texture& texture, int finestLevel = 0);
   void Bind(int unit, const GpuHandle& texture);
-  /// At the end of a frame drawn at `time`, in seconds: lets go of the copies of textures that have gone, or that for
-  /// IdleSeconds have not been drawn or have been finer than their draws needed.
+  /// At the end of a frame drawn at `time`, in seconds: notes what it drew, and lets go of the copies of textures that
+  /// have gone, or that for IdleSeconds have not been drawn or have been finer than their draws needed.
   void ReleaseUnusedTextures(float time);
+  /// The same before a frame at `time`, without a frame's draws to note: what has been idle since goes before the
+  /// frame copies anything, so that the pictures of the last screen never add to those of the next.
+  void ReleaseIdleTextures(float time);
 
   /// Draws from the bound Geometry.
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
