@@ -22,6 +22,7 @@ void RecyclingList::Describe(Fields<RecyclingList>& f) {
   f("startPadding", &RecyclingList::_startPadding);
   f("endPadding", &RecyclingList::_endPadding);
   f("preAllocLength", &RecyclingList::_preAllocLength);
+  f("centred", &RecyclingList::_centred);
 }
 
 void RecyclingList::Awake() {
@@ -30,10 +31,20 @@ void RecyclingList::Awake() {
 }
 
 void RecyclingList::OnEnable() {
+  UiComponent::OnEnable();
   View().OnValueChanged += {this, &RecyclingList::OnScrollChanged};
+  if (_centred) View().Viewport().Resized += {this, &RecyclingList::OnViewportResized};
 }
 void RecyclingList::OnDisable() {
   View().OnValueChanged -= {this, &RecyclingList::OnScrollChanged};
+  View().Viewport().Resized -= {this, &RecyclingList::OnViewportResized};
+  UiComponent::OnDisable();
+}
+
+void RecyclingList::OnViewportResized() {
+  UpdateContentSize();
+  _bindingsAreStale = true;
+  ReorganiseContent(false);
 }
 
 Axis RecyclingList::Direction() const {
@@ -67,9 +78,18 @@ void RecyclingList::SetRowCountInPlace(int count) {
   ReorganiseContent(false);
 }
 
-void RecyclingList::UpdateContentSize() {
+float RecyclingList::RowsLength() const {
   const float rows = _rowCount > 0 ? RowPitch() * _rowCount - _rowPadding : 0;
-  Content().SetSize(Direction(), _startPadding + rows + _endPadding);
+  return _startPadding + rows + _endPadding;
+}
+
+float RecyclingList::Lead() const {
+  return _centred ? std::max((ViewportLength() - RowsLength()) / 2, 0.0f) : 0;
+}
+
+void RecyclingList::UpdateContentSize() {
+  // Centred rows that fit take the whole viewport, so that there is nothing to scroll.
+  Content().SetSize(Direction(), RowsLength() + 2 * Lead());
 }
 
 bool RecyclingList::CheckChildItems() {
@@ -90,7 +110,7 @@ void RecyclingList::ReorganiseContent(bool clearContents) {
   if (_rowCount == 0 && _children.empty()) return;
   const bool grew = CheckChildItems();
   const bool all = std::exchange(_bindingsAreStale, false) || grew || clearContents;
-  const float passed = std::max(View().Offset()[Direction()] - _startPadding, 0.0f);
+  const float passed = std::max(View().Offset()[Direction()] - _startPadding - Lead(), 0.0f);
   const int before = std::exchange(_firstRow, int(passed / std::max(RowPitch(), 1.0f)));
   const int count = int(_children.size());
   for (int row = _firstRow; row < _firstRow + count; ++row) {
@@ -101,7 +121,7 @@ void RecyclingList::ReorganiseContent(bool clearContents) {
 void RecyclingList::UpdateChild(RecyclingListItem& child, int row) {
   if (row < 0 || row >= _rowCount) return child.SetActive(false);
   if (!ItemCallback) return Log::Info("RecyclingListView is missing an ItemCallback, cannot function");
-  child.GetRect().Place(Direction(), _startPadding + RowPitch() * row, RowPitch() - _rowPadding);
+  child.GetRect().Place(Direction(), _startPadding + Lead() + RowPitch() * row, RowPitch() - _rowPadding);
   child.NotifyCurrentAssignment(this, row);
   ItemCallback(child, row);
   child.SetActive(true);
@@ -117,7 +137,7 @@ Ref<RecyclingListItem> RecyclingList::GetRowItem(int row) const {
 }
 
 float RecyclingList::OffsetOfRow(int row) const {
-  const float middle = _startPadding + RowPitch() * row + (RowPitch() - _rowPadding) / 2;
+  const float middle = _startPadding + Lead() + RowPitch() * row + (RowPitch() - _rowPadding) / 2;
   return std::clamp(middle - ViewportLength() / 2, 0.0f, View().Range()[Direction()]);
 }
 

@@ -63,9 +63,16 @@ class RecyclingList : public UiComponent, public IRecylingListView {
   float _endPadding = 0;
   /// Objects are made for at least this length of viewport.
   float _preAllocLength = 0;
+  bool _centred = false;
 
  private:
   void OnScrollChanged() { ReorganiseContent(false); }
+  void OnViewportResized();
+  /// The rows' length, with both paddings.
+  float RowsLength() const;
+  /// How far rows that leave the viewport room stand in from its start; none while they fill it, so that it is never
+  /// in play when the list scrolls.
+  float Lead() const;
   RectTransform& Content() const;
   float OffsetOfRow(int row) const;
   /// Row r is shown by the object at r modulo their number, for as many rows from `_firstRow`.

@@ -98,6 +98,45 @@ TEST_F(Scrolling, AListReusesAFewRowsAlongEitherAxis) {
   }
 }
 
+// Rows that leave the list room stand in its middle; once they fill it, every row keeps its place as the list
+// scrolls, since the room before them is then gone.
+TEST_F(Scrolling, CentredRowsStandInTheMiddleUntilTheyFillTheList) {
+  for (const Axis axis : {Horizontal, Vertical}) {
+    Show(fmt::format(R"(<RecyclingList id="it" at="tl" size="400" gap="10" horizontal="{}" centred="true">
+                          <RecyclingListItem id="row" size="90"/>
+                        </RecyclingList>)",
+                     axis == Horizontal));
+    RecyclingList& list = Get<RecyclingList>("it");
+    list.ItemCallback = {Root, [](RecyclingListItem&, int) {}};
+    // From the list's left or top to the row's.
+    const auto start = [&](int row) {
+      const Rect rect = list.GetRowItem(row)->GetRect().ScreenRect(), frame = list.GetRect().ScreenRect();
+      return axis == Horizontal ? rect.X - frame.X : frame.YMax() - rect.YMax();
+    };
+    list.SetRowCount(2);
+    EXPECT_NEAR(start(0), 105, 0.5);
+    EXPECT_NEAR(start(1), 205, 0.5);
+    EXPECT_NEAR(list.View().Range()[axis], 0, 0.1);
+
+    list.SetRowCount(10);
+    EXPECT_NEAR(start(0), 0, 0.5);
+    list.View().SetOffset(axis, 250);
+    Engine.Frames();
+    for (const int row : {2, 3, 5, 6}) EXPECT_NEAR(start(row), row * 100 - 250, 0.5) << row;
+    list.ScrollToRow(9);
+    Engine.Frames();
+    EXPECT_NEAR(start(9), 310, 0.5);
+
+    list.SetRowCount(3);
+    EXPECT_NEAR(start(0), 55, 0.5);
+    list.GetRect().SetSize(axis, 500);
+    Engine.Frames();
+    EXPECT_NEAR(start(0), 105, 0.5);
+    EXPECT_NEAR(start(2), 305, 0.5);
+    Root->DestroyNow();
+  }
+}
+
 TEST_F(Scrolling, PagesComeToRestWhole) {
   Show(R"(<ScrollRow id="it" at="tl" size="400" gap="0" with="PageSnap" startingPage="1">
             <Object size="400"/><Object id="second" size="400"/><Object id="third" size="400"/>

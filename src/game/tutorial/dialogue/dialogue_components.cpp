@@ -22,6 +22,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/items/i_game_item_service.h"
 #include "game/tutorial/dialogue/kelmar_video_player.h"
+#include "game/tutorial/widgets/kept_in_sight.h"
 
 namespace corvane::tutorial {
 namespace {
@@ -91,7 +92,7 @@ std::optional<engine::Rect> InkOf(const engine::Label& label) {
 
 /// What a player reads in the trees of `roots`, less what lies within `except`: the lines of each label shown, with
 /// the chip that holds a short one (a counter and its icons, say), every icon, and every picture small enough to be
-/// one (a star, a lock).
+/// one (a star, a lock), and what the world objects marked `KeptInSight` draw.
 std::vector<engine::Rect> ReadableIn(const std::vector<engine::SceneObject*>& roots,
                                      std::initializer_list<const engine::SceneObject*> except) {
   std::vector<engine::Rect> readable;
@@ -122,6 +123,10 @@ void AddReadable(const engine::SceneObject& root, std::initializer_list<const en
     if (!image->IsActiveAndEnabled() || !image->ActiveSprite() || !outside(image->Node())) continue;
     const engine::Rect area = image->GetRect().ScreenRect();
     if (area.Width <= small && area.Height <= small) readable.push_back(area);
+  }
+  for (const Ref<KeptInSight>& marked : root.GetComponentsInChildren<KeptInSight>()) {
+    if (!marked->IsActiveAndEnabled() || !outside(marked->Node())) continue;
+    if (const std::optional<engine::Rect> area = marked->ScreenArea()) readable.push_back(*area);
   }
 }
 
