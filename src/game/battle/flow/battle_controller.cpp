@@ -3,12 +3,14 @@
 #include "core/log.h"
 #include "core/time.h"
 #include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/i_view_controller.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/modules/i_battle_module.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/tutorial/model/tutorial_signals.h"
+#include "game/ui/header/header_signals.h"
 #include "game/ui/kelmar_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -36,7 +38,7 @@ BattleController::BattleController(SignalBus& signalBus, backend::IGS_BattleModu
                                    backend::IGS_SquadModule& squadModule, IBattleResourceHandler& resources,
                                    IBattlePlaybackController& playback, IBattleStage& stage,
                                    backend::ICharacterController& character, tutorial::IFTUEController& tutorial,
-                                   app::IAnalyticsController& analytics)
+                                   app::IAnalyticsController& analytics, Lazy<app::IStateMachineController> screens)
     : _signalBus(signalBus),
       _battleModule(battleModule),
       _squadModule(squadModule),
@@ -46,6 +48,7 @@ BattleController::BattleController(SignalBus& signalBus, backend::IGS_BattleModu
       _character(character),
       _tutorial(tutorial),
       _analytics(analytics),
+      _screens(std::move(screens)),
       _countdown(MakeOwned<ui::KelmarTimer>()) {
   _countdown->OnTimerComplete += {this, &BattleController::OnReservationExpired};
   _playback.OnPlaybackCompleted += {this, &BattleController::AssignOutcomeObject};
@@ -96,6 +99,13 @@ void BattleController::OnRequestError(backend::GSError error) {
   _requestingBattle = false;
   _signalBus.Fire(NoticePopupSignal::FromError(std::move(error)));
   ReportBlocker(BlockerSource::Backend, BlockerStatus::Failed);
+  // A rematch asks from the battle screen, which it has emptied already: the player goes back to the arena, where the
+  // challenge came from, rather than stay before a battlefield with nothing on it.
+  if (const Ref<app::IStateMachineController> screens = _screens.TryGet();
+      screens && screens->CurrentState() == States::Battle) {
+    _signalBus.Fire(ui::HeaderBackstepResetSignal{});
+    _signalBus.Fire(ChangeViewSignal{.State = States::Arena, .Force = true});
+  }
 }
 
 bool BattleController::MayConfirm() const {

@@ -9,7 +9,8 @@
 
 namespace corvane::app {
 class IAnalyticsController;
-}
+class IStateMachineController;
+}  // namespace corvane::app
 namespace corvane::backend {
 class ICharacterController;
 class IGS_BattleModule;
@@ -35,7 +36,7 @@ class BattleController final : public Object, public IBattleController {
   BattleController(SignalBus& signalBus, backend::IGS_BattleModule& battleModule, backend::IGS_SquadModule& squadModule,
                    IBattleResourceHandler& resources, IBattlePlaybackController& playback, IBattleStage& stage,
                    backend::ICharacterController& character, tutorial::IFTUEController& tutorial,
-                   app::IAnalyticsController& analytics);
+                   app::IAnalyticsController& analytics, Lazy<app::IStateMachineController> screens);
 
   bool IsReplayBattle() const override { return _isReplayBattle; }
   Shared<ReservationData> BattleReservationData() const override { return _reservation; }
@@ -96,6 +97,7 @@ class BattleController final : public Object, public IBattleController {
   backend::ICharacterController& _character;
   tutorial::IFTUEController& _tutorial;
   app::IAnalyticsController& _analytics;
+  Lazy<app::IStateMachineController> _screens;
 
   /// Runs only for an arena reservation.
   Owned<ui::KelmarTimer> _countdown;

@@ -2,6 +2,7 @@
 
 #include "../../items/items_fixture.h"
 #include "core/time.h"
+#include "game/app/i_view_controller.h"
 #include "game/app/view_signals.h"
 #include "game/backend/modules/i_battle_module.h"
 #include "game/backend/modules/i_common_module.h"
@@ -24,6 +25,11 @@ struct Stage final : Object, IBattleStage {
   Async<> Prepare() override { return {}; }
 };
 
+struct Shown final : Object, app::IStateMachineController {
+  States CurrentState() const override { return State; }
+  States State = States::Arena;
+};
+
 struct BattleControllerTest : test::ItemsFixture {
   static constexpr std::string_view Record =
       R"({"winningTeam": 0, "setupData": {"attackingSquad": {"units": []}, "defendingSquad": {"units": []}}})";
@@ -33,6 +39,7 @@ struct BattleControllerTest : test::ItemsFixture {
     BindPlayerServices();
     container->BindInstance<IBattleResourceHandler>(field);
     container->BindInstance<IBattlePlaybackController>(driver);
+    container->BindInstance<app::IStateMachineController>(shown);
     container->Bind<BattleController>().As<IBattleController>();
   }
 
@@ -78,6 +85,7 @@ struct BattleControllerTest : test::ItemsFixture {
 
   FakeResources field;
   FakePlayback driver;
+  Shown shown;
   test::Heard<ui::NoticePopupSignal> notices{bus};
   test::Heard<app::ChangeViewSignal> screens{bus};
   test::Heard<OutcomePopupSignal> outcomes{bus};
@@ -95,6 +103,27 @@ TEST_F(BattleControllerTest, OneChallengeIsSentAtATimeAndOnlyAgainstSomeone) {
 
   ReserveInArena();
   EXPECT_EQ(screens.All.back().State, States::Formation);
+}
+
+// A rematch from the outcome has emptied the battle screen before it asks; a refusal there must not leave the player
+// before a bare battlefield.
+TEST_F(BattleControllerTest, ARefusedChallengeLeavesTheBattleScreenForTheArena) {
+  for (const States from : {States::Arena, States::Battle}) {
+    SCOPED_TRACE(from == States::Arena ? "from the arena" : "from the battle screen");
+    shown.State = from;
+    screens.All.clear();
+    notices.All.clear();
+    ASSERT_TRUE(Battles().ChallengePlayer(Against("rival")));
+    FailLast();
+    EXPECT_EQ(Notices().size(), 1U);
+    if (from == States::Arena) {
+      EXPECT_THAT(screens.All, IsEmpty());
+    } else {
+      ASSERT_EQ(screens.All.size(), 1U);
+      EXPECT_EQ(screens.All.back().State, States::Arena);
+      EXPECT_TRUE(screens.All.back().Force);
+    }
+  }
 }
 
 TEST_F(BattleControllerTest, APastBattleWhoseRecordDoesNotComeHandsThePlayerBack) {
