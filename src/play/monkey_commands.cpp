@@ -8,12 +8,14 @@
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
 // tried on a restored connection, logged errors are no failure until the run ends with every answer in.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -26,6 +28,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/i_view_controller.h"
+#include "game/ui/popups/popup_manager.h"
 #include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "play/game_services.h"
@@ -42,6 +45,10 @@ constexpr int InputsBetweenWayHome = 400;
 /// How often a long run says how far it has got, so that one that is stopped still tells its size.
 constexpr int InputsBetweenProgress = 2000;
 constexpr int BackKeysForTheWayHome = 12;
+/// Presses that close a popup do not count against the way home: the requests of a popup kind queue up unmerged, so
+/// a burst of failed requests leaves one notice each. A popup that keeps coming back still ends the way at this many
+/// presses beyond the others.
+constexpr int PopupsClosedOnTheWayHome = 24;
 constexpr double SecondsForAScreen = 1.5;
 /// From a new start to the lounge, a sign-in and the account's load included.
 constexpr double SecondsToReachTheLounge = 60;
@@ -168,16 +175,34 @@ void ConfirmLeavingIfAsked(Journey& journey, bool wasAsking) {
   journey.Seconds(SecondsForAScreen);
 }
 
-/// The back key, pressed as often as a player would bear, must bring them home from any screen.
+/// The popups on screen, each as it stands.
+std::vector<Ref<SceneObject>> OpenPopups() {
+  std::vector<Ref<SceneObject>> open;
+  if (const Ref<SceneObject> parent = FindService<SceneObject>(ui::PopupParentId)) {
+    for (SceneObject* popup : parent->Children()) open.emplace_back(popup);
+  }
+  return open;
+}
+
+bool AnyClosed(const std::vector<Ref<SceneObject>>& popups) {
+  return std::ranges::any_of(popups, [](const Ref<SceneObject>& popup) { return !popup; });
+}
+
+/// The back key, pressed as often as a player would bear, must bring them home from any screen, once it has closed
+/// the popups over it.
 void FindTheWayHome(Journey& journey, int input, int& launches) {
   const app::States start = CurrentScreen();
-  for (int press = 0; press < BackKeysForTheWayHome; ++press) {
+  int steps = 0;
+  int closed = 0;
+  while (steps < BackKeysForTheWayHome && closed < PopupsClosedOnTheWayHome) {
     if (CurrentScreen() == app::States::Lounge) return;
     NameTheCommanderIfAsked(journey, input);
     LevelUpIfAsked(journey);
     const bool wasAsking = PositiveAnswer().has_value();
+    const std::vector<Ref<SceneObject>> popups = OpenPopups();
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
     journey.Seconds(SecondsForAScreen);
+    ++(AnyClosed(popups) ? closed : steps);
     ConfirmLeavingIfAsked(journey, wasAsking);
     // A new start must lead home by itself; the back key on its first screen would only quit again.
     if (RelaunchIfQuit(journey, launches)) {
@@ -191,8 +216,10 @@ void FindTheWayHome(Journey& journey, int input, int& launches) {
     }
   }
   if (CurrentScreen() == app::States::Lounge) return;
-  throw JourneyFailure(fmt::format("After input {}, the back key does not lead from {} to the lounge (it stays on {})",
-                                   input, EnumName(start), EnumName(CurrentScreen())));
+  throw JourneyFailure(
+      fmt::format("After input {}, the back key does not lead from {} to the lounge (it stays on {}, after {} presses "
+                  "that closed a popup and {} that did not)",
+                  input, EnumName(start), EnumName(CurrentScreen()), closed, steps));
 }
 
 /// Answers delayed and lost, and a connection cut, each now and then; each fault is the next answer's, whatever it is.
