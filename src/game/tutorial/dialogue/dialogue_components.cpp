@@ -21,6 +21,7 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/items/i_game_item_service.h"
+#include "game/tutorial/dialogue/box_placement.h"
 #include "game/tutorial/dialogue/kelmar_video_player.h"
 #include "game/tutorial/widgets/kept_in_sight.h"
 
@@ -36,11 +37,6 @@ constexpr std::array Sides{TutorialArrowPosition::Left, TutorialArrowPosition::T
                            TutorialArrowPosition::Bottom};
 /// How far an arrow slides at a step along the side of its highlight, in canvas units.
 constexpr float SlideStep = 12;
-/// The compact box slides at this step, keeps this far from the screen's sides, and slides only for this share less
-/// of the screen covered.
-constexpr float BoxSlideStep = 24;
-constexpr float BoxEdge = 16;
-constexpr float BoxSlideGain = 0.25f;
 /// The step at which the compact box narrows to its text.
 constexpr float BoxNarrowStep = 12;
 /// A picture no wider or taller than this, in canvas units, reads as an icon.
@@ -73,9 +69,10 @@ struct Place {
   float Covered = 0;
 };
 
-/// The box on the screen around the lines that a label shows.
 void AddReadable(const engine::SceneObject& root, std::initializer_list<const engine::SceneObject*> except,
-                 std::vector<engine::Rect>& readable);
+                 ScreenReading& reading);
+
+/// The box on the screen around the lines that a label shows.
 
 std::optional<engine::Rect> InkOf(const engine::Label& label) {
   std::optional<engine::Rect> ink;
@@ -92,16 +89,17 @@ std::optional<engine::Rect> InkOf(const engine::Label& label) {
 
 /// What a player reads in the trees of `roots`, less what lies within `except`: the lines of each label shown, with
 /// the chip that holds a short one (a counter and its icons, say), every icon, and every picture small enough to be
-/// one (a star, a lock), and what the world objects marked `KeptInSight` draw.
-std::vector<engine::Rect> ReadableIn(const std::vector<engine::SceneObject*>& roots,
-                                     std::initializer_list<const engine::SceneObject*> except) {
-  std::vector<engine::Rect> readable;
-  for (const engine::SceneObject* root : roots) AddReadable(*root, except, readable);
-  return readable;
+/// one (a star, a lock); and apart from those, what the objects marked `KeptInSight` show.
+ScreenReading ReadingOf(const std::vector<engine::SceneObject*>& roots,
+                        std::initializer_list<const engine::SceneObject*> except) {
+  ScreenReading reading;
+  for (const engine::SceneObject* root : roots) AddReadable(*root, except, reading);
+  return reading;
 }
 
 void AddReadable(const engine::SceneObject& root, std::initializer_list<const engine::SceneObject*> except,
-                 std::vector<engine::Rect>& readable) {
+                 ScreenReading& reading) {
+  std::vector<engine::Rect>& readable = reading.Read;
   const auto outside = [&](const engine::SceneObject& object) {
     return std::ranges::none_of(except, [&](const engine::SceneObject* other) { return object.IsWithin(*other); });
   };
@@ -126,20 +124,12 @@ void AddReadable(const engine::SceneObject& root, std::initializer_list<const en
   }
   for (const Ref<KeptInSight>& marked : root.GetComponentsInChildren<KeptInSight>()) {
     if (!marked->IsActiveAndEnabled() || !outside(marked->Node())) continue;
-    if (const std::optional<engine::Rect> area = marked->ScreenArea()) readable.push_back(*area);
+    if (const std::optional<engine::Rect> area = marked->ScreenArea()) reading.Marked.push_back(*area);
   }
 }
 
 engine::Rect Moved(const engine::Rect& box, glm::vec2 by) {
   return {box.X + by.x, box.Y + by.y, box.Width, box.Height};
-}
-
-float Covered(const engine::Rect& box, const std::vector<engine::Rect>& readable) {
-  float covered = 0;
-  for (const engine::Rect& other : readable) {
-    if (box.Overlaps(other)) covered += box.Intersection(other).Width * box.Intersection(other).Height;
-  }
-  return covered;
 }
 
 }  // namespace
@@ -195,6 +185,7 @@ void CompactDialogueComponent::Describe(Fields<CompactDialogueComponent>& f) {
   f("talker", &CompactDialogueComponent::_talker).Required();
   f("continueLabel", &CompactDialogueComponent::_continueLabel).Required();
   f("closeLabel", &CompactDialogueComponent::_closeLabel).Required();
+  f("tapHint", &CompactDialogueComponent::_tapHint).Required();
   f("video", &CompactDialogueComponent::_video).Required();
   f("narrowest", &CompactDialogueComponent::_narrowest);
 }
@@ -204,8 +195,9 @@ void CompactDialogueComponent::ShowDialogue(const DialoguePayload& line) {
   Place(line.Position);
   const bool closes = line.ShowClose && !line.ShowContinue;
   _closeLabel->SetActive(closes);
-  // A line that waits for an action elsewhere does not invite a tap.
+  // A line that waits for an action elsewhere does not invite a tap, and is the lower for it.
   _continueLabel->SetActive(!closes && !line.KeepOpenOnClick);
+  _tapHint->SetActive(closes || !line.KeepOpenOnClick);
   const bool hasPortrait = !line.HidePortrait && line.Speaker != 0;
   _portrait->SetActive(hasPortrait);
   if (hasPortrait) data::ShowSprite(_talker, Assets().GetItemIcon(items::ItemData{.Id = line.Speaker}));
@@ -222,80 +214,80 @@ void CompactDialogueComponent::Reset() {
 
 void CompactDialogueComponent::Place(DialoguePosition position) {
   const auto index = static_cast<std::size_t>(position);
-  const auto& place = *_places.at(index < _places.size() ? index : std::to_underlying(DialoguePosition::Bottom));
-  auto& box = *_box->GetComponent<engine::RectTransform>();
-  box.SetAnchors(place.AnchorMin(), place.AnchorMax());
-  box.SetPivot(place.Pivot());
-  box.SetAnchoredPosition(place.AnchoredPosition());
-  box.SetWidth(place.Width());
-  _placedWidth = place.Width();
-  _placed = place.AnchoredPosition();
+  _written = index < _places.size() ? index : std::to_underlying(DialoguePosition::Bottom);
+  _slide = glm::vec2(0);
+  PutAt(_written);
   _look.Renew();
+}
+
+void CompactDialogueComponent::PutAt(std::size_t place) {
+  const engine::RectTransform& from = *_places.at(place);
+  auto& box = *_box->GetComponent<engine::RectTransform>();
+  box.SetAnchors(from.AnchorMin(), from.AnchorMax());
+  box.SetPivot(from.Pivot());
+  box.SetAnchoredPosition(from.AnchoredPosition());
+  box.SetWidth(from.Width());
 }
 
 // The box narrows to its text and slides along its row, or up or down by at most half its height, where that uncovers
 // much of what the screen under it shows: a chip as wide as the box's row (a warning over a guard, say) is uncovered
 // only by a step across the row, and a longer one would take the box into the field that its place keeps clear.
-// Looked for again each frame, as the screen under it and the text settle; from its place outwards, so that the choice
-// stays steady.
+// Where no slide leaves free what the line needs the player to see, the box takes the nearest other place that
+// does, or else the one that covers least of it. Looked for again each frame, as the screen under it and the text
+// settle; from its place outwards, and the place by what is marked alone, so that the choice stays steady.
 void CompactDialogueComponent::LateUpdate() {
   if (!_box->Node().ActiveSelf()) return;
   auto& box = *_box->GetComponent<engine::RectTransform>();
   const float unit = engine::Canvas::ScaleFactor();
-  if (!_look.IsDue(Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit))) return;
-  FitWidth(box);
-  const engine::Rect home = Moved(box.ScreenRect(), (_placed - box.AnchoredPosition()) * unit);
-  const std::vector<engine::Rect> readable = ReadableIn(engine::Scenes().AllRoots(), {&Node()});
-  const float edge = BoxEdge * unit;
-  const glm::vec2 screen = engine::Window::ScreenSize();
-  // A slide along the row keeps the box within the screen's sides; one across it, within its top and bottom too.
-  const auto fits = [&](const engine::Rect& moved, glm::vec2 slide) {
-    const bool inRow = moved.X >= edge && moved.XMax() <= screen.x - edge;
-    return inRow && (slide.y == 0 || (moved.Y >= edge && moved.YMax() <= screen.y - edge));
+  if (!_look.IsDue(Moved(box.ScreenRect(), -_slide * unit))) return;
+  const ScreenReading reading = ReadingOf(engine::Scenes().AllRoots(), {&Node()});
+  const BoxRoom room{.Screen = engine::Window::ScreenSize(), .Unit = unit};
+  struct Choice {
+    std::size_t Place = 0;
+    float Width = 0;
+    glm::vec2 Home{0};
+    BoxSlide Slide;
   };
-
-  // From the place outwards: along the row first, and at each step along it, up and down by as little as will do.
-  std::vector<float> along{0};
-  for (float step = BoxSlideStep; step * unit <= screen.x; step += BoxSlideStep)
-    along.insert(along.end(), {step, -step});
-  std::vector<float> across{0};
-  for (float step = BoxSlideStep; step <= home.Height / unit / 2; step += BoxSlideStep)
-    across.insert(across.end(), {-step, step});
-
-  const float atHome = Covered(home, readable);
-  float best = atHome;
-  glm::vec2 bestSlide{0};
-  // The first place that covers nothing is the nearest such place, and so the choice.
-  for (auto x = along.begin(); x != along.end() && best > 0; ++x) {
-    for (auto y = across.begin(); y != across.end() && best > 0; ++y) {
-      const glm::vec2 slide{*x, *y};
-      const engine::Rect moved = Moved(home, slide * unit);
-      if (slide == glm::vec2(0) || !fits(moved, slide)) continue;
-      const float covered = Covered(moved, readable);
-      if (covered < best) {
-        best = covered;
-        bestSlide = slide;
-      }
+  const auto tryAt = [&](std::size_t place) {
+    PutAt(place);
+    const float width = FitWidth(box);
+    box.SetWidth(width);
+    box.RebuildLayout();
+    const engine::Rect home = box.ScreenRect();
+    return Choice{place, width, home.Center(), FindBoxSlide(home, reading, room)};
+  };
+  Choice best = tryAt(_written);
+  const glm::vec2 written = best.Home;
+  const auto distance = [&](const Choice& choice) { return glm::distance(choice.Home, written); };
+  if (best.Slide.Covered.Marked > 0) {
+    for (std::size_t place = 0; place < _places.size(); ++place) {
+      if (place == _written) continue;
+      const Choice other = tryAt(place);
+      const float marked = other.Slide.Covered.Marked;
+      if (marked < best.Slide.Covered.Marked ||
+          (marked == best.Slide.Covered.Marked && best.Place != _written && distance(other) < distance(best)))
+        best = other;
     }
   }
-  // A small gain is not worth leaving the place written for the line.
-  if (best > atHome * (1 - BoxSlideGain)) bestSlide = glm::vec2(0);
-  box.SetAnchoredPosition(_placed + bestSlide);
+  PutAt(best.Place);
+  box.SetWidth(best.Width);
+  box.SetAnchoredPosition(box.AnchoredPosition() + best.Slide.Slide);
+  _slide = best.Slide.Slide;
 }
 
 // A short line leaves the right of a wide box empty. The box keeps its place's width only where its text would take
 // more lines when narrower; otherwise it is as narrow as its lines allow, but no narrower than `_narrowest`.
-void CompactDialogueComponent::FitWidth(engine::RectTransform& box) {
+float CompactDialogueComponent::FitWidth(engine::RectTransform& box) {
   const engine::Label& text = Text();
-  box.SetWidth(_placedWidth);
+  const float placed = box.Width();
   box.RebuildLayout();
-  const float around = _placedWidth - text.GetRect().Width();
+  const float around = placed - text.GetRect().Width();
   const auto heightAt = [&](float width) { return text.PreferredSize(width - around).y; };
   // The text's room is at least as high as its least height.
-  const float room = std::max(heightAt(_placedWidth), text.GetRect().Height());
-  float width = _placedWidth;
+  const float room = std::max(heightAt(placed), text.GetRect().Height());
+  float width = placed;
   while (width - BoxNarrowStep >= _narrowest && heightAt(width - BoxNarrowStep) <= room) width -= BoxNarrowStep;
-  box.SetWidth(width);
+  return width;
 }
 
 void CompactDialogueComponent::ShowBox(bool shown) {
@@ -373,7 +365,7 @@ void DialogueHoleArrowContainer::LateUpdate() {
   if (!frame) return;
   const engine::Rect hole = frame->ScreenRect();
   if (!_look.IsDue(hole)) return;
-  const std::vector<engine::Rect> readable = ReadableIn({&Node().Root()}, {&frame->Node(), &Node()});
+  const ScreenReading reading = ReadingOf({&Node().Root()}, {&frame->Node(), &Node()});
   const engine::Rect screen = engine::Rect::FromMinMax({0, 0}, engine::Window::ScreenSize());
   const float unit = engine::Canvas::ScaleFactor();
 
@@ -390,7 +382,7 @@ void DialogueHoleArrowContainer::LateUpdate() {
       const glm::vec2 offset = across ? glm::vec2(slide, 0) : glm::vec2(0, slide);
       const engine::Rect box = Moved(home, offset * unit);
       if (!screen.Contains(box)) continue;
-      const Place place{side, authored + offset, Covered(box, readable)};
+      const Place place{side, authored + offset, CoverageOf(box, reading).Total()};
       if (!best || place.Covered < best->Covered) best = place;
       if (place.Covered == 0) break;
     }

@@ -82,7 +82,10 @@ class CompactDialogueComponent final : public DialogueComponent {
  private:
   void LateUpdate() override;
   void Place(DialoguePosition position);
-  void FitWidth(engine::RectTransform& box);
+  /// Takes that place's anchors, position and width.
+  void PutAt(std::size_t place);
+  /// The least width that takes no more lines of text than the box's width does.
+  float FitWidth(engine::RectTransform& box);
   void ShowBox(bool shown);
   void ShowVideo(const DialoguePayload& line);
 
@@ -93,10 +96,12 @@ class CompactDialogueComponent final : public DialogueComponent {
   Ref<engine::Image> _talker;
   Ref<engine::SceneObject> _continueLabel;
   Ref<engine::SceneObject> _closeLabel;
+  /// The row of the two, with its chevron.
+  Ref<engine::SceneObject> _tapHint;
   Ref<KelmarVideoPlayer> _video;
-  /// Where the place puts the box, before it slides, and how wide.
-  glm::vec2 _placed{0};
-  float _placedWidth = 0;
+  /// The place written for the line, and how far the box has slid from the place that it shows at.
+  std::size_t _written = 0;
+  glm::vec2 _slide{0};
   /// The least width that the box narrows to, for a short text.
   float _narrowest = 0;
   PlaceLook _look;
