@@ -147,6 +147,8 @@ Condition ClearOf(const std::string& target, const std::string& other) {
     const ScreenReader screen;
     const Objects found = screen.Find(target), others = screen.Find(other);
     if (found.empty()) return target + " is not on the screen";
+    // What is not there proves nothing: a name that has stopped matching would pass for ever.
+    if (others.empty()) return other + " is not on the screen";
     for (const Ref<SceneObject>& object : found) {
       const Rect area = *screen.DrawnAreaOf(*object);
       for (const Ref<SceneObject>& covered : others) {

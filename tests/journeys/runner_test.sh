@@ -25,6 +25,7 @@ must_fail 'reads' 'expect Label[0] is "No such words"'
 must_fail 'There is no command' 'dance'
 must_fail 'left over' 'wait 0 1'
 must_fail 'no text field has the focus' 'type "x"'
+must_fail 'NoSuchThing is not on the screen' 'expect Label clear of NoSuchThing'
 must_fail 'was not logged' 'raise "once"' 'expect logged "once"' 'expect logged "once"'
 # Going on past a failed line still pictures what follows, and the run still fails.
 if printf '%s\n' 'template gallery' 'tap "No such words"' 'shot after' |
