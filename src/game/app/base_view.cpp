@@ -63,11 +63,13 @@ Async<> BaseView::LoadAsync(ViewData data) {
 }
 
 void BaseView::BeginLoad() {
+  _visit.Renew();
   IsLoadingCompleted = false;
   SetActive(true);
 }
 
 void BaseView::Dispose() {
+  _visit.Cancel();
   if (IsLocalView() && !BlockFadeOutOnDispose) {
     FadeOut({this, &BaseView::OnDispose});
   } else {
@@ -111,6 +113,8 @@ void BaseView::DestroyDebugObjects() {
 }
 
 void BaseView::FadeIn(Callback<void()> callback, float fadeTime, float delay, bool unscaledTime) {
+  // A load that ends after the player has left would put the screen back over the next one.
+  if (_visit.IsCancelled()) return;
   StopFade();
   _fade = StartRoutine(FadeInLocalView(fadeTime, delay, std::move(callback), unscaledTime));
 }

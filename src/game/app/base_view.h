@@ -5,6 +5,7 @@
 
 #include "core/async.h"
 #include "core/callback.h"
+#include "core/cancellation.h"
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
@@ -45,8 +46,12 @@ class BaseView : public engine::Component {
   void Load(const ViewData& data);
   /// Runs `OnLoadAsync` under the click block, then fades in.
   Async<> LoadAsync(ViewData data);
-  /// Fades a local view out, then calls `OnDispose`.
+  /// Fades a local view out, then calls `OnDispose`. The visit ends at once: a load that is still under way cannot
+  /// bring the screen back.
   void Dispose();
+  /// Begins with each load and ends when the screen is left, before its fade-out: `co_await CancelWith(Visit())` ends
+  /// the work of a load that the player did not wait for.
+  CancellationToken Visit() const { return _visit.Token(); }
 
   /// Whether leaving must first be confirmed by the player.
   virtual bool WaitForVerification() const { return false; }
@@ -81,7 +86,7 @@ class BaseView : public engine::Component {
   /// With `LoadingUsesRequests` it waits for `IsLoadingCompleted`; without, it sets that when it ends.
   virtual Routine FadeInLocalView(float fadeTime, float delay, Callback<void()> callback, bool unscaledTime);
   virtual Routine FadeOutLocalView(Callback<void()> callback, float fadeTime, bool unscaledTime);
-  /// Starts `FadeInLocalView`, in place of any fade that still runs.
+  /// Starts `FadeInLocalView`, in place of any fade that still runs; does nothing once the visit has ended.
   void FadeIn(Callback<void()> callback = {}, float fadeTime = FadeSeconds, float delay = 0, bool unscaledTime = false);
   void FadeOut(Callback<void()> callback = {}, float fadeTime = FadeSeconds, bool unscaledTime = false);
 
@@ -99,6 +104,7 @@ class BaseView : public engine::Component {
   std::vector<Ref<engine::SceneObject>> _debugObjects;
   RoutineHandle _fade;
   engine::Tween _alphaTween;
+  CancellationSource _visit;
 };
 
 }  // namespace corvane::app

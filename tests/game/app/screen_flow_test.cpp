@@ -33,10 +33,18 @@ struct ProbeView final : BaseView {
   void ShowVerification(Callback<void(bool)> changeState) override { Answer = std::move(changeState); }
   void OnLoad(const ViewData& data) override {
     Data = data;
+    if (!HoldsLoad) FadeIn();
+  }
+  void OnDispose() override { ++Disposals; }
+  /// The answers that a screen with `HoldsLoad` waits for arrive.
+  void EndLoad() {
+    IsLoadingCompleted = true;
     FadeIn();
   }
 
   bool Asks = false;
+  bool HoldsLoad = false;
+  int Disposals = 0;
   Callback<void(bool)> Answer;
   ViewData Data;
 };
@@ -222,6 +230,31 @@ TEST_F(ScreenFlowTest, AScreenThatNeverLoadsEndsInTheNoticeAfterAMinute) {
   EXPECT_THAT(changes.All, SizeIs(1));
   EXPECT_THAT(notices.All, ElementsAre(testing::Field(&ui::NoticePopupSignal::Message, "Errors/something-broke")));
   EXPECT_FALSE(ui::ClickBlock::Block());
+}
+
+TEST_F(ScreenFlowTest, AScreenLeftWhileItLoadsStaysHiddenWhenItsLoadEnds) {
+  // The player leaves while the screen still waits for its answers, and they arrive during its fade-out.
+  ProbeView& shop = *Get<LocalViews>().Get(Shop).As<ProbeView>();
+  shop.LoadingUsesRequests = shop.HoldsLoad = shop.Asks = true;
+  Go({Shop});
+  Get<SignalBus>().Fire(ChangeViewSignal{Arena});
+  shop.Answer(true);
+  shop.EndLoad();
+  Seconds(1);
+
+  EXPECT_EQ(Shown().State, Arena);
+  EXPECT_EQ(shop.ViewGroup().Alpha(), 0);
+  EXPECT_FALSE(shop.ViewGroup().Interactable());
+  EXPECT_EQ(shop.Disposals, 1);
+  EXPECT_TRUE(shop.Visit().IsCancelled());
+
+  // Shown again, it comes back once its answers are in.
+  shop.Asks = false;
+  EXPECT_EQ(Go({Shop}), Shop);
+  shop.EndLoad();
+  Seconds(1);
+  EXPECT_EQ(shop.ViewGroup().Alpha(), 1);
+  EXPECT_FALSE(shop.Visit().IsCancelled());
 }
 
 TEST_F(ScreenFlowTest, AScreenThatCannotBeMadeIsReportedAndLeavesNavigationWorking) {

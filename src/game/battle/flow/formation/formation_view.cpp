@@ -108,6 +108,8 @@ void FormationView::OnLoad(const app::ViewData& data) {
 
 Async<> FormationView::Build() {
   co_await CancelWith(_visit.Renew());
+  // Left before its squads arrived, the screen loads no further: the battlefield goes with it.
+  co_await CancelWith(Visit());
   co_await _formation->LoadScenesAndDoRandomStuff();
   _grid = FormationGrid::Instance();
   SwitchOffOtherCameras(*_grid);
