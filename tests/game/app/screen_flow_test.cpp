@@ -12,6 +12,7 @@
 #include "game/app/views/scene_view_controller.h"
 #include "game/backend/account/account_signals.h"
 #include "game/ui/click_block.h"
+#include "game/ui/header/header_signals.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -175,6 +176,18 @@ TEST_F(ScreenFlowTest, ADeclinedStepBackCostsNoHistory) {
   Shown().Answer(true);
   Seconds(1);
   EXPECT_EQ(Shown().State, Shop);
+}
+
+TEST_F(ScreenFlowTest, TheHeadersPathStartsAgainAtTheLoungeAtAFormationAndAfterABattle) {
+  const Heard<ui::HeaderBackstepResetSignal> resets(Get<SignalBus>());
+  const std::pair<States, bool> steps[] = {{Shop, false},     {Settings, false},  {Lounge, true},  {Arena, false},
+                                           {Formation, true}, {Battle, false},    {Dailies, true}, {Formation, true},
+                                           {Battle, false},   {QuestLines, true}, {Shop, false}};
+  for (const auto& [state, startsAgain] : steps) {
+    const std::size_t before = resets.All.size();
+    ASSERT_EQ(Go({.State = state, .Force = true}), state);
+    EXPECT_EQ(resets.All.size(), before + (startsAgain ? 1 : 0)) << EnumName(state);
+  }
 }
 
 TEST_F(ScreenFlowTest, TheHangarAndTheBattlefieldTakeTurns) {

@@ -91,7 +91,9 @@ bool SceneViewController::AccountLoadForbids(States state) const {
 
 void SceneViewController::Accept(const ChangeViewSignal& request, bool goingBack) {
   if (request.State != CurrentState()) {
-    if (request.State == States::Lounge || request.State == States::Formation)
+    // The header's path starts again at the lounge and at a formation; nothing leads back to a battle once it is left,
+    // nor to the formation before it.
+    if (request.State == States::Lounge || request.State == States::Formation || CurrentState() == States::Battle)
       _signalBus.Fire(ui::HeaderBackstepResetSignal{});
     ToggleMainCamera(request.State);
     _history.Enter(request, goingBack);

@@ -10,7 +10,6 @@
 #include "game/battle/playback/i_battle_playback_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/tutorial/model/tutorial_signals.h"
-#include "game/ui/header/header_signals.h"
 #include "game/ui/kelmar_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -103,7 +102,6 @@ void BattleController::OnRequestError(backend::GSError error) {
   // challenge came from, rather than stay before a battlefield with nothing on it.
   if (const Ref<app::IStateMachineController> screens = _screens.TryGet();
       screens && screens->CurrentState() == States::Battle) {
-    _signalBus.Fire(ui::HeaderBackstepResetSignal{});
     _signalBus.Fire(ChangeViewSignal{.State = States::Arena, .Force = true});
   }
 }

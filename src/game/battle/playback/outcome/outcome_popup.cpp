@@ -229,8 +229,6 @@ void OutcomePopup::OnQuestClicked() {
 }
 
 void OutcomePopup::Leave(States state, app::ViewData data) {
-  // The header still has the formation screen's step, to which there is no way back.
-  _bus->Fire(ui::HeaderBackstepResetSignal{});
   _bus->Fire(app::ChangeViewSignal{state, std::move(data)});
   CloseNow();
 }
