@@ -74,6 +74,27 @@ TEST_F(DropdownTest, ASelectionAskedForBeforeTheOptionsFallsBackToTheFirstWhenNo
   EXPECT_TRUE(dropdown.IsFirstOptionSelected());
 }
 
+TEST_F(DropdownTest, ATapBesideTheOpenListOrEscapeClosesIt) {
+  ArrivingOptions::Options = Languages;
+  Dropdown();
+  const Rect toggle = Box("toggleButton");
+  const glm::vec2 middle{toggle.X + toggle.Width / 2, toggle.Y + toggle.Height / 2};
+  const auto isOpen = [&] { return Get("outside").Node().ActiveSelf(); };
+
+  Tap(middle);
+  ASSERT_TRUE(isOpen());
+  Tap({1000, 600});
+  EXPECT_FALSE(isOpen());
+
+  // The open list covers whatever else answers Escape, such as the header's back button.
+  Engine.Seconds(1);
+  Tap(middle);
+  ASSERT_TRUE(isOpen());
+  Post({.Type = InputEvent::Kind::KeyDown, .Code = Key::Escape});
+  Engine.Frames();
+  EXPECT_FALSE(isOpen());
+}
+
 TEST_F(DropdownTest, AnEmptyListIsAnError) {
   const test::LogCapture log;
   ArrivingOptions::Options = std::vector<DropdownOption>{};

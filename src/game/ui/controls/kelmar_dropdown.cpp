@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
@@ -149,6 +150,10 @@ void KelmarDropdown::OnOptionSelected(int optionId) {
   SetCurrentSelection(optionId);
   Hide();
   OnSelected(optionId);
+}
+
+void KelmarDropdown::Update() {
+  if (_isOpen && engine::Input::Current().WasPressed(engine::Key::Escape)) Hide();
 }
 
 void KelmarDropdown::SetOpen(bool open) {

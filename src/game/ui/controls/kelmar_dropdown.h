@@ -71,6 +71,8 @@ class KelmarDropdown final : public engine::Component {
 
  private:
   void Start() override { Build(); }
+  /// Escape closes the open list, as a tap beside it does: the list covers whatever else answers Escape.
+  void Update() override;
   void Build();
   void SetOpen(bool open);
   void OnOptionSelected(int optionId);
