@@ -188,6 +188,7 @@ void CompactDialogueComponent::Describe(Fields<CompactDialogueComponent>& f) {
   f("tapHint", &CompactDialogueComponent::_tapHint).Required();
   f("video", &CompactDialogueComponent::_video).Required();
   f("narrowest", &CompactDialogueComponent::_narrowest);
+  f("narrowestToUncover", &CompactDialogueComponent::_narrowestToUncover);
 }
 
 void CompactDialogueComponent::ShowDialogue(const DialoguePayload& line) {
@@ -233,8 +234,9 @@ void CompactDialogueComponent::PutAt(std::size_t place) {
 // much of what the screen under it shows: a chip as wide as the box's row (a warning over a guard, say) is uncovered
 // only by a step across the row, and a longer one would take the box into the field that its place keeps clear.
 // Where no slide leaves free what the line needs the player to see, the box takes the nearest other place that
-// does, or else the one that covers least of it. Looked for again each frame, as the screen under it and the text
-// settle; from its place outwards, and the place by what is marked alone, so that the choice stays steady.
+// does, or else the one that covers least of it. A box that still covers something there grows narrower and taller,
+// down to `_narrowestToUncover`, where that leaves all of it free. Looked for again each frame, as the screen under it
+// and the text settle; from its place outwards, and the place by what is marked alone, so that the choice stays steady.
 void CompactDialogueComponent::LateUpdate() {
   if (!_box->Node().ActiveSelf()) return;
   auto& box = *_box->GetComponent<engine::RectTransform>();
@@ -248,13 +250,15 @@ void CompactDialogueComponent::LateUpdate() {
     glm::vec2 Home{0};
     BoxSlide Slide;
   };
-  const auto tryAt = [&](std::size_t place) {
-    PutAt(place);
-    const float width = FitWidth(box);
+  const auto measure = [&](std::size_t place, float width) {
     box.SetWidth(width);
     box.RebuildLayout();
     const engine::Rect home = box.ScreenRect();
     return Choice{place, width, home.Center(), FindBoxSlide(home, reading, room)};
+  };
+  const auto tryAt = [&](std::size_t place) {
+    PutAt(place);
+    return measure(place, FitWidth(box));
   };
   Choice best = tryAt(_written);
   const glm::vec2 written = best.Home;
@@ -267,6 +271,16 @@ void CompactDialogueComponent::LateUpdate() {
       if (marked < best.Slide.Covered.Marked ||
           (marked == best.Slide.Covered.Marked && best.Place != _written && distance(other) < distance(best)))
         best = other;
+    }
+  }
+  if (!best.Slide.Covered.IsNone()) {
+    PutAt(best.Place);
+    for (float width = best.Width - BoxNarrowStep; _narrowestToUncover > 0 && width >= _narrowestToUncover;
+         width -= BoxNarrowStep) {
+      if (const Choice narrower = measure(best.Place, width); narrower.Slide.Covered.IsNone()) {
+        best = narrower;
+        break;
+      }
     }
   }
   PutAt(best.Place);

@@ -104,6 +104,8 @@ class CompactDialogueComponent final : public DialogueComponent {
   glm::vec2 _slide{0};
   /// The least width that the box narrows to, for a short text.
   float _narrowest = 0;
+  /// How narrow the box may grow, taking more lines, where that leaves free all that it would cover; 0 for not at all.
+  float _narrowestToUncover = 0;
   PlaceLook _look;
 };
 
