@@ -22,6 +22,10 @@ if(CCACHE_PROGRAM)
   endif()
   set(CMAKE_CXX_COMPILER_LAUNCHER env ${ccache_settings} ${CCACHE_PROGRAM})
 endif()
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  # What the precompiled header would have set for every source.
+  add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/stdlib_fixes.h")
+endif()
 
 add_compile_options(
   -ffp-contract=off # Power and price rules are exact in 32-bit floats.
