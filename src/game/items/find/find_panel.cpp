@@ -10,6 +10,13 @@
 
 namespace corvane::items {
 
+namespace {
+
+/// Rows made in advance, so that showing an item seldom makes one.
+constexpr std::size_t InitialListSize = 20;
+
+}  // namespace
+
 CORVANE_COMPONENT(FindPanel);
 
 void FindPanel::Describe(Fields<FindPanel>& f) {
@@ -27,6 +34,13 @@ void FindPanel::Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> route
   _routes->OnChanged += {this, [this] {
                            if (IsActiveAndEnabled()) ShowRows();
                          }};
+}
+
+void FindPanel::Awake() {
+  while (_findObjects.size() < InitialListSize) {
+    _findObjects.push_back(engine::Clone(*_row, _scroll->Content()));
+    _findObjects.back()->SetActive(false);
+  }
 }
 
 void FindPanel::Show(const std::optional<ItemData>& item, bool showBorders) {

@@ -20,8 +20,7 @@ static_assert(DismantleHopper::Capacity <= crafting::DismantlingService::MaxDism
 }  // namespace
 
 void ItemView::AskAmount(const ItemData& stack, Callback<void(int)> onResult) {
-  if (stack.Count == 1) return onResult(1);
-  if (stack.Count > 1) Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
+  if (stack.Count.value_or(0) >= 1) Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
 }
 
 void ItemView::PutIntoHopper(const ItemData& stack) {
@@ -78,11 +77,11 @@ void ItemView::DismantleItemsInHopper() {
 
 Async<> ItemView::ConfirmDismantleItemsInHopper() {
   if (co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle(_hopper.Stacks()))) {
-    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading, false);
+    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading);
     _audio->PlayEffect("dismantled");
     _dismantlePanel->DissolveActiveItems();
     co_await Delay(DissolveSeconds);
-    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete, false);
+    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete);
     _hopper.Clear();
     _transactions->ShowAndDisposeCachedRewards(true);
   } else {
