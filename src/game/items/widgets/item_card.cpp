@@ -104,7 +104,6 @@ void ItemCard::SetItem(const CreationParams& params) {
   SetTiled(params.IsTiled);
   ShowWearer(params.IsEquipped);
   SetUpDragging(params);
-  _informationButton->SetActive(_item && ShowsInformationButton(_context));
 }
 
 void ItemCard::ShowItem(const CreationParams& params) {
@@ -168,6 +167,8 @@ void ItemCard::SetParent(const Ref<engine::SceneObject>& parent) {
 void ItemCard::SetTiled(bool isTiled) {
   _isTiled = isTiled;
   _details->SetActive(!isTiled);
+  // A tile is too small for the button: the panels that show tiles have one of their own.
+  _informationButton->SetActive(_item && !isTiled && ShowsInformationButton(_context));
   engine::RectTransform& rect = *engine::RectTransform::Of(&Node());
   rect.SetWidth(isTiled ? _defaultSize.y : _defaultSize.x);
   rect.SetHeight(_defaultSize.y);
