@@ -25,6 +25,7 @@
 #include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
+#include "game/items/item_texts.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/blocker_signal.h"
@@ -249,7 +250,7 @@ void EquipmentView::PopulateItemCards() {
     _formationPositionsPanel->Clear();
   }
   _starPanel->PopulateStarRatingPanel();
-  _unitName->SetText(unit && unit->Guard ? _catalogue->GetItemName(*unit->Guard) : "");
+  items::ShowItemName(*_unitName, *_catalogue, unit && unit->Guard ? *unit->Guard : items::ItemData());
   _disclaimerPanel->SetActive(unit && !unit->IsFullyEquipped());
   _specialAttack->SetSpecialAttack(unit ? unit->Guard : std::nullopt);
   _inventoryPanel->ShowUnit(unit, _squads->Squad(), CurrentUnitIndex());

@@ -6,6 +6,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/items/i_game_item_service.h"
+#include "game/items/item_texts.h"
 #include "game/items/widgets/stats_container.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
@@ -41,7 +42,7 @@ void GuardViewInformationPanel::Construct(Ref<items::IGameItemService> catalogue
 
 void GuardViewInformationPanel::SetData(const items::ItemData& guard,
                                         const std::optional<crafting::ShardStanding>& shards) {
-  _guardName->SetText(_catalogue->GetItemName(guard));
+  items::ShowItemName(*_guardName, *_catalogue, guard);
   _guardName->SetColor(_assets->GetQualityAssets(guard.GameItemData)->FontColor);
   const std::string tags = _catalogue->GetItemTag(guard);
   _guardTagsText->SetText(tags);

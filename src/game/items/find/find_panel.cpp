@@ -7,6 +7,7 @@
 #include "game/items/find/find_panel_object.h"
 #include "game/items/find/find_routes.h"
 #include "game/items/i_game_item_service.h"
+#include "game/items/item_texts.h"
 
 namespace corvane::items {
 
@@ -48,7 +49,7 @@ void FindPanel::Show(const std::optional<ItemData>& item, bool showBorders) {
   _item = _catalogue->Complete(*item);
   SetActive(true);
   _borders->SetActive(showBorders);
-  _headerText->SetText(_catalogue->GetItemName(_item));
+  ShowItemName(*_headerText, *_catalogue, _item);
   ShowRows();
   _scroll->ScrollTo({0, 0});
 }

@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"
 #include "game/items/i_game_item_service.h"
+#include "game/items/item_texts.h"
 #include "game/items/model/item_change_signal.h"
 #include "game/items/popups/i_item_info_pane.h"
 #include "game/items/widgets/stats_container.h"
@@ -65,7 +66,7 @@ void ItemInfoPopup::Show(Signal signal) {
 void ItemInfoPopup::UpdateItem(const ItemData& item) {
   _item = _catalogue->Complete(item);
   _card->SetItem({.ItemData = _item});
-  _info->SetText(_catalogue->GetItemDescription(_item));
+  ShowItemDescription(*_info, *_catalogue, _item);
   _stats->PopulateItemStats(_item);
   HandOver(*_upgrader, _item);
 }

@@ -12,6 +12,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_popup_signals.h"
+#include "game/items/item_texts.h"
 #include "game/items/shard_upgrades.h"
 #include "game/items/widgets/item_card_index_circle.h"
 #include "game/items/widgets/item_tile.h"
@@ -121,7 +122,7 @@ void ItemCard::ShowItem(const CreationParams& params) {
   if (_item->Count && !params.IsEquipped && !isGuardOrPilot) {
     _tile->SetAmount(data::LocalizationHelper::FormatXAmount(*_item->Count));
   }
-  _itemName->SetText(_catalogue->GetItemName(*_item));
+  ShowItemName(*_itemName, *_catalogue, *_item);
 }
 
 void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
