@@ -73,9 +73,14 @@ TEST_F(TeamsTest, EveryTextHasItsLengthAndEveryActionItsRank) {
         JsonObject{{"teamDetails", JsonObject{{"teamName", name}, {"tag", tag}, {"description", description}}}});
   };
   const std::string longest(300, 'x');
-  for (const auto& [name, tag, description] : std::vector<std::array<std::string, 3>>{
-           {"L", "LRK", ""}, {std::string(25, 'l'), "LRK", ""}, {"Larks", "", ""}, {"Larks", "LRK", longest + "x"},
-           {"Larks \U0001F426", "LRK", ""}, {"Larks", "L\u2605K", ""}, {"Larks", "LRK", "We fly \u2708"}}) {
+  for (const auto& [name, tag, description] :
+       std::vector<std::array<std::string, 3>>{{"L", "LRK", ""},
+                                               {std::string(25, 'l'), "LRK", ""},
+                                               {"Larks", "", ""},
+                                               {"Larks", "LRK", longest + "x"},
+                                               {"Larks \U0001F426", "LRK", ""},
+                                               {"Larks", "L\u2605K", ""},
+                                               {"Larks", "LRK", "We fly \u2708"}}) {
     EXPECT_EQ(bob.Refusal("CREATE_NEW_TEAM", profile(name, tag, description)), "client-invalid-data-submitted")
         << name << " [" << tag << "] " << description.size();
   }
