@@ -252,6 +252,29 @@ TEST_F(UiKitTest, ARowTakesTilesUpToItsCapacity) {
   EXPECT_THAT((std::array{fits(66), fits(50), fits(33), fits(33)}), ElementsAre(true, false, true, false));
 }
 
+TEST_F(UiKitTest, AScrollingBodyIsAsTallAsWhatItHoldsUpToItsMost) {
+  // Heights of the scroll view and of what it holds, for a scrolling layout of so many lines.
+  const auto heights = [&](int lines) {
+    std::string text;
+    for (int line = 0; line < lines; ++line) text += "line<br>";
+    NoticePopupSignal notice;
+    notice.Headline = fmt::format(R"({{"scroll":"true","components":[{{"type":"Text","value":"{}"}}]}})", text);
+    Fire(notice);
+    Game.Seconds(0.5);
+    const Ref<engine::SceneObject> scroll = Notice()->Node().FindDescendant("scroll");
+    const std::pair sizes{scroll->GetComponent<engine::RectTransform>()->Size().y,
+                          scroll->FindDescendant("content")->GetComponent<engine::RectTransform>()->Size().y};
+    Notice()->Close();
+    Game.Seconds(0.5);
+    return sizes;
+  };
+  const auto [view, content] = heights(3);
+  EXPECT_GT(view, 0);
+  EXPECT_LT(view, 200);
+  EXPECT_EQ(view, content);
+  EXPECT_EQ(heights(100).first, 400);
+}
+
 TEST(NoticeLayoutTest, ReadsNamesInAnyCaseAndSortsStably) {
   const auto layout = PopupDataTest::Parse(R"({"SCROLL":"TRUE","width":"Wide","other":1,"Components":[
       {"order":2,"value":"b"},{"order":"2","value":"c"},{"order":"x","value":"a"}]})");
