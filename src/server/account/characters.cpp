@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_overview.h"
+#include "game/data/model/emoji_like.h"
 #include "server/frame/account.h"
 #include "server/frame/happenings.h"
 #include "server/frame/inventory.h"
@@ -176,7 +177,8 @@ void CreateCharacter(Request& request) {
 
 bool IsFitForAName(char32_t character) {
   const bool control = character < U' ' || (character >= U'\x7F' && character < U'\xA0');
-  return !control && (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
+  return !control && !data::IsEmojiLike(character) &&
+         (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/fields.h"
 #include "core/text.h"
+#include "game/data/model/emoji_like.h"
 #include "server/frame/account.h"
 #include "server/frame/content.h"
 #include "server/frame/player.h"
@@ -43,6 +44,7 @@ Message Compose(Request& request, const char* teamType, const std::string& teamI
   message.Text = Trim(request.Text("message", std::numeric_limits<std::size_t>::max()));
   Require(!message.Text.empty(), Errors::InvalidData);
   Require(Utf16Length(message.Text) <= MaxMessageLength, "invalid-message-length-long");
+  Require(!data::HoldsEmojiLike(message.Text), Errors::InvalidData);
 
   message.Id = request.NewId();
   message.FromId = sender.Id();
