@@ -24,8 +24,18 @@ void ItemView::AskAmount(const ItemData& stack, Callback<void(int)> onResult) {
 }
 
 void ItemView::PutIntoHopper(const ItemData& stack) {
+  if (stack.Count.value_or(0) < 1) return;
+  // While the player counts, the panel shows what one piece yields.
+  ItemData piece = stack;
+  piece.Count = 1;
+  _outcomeItem = piece;
+  ShowHopper();
   const auto add = [this, stack](int count) {
+    if (count == 0) return;
     if (!_hopper.Add(stack, count)) return Bus().Fire(ui::NoticePopupSignal::Info("Notices/dismantleHopperFull"));
+    ItemData added = stack;
+    added.Count = count;
+    _outcomeItem = added;
     Refresh({});
   };
   AskAmount(stack, {this, add});
@@ -33,7 +43,9 @@ void ItemView::PutIntoHopper(const ItemData& stack) {
 
 void ItemView::OnHopperItemSelected(const ItemData& stack) {
   const auto remove = [this, stack](int count) {
+    if (count == 0) return;
     _hopper.Remove(stack, count);
+    _outcomeItem.reset();
     Refresh({});
   };
   AskAmount(stack, {this, remove});
@@ -41,7 +53,8 @@ void ItemView::OnHopperItemSelected(const ItemData& stack) {
 
 void ItemView::ShowHopper() {
   _dismantlePanel->SetData(_hopper.Stacks());
-  _outcome->SetData(_dismantling->CalculateRewards(_hopper.Stacks()));
+  const auto current = _outcomeItem ? std::optional(_dismantling->CalculateRewards({*_outcomeItem})) : std::nullopt;
+  _outcome->SetData(_dismantling->CalculateRewards(_hopper.Stacks()), current);
 }
 
 void ItemView::ShowVerification(Callback<void(bool)> changeState) {
@@ -83,6 +96,7 @@ Async<> ItemView::ConfirmDismantleItemsInHopper() {
     co_await Delay(DissolveSeconds);
     ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete);
     _hopper.Clear();
+    _outcomeItem.reset();
     _transactions->ShowAndDisposeCachedRewards(true);
   } else {
     Bus().Fire(ui::NoticePopupSignal::Failure("ItemScreen/dismantleFailed"));
