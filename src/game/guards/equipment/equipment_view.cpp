@@ -25,7 +25,6 @@
 #include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
-#include "game/items/item_texts.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/blocker_signal.h"

@@ -6,7 +6,6 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 #include "game/items/widgets/stats_container.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 

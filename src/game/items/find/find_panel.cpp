@@ -7,7 +7,6 @@
 #include "game/items/find/find_panel_object.h"
 #include "game/items/find/find_routes.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 
 namespace corvane::items {
 

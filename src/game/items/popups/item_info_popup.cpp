@@ -5,7 +5,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 #include "game/items/model/item_change_signal.h"
 #include "game/items/popups/i_item_info_pane.h"
 #include "game/items/widgets/stats_container.h"

@@ -12,7 +12,6 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_popup_signals.h"
-#include "game/items/item_texts.h"
 #include "game/items/shard_upgrades.h"
 #include "game/items/widgets/item_card_index_circle.h"
 #include "game/items/widgets/item_tile.h"
