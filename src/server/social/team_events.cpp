@@ -8,6 +8,7 @@
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
 #include "server/arena/ladder.h"
+#include "server/frame/happenings.h"
 #include "server/battle/battles.h"
 #include "server/frame/content.h"
 #include "server/frame/player.h"
@@ -214,9 +215,16 @@ void ChangeRank(Request& request) {
                  {"teamDetails", ToJson(MembershipOf(request, request.GetPlayer().Instance(), member.PlayerId))}});
 }
 
+
+/// A member is somebody others play with.
+void KeepMembers(Request& request, const CharacterMayRetire& retiring) {
+  if (TeamDirectory(request, request.Instance(retiring.InstanceId)).TeamOf(retiring.PlayerId)) retiring.Keep = true;
+}
+
 }  // namespace
 
 CORVANE_SERVER_AREA("teams", area) {
+  area.On(&KeepMembers);
   area.Event("CREATE_NEW_TEAM", &CreateTeam, {.Feature = TeamsFeature});
   area.Event("JOIN_TEAM", &JoinTeam, {.Feature = TeamsFeature});
   area.Event("UPDATE_TEAM", &UpdateTeam);
