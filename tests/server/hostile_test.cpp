@@ -268,7 +268,8 @@ TEST(FullInstance, RetiresAnAccountThatWasNeverUsedToTakeARealPlayer) {
   EXPECT_THAT(seen.SignIn(), HasJson(R"({"playerFlags": {"accountCreated": true}})"));
   // The one who was seen lately and the one with a name stay.
   auto& bea = backend.NewPlayer(R"({"state": "past-tutorial", "name": "Bea"})");
-  EXPECT_EQ(bea.Refusal("CREATE_CHARACTER", R"({"characterName": "Bea", "instanceID": "north"})"), "invalid-instanceID");
+  EXPECT_EQ(bea.Refusal("CREATE_CHARACTER", R"({"characterName": "Bea", "instanceID": "north"})"),
+            "invalid-instanceID");
 }
 
 TEST(StoredAnswers, NameOnlyEventsThatTheServerHandles) {

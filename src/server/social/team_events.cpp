@@ -8,9 +8,9 @@
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
 #include "server/arena/ladder.h"
-#include "server/frame/happenings.h"
 #include "server/battle/battles.h"
 #include "server/frame/content.h"
+#include "server/frame/happenings.h"
 #include "server/frame/player.h"
 #include "server/frame/registry.h"
 #include "server/frame/request.h"
@@ -214,7 +214,6 @@ void ChangeRank(Request& request) {
       JsonObject{{"playerId", member.PlayerId},
                  {"teamDetails", ToJson(MembershipOf(request, request.GetPlayer().Instance(), member.PlayerId))}});
 }
-
 
 /// A member is somebody others play with.
 void KeepMembers(Request& request, const CharacterMayRetire& retiring) {
