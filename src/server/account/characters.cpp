@@ -6,6 +6,7 @@
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_overview.h"
 #include "game/backend/model/name_rules.h"
+#include "game/data/model/emoji_like.h"
 #include "server/frame/account.h"
 #include "server/frame/happenings.h"
 #include "server/frame/inventory.h"
@@ -245,7 +246,7 @@ void CreateCharacter(Request& request) {
 
 bool IsFitForAName(char32_t character) {
   const bool control = character < U' ' || (character >= U'\x7F' && character < U'\xA0');
-  return !control && !backend::IsHiddenOrDirectional(character) &&
+  return !control && !data::IsEmojiLike(character) && !backend::IsHiddenOrDirectional(character) &&
          (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/fields.h"
 #include "core/text.h"
+#include "game/data/model/emoji_like.h"
 #include "server/frame/account.h"
 #include "server/frame/content.h"
 #include "server/frame/player.h"
@@ -55,6 +56,7 @@ Message Compose(Request& request, const char* teamType, const std::string& teamI
   message.Text = Trim(request.Text("message", std::numeric_limits<std::size_t>::max()));
   Require(!message.Text.empty(), Errors::InvalidData);
   Require(Utf16Length(message.Text) <= MaxMessageLength, "invalid-message-length-long");
+  Require(!data::HoldsEmojiLike(message.Text), Errors::InvalidData);
   auto& pace = sender.State<ChatPace>();
   std::erase_if(pace.Sent, [&](int64_t sent) { return sent <= request.NowMilliseconds() - MinuteMilliseconds; });
   Require(pace.Sent.size() < MessagesPerMinute, "chat-too-fast");

@@ -7,6 +7,7 @@
 #include "game/backend/model/name_rules.h"
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
+#include "game/data/model/emoji_like.h"
 #include "server/arena/ladder.h"
 #include "server/battle/battles.h"
 #include "server/frame/content.h"
@@ -48,8 +49,9 @@ StoredTeam::Member& NamedSubordinate(Request& request, StoredTeam& team) {
   return member;
 }
 
-void RequireLength(std::string_view text, std::size_t least, std::size_t most) {
+void RequireTypedText(std::string_view text, std::size_t least, std::size_t most) {
   Require(Utf16Length(text) >= least && Utf16Length(text) <= most, Errors::InvalidData);
+  Require(!data::HoldsEmojiLike(text), Errors::InvalidData);
 }
 
 social::TeamCreationData ReadProfile(const Request& request) {
@@ -58,8 +60,8 @@ social::TeamCreationData ReadProfile(const Request& request) {
   profile.Tag = Trim(profile.Tag);
   Require(!backend::HasHiddenOrDirectional(profile.TeamName) && !backend::HasHiddenOrDirectional(profile.Tag),
           Errors::InvalidData);
-  RequireLength(profile.Tag, 1, 3);
-  RequireLength(profile.Description, 0, MaxTextLength);
+  RequireTypedText(profile.Tag, 1, 3);
+  RequireTypedText(profile.Description, 0, MaxTextLength);
   return profile;
 }
 
@@ -88,7 +90,7 @@ void CreateTeam(Request& request) {
   Player& player = request.GetPlayer();
   TeamDirectory teams = Teams(request);
   const social::TeamCreationData profile = ReadProfile(request);
-  RequireLength(profile.TeamName, 2, 24);
+  RequireTypedText(profile.TeamName, 2, 24);
   Require(!teams.TeamOf(player.Id()), "team-already-member");
   for (const std::string& teamId : teams.TeamIds())
     Require(!backend::ReadAlike(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
@@ -122,6 +124,8 @@ void Apply(Request& request, StoredTeam& team) {
   const Player& player = request.GetPlayer();
   std::erase_if(team.Applications, [&](const auto& earlier) { return earlier.NewMemberID == player.Id(); });
   Require(team.Applications.size() < MostApplications, "team-maxMember-level");
+  const std::string message = request.Has("message") ? request.Text("message", MaxTextLength) : "";
+  Require(!data::HoldsEmojiLike(message), Errors::InvalidData);
   const auto& application = team.Applications.emplace_back(
       social::TeamRequest{.CharacterName = player.Record().Name,
                           .NewMemberID = player.Id(),
@@ -130,7 +134,7 @@ void Apply(Request& request, StoredTeam& team) {
                           .Date = request.NowMilliseconds(),
                           .TeamId = team.Id,
                           .Status = "PENDING",
-                          .Message = request.Has("message") ? request.Text("message", MaxTextLength) : "",
+                          .Message = message,
                           .RequestID = request.NewId()});
   for (const StoredTeam::Member& member : team.Members) {
     if (member.Rank != TeamRank::Member)
