@@ -5,8 +5,8 @@
 #include "core/text.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_overview.h"
-#include "game/backend/model/name_rules.h"
 #include "game/data/model/emoji_like.h"
+#include "game/data/model/name_rules.h"
 #include "server/frame/account.h"
 #include "server/frame/happenings.h"
 #include "server/frame/inventory.h"
@@ -246,7 +246,7 @@ void CreateCharacter(Request& request) {
 
 bool IsFitForAName(char32_t character) {
   const bool control = character < U' ' || (character >= U'\x7F' && character < U'\xA0');
-  return !control && !data::IsEmojiLike(character) && !backend::IsHiddenOrDirectional(character) &&
+  return !control && !data::IsEmojiLike(character) && !data::IsHiddenOrDirectional(character) &&
          (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
 }
 
@@ -268,15 +268,15 @@ void NameCharacter(Player& player, const std::string& typedName) {
   // name in lower case.
   const Documents instance = player.Instance();
   const std::string& old = player.Record().Name;
-  for (const std::string& key : {ToLower(old), backend::FoldForComparison(old)}) {
+  for (const std::string& key : {ToLower(old), data::FoldForComparison(old)}) {
     const NameClaim* claim = instance.Find<NameClaim>(key);
     if (claim != nullptr && claim->PlayerId == player.Id()) instance.Erase<NameClaim>(key);
   }
-  for (const std::string& key : {ToLower(name), backend::FoldForComparison(name)}) {
+  for (const std::string& key : {ToLower(name), data::FoldForComparison(name)}) {
     const NameClaim* claim = instance.Find<NameClaim>(key);
     Require(claim == nullptr || claim->PlayerId == player.Id(), "userName-exists");
   }
-  instance.Get<NameClaim>(backend::FoldForComparison(name)).PlayerId = player.Id();
+  instance.Get<NameClaim>(data::FoldForComparison(name)).PlayerId = player.Id();
   player.Record().Name = name;
   player.GetAccount().UserName = name;
 }
