@@ -1,10 +1,13 @@
 #include "game/app/views/view_overlay.h"
 
+#include <utility>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
 #include "game/app/base_view.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/menu/switch_state.h"
 
 namespace corvane::app {
 
@@ -29,10 +32,22 @@ void ViewOverlay::Start() {
   header.Temporary = true;
   _bus->Fire(header);
   _bus->Subscribe<ChangeViewSignal>({this, &ViewOverlay::Close});
+  // The screen controller passes over a request for the screen that is shown already: a button that leads there leads
+  // out of the overlay.
+  for (const Ref<ui::SwitchState>& shortcut :
+       Node().GetComponentsInChildren<ui::SwitchState>(engine::Inactive::Include)) {
+    shortcut->GetComponent<engine::Button>()->OnClick += {this, [this, shortcut] {
+                                                            if (shortcut && shortcut->LeadsToCurrentScreen()) Close();
+                                                          }};
+  }
+  _isOpen = true;
 }
 
 void ViewOverlay::Close() {
+  if (!std::exchange(_isOpen, false)) return;
   _bus->UnsubscribeAll(*this);
+  // Gone already when the back button closed it.
+  _bus->Fire(ui::HeaderBackstepRemoveSignal{_title});
   _bus->Fire(ui::HeaderRestoreSignal{});
   _view->BlockFadeOutOnDispose = true;
   _view->Dispose();

@@ -38,6 +38,7 @@ class ViewOverlay final : public engine::Component {
   std::string _title;
   /// Handed to the view, unless it is `None`.
   States _opensOn = States::None;
+  bool _isOpen = false;
 };
 
 /// Opens view overlays under the canvas of the local views, one of each template at a time. A service, for the
