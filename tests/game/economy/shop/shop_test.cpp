@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/codec.h"
+#include "game/economy/model/shop_signals.h"
 #include "game/economy/shop/catalogue_checks.h"
 #include "game/economy/shop/product_listing.h"
 #include "game/economy/shop/promotion_queue.h"
@@ -95,18 +96,33 @@ TEST(ProductListingTest, ASaleStartsAndThenEndsByItself) {
   EXPECT_FALSE(product->IsVisible(loop.Clock.Now()));
 }
 
-TEST(ProductListingTest, RefillsAgainAndAgainUntilAFaultyPushStopsIt) {
+TEST(ProductListingTest, AFaultyPushLeavesTheCountdownsRunningAndAGoodOneRestartsThem) {
   test::TestLoop loop;
   SignalBus bus;
+  int updates = 0;
   const auto product = Product(1);
   product->PurchaseCount->PurchaseRefill = PurchaseRefill{"periodic", "unixEpoch", 0, 10000, 1};
+  product->CancelRequirements->CheckedByClient.push_back({"expirationTime", 100000});
   const auto listing = MakeOwned<ProductListing>(product, bus);
+  bus.Subscribe<BackendProductUpdatedSignal>({listing.Get(), [&](const BackendProductUpdatedSignal&) { ++updates; }});
   loop.Seconds(25);
   EXPECT_EQ(std::exchange(product->PurchaseCount->CurrentCount, 0), 3);
 
-  listing->Update({});
+  auto faulty = *product;
+  faulty.CancelRequirements.reset();
+  listing->Update(faulty);
+  EXPECT_EQ(updates, 0);
+  EXPECT_TRUE(listing->EndTimer());
   loop.Seconds(25);
-  EXPECT_EQ(product->PurchaseCount->CurrentCount, 0);
+  EXPECT_EQ(std::exchange(product->PurchaseCount->CurrentCount, 0), 2);
+
+  auto good = *product;
+  good.CancelRequirements->CheckedByClient.clear();
+  listing->Update(good);
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(listing->EndTimer());
+  loop.Seconds(25);
+  EXPECT_EQ(product->PurchaseCount->CurrentCount, 2);
 }
 
 }  // namespace
