@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/economy/rewards/reward_xp_bar.h"
+
+#include <gtest/gtest.h>
 
 namespace corvane::economy {
 namespace {
