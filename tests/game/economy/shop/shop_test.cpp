@@ -5,6 +5,7 @@
 #include "game/economy/shop/catalogue_checks.h"
 #include "game/economy/shop/product_listing.h"
 #include "game/economy/shop/promotion_queue.h"
+#include "game/economy/shop/shop_view.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
@@ -75,6 +76,23 @@ TEST_F(PromotionQueueTest, SeenIdsAreForgottenOnceTheirProductIsHidden) {
   EXPECT_TRUE(seen.Add({2}, {1, 2}));
   EXPECT_EQ(preferences.GetString("seen"), "1,2");
   EXPECT_FALSE(seen.Add({2}, {1, 2}));
+}
+
+TEST(ShopViewTest, TilesKeepTheTabsOrderWhateverTheirSize) {
+  const test::LogCapture log;
+  const auto sized = [](int id, const char* size) {
+    auto product = Product(id);
+    product->ClientFields->prefabType = size;
+    return product;
+  };
+  const auto small1 = sized(1, "Small"), large2 = sized(2, "Large"), large3 = sized(3, "Large"),
+             banner4 = sized(4, "Banner"), small5 = sized(5, "Small");
+  using enum ClientFields::PrefabTypes;
+
+  EXPECT_THAT(ShopView::RunsOf({small1, large2, large3, banner4, small5}),
+              ElementsAre(ShopView::Run{Small, {small1}}, ShopView::Run{Large, {large2, large3}},
+                          ShopView::Run{Small, {small5}}));
+  EXPECT_THAT(ShopView::RunsOf({large2, banner4, large3}), ElementsAre(ShopView::Run{Large, {large2, large3}}));
 }
 
 TEST(ProductListingTest, ASaleStartsAndThenEndsByItself) {
