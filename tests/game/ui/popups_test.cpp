@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/time.h"
@@ -78,6 +80,41 @@ TEST_F(UiKitTest, AListenerThatThrowsStillReleasesTheBlock) {
   EXPECT_THROW(button->Click(), std::runtime_error);
   Game.Seconds(0.4);
   EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, TheBlockStandsWhileAnyOfItsHoldersDoes) {
+  const Completion<int> first;
+  const Completion<int> second;
+  const Async<int> firstHeld = ClickBlock::SetBlockAsync(first.Task());
+  const Async<int> secondHeld = ClickBlock::SetBlockAsync(second.Task());
+  first.Resolve(1);
+  EXPECT_EQ(Game.Await(firstHeld), 1);
+  Game.Seconds(1);
+  EXPECT_TRUE(ClickBlock::Block()) << "one holder ended while the other still runs";
+  second.Resolve(2);
+  EXPECT_EQ(Game.Await(secondHeld), 2);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, AButtonsGraceReleaseLeavesTheBlockOfALoadThatItStarted) {
+  const Completion<int> load;
+  std::optional<Async<int>> loading;
+  const auto button = MakeButton("opens a screen");
+  button->OnClick += Callback<void()>(Canvas, [&] { loading.emplace(ClickBlock::SetBlockAsync(load.Task())); });
+  button->Click();
+  Game.Seconds(ClickBlock::GraceSeconds + 0.1);
+  EXPECT_TRUE(ClickBlock::Block()) << "the button's release lifted the block of the load";
+  load.Resolve(0);
+  Game.Await(*loading);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, AHoldFromBeforeAResetIsSpent) {
+  ClickBlock::Hold early = ClickBlock::Take();
+  ClickBlock::ResetBlock();
+  const ClickBlock::Hold late = ClickBlock::Take();
+  early.Release(true);
+  EXPECT_TRUE(ClickBlock::Block()) << "an old hold lifted a new one";
 }
 
 TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {
