@@ -157,6 +157,30 @@ TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarke
   }
 }
 
+TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit) {
+  Time::SetScale(1);
+  const std::vector steps{AttackOn(1, {0, 1}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}), Step(Dodge, 1, 1)};
+  // Shortly before the hit marker of either.
+  constexpr float Before = 1.6f;
+  struct Case {
+    const char* Asset;
+    bool StruckBefore;
+  };
+  for (const Case& c : {Case{"special/column_1", true}, Case{"special/cross_1", false}}) {
+    SCOPED_TRACE(c.Asset);
+    Use(c.Asset);
+    Revive();
+    const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+    const float seconds = Begin(steps);
+    Project.Seconds(Before);
+    EXPECT_EQ(Enemy(0).Health < 100, c.StruckBefore);
+    EXPECT_EQ(dodges.All.size(), c.StruckBefore ? 1u : 0u);
+    Project.Seconds(seconds - Before);
+    EXPECT_EQ(Enemy(0).Health, 70);
+    EXPECT_EQ(dodges.All.size(), 1u);
+  }
+}
+
 TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
   const std::vector<std::pair<std::string, size_t>> bursts{
       {"sentinel", 3}, {"heron", 1},     {"kestrel", 5}, {"bulwark", 1}, {"cinder", 3},
