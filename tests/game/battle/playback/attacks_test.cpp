@@ -240,19 +240,20 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
 }
 
-TEST_F(AttacksTest, AMagnetTethersEachAllyOnceAndLetsGoOfTheFallen) {
+TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
   Use("special/damage_magnet_1");
   const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
-  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet"),
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet"),
         Step(ApplyState_SpecialAttack_20, 0, 0, {.Health = 50, .MaxHealth = 50}, "healthBoost")});
+  EXPECT_EQ(tethers(), 1u);
   Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
 
   EXPECT_EQ(Friend(0).Health, 150);
   EXPECT_EQ(Friend(0).MaxHealth, 250);
-  EXPECT_EQ(tethers(), 2u);
+  EXPECT_EQ(tethers(), 1u);
   Friend(1).Die();
   Project.Frames(2);
-  EXPECT_EQ(tethers(), 1u);
+  EXPECT_EQ(tethers(), 0u);
 }
 
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
