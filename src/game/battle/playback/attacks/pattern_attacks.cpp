@@ -4,6 +4,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/attacks/rage_effect.h"
 #include "game/battle/playback/attacks/state_effects.h"
 
@@ -16,6 +17,7 @@ constexpr float CrossTurnSeconds = 0.2f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
 constexpr float LineHeight = 1.3f;
+constexpr float LineImpactSpread = 1;
 
 }  // namespace
 
@@ -124,8 +126,9 @@ Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
 }
 
 void Line_SpecialAttack_PlayableEvent::OnHit() {
+  // Each blow bursts somewhere on the guard, not all at one point.
   for (const Mark& mark : Marks()) {
-    if (Ledger().HealthChangeOf(mark.Guard)) ShowImpact(AimPoint(mark));
+    if (Ledger().HealthChangeOf(mark.Guard)) ShowImpact(AimPoint(mark) + RandomPointWithin(LineImpactSpread));
   }
   PatternAttack::OnHit();
 }
