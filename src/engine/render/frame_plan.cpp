@@ -33,7 +33,8 @@ class Hasher {
       Word(word);
     }
     uint64_t rest = 0;
-    std::memcpy(&rest, bytes + at, size - at);
+    // An empty span may have no data at all, which memcpy must not be handed.
+    if (size > at) std::memcpy(&rest, bytes + at, size - at);
     Word(rest);
   }
 
