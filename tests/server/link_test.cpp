@@ -241,7 +241,7 @@ TEST(Listener, LetsInACrowdThatConnectsAtOnce) {
   const TemporaryFolder folder;
   auto options = test::SmallWorld();
   options.DataFolder = folder.Path();
-  WebSocketListener listener(std::make_shared<server::Server>(clock, options), "127.0.0.1", 0);
+  WebSocketListener listener(std::make_shared<server::Server>(clock, options), "127.0.0.1", 0, {.PerAddress = Crowd});
   const auto transport = MakeWebSocketTransport(fmt::format("ws://127.0.0.1:{}", listener.Port()));
   std::vector<std::shared_ptr<Channel>> channels;
   channels.reserve(Crowd);

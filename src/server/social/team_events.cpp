@@ -4,6 +4,7 @@
 
 #include "core/codec.h"
 #include "core/text.h"
+#include "game/backend/model/name_rules.h"
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
 #include "game/data/model/emoji_like.h"
@@ -56,6 +57,8 @@ social::TeamCreationData ReadProfile(const Request& request) {
   auto profile = request.Read<social::TeamCreationData>("teamDetails");
   profile.TeamName = Trim(profile.TeamName);
   profile.Tag = Trim(profile.Tag);
+  Require(!backend::HasHiddenOrDirectional(profile.TeamName) && !backend::HasHiddenOrDirectional(profile.Tag),
+          Errors::InvalidData);
   RequireTypedText(profile.Tag, 1, 3);
   RequireTypedText(profile.Description, 0, MaxTextLength);
   return profile;
@@ -89,7 +92,7 @@ void CreateTeam(Request& request) {
   RequireTypedText(profile.TeamName, 2, 24);
   Require(!teams.TeamOf(player.Id()), "team-already-member");
   for (const std::string& teamId : teams.TeamIds())
-    Require(!EqualsIgnoreCase(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
+    Require(!backend::ReadAlike(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
 
   player.Pay("sparks", CreationPrice(request.GetContent()));
   teams.Found(request.NewId(), profile, player.Id());
