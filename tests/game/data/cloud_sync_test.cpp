@@ -301,6 +301,23 @@ TEST_F(CloudSyncTest, QueriesThatMissAskTheBackendOnce) {
   EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
 }
 
+TEST(SyncedCollectionTest, ComparesDocumentsByIdAndTextInAnyCase) {
+  const auto with = [](std::string documents) {
+    SyncedCollection collection(CollectionKind::Of<Fruits>());
+    collection.Update(FromJsonText<SyncStatus>(Adding(1, documents, true)));
+    return collection;
+  };
+  const SyncedCollection empty(CollectionKind::Of<Fruits>());
+  EXPECT_TRUE(empty.Compare(SyncedCollection(CollectionKind::Of<Fruits>())));
+  EXPECT_TRUE(with(Doc("apple", 1) + "," + Doc("pear", 2))
+                  .Compare(with(Doc("pear", 2) + R"(,{"_id":{"$oid":"apple"},"PRICE":1})")))
+      << "in any order, and the texts in any case";
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(with(Doc("APPLE", 1)))) << "but the ids exactly";
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(with(Doc("apple", 2))));
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(with(Doc("apple", 1) + "," + Doc("pear", 2))));
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(empty));
+}
+
 TEST_F(CloudSyncTest, AResetLeavesNoCollection) {
   ASSERT_TRUE(Launch(1));
   store->ResetCache();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "game/data/model/sync_type.h"
 
 namespace corvane::data {
@@ -58,6 +59,14 @@ void SyncedCollection::Remove(const std::vector<std::string>& oids) {
     _records.erase(_records.begin() + (source - _sources.begin()));
     _sources.erase(source);
   }
+}
+
+bool SyncedCollection::Compare(const SyncedCollection& other) const {
+  if (other._sources.size() != _sources.size()) return false;
+  return std::ranges::all_of(_sources, [&](const Source& source) {
+    const auto partner = std::ranges::find(other._sources, source.Oid, &Source::Oid);
+    return partner != other._sources.end() && EqualsIgnoreCase(partner->Text, source.Text);
+  });
 }
 
 std::string SyncedCollection::Serialize() const {
