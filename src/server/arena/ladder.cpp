@@ -191,6 +191,10 @@ void SettleBattle(Request& request, const BattleFought& battle) {
   }
 }
 
+void ForgetRetired(Request& request, const CharacterRetired& retired) {
+  if (auto* ladder = request.Instance(retired.InstanceId).Find<Ladder>()) std::erase(ladder->Ids, retired.PlayerId);
+}
+
 void AddRank(Request& request, const CharacterDataWanted& wanted) {
   if (!wanted.Who.IsFeatureOpen(Feature)) return;
   auto& history = wanted.Data.LeaderboardHistory.emplace();
@@ -245,6 +249,7 @@ CORVANE_SERVER_AREA("arena", area) {
   area.On(&ChargeForBattle);
   area.On(&SettleBattle);
   area.On(&AddRank);
+  area.On(&ForgetRetired);
 }
 
 }  // namespace corvane::server
