@@ -228,9 +228,8 @@ std::optional<CollectionService::Copy> CollectionService::LoadFromStreamingAsset
     return Copy::Read(bound.Kind(), *text);
   } catch (const JsonError& error) {
     OnError(error, name);
+    // The game's own files are not the store's to delete: a damaged one stays, and the sync fills the collection.
     Report("LFSA", fmt::format("{} : {}", name, error.what()));
-    // The game's own files are not the player's to lose: a damaged one stays, and the sync fills the collection.
-    StoreLog.Error("deleting {}", file);
     return std::nullopt;
   }
 }
