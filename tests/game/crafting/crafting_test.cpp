@@ -102,6 +102,10 @@ TEST_F(CraftingTest, TheShardsNeededFollowTheLockAndTheStar) {
             std::tuple(22, 20, 500, 101));
   EXPECT_TRUE(first->CanUpgrade());
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 101, .Unlocked = true})->HasEnough());
+  // Without the flag the guard counts as unlocked: the next star, not the unlock.
+  const auto unflagged = Crafting().GetShardStanding({.Id = 100});
+  EXPECT_TRUE(unflagged->IsUnlocked);
+  EXPECT_EQ(std::tuple(unflagged->Required, *unflagged->Next->Id), std::tuple(20, 101));
 
   const auto top = Crafting().GetShardStanding({.Id = 102, .Unlocked = true});
   EXPECT_TRUE(top->IsMax);

@@ -21,7 +21,10 @@ struct HeaderBackstepClickSignal {
 };
 
 /// Cuts the path back to the lounge, and runs no action.
-struct HeaderBackstepResetSignal {};
+struct HeaderBackstepResetSignal {
+  /// The header keeps showing the old path until the screen has changed: the screen may still ask the player to stay.
+  bool UntilScreenChanges = false;
+};
 
 /// Takes a step that is no longer shown off the path, wherever it stands, and runs no action: an overlay's, when it
 /// closes other than by the back button.

@@ -14,6 +14,7 @@ namespace {
 constexpr float AimSeconds = 0.4f;
 constexpr float SwingSeconds = 0.1f;
 constexpr float CrossTurnSeconds = 0.2f;
+constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
 constexpr float LineHeight = 1.3f;
@@ -55,7 +56,11 @@ void Column_SpecialAttack_PlayableEvent::Describe(Fields<Column_SpecialAttack_Pl
 }
 
 void Column_SpecialAttack_PlayableEvent::OnAim() {
-  PatternAttack::OnAim();
+  // It sights along the column to the farthest guard on it.
+  const auto last = std::ranges::find_if(Marks().rbegin(), Marks().rend(),
+                                         [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
+  if (last != Marks().rend()) TurnTo(*last, ColumnAimSeconds);
+  ChargeUp();
   _struck.clear();
   for (const Mark& mark : Marks()) Evade(mark.Guard);
 }
@@ -81,6 +86,12 @@ void Column_SpecialAttack_PlayableEvent::OnHit() {
 
 void Cross_SpecialAttack_PlayableEvent::Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
+}
+
+void Cross_SpecialAttack_PlayableEvent::OnAim() {
+  const auto first = std::ranges::find_if(Marks(), [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
+  if (first != Marks().end()) TurnTo(*first, 0);
+  ChargeUp();
 }
 
 Routine Cross_SpecialAttack_PlayableEvent::Fire() {

@@ -42,6 +42,7 @@ class Cross_SpecialAttack_PlayableEvent final : public PatternAttack {
   static void Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f);
 
  private:
+  void OnAim() override;
   Routine Fire() override;
 };
 
