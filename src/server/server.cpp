@@ -61,7 +61,7 @@ class Server::Hub {
  public:
   Hub(const Clock& clock, const ServerOptions& options)
       : _allowOperations(options.AllowOperations),
-        _database(options.DataFolder / "backend.db"),
+        _database(options.DataFolder / Database::FileName),
         _content(options.ContentFolder.empty() ? platform::PackagedDataFolder() / "baked/collections"
                                                : options.ContentFolder),
         _registry(options.Areas),

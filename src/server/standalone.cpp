@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/url.h"
 #include "server/server.h"
+#include "server/support/support_tickets.h"
 
 namespace corvane::server {
 namespace {
@@ -43,9 +44,17 @@ int RunStandalone(int argc, char** argv) {
   line.Option("--content-dir", options.ContentFolder, "Collections to serve in place of the packaged ones");
   line.Flag("--allow-operations", options.AllowOperations,
             "Let clients set up accounts with test operations, as the load test does; never on a served backend");
+  bool listTickets = false;
+  line.Flag("--tickets", listTickets, "Print the support tickets that players have sent, oldest first, and stop");
   if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
   const platform::Url address = ParseListenAddress(listen);
   options.DataFolder = platform::OpenDataFolder(options.DataFolder);
+  if (listTickets) {
+    const std::vector<StoredTicket> tickets = ReadStoredTickets(options.DataFolder);
+    for (const StoredTicket& ticket : tickets) fmt::print("{}\n", DescribeTicket(ticket));
+    fmt::print("{} support ticket{}\n", tickets.size(), tickets.size() == 1 ? "" : "s");
+    return EXIT_SUCCESS;
+  }
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { StopRequested = 1; });
   const SystemClock clock;

@@ -19,7 +19,8 @@ using testing::ThrowsMessage;
 /// A running corvane-server, with its output on a pipe.
 class ServerProcess {
  public:
-  ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen) {
+  ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen,
+                const std::vector<std::string>& options = {}) {
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("corvane-server"),
                                    "--data-dir",
                                    dataFolder,
@@ -27,6 +28,7 @@ class ServerProcess {
                                    listen,
                                    "--content-dir",
                                    test::SmallWorld().ContentFolder};
+    words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
@@ -87,6 +89,10 @@ TEST(Standalone, ServesASocketRefusesARivalAndStopsOnSigterm) {
     ASSERT_THAT(rival.FirstLine, HasSubstr(complaint));
     EXPECT_EQ(rival.Stop(0), 1);
   }
+  // The support's tickets are listed while the server runs on the same folder.
+  ServerProcess tickets(folder.Path(), "127.0.0.1:0", {"--tickets"});
+  EXPECT_EQ(tickets.FirstLine, "0 support tickets");
+  EXPECT_EQ(tickets.Stop(0), 0);
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
