@@ -20,9 +20,9 @@ Json Attack(test::TestClient& player, const std::string& opponentId) {
   return player.Ok("CONFIRM_BATTLE_START", WriteJson(JsonObject{{"BATTLE_RESERVATION_ID", reservation}}));
 }
 
-TEST(LadderTest, ANewcomerStartsBelowAHundredRivalsAndClimbsByWinning) {
+TEST(LadderTest, ANewcomerStartsAmongRivalsOfItsStrengthAndClimbsByWinning) {
   test::TestBackend backend;
-  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 4})");
   const auto before = Opponents(ada);
   ASSERT_EQ(before.size(), 6u);
   EXPECT_EQ(before.back().Rank, 101);
@@ -38,11 +38,30 @@ TEST(LadderTest, ANewcomerStartsBelowAHundredRivalsAndClimbsByWinning) {
   EXPECT_EQ(names.size(), 100u);
 }
 
+// Whoever comes in, or grows, is offered rivals of their own level, not the weakest of the ladder.
+// A strong newcomer is offered rivals of its own strength, not the weakest of the ladder, and passes the weaker
+// players.
+TEST(LadderTest, OpponentsMatchThePlayersStrength) {
+  test::TestBackend backend;
+  auto& weak = backend.NewPlayer(R"({"state": "past-tutorial", "level": 4})");
+  const int weakRank = Opponents(weak).back().Rank;
+  auto& strong = backend.NewPlayer(R"({"state": "level-cap"})");
+  const auto offered = Opponents(strong);
+  const int strongRank = offered.back().Rank;
+  EXPECT_LT(strongRank, 50);
+  for (const auto& opponent : offered) {
+    if (opponent.Rank < strongRank) EXPECT_GE(opponent.Level, 20) << opponent.Rank;
+  }
+  EXPECT_EQ(Opponents(weak).back().Rank, weakRank + 1);
+  // Whoever is already matched stays where they are.
+  EXPECT_EQ(Opponents(strong).back().Rank, strongRank);
+}
+
 TEST(LadderTest, ABeatenPlayerDropsIsToldAndCanWatchTheBattle) {
   test::TestBackend backend;
-  auto& bob = backend.NewPlayer(R"({"state": "past-tutorial", "level": 5})");
+  auto& bob = backend.NewPlayer(R"({"state": "past-tutorial", "level": 4})");
   const std::string bobsId = Opponents(bob).back().PlayerId;
-  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 4})");
 
   const Json battle = Attack(ada, bobsId);
   EXPECT_EQ(Opponents(bob).back().Rank, 102);
