@@ -1,5 +1,9 @@
 // The header's experience button, and the larger bar that a tap on it slides out.
 
+#include "game/ui/header/xp_bar.h"
+
+#include <algorithm>
+
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
@@ -68,8 +72,9 @@ class XPBar final : public engine::UiComponent {
 
  private:
   void Refresh() {
-    _currentXPLabel->SetText(data::LocalizationHelper::FormatCurrencyNumber(_character->Xp()));
-    _nextLevelXPLabel->SetText(data::LocalizationHelper::FormatCurrencyNumber(_character->NextLevelRequiredXp()));
+    const auto needed = _character->NextLevelRequiredXp();
+    _currentXPLabel->SetText(data::LocalizationHelper::FormatCurrencyNumber(ShownExperience(_character->Xp(), needed)));
+    _nextLevelXPLabel->SetText(data::LocalizationHelper::FormatCurrencyNumber(needed));
     ShowProgress(*_progressBarSlider, *_character);
   }
 
@@ -107,6 +112,10 @@ class XPBar final : public engine::UiComponent {
 };
 
 }  // namespace
+
+std::int64_t ShownExperience(std::int64_t experience, std::int64_t needed) {
+  return needed > 0 ? std::min(experience, needed) : experience;
+}
 
 CORVANE_COMPONENT(XPBarDisplayer);
 CORVANE_COMPONENT(XPBar);
