@@ -89,7 +89,8 @@ void SettingsView::ListLanguages() {
   names.reserve(_languages.size());
   for (const std::string& language : _languages) names.push_back(_localization->GetTranslation(language));
   _languageDropdown->SetOptions(std::move(names));
-  _languageDropdown->SetValueWithoutNotify(current == _languages.end() ? 0 : static_cast<int>(current - _languages.begin()));
+  _languageDropdown->SetValueWithoutNotify(
+      current == _languages.end() ? 0 : static_cast<int>(current - _languages.begin()));
 }
 
 void SettingsView::OnLanguageValueChanged(int index) {
