@@ -28,6 +28,7 @@ void KelmarButton::Describe(Fields<KelmarButton>& f) {
   f("overrideAudio", &KelmarButton::OverrideAudio);
   f("ignoreBlock", &KelmarButton::IgnoreBlock);
   f("checkConnectivity", &KelmarButton::CheckConnectivity);
+  f("disabledReason", &KelmarButton::DisabledReason);
   f("onInteractableStateChanged", &KelmarButton::OnInteractableStateChanged);
   f("buttonStyle", &KelmarButton::_style);
   f("styledGraphics", &KelmarButton::_styledGraphics);
@@ -45,6 +46,9 @@ void KelmarButton::Click() {
   ClickBlock::SetBlock(true);
   const ScopeExit release([] { ClickBlock::SetBlock(false); });
   PlaySFX();
+  if (!Interactable() && !DisabledReason.empty() && boundData->ExplainDisabled) {
+    boundData->ExplainDisabled(DisabledReason);
+  }
   Press();
 }
 
