@@ -19,6 +19,8 @@ namespace corvane::server {
 namespace {
 
 constexpr std::chrono::milliseconds PollInterval{50};
+/// Enough to hash for a few players at once while the thread that answers goes on with everyone else.
+constexpr size_t PasswordThreads = 2;
 
 volatile std::sig_atomic_t StopRequested = 0;
 
@@ -36,7 +38,7 @@ platform::Url ParseListenAddress(const std::string& address) {
 
 int RunStandalone(int argc, char** argv) {
   std::string listen = "127.0.0.1:7420";
-  ServerOptions options{.Seed = Random::SystemSeed()};
+  ServerOptions options{.Seed = Random::SystemSeed(), .PasswordThreads = PasswordThreads};
   platform::CommandLine line("corvane-server",
                              "Serves Corvane's backend to games started with --server ws://HOST:PORT.");
   line.Option("--listen", listen, "HOST:PORT to listen on (default " + listen + "); port 0 takes a free one");
@@ -44,10 +46,19 @@ int RunStandalone(int argc, char** argv) {
   line.Option("--content-dir", options.ContentFolder, "Collections to serve in place of the packaged ones");
   line.Flag("--allow-operations", options.AllowOperations,
             "Let clients set up accounts with test operations, as the load test does; never on a served backend");
+  line.Option("--players-per-address", options.PlayersPerAddress,
+              fmt::format("How many players one network address may stand for: its share of the connections, "
+                          "sign-ins, password checks and new accounts (default {})",
+                          options.PlayersPerAddress));
   bool listTickets = false;
   line.Flag("--tickets", listTickets, "Print the support tickets that players have sent, oldest first, and stop");
   if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
   const platform::Url address = ParseListenAddress(listen);
+  if (options.PlayersPerAddress < 1) throw std::invalid_argument("--players-per-address must be positive");
+  // Operations hand out anything to anyone who asks, so they are for this machine's tests alone.
+  if (options.AllowOperations && !address.IsLoopback())
+    throw std::invalid_argument("--allow-operations serves this machine only; listen on 127.0.0.1 with it, not " +
+                                listen);
   options.DataFolder = platform::OpenDataFolder(options.DataFolder);
   if (listTickets) {
     const std::vector<StoredTicket> tickets = ReadStoredTickets(options.DataFolder);
@@ -58,7 +69,8 @@ int RunStandalone(int argc, char** argv) {
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { StopRequested = 1; });
   const SystemClock clock;
-  platform::WebSocketListener listener(std::make_shared<Server>(clock, options), address.Host, address.Port);
+  platform::WebSocketListener listener(std::make_shared<Server>(clock, options), address.Host, address.Port,
+                                       {.PerAddress = static_cast<size_t>(options.PlayersPerAddress)});
   fmt::print("Listening on ws://{}:{}\n", listen.substr(0, listen.rfind(':')), listener.Port());
   std::fflush(stdout);
 

@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_overview.h"
+#include "game/backend/model/name_rules.h"
+#include "game/data/model/emoji_like.h"
 #include "server/frame/account.h"
 #include "server/frame/happenings.h"
 #include "server/frame/inventory.h"
@@ -31,12 +33,30 @@ struct NameClaim {
   static void Describe(Fields<NameClaim>& f) { f("playerId", &NameClaim::PlayerId); }
 };
 
+/// How many characters an instance has, kept as they are made so that nothing needs counting them.
+struct InstancePopulation {
+  static constexpr std::string_view Kind = "Population";
+
+  /// Below zero until they have been counted once.
+  int Characters = -1;
+
+  static void Describe(Fields<InstancePopulation>& f) { f("characters", &InstancePopulation::Characters); }
+};
+
 const std::vector<InstanceInfo>& Instances(const Request& request) {
   return request.GetContent().All<InstanceInfo>(InstanceInfo::Collection);
 }
 
+InstancePopulation& PopulationOf(Request& request, const std::string& instanceId) {
+  auto& population = request.Instance(instanceId).Get<InstancePopulation>();
+  if (population.Characters < 0) {
+    population.Characters = static_cast<int>(request.Instance(instanceId).Keys<CharacterRecord>().size());
+  }
+  return population;
+}
+
 int Population(Request& request, const InstanceInfo& instance) {
-  return static_cast<int>(request.Instance(instance.Id).Keys<CharacterRecord>().size());
+  return PopulationOf(request, instance.Id).Characters;
 }
 
 const InstanceInfo& InstanceWithRoom(Request& request, const std::string& wantedId) {
@@ -51,6 +71,7 @@ Player& AddCharacter(Request& request, const std::string& playerId, const Instan
   auto& account = request.Global().Get<Account>(playerId);
   account.Instances.push_back(instance.Id);
   account.ActiveInstance = instance.Id;
+  ++PopulationOf(request, instance.Id).Characters;
   request.Instance(instance.Id).Get<CharacterRecord>(playerId) = CharacterRecord::New(instance, request.Now());
 
   Player& player = *request.FindPlayer(instance.Id, playerId);
@@ -176,7 +197,8 @@ void CreateCharacter(Request& request) {
 
 bool IsFitForAName(char32_t character) {
   const bool control = character < U' ' || (character >= U'\x7F' && character < U'\xA0');
-  return !control && (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
+  return !control && !data::IsEmojiLike(character) && !backend::IsHiddenOrDirectional(character) &&
+         (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
 }
 
 }  // namespace
@@ -193,16 +215,25 @@ void NameCharacter(Player& player, const std::string& typedName) {
   Require(Utf16Length(name) <= MaxNameLength, "userName-long");
   Require(std::ranges::all_of(ToUtf32(name), &IsFitForAName), "invalid-userName");
 
+  // A claim is kept under the name as it reads, so that a look-alike finds it; those made before were kept under the
+  // name in lower case.
   const Documents instance = player.Instance();
-  instance.Erase<NameClaim>(ToLower(player.Record().Name));
-  Require(instance.Find<NameClaim>(ToLower(name)) == nullptr, "userName-exists");
-  instance.Get<NameClaim>(ToLower(name)).PlayerId = player.Id();
+  const std::string& old = player.Record().Name;
+  for (const std::string& key : {ToLower(old), backend::FoldForComparison(old)}) {
+    const NameClaim* claim = instance.Find<NameClaim>(key);
+    if (claim != nullptr && claim->PlayerId == player.Id()) instance.Erase<NameClaim>(key);
+  }
+  for (const std::string& key : {ToLower(name), backend::FoldForComparison(name)}) {
+    const NameClaim* claim = instance.Find<NameClaim>(key);
+    Require(claim == nullptr || claim->PlayerId == player.Id(), "userName-exists");
+  }
+  instance.Get<NameClaim>(backend::FoldForComparison(name)).PlayerId = player.Id();
   player.Record().Name = name;
   player.GetAccount().UserName = name;
 }
 
 CORVANE_SERVER_AREA("account", area) {
-  area.Event("CREATE_ACCOUNT", &CreateSendersAccount, {.Needs = Access::Session});
+  area.Event("CREATE_ACCOUNT", &CreateSendersAccount, {.Needs = Access::Session, .Ration = Rationed::Accounts});
   area.Event("GET_ACC_DATA", &GetAccountData);
   area.Event("GET_PLAYER_INSTANCES", &GetPlayerInstances);
   area.Event("GET_INSTANCE_SEGMENTS", &GetInstanceSegments, {.Needs = Access::Session});

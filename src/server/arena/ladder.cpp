@@ -76,6 +76,28 @@ const Rival* FindRival(const Request& request, const std::string& playerId) {
   return request.GetContent().Find("Rivals", &Rival::PlayerId, playerId);
 }
 
+Shared<guards::Squad> SquadOfRival(const Rival& rival, const Content& content) {
+  const auto squad = SquadOf(Opponent{.SquadName = rival.Name, .Units = rival.Units}, content);
+  squad->IsPIBS = false;  // A rival is shown as any commander is.
+  return squad;
+}
+
+/// How each rival looks on a list, by id: worked out once, for a top list names many of them.
+using RivalLooks = std::map<std::string, Position, std::less<>>;
+
+RivalLooks LooksOfRivals(const Content& content) {
+  RivalLooks looks;
+  for (const Rival& rival : content.All<Rival>("Rivals")) {
+    const auto squad = SquadOfRival(rival, content);
+    looks[rival.PlayerId] = {.Name = rival.Name,
+                             .Average = AverageStarsOf(*squad, content),
+                             .Pilot = squad->SignatureUnit()->Pilot->IdOrNone(),
+                             .Guard = squad->SignatureUnit()->Guard->IdOrNone(),
+                             .Level = rival.Level};
+  }
+  return looks;
+}
+
 Player* FindNeighbour(Request& request, const std::string& playerId) {
   return request.FindPlayer(request.GetPlayer().InstanceId(), playerId);
 }
@@ -218,13 +240,13 @@ std::string RivalId(int firstRank) {
 
 std::optional<Position> ProfileOf(Request& request, const std::string& playerId) {
   Position profile{.PlayerId = playerId, .Instance = request.GetPlayer().InstanceId(), .When = request.Now()};
-  if (const Rival* rival = FindRival(request, playerId)) {
-    const auto squad = DefendersOf(request, playerId);
-    profile.Name = rival->Name;
-    profile.Level = rival->Level;
-    profile.Average = AverageStarsOf(*squad, request.GetContent());
-    profile.Pilot = squad->SignatureUnit()->Pilot->IdOrNone();
-    profile.Guard = squad->SignatureUnit()->Guard->IdOrNone();
+  const RivalLooks& rivals = request.GetContent().Derived("arena rivals", &LooksOfRivals);
+  if (const auto rival = rivals.find(playerId); rival != rivals.end()) {
+    profile.Name = rival->second.Name;
+    profile.Level = rival->second.Level;
+    profile.Average = rival->second.Average;
+    profile.Pilot = rival->second.Pilot;
+    profile.Guard = rival->second.Guard;
   } else if (const Player* player = FindNeighbour(request, playerId)) {
     const CharacterRecord& record = player->Record();
     profile.Name = record.Name;
@@ -241,11 +263,7 @@ std::optional<Position> ProfileOf(Request& request, const std::string& playerId)
 }
 
 Shared<guards::Squad> DefendersOf(Request& request, const std::string& playerId) {
-  if (const Rival* rival = FindRival(request, playerId)) {
-    const auto squad = SquadOf(Opponent{.SquadName = rival->Name, .Units = rival->Units}, request.GetContent());
-    squad->IsPIBS = false;  // A rival is shown as any commander is.
-    return squad;
-  }
+  if (const Rival* rival = FindRival(request, playerId)) return SquadOfRival(*rival, request.GetContent());
   return BattleSquadOf(request, OrRefuse(FindNeighbour(request, playerId), "invalid-playerID"));
 }
 

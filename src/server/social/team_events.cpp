@@ -4,8 +4,10 @@
 
 #include "core/codec.h"
 #include "core/text.h"
+#include "game/backend/model/name_rules.h"
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
+#include "game/data/model/emoji_like.h"
 #include "server/arena/ladder.h"
 #include "server/battle/battles.h"
 #include "server/frame/content.h"
@@ -46,16 +48,19 @@ StoredTeam::Member& NamedSubordinate(Request& request, StoredTeam& team) {
   return member;
 }
 
-void RequireLength(std::string_view text, std::size_t least, std::size_t most) {
+void RequireTypedText(std::string_view text, std::size_t least, std::size_t most) {
   Require(Utf16Length(text) >= least && Utf16Length(text) <= most, Errors::InvalidData);
+  Require(!data::HoldsEmojiLike(text), Errors::InvalidData);
 }
 
 social::TeamCreationData ReadProfile(const Request& request) {
   auto profile = request.Read<social::TeamCreationData>("teamDetails");
   profile.TeamName = Trim(profile.TeamName);
   profile.Tag = Trim(profile.Tag);
-  RequireLength(profile.Tag, 1, 3);
-  RequireLength(profile.Description, 0, MaxTextLength);
+  Require(!backend::HasHiddenOrDirectional(profile.TeamName) && !backend::HasHiddenOrDirectional(profile.Tag),
+          Errors::InvalidData);
+  RequireTypedText(profile.Tag, 1, 3);
+  RequireTypedText(profile.Description, 0, MaxTextLength);
   return profile;
 }
 
@@ -84,10 +89,10 @@ void CreateTeam(Request& request) {
   Player& player = request.GetPlayer();
   TeamDirectory teams = Teams(request);
   const social::TeamCreationData profile = ReadProfile(request);
-  RequireLength(profile.TeamName, 2, 24);
+  RequireTypedText(profile.TeamName, 2, 24);
   Require(!teams.TeamOf(player.Id()), "team-already-member");
   for (const std::string& teamId : teams.TeamIds())
-    Require(!EqualsIgnoreCase(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
+    Require(!backend::ReadAlike(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
 
   player.Pay("sparks", CreationPrice(request.GetContent()));
   teams.Found(request.NewId(), profile, player.Id());
@@ -118,6 +123,8 @@ void Apply(Request& request, StoredTeam& team) {
   const Player& player = request.GetPlayer();
   std::erase_if(team.Applications, [&](const auto& earlier) { return earlier.NewMemberID == player.Id(); });
   Require(team.Applications.size() < MostApplications, "team-maxMember-level");
+  const std::string message = request.Has("message") ? request.Text("message", MaxTextLength) : "";
+  Require(!data::HoldsEmojiLike(message), Errors::InvalidData);
   const auto& application = team.Applications.emplace_back(
       social::TeamRequest{.CharacterName = player.Record().Name,
                           .NewMemberID = player.Id(),
@@ -126,7 +133,7 @@ void Apply(Request& request, StoredTeam& team) {
                           .Date = request.NowMilliseconds(),
                           .TeamId = team.Id,
                           .Status = "PENDING",
-                          .Message = request.Has("message") ? request.Text("message", MaxTextLength) : "",
+                          .Message = message,
                           .RequestID = request.NewId()});
   for (const StoredTeam::Member& member : team.Members) {
     if (member.Rank != TeamRank::Member)

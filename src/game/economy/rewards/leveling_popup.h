@@ -38,7 +38,6 @@ class LevelingPopup final : public ui::BasePopup {
   void Show(Signal signal);
   /// Where its buttons go.
   const Ref<engine::SceneObject>& Footer() const { return _footer; }
-  void Dispose() override { CloseNow(); }
 
  private:
   void Dismiss() override;
