@@ -104,7 +104,7 @@ class OpenAlDevice final : public AudioDevice {
 
 // The sound system's lower layer writes a line to the terminal for every card and plugin that it fails to find; on a
 // machine without sound that is a screenful before the game's own one-line warning. Its reports are dropped, and the
-// sound library's own are kept to the serious ones unless the player has asked for more.
+// sound library's own log stays off unless ALSOFT_LOGLEVEL asks for it.
 void DropDriverReport(const char*, int, const char*, int, const char*, ...) {}
 
 void SilenceTheDriversProbe() {
