@@ -199,36 +199,27 @@ void AddRank(Request& request, const CharacterDataWanted& wanted) {
   history[history.DefaultArena].RankChanges.push_back({request.NowMilliseconds(), ArenaRankOf(request, wanted.Who)});
 }
 
-/// How strong a squad fights: its power. Nothing for an id that is no longer anybody's.
-std::optional<int> StrengthOf(Request& request, const std::string& playerId) {
-  if (FindRival(request, playerId) == nullptr && FindNeighbour(request, playerId) == nullptr) return std::nullopt;
-  return PowerOf(*DefendersOf(request, playerId), request.GetContent());
-}
-
 }  // namespace
 
 int ArenaRankOf(Request& request, Player& player) {
   Ladder& ladder = LadderOf(request, player);
   if (ladder.RankOf(player.Id()) == 0) ladder.Ids.push_back(player.Id());
   const int rank = ladder.RankOf(player.Id());
-  // As a ladder seeds whoever joins it, a newcomer, or a player who has grown since, stands above every squad just
-  // above them that is far weaker, so that a strong commander is not offered the weakest of the ladder. The real
-  // players passed so move down a place each. A closer match would take from a climbing player the easy wins that the
-  // campaign's pace counts on.
+  // As a ladder seeds whoever joins it, a newcomer, or a player who has grown since, stands above every computer-run
+  // squad just above them that is far weaker, so that a strong commander is not offered the weakest of the ladder. A
+  // real player's place changes only in battle: nobody rises past one so. A closer match would take from a climbing
+  // player the easy wins that the campaign's pace counts on.
   const int strength = PowerOf(*BattleSquadOf(request, player), request.GetContent());
   int matched = rank;
   while (matched > 1) {
-    const auto above = StrengthOf(request, ladder.Ids.at(static_cast<std::size_t>(matched) - 2));
-    if (!above || *above >= strength * MatchedPowerShare) break;
+    const std::string& above = ladder.Ids.at(static_cast<std::size_t>(matched) - 2);
+    const Rival* rival = FindRival(request, above);
+    if (rival == nullptr || PowerOf(*DefendersOf(request, above), request.GetContent()) >= strength * MatchedPowerShare)
+      break;
     --matched;
   }
   if (matched == rank) return rank;
   request.Raise(ArenaRankChanging{player, rank, matched});
-  for (int passed = matched; passed < rank; ++passed) {
-    if (Player* moved = FindNeighbour(request, ladder.Ids.at(static_cast<std::size_t>(passed) - 1))) {
-      request.Raise(ArenaRankChanging{*moved, passed, passed + 1});
-    }
-  }
   const auto first = ladder.Ids.begin();
   std::rotate(first + matched - 1, first + rank - 1, first + rank);
   return matched;

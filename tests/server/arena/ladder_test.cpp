@@ -39,12 +39,10 @@ TEST(LadderTest, ANewcomerStartsAmongRivalsOfItsStrengthAndClimbsByWinning) {
 }
 
 // Whoever comes in, or grows, is offered rivals of their own level, not the weakest of the ladder.
-// A strong newcomer is offered rivals of its own strength, not the weakest of the ladder, and passes the weaker
-// players.
+// A strong newcomer is offered rivals of its own strength, not the weakest of the ladder; a real player's place changes
+// only in battle, so nobody rises past one without a fight.
 TEST(LadderTest, OpponentsMatchThePlayersStrength) {
   test::TestBackend backend;
-  auto& weak = backend.NewPlayer(R"({"state": "past-tutorial", "level": 4})");
-  const int weakRank = Opponents(weak).back().Rank;
   auto& strong = backend.NewPlayer(R"({"state": "level-cap"})");
   const auto offered = Opponents(strong);
   const int strongRank = offered.back().Rank;
@@ -52,9 +50,14 @@ TEST(LadderTest, OpponentsMatchThePlayersStrength) {
   for (const auto& opponent : offered) {
     if (opponent.Rank < strongRank) EXPECT_GE(opponent.Level, 20) << opponent.Rank;
   }
-  EXPECT_EQ(Opponents(weak).back().Rank, weakRank + 1);
-  // Whoever is already matched stays where they are.
-  EXPECT_EQ(Opponents(strong).back().Rank, strongRank);
+  EXPECT_EQ(Opponents(strong).back().Rank, strongRank) << "whoever is matched stays where they are";
+
+  auto& weak = backend.NewPlayer(R"({"state": "past-tutorial", "level": 4})");
+  const int weakRank = Opponents(weak).back().Rank;
+  EXPECT_EQ(weakRank, 102);
+  auto& later = backend.NewPlayer(R"({"state": "level-cap"})");
+  EXPECT_EQ(Opponents(later).back().Rank, weakRank + 1);
+  EXPECT_EQ(Opponents(weak).back().Rank, weakRank);
 }
 
 TEST(LadderTest, ABeatenPlayerDropsIsToldAndCanWatchTheBattle) {
