@@ -133,7 +133,7 @@ threads() {
   echo "== threads: platform"
   build/tsan/bin/platform_tests
   echo "== threads: link and socket server"
-  build/tsan/bin/server_tests --gtest_filter='*LinkTest*:*SecureLink*:Listener*:Standalone*'
+  build/tsan/bin/server_tests --gtest_filter='*LinkTest*:*SecureLink*:Listener*:Standalone*:HashingAside*'
 }
 
 leaks() {

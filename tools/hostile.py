@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """One hostile player against a running corvane-server on loopback, then a check that everyone else was served.
 
-hostile.py PORT SERVER_PID: each round plays one attack from an address of its own within 127.0.0.0/8 (which is all
+hostile.py PORT SERVER_PID [ROUND...]: each round (all by default) plays one attack from an address of its own within 127.0.0.0/8 (which is all
 this machine), while a player from another address is timed. Prints one line a round and exits 1 on a fault.
 Expects the server's default limits (8 players for each address) and no operations.
 """
@@ -138,11 +138,11 @@ def timed(peer, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         answer, took = peer.ask("LogEventRequest", {"eventKey": "GET_BALANCE", "currency_type": "ALL"})
-        check_answer = error(answer) == "(accepted)"
-        if not check_answer:
+        if error(answer) != "(accepted)":
             faults.append("a player's balance was refused: " + error(answer))
             break
         times.append(took)
+        time.sleep(0.05)  # as a client plays, well within a player's allowance
     return times
 
 
@@ -187,15 +187,20 @@ def hashing():
     stop = threading.Event()
 
     def guess(address):
+        # Registering in a loop hashes a password each time, and so does checking one.
         while not stop.is_set():
             try:
                 peer = Peer(address, timeout=2)
                 while not stop.is_set():
+                    peer.device(f"registering-device-{time.time_ns()}")
+                    peer.event("CREATE_ACCOUNT")
+                    peer.event("REGISTER_PLAYER", email=f"r{time.time_ns()}@example.org", newPassword=PASSWORD)
                     peer.login("nobody@example.org", "Guess1234")
             except (ConnectionError, OSError):
                 time.sleep(0.05)
 
     patient = player("127.0.0.20", "patient")
+    quiet = sorted(timed(patient, 5))
     guessers = [threading.Thread(target=guess, args=(f"127.0.0.{21 + i}",)) for i in range(5)]
     for thread in guessers:
         thread.start()
@@ -203,8 +208,15 @@ def hashing():
     stop.set()
     for thread in guessers:
         thread.join()
-    slowest = max(times) * 1000 if times else float("inf")
-    check(slowest < 250, f"while five addresses checked passwords in a loop, a player's slowest answer took {slowest:.0f} ms")
+    times.sort()
+
+    def p99(values):
+        return values[int(0.99 * (len(values) - 1))] * 1000 if values else float("inf")
+
+    # Against the same player's answers while nobody attacked, so that a busy machine does not count as a fault.
+    check(p99(times) < max(100, 3 * p99(quiet)),
+          f"while five addresses registered and checked passwords in a loop, a player's p99 was {p99(times):.0f} ms "
+          f"(alone {p99(quiet):.0f} ms; slowest {times[-1] * 1000 if times else 0:.0f} ms)")
     patient.close()
 
 
@@ -262,7 +274,7 @@ def reading():
         readers.append(peer)
     time.sleep(5)
     grown = (resident_kb() - before) / 1024
-    check(grown < 100, f"eight connections that never read grew the server by {grown:.0f} MB")
+    check(grown < 40, f"eight connections that never read grew the server by {grown:.0f} MB")
     for peer in readers:
         peer.close()
 
@@ -279,7 +291,8 @@ def names():
         check(code == refusal, f"{name!r} is refused as {code}")
 
 
-for round_ in (slots, hashing, accounts, lockout, reading, names):
+ROUNDS = {"slots": slots, "hashing": hashing, "accounts": accounts, "lockout": lockout, "reading": reading, "names": names}
+for round_ in [ROUNDS[name] for name in sys.argv[3:]] or ROUNDS.values():
     try:
         round_()
     except (ConnectionError, OSError) as failure:

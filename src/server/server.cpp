@@ -126,8 +126,8 @@ class Server::Hub {
   }
 
   void Pump() {
-    std::erase_if(_connections, [](const Connection& connection) { return !connection.IsOpen(); });
-    NoteWhoIsOnline();
+    if (std::erase_if(_connections, [](const Connection& connection) { return !connection.IsOpen(); }) > 0)
+      NoteWhoIsOnline();
     ForgetFullAllowances();
     for (auto& [ticket, result] : _passwords.TakeFinished()) Resume(ticket, std::move(result));
     const double now = _world.Time.Seconds();

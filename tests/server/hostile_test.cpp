@@ -247,6 +247,31 @@ TEST_F(HashingAside, OthersAreAnsweredWhileAPasswordIsChecked) {
 namespace corvane::server {
 namespace {
 
+TEST(FullInstance, RetiresAnAccountThatWasNeverUsedToTakeARealPlayer) {
+  test::TestBackend backend{test::SmallWorld()};
+  // The north takes three; two fake accounts and a real player fill it.
+  auto& fake = backend.NewDevice();
+  auto& seen = backend.NewDevice();
+  for (test::TestClient* device : {&fake, &seen}) {
+    device->SignIn();
+    device->Ok("CREATE_ACCOUNT");
+  }
+  backend.NewPlayer(R"({"state": "past-tutorial"})");
+  auto& ada = backend.NewPlayer(R"({"state": "past-tutorial", "name": "Ada"})");
+  const char* toNorth = R"({"characterName": "Ada", "instanceID": "north"})";
+  EXPECT_EQ(ada.Refusal("CREATE_CHARACTER", toNorth), "invalid-instanceID");
+
+  backend.Clock.Advance(std::chrono::days(8));
+  seen.SignIn();
+  ada.Ok("CREATE_CHARACTER", toNorth);
+  EXPECT_THAT(fake.SignIn(), HasJson(R"({"playerFlags": {"accountCreated": false}})"));
+  EXPECT_THAT(seen.SignIn(), HasJson(R"({"playerFlags": {"accountCreated": true}})"));
+  // The one who was seen lately and the one with a name stay.
+  auto& bea = backend.NewPlayer(R"({"state": "past-tutorial", "name": "Bea"})");
+  EXPECT_EQ(bea.Refusal("CREATE_CHARACTER", R"({"characterName": "Bea", "instanceID": "north"})"),
+            "invalid-instanceID");
+}
+
 TEST(StoredAnswers, NameOnlyEventsThatTheServerHandles) {
   const SimulatedClock clock;
   const platform::TemporaryFolder folder;

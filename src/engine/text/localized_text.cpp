@@ -28,6 +28,14 @@ void LocalizedText::Describe(Fields<LocalizedText>& f) {
 
 LocalizedText& LocalizedText::SetTerm(std::string_view key) {
   _term = key;
+  _text = {};
+  Refresh();
+  return *this;
+}
+
+LocalizedText& LocalizedText::SetText(Callback<std::string()> text) {
+  _term.clear();
+  _text = std::move(text);
   Refresh();
   return *this;
 }
@@ -42,7 +50,9 @@ Label& LocalizedText::GetLabel() const {
 }
 
 void LocalizedText::Refresh() {
-  if (_term.empty() || !IsEnabled()) return;
+  if (!IsEnabled()) return;
+  if (_text) return GetLabel().SetText(_text());
+  if (_term.empty()) return;
   Localization& localization = Localization::Get();
   GetLabel().SetText(localization.Require(_term) ? *localization.Translate(_term, &Node()) : "");
 }
@@ -51,6 +61,12 @@ void LocalizedText::Awake() {
   Localization::Get()._texts += {this, [this] {
                                    if (IsActiveAndEnabled()) Refresh();
                                  }};
+}
+
+LocalizedText& ShowLocalized(Label& label, Callback<std::string()> text) {
+  LocalizedText& localized = label.Node().GetOrAddComponent<LocalizedText>();
+  localized.SetEnabled(true);
+  return localized.SetText(std::move(text));
 }
 
 }  // namespace corvane::engine

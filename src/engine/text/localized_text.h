@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/callback.h"
 #include "core/fields_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
@@ -36,6 +37,9 @@ class LocalizedText : public Component {
   // Shows at once, on an inactive object too. A missing term is reported and shows as nothing; an empty key leaves the
   // label alone.
   LocalizedText& SetTerm(std::string_view key);
+  // Shows what `text` gives, now and after each change of language: for a text that a service translates, such as an
+  // item's name. A term set later takes its place.
+  LocalizedText& SetText(Callback<std::string()> text);
   LocalizedText& SetParameter(std::string_view name, std::string value);
 
   Label& GetLabel() const;
@@ -46,6 +50,10 @@ class LocalizedText : public Component {
   void OnEnable() override { Refresh(); }
 
   std::string _term;
+  Callback<std::string()> _text;
 };
+
+// Keeps `label` showing what `text` gives in the current language, through the label's own LocalizedText.
+LocalizedText& ShowLocalized(Label& label, Callback<std::string()> text);
 
 }  // namespace corvane::engine

@@ -97,7 +97,8 @@ std::optional<ShardStanding> CraftingService::GetShardStanding(const ItemData& i
   if (!answer || !entry.IsPilotOrGuard()) return std::nullopt;
 
   const auto& details = answer->CraftingDetails;
-  ShardStanding standing{.IsUnlocked = item.Unlocked.value_or(false)};
+  // An entry that carries no unlock flag, such as one made from the catalogue, counts as unlocked.
+  ShardStanding standing{.IsUnlocked = item.Unlocked.value_or(true)};
   standing.IsMax = !details || !details->NewItemData.Id || details->NewItemData.Id == item.Id;
   ItemData shard;
   if (standing.IsMax) {

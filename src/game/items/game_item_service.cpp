@@ -5,6 +5,7 @@
 #include "core/signal_bus.h"
 #include "core/text.h"
 #include "core/waits.h"
+#include "engine/text/localization.h"
 #include "game/battle/flow/battle_collections.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/crafting/model/star_chains.h"
@@ -24,6 +25,8 @@ void GameItemService::Initialize() {
   _sync.AddWatcher<BaseStatsStructuresCache>({this, &GameItemService::OnBaseStatsChanged});
   _sync.AddWatcher<StatsModifiersCache>({this, &GameItemService::OnModifiersChanged});
   _sync.AddWatcher<crafting::EquipmentCraftingDetailsCache>({this, &GameItemService::RebuildUpgradeTrees});
+  // Before the texts on show are written anew.
+  engine::Localization::Get().Localized += {this, &GameItemService::OnLanguageChanged};
   BuildWhenSynced().Forget();
 }
 
@@ -32,6 +35,7 @@ void GameItemService::Dispose() {
   _sync.RemoveWatcher<BaseStatsStructuresCache>({this, &GameItemService::OnBaseStatsChanged});
   _sync.RemoveWatcher<crafting::EquipmentCraftingDetailsCache>({this, &GameItemService::RebuildUpgradeTrees});
   _sync.RemoveWatcher<StatsModifiersCache>({this, &GameItemService::OnModifiersChanged});
+  engine::Localization::Get().Localized -= {this, &GameItemService::OnLanguageChanged};
 }
 
 Async<> GameItemService::BuildWhenSynced() {
@@ -125,26 +129,39 @@ GSItem GameItemService::GetItem(std::optional<std::int64_t> itemId) {
   return found == _positionById.end() ? GSItem{} : _items[found->second];
 }
 
-std::string GameItemService::TextOf(const ItemData& item, std::string_view category) {
+std::string GameItemService::TextOf(const ItemData& item, std::string_view category, TextCache& cache) {
   if (!item.Id) return {};
   const std::string nameId = Complete(item).GameItemData.NameID;
-  return IsBlank(nameId) ? std::string() : _localization.GetTranslation(nameId, category);
+  if (IsBlank(nameId)) return {};
+  const auto cached = cache.find(nameId);
+  if (cached != cache.end()) return cached->second;
+  return cache.emplace(nameId, _localization.GetTranslation(nameId, category)).first->second;
 }
 
 std::string GameItemService::GetItemName(const ItemData& item) {
-  return TextOf(item, "Equipment/Name");
+  return TextOf(item, "Equipment/Name", _names);
 }
 std::string GameItemService::GetItemTag(const ItemData& item) {
-  return TextOf(item, "Equipment/Tag");
+  return TextOf(item, "Equipment/Tag", _tags);
 }
 std::string GameItemService::GetItemDescription(const ItemData& item) {
-  return TextOf(item, "Equipment/Desc");
+  return TextOf(item, "Equipment/Desc", _descriptions);
 }
 
 std::string GameItemService::GetItemCategory(const ItemData& item) {
   const std::optional<int> category = Complete(item).GameItemData.CategoryID;
   if (!item.Id || !category) return {};
-  return _localization.GetTranslation(std::to_string(*category), "Common/Category/Name");
+  const std::string key = std::to_string(*category);
+  const auto cached = _categories.find(key);
+  if (cached != _categories.end()) return cached->second;
+  return _categories.emplace(key, _localization.GetTranslation(key, "Common/Category/Name")).first->second;
+}
+
+void GameItemService::OnLanguageChanged() {
+  _names.clear();
+  _tags.clear();
+  _descriptions.clear();
+  _categories.clear();
 }
 
 std::vector<ItemData> GameItemService::CombineItemsAndShards(const std::vector<ItemData>& items) {

@@ -48,13 +48,20 @@ class GameItemService final : public Object, public IGameItemService, public IIn
   void OnBaseStatsChanged();
   void OnModifiersChanged();
   void Announce(bool changed);
-  std::string TextOf(const ItemData& item, std::string_view category);
+  /// Translated once for each key and language.
+  using TextCache = std::unordered_map<std::string, std::string>;
+  std::string TextOf(const ItemData& item, std::string_view category, TextCache& cache);
+  void OnLanguageChanged();
 
   data::ILocalizationController& _localization;
   data::ICloudSyncController& _sync;
   SignalBus& _bus;
   std::vector<GSItem> _items;
   std::unordered_map<std::int64_t, std::size_t> _positionById;
+  TextCache _names;
+  TextCache _tags;
+  TextCache _descriptions;
+  TextCache _categories;
   bool _isInitialized = false;
 };
 

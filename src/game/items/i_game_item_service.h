@@ -10,6 +10,10 @@
 #include "game/items/model/gs_item.h"
 #include "game/items/model/item_data.h"
 
+namespace corvane::engine {
+class Label;
+}
+
 namespace corvane::items {
 
 struct PilotIdGridIdData {
@@ -54,5 +58,9 @@ class IGameItemService {
   /// Of two lines for one pilot the first holds.
   virtual PilotPositions GetPilotPositions(const std::vector<PilotIdGridIdData>& lines) = 0;
 };
+
+/// Keep the label showing the item's name, or its description, in the current language.
+void ShowItemName(engine::Label& label, IGameItemService& catalogue, const ItemData& item);
+void ShowItemDescription(engine::Label& label, IGameItemService& catalogue, const ItemData& item);
 
 }  // namespace corvane::items

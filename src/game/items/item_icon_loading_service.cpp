@@ -7,6 +7,7 @@ namespace corvane::items {
 Async<std::map<std::string, engine::Sprite>> ItemIconLoadingService::Get(std::vector<std::string> iconIds) {
   std::map<std::string, engine::Sprite> icons;
   for (const std::string& id : iconIds) {
+    if (icons.contains(id)) continue;
     if (const engine::Sprite icon = co_await _assets.GetItemIcon(id)) icons.emplace(id, icon);
   }
   co_return icons;

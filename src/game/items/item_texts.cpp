@@ -1,7 +1,9 @@
 #include "game/items/item_texts.h"
 
 #include "engine/text/localization.h"
+#include "engine/text/localized_text.h"
 #include "game/data/localization/localization_helper.h"
+#include "game/items/i_game_item_service.h"
 
 namespace corvane::items {
 
@@ -17,6 +19,14 @@ std::string GetLocalized(Currencies currency) {
   if (currency == Currencies::Credits) return engine::Localize("Common/StandardCurrency");
   if (currency == Currencies::Sparks) return engine::Localize("Common/PremiumCurrency");
   return {};
+}
+
+void ShowItemName(engine::Label& label, IGameItemService& catalogue, const ItemData& item) {
+  engine::ShowLocalized(label, {&label, [&catalogue, item] { return catalogue.GetItemName(item); }});
+}
+
+void ShowItemDescription(engine::Label& label, IGameItemService& catalogue, const ItemData& item) {
+  engine::ShowLocalized(label, {&label, [&catalogue, item] { return catalogue.GetItemDescription(item); }});
 }
 
 }  // namespace corvane::items

@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "core/signal_bus.h"
+#include "engine/text/localization.h"
 #include "game/backend/modules/i_squad_module.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/data/localization/i_localization_controller.h"
@@ -42,18 +43,31 @@ ui::BlockerSignal BlockerReport(ui::BlockerStatus status) {
 
 StatService::StatService(SignalBus& bus, data::ILocalizationController& localization, backend::IGS_SquadModule& module,
                          IGameItemService& catalogue, data::ICloudSyncController& sync)
-    : _bus(bus), _localization(localization), _module(module), _catalogue(catalogue), _sync(sync) {}
+    : _bus(bus), _localization(localization), _module(module), _catalogue(catalogue), _sync(sync) {
+  // Before the texts on show are written anew.
+  engine::Localization::Get().Localized += {this, [this] {
+                                              _names.clear();
+                                              _descriptions.clear();
+                                              _tooltips.clear();
+                                            }};
+}
+
+std::string StatService::TextOf(const std::string& identifier, std::string_view category, TextCache& cache) const {
+  const auto cached = cache.find(identifier);
+  if (cached != cache.end()) return cached->second;
+  return cache.emplace(identifier, _localization.GetTranslation(identifier, category)).first->second;
+}
 
 std::string StatService::GetStatName(const std::string& identifier) {
-  return _localization.GetTranslation(identifier, "Common/Stat/Name");
+  return TextOf(identifier, "Common/Stat/Name", _names);
 }
 
 std::string StatService::GetStatDescription(const std::string& identifier) {
-  return _localization.GetTranslation(identifier, "Common/Stat/Desc");
+  return TextOf(identifier, "Common/Stat/Desc", _descriptions);
 }
 
 std::string StatService::GetStatTooltip(const std::string& identifier) {
-  return _localization.GetTranslation(identifier, "Tooltips/Stat");
+  return TextOf(identifier, "Tooltips/Stat", _tooltips);
 }
 
 GSItem StatService::FindItem(int itemId) const {

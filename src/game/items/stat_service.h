@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "core/object.h"
 #include "game/items/i_stat_service.h"
 #include "game/items/model/unit_stats.h"
@@ -41,6 +44,9 @@ class StatService final : public Object, public IStatService, private IItemLooku
   const crafting::ItemLevelDetails* FindLevelDetails(int itemId) const override;
   void AskBackend(const std::vector<Shared<guards::Unit>>& units, const Callback<void(const UnitsStats&)>& done);
   StatData RowOf(const StatField& field, const ItemStats& stats);
+  /// Translated once for each stat and language.
+  using TextCache = std::unordered_map<std::string, std::string>;
+  std::string TextOf(const std::string& identifier, std::string_view category, TextCache& cache) const;
 
   SignalBus& _bus;
   data::ILocalizationController& _localization;
@@ -49,6 +55,9 @@ class StatService final : public Object, public IStatService, private IItemLooku
   data::ICloudSyncController& _sync;
   /// Loaded at first need, and kept.
   mutable std::vector<Shared<crafting::ItemLevelDetails>> _levelDetails;
+  TextCache _names;
+  TextCache _descriptions;
+  TextCache _tooltips;
 };
 
 }  // namespace corvane::items

@@ -34,6 +34,17 @@ constexpr size_t MaxQueuedLargestFrames = 4;
 constexpr std::chrono::seconds HandshakeLimit{10};
 constexpr std::chrono::seconds IdleLimit{60};
 
+/// Whom a peer counts as: its IPv4 address, or the network of 64 bits that an IPv6 address belongs to, since one
+/// machine may hold any number of addresses within it.
+std::string PeerOf(const asio::ip::address& address) {
+  if (!address.is_v6()) return address.to_string();
+  const asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 /// Moves frames between a WebSocket and a channel until either ends. Its pending operations keep it alive.
 class IRelay {
  public:
@@ -287,7 +298,7 @@ class WebSocketListener::Acceptor {
       // that never speak take no more than their share.
       ErrorCode unknown;
       const tcp::endpoint peer = socket.remote_endpoint(unknown);
-      const std::string address = unknown ? std::string() : peer.address().to_string();
+      const std::string address = unknown ? std::string() : PeerOf(peer.address());
       if (!unknown && _loop.Count() < _limits.Connections && _loop.CountFrom(address) < _limits.PerAddress) {
         auto channel = _backend->Open();
         channel->Peer = address;

@@ -62,12 +62,6 @@ std::string LoginKey(std::string_view email) {
   return ToLower(Trim(email));
 }
 
-/// What an unknown login is checked against, so that it takes as long to turn down as a wrong password.
-const std::string& DecoyHash() {
-  static const std::string decoy = platform::HashPassword(platform::ToHex(platform::SecureRandomBytes(16)));
-  return decoy;
-}
-
 std::optional<std::string> TextAttribute(const JsonObject& attributes, std::string_view name) {
   const Json* value = attributes.if_contains(name);
   return value != nullptr && value->is_string() ? std::optional<std::string>(value->as_string()) : std::nullopt;
@@ -78,7 +72,9 @@ std::optional<PasswordWork> SignInWork(const Documents& global, const JsonObject
   auto password = TextAttribute(attributes, "password");
   if (!name || !password) return std::nullopt;
   const Login* login = global.Find<Login>(LoginKey(*name));
-  return PasswordWork{.Password = std::move(*password), .Hash = login ? login->PasswordHash : DecoyHash()};
+  // An unknown login is checked against a decoy, so that it takes as long to turn down as a wrong password.
+  if (login == nullptr) return PasswordWork{.Password = std::move(*password), .Decoy = true};
+  return PasswordWork{.Password = std::move(*password), .Hash = login->PasswordHash};
 }
 
 std::optional<PasswordWork> RegistrationWork(const Documents&, const JsonObject& attributes) {
@@ -147,7 +143,6 @@ void SignInWithPassword(Request& request) {
   CheckClientVersion(request);
   std::ignore = request.Text("password");
   auto* login = request.Global().Find<Login>(LoginKey(request.Text("userName")));
-  // An unknown login was checked against a decoy, and is turned down as a wrong password is.
   if (login == nullptr) return request.FailAndKeepChanges({{"DETAILS", "UNRECOGNISED"}});
   const int64_t now = request.NowMilliseconds();
   Tidy(*login, now);

@@ -79,6 +79,7 @@ struct Database::Connection {
   SQLite::Database File;
   SQLite::Statement Select{File, "SELECT body FROM documents WHERE kind = ? AND scope = ? AND key = ?"};
   SQLite::Statement List{File, "SELECT key FROM documents WHERE kind = ? AND scope = ?"};
+  SQLite::Statement First{File, "SELECT key FROM documents WHERE kind = ? AND scope = ? ORDER BY key LIMIT ?"};
   SQLite::Statement Replace{File, "REPLACE INTO documents VALUES (?, ?, ?, ?)"};
   SQLite::Statement Delete{File, "DELETE FROM documents WHERE kind = ? AND scope = ? AND key = ?"};
 };
@@ -143,6 +144,13 @@ std::vector<std::pair<std::string, std::string>> Database::ReadUnclaimed(const s
     throw std::runtime_error(WhyItCannotOpen(file, error));
   }
   return documents;
+}
+
+std::vector<std::string> Database::FirstKeys(const std::string& kind, const std::string& scope, int count) {
+  std::vector<std::string> keys;
+  for (auto& list = With(_connection->First, kind, scope, count); list.executeStep();)
+    keys.push_back(list.getColumn(0).getString());
+  return keys;
 }
 
 }  // namespace corvane::server

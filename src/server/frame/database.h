@@ -47,6 +47,8 @@ class Database {
   void Write(const DocumentId& id, const std::string& body);
   void Erase(const DocumentId& id);
   [[nodiscard]] std::vector<std::string> Keys(const std::string& kind, const std::string& scope);
+  /// The lowest keys, at most `count` of them, in ascending order.
+  [[nodiscard]] std::vector<std::string> FirstKeys(const std::string& kind, const std::string& scope, int count);
 
   /// The keys and texts of one kind and scope, in the order of their keys, read without claiming the file, so that a
   /// running server may go on writing it. Nothing when there is no file.

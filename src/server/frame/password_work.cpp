@@ -1,10 +1,26 @@
 #include "server/frame/password_work.h"
 
+#include <tuple>
+
 #include "platform/crypto.h"
 
 namespace corvane::server {
 
+namespace {
+
+/// Made where it is first needed, which is a worker's thread when there are workers.
+const std::string& DecoyHash() {
+  static const std::string decoy = platform::HashPassword(platform::ToHex(platform::SecureRandomBytes(16)));
+  return decoy;
+}
+
+}  // namespace
+
 PasswordResult DoPasswordWork(const PasswordWork& work) {
+  if (work.Decoy) {
+    std::ignore = platform::VerifyPassword(work.Password, DecoyHash());
+    return {};
+  }
   if (work.Hash.empty()) return {.NewHash = platform::HashPassword(work.Password)};
   return {.Matches = platform::VerifyPassword(work.Password, work.Hash), .CheckedHash = work.Hash};
 }

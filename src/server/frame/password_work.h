@@ -11,10 +11,12 @@
 
 namespace corvane::server {
 
-/// A password to check against a stored hash, or, without one, to hash anew.
+/// A password to check against a stored hash, or, without one, to hash anew. A decoy is checked against a hash of
+/// nothing known, which takes as long as checking a real one and never matches.
 struct PasswordWork {
   std::string Password;
   std::string Hash;
+  bool Decoy = false;
 };
 
 struct PasswordResult {

@@ -4,13 +4,14 @@
 
 #include "core/codec.h"
 #include "core/text.h"
-#include "game/backend/model/name_rules.h"
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
 #include "game/data/model/emoji_like.h"
+#include "game/data/model/name_rules.h"
 #include "server/arena/ladder.h"
 #include "server/battle/battles.h"
 #include "server/frame/content.h"
+#include "server/frame/happenings.h"
 #include "server/frame/player.h"
 #include "server/frame/registry.h"
 #include "server/frame/request.h"
@@ -57,7 +58,7 @@ social::TeamCreationData ReadProfile(const Request& request) {
   auto profile = request.Read<social::TeamCreationData>("teamDetails");
   profile.TeamName = Trim(profile.TeamName);
   profile.Tag = Trim(profile.Tag);
-  Require(!backend::HasHiddenOrDirectional(profile.TeamName) && !backend::HasHiddenOrDirectional(profile.Tag),
+  Require(!data::HasHiddenOrDirectional(profile.TeamName) && !data::HasHiddenOrDirectional(profile.Tag),
           Errors::InvalidData);
   RequireTypedText(profile.Tag, 1, 3);
   RequireTypedText(profile.Description, 0, MaxTextLength);
@@ -92,7 +93,7 @@ void CreateTeam(Request& request) {
   RequireTypedText(profile.TeamName, 2, 24);
   Require(!teams.TeamOf(player.Id()), "team-already-member");
   for (const std::string& teamId : teams.TeamIds())
-    Require(!backend::ReadAlike(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
+    Require(!data::ReadAlike(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
 
   player.Pay("sparks", CreationPrice(request.GetContent()));
   teams.Found(request.NewId(), profile, player.Id());
@@ -218,9 +219,15 @@ void ChangeRank(Request& request) {
                  {"teamDetails", ToJson(MembershipOf(request, request.GetPlayer().Instance(), member.PlayerId))}});
 }
 
+/// A member is somebody others play with.
+void KeepMembers(Request& request, const CharacterMayRetire& retiring) {
+  if (TeamDirectory(request, request.Instance(retiring.InstanceId)).TeamOf(retiring.PlayerId)) retiring.Keep = true;
+}
+
 }  // namespace
 
 CORVANE_SERVER_AREA("teams", area) {
+  area.On(&KeepMembers);
   area.Event("CREATE_NEW_TEAM", &CreateTeam, {.Feature = TeamsFeature});
   area.Event("JOIN_TEAM", &JoinTeam, {.Feature = TeamsFeature});
   area.Event("UPDATE_TEAM", &UpdateTeam);

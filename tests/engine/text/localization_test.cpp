@@ -87,6 +87,20 @@ TEST_F(LocalizationTest, ALabelFollowsTheLanguageAlsoWhileInactiveButNotWhileDis
   EXPECT_EQ(label.Text(), "plain");
 }
 
+TEST_F(LocalizationTest, ALabelShowingATextOfAServiceAsksItAgainAtEachChangeOfLanguage) {
+  auto& text = SceneObject::Create("Text").AddComponent<LocalizedText>();
+  int asked = 0;
+  const Label& label =
+      text.SetText({&text, [&] { return std::to_string(++asked) + *_terms.Translate("Test/pilot"); }}).GetLabel();
+  EXPECT_EQ(label.Text(), "1Pilot");
+  _terms.SetLanguage("german");
+  EXPECT_EQ(label.Text(), "2Pilotin");
+  // A term takes its place.
+  text.SetTerm("Test/pilot");
+  _terms.SetLanguage("English");
+  EXPECT_EQ(std::tuple(label.Text(), asked), std::tuple("Pilot", 2));
+}
+
 TEST_F(LocalizationTest, AMissingTermShowsNothingAndIsReportedOnce) {
   auto& text = SceneObject::Create("Text").AddComponent<LocalizedText>();
   EXPECT_EQ(text.SetTerm("Test/pilot").SetTerm("Test/absent").GetLabel().Text(), "");

@@ -9,6 +9,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
+#include "game/items/item_icon_loading_service.h"
 #include "game/items/widgets/equipment_card_decorators.h"
 #include "support/silent_audio.h"
 
@@ -26,6 +27,7 @@ struct EquipmentFixture : ItemsFixture {
     container->Bind<crafting::ItemCollectionService>();
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
+    container->Bind<items::ItemIconLoadingService>();
     container->Bind<items::EquipmentCard::SelectedItemHandle>();
     container->Bind<items::decorators::ItemState>();
     container->Bind<items::decorators::QualityState>();

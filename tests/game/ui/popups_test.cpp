@@ -205,6 +205,23 @@ TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {
   EXPECT_THAT(Calls, ElementsAre("new A", "lounge", "lounge"));
 }
 
+TEST_F(UiKitTest, ThePathLetsAStepGoWhereverItStandsButNeverItsFirst) {
+  BackstepPath path({"lounge", Records("lounge")});
+  path.Push({"dailies", Records("dailies")});
+  path.Push({"tasks", Records("tasks")});
+  path.Push({"shop", Records("shop")});
+  path.Remove("tasks");
+  path.Remove("lounge");
+  path.Remove("unknown");
+  EXPECT_EQ(path.Depth(), 2u);
+  path.Pop(false);
+  EXPECT_EQ(path.Current().StateName, "dailies");
+  path.Remove("dailies");
+  EXPECT_EQ(path.Depth(), 0u);
+  EXPECT_EQ(path.Current().StateName, "lounge");
+  EXPECT_THAT(Calls, ElementsAre("dailies"));
+}
+
 TEST_F(UiKitTest, ThePathGivesBackWhatItsLastCutTookUntilAStepComes) {
   BackstepPath path({"lounge", Records("lounge")});
   path.Push({"guard", Records("guard")});

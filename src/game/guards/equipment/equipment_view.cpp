@@ -249,7 +249,7 @@ void EquipmentView::PopulateItemCards() {
     _formationPositionsPanel->Clear();
   }
   _starPanel->PopulateStarRatingPanel();
-  _unitName->SetText(unit && unit->Guard ? _catalogue->GetItemName(*unit->Guard) : "");
+  items::ShowItemName(*_unitName, *_catalogue, unit && unit->Guard ? *unit->Guard : items::ItemData());
   _disclaimerPanel->SetActive(unit && !unit->IsFullyEquipped());
   _specialAttack->SetSpecialAttack(unit ? unit->Guard : std::nullopt);
   _inventoryPanel->ShowUnit(unit, _squads->Squad(), CurrentUnitIndex());

@@ -112,7 +112,8 @@ void InventoryPanel::ShowViewMode() {
 }
 
 void InventoryPanel::Update() {
-  const bool isEmpty = IsTiled() ? _lastItemCategory != ItemCategory::Default && _itemContainer->ItemCards().empty()
+  const bool isEmpty = IsTiled() ? _lastItemCategory != ItemCategory::Default && !_itemContainer->IsFilling() &&
+                                       _itemContainer->ItemCards().empty()
                                  : _equipmentPanel->LastItemCategory() != ItemCategory::Default &&
                                        !_equipmentPanel->Container()->IsFilling() &&
                                        _equipmentPanel->Container()->ItemCards().empty();

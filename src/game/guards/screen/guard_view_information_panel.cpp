@@ -41,7 +41,7 @@ void GuardViewInformationPanel::Construct(Ref<items::IGameItemService> catalogue
 
 void GuardViewInformationPanel::SetData(const items::ItemData& guard,
                                         const std::optional<crafting::ShardStanding>& shards) {
-  _guardName->SetText(_catalogue->GetItemName(guard));
+  items::ShowItemName(*_guardName, *_catalogue, guard);
   _guardName->SetColor(_assets->GetQualityAssets(guard.GameItemData)->FontColor);
   const std::string tags = _catalogue->GetItemTag(guard);
   _guardTagsText->SetText(tags);

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/waits.h"
 #include "core/workers.h"
+#include "game/challenges/calendar/i_calendar_controller.h"
 #include "game/challenges/i_challenge_controller.h"
 #include "game/data/data_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
@@ -20,14 +21,19 @@ constexpr Logger FindLog("FindItemService: ");
 }  // namespace
 
 FindItemService::FindItemService(IGameItemService& catalogue, data::ICloudSyncController& sync,
-                                 Lazy<economy::IShopController> shop, Lazy<challenges::IChallengeController> challenges)
-    : _catalogue(catalogue), _sync(sync), _shop(std::move(shop)), _challenges(std::move(challenges)) {}
+                                 Lazy<economy::IShopController> shop, Lazy<challenges::IChallengeController> challenges,
+                                 Lazy<challenges::ICalendarController> calendar)
+    : _catalogue(catalogue),
+      _sync(sync),
+      _shop(std::move(shop)),
+      _challenges(std::move(challenges)),
+      _calendar(std::move(calendar)) {}
 
 Async<bool> FindItemService::InitializeAsync() {
   if (std::exchange(_isInitializing, true)) co_return false;
   co_await WaitUntil([this] {
     return _catalogue.IsInitialized() && _sync.IsInitialized() && !_shop->IsInitializing() &&
-           !_challenges->IsInitializing();
+           !_challenges->IsInitializing() && !_calendar->IsInitializing();
   });
   _index = co_await RunOnWorker([sources = CopySources()] { return IndexItemLocations(sources); });
   if (_index.empty()) FindLog.Error("Something went wrong, no item locations found after {} attempts", 0);
@@ -54,6 +60,7 @@ ItemLocationSources FindItemService::CopySources() {
     const bool isIndexed = item.Category() == ItemCategory::Shard || item.Category() == ItemCategory::Materials;
     if (isIndexed && item.ItemID) sources.ItemIds.push_back(*item.ItemID);
   }
+  sources.CalendarDays = _calendar->CurrentMonth().DateRewards;
   for (const auto& product : _shop->AllGSProducts()) sources.Products.push_back(*product);
   for (const auto& card : _challenges->Data()) {
     if (card->state != challenges::ChallengeCardData::EState::Open) continue;

@@ -9,8 +9,9 @@
 #include "game/items/model/item_location.h"
 
 namespace corvane::challenges {
+class ICalendarController;
 class IChallengeController;
-}
+}  // namespace corvane::challenges
 
 namespace corvane::data {
 class ICloudSyncController;
@@ -29,7 +30,7 @@ class IGameItemService;
 class FindItemService final : public Object, public app::IGSInitialize {
  public:
   FindItemService(IGameItemService& catalogue, data::ICloudSyncController& sync, Lazy<economy::IShopController> shop,
-                  Lazy<challenges::IChallengeController> challenges);
+                  Lazy<challenges::IChallengeController> challenges, Lazy<challenges::ICalendarController> calendar);
 
   int Priority() const override { return std::numeric_limits<int>::max(); }
   bool IsInitialized() const override { return _isInitialized; }
@@ -47,6 +48,7 @@ class FindItemService final : public Object, public app::IGSInitialize {
   data::ICloudSyncController& _sync;
   Lazy<economy::IShopController> _shop;
   Lazy<challenges::IChallengeController> _challenges;
+  Lazy<challenges::ICalendarController> _calendar;
 
   std::map<int, ItemLocation> _index;
   bool _isInitialized = false;

@@ -10,6 +10,13 @@
 
 namespace corvane::items {
 
+namespace {
+
+/// Rows made in advance, so that showing an item seldom makes one.
+constexpr std::size_t InitialListSize = 20;
+
+}  // namespace
+
 CORVANE_COMPONENT(FindPanel);
 
 void FindPanel::Describe(Fields<FindPanel>& f) {
@@ -29,12 +36,19 @@ void FindPanel::Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> route
                          }};
 }
 
+void FindPanel::Awake() {
+  while (_findObjects.size() < InitialListSize) {
+    _findObjects.push_back(engine::Clone(*_row, _scroll->Content()));
+    _findObjects.back()->SetActive(false);
+  }
+}
+
 void FindPanel::Show(const std::optional<ItemData>& item, bool showBorders) {
   if (!item) return Hide();
   _item = _catalogue->Complete(*item);
   SetActive(true);
   _borders->SetActive(showBorders);
-  _headerText->SetText(_catalogue->GetItemName(_item));
+  ShowItemName(*_headerText, *_catalogue, _item);
   ShowRows();
   _scroll->ScrollTo({0, 0});
 }

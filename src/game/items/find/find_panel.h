@@ -34,6 +34,7 @@ class FindPanel final : public engine::Component {
   Callback<void()> DismantleHere;
 
  private:
+  void Awake() override;
   void ShowRows();
 
   Ref<IGameItemService> _catalogue;
@@ -47,7 +48,7 @@ class FindPanel final : public engine::Component {
   Ref<engine::SceneObject> _noLocationsText;
   Ref<engine::SceneObject> _borders;
 
-  /// Every row made so far; those that the item does not need are hidden.
+  /// Every row made so far, 20 at the start; those that the item does not need are hidden.
   std::vector<Ref<FindPanelObject>> _findObjects;
   ItemData _item;
 };

@@ -1,5 +1,6 @@
 #include "game/items/find/find_panel_object.h"
 
+#include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ui_codecs.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
+#include "game/items/loot_drop_table_service.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::items {
@@ -27,8 +29,29 @@ void FindPanelObject::Describe(Fields<FindPanelObject>& f) {
   f.Operation("Choose", &FindPanelObject::Choose);
 }
 
-void FindPanelObject::Construct(Ref<data::UiAssetService> assets) {
+void FindPanelObject::Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<LootDropTableService> drops) {
   _assets = std::move(assets);
+  _bus = std::move(bus);
+  _drops = std::move(drops);
+}
+
+void FindPanelObject::OnEnable() {
+  _bus->Subscribe(this, &FindPanelObject::OnDropLimitRefreshed);
+}
+
+void FindPanelObject::OnDisable() {
+  if (_bus) _bus->UnsubscribeAll(*this);
+}
+
+void FindPanelObject::OnDropLimitRefreshed(const LootDropLimitRefreshedSignal& refreshed) {
+  if (!_followedTable || _options.empty() || _buttons.empty()) return;
+  const std::string arena = TableName(EResetDropCounterTable::arena);
+  const std::string dismantling = TableName(EResetDropCounterTable::dismantling);
+  if (refreshed.Table == arena || refreshed.Table == dismantling) return;
+  const std::string followed = TableName(*_followedTable);
+  if (_drops->GetDropTableUsesLeft(followed) < 1 && _drops->GetDropTableResetsLeft(followed) < 1) {
+    _buttons.front()->SetInteractable(false);
+  }
 }
 
 void FindPanelObject::SetData(const FindRoute& route) {
@@ -48,6 +71,7 @@ void FindPanelObject::SetData(const FindRoute& route) {
     if (isUsed) data::ShowSprite(_indicators[i], _assets->GetCategoryIcon(route.DismantleCategories[i]));
   }
 
+  _followedTable = route.FollowedTable;
   _options = route.Options;
   for (std::size_t i = 0; i < _buttons.size(); ++i) {
     _buttons[i]->SetActive(i < _options.size());

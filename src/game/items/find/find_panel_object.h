@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 #include "game/items/find/find_route.h"
 
+namespace corvane {
+class SignalBus;
+}
+
 namespace corvane::data {
 class UiAssetService;
 }
@@ -23,18 +27,27 @@ class StarRatingMolecule;
 
 namespace corvane::items {
 
+class LootDropTableService;
+struct LootDropLimitRefreshedSignal;
+
 /// One row of the find panel. It is reused: filling it sets all that it shows.
 class FindPanelObject final : public engine::Component {
  public:
   static void Describe(Fields<FindPanelObject>& f);
-  void Construct(Ref<data::UiAssetService> assets);
+  void Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<LootDropTableService> drops);
 
   void SetData(const FindRoute& route);
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Choose(int option);
+  /// A counter that runs out turns the first option off; a refill leaves it as it is until the row is filled anew.
+  void OnDropLimitRefreshed(const LootDropLimitRefreshedSignal& refreshed);
 
   Ref<data::UiAssetService> _assets;
+  Ref<SignalBus> _bus;
+  Ref<LootDropTableService> _drops;
 
   Ref<engine::Image> _headerIcon;
   Ref<engine::Label> _header;
@@ -48,6 +61,7 @@ class FindPanelObject final : public engine::Component {
   std::vector<engine::Color> _headerColors;
 
   std::vector<FindRoute::Option> _options;
+  std::optional<EResetDropCounterTable> _followedTable;
 };
 
 }  // namespace corvane::items

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "game/items/model/drop_counter.h"
 #include "game/items/model/item_category.h"
 
 namespace corvane::items {
@@ -39,6 +40,8 @@ struct FindRoute {
   std::optional<int> Stars;
   std::vector<ItemCategory> DismantleCategories;
   bool IsLocked = false;
+  /// The drop counter whose running out turns the first option off while the row is shown.
+  std::optional<EResetDropCounterTable> FollowedTable;
 };
 
 }  // namespace corvane::items

@@ -77,9 +77,7 @@ FindRoutes::FindRoutes(FindItemService& index, crafting::ICraftingService& craft
       _bus(bus),
       _shop(std::move(shop)),
       _quests(std::move(quests)),
-      _challenges(std::move(challenges)) {
-  bus.Subscribe<LootDropLimitRefreshedSignal>({this, [this] { OnChanged(); }});
-}
+      _challenges(std::move(challenges)) {}
 
 FindRoutes::Routes FindRoutes::RoutesTo(const ItemData& item, Callback<void()> dismantle) {
   std::optional<int> itemId = item.Id;
@@ -131,14 +129,12 @@ bool FindRoutes::Drops(const quests::QuestData& quest, int itemId) const {
 
 FindRoute FindRoutes::QuestRoute(const QuestChoice& choice) {
   const quests::QuestLineLocation at = choice.Location;
-  FindRoute route{
-      .Type = ContractTypes.at(static_cast<std::size_t>(at.Difficulty)),
-      .Header = TitleOf(choice),
-      .Description = choice.Quest ? Localize("Interface/FindPanel/Quest", {{"AMOUNT", std::to_string(choice.Position)}})
-                                  : std::string(),
-      .Options = {{AutoWinTerm, false}, {choice.Line ? BattleTerm : ViewTerm, false}},
-      .Stars = choice.Quest ? choice.Quest->StarsAwarded : 0,
-      .IsLocked = !choice.Quest || !(choice.Quest->IsOpen || choice.Quest->IsComplete)};
+  FindRoute route{.Type = ContractTypes.at(static_cast<std::size_t>(at.Difficulty)),
+                  .Header = TitleOf(choice),
+                  .Options = {{AutoWinTerm, false}, {choice.Line ? BattleTerm : ViewTerm, false}},
+                  .Stars = choice.Quest ? choice.Quest->StarsAwarded : 0,
+                  .IsLocked = !choice.Quest || !(choice.Quest->IsOpen || choice.Quest->IsComplete),
+                  .FollowedTable = EResetDropCounterTable::battle};
   const auto battle = route.IsLocked ? std::nullopt : BattleOf(*choice.Quest);
   if (!battle) return route;
 
@@ -179,7 +175,8 @@ void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
                      {BattleTerm,
                       canPlay && stage.Unlocked,
                       {this, [this, at, table] { AcceptChallenge(at, table); }}}},
-         .Stars = stage.Stars});
+         .Stars = stage.Stars,
+         .FollowedTable = EResetDropCounterTable::dailyChallenge});
   }
 }
 

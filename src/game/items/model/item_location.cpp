@@ -69,9 +69,32 @@ std::vector<std::pair<ItemCategory, int>> DismantlingThatYields(int itemId, cons
   return found;
 }
 
+std::vector<int> CalendarDaysThatGive(int itemId, const ItemLocationSources& sources) {
+  std::vector<int> found;
+  for (const auto& day : sources.CalendarDays) {
+    if (HoldsItem(day->BasicRewards, itemId) || HoldsItem(day->BattlePassRewards, itemId)) {
+      found.push_back(day->RewardIndex);
+    }
+  }
+  return found;
+}
+
+template <class T>
+std::string Joined(const std::vector<T>& values, auto&& text) {
+  std::string joined;
+  for (const T& value : values) joined += (joined.empty() ? "" : ",") + text(value);
+  return joined;
+}
+
+std::string Numbers(const std::vector<int>& values) {
+  return Joined(values, [](int value) { return std::to_string(value); });
+}
+
 ItemLocation Locate(int itemId, const ItemLocationSources& sources) {
-  ItemLocation location{.SourceTables = SourceTablesThatHold(itemId, sources),
+  ItemLocation location{.ItemId = itemId,
+                        .SourceTables = SourceTablesThatHold(itemId, sources),
                         .QuestLines = QuestsThatDrop(itemId, sources),
+                        .Calendar = CalendarDaysThatGive(itemId, sources),
                         .ItemsDismantled = DismantlingThatYields(itemId, sources)};
   for (const auto& stage : sources.Stages) {
     if (HoldsItem(stage.Rewards, itemId)) location.CalendarChallengeLocations.push_back(stage.Location);
@@ -85,6 +108,28 @@ ItemLocation Locate(int itemId, const ItemLocationSources& sources) {
 }
 
 }  // namespace
+
+std::string ItemLocation::ToString() const {
+  // The locations of quests and challenges are listed by their kind alone.
+  const auto kind = [](std::string_view name) { return [name](const auto&) { return std::string(name); }; };
+  std::string text = "itemId:" + std::to_string(ItemId) + "\n";
+  if (!SourceTables.empty()) text += "sourceTables:[" + Numbers(SourceTables) + "]\n";
+  if (!QuestLines.empty())
+    text += "questLines:[" + Joined(QuestLines, kind("corvane::quests::QuestLineLocation")) + "]\n";
+  text += std::string("salary:") + (Salary ? "True" : "False") + "\n";
+  if (!Calendar.empty()) text += "calendar:[" + Numbers(Calendar) + "]\n";
+  if (!ItemsDismantled.empty()) {
+    text += "itemsDismantled:\n";
+    for (const auto& [category, stars] : ItemsDismantled)
+      text += EnumName(category) + "," + std::to_string(stars) + "\n";
+  }
+  if (!CalendarChallengeLocations.empty()) {
+    text += "CalendarChallengeLocations:[" +
+            Joined(CalendarChallengeLocations, kind("corvane::items::CalendarChallengeLocation")) + "]\n";
+  }
+  if (!ShopProducts.empty()) text += "shopProducts:[" + Numbers(ShopProducts) + "]\n";
+  return text;
+}
 
 std::map<int, ItemLocation> IndexItemLocations(const ItemLocationSources& sources) {
   std::map<int, ItemLocation> index;

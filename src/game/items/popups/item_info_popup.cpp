@@ -7,6 +7,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/model/item_change_signal.h"
 #include "game/items/popups/i_item_info_pane.h"
+#include "game/items/widgets/stats_container.h"
 #include "game/ui/controls/tab.h"
 #include "platform/platform_services.h"
 
@@ -25,6 +26,7 @@ void ItemInfoPopup::Describe(Fields<ItemInfoPopup>& f) {
   f.Base<BasePopup>();
   f("card", &ItemInfoPopup::_card).Required();
   f("info", &ItemInfoPopup::_info).Required();
+  f("stats", &ItemInfoPopup::_stats).Required();
   f("enhanceTab", &ItemInfoPopup::_enhanceTab).Required();
   f("upgradeTab", &ItemInfoPopup::_upgradeTab).Required();
   f("dismantleTab", &ItemInfoPopup::_dismantleTab).Required();
@@ -63,7 +65,8 @@ void ItemInfoPopup::Show(Signal signal) {
 void ItemInfoPopup::UpdateItem(const ItemData& item) {
   _item = _catalogue->Complete(item);
   _card->SetItem({.ItemData = _item});
-  _info->SetText(_catalogue->GetItemDescription(_item));
+  ShowItemDescription(*_info, *_catalogue, _item);
+  _stats->PopulateItemStats(_item);
   HandOver(*_upgrader, _item);
 }
 

@@ -25,6 +25,7 @@ class Tab;
 namespace corvane::items {
 
 class IGameItemService;
+class StatsContainer;
 
 /// One item with tabs to level, upgrade or dismantle it. It follows the item through what those do to it.
 class ItemInfoPopup final : public ui::BasePopup {
@@ -54,6 +55,8 @@ class ItemInfoPopup final : public ui::BasePopup {
 
   Ref<ItemCard> _card;
   Ref<engine::Label> _info;
+  /// The item's stats under its description.
+  Ref<StatsContainer> _stats;
   Ref<ui::Tab> _enhanceTab;
   Ref<ui::Tab> _upgradeTab;
   Ref<ui::Tab> _dismantleTab;

@@ -183,6 +183,10 @@ void ItemUpgradePanel::PlayPilotFeedback() {
   _pilotFeedback->PlayFeedbackEffects();
 }
 
+float ItemUpgradePanel::ItemUpgradeDuration() const {
+  return _upgradeFeedback->ItemUpgradeDuration();
+}
+
 Async<> ItemUpgradePanel::BlockWhilePlaying() {
   _bus->Fire(ui::BlockerSignal{.Caller = BlockerCaller, .ShowGraphic = false});
   co_await WaitWhile([this] { return _upgradeFeedback->IsPlaying(); });

@@ -61,6 +61,8 @@ class ItemUpgradePanel final : public engine::Component {
   void PlayUpgradeFeedbacks();
   void PlayCraftingFeedbacks();
   void PlayPilotFeedback();
+  /// How long the upgrade feedback keeps the old item on show.
+  float ItemUpgradeDuration() const;
 
  private:
   void ShowTree(const crafting::UpgradingItemCostDetails& step);

@@ -115,6 +115,7 @@ void ItemView::OnLoad(const app::ViewData& data) {
   ShowHeaderStep();
 
   _hopper.Clear();
+  _outcomeItem.reset();
   _mode = ModeOf(params.GoToOption);
   const auto item = params.Item ? std::optional(_catalogue->Complete(*params.Item)) : std::nullopt;
   if (item && IsListed(item->Category())) {
@@ -146,6 +147,7 @@ void ItemView::SetMode(ViewMode mode) {
   if (mode == _mode) return;
   if (!_hopper.IsEmpty()) return ShowHopperEmptyPopup({this, [this, mode] { SetMode(mode); }});
   _mode = mode;
+  _outcomeItem.reset();
   _dropdown->Hide();
   Refresh(_selectedItem);
 }

@@ -159,6 +159,9 @@ class ItemView final : public app::BaseView, public IItemHandler {
   /// The guard of the unit that wears the selected item.
   std::optional<int> _selectedGuardId;
   DismantleHopper _hopper;
+  /// The stack that the player tapped last in the dismantle mode, whose yield the outcome panel shows beside the
+  /// hopper's.
+  std::optional<ItemData> _outcomeItem;
   bool _showAllUnitsEquippedItems = false;
   /// Holds the block while a changed squad is sent.
   ui::ClickBlock::Hold _syncHold;

@@ -18,8 +18,6 @@ namespace {
 
 constexpr Logger ActionLog("ItemView: ");
 
-/// How long the upgrade's effect plays on the old item before the new one is shown.
-constexpr double UpgradeSeconds = 0.85;
 constexpr int LastLightStar = 3;
 constexpr int LastMediumStar = 5;
 
@@ -103,7 +101,7 @@ void ItemView::OnUnlockCompleted(const ItemData& item) {
 }
 
 void ItemView::UpgradeItem(const ItemData& item, TransactionRequestPermission permission) {
-  ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading, false);
+  ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading);
   const Callback<void()> onFailure{this, &ItemView::OnUpgradeFailed};
   if (item.Category() == ItemCategory::Pilot) {
     _crafting->UpgradeItem(permission, item, {this, &ItemView::OnItemUpgraded}, onFailure);
@@ -122,13 +120,13 @@ Async<> ItemView::OnItemUpgraded(Shared<crafting::UpgradeItemResponse> response)
   }
   _analytics->ReportItemUpgraded(item.IdOrNone(), item.GameItemData.StarRating.value_or(-1));
 
-  co_await Delay(UpgradeSeconds);
+  co_await Delay(_upgradePanel->ItemUpgradeDuration());
   Refresh(item);
-  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Complete, false);
+  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Complete);
 }
 
 void ItemView::OnUpgradeFailed() {
-  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Failed, false);
+  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Failed);
   FollowSquad();
 }
 

@@ -20,13 +20,22 @@ static_assert(DismantleHopper::Capacity <= crafting::DismantlingService::MaxDism
 }  // namespace
 
 void ItemView::AskAmount(const ItemData& stack, Callback<void(int)> onResult) {
-  if (stack.Count == 1) return onResult(1);
-  if (stack.Count > 1) Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
+  if (stack.Count.value_or(0) >= 1) Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
 }
 
 void ItemView::PutIntoHopper(const ItemData& stack) {
+  if (stack.Count.value_or(0) < 1) return;
+  // While the player counts, the panel shows what one piece yields.
+  ItemData piece = stack;
+  piece.Count = 1;
+  _outcomeItem = piece;
+  ShowHopper();
   const auto add = [this, stack](int count) {
+    if (count == 0) return;
     if (!_hopper.Add(stack, count)) return Bus().Fire(ui::NoticePopupSignal::Info("Notices/dismantleHopperFull"));
+    ItemData added = stack;
+    added.Count = count;
+    _outcomeItem = added;
     Refresh({});
   };
   AskAmount(stack, {this, add});
@@ -34,7 +43,9 @@ void ItemView::PutIntoHopper(const ItemData& stack) {
 
 void ItemView::OnHopperItemSelected(const ItemData& stack) {
   const auto remove = [this, stack](int count) {
+    if (count == 0) return;
     _hopper.Remove(stack, count);
+    _outcomeItem.reset();
     Refresh({});
   };
   AskAmount(stack, {this, remove});
@@ -42,7 +53,8 @@ void ItemView::OnHopperItemSelected(const ItemData& stack) {
 
 void ItemView::ShowHopper() {
   _dismantlePanel->SetData(_hopper.Stacks());
-  _outcome->SetData(_dismantling->CalculateRewards(_hopper.Stacks()));
+  const auto current = _outcomeItem ? std::optional(_dismantling->CalculateRewards({*_outcomeItem})) : std::nullopt;
+  _outcome->SetData(_dismantling->CalculateRewards(_hopper.Stacks()), current);
 }
 
 void ItemView::ShowVerification(Callback<void(bool)> changeState) {
@@ -78,12 +90,13 @@ void ItemView::DismantleItemsInHopper() {
 
 Async<> ItemView::ConfirmDismantleItemsInHopper() {
   if (co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle(_hopper.Stacks()))) {
-    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading, false);
+    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading);
     _audio->PlayEffect("dismantled");
     _dismantlePanel->DissolveActiveItems();
     co_await Delay(DissolveSeconds);
-    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete, false);
+    ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete);
     _hopper.Clear();
+    _outcomeItem.reset();
     _transactions->ShowAndDisposeCachedRewards(true);
   } else {
     Bus().Fire(ui::NoticePopupSignal::Failure("ItemScreen/dismantleFailed"));

@@ -10,6 +10,7 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/items/model/dismantle_hopper.h"
 #include "game/items/screen/item_view_item_panel.h"
+#include "game/items/widgets/item_selection_border.h"
 
 namespace corvane::items {
 namespace {
@@ -92,6 +93,7 @@ ItemList ItemViewItemListPanel::Gather(ItemCategory category, const DismantleHop
 }
 
 void ItemViewItemListPanel::Mark(std::optional<int> position, bool instant) {
+  if (!position) ItemSelectionBorder::Hide();
   for (const std::optional<int> changed : {std::exchange(_marked, position), position}) {
     if (changed) _rows->Refresh(*changed / CellsInRow, 1);
   }
@@ -99,6 +101,8 @@ void ItemViewItemListPanel::Mark(std::optional<int> position, bool instant) {
 }
 
 void ItemViewItemListPanel::UpdateItem(engine::RecyclingListItem& row, int rowIndex) {
+  // The row may have framed the selection where it showed other items.
+  if (!_marked || *_marked / CellsInRow != rowIndex) ItemSelectionBorder::HideWithin(row.Node());
   for (int column = 0; column < CellsInRow; ++column) {
     ItemViewItemPanel& cell = dynamic_cast<ItemPanelGrouping&>(row).Cell(column);
     const int position = rowIndex * CellsInRow + column;

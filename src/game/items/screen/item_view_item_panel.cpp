@@ -2,11 +2,13 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/widgets/equipped_indicator_molecule.h"
 #include "game/items/widgets/item_heading.h"
+#include "game/items/widgets/item_selection_border.h"
 #include "game/items/widgets/item_tile.h"
 #include "game/items/widgets/shard_panel_molecule.h"
 
@@ -21,7 +23,6 @@ void ItemViewItemPanel::Describe(Fields<ItemViewItemPanel>& f) {
   f("equipped", &ItemViewItemPanel::_equipped).Required();
   f("shards", &ItemViewItemPanel::_shards).Required();
   f("shine", &ItemViewItemPanel::_shine).Required();
-  f("selection", &ItemViewItemPanel::_selection).Required();
   f.Operation("Select", &ItemViewItemPanel::Select);
 }
 
@@ -57,7 +58,7 @@ void ItemViewItemPanel::SetShards(const ItemData& item) {
 }
 
 void ItemViewItemPanel::SetSelected(bool selected) {
-  _selection->SetActive(selected);
+  if (selected) ItemSelectionBorder::Select(engine::RectTransform::Of(&Node()));
   _button->SetInteractable(!selected);
 }
 

@@ -26,7 +26,7 @@ class ItemViewItemPanel final : public engine::Component {
   void Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting);
 
   void SetData(const ItemListEntry& entry, bool showGuardTitle, Callback<void()> onTap);
-  /// The selected cell is framed, and takes no taps.
+  /// The selected cell takes the selection border, and no taps.
   void SetSelected(bool selected);
 
  private:
@@ -42,7 +42,6 @@ class ItemViewItemPanel final : public engine::Component {
   Ref<EquippedIndicatorMolecule> _equipped;
   Ref<ShardPanelMolecule> _shards;
   Ref<engine::SceneObject> _shine;
-  Ref<engine::SceneObject> _selection;
   Callback<void()> _onTap;
 };
 

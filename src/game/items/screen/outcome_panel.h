@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -21,13 +22,17 @@ class OutcomePanel final : public engine::Component {
  public:
   static void Describe(Fields<OutcomePanel>& f);
 
-  void SetData(const crafting::ResultsPreviewCalculation& estimate);
+  /// `current` is what the stack that the player tapped last would yield alone, shown under each bar.
+  void SetData(const crafting::ResultsPreviewCalculation& estimate,
+               const std::optional<crafting::ResultsPreviewCalculation>& current = {});
   /// The price that is shown.
   CostsData GetCostData() const { return {Currencies::Credits, _cost}; }
 
  private:
   /// Weapon, armour, core and sensor materials; then metal, carbon, nano and fuel.
   std::vector<Ref<engine::Slider>> _bars;
+  /// In the order of `_bars`; a panel may go without.
+  std::vector<Ref<engine::Slider>> _currentBars;
   Ref<ui::TransactionButton> _dismantle;
   Ref<engine::SceneObject> _emptyButton;
   std::int64_t _cost = 0;

@@ -52,7 +52,7 @@ void PilotUpgradePanel::Initialize(Ref<IItemHandler> handler) {
 }
 
 void PilotUpgradePanel::SetData(const ItemData& pilot) {
-  _pilotName->SetText(_catalogue->GetItemName(pilot));
+  ShowItemName(*_pilotName, *_catalogue, pilot);
   data::ShowSprite(_portrait, _assets->GetPilotPortrait(pilot.GameItemData));
   _portrait->Node().GetOrAddComponent<engine::GreyEffect>().SetEnabled(IsLockedPilot(pilot));
 

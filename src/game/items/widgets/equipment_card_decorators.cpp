@@ -81,7 +81,7 @@ void ItemState::Decorate(Card& card) {
     data::ShowSprite(card._categoryImage, {});
     card._categoryImage->SetActive(false);
     data::ShowSprite(card._iconImage, _assets->GetItemIcon(item));
-    if (card._nameLabel) card._nameLabel->SetText(_catalogue->GetItemName(item));
+    if (card._nameLabel) ShowItemName(*card._nameLabel, *_catalogue, item);
     if (card._power) {
       card._power->SetText(item.GameItemData.IsPilotOrGuard()
                                ? "+" + CalculatePowerModAsString(item.GameItemData)

@@ -12,17 +12,22 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_popup_signals.h"
-#include "game/items/item_texts.h"
 #include "game/items/shard_upgrades.h"
 #include "game/items/widgets/item_card_index_circle.h"
 #include "game/items/widgets/item_tile.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
 
 namespace corvane::items {
 namespace {
 
 /// During the tutorial the guard's card in this slot stays where it is.
 constexpr std::string_view GuardSlotName = "Guard Container";
+
+/// The large popup is what a card in the popup already is, and a reward's card opens the small one.
+bool ShowsInformationButton(ItemCard::ContextType context) {
+  return context != ItemCard::ContextType::ItemInfoPopup && context != ItemCard::ContextType::RewardPanel;
+}
 
 }  // namespace
 
@@ -33,8 +38,9 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f("details", &ItemCard::_details).Required();
   f("namePanel", &ItemCard::_namePanel).Required();
   f("itemName", &ItemCard::_itemName).Required();
-  f("powerCaption", &ItemCard::_powerCaption).Required();
-  f("power", &ItemCard::_power).Required();
+  f("informationButton", &ItemCard::_informationButton).Required();
+  f("showAnimationGroup", &ItemCard::_showAnimationGroup).Required();
+  f("levelUpAnimationGroup", &ItemCard::_levelUpAnimationGroup).Required();
   f("emptySlot", &ItemCard::_emptySlot).Required();
   f("highlight", &ItemCard::_highlight).Required();
   f("wearer", &ItemCard::_wearer).Required();
@@ -81,6 +87,10 @@ void ItemCard::SetItem(const CreationParams& params) {
   _item = hasItem ? std::optional(_catalogue->Complete(*params.ItemData)) : std::nullopt;
   _slotCategory = params.CurrentItemCategory;
 
+  for (const auto& group : {_showAnimationGroup, _levelUpAnimationGroup}) {
+    group->StopAnimations();
+    group->SetToFinalState();
+  }
   ToggleHighlightBorder(false);
   _namePanel->SetActive(hasItem);
   _emptySlot->SetActive(!hasItem && params.CurrentItemCategory);
@@ -99,24 +109,19 @@ void ItemCard::SetItem(const CreationParams& params) {
 void ItemCard::ShowItem(const CreationParams& params) {
   const bool isGuardOrPilot = _item->GameItemData.IsPilotOrGuard();
   const bool isShard = _item->Category() == ItemCategory::Shard;
-  const bool hasPower = !isShard && _item->Category() != ItemCategory::Materials;
   if (auto owner = isShard ? ShardOwner(*_item->Id, *_catalogue, *_inventory) : std::nullopt) {
     owner->Count = _item->Count.value_or(0);
     _item = std::move(owner);
   }
 
-  const GSItem& entry = _item->GameItemData;
   _tile->Show(*_item);
+  // Cards show no stars: the frame's colour tells the quality.
+  _tile->HideStars();
   _tile->ToggleShardMark(isShard);
   if (_item->Count && !params.IsEquipped && !isGuardOrPilot) {
     _tile->SetAmount(data::LocalizationHelper::FormatXAmount(*_item->Count));
   }
-  _itemName->SetText(_catalogue->GetItemName(*_item));
-  _powerCaption->SetActive(hasPower);
-  _power->SetActive(hasPower);
-  _power->SetText(isGuardOrPilot ? "+" + CalculatePowerModAsString(entry)
-                                 : CalculatePowerAsString(entry, _item->Level.value_or(1)));
-  _power->SetColor(_assets->GetQualityAssets(entry)->FontColor);
+  ShowItemName(*_itemName, *_catalogue, *_item);
 }
 
 void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
@@ -145,7 +150,10 @@ void ItemCard::SetUpDragging(const CreationParams& params) {
   _ghost->SetActive(false);
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;
-  if (_item) _ghost->Show(*_item);
+  if (_item) {
+    _ghost->Show(*_item);
+    _ghost->HideStars();
+  }
   handler->Initialize(params.IsDragEquipSetup, _item, _host, this, {this, &ItemCard::OnClicked}, _ghost);
 }
 
@@ -159,6 +167,8 @@ void ItemCard::SetParent(const Ref<engine::SceneObject>& parent) {
 void ItemCard::SetTiled(bool isTiled) {
   _isTiled = isTiled;
   _details->SetActive(!isTiled);
+  // A tile is too small for the button: the panels that show tiles have one of their own.
+  _informationButton->SetActive(_item && !isTiled && ShowsInformationButton(_context));
   engine::RectTransform& rect = *engine::RectTransform::Of(&Node());
   rect.SetWidth(isTiled ? _defaultSize.y : _defaultSize.x);
   rect.SetHeight(_defaultSize.y);

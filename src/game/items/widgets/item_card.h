@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/event.h"
 #include "engine/render/sprite.h"
@@ -24,6 +25,9 @@ class ISquadController;
 }
 namespace corvane::tutorial {
 class IFTUEController;
+}
+namespace corvane::ui {
+class UIAnimationGroup;
 }
 
 namespace corvane::items {
@@ -62,6 +66,9 @@ class ItemCard final : public engine::Component {
     bool AddDragHandlerComponent = false;
     bool IsDragEquipSetup = false;
     Ref<IItemCardHost> EquipmentView;
+    /// Carried for the callers; the card reads neither.
+    int ShardQuantity = 0;
+    std::vector<items::ItemData> RelatedItems;
     /// In place of the item's own picture.
     engine::Sprite Icon;
   };
@@ -92,6 +99,9 @@ class ItemCard final : public engine::Component {
   ContextType Context() const { return _context; }
   bool IsTiled() const { return _isTiled; }
   const Ref<ItemTile>& Tile() const { return _tile; }
+  /// Played by the lists as their cards appear.
+  const Ref<ui::UIAnimationGroup>& ShowAnimationGroup() const { return _showAnimationGroup; }
+  const Ref<ui::UIAnimationGroup>& LevelUpAnimationGroup() const { return _levelUpAnimationGroup; }
 
   Event<bool> OnTutorialHighlightChanged;
 
@@ -118,8 +128,9 @@ class ItemCard final : public engine::Component {
   Ref<engine::SceneObject> _details;
   Ref<engine::SceneObject> _namePanel;
   Ref<engine::Label> _itemName;
-  Ref<engine::Label> _powerCaption;
-  Ref<engine::Label> _power;
+  Ref<engine::SceneObject> _informationButton;
+  Ref<ui::UIAnimationGroup> _showAnimationGroup;
+  Ref<ui::UIAnimationGroup> _levelUpAnimationGroup;
   Ref<engine::LocalizedText> _emptySlot;
   Ref<engine::SceneObject> _highlight;
   Ref<ItemCardIndexCircle> _wearer;

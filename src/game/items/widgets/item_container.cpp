@@ -9,6 +9,7 @@
 #include "game/crafting/item_collection_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
+#include "game/items/item_icon_loading_service.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
@@ -44,13 +45,14 @@ void ItemContainer::Describe(Fields<ItemContainer>& f) {
 
 void ItemContainer::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
                               Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
-                              Ref<SignalBus> bus, Ref<ItemCard::Pool> pool) {
+                              Ref<SignalBus> bus, Ref<ItemCard::Pool> pool, Ref<ItemIconLoadingService> icons) {
   _squads = std::move(squads);
   _equipment = std::move(equipment);
   _collection = std::move(collection);
   _tutorial = std::move(tutorial);
   _bus = std::move(bus);
   _pool = std::move(pool);
+  _icons = std::move(icons);
 }
 
 void ItemContainer::Update() {
@@ -59,19 +61,22 @@ void ItemContainer::Update() {
 
 void ItemContainer::LoadContainer(const LoadParams& params) {
   if (!IsActiveAndEnabled()) return;
-  ClearItemCards();
+  FinishAnimationSequence();
   _scroll->ScrollTo({0, 0});
+  ClearItemCards();
+  const int load = ++_load;
+  _isFilling = params.ItemCategory != ItemCategory::Shard;
   if (params.ItemCategory == ItemCategory::Shard) {
     Log::Warning("Inventory should not load the shard items.");
+    ShowCards();
   } else if (params.ItemCategory == ItemCategory::Pilot || params.ItemCategory == ItemCategory::Guard) {
-    LoadCollection(params);
+    LoadCollection(params, load).Forget();
   } else {
-    LoadEquipment(params);
+    LoadEquipment(params, load).Forget();
   }
-  ShowCards();
 }
 
-void ItemContainer::LoadEquipment(const LoadParams& params) {
+Async<> ItemContainer::LoadEquipment(LoadParams params, int load) {
   const auto edited = params.SkipCurrentEquippedItem && params.EquipmentView
                           ? guards::Squad::GetUnit(_squads->Squad(), _equipment->CurrentUnitIndex())
                           : nullptr;
@@ -81,16 +86,27 @@ void ItemContainer::LoadEquipment(const LoadParams& params) {
   }
   std::stable_sort(items.begin(), items.end(),
                    [](const ItemData& a, const ItemData& b) { return Worth(a) < Worth(b); });
+
+  std::vector<std::string> iconIds;
+  for (const ItemData& item : items) iconIds.push_back(item.GameItemData.IconID);
+  const Icons icons = co_await _icons->Get(std::move(iconIds));
+  if (load != _load) co_return;
   for (const ItemData& item : std::views::reverse(items)) {
-    if (item.Id) AddCard(item, true, params)->ToggleAmount(!item.IsEquipped());
+    if (item.Id) AddCard(item, true, params, icons)->ToggleAmount(!item.IsEquipped());
   }
+  ShowCards();
 }
 
-void ItemContainer::LoadCollection(const LoadParams& params) {
+Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
   const bool inTutorial = _tutorial->TutorialIsInProgress();
   auto entries = _collection->GenerateCollectionItemData(params.ItemCategory, params.ForceReload || inTutorial);
   std::stable_sort(entries.begin(), entries.end(),
                    [](const auto& a, const auto& b) { return OrderOf(a) < OrderOf(b); });
+
+  std::vector<std::string> iconIds;
+  for (const CollectionItemData& entry : entries) iconIds.push_back(entry.Item.GameItemData.IconID);
+  const Icons icons = co_await _icons->Get(std::move(iconIds));
+  if (load != _load) co_return;
 
   Ref<ItemCard> unlockable;
   Ref<ItemCard> equippable;
@@ -102,7 +118,7 @@ void ItemContainer::LoadCollection(const LoadParams& params) {
       if (worn && worn->Id == item.Id) item.EquipmentId = worn->EquipmentId;
     }
     const bool isUnlocked = item.Unlocked.value_or(false);
-    const Ref<ItemCard> card = AddCard(item, isUnlocked, params);
+    const Ref<ItemCard> card = AddCard(item, isUnlocked, params, icons);
     card->ToggleLevel(false);
     card->ToggleAmount(false);
     if (!unlockable && entry.CanUpgradeOrCraft() && params.ItemCategory == ItemCategory::Guard) unlockable = card;
@@ -113,11 +129,14 @@ void ItemContainer::LoadCollection(const LoadParams& params) {
     chosen->SetTutorialHighlight(true);
     OnTutorialCardChosen(chosen, chosen == unlockable);
   }
+  ShowCards();
 }
 
-Ref<ItemCard> ItemContainer::AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params) {
+Ref<ItemCard> ItemContainer::AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params,
+                                     const Icons& icons) {
   const Section section = !isUnlocked ? NotFound : item.IsEquipped() ? Fitted : Free;
   const bool canBeDragged = params.ContextType == ItemCard::ContextType::InventoryPanel_List;
+  const auto icon = icons.find(item.GameItemData.IconID);
   return _itemCards.emplace_back(_pool->Spawn({.ItemData = item,
                                                .Parent = (_isTiled ? _tiledParents : _listParents).at(section),
                                                .IsTiled = _isTiled,
@@ -125,17 +144,17 @@ Ref<ItemCard> ItemContainer::AddCard(const ItemData& item, bool isUnlocked, cons
                                                .IsEquipped = item.IsEquipped(),
                                                .AddDragHandlerComponent = canBeDragged,
                                                .IsDragEquipSetup = canBeDragged,
-                                               .EquipmentView = params.EquipmentView}));
+                                               .EquipmentView = params.EquipmentView,
+                                               .Icon = icon == icons.end() ? engine::Sprite() : icon->second}));
 }
 
 void ItemContainer::ShowCards() {
+  _isFilling = false;
   for (const auto* parents : {&_listParents, &_tiledParents}) {
     for (const Ref<engine::SceneObject>& parent : *parents) parent->SetActive(parent->ChildCount() > 0);
   }
-  if (!std::exchange(_isFresh, false)) return;
-  for (const Ref<ItemCard>& card : _itemCards) {
-    if (const auto group = card->GetComponent<ui::UIAnimationGroup>()) _sequencer->UIAnimationGroups.push_back(group);
-  }
+  if (!std::exchange(_isFresh, false)) return _sequencer->SetAllToFinalState();
+  for (const Ref<ItemCard>& card : _itemCards) _sequencer->UIAnimationGroups.push_back(card->ShowAnimationGroup());
   _sequencer->SetAllToInitialState();
   _sequencer->Play();
 }
@@ -148,14 +167,21 @@ void ItemContainer::SelectFirstItemOfContainer() {
 }
 
 void ItemContainer::Dispose() {
+  // A load that still waits for its icons adds nothing after this.
+  ++_load;
+  _isFilling = false;
   ClearItemCards();
   _isFresh = true;
+  FinishAnimationSequence();
 }
 
-void ItemContainer::ClearItemCards() {
+void ItemContainer::FinishAnimationSequence() {
   _sequencer->Stop();
   _sequencer->SetAllToFinalState();
   _sequencer->UIAnimationGroups.clear();
+}
+
+void ItemContainer::ClearItemCards() {
   for (const Ref<ItemCard>& card : std::exchange(_itemCards, {})) _pool->Despawn(card);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "core/async.h"
 #include "engine/scene/component.h"
 #include "game/items/widgets/item_card.h"
 
@@ -35,6 +38,8 @@ namespace corvane::items {
 /// A scrolling list of item cards for the equipment screen: the player's items of a category or, for pilots and guards,
 /// the whole collection. Free items come first, then fitted ones, then those not found yet. The template
 /// "items/item_container".
+class ItemIconLoadingService;
+
 class ItemContainer final : public engine::Component {
  public:
   struct LoadParams {
@@ -49,15 +54,18 @@ class ItemContainer final : public engine::Component {
   static void Describe(Fields<ItemContainer>& f);
   void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
                  Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<SignalBus> bus, Ref<ItemCard::Pool> pool);
+                 Ref<SignalBus> bus, Ref<ItemCard::Pool> pool, Ref<ItemIconLoadingService> icons);
 
-  /// Nothing while it is inactive. The first fill, and the first after `Dispose`, lets the cards appear one by one.
+  /// Nothing while it is inactive. The cards come once all their icons have loaded; the first fill, and the first
+  /// after `Dispose`, lets them appear one by one. A newer load drops the cards of one that still waits.
   void LoadContainer(const LoadParams& params);
   /// Fires `ItemSelectedSignal` for the first free item, or else the first.
   void SelectFirstItemOfContainer();
   void Dispose();
 
   const std::vector<Ref<ItemCard>>& ItemCards() const { return _itemCards; }
+  /// While a load waits for its icons.
+  bool IsFilling() const { return _isFilling; }
   bool IsTiled() const { return _isTiled; }
   /// Takes effect with the next fill.
   void SetTiled(bool isTiled) { _isTiled = isTiled; }
@@ -68,10 +76,12 @@ class ItemContainer final : public engine::Component {
  private:
   void Update() override;
   void ClearItemCards();
-  void LoadEquipment(const LoadParams& params);
-  void LoadCollection(const LoadParams& params);
-  Ref<ItemCard> AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params);
+  using Icons = std::map<std::string, engine::Sprite>;
+  Async<> LoadEquipment(LoadParams params, int load);
+  Async<> LoadCollection(LoadParams params, int load);
+  Ref<ItemCard> AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params, const Icons& icons);
   void ShowCards();
+  void FinishAnimationSequence();
 
   Ref<guards::ISquadController> _squads;
   Ref<guards::IEquipmentController> _equipment;
@@ -79,6 +89,7 @@ class ItemContainer final : public engine::Component {
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<SignalBus> _bus;
   Ref<ItemCard::Pool> _pool;
+  Ref<ItemIconLoadingService> _icons;
 
   Ref<engine::ScrollView> _scroll;
   // Both for free, fitted and not yet found items.
@@ -90,6 +101,9 @@ class ItemContainer final : public engine::Component {
   std::vector<Ref<ItemCard>> _itemCards;
   bool _isTiled = false;
   bool _isFresh = true;
+  /// Counts the loads, so that one that still waits for its icons knows when a newer one has taken over.
+  int _load = 0;
+  bool _isFilling = false;
 };
 
 }  // namespace corvane::items

@@ -43,7 +43,7 @@ void ItemHeading::Show(const ItemData& item) {
     _tile->Show(item);
   }
   _tile->Picture()->Node().GetOrAddComponent<engine::GreyEffect>().SetEnabled(isLocked);
-  _itemName->SetText(_catalogue->GetItemName(item));
+  ShowItemName(*_itemName, *_catalogue, item);
 
   const engine::Color color = _assets->GetQualityAssets(item.GameItemData)->FontColor;
   if (_kind) {
@@ -54,7 +54,7 @@ void ItemHeading::Show(const ItemData& item) {
     _power->SetText(PowerOf(item));
     _power->SetColor(color);
   }
-  if (_description) _description->SetText(_catalogue->GetItemDescription(item));
+  if (_description) ShowItemDescription(*_description, *_catalogue, item);
 }
 
 }  // namespace corvane::items

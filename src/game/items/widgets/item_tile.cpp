@@ -88,6 +88,9 @@ void ItemTile::SetAmount(const std::string& text) {
   ToggleAmount(!text.empty());
 }
 
+void ItemTile::HideStars() {
+  _stars->SetStars(0);
+}
 void ItemTile::ToggleShardMark(bool enable) {
   _shardMark->SetActive(enable);
 }

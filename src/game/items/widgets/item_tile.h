@@ -48,6 +48,7 @@ class ItemTile final : public engine::Component {
   /// An empty text hides the corner.
   void SetAmount(const std::string& text);
   void ToggleShardMark(bool enable);
+  void HideStars();
   void ToggleAmount(bool enable);
   void ToggleLevel(bool enable);
 

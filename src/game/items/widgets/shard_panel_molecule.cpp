@@ -8,6 +8,7 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
+#include "game/items/i_game_item_service.h"
 #include "game/ui/controls/toggles.h"
 
 namespace corvane::items {
@@ -25,14 +26,17 @@ void ShardPanelMolecule::Describe(Fields<ShardPanelMolecule>& f) {
   f("onSufficientShardsAfterUpdate", &ShardPanelMolecule::OnSufficientShardsAfterUpdate);
 }
 
-void ShardPanelMolecule::Construct(Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory) {
+void ShardPanelMolecule::Construct(Ref<data::UiAssetService> assets, Ref<IGameItemService> catalogue,
+                                   Ref<IInventoryController> inventory) {
   _assets = std::move(assets);
+  _catalogue = std::move(catalogue);
   _inventory = std::move(inventory);
   _inventory->Subscribe(*this);
 }
 
 void ShardPanelMolecule::SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const ItemData& shard) {
   _shardId = shard.Id;
+  _shardEntry = _catalogue->GetItem(shard.Id);
   _savedCount = shardCount;
   _required = requiredShardCount;
   _isMaxed = isMaxedOut;
@@ -46,6 +50,8 @@ void ShardPanelMolecule::ShowCount(int count) {
   _count->SetText(_isMaxed ? data::LocalizationHelper::FormatMaxedShards(count)
                            : data::LocalizationHelper::FormatShardFraction(count, _required));
   _count->SetFontMaterial(_isMaxed ? _normalFontMaterial : progress);
+  // The frame of the shard's quality and shape, in the colour of the count.
+  _assets->GetQualityAssets(_shardEntry)->ApplyBorder(_border, _shardEntry.Shape());
   _border->SetColor(_count->GetFontMaterial().FaceColor);
   if (_backgroundToggle) _backgroundToggle->SetGraphic(canUpgrade);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/text/font_material.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/items/model/gs_item.h"
 
 namespace corvane::data {
 class UiAssetService;
@@ -19,10 +20,13 @@ class ToggleGraphic;
 namespace corvane::items {
 
 /// The shards held against those that the next star needs; it follows the inventory. The template "items/shard_panel".
+class IGameItemService;
+
 class ShardPanelMolecule final : public engine::Component, public IInventoryObserver {
  public:
   static void Describe(Fields<ShardPanelMolecule>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory);
+  void Construct(Ref<data::UiAssetService> assets, Ref<IGameItemService> catalogue,
+                 Ref<IInventoryController> inventory);
 
   void SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const ItemData& shard);
   void Clear();
@@ -35,6 +39,7 @@ class ShardPanelMolecule final : public engine::Component, public IInventoryObse
   void ShowCount(int count);
 
   Ref<data::UiAssetService> _assets;
+  Ref<IGameItemService> _catalogue;
   Ref<IInventoryController> _inventory;
   Ref<engine::Image> _icon;
   Ref<engine::Image> _border;
@@ -46,6 +51,8 @@ class ShardPanelMolecule final : public engine::Component, public IInventoryObse
   engine::FontMaterial _insufficientFontMaterial;
 
   std::optional<int> _shardId;
+  /// The shard's catalogue entry, whose shape the border takes.
+  GSItem _shardEntry;
   int _savedCount = 0;
   int _required = 0;
   bool _isMaxed = false;

@@ -3,10 +3,12 @@
 #include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
+#include "game/items/i_stat_service.h"
 #include "game/ui/popups/tooltip_displayer.h"
 
 namespace corvane::items {
@@ -31,14 +33,24 @@ void StatCard::Describe(Fields<StatCard>& f) {
   f("decreaseColor", &StatCard::_decreaseColor);
 }
 
-void StatCard::Construct(Ref<data::UiAssetService> assets) {
+void StatCard::Construct(Ref<data::UiAssetService> assets, Ref<IStatService> stats) {
   _assets = std::move(assets);
-  _tooltip->SetMessage({this, [this] { return _data ? _data->TooltipMessage : std::string(); }});
+  _stats = std::move(stats);
+  _tooltip->SetMessage({this, [this] {
+                          if (!_data) return std::string();
+                          return IsBlank(_data->Identifier) ? _data->TooltipMessage
+                                                            : _stats->GetStatTooltip(_data->Identifier);
+                        }});
 }
 
 void StatCard::ChangeStat(const StatData& data) {
   _data = data;
-  _statName->SetText(data.Name);
+  // The name follows the language.
+  engine::ShowLocalized(*_statName, {this, [this] {
+                                       if (!_data) return std::string();
+                                       return IsBlank(_data->Identifier) ? _data->Name
+                                                                         : _stats->GetStatName(_data->Identifier);
+                                     }});
   if (!IsBlank(data.Identifier)) data::ShowSprite(_icon, _assets->GetStat(data.Identifier));
 
   using enum StatComparisonResult;
@@ -87,6 +99,7 @@ void StatCard::ShowValue(const std::string& text, float opacity) {
 
 void StatCard::Clear() {
   _data.reset();
+  engine::ShowLocalized(*_statName, {});
   for (const auto& label : {_statName, _value, _delta}) label->SetText({});
   SetActive(false);
 }

@@ -19,12 +19,14 @@ class TooltipDisplayer;
 
 namespace corvane::items {
 
+class IStatService;
+
 /// One row of a stat column: icon, name, value and, in a comparison, a signed difference. A tap explains the stat.
 /// The template "items/stat_card".
 class StatCard final : public engine::Component, public IStatDisplayer {
  public:
   static void Describe(Fields<StatCard>& f);
-  void Construct(Ref<data::UiAssetService> assets);
+  void Construct(Ref<data::UiAssetService> assets, Ref<IStatService> stats);
 
   void ChangeStat(const StatData& data) override;
   void SetAsGain() override;
@@ -42,6 +44,7 @@ class StatCard final : public engine::Component, public IStatDisplayer {
   void ShowDifference(std::string_view sign, engine::Color color);
 
   Ref<data::UiAssetService> _assets;
+  Ref<IStatService> _stats;
   Ref<engine::Image> _icon;
   Ref<engine::Label> _statName;
   Ref<engine::Label> _value;

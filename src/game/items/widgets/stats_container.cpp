@@ -105,8 +105,10 @@ void StatsContainer::CheckContentOverflow() {
     Node().GetOrAddComponent<engine::LayoutElement>().SetMaxHeight(content.Height());
     _scroll->GetRect().RebuildLayout();
   }
+  ShowWholeRows(0);
   // Half a unit of rounding is no overflow.
   const bool overflows = content.Height() > _scroll->Viewport().Height() + 0.5f;
+  if (overflows) ShowWholeRows(HeightOfWholeRows());
   if (const auto column = content.GetComponent<engine::LayoutGroup>()) {
     if (!_trackRoom) _trackRoom = column->Padding().Right;
     engine::Insets padding = column->Padding();
@@ -116,6 +118,33 @@ void StatsContainer::CheckContentOverflow() {
   _shadow->SetActive(overflows);
   _scroll->SetScrolls(engine::Vertical, overflows);
   if (!overflows) _scroll->SetOffset(engine::Vertical, 0);
+}
+
+float StatsContainer::HeightOfWholeRows() const {
+  const engine::RectTransform& content = *_scroll->Content();
+  const auto top = [&](const Ref<StatCard>& card) {
+    return engine::RectTransform::Of(&card->Node())->RectIn(content).YMax();
+  };
+  const float room = _scroll->GetRect().Height();
+  if (_cards.size() < 2 || !_cards[1]->Data()) return room;
+  const float contentTop = content.LocalRect().YMax();
+  const float topPadding = contentTop - top(_cards[0]);
+  const float pitch = top(_cards[0]) - top(_cards[1]);
+  const float gap = pitch - engine::RectTransform::Of(&_cards[0]->Node())->Height();
+  if (pitch <= 0) return room;
+  const float rows = std::floor((room - topPadding + gap) / pitch);
+  return rows < 1 ? room : topPadding + rows * pitch - gap;
+}
+
+// A column that scrolls ends on a whole row, with the shadow over it, and leaves what is over below.
+void StatsContainer::ShowWholeRows(float height) {
+  engine::RectTransform& scroll = _scroll->GetRect();
+  scroll.Stretch();
+  const float below = height > 0 ? std::max(0.0f, scroll.Height() - height) : 0;
+  scroll.SetOffsets({0, below}, {0, 0});
+  engine::RectTransform& shadow = *engine::RectTransform::Of(&*_shadow);
+  shadow.SetAnchoredPosition({shadow.AnchoredPosition().x, below});
+  scroll.RebuildLayout();
 }
 
 Routine StatsContainer::Reveal() {

@@ -40,6 +40,10 @@ class StatsContainer final : public engine::Component {
   void Populate(const std::vector<StatData>& rows);
   void ShowFilledCards();
   void CheckContentOverflow();
+  /// The most of the scroll area that whole rows fill.
+  float HeightOfWholeRows() const;
+  /// Zero gives the scroll area the whole container.
+  void ShowWholeRows(float height);
   Routine Reveal();
 
   Ref<IStatService> _stats;

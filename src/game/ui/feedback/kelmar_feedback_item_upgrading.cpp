@@ -24,6 +24,7 @@ void KelmarFeedback_ItemUpgrading::Describe(Fields<KelmarFeedback_ItemUpgrading>
   f("upgradeItemFeedbacks", &KelmarFeedback_ItemUpgrading::_upgradeItemFeedbacks).Required();
   f("craftingFeedbacks", &KelmarFeedback_ItemUpgrading::_craftingFeedbacks).Required();
   f("wiggle", &KelmarFeedback_ItemUpgrading::_wiggle);
+  f("itemUpgradeDuration", &KelmarFeedback_ItemUpgrading::_itemUpgradeDuration).Required();
 }
 
 void KelmarFeedback_ItemUpgrading::AssignCraftingComponents(const std::vector<Ref<Transform>>& components,

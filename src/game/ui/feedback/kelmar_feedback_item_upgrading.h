@@ -21,11 +21,14 @@ class KelmarFeedback_ItemUpgrading final : public KelmarFeedback {
   void PlayFeedbackEffects() override;
   void PlayCraftingFeedbackEffects();
   bool IsPlaying() const;
+  /// How long the upgrade plays on the old item before the screen shows the new one, in seconds.
+  float ItemUpgradeDuration() const { return _itemUpgradeDuration; }
 
  private:
   Ref<engine::FeedbackSequence> _upgradeItemFeedbacks;
   Ref<engine::FeedbackSequence> _craftingFeedbacks;
   Ref<engine::Wiggle> _wiggle;
+  float _itemUpgradeDuration = 0;
 };
 
 }  // namespace corvane::ui

@@ -54,11 +54,19 @@ void StaticCanvasHeader::Construct(Ref<backend::ICharacterController> character,
   _signalBus->Subscribe<Shared<backend::CharacterData>>({this, &StaticCanvasHeader::PopulateAll});
   _signalBus->Subscribe(this, &StaticCanvasHeader::OnBackstepSignalReceived);
   _signalBus->Subscribe(this, &StaticCanvasHeader::OnBackButtonClick);
-  _signalBus->Subscribe<HeaderBackstepResetSignal>({this, &StaticCanvasHeader::OnHeaderBackstepResetSignalReceived});
+  _signalBus->Subscribe(this, &StaticCanvasHeader::OnHeaderBackstepResetSignalReceived);
+  _signalBus->Subscribe<HeaderBackstepRemoveSignal>({this, [this](const HeaderBackstepRemoveSignal& step) {
+                                                       _path.Remove(step.StateName);
+                                                       ShowPath();
+                                                     }});
   _signalBus->Subscribe<HeaderBackstepRestoreSignal>({this, [this] {
                                                         _path.Restore();
+                                                        _showsPathOnScreenChange = false;
                                                         ShowPath();
                                                       }});
+  _signalBus->Subscribe<app::ViewChangedSignal>({this, [this] {
+                                                   if (std::exchange(_showsPathOnScreenChange, false)) ShowPath();
+                                                 }});
   _backButton->OnClick += {this, [this] { OnBackButtonClick({}); }};
   engine::Localization::Get().Localized += {this, &StaticCanvasHeader::ShowPath};
 }
@@ -84,9 +92,10 @@ void StaticCanvasHeader::OnBackButtonClick(const HeaderBackstepClickSignal& clic
   ShowPath();
 }
 
-void StaticCanvasHeader::OnHeaderBackstepResetSignalReceived() {
+void StaticCanvasHeader::OnHeaderBackstepResetSignalReceived(const HeaderBackstepResetSignal& reset) {
   _path.Reset();
-  ShowPath();
+  _showsPathOnScreenChange = reset.UntilScreenChanges;
+  if (!reset.UntilScreenChanges) ShowPath();
 }
 
 void StaticCanvasHeader::ShowPath() {

@@ -6,6 +6,7 @@
 #include "core/dependency.h"
 #include "engine/scene/component.h"
 #include "game/ui/header/backstep_path.h"
+#include "game/ui/header/header_signals.h"
 
 namespace corvane {
 class SignalBus;
@@ -44,7 +45,7 @@ class StaticCanvasHeader final : public engine::Component {
   void GoToLounge();
   void OnBackstepSignalReceived(const HeaderBackstepSignal& step);
   void OnBackButtonClick(const HeaderBackstepClickSignal& click);
-  void OnHeaderBackstepResetSignalReceived();
+  void OnHeaderBackstepResetSignalReceived(const HeaderBackstepResetSignal& reset);
   void ShowPath();
   void PopulateAll();
   Async<> ShowRank();
@@ -67,6 +68,8 @@ class StaticCanvasHeader final : public engine::Component {
   BackstepPath _path;
   std::optional<int> _storedRank;
   bool _isVisible = false;
+  /// A reset waits for the screen to change before the header shows it.
+  bool _showsPathOnScreenChange = false;
 };
 
 }  // namespace corvane::ui

@@ -49,7 +49,7 @@ void SwitchState::Switch() {
 
 Async<> SwitchState::Activate() {
   if (_triggerNextFrame) co_await NextFrame();
-  if (_resetBackstepOnClick) _signalBus->Fire(HeaderBackstepResetSignal{});
+  if (_resetBackstepOnClick) _signalBus->Fire(HeaderBackstepResetSignal{.UntilScreenChanges = true});
   _signalBus->Fire(app::ChangeViewSignal{_targetState, _parameters.empty() ? app::ViewData() : _parameters});
 }
 

@@ -112,6 +112,9 @@ TEST(ItemLocations, OnlyWhatAPlayerCanReachIsIndexed) {
   economy::BackendProduct offered{.ProductID = 1, .Rewards = {{.ItemId = Metal}}};
   economy::BackendProduct cancelled{.ProductID = 2, .Rewards = offered.Rewards};
   cancelled.CancelRequirements.emplace().ProductCanceled = true;
+  using Day = challenges::CalendarRewards::DateRewards;
+  const auto passDay = Share(Day{.RewardIndex = 3, .BattlePassRewards = {Share(ItemReward(Metal, 2))}});
+  const auto otherDay = Share(Day{.RewardIndex = 4, .BasicRewards = {Share(ItemReward(Metal + 1, 2))}});
 
   const auto index = IndexItemLocations(
       {.ItemIds = {Metal, Metal + 1},
@@ -124,14 +127,34 @@ TEST(ItemLocations, OnlyWhatAPlayerCanReachIsIndexed) {
        .DropLists = {Share(data::DismantleDropList{.DropId = 7, .GuaranteedRewards = {Share(ItemReward(Metal, 1))}})},
        .DismantleRules = {Share(data::DismantleDetails{.CategoryID = 3, .StarRating = 2, .DropID = 7}),
                           Share(data::DismantleDetails{.CategoryID = 4, .DropID = 8})},
-       .Products = {offered, cancelled}});
+       .Products = {offered, cancelled},
+       .CalendarDays = {passDay, otherDay}});
 
   const ItemLocation& metal = index.at(Metal);
   EXPECT_THAT(metal.QuestLines, ElementsAre(testing::FieldsAre(Difficulty::Easy, 5, 1)));
   EXPECT_THAT(metal.SourceTables, ElementsAre(10));
   EXPECT_THAT(metal.ItemsDismantled, ElementsAre(testing::Pair(ItemCategory::Weapon, 2)));
   EXPECT_THAT(metal.ShopProducts, ElementsAre(1));
+  EXPECT_THAT(metal.Calendar, ElementsAre(3));
+  EXPECT_EQ(metal.ItemId, Metal);
+  EXPECT_FALSE(metal.Salary);
   EXPECT_TRUE(index.at(Metal + 1).QuestLines.empty());
+  EXPECT_THAT(index.at(Metal + 1).Calendar, ElementsAre(4));
+}
+
+TEST(ItemLocationText, WritesALineForEachFieldThatHoldsSomething) {
+  EXPECT_EQ((ItemLocation{.ItemId = 5}).ToString(), "itemId:5\nsalary:False\n");
+  const ItemLocation full{.ItemId = 7,
+                          .SourceTables = {1, 10},
+                          .QuestLines = {{}},
+                          .CalendarChallengeLocations = {{}, {}},
+                          .Calendar = {2},
+                          .ItemsDismantled = {{ItemCategory::Weapon, 2}, {ItemCategory::Core, 3}},
+                          .ShopProducts = {4}};
+  EXPECT_EQ(full.ToString(),
+            "itemId:7\nsourceTables:[1,10]\nquestLines:[corvane::quests::QuestLineLocation]\nsalary:False\n"
+            "calendar:[2]\nitemsDismantled:\nWeapon,2\nCore,3\nCalendarChallengeLocations:["
+            "corvane::items::CalendarChallengeLocation,corvane::items::CalendarChallengeLocation]\nshopProducts:[4]\n");
 }
 
 TEST(QuestChoice, AFewAreAllOfferedAndOfManyTheBest) {

@@ -1,8 +1,8 @@
-#include "game/backend/model/name_rules.h"
+#include "game/data/model/name_rules.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::backend {
+namespace corvane::data {
 namespace {
 
 TEST(NameRules, HiddenAndDirectionCharactersAreFound) {
@@ -39,4 +39,4 @@ TEST(NameRules, LookAlikesReadAlike) {
 }
 
 }  // namespace
-}  // namespace corvane::backend
+}  // namespace corvane::data

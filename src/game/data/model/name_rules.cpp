@@ -1,4 +1,4 @@
-#include "game/backend/model/name_rules.h"
+#include "game/data/model/name_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 
-namespace corvane::backend {
+namespace corvane::data {
 namespace {
 
 struct Range {
@@ -101,4 +101,4 @@ bool ReadAlike(std::string_view first, std::string_view second) {
   return FoldForComparison(first) == FoldForComparison(second);
 }
 
-}  // namespace corvane::backend
+}  // namespace corvane::data

@@ -1,12 +1,12 @@
 #pragma once
 
-// What makes two names read alike, shared by the client's checks and the backend's. A name is a character's or a
-// team's: others see it, and must be able to tell one player from another by it.
+// What makes two names read alike. A name is a character's or a team's: others see it, and must be able to tell one
+// player from another by it. Beside emoji_like.h, which says what no typed text may hold.
 
 #include <string>
 #include <string_view>
 
-namespace corvane::backend {
+namespace corvane::data {
 
 /// Whether the character shows nothing, or changes the direction or joining of the text around it: zero-width and
 /// invisible characters, direction marks, embeddings, overrides and isolates, fillers, and spaces other than the
@@ -21,4 +21,4 @@ namespace corvane::backend {
 /// Whether two names read alike.
 [[nodiscard]] bool ReadAlike(std::string_view first, std::string_view second);
 
-}  // namespace corvane::backend
+}  // namespace corvane::data
