@@ -18,8 +18,9 @@ constexpr Culture English{
     .DecimalSeparator = ".",
     .GroupSeparator = ",",
     .PercentSuffix = "%",
-    .ShortDatePattern = "M/d/yyyy",
-    .LongDatePattern = "dddd, MMMM d, yyyy",
+    // The game's English is British: the day comes before the month.
+    .ShortDatePattern = "dd/MM/yyyy",
+    .LongDatePattern = "dddd d MMMM yyyy",
     .MonthNames = InvariantCulture.MonthNames,
     .DayNames = InvariantCulture.DayNames,
 };

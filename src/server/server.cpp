@@ -105,7 +105,7 @@ class Server::Hub {
         _playersPerAddress(std::max(1, options.PlayersPerAddress)),
         _passwords(options.PasswordThreads),
         _passwordsInline(options.PasswordThreads == 0),
-        _database(options.DataFolder / "backend.db"),
+        _database(options.DataFolder / Database::FileName),
         _content(options.ContentFolder.empty() ? platform::PackagedDataFolder() / "baked/collections"
                                                : options.ContentFolder),
         _registry(options.Areas),

@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/url.h"
 #include "server/server.h"
+#include "server/support/support_tickets.h"
 
 namespace corvane::server {
 namespace {
@@ -49,6 +50,8 @@ int RunStandalone(int argc, char** argv) {
               fmt::format("How many players one network address may stand for: its share of the connections, "
                           "sign-ins, password checks and new accounts (default {})",
                           options.PlayersPerAddress));
+  bool listTickets = false;
+  line.Flag("--tickets", listTickets, "Print the support tickets that players have sent, oldest first, and stop");
   if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
   const platform::Url address = ParseListenAddress(listen);
   if (options.PlayersPerAddress < 1) throw std::invalid_argument("--players-per-address must be positive");
@@ -57,6 +60,12 @@ int RunStandalone(int argc, char** argv) {
     throw std::invalid_argument("--allow-operations serves this machine only; listen on 127.0.0.1 with it, not " +
                                 listen);
   options.DataFolder = platform::OpenDataFolder(options.DataFolder);
+  if (listTickets) {
+    const std::vector<StoredTicket> tickets = ReadStoredTickets(options.DataFolder);
+    for (const StoredTicket& ticket : tickets) fmt::print("{}\n", DescribeTicket(ticket));
+    fmt::print("{} support ticket{}\n", tickets.size(), tickets.size() == 1 ? "" : "s");
+    return EXIT_SUCCESS;
+  }
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { StopRequested = 1; });
   const SystemClock clock;

@@ -34,6 +34,9 @@ TEST(Format, Dates) {
   EXPECT_EQ(Format("{0:d} {0:h:mm tt 'on' ddd}", time), "02/29/2024 1:04 PM on Thu");
   EXPECT_EQ(FormatDate(time, "r", Culture::ForLanguage("de")), "Thu, 29 Feb 2024 13:04:05 GMT");
   EXPECT_EQ(FormatDate(time, "d", Culture::ForLanguage("de")), "29.02.2024");
+  // English dates read as the English of the texts around them does: day, month, year.
+  EXPECT_EQ(FormatDate(time, "d", Culture::ForLanguage("en")), "29/02/2024");
+  EXPECT_EQ(FormatDate(time, "D", Culture::ForLanguage("en")), "Thursday 29 February 2024");
   EXPECT_EQ(FormatIsoDate(time), "2024-02-29T13:04:05.12Z");
   EXPECT_EQ(FormatIsoDate(Instant()), "1970-01-01T00:00:00Z");
 

@@ -93,6 +93,10 @@ TEST(Standalone, ServesASocketRefusesARivalAndStopsOnSigterm) {
     ASSERT_THAT(rival.FirstLine, HasSubstr(complaint));
     EXPECT_EQ(rival.Stop(0), 1);
   }
+  // The support's tickets are listed while the server runs on the same folder.
+  ServerProcess tickets(folder.Path(), "127.0.0.1:0", {"--tickets"});
+  EXPECT_EQ(tickets.FirstLine, "0 support tickets");
+  EXPECT_EQ(tickets.Stop(0), 0);
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 

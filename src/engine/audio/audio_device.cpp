@@ -1,6 +1,8 @@
 #include "engine/audio/audio_device.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <future>
 #include <limits>
 #include <map>
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 namespace corvane::engine {
 namespace {
@@ -162,9 +165,27 @@ class OpenAlDevice final : public AudioDevice {
   std::map<VoiceId, Source> _sources;
 };
 
+// The sound system's lower layer writes a line to the terminal for every card and plugin that it fails to find; on a
+// machine without sound that is a screenful before the game's own one-line warning. Its reports are dropped, and the
+// sound library's own log stays off unless ALSOFT_LOGLEVEL asks for it.
+void DropDriverReport(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceTheDriversProbe() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (library == nullptr) return;
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+    set(&DropDriverReport);
+  }
+  // The library stays loaded: the handler must outlive every later use of it.
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  SilenceTheDriversProbe();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
   if (ALCcontext* context = alcCreateContext(device, nullptr)) return std::make_unique<OpenAlDevice>(device, context);

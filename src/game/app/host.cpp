@@ -23,4 +23,8 @@ Host& Host::Current() {
   return *current;
 }
 
+bool Host::LanguageChosenAtLaunch() {
+  return current && !current->_language.empty();
+}
+
 }  // namespace corvane::app

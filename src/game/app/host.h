@@ -21,6 +21,8 @@ class Host {
 
   /// Throws when there is none.
   static Host& Current();
+  /// Whether the program asked for a language, which then wins over the one saved with the account.
+  static bool LanguageChosenAtLaunch();
 
   platform::PlatformServices& Platform() const { return _platform; }
   /// A generator of the caller's own, which the program's seed decides.

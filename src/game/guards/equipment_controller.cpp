@@ -13,6 +13,7 @@
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "game/ui/popups/toaster_signal.h"
 
 namespace corvane::guards {
 namespace {
@@ -257,7 +258,10 @@ void EquipmentController::AutoEquipUnit(int index) {
 
   _currentUnitIndex = index;
   const bool hadEmptySlots = !unit->IsFullyEquippedLockedIrrelevant();
-  for (const ItemCategory category : SlotCategories) FitBestFreeItem(category, *unit);
+  bool fitted = false;
+  for (const ItemCategory category : SlotCategories) fitted |= FitBestFreeItem(category, *unit);
+  // A tap that changes nothing says why.
+  if (hadEmptySlots && !fitted) _bus.Fire(ui::ToasterSignal{engine::Localize("Interface/Equipment/AutoEquipNothing")});
   Reload();
   if (hadEmptySlots) _squads.SubmitTemplateSquad(_squads.Squad(), {this, &EquipmentController::OnAutoEquipStored});
   if (_tutorial->TutorialIsInProgress()) PauseForEffect().Forget();

@@ -28,6 +28,7 @@ void KelmarButton::Describe(Fields<KelmarButton>& f) {
   f("overrideAudio", &KelmarButton::OverrideAudio);
   f("ignoreBlock", &KelmarButton::IgnoreBlock);
   f("checkConnectivity", &KelmarButton::CheckConnectivity);
+  f("disabledReason", &KelmarButton::DisabledReason);
   f("onInteractableStateChanged", &KelmarButton::OnInteractableStateChanged);
   f("buttonStyle", &KelmarButton::_style);
   f("styledGraphics", &KelmarButton::_styledGraphics);
@@ -44,6 +45,9 @@ void KelmarButton::Click() {
   if (LacksConnection() || (IsBlocked() && Time::Scale() != 0)) return;
   const ClickBlock::Hold hold = ClickBlock::Take();
   PlaySFX();
+  if (!Interactable() && !DisabledReason.empty() && boundData->ExplainDisabled) {
+    boundData->ExplainDisabled(DisabledReason);
+  }
   Press();
 }
 

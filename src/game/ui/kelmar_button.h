@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -19,6 +20,8 @@ class KelmarButton : public engine::Button {
   struct BindingData {
     /// Plays the given clip, or else the usual one for a button that is, or is not, interactable.
     Callback<void(bool interactable, engine::AudioClipPtr clip)> PlayClick;
+    /// Tells the player, with the text of this term, why a tap on a disabled button did nothing.
+    Callback<void(const std::string& term)> ExplainDisabled;
   };
 
   static BindingData& Binding();
@@ -38,6 +41,8 @@ class KelmarButton : public engine::Button {
   engine::AudioClipPtr OverrideAudio;
   /// Reacts while the click block is set.
   bool IgnoreBlock = false;
+  /// A term that says why the button is disabled, told when it is tapped so; none says nothing.
+  std::string DisabledReason;
   bool CheckConnectivity = false;
   /// True on entering the normal state, false on entering the disabled one. `lock.SetActive` shows an object with it.
   Event<bool> OnInteractableStateChanged;

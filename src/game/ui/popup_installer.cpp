@@ -1,4 +1,6 @@
+#include "core/signal_bus.h"
 #include "engine/scene/bindings.h"
+#include "engine/text/localization.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/installers.h"
 #include "game/backend/backend_signals.h"
@@ -9,6 +11,7 @@
 #include "game/ui/popups/notice_popup.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/toaster.h"
+#include "game/ui/popups/toaster_signal.h"
 #include "game/ui/popups/tooltip.h"
 
 namespace corvane::ui {
@@ -28,20 +31,24 @@ class NoticeManager final : public PopupManager<NoticePopup> {
   }
 };
 
-/// Gives all buttons their click.
+/// Gives all buttons their click, and a disabled one its reason.
 class ButtonSounds final : public Object {
  public:
-  explicit ButtonSounds(Lazy<app::IAudioController> audio) : _audio(std::move(audio)) {
+  ButtonSounds(Lazy<app::IAudioController> audio, SignalBus& bus) : _audio(std::move(audio)), _bus(bus) {
     KelmarButton::Binding().PlayClick = {this, &ButtonSounds::Play};
+    KelmarButton::Binding().ExplainDisabled = {this, &ButtonSounds::Explain};
   }
 
  private:
+  void Explain(const std::string& term) { _bus.Fire(ToasterSignal{engine::Localize(term)}); }
+
   void Play(bool interactable, const engine::AudioClipPtr& clip) {
     if (clip) return _audio->PlayEffect(clip);
     _audio->PlayEffect(std::string(interactable ? "click" : "click_inactive"));
   }
 
   Lazy<app::IAudioController> _audio;
+  SignalBus& _bus;
 };
 
 void Install(Container& container, const app::InstallPlaces& places) {

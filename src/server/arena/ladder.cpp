@@ -32,6 +32,8 @@ constexpr int LeastReach = 5;
 constexpr int ReachDivisor = 6;
 constexpr int ExperienceForAWin = 40;
 constexpr int CreditsForAWinPerLevel = 30;
+/// A player stands above a squad with less than this share of their own power.
+constexpr double MatchedPowerShare = 1.0 / 3;
 
 /// A document of "Rivals".
 struct Rival {
@@ -277,7 +279,24 @@ void AddRank(Request& request, const CharacterDataWanted& wanted) {
 int ArenaRankOf(Request& request, Player& player) {
   Ladder ladder = LadderOf(request, player);
   if (ladder.RankOf(player.Id()) == 0) ladder.Append(player.Id());
-  return ladder.RankOf(player.Id());
+  const int rank = ladder.RankOf(player.Id());
+  // As a ladder seeds whoever joins it, a newcomer, or a player who has grown since, stands above every computer-run
+  // squad just above them that is far weaker, so that a strong commander is not offered the weakest of the ladder. A
+  // real player's place changes only in battle: nobody rises past one so. A closer match would take from a climbing
+  // player the easy wins that the campaign's pace counts on.
+  const int strength = PowerOf(*BattleSquadOf(request, player), request.GetContent());
+  int matched = rank;
+  while (matched > 1) {
+    const std::string above = ladder.At(matched - 1);
+    if (FindRival(request, above) == nullptr ||
+        PowerOf(*DefendersOf(request, above), request.GetContent()) >= strength * MatchedPowerShare)
+      break;
+    --matched;
+  }
+  if (matched == rank) return rank;
+  request.Raise(ArenaRankChanging{player, rank, matched});
+  for (int step = rank; step > matched; --step) ladder.Swap(step - 1, step);
+  return matched;
 }
 
 std::string RivalId(int firstRank) {

@@ -15,7 +15,8 @@ class Request;
 
 inline constexpr std::string_view ArenaBattleKind = "arena";
 
-/// From 1. A player who is not on the ladder yet joins it at the bottom.
+/// From 1. A player who is not on the ladder yet joins it at the bottom; either way, they then rise above every rival
+/// just above them whose squad is far weaker than theirs.
 int ArenaRankOf(Request& request, Player& player);
 
 /// The id of the rival who begins at this rank.

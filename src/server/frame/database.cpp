@@ -129,6 +129,23 @@ std::vector<std::string> Database::Keys(const std::string& kind, const std::stri
   return keys;
 }
 
+std::vector<std::pair<std::string, std::string>> Database::ReadUnclaimed(const std::filesystem::path& file,
+                                                                         const std::string& kind,
+                                                                         const std::string& scope) {
+  std::vector<std::pair<std::string, std::string>> documents;
+  if (!std::filesystem::exists(file)) return documents;
+  try {
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    if (database.execAndGet("PRAGMA user_version").getInt() < 1) return documents;
+    SQLite::Statement select(database, "SELECT key, body FROM documents WHERE kind = ? AND scope = ? ORDER BY key");
+    for (auto& rows = With(select, kind, scope); rows.executeStep();)
+      documents.emplace_back(rows.getColumn(0).getString(), rows.getColumn(1).getString());
+  } catch (const SQLite::Exception& error) {
+    throw std::runtime_error(WhyItCannotOpen(file, error));
+  }
+  return documents;
+}
+
 std::vector<std::string> Database::FirstKeys(const std::string& kind, const std::string& scope, int count) {
   std::vector<std::string> keys;
   for (auto& list = With(_connection->First, kind, scope, count); list.executeStep();)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane::server {
@@ -29,6 +30,8 @@ class DiskFull : public std::runtime_error {
 class Database {
  public:
   static constexpr int SchemaVersion = 1;
+  /// Within the server's data folder.
+  static constexpr std::string_view FileName = "backend.db";
 
   /// Throws, with one clear line, when another process has the file, when it is damaged, and when a newer program
   /// wrote it. The file is never replaced: it holds everybody's progress.
@@ -46,6 +49,12 @@ class Database {
   [[nodiscard]] std::vector<std::string> Keys(const std::string& kind, const std::string& scope);
   /// The lowest keys, at most `count` of them, in ascending order.
   [[nodiscard]] std::vector<std::string> FirstKeys(const std::string& kind, const std::string& scope, int count);
+
+  /// The keys and texts of one kind and scope, in the order of their keys, read without claiming the file, so that a
+  /// running server may go on writing it. Nothing when there is no file.
+  [[nodiscard]] static std::vector<std::pair<std::string, std::string>> ReadUnclaimed(const std::filesystem::path& file,
+                                                                                      const std::string& kind,
+                                                                                      const std::string& scope);
 
  private:
   struct Connection;

@@ -1,6 +1,13 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "core/time.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "support/test_engine.h"
@@ -52,6 +59,29 @@ TEST_F(AudioTest, AFloodOfEffectsDisplacesItsOwnOldestAndNeverTheMusic) {
   EXPECT_TRUE(audio.IsPlaying(music));
   EXPECT_FALSE(audio.IsPlaying(first));
   EXPECT_EQ(audio.Play(_clip, {.Priority = 256}), 0u);
+}
+
+// Opening the sound device, whether the machine has one or not, writes nothing to the terminal: without a device the
+// game's own one-line warning is all the player reads.
+TEST(AudioDeviceTest, OpeningWritesNothingToTheTerminal) {
+  const std::string drivers = std::getenv("ALSOFT_DRIVERS") ? std::getenv("ALSOFT_DRIVERS") : "";
+  unsetenv("ALSOFT_DRIVERS");
+  char path[] = "/tmp/corvane-stderr-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  const int terminal = dup(STDERR_FILENO);
+  dup2(file, STDERR_FILENO);
+  {
+    const auto device = AudioDevice::Open();
+  }
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  close(file);
+  if (!drivers.empty()) setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
+  std::stringstream written;
+  written << std::ifstream(path).rdbuf();
+  unlink(path);
+  EXPECT_EQ(written.str(), "");
 }
 
 }  // namespace

@@ -118,5 +118,29 @@ TEST_F(HelpDeskTest, EachFailureGetsItsOneNotice) {
   EXPECT_EQ(notices.All[2].Message, "Errors/helpDeskCreateFailed");
 }
 
+// A deployment without a help desk leaves the ticket with the backend, and says that it was sent only once it was
+// taken.
+TEST_F(HelpDeskTest, WithoutAHelpDeskTheBackendTakesTheTicket) {
+  services->Settings.HelpDesk = {};
+  for (const bool taken : {true, false}) {
+    const Async<bool> sent = Get<ISupportController>().SubmitTicket({"Stuck", "No way out", TicketType::Feature});
+    const platform::BackendRequest& request = Sent();
+    EXPECT_EQ(request.EventKey(), "SUBMIT_SUPPORT_TICKET");
+    EXPECT_THAT(
+        platform::WriteFrame(request),
+        HasSubstr(
+            R"("subject":"Stuck","comment":"No way out","type":"feature","version":"1.4.2.310","name":"Ada#12")"));
+    if (taken) {
+      Answer(R"({"ticketID": "t1"})");
+    } else {
+      Refuse("client-invalid-data-submitted");
+    }
+    ASSERT_TRUE(sent.Ready());
+    EXPECT_EQ(sent.Result(), taken);
+    EXPECT_EQ(notices.All.back().Message, taken ? "Notices/helpDeskCreateSuccess" : "Errors/helpDeskCreateFailed");
+  }
+  EXPECT_TRUE(service.Requests().empty());
+}
+
 }  // namespace
 }  // namespace corvane::app

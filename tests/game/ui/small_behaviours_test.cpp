@@ -10,6 +10,7 @@
 #include "engine/ui/theme_shapes.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/ui/controls/button_meta.h"
+#include "game/ui/header/xp_bar.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::ui {
@@ -102,6 +103,14 @@ TEST_F(SmallBehavioursTest, ADragTurnsTheModelAboutUpByItsWidthAndDisablingTurns
   Root->FindDescendant("pad")->SetActive(false);
   Engine.Frames();
   EXPECT_LT(glm::degrees(glm::angle(model.LocalRotation() * glm::inverse(resting))), 1e-3);
+}
+
+// Before a level-up arrives, the experience can run past what the level needs: the bar reads "80/80", never "105/80".
+TEST(XpBarLabel, NeverReadsMoreThanItsEnd) {
+  const std::array<std::array<std::int64_t, 3>, 4> cases{{{105, 80, 80}, {40, 80, 40}, {80, 80, 80}, {900, 0, 900}}};
+  for (const auto& [experience, needed, shown] : cases) {
+    EXPECT_EQ(ShownExperience(experience, needed), shown) << experience << "/" << needed;
+  }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "engine/ui/ui_fixture.h"
 #include "game/app/host.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
+#include "game/ui/button_style.h"
 #include "game/ui/controls/hold_to_confirm.h"
 #include "game/ui/controls/kelmar_slider_functions.h"
 #include "game/ui/feedback/kelmar_feedback_currency.h"
 #include "game/ui/feedback/kelmar_feedback_item_upgrading.h"
+#include "game/ui/kelmar_button.h"
 #include "game/ui/layout/container_screen_aligner.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
 #include "game/ui/molecules/star_rating_molecule.h"
@@ -95,6 +97,18 @@ TEST_F(WidgetsTest, AHoldConfirmsOnceAndOnlyWhileInteractable) {
   holdFor(1);
   EXPECT_EQ(Calls, 1);
   EXPECT_EQ(Get<CanvasGroup>("overlay").Alpha(), 0);
+}
+
+// A disabled amber button takes the plain disabled face, so that it never stands out as the thing to do.
+TEST_F(WidgetsTest, ADisabledActionButtonLooksDisabledNotMain) {
+  Show(R"(<ActionButton id="next" at="tl 0 100" text="Next"/>)");
+  auto& next = Get<KelmarButton>("next");
+  const Sprite enabled = next.GetImage()->ActiveSprite();
+  next.SetInteractable(false);
+  Engine.Frames();
+  const Sprite disabled = ButtonStyle::Named("action").Background[SelectionState::Disabled];
+  EXPECT_NE(enabled, disabled);
+  EXPECT_EQ(next.GetImage()->ActiveSprite(), disabled);
 }
 
 TEST_F(WidgetsTest, TheAmountIsLimitedByWhatThePlayerCanPay) {

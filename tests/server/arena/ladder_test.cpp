@@ -22,9 +22,9 @@ Json Attack(test::TestClient& player, const std::string& opponentId) {
   return player.Ok("CONFIRM_BATTLE_START", WriteJson(JsonObject{{"BATTLE_RESERVATION_ID", reservation}}));
 }
 
-TEST(LadderTest, ANewcomerStartsBelowAHundredRivalsAndClimbsByWinning) {
+TEST(LadderTest, ANewcomerStartsAmongRivalsOfItsStrengthAndClimbsByWinning) {
   test::TestBackend backend;
-  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 4})");
   const auto before = Opponents(ada);
   ASSERT_EQ(before.size(), 6u);
   EXPECT_EQ(before.back().Rank, 101);
@@ -40,11 +40,33 @@ TEST(LadderTest, ANewcomerStartsBelowAHundredRivalsAndClimbsByWinning) {
   EXPECT_EQ(names.size(), 100u);
 }
 
+// Whoever comes in, or grows, is offered rivals of their own level, not the weakest of the ladder.
+// A strong newcomer is offered rivals of its own strength, not the weakest of the ladder; a real player's place changes
+// only in battle, so nobody rises past one without a fight.
+TEST(LadderTest, OpponentsMatchThePlayersStrength) {
+  test::TestBackend backend;
+  auto& strong = backend.NewPlayer(R"({"state": "level-cap"})");
+  const auto offered = Opponents(strong);
+  const int strongRank = offered.back().Rank;
+  EXPECT_LT(strongRank, 50);
+  for (const auto& opponent : offered) {
+    if (opponent.Rank < strongRank) EXPECT_GE(opponent.Level, 20) << opponent.Rank;
+  }
+  EXPECT_EQ(Opponents(strong).back().Rank, strongRank) << "whoever is matched stays where they are";
+
+  auto& weak = backend.NewPlayer(R"({"state": "past-tutorial", "level": 4})");
+  const int weakRank = Opponents(weak).back().Rank;
+  EXPECT_EQ(weakRank, 102);
+  auto& later = backend.NewPlayer(R"({"state": "level-cap"})");
+  EXPECT_EQ(Opponents(later).back().Rank, weakRank + 1);
+  EXPECT_EQ(Opponents(weak).back().Rank, weakRank);
+}
+
 TEST(LadderTest, ABeatenPlayerDropsIsToldAndCanWatchTheBattle) {
   test::TestBackend backend;
-  auto& bob = backend.NewPlayer(R"({"state": "past-tutorial", "level": 5})");
+  auto& bob = backend.NewPlayer(R"({"state": "past-tutorial", "level": 4})");
   const std::string bobsId = Opponents(bob).back().PlayerId;
-  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 4})");
 
   const Json battle = Attack(ada, bobsId);
   EXPECT_EQ(Opponents(bob).back().Rank, 102);
@@ -85,7 +107,7 @@ TEST(LadderTest, ALadderKeptInOneDocumentIsTakenOverInItsOrder) {
       std::make_shared<Server>(clock, ServerOptions{.DataFolder = folder.Path(), .AllowOperations = true});
   test::TestClient ada(clock, server, "device-of-the-ladder-that-moved");
   ada.SignIn();
-  ada.Ok("prepare", R"({"state": "level-cap", "name": "Ada"})");
+  ada.Ok("prepare", R"({"state": "past-tutorial", "level": 4, "name": "Ada"})");
 
   const auto top = FromJson<challenges::GetTopXResponse>(ada.Ok("GET_TOPX", R"({"entryCount": 3})")).Data;
   ASSERT_EQ(top.size(), 3u);

@@ -50,7 +50,7 @@ TEST(SalaryEventsTest, ClipsFillUpToTheSlotsAndAreClaimedOnce) {
 
 TEST(SalaryEventsTest, AClipIsPaidAtTheRankHeldWhenItFilled) {
   test::TestBackend backend;
-  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 5})");
   Details(ada);
   backend.Clock.Advance(5h);
   Beat(ada, "rival-99");
@@ -61,7 +61,7 @@ TEST(SalaryEventsTest, AClipIsPaidAtTheRankHeldWhenItFilled) {
 
 TEST(SalaryEventsTest, AFreezeHoldsTheRankForItsClips) {
   test::TestBackend backend;
-  auto& ada = backend.NewPlayer(R"({"state": "level-cap"})");
+  auto& ada = backend.NewPlayer(R"({"state": "rich", "level": 5})");
   ada.Ok("CLAIM_SALARY", Arena);
   EXPECT_EQ(ada.Refusal("FREEZE_SALARY", Freeze(7)), "client-invalid-data-submitted");
   EXPECT_THAT(ada.Ok("FREEZE_SALARY", Freeze(6)), HasJson(R"({"dBalance": {"sparks": -10}})"));
@@ -72,8 +72,12 @@ TEST(SalaryEventsTest, AFreezeHoldsTheRankForItsClips) {
   EXPECT_THAT(frozen, HasJson(R"({"isFrozen": true, "clips": [{"rank": 101, "freezeDetails": {"isFrozen": true}}]})"));
   EXPECT_EQ(frozen.at("remainingFreezeTime").to_number<double>(), 5);
 
+  // The four slots take four of the six frozen clips, all paid at the frozen rank; the other two follow.
   backend.Clock.Advance(24h);
-  EXPECT_THAT(ada.Ok("CLAIM_SALARY", Arena), HasJson(R"({"dBalance": {"credits": 900}})"));
+  EXPECT_THAT(ada.Ok("CLAIM_SALARY", Arena), HasJson(R"({"dBalance": {"credits": 600}})"));
+  EXPECT_THAT(Details(ada), HasJson(R"({"isFrozen": true})"));
+  backend.Clock.Advance(8h);
+  EXPECT_THAT(ada.Ok("CLAIM_SALARY", Arena), HasJson(R"({"dBalance": {"credits": 300}})"));
   EXPECT_THAT(Details(ada), HasJson(R"({"isFrozen": false, "clips": [{"rank": 99}]})"));
 }
 

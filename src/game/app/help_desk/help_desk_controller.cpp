@@ -10,6 +10,7 @@
 #include "game/app/version_information.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/backend/modules/i_report_module.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/platform_services.h"
@@ -35,14 +36,20 @@ std::optional<std::string> UploadTokenIn(const std::string& answer) {
   return std::string(token->as_string());
 }
 
+void ReportBlocker(SignalBus& bus, BlockerStatus status) {
+  bus.Fire(ui::BlockerSignal{ui::BlockerSource::Backend, status, "HelpDeskController"});
+}
+
 }  // namespace
 
 HelpDeskController::HelpDeskController(SignalBus& signalBus, backend::ICharacterController& character,
                                        backend::IAccountManagementController& account,
-                                       Shared<VersionInformation> version, Shared<platform::PlatformServices> platform)
+                                       backend::IGS_DTPS_Module& reports, Shared<VersionInformation> version,
+                                       Shared<platform::PlatformServices> platform)
     : _signalBus(signalBus),
       _character(character),
       _account(account),
+      _reports(reports),
       _version(std::move(version)),
       _platform(std::move(platform)) {}
 
@@ -52,17 +59,35 @@ Async<bool> HelpDeskController::CreateTicket(SupportTicket ticket) {
     ticket.Email = account->PlayerDocument.PlayerEmail->Email;
   }
 
-  std::optional<std::string> upload;
-  if (ticket.Type == TicketType::Bug) upload = co_await UploadAttachment();
-  const auto response =
-      co_await Post("/api/v2/tickets.json", "application/json", "application/json", TicketBody(ticket, upload));
-
-  const bool created = response.Status == Created;
-  const char* failure =
-      response.Status == Unprocessable ? "Errors/helpDeskSubmitFailed" : "Errors/helpDeskCreateFailed";
+  bool created = false;
+  const char* failure = "Errors/helpDeskCreateFailed";
+  if (_platform->Settings.HelpDesk.RequestUri.empty()) {
+    created = co_await LeaveWithBackend(ticket);
+  } else {
+    std::optional<std::string> upload;
+    if (ticket.Type == TicketType::Bug) upload = co_await UploadAttachment();
+    const auto response =
+        co_await Post("/api/v2/tickets.json", "application/json", "application/json", TicketBody(ticket, upload));
+    created = response.Status == Created;
+    if (response.Status == Unprocessable) failure = "Errors/helpDeskSubmitFailed";
+  }
   _signalBus.Fire(ui::NoticePopupSignal::OneButton({}, created ? "Notices/helpDeskCreateSuccess" : failure,
                                                    ui::NoticeButtonData::PositiveWithTickSetup(ui::ButtonTextId::Ok)));
   co_return created;
+}
+
+Async<bool> HelpDeskController::LeaveWithBackend(SupportTicket ticket) {
+  JsonObject fields{{"subject", ticket.Subject},
+                    {"comment", ticket.Comment},
+                    {"type", TypeTags.at(std::to_underlying(ticket.Type))},
+                    {"version", _version->ToStringLong()}};
+  if (!ticket.Name.empty()) fields["name"] = ticket.Name;
+  if (!ticket.Email.empty()) fields["email"] = ticket.Email;
+  ReportBlocker(_signalBus, BlockerStatus::Loading);
+  const auto answer = co_await _reports.SubmitSupportTicket(std::move(fields));
+  ReportBlocker(_signalBus, answer.Error ? BlockerStatus::Failed : BlockerStatus::Complete);
+  if (answer.Error) Log::Info("The backend did not take the support ticket: {}", answer.Error->Code);
+  co_return !answer.Error;
 }
 
 Async<std::optional<std::string>> HelpDeskController::UploadAttachment() {
@@ -92,9 +117,7 @@ Async<platform::HttpResponse> HelpDeskController::Post(std::string path, std::st
   const auto& service = _platform->Settings.HelpDesk;
   if (service.RequestUri.empty() || service.AgentEmail.empty() || service.Token.empty()) co_return {};
 
-  const auto report = [this](BlockerStatus status) {
-    _signalBus.Fire(ui::BlockerSignal{ui::BlockerSource::Backend, status, "HelpDeskController"});
-  };
+  const auto report = [this](BlockerStatus status) { ReportBlocker(_signalBus, status); };
   BlockerStatus outcome = BlockerStatus::Failed;
   report(BlockerStatus::Loading);
   const ScopeExit release([&] { report(outcome); });

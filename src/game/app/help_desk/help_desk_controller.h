@@ -12,6 +12,7 @@ class SignalBus;
 namespace backend {
 class IAccountManagementController;
 class ICharacterController;
+class IGS_DTPS_Module;
 }  // namespace backend
 namespace platform {
 class PlatformServices;
@@ -22,16 +23,18 @@ namespace corvane::app {
 
 struct VersionInformation;
 
-/// A service. The address and the token come from the deployment's settings; without them every ticket fails.
+/// A service. The address and the token of the help desk come from the deployment's settings; a deployment that names
+/// no help desk leaves its tickets with the backend, which keeps them for `corvane-server --tickets`.
 class HelpDeskController final : public Object, public IHelpDeskController {
  public:
   HelpDeskController(SignalBus& signalBus, backend::ICharacterController& character,
-                     backend::IAccountManagementController& account, Shared<VersionInformation> version,
-                     Shared<platform::PlatformServices> platform);
+                     backend::IAccountManagementController& account, backend::IGS_DTPS_Module& reports,
+                     Shared<VersionInformation> version, Shared<platform::PlatformServices> platform);
 
   Async<bool> CreateTicket(SupportTicket ticket) override;
 
  private:
+  Async<bool> LeaveWithBackend(SupportTicket ticket);
   /// The token that links the attachment to a ticket.
   Async<std::optional<std::string>> UploadAttachment();
   std::string TicketBody(const SupportTicket& ticket, const std::optional<std::string>& upload) const;
@@ -40,6 +43,7 @@ class HelpDeskController final : public Object, public IHelpDeskController {
   SignalBus& _signalBus;
   backend::ICharacterController& _character;
   backend::IAccountManagementController& _account;
+  backend::IGS_DTPS_Module& _reports;
   Shared<VersionInformation> _version;
   Shared<platform::PlatformServices> _platform;
 };

@@ -140,9 +140,12 @@ bool LogController::ConsoleAboutToOpen() {
   return true;
 }
 
-void LogController::EmailCallback(const std::string&) {
-  _bus.Fire(ui::NoticePopupSignal::OneButton("Notices/email-sent", "Notices/emailReportMessage",
-                                             ui::NoticeButtonData::PositiveWithTickSetup(ui::ButtonTextId::Ok)));
+void LogController::EmailCallback(const std::string& where) {
+  // Nothing is mailed from here: the log lies in a file, and the notice says which, so that the player can send it.
+  auto notice = ui::NoticePopupSignal::OneButton("Notices/logExported", "Notices/logExportedMessage",
+                                                 ui::NoticeButtonData::PositiveWithTickSetup(ui::ButtonTextId::Ok));
+  notice.LocaParams.emplace_back("FILE", where);
+  _bus.Fire(std::move(notice));
 }
 
 }  // namespace corvane::app

@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/app/audio/volume_settings.h"
 #include "game/app/control.h"
+#include "game/app/host.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/account/i_authentication_controller.h"
 #include "game/backend/account/i_character_controller.h"
@@ -30,6 +31,12 @@ int ToPercent(float volume) {
 
 const std::string& CurrentLanguage() {
   return engine::Localization::Get().Language();
+}
+
+/// A saved language is shown unless the program was started with one.
+void ShowSavedLanguage(const std::string& language) {
+  if (IsBlank(language) || Host::LanguageChosenAtLaunch()) return;
+  engine::Localization::Get().SetLanguage(language);
 }
 
 /// Nothing for a text that is not a record of settings.
@@ -57,7 +64,7 @@ SettingsController::SettingsController(SignalBus& signalBus, backend::IGS_Player
       _platform(std::move(platform)),
       _settings(LoadCachedSettings()) {
   _character.OnCharacterChanged += {this, &SettingsController::ReloadSettings};
-  if (!IsBlank(Language())) engine::Localization::Get().SetLanguage(Language());
+  ShowSavedLanguage(Language());
   AudioSettingsChanged();
 }
 
@@ -146,9 +153,7 @@ void SettingsController::OnSettingsReceived(const AccountSettings& received) {
   SetAccountCopy(received);
   _sent.reset();
   _settings.Update(received);
-  if (!IsBlank(received.Language()) && !IsBlank(_character.Name())) {
-    engine::Localization::Get().SetLanguage(received.Language());
-  }
+  if (!IsBlank(_character.Name())) ShowSavedLanguage(received.Language());
   CacheSettings();
   AudioSettingsChanged();
 }

@@ -82,16 +82,15 @@ void SettingsView::OnSettingsLoaded() {
 }
 
 void SettingsView::ListLanguages() {
+  // The languages keep one order, whichever is chosen, so that a row is always where the player last saw it.
   _languages = _localization->Languages();
-  if (const auto current = std::ranges::find(_languages, _localization->CurrentLanguage());
-      current != _languages.end()) {
-    std::rotate(_languages.begin(), current, std::next(current));
-  }
+  const auto current = std::ranges::find(_languages, _localization->CurrentLanguage());
   std::vector<std::string> names;
   names.reserve(_languages.size());
   for (const std::string& language : _languages) names.push_back(_localization->GetTranslation(language));
   _languageDropdown->SetOptions(std::move(names));
-  _languageDropdown->SetValueWithoutNotify(0);
+  _languageDropdown->SetValueWithoutNotify(
+      current == _languages.end() ? 0 : static_cast<int>(current - _languages.begin()));
 }
 
 void SettingsView::OnLanguageValueChanged(int index) {

@@ -24,4 +24,8 @@ Answer<social::ReportChatResponse> BackendController_DTPS::ReportPlayerName(cons
   return Report(_backend, messageId, "report_playername");
 }
 
+Answer<GSResponse> BackendController_DTPS::SubmitSupportTicket(JsonObject ticket) {
+  return _backend.SendRequestAsync<GSResponse>(Request::LogEvent("SUBMIT_SUPPORT_TICKET", std::move(ticket)));
+}
+
 }  // namespace corvane::backend

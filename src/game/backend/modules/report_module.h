@@ -11,6 +11,7 @@ class BackendController_DTPS final : public RequestModule, public IGS_DTPS_Modul
 
   Answer<social::ReportChatResponse> ReportChat(const std::string& messageId) override;
   Answer<social::ReportChatResponse> ReportPlayerName(const std::string& messageId) override;
+  Answer<GSResponse> SubmitSupportTicket(JsonObject ticket) override;
 };
 
 }  // namespace corvane::backend

@@ -138,6 +138,8 @@ void ChallengePanel::Refresh() {
     kelmar->ChangeStyle(ui::ButtonStyle::Named(stage.Stars == 0 ? "action" : "plain"));
   }
   _autoWinButton->SetInteractable(playable && stage.Stars == StarsForAutoWin);
+  _autoWinButton->GetComponent<ui::KelmarButton>()->DisabledReason =
+      stage.Stars < StarsForAutoWin ? "Interface/QuestLines/AutoLocked" : "";
   _unlockButton->SetInteractable(met && !stage.Unlocked);
 
   _lockedPanel->SetActive(!stage.PreviousCompleted);

@@ -13,6 +13,7 @@
 #include "game/quests/screens/fill_row.h"
 #include "game/quests/screens/quest_rewards.h"
 #include "game/quests/screens/quest_view.h"
+#include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::quests {
@@ -59,6 +60,8 @@ void QuestTile::SetData(QuestView& view, const QuestTileData& quest) {
   _enemyPower->SetText(data::LocalizationHelper::FormatStatsNumber(static_cast<float>(quest.EnemyPower)));
   _stars->SetStarRating(quest.Stars);
   _autoWin->SetInteractable(quest.AutoWinAvailable);
+  _autoWin->GetComponent<ui::KelmarButton>()->DisabledReason =
+      quest.Stars < StarsPerQuest ? "Interface/QuestLines/AutoLocked" : "";
 
   const bool isBarred = quest.Locked && !quest.ReadyToUnlock;
   _lockedPanel->SetActive(isBarred);

@@ -1,5 +1,8 @@
 // The header's experience button, and the larger bar that a tap on it slides out.
 
+#include "game/ui/header/xp_bar.h"
+
+#include <algorithm>
 #include <optional>
 
 #include "core/format.h"
@@ -89,8 +92,10 @@ class XPBar final : public engine::UiComponent {
   void Refresh() {
     const std::string format = engine::Localize("Parameter/balanceFormat");
     const auto culture = data::LocalizationHelper::CurrentCulture();
-    _currentXPLabel->SetText(FormatNumber(static_cast<float>(_character->Xp()), format, culture));
-    _nextLevelXPLabel->SetText(FormatNumber(static_cast<float>(_character->NextLevelRequiredXp()), format, culture));
+    const auto needed = _character->NextLevelRequiredXp();
+    _currentXPLabel->SetText(
+        FormatNumber(static_cast<float>(ShownExperience(_character->Xp(), needed)), format, culture));
+    _nextLevelXPLabel->SetText(FormatNumber(static_cast<float>(needed), format, culture));
     ShowProgress(*_progressBarSlider, *_character);
   }
 
@@ -164,6 +169,10 @@ class XPBar final : public engine::UiComponent {
 };
 
 }  // namespace
+
+std::int64_t ShownExperience(std::int64_t experience, std::int64_t needed) {
+  return needed > 0 ? std::min(experience, needed) : experience;
+}
 
 CORVANE_COMPONENT(XPBarDisplayer);
 CORVANE_COMPONENT(XPBar);

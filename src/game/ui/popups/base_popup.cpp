@@ -35,7 +35,10 @@ void BasePopup::Open(Callback<void()> handOver) {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   if (!_canvasGroup) return;
   _canvasGroup->SetAlpha(0);
-  Fade(1, {this, [this] { _canvasGroup->SetInteractable(true); }});
+  Fade(1, {this, [this] {
+             _canvasGroup->SetInteractable(true);
+             OnOpened();
+           }});
   if (!_frame) return;
   _frame->GetTransform().SetLocalScale(glm::vec3(OpeningScale));
   Tween::Scale(_frame, 1, FadeSeconds).Eased(engine::Ease::OutQuad).Unscaled();

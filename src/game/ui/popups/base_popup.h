@@ -44,6 +44,8 @@ class BasePopup : public engine::Component {
   virtual void Dismiss() { Close(); }
   /// Once, just before the hand-over.
   virtual void OnClosed() {}
+  /// Once, when the fade-in has ended and the popup takes input: the moment to give a field the focus.
+  virtual void OnOpened() {}
 
  private:
   void Fade(float to, Callback<void()> then);

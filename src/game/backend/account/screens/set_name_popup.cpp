@@ -31,6 +31,11 @@ void SetNamePopup::Show(Signal signal) {
   CheckValue();
 }
 
+// The name is the one thing to do here: the player types at once.
+void SetNamePopup::OnOpened() {
+  _inputField->Select();
+}
+
 void SetNamePopup::CheckValue() {
   _submit->SetInteractable(!IsBlank(_inputField->Text()));
 }

@@ -32,6 +32,7 @@ class SetNamePopup final : public ui::BasePopup {
  private:
   void Dismiss() override {}
   void OnClosed() override { _onNamed(); }
+  void OnOpened() override;
   void CheckValue();
   void Submit();
   void CheckSubmission(bool success);
