@@ -61,11 +61,12 @@ class Server::Hub {
  public:
   Hub(const Clock& clock, const ServerOptions& options)
       : _allowOperations(options.AllowOperations),
+        _least(options.Least),
         _database(options.DataFolder / "backend.db"),
         _content(options.ContentFolder.empty() ? platform::PackagedDataFolder() / "baked/collections"
                                                : options.ContentFolder),
         _registry(options.Areas),
-        _world{clock, _content, _registry, _database, options.Seed} {
+        _world{clock, _least, _content, _registry, _database, options.Seed} {
     if (options.Extend != nullptr) options.Extend(_registry);
   }
 
@@ -74,6 +75,8 @@ class Server::Hub {
   }
 
   const Registry& Handlers() const { return _registry; }
+  void SetLeastVersions(LeastVersions least) { _least = std::move(least); }
+  const LeastVersions& Least() const { return _least; }
 
   std::shared_ptr<Channel> Open() { return _connections.emplace_back().Line; }
 
@@ -176,6 +179,7 @@ class Server::Hub {
   }
 
   bool _allowOperations;
+  LeastVersions _least;
   Database _database;
   Content _content;
   Registry _registry;
@@ -186,6 +190,14 @@ class Server::Hub {
 Server::Server(const Clock& clock, const ServerOptions& options) : _hub(std::make_unique<Hub>(clock, options)) {}
 
 Server::~Server() = default;
+
+void Server::SetLeastVersions(LeastVersions least) {
+  _hub->SetLeastVersions(std::move(least));
+}
+
+const LeastVersions& Server::Least() const {
+  return _hub->Least();
+}
 
 std::shared_ptr<Channel> Server::Open() {
   return _hub->Open();
