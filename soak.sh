@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The long, bounded checks that ./test.sh leaves out.
-# soak.sh [fuzz|monkey|load|threads|leaks|killed|damaged|network|tidy]... (all by default)
+# soak.sh [fuzz|monkey|load|hostile|threads|leaks|killed|damaged|network|tidy]... (all by default)
 #   fuzz    libFuzzer on the places where outside bytes enter, FUZZ_SECONDS each (default 300)
 #   monkey  MONKEY_INPUTS random inputs (default 200000) from each named account state, side by side
 #   load    LOAD_CLIENTS players (default 200) on one corvane-server of LOAD_PRESET (default dev, with the
 #           sanitizers) over loopback for LOAD_SECONDS (default 60); no error, and every wallet adds up
+#   hostile one hostile player on a release corvane-server over loopback (tools/hostile.py, about two minutes): idle and
+#           bare connections, password checks in a loop, fake accounts, lockouts and e-mail lookups, clients that do not
+#           read, look-alike names; everyone else must still be served
 #   threads the tests of the link, the socket server and the workers under the thread sanitizer
 #   leaks   LEAK_ROUNDS restarts and battles (default 100) in the release build; the resident memory after them is
 #           within 5% of what it was after the first ten
@@ -76,7 +79,9 @@ load() {
   tools/build.sh "$preset" corvane-server
   mkdir -p build/soak
   data=$(mktemp -d)
-  build/"$preset"/bin/corvane-server --listen 127.0.0.1:0 --data-dir "$data" --allow-operations >"$log" 2>&1 &
+  # All its players share one address.
+  build/"$preset"/bin/corvane-server --listen 127.0.0.1:0 --data-dir "$data" --allow-operations \
+    --players-per-address "$((clients + 8))" >"$log" 2>&1 &
   local pid=$!
   for ((tries = 0; tries < 600 && ${#address} == 0; ++tries)); do
     sleep 0.1
@@ -96,6 +101,30 @@ load() {
   return "$failed"
 }
 
+hostile() {
+  local data log=build/soak/hostile-server.log port="" failed=0
+  tools/build.sh release corvane-server
+  mkdir -p build/soak
+  data=$(mktemp -d)
+  build/release/bin/corvane-server --listen 127.0.0.1:0 --data-dir "$data" >"$log" 2>&1 &
+  local pid=$!
+  for ((tries = 0; tries < 600 && ${#port} == 0; ++tries)); do
+    sleep 0.1
+    port=$(sed -n 's/^Listening on ws:\/\/127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
+  done
+  echo "== hostile: one player against the server on port ${port:-none}"
+  if [[ -n $port ]]; then
+    timeout 600 python3 tools/hostile.py "$port" "$pid" | tee build/soak/hostile.log || failed=1
+  else
+    cat "$log"
+    failed=1
+  fi
+  kill -TERM "$pid"
+  wait "$pid" || failed=1
+  rm -rf "$data"
+  return "$failed"
+}
+
 threads() {
   tools/build.sh tsan core_tests platform_tests server_tests corvane-server
   local -x TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
@@ -104,7 +133,7 @@ threads() {
   echo "== threads: platform"
   build/tsan/bin/platform_tests
   echo "== threads: link and socket server"
-  build/tsan/bin/server_tests --gtest_filter='*LinkTest*:*SecureLink*:Listener*:Standalone*'
+  build/tsan/bin/server_tests --gtest_filter='*LinkTest*:*SecureLink*:Listener*:Standalone*:HashingAside*'
 }
 
 leaks() {
@@ -328,6 +357,6 @@ tidy() {
   tools/tidy.sh
 }
 
-for check in "${@:-fuzz monkey load threads leaks killed damaged network tidy}"; do
+for check in "${@:-fuzz monkey load hostile threads leaks killed damaged network tidy}"; do
   for name in $check; do "$name"; done
 done

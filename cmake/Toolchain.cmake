@@ -30,7 +30,7 @@ endif()
 add_compile_options(
   -ffp-contract=off # Power and price rules are exact in 32-bit floats.
   -pthread "SHELL:-Xclang -fno-pch-timestamp"
-  -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wimplicit-fallthrough
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wimplicit-fallthrough
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 add_link_options(-fuse-ld=lld)
 

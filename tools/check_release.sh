@@ -2,7 +2,8 @@
 # check_release.sh RELEASE_PROGRAM... [--development PROGRAM] [--release-folder DIR]: fails when a release program holds any of the developer
 # tools (the debug panel, the request counter, the fault injector and the rest of corvane::devtools). A development
 # program named after --development must hold them, which shows that the search finds what it looks for. The programs
-# of a --release-folder are checked when it exists; under CI it must.
+# of a --release-folder are checked when it exists; under CI it must. With no release program to check it exits 77,
+# which the test runner counts as skipped.
 set -euo pipefail
 
 nm=$(command -v llvm-nm-19 || command -v llvm-nm || command -v nm)
@@ -45,5 +46,10 @@ for program in "${release[@]}"; do
     status=1
   fi
 done
-((status == 0)) && echo "release holds no developer tools: ${release[*]:-none given}"
+if ((status == 0 && ${#release[@]} == 0)); then
+  # Nothing was checked: say so, and let the test runner count it as skipped rather than passed.
+  echo "no release build to check: skipped"
+  exit 77
+fi
+((status == 0)) && echo "release holds no developer tools: ${release[*]}"
 exit $status

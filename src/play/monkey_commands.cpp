@@ -3,7 +3,8 @@
 // turns any error or exception into a failure; the monkey adds that, every so often, the back key must lead from
 // wherever it has got to back to the lounge, once the commander is named if the name popup asks for it and the level-up
 // taken if a battle's outcome offers only that, confirming when the back key asks whether to leave and going on to the
-// result when it pauses a replay.
+// result when it pauses a replay. It leaves the developer's tools of a development build alone, as a player would have
+// none. At the end it names the screens it saw, and the views laid over them.
 //
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
@@ -15,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -24,6 +26,7 @@
 #include "core/random.h"
 #include "engine/automation/gestures.h"
 #include "engine/automation/screen_reader.h"
+#include "engine/input/event_system.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -78,22 +81,41 @@ glm::vec2 AnyPoint(Random& random) {
   return glm::vec2(random.Value(), random.Value()) * glm::vec2(Window::ScreenSize());
 }
 
+/// The developer's tools are left alone: a player has none, and they open screens out of turn.
+constexpr std::string_view DeveloperTools = "DebugPanel";
+
+bool IsDevelopersTool(const ScreenReader& screen, const SceneObject& object) {
+  return std::ranges::any_of(screen.Find(DeveloperTools),
+                             [&](const Ref<SceneObject>& tools) { return tools && object.IsWithin(*tools); });
+}
+
+/// Anywhere on the screen but on the developer's tools, which never cover more than a corner.
+glm::vec2 AnyPlayersPoint(Random& random) {
+  const ScreenReader screen;
+  glm::vec2 point = AnyPoint(random);
+  for (int tries = 0; tries < 100; ++tries, point = AnyPoint(random)) {
+    const Ref<SceneObject> hit = GetSystem<EventSystem>().HitFirst(point).Target;
+    if (!hit || !IsDevelopersTool(screen, *hit)) break;
+  }
+  return point;
+}
+
 /// A reachable point of a usable control on the screen, or anywhere when there is none.
 glm::vec2 AnyControl(Random& random) {
   const ScreenReader screen;
   std::vector<glm::vec2> points;
   for (const Ref<SceneObject>& control : screen.Controls()) {
-    if (!ScreenReader::IsUsable(*control)) continue;
+    if (!ScreenReader::IsUsable(*control) || IsDevelopersTool(screen, *control)) continue;
     if (const auto point = screen.ReachablePoint(*control)) points.push_back(*point);
   }
-  return points.empty() ? AnyPoint(random) : random.Pick(points);
+  return points.empty() ? AnyPlayersPoint(random) : random.Pick(points);
 }
 
 Async<> Provoke(Random& random) {
   switch (Choose(random)) {
     case Act::Control: return Gestures::Tap(AnyControl(random), random.Chance(0.05) ? 1.2 : 0);
     case Act::Drag: {
-      const glm::vec2 from = random.Chance(0.5) ? AnyControl(random) : AnyPoint(random);
+      const glm::vec2 from = random.Chance(0.5) ? AnyControl(random) : AnyPlayersPoint(random);
       return Gestures::Drag(from, AnyPoint(random), random.Chance(0.3));
     }
     case Act::Wheel: return Gestures::TurnWheel(AnyPoint(random), {0, static_cast<float>(random.Range(-4, 5))});
@@ -101,7 +123,7 @@ Async<> Provoke(Random& random) {
     case Act::Type:
       if (!Window::Current()->IsTextInputActive()) return Gestures::Tap(AnyControl(random));
       return Gestures::TypeText(random.Pick(Words));
-    case Act::Anywhere: return Gestures::Tap(AnyPoint(random));
+    case Act::Anywhere: return Gestures::Tap(AnyPlayersPoint(random));
   }
   return {};
 }
@@ -302,6 +324,8 @@ void Monkey(Journey& journey, Line& line) {
       if (telling) TellHoldings(journey, told);
       RelaunchIfQuit(journey, launches);
       visited.insert(std::string(EnumName(CurrentScreen())));
+      // A view laid over the screen counts as a screen of its own.
+      for (const Ref<SceneObject>& overlay : ScreenReader().Find("ViewOverlay")) visited.insert(overlay->Name());
       if (input % InputsBetweenWayHome == 0) {
         if (faulty) {
           network.Restore();

@@ -1,6 +1,11 @@
 #include "server/server.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "core/log.h"
 #include "platform/folders.h"
@@ -16,14 +21,46 @@ using platform::BackendMessage;
 using platform::BackendRequest;
 using platform::Channel;
 
-// A connection may make a burst of requests, and then so many a second. Checking a password is slow on purpose, so it
-// counts for many.
+// A player may make a burst of requests, and then so many a second, whichever connection they come on. Checking or
+// hashing a password is slow on purpose, so it counts for many.
 constexpr double RequestBurst = 300;
 constexpr double RequestsPerSecond = 60;
-constexpr double SignInCost = 25;
-/// A client that is this far behind in reading gets no answers until it catches up; at the second limit it is cut off.
+constexpr double PasswordCost = 25;
+/// A client that is this far behind in reading gets no answers until it catches up; at the second limits it is cut off.
 constexpr size_t BusyBacklog = 32;
+constexpr size_t BusyBacklogBytes = size_t{1} << 20;
 constexpr size_t MaxBacklog = 1000;
+constexpr size_t MaxBacklogBytes = size_t{8} << 20;
+/// A connection from the network that has no session this long after it opened, or after it lost its session, ends.
+constexpr double SignInDeadlineSeconds = 30;
+constexpr double ForgetAllowancesEverySeconds = 60;
+
+/// A bucket that fills at a steady rate up to its burst, and that each request empties by its cost.
+struct Rate {
+  double Burst;
+  double PerSecond;
+};
+
+struct Allowance {
+  double Left;
+  double At;
+
+  bool Spend(double cost, double now, const Rate& rate) {
+    Left = std::min(rate.Burst, Left + (now - std::exchange(At, now)) * rate.PerSecond) - cost;
+    return Left >= 0;
+  }
+  bool IsFull(double now, const Rate& rate) const { return Left + (now - At) * rate.PerSecond >= rate.Burst; }
+};
+
+constexpr Rate Requests{RequestBurst, RequestsPerSecond};
+/// What one network address may do, for each player that it may stand for: sign-ins, password checks, new accounts.
+constexpr std::array<Rate, 3> RationsPerPlayer{Rate{4, 0.1}, Rate{2, 1.0 / 30}, Rate{2, 2.0 / 3600}};
+
+size_t BytesOf(const std::deque<std::string>& frames) {
+  size_t bytes = 0;
+  for (const std::string& frame : frames) bytes += frame.size();
+  return bytes;
+}
 
 constexpr double KeepAliveSeconds = std::chrono::duration<double>(platform::KeepAliveInterval).count();
 
@@ -33,21 +70,25 @@ struct Connection {
   std::optional<Instant> NextReset;
   double NextKeepAlive = 0;
   double NextTick = 0;
-  double Allowance = RequestBurst;
-  double AllowanceTime = 0;
+  /// When it opened, or last lost its session.
+  double SignedOutAt = 0;
+  /// A request that waits for its password work, which holds up those behind it.
+  std::optional<BackendRequest> Waiting;
+  uint64_t Ticket = 0;
 
   bool IsOpen() const { return Line->State == Channel::Status::Open; }
+  bool IsRemote() const { return !Line->Peer.empty(); }
+  /// Whose allowance a request spends: the player's, else the device's, else the address's.
+  std::string Spender() const {
+    if (!Who.PlayerId.empty()) return "player " + Who.PlayerId;
+    if (!Who.DeviceKey.empty()) return "device " + Who.DeviceKey;
+    return "address " + Line->Peer;
+  }
   void Send(const platform::ServerFrame& frame) const { Line->ToClient.push_back(WriteFrame(frame)); }
 
   void Close(std::string_view reason) const {
     Log::Warning("Backend: closed a connection: {}", reason);
     Line->State = Channel::Status::Closed;
-  }
-
-  bool Spend(double cost, double now) {
-    Allowance =
-        std::min(RequestBurst, Allowance + (now - std::exchange(AllowanceTime, now)) * RequestsPerSecond) - cost;
-    return Allowance >= 0;
   }
 };
 
@@ -62,11 +103,14 @@ class Server::Hub {
   Hub(const Clock& clock, const ServerOptions& options)
       : _allowOperations(options.AllowOperations),
         _least(options.Least),
+        _playersPerAddress(std::max(1, options.PlayersPerAddress)),
+        _passwords(options.PasswordThreads),
+        _passwordsInline(options.PasswordThreads == 0),
         _database(options.DataFolder / "backend.db"),
         _content(options.ContentFolder.empty() ? platform::PackagedDataFolder() / "baked/collections"
                                                : options.ContentFolder),
         _registry(options.Areas),
-        _world{clock, _least, _content, _registry, _database, options.Seed} {
+        _world{clock, _least, _content, _registry, _database, options.Seed, &_online} {
     if (options.Extend != nullptr) options.Extend(_registry);
   }
 
@@ -78,11 +122,22 @@ class Server::Hub {
   void SetLeastVersions(LeastVersions least) { _least = std::move(least); }
   const LeastVersions& Least() const { return _least; }
 
-  std::shared_ptr<Channel> Open() { return _connections.emplace_back().Line; }
+  std::shared_ptr<Channel> Open() {
+    Connection& connection = _connections.emplace_back();
+    connection.SignedOutAt = _world.Time.Seconds();
+    return connection.Line;
+  }
 
   void Pump() {
-    std::erase_if(_connections, [](const Connection& connection) { return !connection.IsOpen(); });
+    if (std::erase_if(_connections, [](const Connection& connection) { return !connection.IsOpen(); }) > 0)
+      NoteWhoIsOnline();
+    ForgetFullAllowances();
+    for (auto& [ticket, result] : _passwords.TakeFinished()) Resume(ticket, std::move(result));
+    const double now = _world.Time.Seconds();
     for (Connection& connection : _connections) {
+      if (connection.IsRemote() && connection.Who.Id.empty() && now - connection.SignedOutAt > SignInDeadlineSeconds)
+        connection.Close("it did not sign in");
+      if (!connection.IsOpen()) continue;
       KeepAlive(connection);
       AnnounceReset(connection);
       Serve(connection);
@@ -119,15 +174,68 @@ class Server::Hub {
   void Serve(Connection& connection) {
     Channel& line = *connection.Line;
     if (line.ToServer.size() > RequestBurst) return connection.Close("too many requests");
-    if (line.ToClient.size() > MaxBacklog) return connection.Close("it does not read");
-    while (!line.ToServer.empty() && line.ToClient.size() < BusyBacklog) {
-      const auto request = platform::ReadRequestFrame(line.ToServer.front());
+    if (line.ToClient.size() > MaxBacklog || BytesOf(line.ToClient) > MaxBacklogBytes)
+      return connection.Close("it does not read");
+    while (connection.IsOpen() && !connection.Waiting && !line.ToServer.empty() && line.ToClient.size() < BusyBacklog &&
+           BytesOf(line.ToClient) < BusyBacklogBytes) {
+      auto request = platform::ReadRequestFrame(line.ToServer.front());
       line.ToServer.pop_front();
       if (!request) return connection.Close("a malformed or oversized frame");
-      const double cost = request->Type == platform::RequestType::UserSignIn ? SignInCost : 1;
-      if (!connection.Spend(cost, _world.Time.Seconds())) return connection.Close("too many requests");
-      Answer(connection, *request);
+      const Registry::Handler* handler = HandlerOf(*request);
+      if (!Admit(connection, handler)) return connection.Close("too many requests");
+      if (handler == nullptr) {
+        connection.Send(BackendAnswer::Failure(request->RequestId, Errors::InvalidAction));
+      } else if (!StartPasswordWork(connection, *handler, *request)) {
+        Answer(connection, *handler, *request);
+      }
     }
+  }
+
+  /// Charges a request to its sender's allowance, and to its address's ration of what is scarce.
+  bool Admit(const Connection& connection, const Registry::Handler* handler) {
+    const double now = _world.Time.Seconds();
+    const bool hashes = handler != nullptr && handler->Options.Password != nullptr;
+    Rationed ration = handler != nullptr ? handler->Options.Ration : Rationed::Nothing;
+    if (hashes) ration = Rationed::Passwords;
+    auto& allowance = _allowances.try_emplace(connection.Spender(), Allowance{RequestBurst, now}).first->second;
+    if (!allowance.Spend(hashes ? PasswordCost : 1, now, Requests)) return false;
+    if (ration == Rationed::Nothing) return true;
+    const Rate rate = RationOf(ration);
+    const std::string key = fmt::format("{} {}", static_cast<int>(ration), connection.Line->Peer);
+    return _rations.try_emplace(key, Allowance{rate.Burst, now}).first->second.Spend(1, now, rate);
+  }
+
+  Rate RationOf(Rationed ration) const {
+    const Rate& each = RationsPerPlayer.at(static_cast<size_t>(ration) - 1);
+    return {each.Burst * _playersPerAddress, each.PerSecond * _playersPerAddress};
+  }
+
+  /// Sends the password work of a request that asks for it to the workers, where the request waits.
+  bool StartPasswordWork(Connection& connection, const Registry::Handler& handler, const BackendRequest& request) {
+    if (handler.Options.Password == nullptr) return false;
+    std::optional<PasswordWork> work;
+    {
+      Transaction reading(_database);
+      work = handler.Options.Password(Documents(reading, {}), request.Data);
+    }
+    if (!work) return false;
+    connection.Ticket = ++_lastTicket;
+    connection.Waiting = request;
+    _passwords.Submit(connection.Ticket, std::move(*work));
+    // Without threads the work is done already, and its answer goes out at once, before the requests behind it.
+    if (_passwordsInline) {
+      for (auto& [ticket, result] : _passwords.TakeFinished()) Resume(ticket, std::move(result));
+    }
+    return true;
+  }
+
+  void Resume(uint64_t ticket, PasswordResult result) {
+    const auto connection = std::ranges::find(_connections, ticket, &Connection::Ticket);
+    if (connection == _connections.end() || !connection->IsOpen()) return;
+    const BackendRequest request = std::move(*std::exchange(connection->Waiting, {}));
+    connection->Ticket = 0;
+    if (const Registry::Handler* handler = HandlerOf(request))
+      Answer(*connection, *handler, request, {.Address = connection->Line->Peer, .Password = std::move(result)});
   }
 
   const Registry::Handler* HandlerOf(const BackendRequest& request) const {
@@ -136,15 +244,16 @@ class Server::Hub {
     return event == nullptr && _allowOperations ? _registry.Find(Registry::Kind::Operation, request.EventKey()) : event;
   }
 
-  void Answer(Connection& connection, const BackendRequest& request) {
-    const Registry::Handler* handler = HandlerOf(request);
-    if (handler == nullptr) return connection.Send(BackendAnswer::Failure(request.RequestId, Errors::InvalidAction));
-
-    Outcome outcome = Dispatch(_world, *handler, connection.Who, request.Name(), request);
+  void Answer(Connection& connection, const Registry::Handler& handler, const BackendRequest& request,
+              Sender sender = {}) {
+    sender.Address = connection.Line->Peer;
+    Outcome outcome = Dispatch(_world, handler, connection.Who, request.Name(), request, sender);
     if (outcome.NewSession) {
       connection.Who = std::move(*outcome.NewSession);
       connection.NextReset = outcome.NextReset;
+      if (connection.Who.Id.empty()) connection.SignedOutAt = _world.Time.Seconds();
       EndRivalSessions(connection);
+      NoteWhoIsOnline();
     }
     connection.Send(std::move(outcome.Answer));
     Deliver(outcome.Pushes);
@@ -158,6 +267,7 @@ class Server::Hub {
       if (&other == &latest || !(samePlayer || other.Who.Id == latest.Who.Id)) continue;
       other.Who = {};
       other.NextReset.reset();
+      other.SignedOutAt = _world.Time.Seconds();
       other.Send(BackendMessage{.Class = std::string(platform::MessageClass::SessionTerminated)});
     }
   }
@@ -178,8 +288,34 @@ class Server::Hub {
     }
   }
 
+  void NoteWhoIsOnline() {
+    _online.clear();
+    for (const Connection& connection : _connections) {
+      if (connection.IsOpen() && !connection.Who.PlayerId.empty()) _online.insert(connection.Who.PlayerId);
+    }
+  }
+
+  /// An allowance that has filled up again is as good as a new one.
+  void ForgetFullAllowances() {
+    const double now = _world.Time.Seconds();
+    if (now < _nextForgetting) return;
+    _nextForgetting = now + ForgetAllowancesEverySeconds;
+    std::erase_if(_allowances, [&](const auto& entry) { return entry.second.IsFull(now, Requests); });
+    std::erase_if(_rations, [&](const auto& entry) {
+      return entry.second.IsFull(now, RationOf(static_cast<Rationed>(entry.first.front() - '0')));
+    });
+  }
+
   bool _allowOperations;
   LeastVersions _least;
+  int _playersPerAddress;
+  PasswordWorkers _passwords;
+  bool _passwordsInline;
+  uint64_t _lastTicket = 0;
+  std::set<std::string> _online;
+  std::map<std::string, Allowance, std::less<>> _allowances;
+  std::map<std::string, Allowance, std::less<>> _rations;
+  double _nextForgetting = 0;
   Database _database;
   Content _content;
   Registry _registry;

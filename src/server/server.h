@@ -25,6 +25,12 @@ struct ServerOptions {
   /// Lets clients send operations as log events, so that a journey's rewards reach the game like any others.
   bool AllowOperations = false;
   LeastVersions Least;
+  /// How many players one network address may stand for: its share of the connections (see ListenerLimits) and of
+  /// the sign-ins, password checks and new accounts that the server allows it.
+  int PlayersPerAddress = 8;
+  /// The threads that check and hash passwords. Without any, the work is done on the thread that pumps, which suits
+  /// an embedded backend, whose one player waits for their own answer anyway.
+  size_t PasswordThreads = 0;
   /// For tests on small content: the areas to load (all when empty), and further handlers.
   std::vector<std::string> Areas;
   void (*Extend)(Registry&) = nullptr;

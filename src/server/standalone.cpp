@@ -19,6 +19,8 @@ namespace corvane::server {
 namespace {
 
 constexpr std::chrono::milliseconds PollInterval{50};
+/// Enough to hash for a few players at once while the thread that answers goes on with everyone else.
+constexpr size_t PasswordThreads = 2;
 
 volatile std::sig_atomic_t StopRequested = 0;
 
@@ -36,7 +38,7 @@ platform::Url ParseListenAddress(const std::string& address) {
 
 int RunStandalone(int argc, char** argv) {
   std::string listen = "127.0.0.1:7420";
-  ServerOptions options{.Seed = Random::SystemSeed()};
+  ServerOptions options{.Seed = Random::SystemSeed(), .PasswordThreads = PasswordThreads};
   platform::CommandLine line("corvane-server",
                              "Serves Corvane's backend to games started with --server ws://HOST:PORT.");
   line.Option("--listen", listen, "HOST:PORT to listen on (default " + listen + "); port 0 takes a free one");
@@ -48,15 +50,25 @@ int RunStandalone(int argc, char** argv) {
               "The oldest game version that may sign in, as 1.0.0.1; an older one is asked to update");
   line.Option("--least-package-version", options.Least.Packages,
               "The asset packages that a game must hold; one with older ones is asked to update");
+  line.Option("--players-per-address", options.PlayersPerAddress,
+              fmt::format("How many players one network address may stand for: its share of the connections, "
+                          "sign-ins, password checks and new accounts (default {})",
+                          options.PlayersPerAddress));
   if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
   if (!options.Least.Client.empty() && !backend::ClientVersion::Parse(options.Least.Client))
     throw std::invalid_argument("--least-client-version expects four numbers, as 1.0.0.1");
   const platform::Url address = ParseListenAddress(listen);
+  if (options.PlayersPerAddress < 1) throw std::invalid_argument("--players-per-address must be positive");
+  // Operations hand out anything to anyone who asks, so they are for this machine's tests alone.
+  if (options.AllowOperations && !address.IsLoopback())
+    throw std::invalid_argument("--allow-operations serves this machine only; listen on 127.0.0.1 with it, not " +
+                                listen);
   options.DataFolder = platform::OpenDataFolder(options.DataFolder);
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { StopRequested = 1; });
   const SystemClock clock;
-  platform::WebSocketListener listener(std::make_shared<Server>(clock, options), address.Host, address.Port);
+  platform::WebSocketListener listener(std::make_shared<Server>(clock, options), address.Host, address.Port,
+                                       {.PerAddress = static_cast<size_t>(options.PlayersPerAddress)});
   fmt::print("Listening on ws://{}:{}\n", listen.substr(0, listen.rfind(':')), listener.Port());
   std::fflush(stdout);
 

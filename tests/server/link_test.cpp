@@ -241,7 +241,7 @@ TEST(Listener, LetsInACrowdThatConnectsAtOnce) {
   const TemporaryFolder folder;
   auto options = test::SmallWorld();
   options.DataFolder = folder.Path();
-  WebSocketListener listener(std::make_shared<server::Server>(clock, options), "127.0.0.1", 0);
+  WebSocketListener listener(std::make_shared<server::Server>(clock, options), "127.0.0.1", 0, {.PerAddress = Crowd});
   const auto transport = MakeWebSocketTransport(fmt::format("ws://127.0.0.1:{}", listener.Port()));
   std::vector<std::shared_ptr<Channel>> channels;
   channels.reserve(Crowd);
@@ -264,17 +264,20 @@ TEST(SecureLink, TrustsOnlyAKnownCertificateForThatHost) {
   SimulatedClock clock;
   const auto rig = std::make_shared<Rig>(clock, Road::Socket);
   const test::TlsFront front(rig->Port());
-  const auto opens = [&](std::string_view host, const std::string& authority) {
+  enum class Outcome { Opened, Refused, Undecided };
+  const auto connect = [&](std::string_view host, const std::string& authority) {
     rig->Socket =
         MakeWebSocketTransport(fmt::format("wss://{}:{}", host, front.Port()), {.ExtraAuthorityFile = authority});
     const auto channel = rig->Open();
     for (int i = 0; i < 5000 && channel->State != Channel::Status::Closed && channel->ToClient.empty(); ++i)
       rig->Pump();
-    return !channel->ToClient.empty();
+    if (!channel->ToClient.empty()) return Outcome::Opened;
+    return channel->State == Channel::Status::Closed ? Outcome::Refused : Outcome::Undecided;
   };
-  EXPECT_FALSE(opens("localhost", ""));
-  EXPECT_FALSE(opens("127.0.0.1", front.CertificateFile()));
-  EXPECT_TRUE(opens("localhost", front.CertificateFile()));
+  // A refusal is the link closing on its own, not a connection that merely had not answered yet.
+  EXPECT_EQ(connect("localhost", ""), Outcome::Refused) << "an unknown certificate";
+  EXPECT_EQ(connect("127.0.0.1", front.CertificateFile()), Outcome::Refused) << "a certificate for another host";
+  EXPECT_EQ(connect("localhost", front.CertificateFile()), Outcome::Opened);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using testing::ThrowsMessage;
 /// A running corvane-server, with its output on a pipe.
 class ServerProcess {
  public:
-  ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen) {
+  ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen,
+                const std::vector<std::string>& extra = {}) {
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("corvane-server"),
                                    "--data-dir",
                                    dataFolder,
@@ -27,6 +28,7 @@ class ServerProcess {
                                    listen,
                                    "--content-dir",
                                    test::SmallWorld().ContentFolder};
+    words.insert(words.end(), extra.begin(), extra.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
@@ -80,10 +82,14 @@ TEST(Standalone, ServesASocketRefusesARivalAndStopsOnSigterm) {
   for (int i = 0; i < 2000 && !answered(); ++i, std::this_thread::sleep_for(5ms)) transport->Pump();
   EXPECT_TRUE(answered());
 
-  const std::pair<const char*, const char*> failures[] = {{"127.0.0.1:0", "in use by another"},
-                                                          {"nonsense", "HOST:PORT"}};
-  for (const auto& [listen, complaint] : failures) {
-    ServerProcess rival(folder.Path(), listen);
+  // Operations hand anything to anyone, so they serve this machine alone.
+  const std::tuple<const char*, const char*, std::vector<std::string>> failures[] = {
+      {"127.0.0.1:0", "in use by another", {}},
+      {"nonsense", "HOST:PORT", {}},
+      {"0.0.0.0:0", "serves this machine only", {"--allow-operations"}},
+      {"127.0.0.1:0", "must be positive", {"--players-per-address", "0"}}};
+  for (const auto& [listen, complaint, extra] : failures) {
+    ServerProcess rival(folder.Path(), listen, extra);
     ASSERT_THAT(rival.FirstLine, HasSubstr(complaint));
     EXPECT_EQ(rival.Stop(0), 1);
   }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Tours every area of the lounge in a real window, with a real mouse and keyboard, on an account past the tutorial:
-# a quest battle to its outcome, the arena, the challenges, the tasks and the calendar, the salary, a source opened,
-# the shop, the collection and a guard, an item's crafting, the teams, the chat, the news, the settings with a change
-# of language and back, the menu and its help. Escape is the back key, and the wheel scrolls the lists.
+# a quest battle to its outcome, the quest map, the arena and its leaderboard, the challenges, the dailies and the
+# general tasks, the calendar, the salary, a source opened, the shop, the squad, the collection and a guard with its
+# unit's equipment, an item's crafting, the teams, the chat, the news, the settings with a change of language and
+# back, the menu and its help. Escape is the back key, and the wheel scrolls the lists.
 # tour_in_window.sh [--size WxH]... [--language CODE]... [--pictures DIR] [PROGRAM]
 # corvane-play must lie beside PROGRAM. Pictures of the real window go to DIR/WxH-CODE/ (build/window by default).
 # A failure prints the game's log.
@@ -60,13 +61,20 @@ outcome-rewards | tap Dialogue/box                    | wait enabled contractsBu
 quest-list      | tap contractsButton                 | screen QuestLines
 quest-lines-2   | key Escape                          | settle
 quest-lines-3   | wheel questLineScroll 4             | settle
+quest-map       | tap mapButton                       | wait QuestLinesView
+quest-map-list  | tap listButton                      | gone QuestLinesView
 back-lounge-1   | key Escape                          | screen Lounge
 arena           | tap Lounge/arena                    | screen Arena
+leaderboard     | tap leaderboardButton               | screen Leaderboard
+leaderboard-top | tap top25Tab                        | wait top25Panel
+back-arena      | key Escape                          | screen Arena
 back-lounge-2   | key Escape                          | screen Lounge
 challenges      | tap Lounge/challenges               | screen Challenges
 challenge       | tap ChallengeContainer[0]           | wait ChallengePanel
 back-lounge-3   | tap Header/home                     | screen Lounge
 dailies         | tap Lounge/dailies                  | screen Dailies
+tasks           | tap tasksButton                     | wait TaskView
+back-dailies    | key Escape                          | gone TaskView
 back-lounge-4   | key Escape                          | screen Lounge
 calendar        | tap Lounge/calendar                 | screen Calendar
 calendar-scroll | wheel Calendar/Content 3            | settle
@@ -80,10 +88,15 @@ back-lounge-7   | key Escape                          | screen Lounge
 shop            | tap Lounge/shop                     | screen Shop
 shop-scrolled   | wheel tabContent 4                  | settle
 back-lounge-8   | key Escape                          | screen Lounge
+squad           | tap Lounge/squad                    | screen Hangar
+squad-next      | tap circleRow/index_circle[1]       | wait circleRow/index_circle[1]/bar
+back-lounge-8b  | key Escape                          | screen Lounge
 collection      | tap Lounge/collection               | screen Collection
 collection-down | wheel CollectionCard[4] 4           | settle
 collection-up   | wheel CollectionCard[4] -4          | settle
 guard           | tap guard_sentinel/portrait         | screen Guard
+guard-squad     | tap GuardView/squad                 | screen Hangar
+back-guard-0    | key Escape                          | screen Guard
 item            | tap GuardView/weapon                | screen Item
 crafting        | tap upgradeTab                      | settle
 item-level      | tap levelUpTab                      | settle

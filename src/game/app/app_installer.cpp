@@ -12,6 +12,7 @@
 #include "game/app/views/backdrops.h"
 #include "game/app/views/local_views.h"
 #include "game/app/views/scene_view_controller.h"
+#include "game/app/views/view_overlay.h"
 #include "game/app/welcome_message.h"
 #include "game/backend/backend_installer.h"
 #include "game/data/assets/i_database_controller.h"
@@ -36,6 +37,7 @@ void InstallBackend(Container& container, const InstallPlaces&) {
 
 void InstallScreens(Container& container, const InstallPlaces& places) {
   container.Bind<LocalViews>(places.Gui);
+  container.Bind<ViewOverlays>(places.Gui);
   container.Bind<Backdrops>();
   container.Bind<SceneViewController>(States::Authentication)
       .As<SceneViewController, IViewController, IStateMachineController, IInitializable>()

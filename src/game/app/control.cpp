@@ -14,9 +14,11 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/host.h"
 #include "game/app/scene_indices.h"
+#include "game/ui/loading_panel.h"
 #include "platform/backend/backend_link.h"
 #include "platform/platform_services.h"
 
@@ -90,7 +92,13 @@ bool TryBegin(std::string_view logSuffix) {
   }
   state->Cover = Instantiate("app/restart_cover", {}, {.Name = "RESTART", .Inject = false});
   state->Cover->KeepAcrossScenes();
-  Tween::Alpha(state->Cover, 1, CoverFadeSeconds).Unscaled();
+  // One cover at a time: over the loading panel, the restart's takes its place at once instead of fading in through it.
+  if (const Ref<ui::LoadingPanel> panel = ui::LoadingPanel::Instance(); panel && panel->Node().ActiveSelf()) {
+    state->Cover->GetComponent<CanvasGroup>()->SetAlpha(1);
+    panel->SetActive(false);
+  } else {
+    Tween::Alpha(state->Cover, 1, CoverFadeSeconds).Unscaled();
+  }
   Process().Forget();
   return true;
 }

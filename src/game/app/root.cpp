@@ -11,7 +11,6 @@
 #include "game/app/control.h"
 #include "game/app/host.h"
 #include "game/app/scene_indices.h"
-#include "game/ui/click_block.h"
 #include "platform/platform_services.h"
 
 namespace corvane::app {
@@ -74,7 +73,6 @@ class Root final : public engine::Component {
     Log::Info("Loading Static");
     co_await engine::Scenes().Load(SceneIndex::Static);
     *initialized = true;
-    ui::ClickBlock::SetBlock(false);
   }
 
   /// Side by side on the workers, while the loading panel shows; templates would decode them one after another.

@@ -7,7 +7,8 @@
 
 namespace corvane::devtools {
 
-/// A screen that the player's route does not lead to, which the debug panel opens.
+/// A screen that the debug panel opens directly, for a look at it out of turn: before the player's route leads there,
+/// or without the answer that would lead there.
 struct DevelopmentScreen {
   std::string_view Name;
   /// Shown by asking for this state, when it has a screen.
@@ -18,10 +19,7 @@ struct DevelopmentScreen {
 
 /// Every screen that the debug panel can open. It offers those that the build holds.
 inline constexpr std::array DevelopmentScreens{
-    DevelopmentScreen{"Quest map", app::States::None, "quests/quest_map"},
-    DevelopmentScreen{"Tasks", app::States::None, "tasks/task_screen"},
-    DevelopmentScreen{"Equipment", app::States::Hangar, ""},
-    DevelopmentScreen{"Leaderboard", app::States::Top25, ""},
+    DevelopmentScreen{"Top 25", app::States::Top25, ""},
     DevelopmentScreen{"Update client", app::States::UpdateClient, ""},
     DevelopmentScreen{"Update packages", app::States::UpdatePackages, ""},
 };

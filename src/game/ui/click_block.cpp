@@ -1,49 +1,71 @@
 #include "game/ui/click_block.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/log.h"
-#include "core/scheduler.h"
 #include "core/statics.h"
 #include "core/time.h"
-#include "core/waits.h"
 
 namespace corvane::ui {
 namespace {
 
+/// Numbers each start of the block's state, so that a hold taken before a reset or a restart is known for spent. An
+/// id source, not game state: it never starts again.
+std::uint64_t lastGeneration = 0;
+
 struct State {
-  bool Block = false;
-  RoutineHandle Release;
+  std::uint64_t Generation = ++lastGeneration;
+  int Holds = 0;
+  /// The unscaled time until which released holds still block.
+  double GraceUntil = 0;
 };
 
 Static<State> state;
 
-Routine ReleaseLater() {
-  co_await DelayUnscaled(ClickBlock::GraceSeconds);
-  state->Block = false;
-}
-
 }  // namespace
 
-bool ClickBlock::Block() {
-  return state->Block;
+ClickBlock::Hold::Hold(Hold&& other) noexcept : _generation(std::exchange(other._generation, 0)) {}
+
+ClickBlock::Hold& ClickBlock::Hold::operator=(Hold&& other) noexcept {
+  if (this != &other) {
+    Release();
+    _generation = std::exchange(other._generation, 0);
+  }
+  return *this;
 }
 
-void ClickBlock::SetBlock(bool flag, bool instant) {
-  if (Time::Scale() == 0) return ResetBlock();
-  if (flag == state->Block || state->Release) return;
-  if (flag || instant) {
-    state->Block = flag;
-  } else {
-    state->Release = Scheduler::Current().StartRoutine(ReleaseLater());
+ClickBlock::Hold::operator bool() const {
+  return _generation != 0 && _generation == state->Generation;
+}
+
+void ClickBlock::Hold::Release(bool instant) {
+  const bool live = static_cast<bool>(*this);
+  _generation = 0;
+  if (!live) return;
+  --state->Holds;
+  if (!instant) state->GraceUntil = std::max(state->GraceUntil, Time::UnscaledElapsed() + GraceSeconds);
+}
+
+bool ClickBlock::Block() {
+  return state->Holds > 0 || Time::UnscaledElapsed() < state->GraceUntil;
+}
+
+ClickBlock::Hold ClickBlock::Take() {
+  if (Time::Scale() == 0) {
+    ResetBlock();
+    return {};
   }
+  return Acquire();
+}
+
+ClickBlock::Hold ClickBlock::Acquire() {
+  ++state->Holds;
+  return Hold(state->Generation);
 }
 
 void ClickBlock::ResetBlock() {
-  state->Release.Stop();
   *state = {};
-}
-
-void ClickBlock::Force(bool flag) {
-  state->Block = flag;
 }
 
 void ClickBlock::Report(const std::exception& error) {

@@ -42,8 +42,7 @@ void KelmarButton::ChangeStyle(const ButtonStyle& style) {
 
 void KelmarButton::Click() {
   if (LacksConnection() || (IsBlocked() && Time::Scale() != 0)) return;
-  ClickBlock::SetBlock(true);
-  const ScopeExit release([] { ClickBlock::SetBlock(false); });
+  const ClickBlock::Hold hold = ClickBlock::Take();
   PlaySFX();
   Press();
 }

@@ -2,11 +2,18 @@
 
 #include "core/async.h"
 #include "core/random.h"
+#include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/ui/loading_panel_signal.h"
 
 namespace corvane {
 class SignalBus;
+}
+namespace corvane::data {
+class ILocalizationController;
+}
+namespace corvane::platform {
+class PlatformServices;
 }
 namespace corvane::engine {
 class CanvasGroup;
@@ -17,6 +24,9 @@ namespace corvane::ui {
 
 /// The cover, with a tip, behind which screens load (template "ui/loading_panel"). There is one, which starts out
 /// shown and outlives its scene. The static functions do without a panel where there is none.
+///
+/// Each tip it picks, it also picks the next launch's, and keeps that one translated in the preferences: before the
+/// translations have started, the start-up cover shows it.
 class LoadingPanel final : public engine::Component {
  public:
   using Signal = LoadingPanelSignal;
@@ -24,8 +34,13 @@ class LoadingPanel final : public engine::Component {
   static void Describe(Fields<LoadingPanel>& f);
   static Ref<LoadingPanel> Instance();
 
-  /// The panel is there before the services are; the static canvas hands it the bus.
-  void Connect(SignalBus& bus);
+  static constexpr const char* CachedTipIdKey = "cache_tipId";
+  static constexpr const char* CachedTipHeaderKey = "cache_tipHeader";
+  static constexpr const char* CachedTipDescriptionKey = "cache_tipDescription";
+
+  /// The panel is there before the services are; the static canvas hands them over. Again after a restart.
+  void Construct(SignalBus& bus, Ref<data::ILocalizationController> localization,
+                 Shared<platform::PlatformServices> platform);
 
   static void SetNewRandomTip();
   /// These fade, and return at once.
@@ -48,13 +63,21 @@ class LoadingPanel final : public engine::Component {
   void OnSignalReceived(const Signal& signal);
   void SetShown(bool shown);
   void PickTip();
+  void ResolveLastTipId();
+  bool ShowsTip() const;
 
+  Ref<SignalBus> _signalBus;
+  Ref<data::ILocalizationController> _localizationController;
+  Shared<platform::PlatformServices> _platform;
   Ref<engine::CanvasGroup> _canvasGroup;
   Ref<engine::SceneObject> _tips;
   Ref<engine::Label> _tipHeaderText;
   Ref<engine::Label> _tipDescriptionText;
   Random _random;
   float _fadeTime = 0.3f;
+  int _tipId = 1;
+  /// One more than the highest tip's number; 0 until it is known.
+  int _lastTipId = 0;
 };
 
 }  // namespace corvane::ui

@@ -12,6 +12,8 @@ struct Channel {
   enum class Status { Opening, Open, Closed };
 
   Status State = Status::Open;
+  /// Whose connection it is, as the network sees it: the peer's address, or empty on this process.
+  std::string Peer;
   std::deque<std::string> ToServer;
   std::deque<std::string> ToClient;
 };

@@ -1,5 +1,6 @@
 // Both ends of the WebSocket transport. They share a file because the library is slow to compile.
 
+#include <algorithm>
 #include <optional>
 
 #include <boost/asio/connect.hpp>
@@ -26,11 +27,23 @@ using ErrorCode = boost::system::error_code;
 using TlsSocket = asio::ssl::stream<tcp::socket>;
 using Queue = std::deque<std::string> Channel::*;
 
-constexpr size_t MaxConnections = 512;
-/// Reading stops at this many unhandled frames, so that a flood cannot hold the loop or fill the memory.
+/// Reading stops at this many unhandled frames, or at this many of the largest frames' bytes, so that a flood can
+/// neither hold the loop nor fill the memory.
 constexpr size_t MaxQueuedFrames = 1024;
+constexpr size_t MaxQueuedLargestFrames = 4;
 constexpr std::chrono::seconds HandshakeLimit{10};
 constexpr std::chrono::seconds IdleLimit{60};
+
+/// Whom a peer counts as: its IPv4 address, or the network of 64 bits that an IPv6 address belongs to, since one
+/// machine may hold any number of addresses within it.
+std::string PeerOf(const asio::ip::address& address) {
+  if (!address.is_v6()) return address.to_string();
+  const asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 /// Moves frames between a WebSocket and a channel until either ends. Its pending operations keep it alive.
 class IRelay {
@@ -39,6 +52,7 @@ class IRelay {
   /// Acts on what the channel's other user has done since the last call. Returns false once the connection is over.
   virtual bool Flush() = 0;
   virtual void Close() = 0;
+  [[nodiscard]] virtual const std::string& Peer() const = 0;
 };
 
 template <class Socket>
@@ -48,7 +62,8 @@ class Relay : public IRelay, public std::enable_shared_from_this<Relay<Socket>> 
       : _stream(std::move(socket)),
         _channel(std::move(channel)),
         _incoming(*_channel.*incoming),
-        _outgoing(*_channel.*outgoing) {
+        _outgoing(*_channel.*outgoing),
+        _maxQueuedBytes(maxFrameBytes * MaxQueuedLargestFrames) {
     _stream.read_message_max(maxFrameBytes);
     _stream.auto_fragment(false);
   }
@@ -70,6 +85,8 @@ class Relay : public IRelay, public std::enable_shared_from_this<Relay<Socket>> 
     ErrorCode ignored;
     beast::get_lowest_layer(_stream).close(ignored);
   }
+
+  const std::string& Peer() const override { return _channel->Peer; }
 
  protected:
   /// A completion handler that runs `next` unless the operation failed or the connection has ended meanwhile.
@@ -99,6 +116,9 @@ class Relay : public IRelay, public std::enable_shared_from_this<Relay<Socket>> 
  private:
   void Read() {
     if (_reading || _incoming.size() >= MaxQueuedFrames) return;
+    size_t queuedBytes = 0;
+    for (const std::string& frame : _incoming) queuedBytes += frame.size();
+    if (queuedBytes >= _maxQueuedBytes) return;
     _reading = true;
     _stream.async_read(_buffer, Then<size_t>([this](size_t size) {
                          _incoming.push_back(beast::buffers_to_string(_buffer.data()));
@@ -121,6 +141,7 @@ class Relay : public IRelay, public std::enable_shared_from_this<Relay<Socket>> 
   std::shared_ptr<Channel> _channel;
   std::deque<std::string>& _incoming;
   std::deque<std::string>& _outgoing;
+  size_t _maxQueuedBytes;
   beast::flat_buffer _buffer;
   std::optional<std::string> _writing;
   bool _reading = false;
@@ -191,6 +212,9 @@ class RelayLoop {
 
   asio::io_context& Context() { return _context; }
   size_t Count() const { return _relays.size(); }
+  size_t CountFrom(const std::string& peer) const {
+    return static_cast<size_t>(std::ranges::count(_relays, peer, &IRelay::Peer));
+  }
   void Add(std::shared_ptr<IRelay> relay) { _relays.push_back(std::move(relay)); }
 
   void Run(std::chrono::milliseconds timeout = {}) {
@@ -249,8 +273,9 @@ std::shared_ptr<IBackendTransport> MakeWebSocketTransport(std::string_view addre
 
 class WebSocketListener::Acceptor {
  public:
-  Acceptor(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port)
+  Acceptor(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port, ListenerLimits limits)
       : _backend(std::move(backend)),
+        _limits(limits),
         _socket(_loop.Context(), *tcp::resolver(_loop.Context()).resolve(host, std::to_string(port)).begin()) {}
 
   uint16_t Port() const { return _socket.local_endpoint().port(); }
@@ -269,8 +294,15 @@ class WebSocketListener::Acceptor {
     _socket.async_accept([this](ErrorCode error, tcp::socket socket) {
       _accepting = false;
       if (error) return;  // The next poll tries again, so that a lasting fault cannot hold this one.
-      if (_loop.Count() < MaxConnections) {
-        const auto relay = std::make_shared<ServerRelay>(std::move(socket), _backend->Open());
+      // A refused socket is closed at once; the address is counted before the handshake, so that bare connections
+      // that never speak take no more than their share.
+      ErrorCode unknown;
+      const tcp::endpoint peer = socket.remote_endpoint(unknown);
+      const std::string address = unknown ? std::string() : PeerOf(peer.address());
+      if (!unknown && _loop.Count() < _limits.Connections && _loop.CountFrom(address) < _limits.PerAddress) {
+        auto channel = _backend->Open();
+        channel->Peer = address;
+        const auto relay = std::make_shared<ServerRelay>(std::move(socket), std::move(channel));
         relay->Accept();
         _loop.Add(relay);
       }
@@ -279,15 +311,16 @@ class WebSocketListener::Acceptor {
   }
 
   std::shared_ptr<IBackendTransport> _backend;
+  ListenerLimits _limits;
   RelayLoop _loop;
   tcp::acceptor _socket;
   bool _accepting = false;
 };
 
-WebSocketListener::WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host,
-                                     uint16_t port) {
+WebSocketListener::WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port,
+                                     ListenerLimits limits) {
   try {
-    _acceptor = std::make_unique<Acceptor>(std::move(backend), host, port);
+    _acceptor = std::make_unique<Acceptor>(std::move(backend), host, port, limits);
   } catch (const boost::system::system_error& error) {
     throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,12 +10,20 @@
 
 namespace corvane::platform {
 
+/// What a listener lets in. One address may hold a share of the connections, so that a single machine cannot take
+/// every one of them.
+struct ListenerLimits {
+  size_t Connections = 512;
+  size_t PerAddress = 8;
+};
+
 /// Puts an in-process backend behind a socket: each WebSocket that connects gets a channel of the backend.
 /// Everything happens within Poll, on the caller's thread. Destroying the listener cuts every connection.
 class WebSocketListener {
  public:
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be listened on.
-  WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port);
+  WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port,
+                    ListenerLimits limits = {});
   ~WebSocketListener();
 
   [[nodiscard]] uint16_t Port() const;

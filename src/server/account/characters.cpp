@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_overview.h"
+#include "game/data/model/emoji_like.h"
+#include "game/data/model/name_rules.h"
 #include "server/frame/account.h"
 #include "server/frame/happenings.h"
 #include "server/frame/inventory.h"
@@ -31,18 +33,83 @@ struct NameClaim {
   static void Describe(Fields<NameClaim>& f) { f("playerId", &NameClaim::PlayerId); }
 };
 
+/// How many characters an instance has, kept as they are made so that nothing needs counting them.
+struct InstancePopulation {
+  static constexpr std::string_view Kind = "Population";
+
+  /// Below zero until they have been counted once.
+  int Characters = -1;
+
+  static void Describe(Fields<InstancePopulation>& f) { f("characters", &InstancePopulation::Characters); }
+};
+
+/// A character made with a new account on a device, under an id that sorts by when. Should the account never be used,
+/// the character may be retired when its instance is full, so that fake accounts cannot keep real players out.
+struct Newcomer {
+  static constexpr std::string_view Kind = "Newcomer";
+
+  std::string PlayerId;
+  std::string DeviceKey;
+
+  static void Describe(Fields<Newcomer>& f) {
+    f("playerId", &Newcomer::PlayerId);
+    f("deviceKey", &Newcomer::DeviceKey);
+  }
+};
+
+/// An account that has not signed in for this long, and never chose a name, registered or played elsewhere, is unused.
+constexpr std::chrono::days UnusedFor{7};
+/// How many of the oldest newcomers a full instance looks at for one to retire.
+constexpr int RetirementLooks = 16;
+
 const std::vector<InstanceInfo>& Instances(const Request& request) {
   return request.GetContent().All<InstanceInfo>(InstanceInfo::Collection);
 }
 
+InstancePopulation& PopulationOf(Request& request, const std::string& instanceId) {
+  auto& population = request.Instance(instanceId).Get<InstancePopulation>();
+  if (population.Characters < 0) {
+    population.Characters = static_cast<int>(request.Instance(instanceId).Keys<CharacterRecord>().size());
+  }
+  return population;
+}
+
 int Population(Request& request, const InstanceInfo& instance) {
-  return static_cast<int>(request.Instance(instance.Id).Keys<CharacterRecord>().size());
+  return PopulationOf(request, instance.Id).Characters;
+}
+
+/// Retires the oldest character of the instance whose account was never used. Returns false when there is none.
+bool RetireUnused(Request& request, const std::string& instanceId) {
+  const Documents instance = request.Instance(instanceId);
+  const int64_t usedSince = ToUnixMilliseconds(request.Now() - UnusedFor);
+  for (const std::string& key : instance.FirstKeys<Newcomer>(RetirementLooks)) {
+    const Newcomer newcomer = *instance.Find<Newcomer>(key);
+    const Account* account = request.Global().Find<Account>(newcomer.PlayerId);
+    const bool isReal = account == nullptr || !account->Email.empty() || !account->UserName.empty() ||
+                        account->Instances.size() != 1 || instance.Find<CharacterRecord>(newcomer.PlayerId) == nullptr;
+    if (!isReal && std::max(account->LastLogin, account->CreatedAt) > usedSince) continue;
+    bool keep = isReal;
+    if (!keep) request.Raise(CharacterMayRetire{instanceId, newcomer.PlayerId, keep});
+    instance.Erase<Newcomer>(key);
+    if (keep) continue;
+
+    instance.Erase<CharacterRecord>(newcomer.PlayerId);
+    request.Global().Erase<Account>(newcomer.PlayerId);
+    ForgetDevice(request, newcomer.DeviceKey, newcomer.PlayerId);
+    --PopulationOf(request, instanceId).Characters;
+    request.Raise(CharacterRetired{instanceId, newcomer.PlayerId});
+    return true;
+  }
+  return false;
 }
 
 const InstanceInfo& InstanceWithRoom(Request& request, const std::string& wantedId) {
   for (const InstanceInfo& instance : Instances(request)) {
     if ((wantedId.empty() || instance.Id == wantedId) && Population(request, instance) < instance.MaxPlayers)
       return instance;
+  }
+  for (const InstanceInfo& instance : Instances(request)) {
+    if ((wantedId.empty() || instance.Id == wantedId) && RetireUnused(request, instance.Id)) return instance;
   }
   Refuse(wantedId.empty() ? "instance-Not-Found" : InvalidInstance);
 }
@@ -51,6 +118,7 @@ Player& AddCharacter(Request& request, const std::string& playerId, const Instan
   auto& account = request.Global().Get<Account>(playerId);
   account.Instances.push_back(instance.Id);
   account.ActiveInstance = instance.Id;
+  ++PopulationOf(request, instance.Id).Characters;
   request.Instance(instance.Id).Get<CharacterRecord>(playerId) = CharacterRecord::New(instance, request.Now());
 
   Player& player = *request.FindPlayer(instance.Id, playerId);
@@ -98,7 +166,9 @@ void ReplyWithCharacter(Request& request, Player& player) {
 
 void CreateSendersAccount(Request& request) {
   Require(request.GetSession().PlayerId.empty(), "player-already-has-account");
-  AttachAccount(request, CreateAccount(request).Id());
+  const Player& player = CreateAccount(request);
+  AttachAccount(request, player.Id());
+  request.Instance(player.InstanceId()).Get<Newcomer>(request.NewId()) = {player.Id(), request.GetSession().DeviceKey};
   request.Reply("response", "account-created");
   request.Reply("featureSettings", FeatureSettingsOf(request.GetContent()));
 }
@@ -176,7 +246,8 @@ void CreateCharacter(Request& request) {
 
 bool IsFitForAName(char32_t character) {
   const bool control = character < U' ' || (character >= U'\x7F' && character < U'\xA0');
-  return !control && (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
+  return !control && !data::IsEmojiLike(character) && !data::IsHiddenOrDirectional(character) &&
+         (character > U'\x7F' || !ForbiddenInNames.contains(static_cast<char>(character)));
 }
 
 }  // namespace
@@ -193,16 +264,25 @@ void NameCharacter(Player& player, const std::string& typedName) {
   Require(Utf16Length(name) <= MaxNameLength, "userName-long");
   Require(std::ranges::all_of(ToUtf32(name), &IsFitForAName), "invalid-userName");
 
+  // A claim is kept under the name as it reads, so that a look-alike finds it; those made before were kept under the
+  // name in lower case.
   const Documents instance = player.Instance();
-  instance.Erase<NameClaim>(ToLower(player.Record().Name));
-  Require(instance.Find<NameClaim>(ToLower(name)) == nullptr, "userName-exists");
-  instance.Get<NameClaim>(ToLower(name)).PlayerId = player.Id();
+  const std::string& old = player.Record().Name;
+  for (const std::string& key : {ToLower(old), data::FoldForComparison(old)}) {
+    const NameClaim* claim = instance.Find<NameClaim>(key);
+    if (claim != nullptr && claim->PlayerId == player.Id()) instance.Erase<NameClaim>(key);
+  }
+  for (const std::string& key : {ToLower(name), data::FoldForComparison(name)}) {
+    const NameClaim* claim = instance.Find<NameClaim>(key);
+    Require(claim == nullptr || claim->PlayerId == player.Id(), "userName-exists");
+  }
+  instance.Get<NameClaim>(data::FoldForComparison(name)).PlayerId = player.Id();
   player.Record().Name = name;
   player.GetAccount().UserName = name;
 }
 
 CORVANE_SERVER_AREA("account", area) {
-  area.Event("CREATE_ACCOUNT", &CreateSendersAccount, {.Needs = Access::Session});
+  area.Event("CREATE_ACCOUNT", &CreateSendersAccount, {.Needs = Access::Session, .Ration = Rationed::Accounts});
   area.Event("GET_ACC_DATA", &GetAccountData);
   area.Event("GET_PLAYER_INSTANCES", &GetPlayerInstances);
   area.Event("GET_INSTANCE_SEGMENTS", &GetInstanceSegments, {.Needs = Access::Session});

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "core/text.h"
 #include "game/backend/model/client_version.h"
@@ -18,21 +20,35 @@ constexpr size_t MinDeviceIdLength = 16;
 constexpr size_t MaxPushIdLength = 4096;
 constexpr int FailuresBeforeLock = 5;
 constexpr std::chrono::minutes LockTime{15};
+/// The addresses whose failures a login keeps; beyond them the oldest are forgotten.
+constexpr size_t MostAskers = 64;
 
-/// Under the e-mail address in lower case.
+/// The failed sign-ins of one address to one login.
+struct Strikes {
+  int Failures = 0;
+  int64_t LockedUntil = 0;
+  int64_t LastFailure = 0;
+
+  static void Describe(Fields<Strikes>& f) {
+    f("failures", &Strikes::Failures);
+    f("lockedUntil", &Strikes::LockedUntil);
+    f("lastFailure", &Strikes::LastFailure);
+  }
+};
+
+/// Under the e-mail address in lower case. Wrong passwords lock the login for the address that sent them only, so
+/// that a stranger who knows an address cannot lock its owner out.
 struct Login {
   static constexpr std::string_view Kind = "Login";
 
   std::string PlayerId;
   std::string PasswordHash;
-  int Failures = 0;
-  int64_t LockedUntil = 0;
+  std::map<std::string, Strikes> Askers;
 
   static void Describe(Fields<Login>& f) {
     f("playerId", &Login::PlayerId);
     f("passwordHash", &Login::PasswordHash);
-    f("failures", &Login::Failures);
-    f("lockedUntil", &Login::LockedUntil);
+    f("askers", &Login::Askers);
   }
 };
 
@@ -44,6 +60,39 @@ struct SignInData {
 
 std::string LoginKey(std::string_view email) {
   return ToLower(Trim(email));
+}
+
+std::optional<std::string> TextAttribute(const JsonObject& attributes, std::string_view name) {
+  const Json* value = attributes.if_contains(name);
+  return value != nullptr && value->is_string() ? std::optional<std::string>(value->as_string()) : std::nullopt;
+}
+
+std::optional<PasswordWork> SignInWork(const Documents& global, const JsonObject& attributes) {
+  const auto name = TextAttribute(attributes, "userName");
+  auto password = TextAttribute(attributes, "password");
+  if (!name || !password) return std::nullopt;
+  const Login* login = global.Find<Login>(LoginKey(*name));
+  // An unknown login is checked against a decoy, so that it takes as long to turn down as a wrong password.
+  if (login == nullptr) return PasswordWork{.Password = std::move(*password), .Decoy = true};
+  return PasswordWork{.Password = std::move(*password), .Hash = login->PasswordHash};
+}
+
+std::optional<PasswordWork> RegistrationWork(const Documents&, const JsonObject& attributes) {
+  auto password = TextAttribute(attributes, "newPassword");
+  if (!password) return std::nullopt;
+  return PasswordWork{.Password = std::move(*password)};
+}
+
+/// Forgets the strikes that no longer lock, and the oldest beyond MostAskers.
+void Tidy(Login& login, int64_t now) {
+  std::erase_if(login.Askers, [&](const auto& asker) {
+    return asker.second.LockedUntil <= now &&
+           now - asker.second.LastFailure > std::chrono::milliseconds(LockTime).count();
+  });
+  while (login.Askers.size() > MostAskers) {
+    login.Askers.erase(
+        std::ranges::min_element(login.Askers, {}, [](const auto& asker) { return asker.second.LastFailure; }));
+  }
 }
 
 void CheckClientVersion(const Request& request) {
@@ -97,18 +146,25 @@ void SignInWithDevice(Request& request) {
 
 void SignInWithPassword(Request& request) {
   CheckClientVersion(request);
-  const std::string password = request.Text("password");
+  std::ignore = request.Text("password");
   auto* login = request.Global().Find<Login>(LoginKey(request.Text("userName")));
-  if (login != nullptr && request.NowMilliseconds() < login->LockedUntil) {
+  if (login == nullptr) return request.FailAndKeepChanges({{"DETAILS", "UNRECOGNISED"}});
+  const int64_t now = request.NowMilliseconds();
+  Tidy(*login, now);
+  const std::string asker = request.From().Address;
+  if (const auto strikes = login->Askers.find(asker);
+      strikes != login->Askers.end() && now < strikes->second.LockedUntil)
     return request.FailAndKeepChanges({{"DETAILS", "LOCKED"}});
-  }
-  if (login != nullptr && platform::VerifyPassword(password, login->PasswordHash)) {
-    login->Failures = 0;
+  const PasswordResult& checked = request.CheckedPassword();
+  if (checked.Matches && checked.CheckedHash == login->PasswordHash) {
+    login->Askers.erase(asker);
     return SignIn(request, SessionOfUser(login->PlayerId));
   }
-  if (login != nullptr && ++login->Failures >= FailuresBeforeLock) {
-    login->Failures = 0;
-    login->LockedUntil = ToUnixMilliseconds(request.Now() + LockTime);
+  Strikes& strikes = login->Askers[asker];
+  strikes.LastFailure = now;
+  if (++strikes.Failures >= FailuresBeforeLock) {
+    strikes.Failures = 0;
+    strikes.LockedUntil = ToUnixMilliseconds(request.Now() + LockTime);
   }
   request.FailAndKeepChanges({{"DETAILS", "UNRECOGNISED"}});
 }
@@ -124,10 +180,12 @@ void Register(Request& request) {
   const std::string password = request.Text("newPassword");
   Require(IsEmailAddress(email), "invalid-email");
   Require(backend::FollowsPasswordRules(password), "password-rules");
+  // The password was hashed before this ran, whether the address is known or not, so the answers take as long.
   Require(request.Global().Find<Login>(LoginKey(email)) == nullptr, "email-already-registered");
 
   const std::string playerId = request.GetSession().PlayerId;
-  request.Global().Get<Login>(LoginKey(email)) = {playerId, platform::HashPassword(password)};
+  request.Global().Get<Login>(LoginKey(email)) = {.PlayerId = playerId,
+                                                  .PasswordHash = request.CheckedPassword().NewHash};
   account.Email = email;
   account.RegisteredAt = request.NowMilliseconds();
   // Otherwise signing out would lead straight back in, by the device.
@@ -148,11 +206,13 @@ void RegisterForPush(Request& request) {
 }  // namespace
 
 CORVANE_SERVER_AREA("account", area) {
-  area.Service(platform::RequestType::DeviceSignIn, &SignInWithDevice, {.Needs = Access::Anyone});
-  area.Service(platform::RequestType::UserSignIn, &SignInWithPassword, {.Needs = Access::Anyone});
+  area.Service(platform::RequestType::DeviceSignIn, &SignInWithDevice,
+               {.Needs = Access::Anyone, .Ration = Rationed::SignIns});
+  area.Service(platform::RequestType::UserSignIn, &SignInWithPassword,
+               {.Needs = Access::Anyone, .Password = &SignInWork});
   area.Service(platform::RequestType::ResumeSession, &Resume, {.Needs = Access::Anyone});
   area.Service(platform::RequestType::PushRegistration, &RegisterForPush);
-  area.Event("REGISTER_PLAYER", &Register);
+  area.Event("REGISTER_PLAYER", &Register, {.Password = &RegistrationWork});
   area.Event("RESET_PASSWORD", &ResetPassword, {.Needs = Access::Session});
 }
 

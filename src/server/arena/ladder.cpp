@@ -48,30 +48,121 @@ struct Rival {
   std::vector<guards::Unit> Units;
 };
 
-struct Ladder {
+/// The whole ladder in one document, from the top, as it was kept before it had a document a rung.
+struct WholeLadder {
   static constexpr std::string_view Kind = "ArenaLadder";
-  static void Describe(Fields<Ladder>& f) { f("ids", &Ladder::Ids); }
+  static void Describe(Fields<WholeLadder>& f) { f("ids", &WholeLadder::Ids); }
 
-  /// 0 for someone who is not on it.
-  int RankOf(const std::string& playerId) const {
-    const auto found = std::ranges::find(Ids, playerId);
-    return found == Ids.end() ? 0 : static_cast<int>(found - Ids.begin()) + 1;
-  }
-
-  /// From the top.
   std::vector<std::string> Ids;
 };
 
-Ladder& LadderOf(Request& request, const Player& player) {
-  auto& ladder = player.Instance().Get<Ladder>();
-  if (ladder.Ids.empty()) {
-    for (const Rival& rival : request.GetContent().All<Rival>("Rivals")) ladder.Ids.push_back(rival.PlayerId);
+/// Who stands on a rank: under the rank in eight digits, so that the keys sort as the ranks do.
+struct Rung {
+  static constexpr std::string_view Kind = "ArenaRung";
+  static void Describe(Fields<Rung>& f) { f("playerId", &Rung::PlayerId); }
+
+  std::string PlayerId;
+};
+
+/// Where a player or rival stands, under their id.
+struct Standing {
+  static constexpr std::string_view Kind = "ArenaStanding";
+  static void Describe(Fields<Standing>& f) { f("rank", &Standing::Rank); }
+
+  int Rank = 0;
+};
+
+struct LadderSize {
+  static constexpr std::string_view Kind = "ArenaLadderSize";
+  static void Describe(Fields<LadderSize>& f) { f("count", &LadderSize::Count); }
+
+  /// Below zero until the ladder has been set up.
+  int Count = -1;
+};
+
+/// The arena's ladder of one instance. Each rank is a document of its own, so that a request reads the ranks that it
+/// needs and not the whole ladder, which grows with the instance.
+class Ladder {
+ public:
+  /// Sets the ladder up at the first call: from the rivals, or from the one document that held it before.
+  Ladder(const Request& request, Documents instance)
+      : _instance(std::move(instance)), _size(_instance.Get<LadderSize>()) {
+    if (_size.Count >= 0) return;
+    _size.Count = 0;
+    if (const WholeLadder* whole = _instance.Find<WholeLadder>(); whole && !whole->Ids.empty()) {
+      for (const std::string& id : whole->Ids) Append(id);
+      _instance.Erase<WholeLadder>();
+      return;
+    }
+    for (const Rival& rival : request.GetContent().All<Rival>("Rivals")) Append(rival.PlayerId);
   }
-  return ladder;
+
+  [[nodiscard]] int Size() const { return _size.Count; }
+  /// 0 for someone who is not on it.
+  [[nodiscard]] int RankOf(const std::string& playerId) const {
+    const Standing* standing = _instance.Find<Standing>(playerId);
+    return standing != nullptr ? standing->Rank : 0;
+  }
+  /// From 1 at the top.
+  [[nodiscard]] std::string At(int rank) const {
+    return OrRefuse(_instance.Find<Rung>(KeyOf(rank)), Errors::Internal).PlayerId;
+  }
+
+  void Append(const std::string& playerId) { Put(++_size.Count, playerId); }
+  void Swap(int first, int second) {
+    const std::string wasFirst = At(first);
+    Put(first, At(second));
+    Put(second, wasFirst);
+  }
+  /// Those below move up a rank.
+  void Remove(const std::string& playerId) {
+    const int rank = RankOf(playerId);
+    if (rank == 0) return;
+    for (int below = rank; below < _size.Count; ++below) Put(below, At(below + 1));
+    _instance.Erase<Rung>(KeyOf(_size.Count--));
+    _instance.Erase<Standing>(playerId);
+  }
+
+ private:
+  static std::string KeyOf(int rank) { return fmt::format("{:08}", rank); }
+
+  void Put(int rank, const std::string& playerId) {
+    _instance.Get<Rung>(KeyOf(rank)).PlayerId = playerId;
+    _instance.Get<Standing>(playerId).Rank = rank;
+  }
+
+  Documents _instance;
+  LadderSize& _size;
+};
+
+Ladder LadderOf(const Request& request, const Player& player) {
+  return {request, player.Instance()};
 }
 
 const Rival* FindRival(const Request& request, const std::string& playerId) {
   return request.GetContent().Find("Rivals", &Rival::PlayerId, playerId);
+}
+
+Shared<guards::Squad> SquadOfRival(const Rival& rival, const Content& content) {
+  const auto squad = SquadOf(Opponent{.SquadName = rival.Name, .Units = rival.Units}, content);
+  squad->IsPIBS = false;  // A rival is shown as any commander is.
+  return squad;
+}
+
+/// How each rival looks on a list, by id: worked out once, for a top list names many of them.
+using RivalLooks = std::map<std::string, Position, std::less<>>;
+
+RivalLooks LooksOfRivals(const Content& content) {
+  RivalLooks looks;
+  for (const Rival& rival : content.All<Rival>("Rivals")) {
+    const auto squad = SquadOfRival(rival, content);
+    looks[rival.PlayerId] = {.Name = rival.Name,
+                             .Average = AverageStarsOf(*squad, content),
+                             .Pilot = squad->SignatureUnit()->Pilot->IdOrNone(),
+                             .Guard = squad->SignatureUnit()->Guard->IdOrNone(),
+                             .Level = rival.Level};
+  }
+  return looks;
 }
 
 Player* FindNeighbour(Request& request, const std::string& playerId) {
@@ -83,10 +174,10 @@ int ReachFrom(int rank) {
 }
 
 void ReplyPositions(Request& request, const std::vector<int>& ranks) {
-  const Ladder& ladder = LadderOf(request, request.GetPlayer());
+  const Ladder ladder = LadderOf(request, request.GetPlayer());
   std::vector<Position> positions;
   for (const int rank : ranks) {
-    positions.push_back(ProfileOf(request, ladder.Ids.at(rank - 1)).value());
+    positions.push_back(ProfileOf(request, ladder.At(rank)).value());
     positions.back().Rank = rank;
   }
   request.Reply("data", positions);
@@ -94,8 +185,8 @@ void ReplyPositions(Request& request, const std::vector<int>& ranks) {
 
 void GetTop(Request& request) {
   ArenaRankOf(request, request.GetPlayer());
-  std::vector<int> ranks(std::min<std::size_t>(request.Int("entryCount", 1, MostEntries),
-                                               LadderOf(request, request.GetPlayer()).Ids.size()));
+  std::vector<int> ranks(
+      std::min<std::size_t>(request.Int("entryCount", 1, MostEntries), LadderOf(request, request.GetPlayer()).Size()));
   std::iota(ranks.begin(), ranks.end(), 1);
   ReplyPositions(request, ranks);
 }
@@ -104,7 +195,7 @@ void GetTop(Request& request) {
 void GetOpponents(Request& request) {
   const int wanted = request.Int("entryCount", 2, MostEntries);
   const int own = ArenaRankOf(request, request.GetPlayer());
-  const int last = static_cast<int>(LadderOf(request, request.GetPlayer()).Ids.size());
+  const int last = LadderOf(request, request.GetPlayer()).Size();
 
   std::set<int> ranks{own};
   for (int step = 0; step < wanted - 1; ++step) {
@@ -142,7 +233,7 @@ void SettleBattle(Request& request, const BattleFought& battle) {
   Player& attacker = battle.Who;
   const std::string defenderId(battle.Terms.Details.at("opponent").as_string());
   Player* defender = FindNeighbour(request, defenderId);
-  Ladder& ladder = LadderOf(request, attacker);
+  Ladder ladder = LadderOf(request, attacker);
   const int own = ladder.RankOf(attacker.Id());
   const int theirs = ladder.RankOf(defenderId);
 
@@ -153,7 +244,7 @@ void SettleBattle(Request& request, const BattleFought& battle) {
   if (battle.IsWon() && theirs < own) {
     request.Raise(ArenaRankChanging{attacker, own, theirs});
     if (defender) request.Raise(ArenaRankChanging{*defender, theirs, own});
-    std::swap(ladder.Ids[own - 1], ladder.Ids[theirs - 1]);
+    ladder.Swap(own, theirs);
   }
 
   const battle::BattleSummary summary{battle.Record->BattleID,
@@ -169,6 +260,12 @@ void SettleBattle(Request& request, const BattleFought& battle) {
   }
 }
 
+void ForgetRetired(Request& request, const CharacterRetired& retired) {
+  const Documents instance = request.Instance(retired.InstanceId);
+  if (instance.Find<LadderSize>() != nullptr || instance.Find<WholeLadder>() != nullptr)
+    Ladder(request, instance).Remove(retired.PlayerId);
+}
+
 void AddRank(Request& request, const CharacterDataWanted& wanted) {
   if (!wanted.Who.IsFeatureOpen(Feature)) return;
   auto& history = wanted.Data.LeaderboardHistory.emplace();
@@ -178,8 +275,8 @@ void AddRank(Request& request, const CharacterDataWanted& wanted) {
 }  // namespace
 
 int ArenaRankOf(Request& request, Player& player) {
-  Ladder& ladder = LadderOf(request, player);
-  if (ladder.RankOf(player.Id()) == 0) ladder.Ids.push_back(player.Id());
+  Ladder ladder = LadderOf(request, player);
+  if (ladder.RankOf(player.Id()) == 0) ladder.Append(player.Id());
   return ladder.RankOf(player.Id());
 }
 
@@ -189,13 +286,13 @@ std::string RivalId(int firstRank) {
 
 std::optional<Position> ProfileOf(Request& request, const std::string& playerId) {
   Position profile{.PlayerId = playerId, .Instance = request.GetPlayer().InstanceId(), .When = request.Now()};
-  if (const Rival* rival = FindRival(request, playerId)) {
-    const auto squad = DefendersOf(request, playerId);
-    profile.Name = rival->Name;
-    profile.Level = rival->Level;
-    profile.Average = AverageStarsOf(*squad, request.GetContent());
-    profile.Pilot = squad->SignatureUnit()->Pilot->IdOrNone();
-    profile.Guard = squad->SignatureUnit()->Guard->IdOrNone();
+  const RivalLooks& rivals = request.GetContent().Derived("arena rivals", &LooksOfRivals);
+  if (const auto rival = rivals.find(playerId); rival != rivals.end()) {
+    profile.Name = rival->second.Name;
+    profile.Level = rival->second.Level;
+    profile.Average = rival->second.Average;
+    profile.Pilot = rival->second.Pilot;
+    profile.Guard = rival->second.Guard;
   } else if (const Player* player = FindNeighbour(request, playerId)) {
     const CharacterRecord& record = player->Record();
     profile.Name = record.Name;
@@ -212,11 +309,7 @@ std::optional<Position> ProfileOf(Request& request, const std::string& playerId)
 }
 
 Shared<guards::Squad> DefendersOf(Request& request, const std::string& playerId) {
-  if (const Rival* rival = FindRival(request, playerId)) {
-    const auto squad = SquadOf(Opponent{.SquadName = rival->Name, .Units = rival->Units}, request.GetContent());
-    squad->IsPIBS = false;  // A rival is shown as any commander is.
-    return squad;
-  }
+  if (const Rival* rival = FindRival(request, playerId)) return SquadOfRival(*rival, request.GetContent());
   return BattleSquadOf(request, OrRefuse(FindNeighbour(request, playerId), "invalid-playerID"));
 }
 
@@ -227,6 +320,7 @@ CORVANE_SERVER_AREA("arena", area) {
   area.On(&ChargeForBattle);
   area.On(&SettleBattle);
   area.On(&AddRank);
+  area.On(&ForgetRetired);
 }
 
 }  // namespace corvane::server

@@ -43,6 +43,14 @@ class Content {
         }));
   }
 
+  /// A value worked out from the content at the first call, such as a table that would be slow to make each time.
+  template <class T>
+  [[nodiscard]] const T& Derived(std::string_view name, T (*make)(const Content&)) const {
+    std::shared_ptr<void>& slot = _typed[{"derived " + std::string(name), TypeId::Of<T>()}];
+    if (!slot) slot = std::make_shared<T>(make(*this));
+    return *static_cast<const T*>(slot.get());
+  }
+
   /// The first document that matches, or null.
   template <class T, class Predicate>
   [[nodiscard]] const T* FindIf(std::string_view name, Predicate matches) const {

@@ -79,6 +79,7 @@ struct Database::Connection {
   SQLite::Database File;
   SQLite::Statement Select{File, "SELECT body FROM documents WHERE kind = ? AND scope = ? AND key = ?"};
   SQLite::Statement List{File, "SELECT key FROM documents WHERE kind = ? AND scope = ?"};
+  SQLite::Statement First{File, "SELECT key FROM documents WHERE kind = ? AND scope = ? ORDER BY key LIMIT ?"};
   SQLite::Statement Replace{File, "REPLACE INTO documents VALUES (?, ?, ?, ?)"};
   SQLite::Statement Delete{File, "DELETE FROM documents WHERE kind = ? AND scope = ? AND key = ?"};
 };
@@ -124,6 +125,13 @@ void Database::Erase(const DocumentId& id) {
 std::vector<std::string> Database::Keys(const std::string& kind, const std::string& scope) {
   std::vector<std::string> keys;
   for (auto& list = With(_connection->List, kind, scope); list.executeStep();)
+    keys.push_back(list.getColumn(0).getString());
+  return keys;
+}
+
+std::vector<std::string> Database::FirstKeys(const std::string& kind, const std::string& scope, int count) {
+  std::vector<std::string> keys;
+  for (auto& list = With(_connection->First, kind, scope, count); list.executeStep();)
     keys.push_back(list.getColumn(0).getString());
   return keys;
 }

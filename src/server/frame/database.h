@@ -44,6 +44,8 @@ class Database {
   void Write(const DocumentId& id, const std::string& body);
   void Erase(const DocumentId& id);
   [[nodiscard]] std::vector<std::string> Keys(const std::string& kind, const std::string& scope);
+  /// The lowest keys, at most `count` of them, in ascending order.
+  [[nodiscard]] std::vector<std::string> FirstKeys(const std::string& kind, const std::string& scope, int count);
 
  private:
   struct Connection;

@@ -20,9 +20,9 @@ void Admit(Request& request, const HandlerOptions& options) {
 }
 
 Outcome Run(const World& world, const Registry::Handler& handler, const Session& session,
-            const platform::BackendRequest& sent) {
+            const platform::BackendRequest& sent, const Sender& sender) {
   const items::WriteWholeItems wholeItems;
-  Request request(world, session, sent.Data);
+  Request request(world, session, sent.Data, sender);
   Admit(request, handler.Options);
   handler.Run(request);
 
@@ -41,9 +41,9 @@ Outcome Run(const World& world, const Registry::Handler& handler, const Session&
 }  // namespace
 
 Outcome Dispatch(const World& world, const Registry::Handler& handler, const Session& session, const std::string& name,
-                 const platform::BackendRequest& request) {
+                 const platform::BackendRequest& request, const Sender& sender) {
   try {
-    return Run(world, handler, session, request);
+    return Run(world, handler, session, request, sender);
   } catch (const Refusal& refusal) {
     return {platform::BackendAnswer::Failure(request.RequestId, refusal.what())};
   } catch (const DiskFull& error) {

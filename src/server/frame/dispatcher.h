@@ -21,6 +21,7 @@ struct Outcome {
 /// Runs a handler in a transaction of its own, after checking that the session may. It never throws: a fault of the
 /// handler is logged and answered as an error. `name` is the event key, or what stands for it in the log.
 [[nodiscard]] Outcome Dispatch(const World& world, const Registry::Handler& handler, const Session& session,
-                               const std::string& name, const platform::BackendRequest& request);
+                               const std::string& name, const platform::BackendRequest& request,
+                               const Sender& sender = {});
 
 }  // namespace corvane::server

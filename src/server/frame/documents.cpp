@@ -51,6 +51,15 @@ std::vector<std::string> Transaction::Keys(const std::string& kind, const std::s
   return {keys.begin(), keys.end()};
 }
 
+std::vector<std::string> Transaction::FirstKeys(const std::string& kind, const std::string& scope, int count) {
+  std::vector<std::string> keys = _database.FirstKeys(kind, scope, count);
+  std::erase_if(keys, [&](const std::string& key) {
+    const auto entry = _entries.find({kind, scope, key});
+    return entry != _entries.end() && entry->second.Erased;
+  });
+  return keys;
+}
+
 void Transaction::Commit() {
   for (const auto& [id, entry] : _entries) {
     if (entry.Value) {

@@ -42,6 +42,8 @@ class Transaction {
   void* Find(const DocumentId& id, const Format& format, bool create);
   void Erase(const DocumentId& id);
   std::vector<std::string> Keys(const std::string& kind, const std::string& scope);
+  /// The lowest stored keys, without those erased since; documents made in this transaction are left out.
+  std::vector<std::string> FirstKeys(const std::string& kind, const std::string& scope, int count);
   void Commit();
 
  private:
@@ -87,6 +89,12 @@ class Documents {
   template <Document T>
   std::vector<std::string> Keys() const {
     return _transaction.Keys(std::string(T::Kind), _scope);
+  }
+  /// The lowest keys that were stored before this request, at most `count` of them; in time that does not grow with
+  /// the documents of the type.
+  template <Document T>
+  std::vector<std::string> FirstKeys(int count) const {
+    return _transaction.FirstKeys(std::string(T::Kind), _scope, count);
   }
 
  private:

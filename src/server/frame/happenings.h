@@ -29,6 +29,20 @@ struct CharacterCreated {
   Player& Who;
 };
 
+/// A character whose account was never used is about to be retired, to make room on a full instance. An area that
+/// still needs it sets Keep.
+struct CharacterMayRetire {
+  const std::string& InstanceId;
+  const std::string& PlayerId;
+  bool& Keep;
+};
+
+/// A character has been retired: its record and account are gone, and nothing may name it any more.
+struct CharacterRetired {
+  const std::string& InstanceId;
+  const std::string& PlayerId;
+};
+
 /// Add the area's members to the character record of GET_CHARACTER_DATA and SYNC_PLAYER_STATE.
 struct CharacterDataWanted {
   Player& Who;

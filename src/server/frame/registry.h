@@ -17,24 +17,37 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/json.h"
 #include "core/type_id.h"
+#include "server/frame/password_work.h"
 
 namespace corvane::server {
 
+class Documents;
 class Request;
 
 /// What the sender must have before a handler runs.
 enum class Access { Anyone, Session, Account };
 
+/// What each network address gets only a ration of, however many connections it opens.
+enum class Rationed { Nothing, SignIns, Passwords, Accounts };
+
 struct HandlerOptions {
   Access Needs = Access::Account;
+  /// A handler with password work is rationed as Passwords.
+  Rationed Ration = Rationed::Nothing;
   /// A feature that must be open for the sender's character.
   std::string_view Feature;
+  /// For a handler that checks or hashes a password: what to work out, away from the server's thread, before it
+  /// runs (nothing for no work). The handler reads the outcome from Request::CheckedPassword, and must check again
+  /// that what it read here still holds.
+  std::optional<PasswordWork> (*Password)(const Documents& global, const JsonObject& attributes) = nullptr;
 };
 
 /// Every handler and hook of one server, which owns it.

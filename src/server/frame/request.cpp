@@ -24,14 +24,29 @@ struct Counters {
 
 }  // namespace
 
-Request::Request(const World& world, Session session, const JsonObject& attributes)
+Request::Request(const World& world, Session session, const JsonObject& attributes, const Sender& sender)
     : _world(world),
       _session(std::move(session)),
       _attributes(attributes),
+      _sender(sender),
       _now(world.Time.Now()),
       _transaction(world.Storage) {}
 
 Request::~Request() = default;
+
+const PasswordResult& Request::CheckedPassword() const {
+  if (!_sender.Password) throw std::logic_error("The handler asked for no password work");
+  return *_sender.Password;
+}
+
+bool Request::IsOnline(const std::string& playerId) const {
+  return _world.Online != nullptr && _world.Online->contains(playerId);
+}
+
+std::vector<std::string> Request::OnlinePlayers() const {
+  return _world.Online != nullptr ? std::vector<std::string>(_world.Online->begin(), _world.Online->end())
+                                  : std::vector<std::string>();
+}
 
 const Json* Request::FindAttribute(std::string_view name) const {
   const Json* value = _attributes.if_contains(name);

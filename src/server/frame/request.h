@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "server/frame/content.h"
 #include "server/frame/documents.h"
 #include "server/frame/least_versions.h"
+#include "server/frame/password_work.h"
 #include "server/frame/refusal.h"
 #include "server/frame/registry.h"
 
@@ -38,6 +40,16 @@ struct World {
   const Registry& Handlers;
   Database& Storage;
   uint64_t Seed;
+  /// The players who are signed in on some connection now.
+  const std::set<std::string>* Online = nullptr;
+};
+
+/// Where a request came from, and what was worked out for it before it ran.
+struct Sender {
+  /// The network address of its connection; empty on this process.
+  std::string Address;
+  /// The outcome of the password work that its handler asked for (HandlerOptions::Password).
+  std::optional<PasswordResult> Password;
 };
 
 /// Everything that a handler sees and does. It lives for one request, which is one transaction: if the handler
@@ -51,7 +63,7 @@ class Request {
     platform::BackendMessage Message;
   };
 
-  Request(const World& world, Session session, const JsonObject& attributes);
+  Request(const World& world, Session session, const JsonObject& attributes, const Sender& sender = {});
   ~Request();
 
   // Attributes. One that is missing, of the wrong type or out of bounds refuses the request as invalid data.
@@ -134,6 +146,13 @@ class Request {
   // People.
 
   [[nodiscard]] Session& GetSession() { return _session; }
+  [[nodiscard]] const Sender& From() const { return _sender; }
+  /// The outcome of the handler's password work; a handler that asked for none has none.
+  [[nodiscard]] const PasswordResult& CheckedPassword() const;
+  /// Whether the player is signed in on some connection.
+  [[nodiscard]] bool IsOnline(const std::string& playerId) const;
+  /// The players signed in now, whatever instance they play on.
+  [[nodiscard]] std::vector<std::string> OnlinePlayers() const;
   /// The sender's account; refuses when there is none.
   [[nodiscard]] Account& GetAccount();
   /// The sender's character on the account's active instance.
@@ -168,6 +187,7 @@ class Request {
   const World& _world;
   Session _session;
   const JsonObject& _attributes;
+  Sender _sender;
   Instant _now;
   Transaction _transaction;
   std::optional<Random> _random;

@@ -89,4 +89,12 @@ void DetachDevice(Request& request) {
   request.Global().Erase<DeviceRecord>(request.GetSession().DeviceKey);
 }
 
+void ForgetDevice(Request& request, const std::string& deviceKey, const std::string& playerId) {
+  const Documents global = request.Global();
+  if (const auto* device = global.Find<DeviceRecord>(deviceKey); device && device->PlayerId == playerId)
+    global.Erase<DeviceRecord>(deviceKey);
+  if (const auto* session = global.Find<SessionRecord>("device-" + deviceKey); session && session->PlayerId == playerId)
+    global.Erase<SessionRecord>("device-" + deviceKey);
+}
+
 }  // namespace corvane::server

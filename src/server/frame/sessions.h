@@ -21,5 +21,7 @@ void ResumeSession(Request& request, std::string_view token);
 void AttachAccount(Request& request, const std::string& playerId);
 /// The sender's device no longer signs in to its account. The session goes on.
 void DetachDevice(Request& request);
+/// A device that signs in to this account no longer does, and its session ends.
+void ForgetDevice(Request& request, const std::string& deviceKey, const std::string& playerId);
 
 }  // namespace corvane::server

@@ -2,6 +2,7 @@
 
 #include "core/fields.h"
 #include "core/text.h"
+#include "game/data/model/emoji_like.h"
 #include "server/frame/account.h"
 #include "server/frame/content.h"
 #include "server/frame/player.h"
@@ -16,6 +17,18 @@ using social::Message;
 
 constexpr std::size_t MaxMessageLength = 300;
 constexpr std::size_t HistoryLength = 50;
+/// What one player may send in a minute, to all their chats together, so that nobody can drown a chat or push
+/// everyone else out of its history.
+constexpr std::size_t MessagesPerMinute = 10;
+constexpr int64_t MinuteMilliseconds = 60'000;
+
+/// When the character's latest messages were sent.
+struct ChatPace {
+  static constexpr std::string_view Kind = "ChatPace";
+  static void Describe(Fields<ChatPace>& f) { f("sent", &ChatPace::Sent); }
+
+  std::vector<int64_t> Sent;
+};
 
 struct InstanceChat {
   static constexpr std::string_view Kind = "InstanceChat";
@@ -43,6 +56,11 @@ Message Compose(Request& request, const char* teamType, const std::string& teamI
   message.Text = Trim(request.Text("message", std::numeric_limits<std::size_t>::max()));
   Require(!message.Text.empty(), Errors::InvalidData);
   Require(Utf16Length(message.Text) <= MaxMessageLength, "invalid-message-length-long");
+  Require(!data::HoldsEmojiLike(message.Text), Errors::InvalidData);
+  auto& pace = sender.State<ChatPace>();
+  std::erase_if(pace.Sent, [&](int64_t sent) { return sent <= request.NowMilliseconds() - MinuteMilliseconds; });
+  Require(pace.Sent.size() < MessagesPerMinute, "chat-too-fast");
+  pace.Sent.push_back(request.NowMilliseconds());
 
   message.Id = request.NewId();
   message.FromId = sender.Id();
@@ -85,9 +103,11 @@ void GetHistory(Request& request) {
 
 void SendToInstance(Request& request) {
   const Player& sender = request.GetPlayer();
-  std::vector<std::string> listeners = sender.Instance().Keys<CharacterRecord>();
+  // Only those signed in hear a push, so the cost follows who is online, not how many play on the instance.
+  std::vector<std::string> listeners = request.OnlinePlayers();
   std::erase_if(listeners, [&](const std::string& playerId) {
-    return request.Global().Get<Account>(playerId).ActiveInstance != sender.InstanceId();
+    const Account* account = request.Global().Find<Account>(playerId);
+    return account == nullptr || account->ActiveInstance != sender.InstanceId();
   });
   Post(request, Compose(request, Message::Instance, sender.InstanceId()),
        sender.Instance().Get<InstanceChat>().Messages, std::move(listeners));

@@ -6,9 +6,12 @@
 #include "core/text.h"
 #include "game/backend/model/push_codes.h"
 #include "game/data/model/balance_settings.h"
+#include "game/data/model/emoji_like.h"
+#include "game/data/model/name_rules.h"
 #include "server/arena/ladder.h"
 #include "server/battle/battles.h"
 #include "server/frame/content.h"
+#include "server/frame/happenings.h"
 #include "server/frame/player.h"
 #include "server/frame/registry.h"
 #include "server/frame/request.h"
@@ -46,16 +49,19 @@ StoredTeam::Member& NamedSubordinate(Request& request, StoredTeam& team) {
   return member;
 }
 
-void RequireLength(std::string_view text, std::size_t least, std::size_t most) {
+void RequireTypedText(std::string_view text, std::size_t least, std::size_t most) {
   Require(Utf16Length(text) >= least && Utf16Length(text) <= most, Errors::InvalidData);
+  Require(!data::HoldsEmojiLike(text), Errors::InvalidData);
 }
 
 social::TeamCreationData ReadProfile(const Request& request) {
   auto profile = request.Read<social::TeamCreationData>("teamDetails");
   profile.TeamName = Trim(profile.TeamName);
   profile.Tag = Trim(profile.Tag);
-  RequireLength(profile.Tag, 1, 3);
-  RequireLength(profile.Description, 0, MaxTextLength);
+  Require(!data::HasHiddenOrDirectional(profile.TeamName) && !data::HasHiddenOrDirectional(profile.Tag),
+          Errors::InvalidData);
+  RequireTypedText(profile.Tag, 1, 3);
+  RequireTypedText(profile.Description, 0, MaxTextLength);
   return profile;
 }
 
@@ -84,10 +90,10 @@ void CreateTeam(Request& request) {
   Player& player = request.GetPlayer();
   TeamDirectory teams = Teams(request);
   const social::TeamCreationData profile = ReadProfile(request);
-  RequireLength(profile.TeamName, 2, 24);
+  RequireTypedText(profile.TeamName, 2, 24);
   Require(!teams.TeamOf(player.Id()), "team-already-member");
   for (const std::string& teamId : teams.TeamIds())
-    Require(!EqualsIgnoreCase(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
+    Require(!data::ReadAlike(teams.Find(teamId)->Profile.TeamName, profile.TeamName), "team-name-not-unique");
 
   player.Pay("sparks", CreationPrice(request.GetContent()));
   teams.Found(request.NewId(), profile, player.Id());
@@ -118,6 +124,8 @@ void Apply(Request& request, StoredTeam& team) {
   const Player& player = request.GetPlayer();
   std::erase_if(team.Applications, [&](const auto& earlier) { return earlier.NewMemberID == player.Id(); });
   Require(team.Applications.size() < MostApplications, "team-maxMember-level");
+  const std::string message = request.Has("message") ? request.Text("message", MaxTextLength) : "";
+  Require(!data::HoldsEmojiLike(message), Errors::InvalidData);
   const auto& application = team.Applications.emplace_back(
       social::TeamRequest{.CharacterName = player.Record().Name,
                           .NewMemberID = player.Id(),
@@ -126,7 +134,7 @@ void Apply(Request& request, StoredTeam& team) {
                           .Date = request.NowMilliseconds(),
                           .TeamId = team.Id,
                           .Status = "PENDING",
-                          .Message = request.Has("message") ? request.Text("message", MaxTextLength) : "",
+                          .Message = message,
                           .RequestID = request.NewId()});
   for (const StoredTeam::Member& member : team.Members) {
     if (member.Rank != TeamRank::Member)
@@ -211,9 +219,15 @@ void ChangeRank(Request& request) {
                  {"teamDetails", ToJson(MembershipOf(request, request.GetPlayer().Instance(), member.PlayerId))}});
 }
 
+/// A member is somebody others play with.
+void KeepMembers(Request& request, const CharacterMayRetire& retiring) {
+  if (TeamDirectory(request, request.Instance(retiring.InstanceId)).TeamOf(retiring.PlayerId)) retiring.Keep = true;
+}
+
 }  // namespace
 
 CORVANE_SERVER_AREA("teams", area) {
+  area.On(&KeepMembers);
   area.Event("CREATE_NEW_TEAM", &CreateTeam, {.Feature = TeamsFeature});
   area.Event("JOIN_TEAM", &JoinTeam, {.Feature = TeamsFeature});
   area.Event("UPDATE_TEAM", &UpdateTeam);

@@ -86,10 +86,15 @@ TaskCollection TaskBook::Dailies() const {
   return tasks;
 }
 
+bool TaskBook::IsHandedOut(const Task& task) const {
+  return task.MinLevel > 0 && task.MinLevel <= _player.Level();
+}
+
 TaskCollection TaskBook::GeneralTasks() const {
   TaskCollection tasks;
   for (const Task& task : Definitions()) {
-    if (!IsDaily(task) && FindStanding(_player, task)) tasks[std::to_string(task.TaskId)] = WithProgress(task);
+    if (!IsDaily(task) && (IsHandedOut(task) || FindStanding(_player, task)))
+      tasks[std::to_string(task.TaskId)] = WithProgress(task);
   }
   return tasks;
 }

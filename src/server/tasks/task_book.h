@@ -13,7 +13,8 @@ class Player;
 
 /// A character's tasks within one request: the definitions of "Tasks" joined with the stored progress.
 ///
-/// Every daily that the character's level allows is held. A general task is held once it has been assigned.
+/// Every daily that the character's level allows is held. A general task with a `minLevel` is held from that level on;
+/// one without it once it has been assigned. A collected one stays held, and collected.
 class TaskBook {
  public:
   TaskBook(Player& player, const Content& content) : _player(player), _content(content) {}
@@ -34,6 +35,7 @@ class TaskBook {
 
  private:
   const std::vector<challenges::Task>& Definitions() const;
+  bool IsHandedOut(const challenges::Task& task) const;
   Shared<challenges::Task> WithProgress(const challenges::Task& definition) const;
 
   Player& _player;

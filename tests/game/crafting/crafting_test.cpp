@@ -1,9 +1,15 @@
 #include "../items/items_fixture.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/data_collections.h"
+#include "game/economy/rewards/item_preview.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -105,6 +111,27 @@ TEST_F(CraftingTest, TheShardsNeededFollowTheLockAndTheStar) {
   // The step lacks its featured cost, and the entry an unlock cost.
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = true}));
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = false}));
+}
+
+TEST_F(CraftingTest, APreviewCountsAnEntryWithoutALockAsUnlockedAndTheTopOfItsChainAsShardsAlone) {
+  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+  container->Bind<data::UiAssetService>();
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto preview = engine::detail::MainComponent<economy::ItemPreview>(engine::InstantiateText(
+      R"(<Column with="ItemPreview"><Include template="items/shard_panel" id="shardPanel" active="false"/></Column>)",
+      canvas, {.InjectFrom = container.GetRef()}));
+  const auto shown = [&] { return preview->Node().FindDescendant("count")->GetComponent<engine::Label>()->Text(); };
+
+  preview->SetItem({.Id = 100, .Unlocked = false});
+  EXPECT_EQ(shown(), "22/10");
+  preview->SetItem({.Id = 100});
+  EXPECT_EQ(shown(), "22/20");
+  EXPECT_EQ(preview->ItemData()->ItemID, 100);
+
+  // The last star needs no more shards, and the preview turns to the shard itself.
+  preview->SetItem({.Id = 102});
+  EXPECT_TRUE(preview->Node().FindDescendant("shardPanel")->ActiveSelf());
+  EXPECT_EQ(preview->ItemData()->ItemID, Shard);
 }
 
 TEST_F(CraftingTest, LevellingTakesOnePieceAndItsConsumablesAndDropsASecondRequest) {

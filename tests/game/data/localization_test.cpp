@@ -57,7 +57,7 @@ TEST_F(GameLocalizationTest, GermanChangesTextsAndSeparators) {
   const engine::Label& round = BindCount(Show("Interface/Battle/round"), 3).GetLabel();
   EXPECT_EQ(round.ShownText(), "Round 3");
   EXPECT_EQ(GetFreeLocalized(), "Free");
-  EXPECT_EQ(BindCount(Show("Tasks/5/Title"), 3000).GetLabel().ShownText(), "Earn 3,000 credits");
+  EXPECT_EQ(BindCount(Show("Tasks/5/Title"), 3000).GetLabel().ShownText(), "Earn 3000 credits");
 
   controller.SetCurrentLanguage("german");
   controller.SetCurrentLanguage("Klingon");
@@ -67,8 +67,8 @@ TEST_F(GameLocalizationTest, GermanChangesTextsAndSeparators) {
   EXPECT_EQ(FormatCurrencyNumber(12'500), "12.500");
   EXPECT_EQ(FormatCurrencyNumber(12'500'000), "12,5 Mio.");
   EXPECT_EQ(FormatStatsNumber(12.5f), "12,5");
-  EXPECT_EQ(BindCount(Show("Tasks/5/Title"), 3000).GetLabel().ShownText(), "Verdiene 3.000 Credits");
-  EXPECT_EQ(BindFraction(Show("Parameter/Fraction"), 1200, 3000).GetLabel().ShownText(), "1.200/3.000");
+  EXPECT_EQ(BindCount(Show("Tasks/5/Title"), 3000).GetLabel().ShownText(), "Verdiene 3000 Credits");
+  EXPECT_EQ(BindFraction(Show("Parameter/Fraction"), 1200, 3000).GetLabel().ShownText(), "1200/3000");
 }
 
 TEST_F(GameLocalizationTest, ATextCanEmbedATermButAPlayersNameCannot) {

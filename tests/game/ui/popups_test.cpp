@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/time.h"
@@ -14,6 +16,7 @@
 #include "game/ui/popups/notice_layout.h"
 #include "game/ui/popups/notice_popup.h"
 #include "game/ui/popups/popup_manager.h"
+#include "game/ui/popups/tooltip.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
 
@@ -32,6 +35,7 @@ class UiKitTest : public testing::Test {
     Services->BindInstance(Canvas).WithId(PopupParentId);
     Services->Bind<NoticeComponentPool>(Canvas);
     BindPopup<NoticePopup>(*Services, "ui/notice_popup");
+    BindPopup<Tooltip>(*Services, "ui/tooltip");
     Services->Start();
   }
   ~UiKitTest() override { ClickBlock::ResetBlock(); }
@@ -78,6 +82,41 @@ TEST_F(UiKitTest, AListenerThatThrowsStillReleasesTheBlock) {
   EXPECT_THROW(button->Click(), std::runtime_error);
   Game.Seconds(0.4);
   EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, TheBlockStandsWhileAnyOfItsHoldersDoes) {
+  const Completion<int> first;
+  const Completion<int> second;
+  const Async<int> firstHeld = ClickBlock::SetBlockAsync(first.Task());
+  const Async<int> secondHeld = ClickBlock::SetBlockAsync(second.Task());
+  first.Resolve(1);
+  EXPECT_EQ(Game.Await(firstHeld), 1);
+  Game.Seconds(1);
+  EXPECT_TRUE(ClickBlock::Block()) << "one holder ended while the other still runs";
+  second.Resolve(2);
+  EXPECT_EQ(Game.Await(secondHeld), 2);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, AButtonsGraceReleaseLeavesTheBlockOfALoadThatItStarted) {
+  const Completion<int> load;
+  std::optional<Async<int>> loading;
+  const auto button = MakeButton("opens a screen");
+  button->OnClick += Callback<void()>(Canvas, [&] { loading.emplace(ClickBlock::SetBlockAsync(load.Task())); });
+  button->Click();
+  Game.Seconds(ClickBlock::GraceSeconds + 0.1);
+  EXPECT_TRUE(ClickBlock::Block()) << "the button's release lifted the block of the load";
+  load.Resolve(0);
+  Game.Await(*loading);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
+TEST_F(UiKitTest, AHoldFromBeforeAResetIsSpent) {
+  ClickBlock::Hold early = ClickBlock::Take();
+  ClickBlock::ResetBlock();
+  const ClickBlock::Hold late = ClickBlock::Take();
+  early.Release(true);
+  EXPECT_TRUE(ClickBlock::Block()) << "an old hold lifted a new one";
 }
 
 TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {
@@ -166,6 +205,23 @@ TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {
   EXPECT_THAT(Calls, ElementsAre("new A", "lounge", "lounge"));
 }
 
+TEST_F(UiKitTest, ThePathLetsAStepGoWhereverItStandsButNeverItsFirst) {
+  BackstepPath path({"lounge", Records("lounge")});
+  path.Push({"dailies", Records("dailies")});
+  path.Push({"tasks", Records("tasks")});
+  path.Push({"shop", Records("shop")});
+  path.Remove("tasks");
+  path.Remove("lounge");
+  path.Remove("unknown");
+  EXPECT_EQ(path.Depth(), 2u);
+  path.Pop(false);
+  EXPECT_EQ(path.Current().StateName, "dailies");
+  path.Remove("dailies");
+  EXPECT_EQ(path.Depth(), 0u);
+  EXPECT_EQ(path.Current().StateName, "lounge");
+  EXPECT_THAT(Calls, ElementsAre("dailies"));
+}
+
 TEST_F(UiKitTest, ThePathGivesBackWhatItsLastCutTookUntilAStepComes) {
   BackstepPath path({"lounge", Records("lounge")});
   path.Push({"guard", Records("guard")});
@@ -213,6 +269,69 @@ TEST_F(UiKitTest, ARowTakesTilesUpToItsCapacity) {
     return row->TryAddTile(*Game.Build(fmt::format("<MenuTile share='Fill_{}'/>", share)).GetComponent<MenuTile>());
   };
   EXPECT_THAT((std::array{fits(66), fits(50), fits(33), fits(33)}), ElementsAre(true, false, true, false));
+}
+
+TEST_F(UiKitTest, AScrollingBodyIsAsTallAsWhatItHoldsUpToItsMost) {
+  // Heights of the scroll view and of what it holds, for a scrolling layout of so many lines.
+  const auto heights = [&](int lines) {
+    std::string text;
+    for (int line = 0; line < lines; ++line) text += "line<br>";
+    NoticePopupSignal notice;
+    notice.Headline = fmt::format(R"({{"scroll":"true","components":[{{"type":"Text","value":"{}"}}]}})", text);
+    Fire(notice);
+    Game.Seconds(0.5);
+    const Ref<engine::SceneObject> scroll = Notice()->Node().FindDescendant("scroll");
+    const std::pair sizes{scroll->GetComponent<engine::RectTransform>()->Size().y,
+                          scroll->FindDescendant("content")->GetComponent<engine::RectTransform>()->Size().y};
+    Notice()->Close();
+    Game.Seconds(0.5);
+    return sizes;
+  };
+  const auto [view, content] = heights(3);
+  EXPECT_GT(view, 0);
+  EXPECT_LT(view, 200);
+  EXPECT_EQ(view, content);
+  EXPECT_EQ(heights(100).first, 400);
+}
+
+TEST_F(UiKitTest, ATooltipShiftsInwardsNearTheEdgesAndItsArrowShiftsBack) {
+  struct Case {
+    float Left;  ///< Of the target's parent, 200 wide, on a screen 1280 wide.
+    ArrowDirection Direction;
+    float Shift;  ///< In halves of the bubble's width, less half the parent's width.
+  };
+  const Case cases[] = {{156, ArrowDirection::Up, 1},
+                        {540, ArrowDirection::Up, 0},
+                        {980, ArrowDirection::Down, -1},
+                        {156, ArrowDirection::Left, 0}};
+  for (const auto& [left, direction, shift] : cases) {
+    auto& holder = Game.Build(
+        fmt::format(R"(<Object at="l {} 0" size="200 80"><Object id="t" at="c" size="60"/></Object>)", left), Canvas);
+    const Ref<engine::RectTransform> target = holder.Find("t")->GetComponent<engine::RectTransform>();
+    Fire(TooltipSignal{.Message = "A hint of some length, to make the bubble wider than the parent.",
+                       .Direction = direction,
+                       .Target = target});
+    Game.Frames(3);
+    const Ref<BasePopup> tooltip = Services->Resolve<PopupManager<Tooltip>>()->Current();
+    const engine::RectTransform& bubble = *tooltip->Node().Find("bubble")->GetComponent<engine::RectTransform>();
+    const glm::vec2 size = bubble.Size();
+    ASSERT_GT(size.x, 200);
+    const float c = shift * (size.x / 2 - 100);
+    const glm::vec2 expected = direction == ArrowDirection::Left ? glm::vec2(size.x / 2 + 15, 0)
+                               : direction == ArrowDirection::Up ? glm::vec2(c, -size.y / 2 - 15)
+                                                                 : glm::vec2(c, size.y / 2 + 15);
+    const glm::vec2 offset = bubble.RectIn(*Canvas->GetComponent<engine::RectTransform>()).Center() -
+                             target->RectIn(*Canvas->GetComponent<engine::RectTransform>()).Center();
+    EXPECT_NEAR(offset.x, expected.x, 0.5f) << left;
+    EXPECT_NEAR(offset.y, expected.y, 0.5f) << left;
+    const char* arrow = direction == ArrowDirection::Left ? "left" : direction == ArrowDirection::Up ? "up" : "down";
+    const auto arrowRect = tooltip->Node().FindDescendant(arrow)->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(arrowRect->Node().ActiveSelf());
+    if (direction != ArrowDirection::Left) EXPECT_NEAR(arrowRect->AnchoredPosition().x, -c, 0.5f) << left;
+    tooltip.As<Tooltip>()->CloseNow();
+    holder.Destroy();
+    Game.Frames(2);
+  }
 }
 
 TEST(NoticeLayoutTest, ReadsNamesInAnyCaseAndSortsStably) {

@@ -2,6 +2,8 @@
 
 #include "core/codec.h"
 #include "game/challenges/model/arena_responses.h"
+#include "platform/files.h"
+#include "server/frame/database.h"
 #include "support/test_backend.h"
 
 namespace corvane::server {
@@ -60,6 +62,37 @@ TEST(LadderTest, TheArenaNeedsItsLevelAndAUseLeft) {
   while (Attack(ada, "rival-100").at("dropTableDetails").at("usesLeft") != 0) {
   }
   EXPECT_EQ(ada.Refusal("REQUEST_BATTLE", Against("rival-100")), "no-uses-left");
+}
+
+}  // namespace
+}  // namespace corvane::server
+
+namespace corvane::server {
+namespace {
+
+TEST(LadderTest, ALadderKeptInOneDocumentIsTakenOverInItsOrder) {
+  const platform::TemporaryFolder folder;
+  {
+    Database earlier(folder / "backend.db");
+    JsonArray ids{"rival-2", "rival-1"};
+    for (int rank = 3; rank <= 100; ++rank) ids.emplace_back(fmt::format("rival-{}", rank));
+    earlier.Begin();
+    earlier.Write({"ArenaLadder", "default#0", ""}, WriteJson(JsonObject{{"ids", ids}}));
+    earlier.Commit();
+  }
+  SimulatedClock clock;
+  const auto server =
+      std::make_shared<Server>(clock, ServerOptions{.DataFolder = folder.Path(), .AllowOperations = true});
+  test::TestClient ada(clock, server, "device-of-the-ladder-that-moved");
+  ada.SignIn();
+  ada.Ok("prepare", R"({"state": "level-cap", "name": "Ada"})");
+
+  const auto top = FromJson<challenges::GetTopXResponse>(ada.Ok("GET_TOPX", R"({"entryCount": 3})")).Data;
+  ASSERT_EQ(top.size(), 3u);
+  EXPECT_EQ(top[0].PlayerId, "rival-2");
+  EXPECT_EQ(top[1].PlayerId, "rival-1");
+  EXPECT_EQ(top[2].PlayerId, "rival-3");
+  EXPECT_EQ(Opponents(ada).back().Rank, 101);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(ResolverTest, EveryRecordAddsUpAndTogetherTheyUseEverySpecialAttack) {
     EXPECT_EQ(record.WinningTeam == BattleData::AttackingTeam, end.Defender.ActiveUnits == 0);
   }
 
-  ASSERT_EQ(AllSpecials().size(), 30u);
+  ASSERT_EQ(AllSpecials().size(), 36u);
   for (const SpecialAttack& special : AllSpecials()) {
     EXPECT_TRUE(used.contains(special.Attack) && used.contains(special.Effect)) << static_cast<int>(special.Attack);
     EXPECT_TRUE(ActionIdHelper::IsAttack(special.Attack) && ActionIdHelper::IsPreAttack(special.Consume));

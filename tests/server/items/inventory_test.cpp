@@ -28,7 +28,7 @@ class Items : public testing::Test {
 
 TEST_F(Items, EveryGuardAndPilotIsListedOnceLockedOrNot) {
   const JsonArray unique = Listed("unique_items");
-  EXPECT_EQ(unique.size(), 20);
+  EXPECT_EQ(unique.size(), 22);
   EXPECT_THAT(unique, Contains(HasJson(R"({"itemID": 53, "level": 1, "itemCount": 1, "unlocked": true})")));
   EXPECT_THAT(unique, Contains(HasJson(R"({"itemID": 64, "itemCount": 0, "unlocked": false})")));
   EXPECT_THAT(Listed("basic_items"), Contains(HasJson(R"({"itemID": 501, "level": 1, "itemCount": 2})")));
@@ -55,7 +55,7 @@ TEST_F(Items, EveryNamedStateHoldsWhatItWearsAndStandsWhereItsPilotsMay) {
     EXPECT_THAT(player.Ok("SAVE_BATTLE_SQUAD", WriteJson(JsonObject{{"UNITS", WriteJson(units)}})),
                 HasJson(R"({"squadSaved": true})"));
     EXPECT_EQ(player.Ok("SYNC_PLAYER_STATE").at("characterData").at("templateSquads"), data.at("templateSquads"));
-    EXPECT_EQ(data.at("inventory").at("unique_items").as_array().size(), 20);
+    EXPECT_EQ(data.at("inventory").at("unique_items").as_array().size(), 22);
   }
 }
 

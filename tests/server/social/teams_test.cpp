@@ -73,11 +73,19 @@ TEST_F(TeamsTest, EveryTextHasItsLengthAndEveryActionItsRank) {
         JsonObject{{"teamDetails", JsonObject{{"teamName", name}, {"tag", tag}, {"description", description}}}});
   };
   const std::string longest(300, 'x');
-  for (const auto& [name, tag, description] : std::vector<std::array<std::string, 3>>{
-           {"L", "LRK", ""}, {std::string(25, 'l'), "LRK", ""}, {"Larks", "", ""}, {"Larks", "LRK", longest + "x"}}) {
+  for (const auto& [name, tag, description] :
+       std::vector<std::array<std::string, 3>>{{"L", "LRK", ""},
+                                               {std::string(25, 'l'), "LRK", ""},
+                                               {"Larks", "", ""},
+                                               {"Larks", "LRK", longest + "x"},
+                                               {"Larks \U0001F426", "LRK", ""},
+                                               {"Larks", "L\u2605K", ""},
+                                               {"Larks", "LRK", "We fly \u2708"}}) {
     EXPECT_EQ(bob.Refusal("CREATE_NEW_TEAM", profile(name, tag, description)), "client-invalid-data-submitted")
         << name << " [" << tag << "] " << description.size();
   }
+  for (const char* message : {"Let me in \U0001F64F", "Le\u0300t me in"})
+    EXPECT_EQ(bob.Refusal("JOIN_TEAM", In({{"message", message}})), "client-invalid-data-submitted") << message;
   EXPECT_EQ(bob.Refusal("JOIN_TEAM", In({{"message", longest + "x"}})), "client-invalid-data-submitted");
   EXPECT_EQ(
       leader.Refusal("UPDATE_TEAM", In({{"teamDetails", JsonObject{{"tag", "OWL"}, {"description", longest + "x"}}}})),
@@ -115,6 +123,8 @@ TEST_F(TeamsTest, AnOutsiderNeitherReadsNorWritesNorReportsTheTeamsChat) {
 TEST_F(TeamsTest, GlobalChatReachesEveryoneUnlessTheSenderIsBanned) {
   EXPECT_EQ(bob.Refusal("SEND_INSTANCE_CHAT_MESSAGE", WriteJson(JsonObject{{"message", std::string(301, 'a')}})),
             "invalid-message-length-long");
+  EXPECT_EQ(bob.Refusal("SEND_INSTANCE_CHAT_MESSAGE", R"({"message": "hello \ud83d\ude00"})"),
+            "client-invalid-data-submitted");
   bob.Ok("SEND_INSTANCE_CHAT_MESSAGE", R"({"message": "hello"})");
   bob.Ok("ban", R"({"type": "chatShadowBan", "hours": 1})");
   bob.Ok("SEND_INSTANCE_CHAT_MESSAGE", R"({"message": "unheard"})");

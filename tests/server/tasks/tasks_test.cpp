@@ -60,6 +60,26 @@ TEST(TasksBackend, ABattleCountsOnlyForTasksOfItsKindAndDismantlingStopsAtTheReq
               HasJson(R"({"dailyTaskUpdated": [{"taskID": 6, "progress": 1, "isTaskComplete": true}]})"));
 }
 
+TEST(TasksBackend, GeneralTasksComeWithTheLevelCountWithoutAnAssignmentAndPayOnce) {
+  TestBackend backend;
+  auto& ada = backend.NewPlayer(R"({"state": "rich"})");
+  const auto general = [&] { return ada.Ok("GET_TASKS", R"({"type": "general"})").at("generalTasks"); };
+  EXPECT_THAT(general(), HasJson(R"({"101": {"progress": 0}, "104": {"taskID": 104}, "102": null, "108": null})"));
+
+  ada.Ok("raise-level", R"({"level": 4})");
+  EXPECT_THAT(general(), HasJson(R"({"102": {"progress": 0}, "108": {"taskID": 108}})"));
+  EXPECT_EQ(ada.Refusal("COLLECT_TASK_REWARD", R"({"taskID": 102})"), "cannot-claim-reward");
+  EXPECT_THAT(ada.Ok("grant", R"({"rewards": [{"type": "item", "itemID": 711, "itemCount": 30}]})"),
+              HasJson(R"({"generalTaskUpdated": [{"taskID": 102, "progress": 30, "isTaskComplete": true}]})"));
+  ada.Ok("COLLECT_TASK_REWARD", R"({"taskID": 102})");
+  EXPECT_THAT(general(), HasJson(R"({"102": {"collected": true}})"));
+  EXPECT_EQ(ada.Refusal("COLLECT_TASK_REWARD", R"({"taskID": 102})"), "cannot-claim-reward");
+
+  // A new day resets the dailies only.
+  backend.Clock.Advance(24h);
+  EXPECT_THAT(general(), HasJson(R"({"102": {"progress": 30, "collected": true}})"));
+}
+
 TEST(TasksBackend, RefusesWhatIsUnfinishedOrCollectedUntilTheNextDay) {
   TestBackend backend;
   auto& ada = backend.NewPlayer(R"({"state": "rich"})");

@@ -38,7 +38,7 @@ enum class States {
   Guard = 32,
   Item = 33,
   Chat = 34,
-  /// A plain leaderboard, for development builds.
+  /// The arena's leaderboard, in a scene of its own.
   Leaderboard = 35,
   TestBackend = 101,
   None = 102,

@@ -90,8 +90,7 @@ Async<> SceneViewController::ShowLocalView(ChangeViewSignal request) {
 }
 
 Async<> SceneViewController::SwapViewLocal(Ref<BaseView> view, ChangeViewSignal request) {
-  ClickBlock::SetBlock(true);
-  const ScopeExit release([] { ClickBlock::SetBlock(false); });
+  const ClickBlock::Hold hold = ClickBlock::Take();
   co_await NextFrame(Segment::LateUpdate);
 
   Dismiss(std::exchange(_currentView, {}));
@@ -122,8 +121,7 @@ Async<> SceneViewController::ShowSceneScreen(ChangeViewSignal request) {
   if (!view) throw std::runtime_error("The scene " + name + " holds no screen");
   view->State = request.State;
 
-  ClickBlock::SetBlock(true);
-  const ScopeExit release([] { ClickBlock::SetBlock(false); });
+  const ClickBlock::Hold hold = ClickBlock::Take();
   ApplyLoadingPanelRule(request);
   _backdrops.UnloadHangar();
   if (request.State == States::Source) _backdrops.UnloadBattlefield();

@@ -63,6 +63,11 @@ void BattlePlaybackController::SetPlaybackSpeed(float speed) {
   if (std::exchange(_playbackSpeed, speed) != speed) _platform->Preferences.SetFloat(SpeedPreference, speed);
 }
 
+void BattlePlaybackController::ResumeAt(float speed) {
+  SetPlaybackSpeed(speed);
+  Time::SetScale(speed);
+}
+
 Ref<GuardObject> BattlePlaybackController::GetFriendlyGuard(int index) const {
   return _resources.GetGuardObject(BattleData::AttackingTeam, index);
 }

@@ -53,6 +53,7 @@ class BattlePlaybackController final : public Object, public IBattlePlaybackCont
   bool HasStarted() const override { return _hasStarted; }
   float PlaybackSpeed() const override { return _playbackSpeed; }
   void SetPlaybackSpeed(float speed) override;
+  void ResumeAt(float speed) override;
 
   Ref<GuardObject> GetFriendlyGuard(int index) const override;
   Ref<GuardObject> GetOpponentGuard(int index) const override;

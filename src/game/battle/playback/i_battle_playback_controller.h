@@ -37,6 +37,9 @@ class IBattlePlaybackController : public IBattleProgress {
   /// The player's choice, which is kept on the device. Setting it does not change the time scale.
   virtual float PlaybackSpeed() const = 0;
   virtual void SetPlaybackSpeed(float speed) = 0;
+  /// Keeps the choice and plays on at that speed. The controller alone changes the time scale during a battle, and
+  /// sets it back when the battle is unloaded or the controller goes.
+  virtual void ResumeAt(float speed) = 0;
 
   virtual void DisposeGuard(const Ref<GuardObject>& guard) = 0;
 

@@ -8,10 +8,11 @@
 
 namespace corvane::challenges {
 
-/// Counts the rewards that can be collected, of the kind of task that it is `watching`.
+/// Counts the rewards that can be collected, of the kind of task that it is `watching`. `Tasks` are the dailies and the
+/// general tasks, both behind the dailies' button.
 class UncollectedMissionCounter : public ui::NotificationCounter {
  public:
-  enum class Watching { Dailies, General, Challenges, All };
+  enum class Watching { Dailies, General, Challenges, All, Tasks };
 
   static void Describe(Fields<UncollectedMissionCounter>& f) {
     f.Base<NotificationCounter>();
@@ -24,6 +25,7 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
     switch (_watching) {
       case Watching::Dailies: return dailies;
       case Watching::General: return _missions->CollectibleGeneralTasks();
+      case Watching::Tasks: return dailies + _missions->CollectibleGeneralTasks();
       case Watching::Challenges: return _missions->CollectibleDailyChallenges();
       case Watching::All:
         return dailies + _missions->CollectibleGeneralTasks() + _missions->CollectibleDailyChallenges();
@@ -47,7 +49,8 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
       case Watching::Dailies: return _missions->GetDailyTasks();
       case Watching::General: return _missions->GetGeneralTasks();
       case Watching::Challenges: return;
-      case Watching::All: return _missions->GetTasks(false);
+      case Watching::All:
+      case Watching::Tasks: return _missions->GetTasks(false);
     }
   }
 

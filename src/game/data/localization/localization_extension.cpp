@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/format.h"
 #include "engine/text/rich_text.h"
 #include "game/backend/model/gs_balance.h"
 #include "game/data/localization/i_localization_controller.h"
@@ -19,11 +18,6 @@ using engine::LocalizedText;
 
 std::string TextOf(std::optional<std::int64_t> number) {
   return number ? std::to_string(*number) : "";
-}
-
-/// A count as the player reads it: "3,000" in English and "3.000" in German, where an id stays bare.
-std::string CountOf(std::optional<std::int64_t> number) {
-  return number ? FormatNumber(*number, "#,0", LocalizationHelper::CurrentCulture()) : "";
 }
 
 std::string Translate(std::string_view category, std::string_view identifier,
@@ -59,7 +53,7 @@ LocalizedText& BindValues(LocalizedText& localize, const engine::TermParameters&
 }
 
 LocalizedText& BindCount(LocalizedText& localize, std::optional<std::int64_t> count) {
-  return localize.SetParameter(Tags::AMOUNT, CountOf(count));
+  return localize.SetParameter(Tags::AMOUNT, TextOf(count));
 }
 
 LocalizedText& BindGSItem(LocalizedText& localize, const items::GSItem& item, bool emoteStars) {
@@ -86,7 +80,7 @@ LocalizedText& BindName(LocalizedText& localize, std::string_view text) {
 
 LocalizedText& BindFraction(LocalizedText& localize, int nominator, int denominator) {
   return BindValues(localize,
-                    {{Tags::AMOUNT_NOMINATOR, CountOf(nominator)}, {Tags::AMOUNT_DENOMINATOR, CountOf(denominator)}});
+                    {{Tags::AMOUNT_NOMINATOR, TextOf(nominator)}, {Tags::AMOUNT_DENOMINATOR, TextOf(denominator)}});
 }
 
 LocalizedText& BindAttack(LocalizedText& localize, int identifier) {

@@ -1,5 +1,7 @@
 #include "game/economy/rewards/item_preview.h"
 
+#include <algorithm>
+
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "game/crafting/i_crafting_service.h"
@@ -8,6 +10,7 @@
 #include "game/economy/rewards/i_reward_asset_service.h"
 #include "game/economy/rewards/quality_attribute.h"
 #include "game/items/i_game_item_service.h"
+#include "game/items/i_inventory_controller.h"
 #include "game/items/item_texts.h"
 #include "game/items/widgets/item_tile.h"
 #include "game/items/widgets/shard_panel_molecule.h"
@@ -58,8 +61,10 @@ void ItemPreview::Describe(Fields<ItemPreview>& f) {
 }
 
 void ItemPreview::Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                            Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets) {
+                            Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets,
+                            Lazy<items::IInventoryController> inventory) {
   _assets = std::move(assets);
+  _inventory = std::move(inventory);
   _crafting = std::move(crafting);
   _catalogue = std::move(catalogue);
   _rewardAssets = std::move(rewardAssets);
@@ -163,9 +168,29 @@ void ItemPreview::PopulateStats(const items::ItemData& entry) {
 
 void ItemPreview::PopulateShards(const items::ItemData& entry) {
   if (!_shardPanel || !entry.GameItemData.IsPilotOrGuard()) return;
-  const auto standing = _crafting->GetShardStanding(entry);
+  // Without a place in a star chain there is nothing to tell, and the panel stays as it was.
+  const auto answer = _crafting->GetUpgradeCost(entry);
+  if (!answer) return;
+  if (!answer->CraftingDetails) return PopulateTopOfChain(entry);
+
+  // Only an entry that says so is locked here.
+  items::ItemData asked = entry;
+  asked.Unlocked = entry.Unlocked.value_or(true);
+  const auto standing = _crafting->GetShardStanding(asked);
   if (!standing) return;
   _shardPanel->SetData(standing->Held, standing->Required, standing->IsMax, standing->Shard);
+  _shardPanel->SetActive(true);
+}
+
+void ItemPreview::PopulateTopOfChain(const items::ItemData& entry) {
+  const std::vector<int> ids = _crafting->GetShardsId(entry);
+  const int shardId = ids.empty() ? 0 : ids.front();
+  const auto& held = _inventory->Inventory().Items;
+  const auto owned = std::ranges::find(held, std::optional(shardId), &items::ItemData::Id);
+  const items::GSItem shard = _catalogue->GetItem(shardId);
+  _itemData = shard;
+  _shardPanel->SetData(owned == held.end() ? 0 : owned->Count.value_or(0), -1, true,
+                       {.Id = shardId, .Count = 0, .GameItemData = shard});
   _shardPanel->SetActive(true);
 }
 

@@ -12,6 +12,7 @@ class UiAssetService;
 }
 namespace corvane::items {
 class IGameItemService;
+class IInventoryController;
 class ItemTile;
 class ShardPanelMolecule;
 class StatsContainer;
@@ -39,7 +40,8 @@ class ItemPreview final : public ui::Molecule {
 
   static void Describe(Fields<ItemPreview>& f);
   void Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                 Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets);
+                 Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets,
+                 Lazy<items::IInventoryController> inventory);
 
   /// The catalogue entry of what is shown; none for a currency.
   const std::optional<items::GSItem>& ItemData() const { return _itemData; }
@@ -64,12 +66,15 @@ class ItemPreview final : public ui::Molecule {
   void PopulatePower(const items::ItemData& entry);
   void PopulateStats(const items::ItemData& entry);
   void PopulateShards(const items::ItemData& entry);
+  /// The shards that the top of a star chain keeps gathering, and none needed.
+  void PopulateTopOfChain(const items::ItemData& entry);
 
   Ref<data::UiAssetService> _assets;
   Lazy<crafting::ICraftingService> _crafting;
   Ref<items::IGameItemService> _catalogue;
   /// Only shards and currencies need it.
   Lazy<IRewardAssetService> _rewardAssets;
+  Lazy<items::IInventoryController> _inventory;
 
   Ref<items::ItemTile> _tile;
   Ref<ui::StarRatingMolecule> _starRating;

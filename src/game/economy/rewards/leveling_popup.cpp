@@ -1,6 +1,7 @@
 #include "game/economy/rewards/leveling_popup.h"
 
 #include "core/signal_bus.h"
+#include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -64,11 +65,16 @@ void LevelingPopup::Show(Signal signal) {
   _bus->Fire(IncrementBalanceTransactionSignal{currencies, true});
   RewardPopup::Signal list;
   for (const auto& currency : currencies) list.Rewards.emplace_back(Share(currency));
-  _rewardPopup->ShowAfter(std::move(list), _rewardDelay);
+  StartRoutine(ShowRewardsLater(std::move(list)));
   _levelText->SetText(data::LocalizationHelper::FormatLevel(_level));
   ShowUnlocks(_level);
   _audio->PlayEffect(_audioClip);
   _bus->Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Player_Leveled});
+}
+
+Routine LevelingPopup::ShowRewardsLater(RewardPopup::Signal rewards) {
+  co_await Delay(_rewardDelay);
+  _rewardPopup->Show(std::move(rewards));
 }
 
 void LevelingPopup::ShowUnlocks(int level) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/routine.h"
 #include "engine/audio/audio_clip.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
+#include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
@@ -38,12 +40,12 @@ class LevelingPopup final : public ui::BasePopup {
   void Show(Signal signal);
   /// Where its buttons go.
   const Ref<engine::SceneObject>& Footer() const { return _footer; }
-  void Dispose() override { CloseNow(); }
 
  private:
   void Dismiss() override;
   void OnClosed() override;
   void ShowUnlocks(int level);
+  Routine ShowRewardsLater(RewardPopupSignal rewards);
 
   Ref<SignalBus> _bus;
   Ref<app::IAudioController> _audio;

@@ -115,8 +115,7 @@ glm::vec2 RewardContentPreview::CollapsedSize() const {
 
 glm::vec2 RewardContentPreview::ExpandedSize() const {
   if (_expandedTargetSize) return _expandedTargetSize->Size();
-  const int columns = std::clamp(Total(), 1, _expandedMaxHorizontalElements);
-  return SizeOf(columns, std::min((Total() + columns - 1) / columns, _expandedMaxVerticalElements));
+  return SizeOf(_expandedMaxHorizontalElements, _expandedMaxVerticalElements);
 }
 
 }  // namespace corvane::economy

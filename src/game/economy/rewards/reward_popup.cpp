@@ -25,6 +25,7 @@ using engine::Tween;
 using tutorial::TutorialHooks;
 
 constexpr float EmbeddedFadeSeconds = 0.25f;
+constexpr std::size_t CentredCount = 9;
 
 Static<std::vector<Ref<RewardPopup>>> popups;
 
@@ -96,7 +97,10 @@ void RewardPopup::CreateRewards(const std::vector<Shared<items::Reward>>& reward
   for (const auto& reward : rewards) {
     const bool goesBelow = _bottomRow && _rewardEntries.size() % 2 == 1;
     const auto& row = !scrolls ? _middleRow : goesBelow ? _bottomRow : _topRow;
-    _rewardEntries.emplace_back(engine::Instantiate<RewardEntry>("rewards/entry", row))->SetReward(reward);
+    const Ref<RewardEntry> entry = _rewardEntries.emplace_back(engine::Instantiate<RewardEntry>("rewards/entry", row));
+    entry->SetReward(reward);
+    // Each entry shows up only when its turn comes.
+    entry->SetActive(false);
   }
 }
 
@@ -119,25 +123,18 @@ void RewardPopup::InitializeXpBar(const Signal& signal) {
 
 Routine RewardPopup::DisplayRewards(double delay) {
   _processingRewards = true;
-  co_await DelayUnscaled(delay);
+  co_await NextFrame();
+  if (delay > 0) co_await DelayUnscaled(delay);
   if (_rewardXpBar->IsActiveAndEnabled()) _rewardXpBar->StartAnimationSequence();
   _bus->Fire(tutorial::TutorialSignal{TutorialHooks::Rewards_Shown});
   for (std::size_t index = 0; index < _rewardEntries.size(); ++index) {
+    _rewardEntries[index]->SetActive(true);
     _rewardEntries[index]->Appear(!_skipped || index + 1 == _rewardEntries.size());
-    ScrollTo(index);
+    // Nine entries stand centred in their rows.
+    if (_rewardEntries.size() == CentredCount) _scroll->SetHorizontalNormalizedPosition(0.5f);
     co_await Delay(_skipped ? 0 : _rewardDelay);
   }
   _processingRewards = false;
-}
-
-/// Keeps the newest entry in view.
-void RewardPopup::ScrollTo(std::size_t index) {
-  if (!_scroll->IsActiveAndEnabled()) return;
-  const float position =
-      static_cast<float>(index) / static_cast<float>(std::max<std::size_t>(_rewardEntries.size() - 1, 1));
-  Tween::Cancel(this);
-  Tween::Value(this, _scroll->HorizontalNormalizedPosition(), position, _rewardDelay,
-               [this](float value) { _scroll->SetHorizontalNormalizedPosition(value); });
 }
 
 void RewardPopup::OnBackgroundClicked() {

@@ -47,7 +47,6 @@ class RewardPopup final : public ui::BasePopup {
   void CreateRewards(const std::vector<Shared<items::Reward>>& rewards);
   void InitializeXpBar(const Signal& signal);
   Routine DisplayRewards(double delay);
-  void ScrollTo(std::size_t index);
 
   Ref<SignalBus> _bus;
   Ref<backend::ICharacterController> _character;

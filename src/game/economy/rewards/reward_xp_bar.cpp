@@ -1,5 +1,7 @@
 #include "game/economy/rewards/reward_xp_bar.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -16,6 +18,12 @@ using engine::Tween;
 constexpr float GlowSeconds = 0.75f;
 
 }  // namespace
+
+float XpGain::FillSeconds(float fullSeconds) const {
+  const double span = std::max(Span, 1);
+  const double gained = NewXp / span - OldXp / span;
+  return static_cast<float>(fullSeconds * (1 - gained / span));
+}
 
 CORVANE_COMPONENT(RewardXPBar);
 
@@ -53,7 +61,7 @@ Async<> RewardXPBar::Animate() {
   if (!co_await fadeIn(_addedXp)) co_return;
   fadeIn(_currentXp);
   const bool filled = co_await Tween::Value(this, static_cast<float>(_gain.OldXp), static_cast<float>(_gain.NewXp),
-                                            _fillSeconds, &RewardXPBar::ShowXp);
+                                            _gain.FillSeconds(_fillSeconds), &RewardXPBar::ShowXp);
   if (!filled || _gain.NewXp < _gain.Span) co_return;
   Tween::Value(this, _glow->GetColor(), _glowColor, GlowSeconds, [this](engine::Color color) {
     _glow->SetColor(color);

@@ -21,6 +21,10 @@ struct XpGain {
   int OldLevel = 0;
   int NextLevel = 0;
 
+  /// How long the bar takes to run from the old count to the new one, for a bar that fills whole in `fullSeconds`.
+  /// The share gained is divided by the span once more, so that the time stays close to `fullSeconds`.
+  float FillSeconds(float fullSeconds) const;
+
   bool operator==(const XpGain&) const = default;
 };
 

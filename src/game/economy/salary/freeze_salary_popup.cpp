@@ -52,8 +52,9 @@ void FreezeSalaryPopup::Describe(Fields<FreezeSalaryPopup>& f) {
 
 void FreezeSalaryPopup::Construct(SignalBus& bus, Ref<SalaryService> service) {
   _service = std::move(service);
-  bus.Subscribe<CloseSalaryFreezePopupSignal>({this, &FreezeSalaryPopup::Close});
-  bus.Subscribe<app::ChangeViewSignal>({this, &FreezeSalaryPopup::Close});
+  // It goes at once, so that the notice of a freeze stands alone.
+  bus.Subscribe<CloseSalaryFreezePopupSignal>({this, [this] { CloseNow(); }});
+  bus.Subscribe<app::ChangeViewSignal>({this, [this] { CloseNow(); }});
 }
 
 void FreezeSalaryPopup::Show(const Signal& signal) {

@@ -19,8 +19,9 @@ ProductListing::ProductListing(Shared<BackendProduct> product, SignalBus& bus)
 }
 
 void ProductListing::Update(const BackendProduct& pushed) {
-  KillTimers();
+  // A copy without its requirement records changes nothing, so the running countdowns go on.
   if (!_product->Update(pushed)) return;
+  KillTimers();
   if (_product->IsVisible(Time::Now())) StartTimers();
   _signalBus.Fire(BackendProductUpdatedSignal{_product});
 }

@@ -19,26 +19,52 @@ constexpr Logger ViewLog("ShopView: ");
 
 CORVANE_COMPONENT(ShopView);
 
-void ShopView::Shelf::Describe(Fields<Shelf>& f) {
-  f("tile", &Shelf::Tile).Required();
-  f("content", &Shelf::Content).Required();
+std::vector<ShopView::Run> ShopView::RunsOf(const std::vector<Shared<BackendProduct>>& products) {
+  using enum ClientFields::PrefabTypes;
+  std::vector<Run> runs;
+  for (const auto& product : products) {
+    const auto size = product->ClientFields->PrefabType();
+    if (size != Small && size != Large) {
+      ViewLog.Error("Prefab type: {} => ignoring...", EnumName(size));
+      continue;
+    }
+    if (runs.empty() || runs.back().Size != size) runs.push_back({size, {}});
+    runs.back().Products.push_back(product);
+  }
+  return runs;
 }
 
-ShopProduct& ShopView::Shelf::TakeTile() {
-  Content->SetActive(true);
-  if (InUse == Tiles.size()) Tiles.push_back(engine::Instantiate<ShopProduct>(Tile, Content));
-  return *Tiles[InUse++];
+void ShopView::Shelf::Describe(Fields<Shelf>& f) {
+  f("row", &Shelf::Row).Required();
+  f("tile", &Shelf::Tile).Required();
+}
+
+Ref<engine::SceneObject> ShopView::Shelf::TakeRow(const Ref<engine::SceneObject>& parent) {
+  if (RowsInUse == Rows.size()) Rows.push_back(engine::Instantiate(Row, parent));
+  const Ref<engine::SceneObject> row = Rows[RowsInUse++];
+  row->SetAsLastSibling();
+  row->SetActive(true);
+  return row;
+}
+
+ShopProduct& ShopView::Shelf::TakeTile(const Ref<engine::SceneObject>& row) {
+  if (InUse == Tiles.size()) Tiles.push_back(engine::Instantiate<ShopProduct>(Tile, row));
+  ShopProduct& tile = *Tiles[InUse++];
+  tile.Node().SetParent(row);
+  tile.Node().SetAsLastSibling();
+  return tile;
 }
 
 void ShopView::Shelf::Clear() {
   for (; InUse > 0; --InUse) Tiles[InUse - 1]->Clear();
-  Content->SetActive(false);
+  for (; RowsInUse > 0; --RowsInUse) Rows[RowsInUse - 1]->SetActive(false);
 }
 
 void ShopView::Describe(Fields<ShopView>& f) {
   f.Base<BaseView>();
   f("tabContent", &ShopView::_tabContent).Required();
   f("scrollRect", &ShopView::_scrollRect).Required();
+  f("shelves", &ShopView::_shelves).Required();
   f("tabButtonPrefab", &ShopView::_tabButtonPrefab).Required();
   f("small", &ShopView::_small).Required();
   f("large", &ShopView::_large).Required();
@@ -111,15 +137,12 @@ void ShopView::Select(const Ref<ShopTabButton>& button) {
 }
 
 void ShopView::FillShelves() {
-  using enum ClientFields::PrefabTypes;
-  for (const auto& product : _shop->ProductsOf(_selectedTab->Tab())) {
-    const auto size = product->ClientFields->PrefabType();
-    if (size != Small && size != Large) {
-      ViewLog.Error("Prefab type: {} => ignoring...", EnumName(size));
-      continue;
+  for (const Run& run : RunsOf(_shop->ProductsOf(_selectedTab->Tab()))) {
+    Shelf& shelf = run.Size == ClientFields::PrefabTypes::Large ? _large : _small;
+    const Ref<engine::SceneObject> row = shelf.TakeRow(_shelves);
+    for (const auto& product : run.Products) {
+      shelf.TakeTile(row).SetProduct(product->ProductID, _shop->ProductSeen(product->ProductID));
     }
-    Shelf& shelf = size == Large ? _large : _small;
-    shelf.TakeTile().SetProduct(product->ProductID, _shop->ProductSeen(product->ProductID));
   }
 }
 

@@ -19,18 +19,32 @@ class ShopTabButton;
 /// The shop screen: the tabs, and the tiles of the selected one. Takes `ShopViewLoadParams`.
 class ShopView final : public app::BaseView {
  public:
+  /// Products that follow each other in a tab and share a size, which stand on one shelf.
+  struct Run {
+    ClientFields::PrefabTypes Size = ClientFields::PrefabTypes::None;
+    std::vector<Shared<BackendProduct>> Products;
+
+    bool operator==(const Run&) const = default;
+  };
+  /// The tab's products in the order given, a run for each change of size. Only small and large ones are shown.
+  static std::vector<Run> RunsOf(const std::vector<Shared<BackendProduct>>& products);
+
   static void Describe(Fields<ShopView>& f);
   void Construct(Ref<IShopController> shop);
 
  private:
-  /// The tiles of one size. They are made when a tab first needs them, and reused for the next.
+  /// The shelves and tiles of one size. They are made when a tab first needs them, and reused for the next.
   struct Shelf {
     static void Describe(Fields<Shelf>& f);
-    ShopProduct& TakeTile();
+    /// Puts the next shelf after those already in use under `parent`.
+    Ref<engine::SceneObject> TakeRow(const Ref<engine::SceneObject>& parent);
+    ShopProduct& TakeTile(const Ref<engine::SceneObject>& row);
     void Clear();
 
+    engine::Template Row;
     engine::Template Tile;
-    Ref<engine::SceneObject> Content;
+    std::vector<Ref<engine::SceneObject>> Rows;
+    std::size_t RowsInUse = 0;
     std::vector<Ref<ShopProduct>> Tiles;
     std::size_t InUse = 0;
   };
@@ -52,6 +66,7 @@ class ShopView final : public app::BaseView {
   Ref<IShopController> _shop;
   Ref<engine::SceneObject> _tabContent;
   Ref<engine::ScrollView> _scrollRect;
+  Ref<engine::SceneObject> _shelves;
   engine::Template _tabButtonPrefab;
   Shelf _small;
   Shelf _large;

@@ -48,6 +48,12 @@ std::vector<Shared<ItemReward>> ItemsAmong(const ISourceController::Loot& reward
   return found;
 }
 
+/// A starting package opens as the items it holds; its currencies reach the player with the cached rewards alone.
+ISourceController::Loot OpenedFrom(const ISourceController::Loot& package) {
+  const std::vector<Shared<ItemReward>> items = ItemsAmong(package);
+  return {items.begin(), items.end()};
+}
+
 }  // namespace
 
 SourceController::SourceController(SignalBus& bus, backend::IGS_SourceModule& module,
@@ -196,7 +202,7 @@ Async<bool> SourceController::OpenTutorialSource(int sourceId, Currencies curren
     answer.Rewards = package->Content.Rewards;
     _transactions.AddCachedRewards(answer.Rewards);
   }
-  OnSourceOpened(sourceId, answer.Rewards, currency);
+  OnSourceOpened(sourceId, OpenedFrom(answer.Rewards), currency);
   co_return true;
 }
 
@@ -229,7 +235,7 @@ Async<> SourceController::OnTutorialSkipped() {
   // A package that an earlier run of the tutorial has claimed was shown then.
   const auto answer = co_await _tutorial.SelectTutorialPackage(ChosenPackageId());
   if (answer.Error) co_return;
-  OnSourceOpened(TutorialSourceId, answer.Rewards, Currencies::Timer);
+  OnSourceOpened(TutorialSourceId, OpenedFrom(answer.Rewards), Currencies::Timer);
   _transactions.ShowAndDisposeCachedRewards(true);
 }
 

@@ -76,7 +76,7 @@ void ItemCardDragHandler::OnDisable() {
 }
 
 void ItemCardDragHandler::OnDestroy() {
-  if (_isDragging) ui::ClickBlock::SetBlock(false);
+  _dragHold.Release();
   // A ghost in flight lies outside the card.
   if (_ghost && _ghost->Node().GetParent() != &Node()) _ghost->Node().Destroy();
 }
@@ -104,7 +104,7 @@ bool ItemCardDragHandler::AcceptsDrag(const engine::PointerEvent& event) {
 void ItemCardDragHandler::OnBeginDrag(const engine::PointerEvent&) {
   if (!_host || !_host->IsInventoryPanelVisible() || !_isDragAllowed) return;
   _isDragging = true;
-  ui::ClickBlock::SetBlock(true);
+  _dragHold = ui::ClickBlock::Take();
   _parentScroll = Node().GetComponentInParent<engine::ScrollView>();
 }
 
@@ -155,7 +155,7 @@ void ItemCardDragHandler::OnEndDrag(const engine::PointerEvent& event) {
 
 void ItemCardDragHandler::EndDrag() {
   _isDragging = false;
-  ui::ClickBlock::SetBlock(false);
+  _dragHold.Release();
 }
 
 void ItemCardDragHandler::EquipItem(engine::SceneObject& slot) {

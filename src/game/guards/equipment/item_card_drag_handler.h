@@ -7,6 +7,7 @@
 #include "engine/ui/ui_component.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/item_card_contracts.h"
+#include "game/ui/click_block.h"
 
 namespace corvane {
 class SignalBus;
@@ -74,6 +75,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   bool _isEquipSetup = false;
   bool _isDragAllowed = true;
   bool _isDragging = false;
+  ui::ClickBlock::Hold _dragHold;
   bool _isMovingVisible = false;
   bool _isRegistered = false;
   engine::Tween _flight;

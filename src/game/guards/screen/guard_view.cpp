@@ -69,6 +69,7 @@ void GuardView::Describe(Fields<GuardView>& f) {
   f("autoEquip", &GuardView::_autoEquipButton).Required();
   f("notReady", &GuardView::_unitNotReadyBanner).Required();
   f("slotRow", &GuardView::_buttonsContainer).Required();
+  f("squad", &GuardView::_squadButton).Required();
   f("slots", &GuardView::_itemButtons).Required();
   f("upgradeFeedback", &GuardView::_upgradeFeedback).Required();
   f("celebration", &GuardView::_celebration).Required();
@@ -187,6 +188,8 @@ void GuardView::SetGuardInformation() {
   _statsPanel->SetActive(isUnlocked);
   _autoEquipButton->SetActive(isUnlocked);
   _buttonsContainer->SetActive(isUnlocked);
+  // A guard that is not in the squad has no unit to equip.
+  _squadButton->SetActive(isUnlocked);
   _unitNotReadyBanner->SetActive(isUnlocked && !unit->IsFullyEquipped());
   if (!isUnlocked) return;
 

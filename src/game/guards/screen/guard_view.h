@@ -88,6 +88,7 @@ class GuardView final : public app::BaseView {
   Ref<GuardViewAutoEquipButton> _autoEquipButton;
   Ref<engine::SceneObject> _unitNotReadyBanner;
   Ref<engine::SceneObject> _buttonsContainer;
+  Ref<engine::SceneObject> _squadButton;
   std::vector<Ref<GuardItemButton>> _itemButtons;
   Ref<ui::KelmarFeedback_GuardUpgrade> _upgradeFeedback;
   /// Active while the effect plays.

@@ -37,7 +37,6 @@ class ItemInfoPopup final : public ui::BasePopup {
   void Construct(Ref<IGameItemService> catalogue, Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
 
   void Show(Signal signal);
-  void Dispose() override { Close(); }
 
  private:
   void OnEnable() override;

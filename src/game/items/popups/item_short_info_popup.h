@@ -17,7 +17,6 @@ class ItemShortInfoPopup final : public ui::BasePopup {
   static void Describe(Fields<ItemShortInfoPopup>& f);
 
   void Show(Signal signal);
-  void Dispose() override { Close(); }
 
  private:
   Ref<economy::ItemPreview> _preview;

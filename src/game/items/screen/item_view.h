@@ -9,6 +9,7 @@
 #include "game/items/model/item_list.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/ui/blocker_signal.h"
+#include "game/ui/click_block.h"
 
 namespace corvane::app {
 class IAnalyticsController;
@@ -159,6 +160,8 @@ class ItemView final : public app::BaseView, public IItemHandler {
   std::optional<int> _selectedGuardId;
   DismantleHopper _hopper;
   bool _showAllUnitsEquippedItems = false;
+  /// Holds the block while a changed squad is sent.
+  ui::ClickBlock::Hold _syncHold;
 };
 
 }  // namespace corvane::items

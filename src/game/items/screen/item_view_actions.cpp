@@ -134,7 +134,7 @@ void ItemView::OnUpgradeFailed() {
 
 void ItemView::SyncChangesToNetwork() {
   if (!_squads->IsSquadModified()) return;
-  ui::ClickBlock::SetBlock(true);
+  _syncHold = ui::ClickBlock::Take();
   ReportBusy(ui::BlockerSource::Backend, ui::BlockerStatus::Loading);
 
   const auto onAnswer = [this](bool wasOk) {
@@ -142,7 +142,7 @@ void ItemView::SyncChangesToNetwork() {
       ActionLog.Error("OnSubmitTemplateSquadResponseReceived: Error submitting template squad!{}",
                       backend::CauseOf(_squads->TemplateSquadStoreFailure()));
     }
-    ui::ClickBlock::SetBlock(false);
+    _syncHold.Release();
     ReportBusy(ui::BlockerSource::Backend, ui::BlockerStatus::Complete);
   };
   const auto onStored = [this, owner = _squads->Squad()->SignatureUnitIndex] {

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_codecs.h"
 #include "game/app/i_view_controller.h"
+#include "game/app/views/view_overlay.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/loot_drop_table_service.h"
@@ -14,13 +15,16 @@
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/quests/screens/fill_row.h"
 #include "game/quests/screens/quest_line_widgets.h"
+#include "game/quests/screens/quest_lines_form.h"
 #include "game/quests/screens/quest_rewards.h"
 #include "game/quests/screens/quest_tile.h"
 #include "game/quests/screens/star_track.h"
+#include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/click_block.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "platform/platform_services.h"
 
 namespace corvane::quests {
 namespace {
@@ -63,10 +67,14 @@ void QuestView::Describe(Fields<QuestView>& f) {
 }
 
 void QuestView::Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot,
-                          Ref<app::IViewController> screens) {
+                          Ref<app::IViewController> screens, Ref<app::ViewOverlays> overlays,
+                          Shared<platform::PlatformServices> platform, Ref<tutorial::IFTUEController> tutorial) {
   _quests = std::move(quests);
   _loot = std::move(loot);
   _screens = std::move(screens);
+  _overlays = std::move(overlays);
+  _platform = std::move(platform);
+  _tutorial = std::move(tutorial);
 }
 
 void QuestView::OnLoad(const app::ViewData& data) {
@@ -93,6 +101,12 @@ Async<> QuestView::LoadFrom(QuestViewOnLoadParams params) {
   }
   FadeIn({this, [this] { Bus().Fire(TutorialSignal{TutorialHooks::QuestLines_Loaded}); }});
   IsLoadingCompleted = true;
+  // The tutorial points at the list. Rewards and the lore are shown on the list.
+  const bool opensOnList = _tutorial->TutorialIsInProgress() || params.Rewards || params.ShowLore;
+  if (!opensOnList && QuestLinesForm::IsMapChosen(_platform->Preferences)) {
+    _overlays->Open(engine::Template(std::string(QuestLinesForm::MapOverlay)),
+                    params.Location ? app::ViewData(params.Location->Line) : app::ViewData());
+  }
 }
 
 void QuestView::OnDispose() {

@@ -6,6 +6,13 @@
 
 namespace corvane::app {
 class IViewController;
+class ViewOverlays;
+}  // namespace corvane::app
+namespace corvane::platform {
+class PlatformServices;
+}
+namespace corvane::tutorial {
+class IFTUEController;
 }
 namespace corvane::engine {
 class Image;
@@ -37,7 +44,9 @@ struct QuestViewOnLoadParams {
 class QuestView final : public app::BaseView {
  public:
   static void Describe(Fields<QuestView>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot, Ref<app::IViewController> screens);
+  void Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot, Ref<app::IViewController> screens,
+                 Ref<app::ViewOverlays> overlays, Shared<platform::PlatformServices> platform,
+                 Ref<tutorial::IFTUEController> tutorial);
 
   // For its widgets.
   void EnterQuestLine(const QuestLineTileData& line);
@@ -76,6 +85,9 @@ class QuestView final : public app::BaseView {
   Ref<IQuestService> _quests;
   Ref<items::LootDropTableService> _loot;
   Ref<app::IViewController> _screens;
+  Ref<app::ViewOverlays> _overlays;
+  Shared<platform::PlatformServices> _platform;
+  Ref<tutorial::IFTUEController> _tutorial;
 
   Ref<engine::SceneObject> _questLinesPanel;
   Ref<engine::ScrollView> _questLineScroll;

@@ -15,7 +15,7 @@ void EventTimestamps::Describe(Fields<EventTimestamps>& f) {
 
 const EventTimestamps* FindMoment(std::span<const Shared<EventTimestamps>> timestamps, std::string_view eventId) {
   for (const Shared<EventTimestamps>& moment : timestamps)
-    if (moment && moment->StudioId && eventId.ends_with(*moment->StudioId)) return moment.Get();
+    if (moment && moment->StudioId && !moment->StudioId->empty() && *moment->StudioId == eventId) return moment.Get();
   return nullptr;
 }
 

@@ -24,7 +24,8 @@ struct EventTimestamps : data::ISyncType {
   std::int64_t LastUpdated = 0;
 };
 
-/// The first document whose studio id ends `eventId`, in list order; null when none does.
+/// The first document, in list order, whose studio id is `eventId`; null when none is. An id that merely ends another
+/// ("b" of "ab") names another moment, and an empty one names none.
 const EventTimestamps* FindMoment(std::span<const Shared<EventTimestamps>> timestamps, std::string_view eventId);
 
 /// A document of "EventsCalender".

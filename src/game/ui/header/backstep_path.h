@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,12 @@ class BackstepPath {
     _cut = _steps;
     if (Depth() > 0) _steps.pop_back();
     if (!silent) Current().BackstepAction();
+  }
+
+  /// Nothing when no step past the first has this name.
+  void Remove(std::string_view name) {
+    const auto known = std::ranges::find(_steps.begin() + 1, _steps.end(), name, &HeaderBackstepSignal::StateName);
+    if (known != _steps.end()) _steps.erase(known);
   }
 
   void Reset() {

@@ -23,6 +23,12 @@ struct HeaderBackstepClickSignal {
 /// Cuts the path back to the lounge, and runs no action.
 struct HeaderBackstepResetSignal {};
 
+/// Takes a step that is no longer shown off the path, wherever it stands, and runs no action: an overlay's, when it
+/// closes other than by the back button.
+struct HeaderBackstepRemoveSignal {
+  std::string StateName;
+};
+
 /// Gives back the steps that the last back click or reset took off the path, for a screen that asked the player
 /// before leaving and was told to stay. Runs no action.
 struct HeaderBackstepRestoreSignal {};

@@ -32,12 +32,14 @@ void StaticCanvas::Describe(Fields<StaticCanvas>& f) {
   f("splash", &StaticCanvas::_splash);
 }
 
-void StaticCanvas::Construct(SignalBus& bus) {
+void StaticCanvas::Construct(SignalBus& bus, Ref<data::ILocalizationController> localization,
+                             Shared<platform::PlatformServices> platform) {
   bus.Subscribe(this, &StaticCanvas::OnHeaderChanged);
   bus.Subscribe<HeaderRestoreSignal>({this, &StaticCanvas::Restore});
   *rectangle = GetComponent<engine::RectTransform>();
   _headerCanvas->SetEnabled(false);
-  if (const Ref<LoadingPanel> panel = LoadingPanel::Instance()) panel->Connect(bus);
+  if (const Ref<LoadingPanel> panel = LoadingPanel::Instance())
+    panel->Construct(bus, std::move(localization), std::move(platform));
 }
 
 Ref<engine::RectTransform> StaticCanvas::Rectangle() {

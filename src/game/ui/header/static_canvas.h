@@ -3,12 +3,19 @@
 #include <optional>
 
 #include "core/event.h"
+#include "core/shared.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
 #include "game/ui/header_values.h"
 
 namespace corvane {
 class SignalBus;
+}
+namespace corvane::data {
+class ILocalizationController;
+}
+namespace corvane::platform {
+class PlatformServices;
 }
 namespace corvane::engine {
 class Canvas;
@@ -25,7 +32,8 @@ class StaticCanvasHeader;
 class StaticCanvas final : public engine::Component {
  public:
   static void Describe(Fields<StaticCanvas>& f);
-  void Construct(SignalBus& bus);
+  void Construct(SignalBus& bus, Ref<data::ILocalizationController> localization,
+                 Shared<platform::PlatformServices> platform);
 
   /// Empty without the static scene.
   static Ref<engine::RectTransform> Rectangle();

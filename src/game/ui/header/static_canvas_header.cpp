@@ -55,6 +55,10 @@ void StaticCanvasHeader::Construct(Ref<backend::ICharacterController> character,
   _signalBus->Subscribe(this, &StaticCanvasHeader::OnBackstepSignalReceived);
   _signalBus->Subscribe(this, &StaticCanvasHeader::OnBackButtonClick);
   _signalBus->Subscribe<HeaderBackstepResetSignal>({this, &StaticCanvasHeader::OnHeaderBackstepResetSignalReceived});
+  _signalBus->Subscribe<HeaderBackstepRemoveSignal>({this, [this](const HeaderBackstepRemoveSignal& step) {
+                                                       _path.Remove(step.StateName);
+                                                       ShowPath();
+                                                     }});
   _signalBus->Subscribe<HeaderBackstepRestoreSignal>({this, [this] {
                                                         _path.Restore();
                                                         ShowPath();

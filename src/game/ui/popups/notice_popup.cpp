@@ -9,6 +9,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/version_information.h"
 #include "game/backend/account/i_character_controller.h"
@@ -57,6 +59,9 @@ void NoticePopup::Show(Signal signal) {
   const PopupDataTest layout = ChooseLayout();
   _popupContainer->SetWidth(layout.FrameWidth());
   _scrollRect->SetActive(layout.Scrolls());
+  if (layout.Scrolls()) {
+    _contentScrollContainer->GetComponent<engine::RectTransform>()->Resized += {this, &NoticePopup::FitScrollView};
+  }
   _headlineLabel->SetText(Resolve(layout.Header));
   for (const ComponentData& data : layout.SortedComponents()) {
     const bool scrolls = layout.Scrolls() && data.Type() != "Buttons";
@@ -64,6 +69,12 @@ void NoticePopup::Show(Signal signal) {
     if (component) _components.push_back(component);
   }
   if (_signal.IsError && _audio) _audio->PlayEffect(_errorSound);
+}
+
+/// The scroll view is as tall as what it holds, up to its most, so that a short body leaves no gap above the buttons.
+void NoticePopup::FitScrollView() {
+  const float height = _contentScrollContainer->GetComponent<engine::RectTransform>()->Size().y;
+  _scrollRect->GetComponent<engine::LayoutElement>()->SetPreferredHeight(height);
 }
 
 PopupDataTest NoticePopup::ChooseLayout() const {
@@ -75,7 +86,7 @@ PopupDataTest NoticePopup::ChooseLayout() const {
 
 std::string NoticePopup::Footer() const {
   if (!_signal.IsError || !_character || _character->Id().empty()) return {};
-  return fmt::format("\n\n<size=75%><color=dim>{} - {} - {}", app::VersionInformation::Load().ToStringLong(),
+  return fmt::format("\n\n\n\n<size=75%>{} - {} - {}", app::VersionInformation::Load().ToStringLong(),
                      FormatDate(Time::Now(), "G", data::LocalizationHelper::CurrentCulture()), _character->Id());
 }
 

@@ -52,6 +52,7 @@ class NoticePopup final : public BasePopup {
   void Dismiss() override;
   void OnClosed() override;
   void OnBackgroundClicked();
+  void FitScrollView();
   PopupDataTest ChooseLayout() const;
   std::string Footer() const;
 

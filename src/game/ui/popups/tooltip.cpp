@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/shape.h"
 #include "game/ui/popups/term_or_text.h"
 #include "game/ui/popups/tooltip_displayer.h"
@@ -13,21 +14,10 @@
 namespace corvane::ui {
 namespace {
 
+/// Between the target's centre and the bubble's near edge.
 constexpr float Gap = 15;
-constexpr float ScreenMargin = 12;
-/// How far an arrow keeps from the bubble's corners.
-constexpr float ArrowInset = 20;
-
-/// From the target towards the bubble.
-glm::vec2 Outwards(ArrowDirection direction) {
-  constexpr std::array<glm::vec2, 4> Ways{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-  return Ways.at(static_cast<std::size_t>(direction));
-}
-
-glm::vec2 WithinReach(glm::vec2 offset, glm::vec2 reach) {
-  reach = glm::max(reach, 0.0f);
-  return glm::clamp(offset, -reach, reach);
-}
+constexpr float LeftOfScreen = 0.3f;
+constexpr float RightOfScreen = 0.66f;
 
 }  // namespace
 
@@ -40,46 +30,98 @@ void Tooltip::Describe(Fields<Tooltip>& f) {
   f("bubble", &Tooltip::_bubble).Required();
   f("arrows", &Tooltip::_arrows).Required();
   f("red", &Tooltip::_red).Required();
+  f("canvasGroup", &Tooltip::_canvasGroup).Required();
   f("showDuration", &Tooltip::_showDuration);
+  f("fadeOutDuration", &Tooltip::_fadeOutDuration);
 }
 
 void Tooltip::Show(const Signal& signal) {
   _signal = signal;
   _text->SetText(signal.Message);
-  const Ref<engine::Graphic>& arrow = _arrows.at(static_cast<std::size_t>(signal.Direction));
-  arrow->SetActive(true);
+  Node().SetAsLastSibling();
+  _canvasGroup->SetAlpha(0);
+  for (const Ref<engine::Graphic>& arrow : _arrows) {
+    _arrowPlaces.push_back(arrow->GetRect().AnchoredPosition());
+    arrow->SetActive(false);
+  }
   if (!signal.IsBlue) {
     _bubble->SetLine(_red);
-    arrow->SetColor(_red);
+    for (const Ref<engine::Graphic>& arrow : _arrows) arrow->SetColor(_red);
   }
-  _bubble->GetRect().RebuildLayout();
   StartRoutine(Linger());
 }
 
+void Tooltip::Update() {
+  // Any touch counts, on the bubble too, and one before the bubble shows.
+  if (engine::Input::Current().WasPointerPressed()) _isBackgroundClicked = true;
+}
+
 Routine Tooltip::Linger() {
-  const double end = Time::UnscaledElapsed() + _showDuration;
-  while (Time::UnscaledElapsed() < end && _signal.Target && _signal.Target->Node().ActiveInHierarchy()) {
-    Place();
-    co_await NextFrame();
-    if (engine::Input::Current().WasPointerPressed()) break;
+  // A frame for the bubble to take the size of its text.
+  co_await NextFrame();
+  const auto targetIsThere = [this] { return _signal.Target && _signal.Target->Node().ActiveInHierarchy(); };
+  if (!targetIsThere()) {
+    CloseNow();
+    co_return;
   }
-  Close();
+  Place();
+  _canvasGroup->SetAlpha(1);
+  for (float shown = 0; shown < _showDuration && !_isBackgroundClicked; shown += Time::UnscaledDelta()) {
+    co_await NextFrame();
+    if (!targetIsThere()) {
+      CloseNow();
+      co_return;
+    }
+    Place();
+  }
+  for (float fading = 0; fading < _fadeOutDuration; fading += Time::UnscaledDelta()) {
+    _canvasGroup->SetAlpha((_fadeOutDuration - fading) / _fadeOutDuration);
+    co_await NextFrame();
+    if (!targetIsThere()) {
+      CloseNow();
+      co_return;
+    }
+    Place();
+  }
+  CloseNow();
 }
 
 void Tooltip::Place() {
+  const engine::RectTransform& target = *_signal.Target;
   engine::RectTransform& bubble = _bubble->GetRect();
   const engine::RectTransform& screen = *bubble.ParentRect();
-  const engine::Rect target = _signal.Target->RectIn(screen);
-  const glm::vec2 half = bubble.Size() / 2.0f;
-  const glm::vec2 outwards = Outwards(_signal.Direction);
+  const float w = bubble.Size().x;
+  const float h = bubble.Size().y;
 
-  const glm::vec2 wanted = target.Center() + outwards * (target.Size() / 2.0f + Gap + half);
-  const glm::vec2 position = WithinReach(wanted, screen.Size() / 2.0f - half - ScreenMargin);
-  bubble.SetAnchoredPosition(position);
+  // Placed as though under the target, from its pivot, in its units.
+  float shift = 0;
+  if (const engine::RectTransform* parent = target.ParentRect()) {
+    const float screenX = screen.ScreenToNormalized(target.LocalToScreen({0, 0})).x;
+    const float parentWidth = parent->Size().x;
+    if (screenX < LeftOfScreen)
+      shift = w / 2 - parentWidth / 2;
+    else if (screenX > RightOfScreen)
+      shift = parentWidth / 2 - w / 2;
+  }
+  const auto direction = static_cast<std::size_t>(_signal.Direction);
+  glm::vec2 offset(0);
+  switch (_signal.Direction) {
+    case ArrowDirection::Up: offset = {shift, -h / 2 - Gap}; break;
+    case ArrowDirection::Down: offset = {shift, h / 2 + Gap}; break;
+    case ArrowDirection::Left: offset = {w / 2 + Gap, 0}; break;
+    case ArrowDirection::Right: offset = {-w / 2 - Gap, 0}; break;
+  }
+  const bool isVertical = _signal.Direction == ArrowDirection::Up || _signal.Direction == ArrowDirection::Down;
+  if (direction < _arrows.size()) {
+    engine::RectTransform& arrow = _arrows[direction]->GetRect();
+    arrow.Node().SetActive(true);
+    const glm::vec2 place = _arrowPlaces[direction];
+    arrow.SetAnchoredPosition(isVertical && shift != 0 ? glm::vec2(-shift, place.y) : place);
+  }
 
-  // The arrow slides along its side to go on pointing at the target.
-  const glm::vec2 along = (1.0f - glm::abs(outwards)) * WithinReach(wanted - position, half - ArrowInset);
-  _arrows[static_cast<std::size_t>(_signal.Direction)]->GetRect().SetAnchoredPosition(along - outwards * (half + 4.0f));
+  const glm::vec2 pivot = target.RectIn(screen).PointAt(target.Pivot());
+  const glm::vec2 scale = target.RectIn(screen).Size() / glm::max(target.Size(), glm::vec2(1e-3f));
+  bubble.SetAnchoredPosition(pivot + offset * scale - screen.LocalRect().Center());
 }
 
 void TooltipDisplayer::Describe(Fields<TooltipDisplayer>& f) {

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/color.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/tooltip_signal.h"
 
 namespace corvane::engine {
+class CanvasGroup;
 class Graphic;
 class Label;
 class Shape;
@@ -14,8 +17,11 @@ class Shape;
 
 namespace corvane::ui {
 
-/// A speech bubble that keeps beside its target, and on the screen, until its time is up, the player touches anything
-/// or the target goes. It lies among the popups, so no list that holds the target can cut it off.
+/// A speech bubble with an arrow at the tapped control. It shows for its time, or until the player touches anything,
+/// then fades out; it goes at once when the target does. Near the left or right of the screen the bubble shifts
+/// inwards by half the difference between its width and the width of the target's parent, and the arrow shifts back,
+/// to point at the target still. The bubble lies among the popups, so no list that holds the target can cut it off,
+/// and it follows the target as that moves.
 class Tooltip final : public BasePopup {
  public:
   using Signal = TooltipSignal;
@@ -26,13 +32,19 @@ class Tooltip final : public BasePopup {
  private:
   Routine Linger();
   void Place();
+  void Update() override;
 
   Ref<engine::Label> _text;
   Ref<engine::Shape> _bubble;
   /// By ArrowDirection.
   std::vector<Ref<engine::Graphic>> _arrows;
   engine::Color _red;
+  Ref<engine::CanvasGroup> _canvasGroup;
   float _showDuration = 4;
+  float _fadeOutDuration = 0.3f;
+  /// Where each arrow sits on the bubble, as the template has it.
+  std::vector<glm::vec2> _arrowPlaces;
+  bool _isBackgroundClicked = false;
   Signal _signal;
 };
 

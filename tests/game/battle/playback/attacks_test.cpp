@@ -157,6 +157,30 @@ TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarke
   }
 }
 
+TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit) {
+  Time::SetScale(1);
+  const std::vector steps{AttackOn(1, {0, 1}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}), Step(Dodge, 1, 1)};
+  // Shortly before the hit marker of either.
+  constexpr float Before = 1.6f;
+  struct Case {
+    const char* Asset;
+    bool StruckBefore;
+  };
+  for (const Case& c : {Case{"special/column_1", true}, Case{"special/cross_1", false}}) {
+    SCOPED_TRACE(c.Asset);
+    Use(c.Asset);
+    Revive();
+    const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+    const float seconds = Begin(steps);
+    Project.Seconds(Before);
+    EXPECT_EQ(Enemy(0).Health < 100, c.StruckBefore);
+    EXPECT_EQ(dodges.All.size(), c.StruckBefore ? 1u : 0u);
+    Project.Seconds(seconds - Before);
+    EXPECT_EQ(Enemy(0).Health, 70);
+    EXPECT_EQ(dodges.All.size(), 1u);
+  }
+}
+
 TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
   const std::vector<std::pair<std::string, size_t>> bursts{
       {"sentinel", 3}, {"heron", 1},     {"kestrel", 5}, {"bulwark", 1}, {"cinder", 3},
@@ -216,19 +240,20 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
 }
 
-TEST_F(AttacksTest, AMagnetTethersEachAllyOnceAndLetsGoOfTheFallen) {
+TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
   Use("special/damage_magnet_1");
   const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
-  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet"),
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet"),
         Step(ApplyState_SpecialAttack_20, 0, 0, {.Health = 50, .MaxHealth = 50}, "healthBoost")});
+  EXPECT_EQ(tethers(), 1u);
   Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
 
   EXPECT_EQ(Friend(0).Health, 150);
   EXPECT_EQ(Friend(0).MaxHealth, 250);
-  EXPECT_EQ(tethers(), 2u);
+  EXPECT_EQ(tethers(), 1u);
   Friend(1).Die();
   Project.Frames(2);
-  EXPECT_EQ(tethers(), 1u);
+  EXPECT_EQ(tethers(), 0u);
 }
 
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {

@@ -110,6 +110,18 @@ TEST_F(BattlePlaybackTest, ABurnKillsWithoutAnAttackAndTheBattleEndsThreeSeconds
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(BattlePlaybackTest, TheControllerHoldsTheTimeScaleAndSetsItBackWhenTheBattleGoes) {
+  Play({{{.TakingTeam = TakingTeam::Enemy, .Actions = {Burn(1, 0, -10)}}}});
+  Driver->ResumeAt(2);
+  EXPECT_EQ(Time::Scale(), 2);
+  Driver->Pause();
+  EXPECT_EQ(Time::Scale(), 0);
+  Driver->ResumeAt(Driver->PlaybackSpeed());
+  EXPECT_EQ(Time::Scale(), 2) << "the choice was lost over a pause";
+  Driver->Abandon();
+  EXPECT_EQ(Time::Scale(), 1) << "a battle left at double speed kept the game at it";
+}
+
 TEST_F(BattlePlaybackTest, ALiftedHealthBoostTakesItsHealthBack) {
   Play({{{.UnitIndex = 1,
           .Actions = {Step(0, 1, ActionIDs::StateLifted, {.Health = -10, .MaxHealth = -25}, "healthBoost")}}}});

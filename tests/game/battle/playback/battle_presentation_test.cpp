@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/virtual_camera.h"
+#include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/codecs.h"
 #include "engine/scene/theme.h"
@@ -9,6 +10,7 @@
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/battle_kelmar_charge_effect.h"
+#include "game/battle/playback/effects/oscilating_beam_effect.h"
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/screen/unit_state_indicator.h"
@@ -44,6 +46,32 @@ struct BattlePresentationTest : testing::Test {
   engine::SceneObject& Canvas = Project.Build("<Canvas/>");
   Ref<GuardObject> Guard = engine::Instantiate<GuardObject>("guards/guard");
 };
+
+TEST_F(BattlePresentationTest, ABeamStepsThroughItsTextureSheetAndBendsAtRightAnglesToItself) {
+  struct Case {
+    const char* Mode;
+    std::vector<int> Cells;
+  };
+  for (const Case& c : {Case{"PingPong", {0, 1, 2, 3, 2, 1, 0, 1}}, Case{"Loop", {0, 1, 2, 3, 0, 1, 2, 3}},
+                        Case{"None", {0, 0, 0, 0, 0, 0, 0, 0}}}) {
+    auto& beam = *Project
+                      .Build(fmt::format(R"(<Object with="LineRenderer OscilatingBeamEffect" rows="2" columns="2"
+                                                 animationMode="{}" endPosition="4 0 0" generations="1"/>)",
+                                         c.Mode))
+                      .GetComponent<OscilatingBeamEffect>();
+    std::vector<int> cells;
+    for (size_t bolt = 0; bolt < c.Cells.size(); ++bolt) cells.push_back(beam.NextCell());
+    EXPECT_EQ(cells, c.Cells) << c.Mode;
+  }
+
+  auto& bolt = Project.Build(R"(<Object with="LineRenderer OscilatingBeamEffect" rows="2" columns="2"
+                                   endPosition="4 0 0" generations="1" randomFactor="0.5"/>)");
+  bolt.GetComponent<OscilatingBeamEffect>()->Trigger();
+  const auto& line = *bolt.GetComponent<engine::LineRenderer>();
+  ASSERT_EQ(line.Points.size(), 3u);
+  EXPECT_NEAR(line.Points[1].x, 2, 1e-4) << "the middle moves only across the beam";
+  EXPECT_EQ(line.TextureScale, glm::vec2(0.5f));
+}
 
 TEST_F(BattlePresentationTest, ALivingGuardKeepsSomeHealthOnItsCardAndAHitLeavesATrail) {
   UnitStatusCard& card = Card("battle/enemy_status_card");

@@ -47,6 +47,7 @@ struct FakePlayback final : Object, IBattlePlaybackController {
   bool HasStarted() const override { return Plays > 0; }
   float PlaybackSpeed() const override { return 1; }
   void SetPlaybackSpeed(float) override {}
+  void ResumeAt(float) override {}
   void DisposeGuard(const Ref<GuardObject>&) override {}
   Ref<GuardObject> GetFriendlyGuard(int) const override { return {}; }
   Ref<GuardObject> GetOpponentGuard(int) const override { return {}; }

@@ -8,6 +8,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/settings/i_settings_controller.h"
+#include "game/app/views/view_overlay.h"
 #include "game/challenges/tasks/daily_item.h"
 #include "game/challenges/tasks/mission_controller.h"
 #include "game/ui/click_block.h"
@@ -58,6 +59,7 @@ struct DailiesViewTest : test::ItemsFixture {
     BindPlayerServices();
     container->Bind<MissionController>().As<IMissionController>();
     container->Bind<DefaultSettings>().As<app::ISettingsController>();
+    container->Bind<app::ViewOverlays>(canvas);
     engine::BindTemplate<DailiesViewImproved>(*container, "tasks/dailies_view", canvas);
     view = container->Resolve<DailiesViewImproved>();
     view->State = States::Dailies;

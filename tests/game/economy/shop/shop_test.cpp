@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/codec.h"
+#include "game/economy/model/shop_signals.h"
 #include "game/economy/shop/catalogue_checks.h"
 #include "game/economy/shop/product_listing.h"
 #include "game/economy/shop/promotion_queue.h"
+#include "game/economy/shop/shop_view.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
@@ -76,6 +78,23 @@ TEST_F(PromotionQueueTest, SeenIdsAreForgottenOnceTheirProductIsHidden) {
   EXPECT_FALSE(seen.Add({2}, {1, 2}));
 }
 
+TEST(ShopViewTest, TilesKeepTheTabsOrderWhateverTheirSize) {
+  const test::LogCapture log;
+  const auto sized = [](int id, const char* size) {
+    auto product = Product(id);
+    product->ClientFields->prefabType = size;
+    return product;
+  };
+  const auto small1 = sized(1, "Small"), large2 = sized(2, "Large"), large3 = sized(3, "Large"),
+             banner4 = sized(4, "Banner"), small5 = sized(5, "Small");
+  using enum ClientFields::PrefabTypes;
+
+  EXPECT_THAT(ShopView::RunsOf({small1, large2, large3, banner4, small5}),
+              ElementsAre(ShopView::Run{Small, {small1}}, ShopView::Run{Large, {large2, large3}},
+                          ShopView::Run{Small, {small5}}));
+  EXPECT_THAT(ShopView::RunsOf({large2, banner4, large3}), ElementsAre(ShopView::Run{Large, {large2, large3}}));
+}
+
 TEST(ProductListingTest, ASaleStartsAndThenEndsByItself) {
   test::TestLoop loop;
   SignalBus bus;
@@ -95,18 +114,33 @@ TEST(ProductListingTest, ASaleStartsAndThenEndsByItself) {
   EXPECT_FALSE(product->IsVisible(loop.Clock.Now()));
 }
 
-TEST(ProductListingTest, RefillsAgainAndAgainUntilAFaultyPushStopsIt) {
+TEST(ProductListingTest, AFaultyPushLeavesTheCountdownsRunningAndAGoodOneRestartsThem) {
   test::TestLoop loop;
   SignalBus bus;
+  int updates = 0;
   const auto product = Product(1);
   product->PurchaseCount->PurchaseRefill = PurchaseRefill{"periodic", "unixEpoch", 0, 10000, 1};
+  product->CancelRequirements->CheckedByClient.push_back({"expirationTime", 100000});
   const auto listing = MakeOwned<ProductListing>(product, bus);
+  bus.Subscribe<BackendProductUpdatedSignal>({listing.Get(), [&](const BackendProductUpdatedSignal&) { ++updates; }});
   loop.Seconds(25);
   EXPECT_EQ(std::exchange(product->PurchaseCount->CurrentCount, 0), 3);
 
-  listing->Update({});
+  auto faulty = *product;
+  faulty.CancelRequirements.reset();
+  listing->Update(faulty);
+  EXPECT_EQ(updates, 0);
+  EXPECT_TRUE(listing->EndTimer());
   loop.Seconds(25);
-  EXPECT_EQ(product->PurchaseCount->CurrentCount, 0);
+  EXPECT_EQ(std::exchange(product->PurchaseCount->CurrentCount, 0), 2);
+
+  auto good = *product;
+  good.CancelRequirements->CheckedByClient.clear();
+  listing->Update(good);
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(listing->EndTimer());
+  loop.Seconds(25);
+  EXPECT_EQ(product->PurchaseCount->CurrentCount, 2);
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ TEST_F(SourceControllerTest, AClaimedPackageIsShownAgainIfThereIsOne) {
   EXPECT_EQ(Get<backend::ITransactionController>().CachedRewards().size(), 1u);
 }
 
+TEST_F(SourceControllerTest, TheTutorialsOpeningFliesOnlyTheItemsOfItsPackage) {
+  tutorial.Package.Rewards = {MakeShared<items::ItemReward>(7, 10, 1),
+                              MakeShared<items::CurrencyReward>("credits", 500)};
+  std::vector<Shared<items::Reward>> loot;
+  Sources().OnLootReceived += {this, [&](const ISourceController::Loot& received) { loot = received; }};
+  OpenTutorialSource();
+  ASSERT_EQ(loot.size(), 1u);
+  EXPECT_EQ(loot[0].As<items::ItemReward>()->Id, 7);
+}
+
 TEST(RewardTrailTest, TrailsStandInCentredRowsOfSix) {
   EXPECT_EQ(RewardTrail3D::CalculateShardPosition(0, 1, 2), glm::vec3(0));
   EXPECT_EQ(RewardTrail3D::CalculateShardPosition(0, 3, 2), glm::vec3(-2, 0, 0));

@@ -126,7 +126,7 @@ TEST(NewsBaseTest, AnInboxMessageGivesAnEntryWithARewardBlockOnlyForRewardData) 
   EXPECT_TRUE(NewsBase::FromInbox(info, translate, "").Content.empty());
 }
 
-TEST(EventTimestampsTest, TheFirstDocumentWhoseStudioIdEndsTheEventIdDecides) {
+TEST(EventTimestampsTest, TheFirstDocumentWithTheEventsOwnStudioIdDecides) {
   const auto moment = [](std::optional<std::string> studioId, std::int64_t at) {
     auto document = MakeShared<EventTimestamps>();
     document->StudioId = std::move(studioId);
@@ -134,10 +134,11 @@ TEST(EventTimestampsTest, TheFirstDocumentWhoseStudioIdEndsTheEventIdDecides) {
     return document;
   };
   const std::vector<Shared<EventTimestamps>> list = {moment(std::nullopt, 1), moment("b", 2), moment("ab", 3),
-                                                     moment("", 4)};
-  EXPECT_EQ(FindMoment(list, "ab")->DateInMillisecondsSinceUnixEpoch, 2);
-  EXPECT_EQ(FindMoment(list, "zzz")->DateInMillisecondsSinceUnixEpoch, 4);
-  EXPECT_FALSE(FindMoment(std::span(list).first(3), "zzz"));
+                                                     moment("", 4), moment("ab", 5)};
+  EXPECT_EQ(FindMoment(list, "ab")->DateInMillisecondsSinceUnixEpoch, 3) << "a studio id that only ends the event's";
+  EXPECT_EQ(FindMoment(list, "b")->DateInMillisecondsSinceUnixEpoch, 2);
+  EXPECT_FALSE(FindMoment(list, "zzz")) << "an empty studio id matched an event";
+  EXPECT_FALSE(FindMoment(list, "a"));
   // A document without a studio id is read, and matches nothing.
   EXPECT_FALSE(FromJsonText<EventTimestamps>(R"({"studioId": null})").StudioId);
 }

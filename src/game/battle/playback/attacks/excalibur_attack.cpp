@@ -12,12 +12,26 @@ namespace {
 
 constexpr float AimSeconds = 0.3f;
 /// The scan starts this far beyond the target, and this widely spread.
-constexpr float ScanOvershoot = 2;
-constexpr float ScanRadius = 5;
-/// The share of the scan by which its last line is switched on.
-constexpr float ScanStagger = 0.4f;
-constexpr float LockOnSeconds = 0.2f;
-constexpr float DiveHeight = 8;
+constexpr float ScanOvershoot = 5;
+constexpr float ScanRadius = 8;
+/// The pause after each scan line's start is drawn, before its line shows.
+constexpr float LeastLineDelay = 0.1f;
+constexpr float MostLineDelay = 0.2f;
+/// Each second a scan line covers this multiple of its way left to the target; it is done this near.
+constexpr float ScanPull = 2;
+constexpr float ScanDone = 0.5f;
+/// The laser sight holds before the drone goes, and the drone takes as long again to show.
+constexpr float LockOnSeconds = 0.1f;
+constexpr float LaunchSeconds = 0.1f;
+/// The drone climbs towards a point this high above the target, and dives once it is this near it across the ground.
+constexpr float ClimbHeight = 6;
+constexpr float DiveDistance = 4;
+/// The drone's clock runs this many times as fast as the game's.
+constexpr float DronePace = 3;
+
+float AcrossTheGround(glm::vec3 from, glm::vec3 to) {
+  return glm::distance(glm::vec2(from.x, from.z), glm::vec2(to.x, to.z));
+}
 
 }  // namespace
 
@@ -32,8 +46,7 @@ void Excalibur_SpecialAttack_PlayableEvent::Describe(Fields<Excalibur_SpecialAtt
   f("targetMarker", &Self::_targetMarker).Required();
   f("targetMarkerStartSize", &Self::_targetMarkerStartSize);
   f("targetMarkerEndSize", &Self::_targetMarkerEndSize);
-  f("scanTime", &Self::_scanTime);
-  f("flightTime", &Self::_flightTime);
+  f("detonationRange", &Self::_detonationRange);
 }
 
 void Excalibur_SpecialAttack_PlayableEvent::OnAim() {
@@ -61,50 +74,78 @@ Routine Excalibur_SpecialAttack_PlayableEvent::Hunt() {
   co_await BeginScan();
   _laser->Points = {Emitter(), AimPoint(Marks().front())};
   co_await Delay(LockOnSeconds);
+  _laser->Points.clear();
+  co_await Delay(LaunchSeconds);
   co_await FlyDrone();
-  Detonate();
 }
 
 Routine Excalibur_SpecialAttack_PlayableEvent::BeginScan() {
   const glm::vec3 target = AimPoint(Marks().front());
   const glm::vec3 beyond = target + engine::Normalized(target - Emitter()) * ScanOvershoot;
-  std::vector<glm::vec3> scanPoints(_laserScanLines.size());
-  for (glm::vec3& point : scanPoints) {
-    point = beyond + RandomPointWithin(ScanRadius);
-    point.y = std::abs(point.y);
-  }
   _targetMarker->SetPosition(target);
+  _targetMarker->SetLocalScale(glm::vec3(_targetMarkerStartSize));
   _targetMarker->SetActive(true);
 
-  for (float time = 0; time < _scanTime; time += Time::Delta()) {
-    const float share = time / _scanTime;
-    for (size_t line = 0; line < scanPoints.size(); ++line) {
-      const float start = ScanStagger * static_cast<float>(line) / static_cast<float>(scanPoints.size());
-      if (share < start) break;
-      _laserScanLines[line]->Points = {Emitter(), engine::Lerp(scanPoints[line], target, share * share * share)};
+  // Each line starts at a point of its own around the far side of the target, one after another, and is pulled in
+  // towards the target's middle frame by frame until it is close enough.
+  struct Scan {
+    glm::vec3 Point{0};
+    double ShowsAt = 0;
+    bool IsDone = false;
+  };
+  std::vector<Scan> scans;
+  double nextStart = Time::Elapsed();
+  float markerSize = _targetMarkerStartSize;
+  while (true) {
+    if (scans.size() < _laserScanLines.size() && Time::Elapsed() >= nextStart) {
+      glm::vec3 point = beyond + RandomPointWithin(ScanRadius);
+      point.y = std::abs(point.y);
+      nextStart = Time::Elapsed() + AttackDice().Range(LeastLineDelay, MostLineDelay);
+      scans.push_back({point, nextStart});
     }
-    _targetMarker->SetLocalScale(glm::vec3(engine::Lerp(_targetMarkerStartSize, _targetMarkerEndSize, share)));
+    const float step = Time::Delta();
+    bool allDone = scans.size() == _laserScanLines.size();
+    for (size_t line = 0; line < scans.size(); ++line) {
+      Scan& scan = scans[line];
+      if (!scan.IsDone && glm::distance(scan.Point, target) <= ScanDone) {
+        scan.IsDone = true;
+        _laserScanLines[line]->Points.clear();
+      }
+      if (scan.IsDone) continue;
+      allDone = false;
+      scan.Point = engine::Lerp(scan.Point, target, ScanPull * step);
+      if (Time::Elapsed() >= scan.ShowsAt) _laserScanLines[line]->Points = {Emitter(), scan.Point};
+    }
+    markerSize += (_targetMarkerEndSize - markerSize) * step;
+    _targetMarker->SetLocalScale(glm::vec3(markerSize));
+    if (allDone) break;
     co_await NextFrame();
   }
   for (const auto& line : _laserScanLines) line->Points.clear();
 }
 
 Routine Excalibur_SpecialAttack_PlayableEvent::FlyDrone() {
-  const Shot shot = ShotAt(Marks().front(), {Emitter()}, true);
-  const glm::vec3 start = shot.From.Position;
-  const glm::vec3 above = shot.Point + engine::WorldUp * DiveHeight;
-  const auto pointAt = [&](float share) {
-    return engine::Lerp(engine::Lerp(start, above, share), engine::Lerp(above, shot.Point, share), share);
-  };
+  const glm::vec3 start = Emitter();
+  const glm::vec3 ground = Marks().front().Position;
+  const glm::vec3 above = ground + engine::WorldUp * ClimbHeight;
+  _targetMarker->SetActive(false);
   ShowMuzzle({start, engine::Normalized(above - start)});
   _drone->SetPosition(start);
   _drone->SetActive(true);
-  Evade(shot.Guard);
 
-  for (float time = 0; time < _flightTime; time += Time::Delta()) {
-    const float share = time / _flightTime;
-    if (Time::Delta() > 0) _drone->LookAt(pointAt(share));
-    _drone->SetPosition(pointAt(share));
+  // It climbs towards the point above the target and, once it is nearly over it, drops straight onto it.
+  bool isOverhead = false;
+  for (float timer = 0;; timer += Time::Delta()) {
+    const glm::vec3 was = _drone->Position();
+    glm::vec3 now = engine::Lerp(start, above, timer * DronePace);
+    isOverhead = isOverhead || AcrossTheGround(now, ground) <= DiveDistance;
+    if (isOverhead) now = engine::Lerp(start, ground, timer * DronePace);
+    if (glm::distance(now, was) > 0) _drone->LookAt(now + (now - was));
+    _drone->SetPosition(now);
+    if (glm::distance(now, ground) <= _detonationRange) {
+      Detonate();
+      co_return;
+    }
     co_await NextFrame();
   }
 }

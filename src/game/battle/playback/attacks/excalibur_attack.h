@@ -33,8 +33,8 @@ class Excalibur_SpecialAttack_PlayableEvent final : public Timeline_PlayableEven
   Ref<engine::Transform> _targetMarker;
   float _targetMarkerStartSize = 2;
   float _targetMarkerEndSize = 1;
-  float _scanTime = 0.8f;
-  float _flightTime = 0.7f;
+  /// How near the target's feet the drone goes off.
+  float _detonationRange = 6;
 
   RoutineHandle _hunt;
   bool _hasDetonated = false;

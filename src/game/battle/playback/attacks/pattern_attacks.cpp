@@ -4,6 +4,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/attacks/rage_effect.h"
 #include "game/battle/playback/attacks/state_effects.h"
 
@@ -12,9 +13,12 @@ namespace {
 
 constexpr float AimSeconds = 0.4f;
 constexpr float SwingSeconds = 0.1f;
+constexpr float CrossTurnSeconds = 0.2f;
+constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
 constexpr float LineHeight = 1.3f;
+constexpr float LineImpactSpread = 1;
 
 }  // namespace
 
@@ -51,17 +55,58 @@ void Column_SpecialAttack_PlayableEvent::Describe(Fields<Column_SpecialAttack_Pl
   f.Base<Timeline_PlayableEvent>();
 }
 
+void Column_SpecialAttack_PlayableEvent::OnAim() {
+  // It sights along the column to the farthest guard on it.
+  const auto last = std::ranges::find_if(Marks().rbegin(), Marks().rend(),
+                                         [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
+  if (last != Marks().rend()) TurnTo(*last, ColumnAimSeconds);
+  ChargeUp();
+  _struck.clear();
+  for (const Mark& mark : Marks()) Evade(mark.Guard);
+}
+
+void Column_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  ShowImpact(impact.Point);
+  if (!impact.Guard) return;
+  Strike(impact.Guard, false);
+  if (std::ranges::find(_struck, impact.Guard) == _struck.end()) _struck.push_back(impact.Guard);
+}
+
 void Column_SpecialAttack_PlayableEvent::OnHit() {
-  PatternAttack::OnHit();
+  // Whoever no shell reached, a long frame say, takes the blow now.
+  for (const Mark& mark : Marks()) {
+    if (mark.Guard && std::ranges::find(_struck, mark.Guard) == _struck.end()) Strike(mark.Guard, false);
+  }
   for (const auto& [step, guard, isApplied] : StateSteps()) {
     if (Ledger().Destroys(guard)) continue;
     StateEffect::Apply(*guard, step.Data.StateDetails->StateName);
-    ShowStateText("Battle/burning_debuff_applied", step.Data.StateDetails->RoundsLeft, guard);
+    ShowStateText("Battle/burning_debuff_applied", std::string_view(), guard);
   }
 }
 
 void Cross_SpecialAttack_PlayableEvent::Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
+}
+
+void Cross_SpecialAttack_PlayableEvent::OnAim() {
+  const auto first = std::ranges::find_if(Marks(), [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
+  if (first != Marks().end()) TurnTo(*first, 0);
+  ChargeUp();
+}
+
+Routine Cross_SpecialAttack_PlayableEvent::Fire() {
+  for (const Mark& mark : Sweep()) {
+    TurnTo(mark, CrossTurnSeconds);
+    // Where the guard stands, whether it will dodge or not: it learns its fate only at the hit.
+    const glm::vec3 point = AimPoint(mark);
+    for (int shot = 1; shot <= BurstSize(); ++shot) {
+      Recoil();
+      const Barrel barrel = NextBarrel();
+      ShowMuzzle(barrel);
+      Launch({.From = barrel, .Point = point});
+      co_await Pace(FireDelay());
+    }
+  }
 }
 
 void Line_SpecialAttack_PlayableEvent::Describe(Fields<Line_SpecialAttack_PlayableEvent>& f) {
@@ -92,8 +137,9 @@ Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
 }
 
 void Line_SpecialAttack_PlayableEvent::OnHit() {
+  // Each blow bursts somewhere on the guard, not all at one point.
   for (const Mark& mark : Marks()) {
-    if (Ledger().HealthChangeOf(mark.Guard)) ShowImpact(AimPoint(mark));
+    if (Ledger().HealthChangeOf(mark.Guard)) ShowImpact(AimPoint(mark) + RandomPointWithin(LineImpactSpread));
   }
   PatternAttack::OnHit();
 }

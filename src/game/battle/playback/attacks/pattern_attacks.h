@@ -21,19 +21,29 @@ class PatternAttack : public Timeline_PlayableEvent {
   virtual std::vector<Mark> Sweep() const { return Marks(); }
 };
 
-/// Sets a column of cells on fire.
+/// Sets a column of cells on fire. Those who dodge step aside as it aims, and a guard takes its blow as the first of
+/// its shells lands.
 class Column_SpecialAttack_PlayableEvent final : public PatternAttack {
  public:
   static void Describe(Fields<Column_SpecialAttack_PlayableEvent>& f);
 
  private:
+  void OnAim() override;
+  void OnProjectileImpact(const Impact& impact) override;
   void OnHit() override;
+
+  std::vector<Ref<GuardObject>> _struck;
 };
 
-/// Shells a cross of cells.
+/// Shells a cross of cells. Every shell strikes where it was aimed; the guards dodge or take their blows only when it
+/// is over.
 class Cross_SpecialAttack_PlayableEvent final : public PatternAttack {
  public:
   static void Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  void OnAim() override;
+  Routine Fire() override;
 };
 
 /// Shoots through a row of cells, the nearest first. A guard loses its health as its cell comes up.

@@ -117,6 +117,7 @@ class Timeline_PlayableEvent : public engine::Component {
   /// The floating number of the guard's change of health, once an attack.
   void Announce(const Ref<GuardObject>& guard);
   void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;
+  void ShowStateText(const std::string& term, std::string_view value, const Ref<GuardObject>& guard) const;
 
  private:
   friend class PlayableEventPool;

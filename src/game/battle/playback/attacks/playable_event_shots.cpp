@@ -167,6 +167,11 @@ void Timeline_PlayableEvent::ShowStateText(const std::string& term, int amount, 
   _signalBus->Fire(BattleCombatTextSignal(CombatTextType::StateInfo, term, amount, guard));
 }
 
+void Timeline_PlayableEvent::ShowStateText(const std::string& term, std::string_view value,
+                                           const Ref<GuardObject>& guard) const {
+  _signalBus->Fire(BattleCombatTextSignal(CombatTextType::StateInfo, term, value, guard));
+}
+
 void Timeline_PlayableEvent::ReportHealthTotals() const {
   // A guard reports its own damage, but not repairs, nor what a magnet took over.
   _signalBus->Fire(BattleInterfaceData{.PlayerHealth = _battle->PlayerCurrentHealth,

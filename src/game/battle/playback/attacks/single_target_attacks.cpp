@@ -9,7 +9,7 @@ namespace corvane::battle {
 namespace {
 
 constexpr float AimSeconds = 0.25f;
-constexpr float DroneFlightSeconds = 0.45f;
+constexpr float DroneFlightSeconds = 1;
 /// Where on the attacker the drone rides.
 constexpr glm::vec3 DockOffset{0, 2, 0};
 
@@ -73,10 +73,11 @@ glm::vec3 HighDamage_SpecialAttack_PlayableEvent::GetDroneAttackPosition() const
 }
 
 Routine HighDamage_SpecialAttack_PlayableEvent::MoveDrone(glm::vec3 destination, bool docks) {
-  const glm::vec3 start = _drone->Position();
   const glm::vec3 target = AimPoint(Marks().front());
+  // Each frame it covers the share of the rest of the way that the time flown is of the flight, and so slows as it
+  // closes in.
   for (float time = 0; time < DroneFlightSeconds; time += Time::Delta()) {
-    _drone->SetPosition(engine::Lerp(start, destination, glm::smoothstep(0.f, DroneFlightSeconds, time)));
+    _drone->SetPosition(engine::Lerp(_drone->Position(), destination, time / DroneFlightSeconds));
     _drone->LookAt(target);
     co_await NextFrame();
   }
@@ -90,10 +91,9 @@ Routine HighDamage_SpecialAttack_PlayableEvent::Fire() {
     Recoil();
     const Barrel relay{_drone->Position(), _drone->Forward()};
     Launch({.From = NextBarrel(), .Point = relay.Position, .Kind = ImpactKind::Relay});
-    co_await Pace(FireDelay() / 2);
     ShowMuzzle(relay);
     Launch(ShotAt(Marks().front(), relay, shot == BurstSize()));
-    co_await Pace(FireDelay() / 2);
+    co_await Pace(FireDelay());
   }
 }
 

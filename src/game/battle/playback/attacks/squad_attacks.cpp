@@ -70,8 +70,13 @@ void DamageMagnet_SpecialAttack_PlayableEvent::Describe(Fields<DamageMagnet_Spec
 }
 
 Routine DamageMagnet_SpecialAttack_PlayableEvent::Fire() {
+  _isReapply = static_cast<bool>(Attacker().GetBattleStateEffect(StateEffectKind::DamageMagnet));
   StateEffect::Apply(Attacker(), DamageMagnet_Effect::StateName);
   return SquadAttack::Fire();
+}
+
+void DamageMagnet_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  if (!_isReapply) SquadAttack::OnProjectileImpact(impact);
 }
 
 void DamageMagnet_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {

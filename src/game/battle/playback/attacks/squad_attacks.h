@@ -18,10 +18,9 @@ class SquadAttack : public Timeline_PlayableEvent {
 
   /// The effect has reached a target.
   virtual void OnApplyEffect(const Ref<GuardObject>& /*guard*/) {}
-
- private:
   void OnProjectileImpact(const Impact& impact) override;
 
+ private:
   float _groupEffectEmitTime = 0.3f;
 };
 
@@ -41,7 +40,11 @@ class DamageMagnet_SpecialAttack_PlayableEvent final : public SquadAttack {
 
  private:
   Routine Fire() override;
+  void OnProjectileImpact(const Impact& impact) override;
   void OnApplyEffect(const Ref<GuardObject>& guard) override;
+
+  /// The attacker held a magnet already: it only lights up again, and draws in no one new.
+  bool _isReapply = false;
 };
 
 /// Repairs a squad, or strengthens it.

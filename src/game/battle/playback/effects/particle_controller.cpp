@@ -1,7 +1,6 @@
 #include "game/battle/playback/effects/particle_controller.h"
 
 #include "core/container.h"
-#include "core/time.h"
 #include "game/app/installers.h"
 #include "game/battle/playback/effects/kelmar_effect.h"
 
@@ -30,7 +29,6 @@ void ParticleController::Play() {
   for (const auto& effect : std::vector(_effects)) {
     if (effect) effect->Play();
   }
-  Time::SetScale(1);
 }
 
 void ParticleController::Pause() {
@@ -38,7 +36,6 @@ void ParticleController::Pause() {
   for (const auto& effect : _effects) {
     if (effect) effect->Pause();
   }
-  Time::SetScale(0);
 }
 
 }  // namespace corvane::battle

@@ -175,9 +175,7 @@ void BattleView::Play() {
 
 void BattleView::SetSpeed(float speed) {
   if (!std::ranges::count(Speeds, speed)) speed = Speeds.front();
-  _playback->Resume();
-  _playback->SetPlaybackSpeed(speed);
-  Time::SetScale(speed);
+  _playback->ResumeAt(speed);
   ShowControls(speed);
 }
 
