@@ -136,16 +136,20 @@ class Container final : public Object {
     return detail::Dependency<Parameter>::Resolve(*this, {});
   }
 
-  /// One instance for each contract of this container that is `Base` or derives from it, in binding order.
+  /// One instance for each contract of each binding of this container that is `Base` or derives from it, in binding
+  /// order: a service bound under two such contracts is listed twice, and two services bound under one are both listed.
   template <class Base>
   std::vector<Ref<Base>> ResolveContractsOf() {
     std::vector<Ref<Base>> instances;
-    for (const detail::Contract& contract : Contracts()) {
-      try {
-        contract.ThrowPointer();
-      } catch (const Base*) {
-        instances.push_back(Locate({.Contract = contract.Type}).Whole.template As<Base>());
-      } catch (const void*) {  // NOLINT(bugprone-empty-catch): another contract
+    for (const Shared<detail::Binding>& binding : std::vector(_bindings)) {
+      if (!binding->Id.empty() || binding->Consumer) continue;
+      for (const detail::Contract& contract : std::vector(binding->Contracts)) {
+        try {
+          contract.ThrowPointer();
+        } catch (const Base*) {
+          instances.push_back(Provide(*binding, contract.Type, false).Whole.template As<Base>());
+        } catch (const void*) {  // NOLINT(bugprone-empty-catch): another contract
+        }
       }
     }
     return instances;

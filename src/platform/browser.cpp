@@ -38,4 +38,16 @@ bool Browser::Open(std::string_view address) {
   return true;
 }
 
+bool Browser::OpenFile(const std::filesystem::path& page) {
+  std::error_code error;
+  if (!page.is_absolute() || !std::filesystem::is_regular_file(page, error)) {
+    Log::Warning("There is no page {}, so none was opened", page.string());
+    return false;
+  }
+  const std::string address = "file://" + page.lexically_normal().string();
+  if (!_launcher.empty() && !Launch(_launcher, address)) return false;
+  _opened.push_back(address);
+  return true;
+}
+
 }  // namespace corvane::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class Browser {
   /// Opens an http or https address. Anything else is refused with a warning, since addresses come from texts that
   /// the backend can replace. Returns whether the address was handed over.
   bool Open(std::string_view address);
+  /// Opens a page that the game ships, by its absolute path. Refused, with a warning, when there is no such file.
+  bool OpenFile(const std::filesystem::path& page);
 
   /// The addresses handed over so far.
   [[nodiscard]] const std::vector<std::string>& Opened() const { return _opened; }

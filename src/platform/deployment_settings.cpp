@@ -43,6 +43,7 @@ void DeploymentSettings::Describe(Fields<DeploymentSettings>& f) {
   f("attributionKey", &DeploymentSettings::AttributionKey);
   f("appEventsId", &DeploymentSettings::AppEventsId);
   f("remoteSettings", &DeploymentSettings::RemoteSettings);
+  f("links", &DeploymentSettings::Links);
 }
 
 DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {

@@ -40,6 +40,8 @@ struct DeploymentSettings {
   std::string AttributionKey;
   std::string AppEventsId;
   std::map<std::string, std::string> RemoteSettings;
+  /// Addresses of the game's outside links, by name ("ToS", "Discord"), in place of those of the terms; "-" for none.
+  std::map<std::string, std::string> Links;
 
   /// Throws std::runtime_error, with one line that names the file and the mistake. Unknown members are mistakes, and
   /// so is a service's address without HTTPS, unless it is on this machine.

@@ -16,6 +16,7 @@
 #include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "play/journey.h"
+#include "server/server.h"
 
 namespace corvane::play {
 namespace {
@@ -106,6 +107,21 @@ void DelayAnswer(Journey& journey, Line& line) {
       event, std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(line.Duration())));
 }
 
+/// Has the embedded backend name the oldest game that it serves, from the next sign-in on.
+void SetLeastVersion(Journey& journey, Line& line) {
+  server::Server* server = journey.App().ConnectBackend();
+  if (!server) throw JourneyFailure("Versions are set on the embedded backend");
+  server::LeastVersions least = server->Least();
+  if (line.Accept("client")) {
+    least.Client = line.Word();
+  } else if (line.Accept("package")) {
+    least.Packages = static_cast<int>(line.Number());
+  } else {
+    throw JourneyFailure("Write 'least-version client 1.0.0.1' or 'least-version package 3'");
+  }
+  server->SetLeastVersions(std::move(least));
+}
+
 /// Prints the resident memory of this process, for the leak check of soak.sh.
 void PrintResidentMemory(Journey& journey, Line&) {
   journey.Frames(0);
@@ -142,6 +158,7 @@ const bool registered = Register({
     Command{"operation", "operation NAME [JSON]", &RunOperation},
     Command{"delay", "delay EVENT DURATION", &DelayAnswer},
     Command{"drop", "drop EVENT", [](Journey& journey, Line& line) { Link(journey).DropNextAnswer(line.Word()); }},
+    Command{"least-version", "least-version client VERSION | package NUMBER", &SetLeastVersion},
     Command{"offline", "offline", [](Journey& journey, Line&) { Link(journey).SetOffline(true); }},
     Command{"online", "online", [](Journey& journey, Line&) { Link(journey).SetOffline(false); }},
     Command{"resident", "resident", &PrintResidentMemory},

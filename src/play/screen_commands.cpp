@@ -196,11 +196,19 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("on")) return StateIs(line.Word(), &IsOn, true, "off");
   if (line.Accept("off")) return StateIs(line.Word(), &IsOn, false, "on");
   if (line.Accept("fits")) return &OverflowingLabels;
+  if (line.Accept("quitting")) {
+    return [&journey]() -> std::string {
+      return journey.App().GetEngine().IsQuitting() ? "" : "the game has not been asked to quit";
+    };
+  }
   if (line.Accept("opened")) {
-    return [&journey, address = line.Text()]() -> std::string {
+    const bool isPage = line.Accept("page");
+    return [&journey, isPage, address = line.Text()]() -> std::string {
       const std::vector<std::string>& opened = journey.App().Platform().Browser.Opened();
       if (opened.empty()) return "no address was opened";
-      return opened.back() == address ? "" : fmt::format("the last address opened was {}", opened.back());
+      const bool found = isPage ? opened.back().starts_with("file://") && opened.back().ends_with("/pages/" + address)
+                                : opened.back() == address;
+      return found ? "" : fmt::format("the last address opened was {}", opened.back());
     };
   }
   if (line.Accept("logged")) {

@@ -102,6 +102,7 @@ class Server::Hub {
  public:
   Hub(const Clock& clock, const ServerOptions& options)
       : _allowOperations(options.AllowOperations),
+        _least(options.Least),
         _playersPerAddress(std::max(1, options.PlayersPerAddress)),
         _passwords(options.PasswordThreads),
         _passwordsInline(options.PasswordThreads == 0),
@@ -109,7 +110,7 @@ class Server::Hub {
         _content(options.ContentFolder.empty() ? platform::PackagedDataFolder() / "baked/collections"
                                                : options.ContentFolder),
         _registry(options.Areas),
-        _world{clock, _content, _registry, _database, options.Seed, &_online} {
+        _world{clock, _least, _content, _registry, _database, options.Seed, &_online} {
     if (options.Extend != nullptr) options.Extend(_registry);
   }
 
@@ -118,6 +119,8 @@ class Server::Hub {
   }
 
   const Registry& Handlers() const { return _registry; }
+  void SetLeastVersions(LeastVersions least) { _least = std::move(least); }
+  const LeastVersions& Least() const { return _least; }
 
   std::shared_ptr<Channel> Open() {
     Connection& connection = _connections.emplace_back();
@@ -304,6 +307,7 @@ class Server::Hub {
   }
 
   bool _allowOperations;
+  LeastVersions _least;
   int _playersPerAddress;
   PasswordWorkers _passwords;
   bool _passwordsInline;
@@ -322,6 +326,14 @@ class Server::Hub {
 Server::Server(const Clock& clock, const ServerOptions& options) : _hub(std::make_unique<Hub>(clock, options)) {}
 
 Server::~Server() = default;
+
+void Server::SetLeastVersions(LeastVersions least) {
+  _hub->SetLeastVersions(std::move(least));
+}
+
+const LeastVersions& Server::Least() const {
+  return _hub->Least();
+}
 
 std::shared_ptr<Channel> Server::Open() {
   return _hub->Open();

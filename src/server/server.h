@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "platform/backend/protocol.h"
 #include "platform/backend/transport.h"
+#include "server/frame/least_versions.h"
 
 namespace corvane::server {
 
@@ -23,6 +24,7 @@ struct ServerOptions {
   uint64_t Seed = 0;
   /// Lets clients send operations as log events, so that a journey's rewards reach the game like any others.
   bool AllowOperations = false;
+  LeastVersions Least;
   /// How many players one network address may stand for: its share of the connections (see ListenerLimits) and of
   /// the sign-ins, password checks and new accounts that the server allows it.
   int PlayersPerAddress = 8;
@@ -52,6 +54,10 @@ class Server final : public platform::IBackendTransport {
   /// Pushes are sent, but no client hears of the answer. A refusal is an answer with errors.
   platform::BackendAnswer RunOperation(const std::string& name, boost::json::object arguments,
                                        const std::string& deviceId, const std::string& playerId = {});
+
+  /// From the next sign-in on.
+  void SetLeastVersions(LeastVersions least);
+  [[nodiscard]] const LeastVersions& Least() const;
 
   /// The log events that have a handler.
   [[nodiscard]] std::vector<std::string> EventKeys() const;

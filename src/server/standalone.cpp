@@ -8,6 +8,7 @@
 
 #include "core/random.h"
 #include "core/text.h"
+#include "game/backend/model/client_version.h"
 #include "platform/backend/websocket_listener.h"
 #include "platform/command_line.h"
 #include "platform/folders.h"
@@ -46,6 +47,10 @@ int RunStandalone(int argc, char** argv) {
   line.Option("--content-dir", options.ContentFolder, "Collections to serve in place of the packaged ones");
   line.Flag("--allow-operations", options.AllowOperations,
             "Let clients set up accounts with test operations, as the load test does; never on a served backend");
+  line.Option("--least-client-version", options.Least.Client,
+              "The oldest game version that may sign in, as 1.0.0.1; an older one is asked to update");
+  line.Option("--least-package-version", options.Least.Packages,
+              "The asset packages that a game must hold; one with older ones is asked to update");
   line.Option("--players-per-address", options.PlayersPerAddress,
               fmt::format("How many players one network address may stand for: its share of the connections, "
                           "sign-ins, password checks and new accounts (default {})",
@@ -53,6 +58,8 @@ int RunStandalone(int argc, char** argv) {
   bool listTickets = false;
   line.Flag("--tickets", listTickets, "Print the support tickets that players have sent, oldest first, and stop");
   if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
+  if (!options.Least.Client.empty() && !backend::ClientVersion::Parse(options.Least.Client))
+    throw std::invalid_argument("--least-client-version expects four numbers, as 1.0.0.1");
   const platform::Url address = ParseListenAddress(listen);
   if (options.PlayersPerAddress < 1) throw std::invalid_argument("--players-per-address must be positive");
   // Operations hand out anything to anyone who asks, so they are for this machine's tests alone.

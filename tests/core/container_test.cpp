@@ -158,6 +158,13 @@ TEST_F(ContainerTest, ListsOneInstanceForEachDerivedContract) {
   container->Bind<Wallet>(1).As<IWallet, IStartup>();
   const Ref<IStartup> wallet = container->Resolve<IStartup>();
   EXPECT_THAT(container->ResolveContractsOf<IStartup>(), ElementsAre(wallet, wallet));
+
+  // A second service under the same contract is listed too, though resolving that contract alone is ambiguous.
+  container->Bind<Wallet>(2).As<IStartup>();
+  const auto listed = container->ResolveContractsOf<IStartup>();
+  ASSERT_EQ(listed.size(), 3U);
+  EXPECT_EQ(listed[1], wallet);
+  EXPECT_NE(listed[2], wallet);
 }
 
 TEST_F(ContainerTest, ServicesOutliveUnbindingAndEndWithTheContainer) {

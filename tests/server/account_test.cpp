@@ -67,8 +67,20 @@ TEST_F(Accounts, BadRequestsAreRefused) {
       {"SYNC_METAS", R"({"metaList": {}})", "client-invalid-data-submitted"}};
   for (const auto& [event, attributes, code] : cases)
     EXPECT_EQ(ada.Refusal(event, attributes), code) << event << attributes;
-  EXPECT_THAT(*ada.Send(BackendRequest::DeviceSignIn({{"clientVersion", "1.0"}})).Errors,
-              HasJson(R"({"error": "invalid-client-version"})"));
+  for (const char* version : {"1.0", "1.0.-1.0", "1.0.0.x"}) {
+    EXPECT_THAT(*ada.Send(BackendRequest::DeviceSignIn({{"clientVersion", version}})).Errors,
+                HasJson(R"({"error": "invalid-client-version"})"))
+        << version;
+  }
+}
+
+TEST_F(Accounts, TheSignInNamesTheOldestGameAndPackagesThatTheBackendServes) {
+  EXPECT_FALSE(_backend.NewDevice().SignIn().as_object().contains("androidVersion"));
+  auto options = test::SmallWorld();
+  options.Least = {.Client = "1.2.0.0", .Packages = 3};
+  test::TestBackend strict(options);
+  EXPECT_THAT(strict.NewDevice().SignIn(),
+              HasJson(R"({"androidVersion": "1.2.0.0", "iosVersion": "1.2.0.0", "packageVersion": 3})"));
 }
 
 TEST_F(Accounts, ARenameFreesTheOldName) {

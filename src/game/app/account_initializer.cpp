@@ -45,9 +45,7 @@ Async<> AccountInitializer::InitializeAsync() {
   // Until the lounge, or for good when the load gives up: the quit of its notice is then the only way on.
   _signalBus.Fire(AccountLoadingSignal{true});
   _signalBus.Fire(Blocking(ui::BlockerStatus::Loading));
-  const bool started = co_await StartBlocking();
-  BenchmarkController::EndWatch(BenchmarkController::Event_Keys::Track_ALD);
-  if (!started) co_return GiveUp();
+  if (!co_await StartBlocking()) co_return GiveUp();
 
   co_await _views.PreloadViews(States::None);
   _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
@@ -59,6 +57,8 @@ Async<> AccountInitializer::InitializeAsync() {
     co_await NextFrame();
   }
   LoadLog.Info("Initialize Done");
+  // The load is measured to its last start, made while the player is already in the lounge.
+  BenchmarkController::EndWatch(BenchmarkController::Event_Keys::Track_ALD);
 }
 
 AccountInitializer::Services AccountInitializer::ByPriority(bool blocking) const {
@@ -92,6 +92,7 @@ Async<bool> AccountInitializer::StartBlocking() {
 void AccountInitializer::GiveUp() {
   _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
   _signalBus.Fire(ui::NoticePopupSignal::OneButton({}, "Errors/initializeDataRequestCapReached", {}, &Control::Quit));
+  BenchmarkController::EndWatch(BenchmarkController::Event_Keys::Track_ALD);
 }
 
 void AccountInitializer::GoToLounge() {

@@ -7,6 +7,7 @@
 #include "game/app/log/log_controller.h"
 #include "game/app/pending_popups_controller.h"
 #include "game/app/update_client_controller.h"
+#include "game/app/update_packages_controller.h"
 #include "game/app/version_information.h"
 #include "game/app/views/backdrops.h"
 #include "game/app/views/local_views.h"
@@ -26,7 +27,8 @@ void InstallApplication(Container& container, const InstallPlaces& places) {
   // Before the character's profile, which answers every text parameter that is asked of it.
   container.Bind<FeatureController>().As<IFeatureController, IInitializable, IDisposable>();
   container.Bind<AudioController>(places.Root).As<IAudioController>().NonLazy();
-  container.Bind<UpdateClientController>().As<IUpdateClientController>();
+  container.Bind<UpdateClientController>().As<IUpdateClientController>().NonLazy();
+  container.Bind<UpdatePackagesController>().As<IUpdatePackagesController>();
 }
 
 void InstallBackend(Container& container, const InstallPlaces&) {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-/// The terms whose translations are the game's outside addresses, so that each language can have its own.
-/// Open one with `Browser.Open(engine::Localize(term))`, which takes web addresses only.
+namespace corvane::platform {
+class PlatformServices;
+}
+
+/// The terms whose translations are the game's outside addresses, so that each language can have its own. A
+/// deployment's settings may name an address for a link in place of its term, under the name after "Common/Links/".
+/// An address is a web address, the file name of a page that the game ships ("terms.html"), or "-" for none.
 namespace corvane::app::ExternalLinks {
 
 inline constexpr std::string_view TermsOfService = "Common/Links/ToS";
@@ -12,5 +18,10 @@ inline constexpr std::string_view Facebook = "Common/Links/Facebook";
 inline constexpr std::string_view Discord = "Common/Links/Discord";
 inline constexpr std::string_view Instagram = "Common/Links/Instagram";
 inline constexpr std::string_view YouTube = "Common/Links/Youtube";
+
+/// Empty when the link has no address.
+std::string AddressOf(const platform::PlatformServices& platform, std::string_view term);
+/// Opens the link's address in the browser. Whether there was one to open.
+bool Open(platform::PlatformServices& platform, std::string_view term);
 
 }  // namespace corvane::app::ExternalLinks

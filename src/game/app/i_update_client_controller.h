@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/async.h"
+#include "core/callback.h"
 #include "core/ordered_map.h"
 
 namespace corvane::backend {
@@ -24,7 +26,11 @@ class IUpdateClientController {
  public:
   virtual ~IUpdateClientController() = default;
 
-  virtual UpdateClientData CheckClientVersion(const backend::CustomAuthenticationResponse& response) = 0;
+  /// Calls back at once; without a callback it does nothing.
+  virtual void CheckClientVersion(Callback<void(UpdateClientData)> onChecked,
+                                  const backend::CustomAuthenticationResponse& response) = 0;
+  /// Complete at once.
+  virtual Async<UpdateClientData> CheckClientVersionAsync(backend::CustomAuthenticationResponse response) = 0;
 };
 
 }  // namespace corvane::app

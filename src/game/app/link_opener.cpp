@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
-#include "engine/text/localization.h"
+#include "engine/scene/scene_object.h"
 #include "game/app/external_links.h"
 #include "platform/platform_services.h"
 
@@ -21,11 +24,33 @@ class LinkOpener final : public engine::Component {
   void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
 
  private:
-  void Open(std::string_view term) const { _platform->Browser.Open(engine::Localize(term)); }
+  void Open(std::string_view term) const { ExternalLinks::Open(*_platform, term); }
 
   Shared<platform::PlatformServices> _platform;
 };
 
+/// Hides its object while none of its links has an address: a link's button, or the row of several.
+///
+///   <IconButton icon="discord" with="ExternalLinkShown" links="Common/Links/Discord" onClick="OpenDiscordExternal"/>
+class ExternalLinkShown final : public engine::Component {
+ public:
+  static void Describe(Fields<ExternalLinkShown>& f) { f("links", &ExternalLinkShown::_terms).Required(); }
+
+  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
+
+ private:
+  void Start() override {
+    const auto hasAddress = [this](const std::string& term) {
+      return !ExternalLinks::AddressOf(*_platform, term).empty();
+    };
+    if (_platform && std::ranges::none_of(_terms, hasAddress)) Node().SetActive(false);
+  }
+
+  Shared<platform::PlatformServices> _platform;
+  std::vector<std::string> _terms;
+};
+
 CORVANE_COMPONENT(LinkOpener);
+CORVANE_COMPONENT(ExternalLinkShown);
 
 }  // namespace corvane::app

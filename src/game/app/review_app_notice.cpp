@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/signal_bus.h"
-#include "engine/text/localization.h"
 #include "game/app/analytics/analytics_signals.h"
+#include "game/app/external_links.h"
 #include "game/app/host.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/platform_services.h"
@@ -20,7 +20,7 @@ constexpr const char* StorePage = "Common/Links/GooglePlayMaster";
 void Answer(SignalBus& bus, EState answer, int level) {
   platform::PlatformServices& platform = Host::Current().Platform();
   if (answer != EState::Later) platform.Preferences.SetInt(AnsweredKey, 1);
-  if (answer == EState::Rated) platform.Browser.Open(engine::Localize(StorePage));
+  if (answer == EState::Rated) ExternalLinks::Open(platform, StorePage);
   bus.Fire(ReviewPopupSignal{answer, level});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/analytics/benchmark_controller.h"
+#include "game/app/asset_version.h"
 #include "game/app/control.h"
 #include "game/app/host.h"
 #include "game/app/scene_indices.h"
@@ -15,7 +16,6 @@
 namespace corvane::app {
 namespace {
 
-constexpr std::string_view ClearedVersionKey = "ClearCache";
 constexpr int FrameRate = 30;
 constexpr size_t CrashLogLines = 50;
 

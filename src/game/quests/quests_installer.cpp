@@ -1,4 +1,5 @@
 #include "engine/scene/bindings.h"
+#include "game/app/i_gs_initialize.h"
 #include "game/app/installers.h"
 #include "game/data/localization/i_localization_controller.h"
 #include "game/quests/screens/auto_win_popup.h"
@@ -17,7 +18,8 @@ Owned<QuestLineDialogueManager> MakeDialogues(Container& container) {
 
 void Install(Container& container, const app::InstallPlaces& places) {
   container.BindMethod<QuestLineDialogueManager>(&MakeDialogues);
-  container.Bind<QuestService>().As<IQuestService, IInitializable>();
+  // Each contract is one start of the account load: the later two find the lines loaded, or fetch them again.
+  container.Bind<QuestService>().As<IQuestService, app::IGSInitialize, QuestService, IInitializable>();
   app::BindLocalView(container, app::States::QuestLines, "quests/quest_view");
   ui::BindPopup<AutoWinPopup>(container, "quests/auto_win_popup");
   engine::BindTemplate<tutorial::DialoguePopup>(container, "tutorial/dialogue_popup", places.StaticCanvas).NonLazy();

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/text.h"
+#include "game/backend/model/client_version.h"
 #include "game/backend/model/password_rules.h"
 #include "platform/crypto.h"
 #include "server/frame/account.h"
@@ -17,7 +18,6 @@ namespace {
 /// A short device id could be guessed, and it is all that guards an unregistered account.
 constexpr size_t MinDeviceIdLength = 16;
 constexpr size_t MaxPushIdLength = 4096;
-constexpr size_t VersionParts = 4;
 constexpr int FailuresBeforeLock = 5;
 constexpr std::chrono::minutes LockTime{15};
 /// The addresses whose failures a login keeps; beyond them the oldest are forgotten.
@@ -96,9 +96,8 @@ void Tidy(Login& login, int64_t now) {
 }
 
 void CheckClientVersion(const Request& request) {
-  const auto parts = Split(request.Read<SignInData>("scriptData").ClientVersion, '.');
-  const auto isNumber = [](const std::string& part) { return ParseInt(part).has_value(); };
-  Require(parts.size() == VersionParts && std::ranges::all_of(parts, isNumber), "invalid-client-version");
+  const std::string version = request.Read<SignInData>("scriptData").ClientVersion;
+  Require(backend::ClientVersion::Parse(version).has_value(), "invalid-client-version");
 }
 
 bool IsEmailAddress(std::string_view text) {
@@ -120,6 +119,12 @@ void SignIn(Request& request, Session session) {
   };
 
   request.Envelope().DisplayName = account.UserName;
+  // One store's version serves every platform here.
+  if (!request.Least().Client.empty()) {
+    request.Reply("androidVersion", request.Least().Client);
+    request.Reply("iosVersion", request.Least().Client);
+  }
+  if (request.Least().Packages > 0) request.Reply("packageVersion", request.Least().Packages);
   request.Reply("metaList", MetaListOf(request.GetContent()));
   request.Reply("featureSettings", FeatureSettingsOf(request.GetContent()));
   request.Reply("playerFlags", JsonObject{{"accountCreated", hasAccount},

@@ -15,6 +15,7 @@
 #include "platform/backend/protocol.h"
 #include "server/frame/content.h"
 #include "server/frame/documents.h"
+#include "server/frame/least_versions.h"
 #include "server/frame/password_work.h"
 #include "server/frame/refusal.h"
 #include "server/frame/registry.h"
@@ -34,6 +35,7 @@ struct Session {
 /// What every request of a server works with.
 struct World {
   const Clock& Time;
+  const LeastVersions& Least;
   const Content& Collections;
   const Registry& Handlers;
   Database& Storage;
@@ -130,6 +132,7 @@ class Request {
   /// 24 hexadecimal digits that the server has never given out before; later ids sort after earlier ones.
   [[nodiscard]] std::string NewId();
   [[nodiscard]] const Content& GetContent() const { return _world.Collections; }
+  [[nodiscard]] const LeastVersions& Least() const { return _world.Least; }
   /// The documents of the whole server. Those of an instance and of a character are reached through Player.
   [[nodiscard]] Documents Global() { return {_transaction, {}}; }
   [[nodiscard]] Documents Instance(std::string instanceId) { return {_transaction, std::move(instanceId)}; }

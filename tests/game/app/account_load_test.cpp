@@ -1,4 +1,5 @@
 #include "game/app/account_initializer.h"
+#include "game/app/analytics/benchmark_controller.h"
 #include "game/app/i_gs_initialize.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/pending_popups_controller.h"
@@ -98,6 +99,23 @@ TEST_F(AccountLoadTest, StartsTheBlockingServicesByPriorityAndTheRestFromTheLoun
   Services->Bind<Service<'d'>>(Plan{.Priority = -9, .Blocking = false, .Failures = 9});
   Services->Bind<Service<'a'>>(Plan{.Priority = std::numeric_limits<int>::min()});
   EXPECT_THAT(Load(), ElementsAre("a", "b", "b", "b", "c", "c", "views", "lounge", "d", "e"));
+}
+
+// The load's stopwatch runs until the last start of all, made from the lounge; one that gives up ends it too.
+TEST_F(AccountLoadTest, TheLoadIsMeasuredToItsLastStart) {
+  const auto lines = [this] {
+    std::vector<std::string> watched;
+    for (const std::string& line : Logged.Texts(LogType::Log)) {
+      if (line.contains("Initializing ") || line.contains("Reporting stopwatch")) watched.push_back(line);
+    }
+    return watched;
+  };
+  Services->Bind<Service<'a'>>(Plan{});
+  Services->Bind<Service<'z'>>(Plan{.Blocking = false});
+  BenchmarkController::StartWatch(BenchmarkController::Event_Keys::Track_ALD);
+  Load();
+  EXPECT_THAT(lines(), ElementsAre(testing::HasSubstr("Blocker: "), testing::HasSubstr("Initializing "),
+                                   testing::HasSubstr("Reporting stopwatch: Track_ALD")));
 }
 
 TEST_F(AccountLoadTest, TheFourthFailureOfAllEndsInTheNoticeThatQuits) {

@@ -76,6 +76,16 @@ TEST_F(GameAudioTest, ASourceOfATemplateFollowsTheVolumeAndFadesWithTheScreen) {
     Seconds(0.3);
     EXPECT_FLOAT_EQ(object->GetComponent<AudioSource>()->Volume(), volume);
   }
+
+  // Under the mute it is silent, without its boost, and a screen change does not make it heard while it fades.
+  Bus.Fire(VolumeSettings{.Mute = true});
+  EXPECT_FLOAT_EQ(object->GetComponent<AudioSource>()->Volume(), 0);
+  Bus.Fire(ChangeViewSignal{States::Shop});
+  Frames(1);
+  EXPECT_FLOAT_EQ(object->GetComponent<AudioSource>()->Volume(), 0);
+  // A share of the volume takes no notice of the mute.
+  object->GetComponent<CVAudioObject>()->ChangeVolumeMod(0.5f);
+  EXPECT_FLOAT_EQ(object->GetComponent<AudioSource>()->Volume(), 0.1f);
 }
 
 }  // namespace

@@ -29,17 +29,23 @@ void CVAudioObject::Construct(Ref<IAudioController> audio, SignalBus& signalBus)
 }
 
 void CVAudioObject::ChangeVolume() {
-  ChangeVolumeMod(1);
+  if (!_audio) return;
+  SetVolumeWithBoost(_audio->Mute() ? 0 : VolumeOf(*_audio, _type));
 }
 
 void CVAudioObject::ChangeVolumeMod(float factor) {
   if (!_audio) return;
-  const float volume = _audio->Mute() ? 0 : VolumeOf(*_audio, _type) * factor;
-  GetComponent<engine::AudioSource>()->SetVolume(volume > 0 ? std::clamp(volume + _volumeBoost, 0.0f, 1.0f) : 0);
+  SetVolumeWithBoost(std::clamp(VolumeOf(*_audio, _type) * factor, 0.0f, 1.0f));
+}
+
+void CVAudioObject::SetVolumeWithBoost(float volume) {
+  GetComponent<engine::AudioSource>()->SetVolume(volume > 0 ? std::clamp(volume + _volumeBoost, 0.0f, 1.0f) : volume);
 }
 
 void CVAudioObject::OnChangeView(const ChangeViewSignal& request) {
   if (!IsActiveAndEnabled() || std::ranges::count(_audioDecreaseExcludedScenes, request.State) > 0) return;
+  // A fade takes no notice of the mute, so under it the muted source would be heard for the fade's tenth of a second.
+  if (_audio && _audio->Mute()) return;
   engine::Tween::Value(this, 1, 0, FadeOutSeconds, &CVAudioObject::ChangeVolumeMod);
 }
 

@@ -21,13 +21,15 @@ class CVAudioObject final : public engine::Component {
 
   /// Back to the player's volume.
   void ChangeVolume();
-  /// A share of that.
+  /// A share of the volume of its kind, whatever the mute.
   void ChangeVolumeMod(float factor);
 
  private:
   /// A pooled object that was faded out is heard again at its next use.
   void OnEnable() override { ChangeVolume(); }
   void OnChangeView(const ChangeViewSignal& request);
+  /// The boost is added to a volume that is heard at all.
+  void SetVolumeWithBoost(float volume);
 
   Ref<IAudioController> _audio;
   AudioKind _type = AudioKind::Effect;

@@ -194,7 +194,8 @@ Async<bool> AccountManagementController::InitializeAsync() {
   const ScopeExit done([this] { _isInitializing = false; });
   const auto answer = co_await _playerModule.GetAccountData();
   if (answer.Error) {
-    OnGetAccountDataError(*answer.Error);
+    // The account's load tries again, and tells the player itself when it gives up.
+    ForgetAccountOnError(*answer.Error);
     co_return false;
   }
   OnGetAccountData(answer.Data);
@@ -223,13 +224,17 @@ void AccountManagementController::RegisterPushToken() {
 }
 
 void AccountManagementController::OnGetAccountDataError(GSError error) {
+  ForgetAccountOnError(error);
+  _signalBus.Fire(NoticePopupSignal::FromError(error));
+}
+
+void AccountManagementController::ForgetAccountOnError(const GSError& error) {
   if (error.Code == GSError::Codes::InvalidPlayerAccount) {
     Log::Error("{}", Format("{0}: {1}={2} - {3}={4} - {5}={6}  ", error.Code, SecureKeys::AccountWithoutName,
                             _platform->SecureStorage->Read(SecureKeys::AccountWithoutName), "IsRegistered",
                             IsRegistered(), "UsingDeviceAuth", _usingDeviceAuth));
     _authentication.Logout();
   }
-  _signalBus.Fire(NoticePopupSignal::FromError(error));
 }
 
 void AccountManagementController::GetPlayersInstances() {

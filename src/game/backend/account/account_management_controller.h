@@ -71,6 +71,7 @@ class AccountManagementController final : public Object, public IAccountManageme
   void OnRegisterMessageReceived();
   void OnGetAccountData(Shared<GetAccountDetailsResponse> response);
   void OnGetAccountDataError(GSError error);
+  void ForgetAccountOnError(const GSError& error);
   void RegisterPushToken();
   void OnBalanceUpdated(const economy::BalanceUpdatedSignal& signal);
   void OnCompensationWarning(const ScriptMessage& message);

@@ -147,7 +147,11 @@ Async<> CharacterController::UpdateAsync() {
   _isFetching = true;
   const ScopeExit fetched([this] { _isFetching = false; });
   const auto answer = co_await _playerModule.GetCharacterData(_account->PlayerDocument.ActiveInstance);
-  if (answer.Error) {
+  if (answer.Error && !_hasCharacter) {
+    // The account's load tries again, and tells the player itself when it gives up: a notice for each attempt would
+    // only pile up in front of its own.
+    CharacterLog.Warning("The character did not come: {}", answer.Error->Code);
+  } else if (answer.Error) {
     _signalBus.Fire(NoticePopupSignal::FromError(*answer.Error));
   } else if (!answer.Data || !answer.Data->CharacterData) {
     CharacterLog.Error("Character Controller is not initialized. GPDR.");

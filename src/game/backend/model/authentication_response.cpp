@@ -16,6 +16,7 @@ void CustomAuthenticationResponse::Describe(Fields<CustomAuthenticationResponse>
   f("androidVersion", &CustomAuthenticationResponse::AndroidVersion).OmitEmpty();
   f("iosVersion", &CustomAuthenticationResponse::IosVersion).OmitEmpty();
   f("locaVersion", &CustomAuthenticationResponse::LocaVersion);
+  f("packageVersion", &CustomAuthenticationResponse::PackageVersion).OmitEmpty();
   f("metaList", &CustomAuthenticationResponse::MetaList);
   f("featureSettings", &CustomAuthenticationResponse::FeatureSettings);
   f("playerFlags", &CustomAuthenticationResponse::PlayerFlags);

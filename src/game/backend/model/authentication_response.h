@@ -39,9 +39,12 @@ struct CustomAuthenticationResponse {
     std::int64_t ExpDate = 0;
   };
 
+  /// The oldest game version that the backend serves, on each store; empty for any.
   std::string AndroidVersion;
   std::string IosVersion;
   int LocaVersion = 0;
+  /// The asset packages that a game must hold; 0 for any.
+  int PackageVersion = 0;
   std::optional<data::MetaList> MetaList;
   std::optional<backend::FeatureSettings> FeatureSettings;
   std::optional<GsPlayerFlags> PlayerFlags;

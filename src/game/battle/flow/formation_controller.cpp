@@ -1,6 +1,7 @@
 #include "game/battle/flow/formation_controller.h"
 
 #include "core/log.h"
+#include "core/waits.h"
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
@@ -25,6 +26,16 @@ FormationController::FormationController(IBattleController& battles, guards::ISq
       _resources(resources),
       _stage(stage),
       _guardPool(guardPool) {}
+
+Async<bool> FormationController::InitializeAsync() {
+  FormationLog.Info("InitializeAsync");
+  _isInitialized = false;
+  _isInitializing = true;
+  co_await EndOfFrame();
+  _isInitialized = true;
+  _isInitializing = false;
+  co_return true;
+}
 
 Async<> FormationController::LoadScenesAndDoRandomStuff() {
   return _stage.Prepare();

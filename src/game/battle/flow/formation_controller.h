@@ -23,6 +23,11 @@ class FormationController final : public Object, public IFormationController {
                       challenges::IChallengeController& challenges, IBattleResourceHandler& resources,
                       IBattleStage& stage, guards::GuardLoadingService& guardPool);
 
+  bool IsInitialized() const override { return _isInitialized; }
+  bool IsInitializing() const override { return _isInitializing; }
+  bool IsBlocking() const override { return true; }
+  Async<bool> InitializeAsync() override;
+
   Async<> LoadScenesAndDoRandomStuff() override;
   Async<bool> StartBattle(Shared<guards::Squad> currentSquad) override;
   bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const override;
@@ -37,6 +42,8 @@ class FormationController final : public Object, public IFormationController {
   IBattleResourceHandler& _resources;
   IBattleStage& _stage;
   guards::GuardLoadingService& _guardPool;
+  bool _isInitialized = false;
+  bool _isInitializing = false;
 };
 
 }  // namespace corvane::battle

@@ -23,7 +23,7 @@ namespace {
 void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<BattleStage>().As<IBattleStage>();
   container.Bind<BattleController>().As<IBattleController>();
-  container.Bind<FormationController>().As<IFormationController>();
+  container.Bind<FormationController>().As<IFormationController>().NonLazy();
   app::BindLocalView(container, app::States::Formation, "formation/formation_view");
   ui::BindPopup<UnitDetailsPopup>(container, "formation/unit_details_popup");
 }

@@ -5,6 +5,7 @@
 #include "core/async.h"
 #include "core/ref.h"
 #include "core/shared.h"
+#include "game/app/i_gs_initialize.h"
 #include "game/battle/flow/model/grid_info.h"
 #include "game/guards/model/squad.h"
 
@@ -12,8 +13,8 @@ namespace corvane::battle {
 
 class GuardObject;
 
-/// The service behind the formation screen.
-class IFormationController {
+/// The service behind the formation screen; a blocking start of the account load, which holds nothing to fetch.
+class IFormationController : public app::IGSInitialize {
  public:
   virtual ~IFormationController() = default;
 

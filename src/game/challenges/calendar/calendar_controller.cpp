@@ -31,8 +31,9 @@ Async<bool> CalendarController::InitializeAsync() {
   _isInitialized = false;
   _isInitializing = true;
   const auto result = co_await _module.GetCalendarRewards();
+  // A failure is not shown: the account's load tries again, and tells the player itself when it gives up.
   if (result.Error) {
-    OnFetchFailed(*result.Error);
+    _isInitialized = _isInitializing = false;
   } else {
     OnFetched(result.Data);
   }

@@ -47,9 +47,8 @@ class OpenHyperlinksButton : public Component {
 
  private:
   void OnButtonClicked() {
-    for (const std::string& address : {Localization::Get().Find(_locaKey).value_or(""), _address}) {
-      if (!address.empty() && Browser().Open(address)) return;
-    }
+    if (!_locaKey.empty() && app::ExternalLinks::Open(app::Host::Current().Platform(), _locaKey)) return;
+    if (!_address.empty()) Browser().Open(_address);
   }
 
   std::string _address;

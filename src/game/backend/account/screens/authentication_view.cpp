@@ -6,7 +6,7 @@
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/i_update_client_controller.h"
 #include "game/app/no_connection_panel.h"
-#include "game/backend/account/account_notices.h"
+#include "game/app/view_signals.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/account/i_authentication_controller.h"
 #include "game/ui/loading_panel_signal.h"
@@ -47,10 +47,14 @@ Async<> AuthenticationView::RunInit() {
   co_await WaitUntil([this] { return _authentication->LoggedIn(); });
   co_await NextFrame();
 
-  const auto& custom = _authentication->AuthenticationResponse()->CustomAuthenticationResponse;
-  if (!_updates->CheckClientVersion(custom.value_or(CustomAuthenticationResponse())).LatestVersion) {
-    co_return Bus().Fire(AccountNotices::ClientOutOfDate());
-  }
+  const Shared<KelmarAuthenticationResponse> signIn = _authentication->AuthenticationResponse();
+  const CustomAuthenticationResponse custom =
+      signIn->CustomAuthenticationResponse.value_or(CustomAuthenticationResponse());
+  const app::UpdateClientData client = co_await _updates->CheckClientVersionAsync(custom);
+  // A backend that asks for packages, or for a newer game, is answered by the update screens, which stop the game
+  // that does not meet it.
+  if (!client.LatestVersion || custom.PackageVersion > 0)
+    co_return Bus().Fire(app::ChangeViewSignal{app::States::UpdateClient, signIn});
   const bool hasAccount = _account->UsingDeviceAuth() || _account->IsRegistered();
   GoTo(hasAccount ? app::States::AccountLoadData : app::States::Login);
 }
