@@ -72,25 +72,25 @@ monkey() {
   return "$failed"
 }
 
-load() {
-  local clients=${LOAD_CLIENTS:-200} seconds=${LOAD_SECONDS:-60} preset=${LOAD_PRESET:-dev}
-  local data log=build/soak/load-server.log address="" failed=0
-  tools/build.sh dev corvane-load
-  tools/build.sh "$preset" corvane-server
-  mkdir -p build/soak
-  data=$(mktemp -d)
-  # All its players share one address.
-  build/"$preset"/bin/corvane-server --listen 127.0.0.1:0 --data-dir "$data" --allow-operations \
-    --players-per-address "$((clients + 8))" >"$log" 2>&1 &
-  local pid=$!
-  for ((tries = 0; tries < 600 && ${#address} == 0; ++tries)); do
-    sleep 0.1
-    address=$(sed -n 's/^Listening on \(ws:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$log")
+# Starts a corvane-server of PRESET on a free loopback port with its output in LOG, runs COMMAND with the port and the
+# server's process id after its own arguments, and stops the server: with_server PRESET LOG [OPTION...] -- COMMAND...
+with_server() {
+  local preset=$1 log=$2 options=() data port="" failed=0
+  shift 2
+  while [[ $1 != -- ]]; do
+    options+=("$1")
+    shift
   done
-  echo "== load: $clients clients for ${seconds}s on ${address:-nothing}"
-  if [[ -n $address ]]; then
-    build/dev/bin/corvane-load --server "$address" --clients "$clients" --seconds "$seconds" | tee build/soak/load.log ||
-      failed=1
+  shift
+  data=$(mktemp -d)
+  build/"$preset"/bin/corvane-server --listen 127.0.0.1:0 --data-dir "$data" "${options[@]}" >"$log" 2>&1 &
+  local pid=$!
+  for ((tries = 0; tries < 600 && ${#port} == 0; ++tries)); do
+    sleep 0.1
+    port=$(sed -n 's/^Listening on ws:\/\/127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
+  done
+  if [[ -n $port ]]; then
+    "$@" "$port" "$pid" || failed=1
   else
     cat "$log"
     failed=1
@@ -101,28 +101,33 @@ load() {
   return "$failed"
 }
 
+# play_load PORT PID, with the clients and seconds of load.
+play_load() {
+  echo "== load: $clients clients for ${seconds}s on port $1"
+  build/dev/bin/corvane-load --server "ws://127.0.0.1:$1" --clients "$clients" --seconds "$seconds" |
+    tee build/soak/load.log
+}
+
+load() {
+  local clients=${LOAD_CLIENTS:-200} seconds=${LOAD_SECONDS:-60} preset=${LOAD_PRESET:-dev}
+  tools/build.sh dev corvane-load
+  tools/build.sh "$preset" corvane-server
+  mkdir -p build/soak
+  # All its players share one address.
+  with_server "$preset" build/soak/load-server.log --allow-operations --players-per-address "$((clients + 8))" -- \
+    play_load
+}
+
+# play_hostile PORT PID
+play_hostile() {
+  echo "== hostile: one player against the server on port $1"
+  timeout 600 python3 tools/hostile.py "$1" "$2" | tee build/soak/hostile.log
+}
+
 hostile() {
-  local data log=build/soak/hostile-server.log port="" failed=0
   tools/build.sh release corvane-server
   mkdir -p build/soak
-  data=$(mktemp -d)
-  build/release/bin/corvane-server --listen 127.0.0.1:0 --data-dir "$data" >"$log" 2>&1 &
-  local pid=$!
-  for ((tries = 0; tries < 600 && ${#port} == 0; ++tries)); do
-    sleep 0.1
-    port=$(sed -n 's/^Listening on ws:\/\/127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
-  done
-  echo "== hostile: one player against the server on port ${port:-none}"
-  if [[ -n $port ]]; then
-    timeout 600 python3 tools/hostile.py "$port" "$pid" | tee build/soak/hostile.log || failed=1
-  else
-    cat "$log"
-    failed=1
-  fi
-  kill -TERM "$pid"
-  wait "$pid" || failed=1
-  rm -rf "$data"
-  return "$failed"
+  with_server release build/soak/hostile-server.log -- play_hostile
 }
 
 threads() {

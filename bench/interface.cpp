@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/render/render_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_system.h"

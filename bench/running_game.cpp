@@ -15,13 +15,13 @@ namespace {
 constexpr double FrameSeconds = 1.0 / engine::Engine::DefaultFrameRate;
 constexpr double MostGameSeconds = 60;
 
+}  // namespace
+
 bool IsShowing(app::States state) {
   const Ref<Container> services = engine::ProjectContext::Current();
   const Ref<app::BaseView> view = services ? services->Resolve<app::SceneViewController>()->CurrentView() : nullptr;
   return view && view->State == state && !view->IsTransitioning;
 }
-
-}  // namespace
 
 RunningGame::RunningGame(const std::string& state)
     : _game(_clock, {.Platform = {.DataFolder = _folder.Path()}, .Headless = true}) {

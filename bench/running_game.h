@@ -10,6 +10,9 @@
 
 namespace corvane::bench {
 
+/// Whether that screen shows, and has faded in.
+bool IsShowing(app::States state);
+
 /// The whole game, headless and on a simulated clock, started with an account that is past the tutorial, or in
 /// another of the backend's named states.
 class RunningGame {

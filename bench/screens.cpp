@@ -2,6 +2,7 @@
 #include <chrono>
 #include <ranges>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "core/enum_names.h"
@@ -9,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "figures.h"
 #include "game/items/model/item_category.h"
+#include "memory_breakdown.h"
 #include "running_game.h"
 
 namespace corvane::bench {
@@ -77,6 +79,14 @@ CORVANE_FIGURES(Screens) {
   int drawCalls = 0;
   States busiest = States::Lounge;
   std::vector<double> lounge;
+  MemoryBreakdown fullest;
+  States fullestAt = States::Lounge;
+  const auto noteMemory = [&](States at) {
+    const MemoryBreakdown memory = MemoryBreakdown::Now();
+    if (memory.Resident <= fullest.Resident) return;
+    fullest = memory;
+    fullestAt = at;
+  };
   for (const app::ChangeViewSignal& screen : Tour) {
     const States state = screen.State;
     Switch& change = switches.emplace_back(Switch{.To = state});
@@ -104,6 +114,7 @@ CORVANE_FIGURES(Screens) {
         busiest = state;
       }
     }
+    noteMemory(state);
   }
   fmt::print("# the most draw calls are on the screen {}\n", EnumName(busiest));
   std::ranges::sort(switches, std::greater(), [](const Switch& change) { return change.Slowest.Real; });
@@ -118,8 +129,16 @@ CORVANE_FIGURES(Screens) {
   Report("lounge.software_frame", Percentile(lounge, 0.5), "ms", 50);
 
   const Ref<battle::IBattlePlaybackController> playback = game.StartBattle("blue-3", "red-3", 1);
-  while (playback->HasStarted()) game.RunFrame();
-  Report("memory.peak_resident", PeakResidentMegabytes(), "MB", 256);
+  for (int frame = 0; playback->HasStarted(); ++frame) {
+    game.RunFrame();
+    // The battle as it would be seen, now and then.
+    if (frame % SettledFrames == 0) {
+      game.GetEngine().Draw();
+      noteMemory(States::Battle);
+    }
+  }
+  fullest.Print(fmt::format("at its fullest, on the screen {}", EnumName(fullestAt)));
+  Report("memory.peak_resident", PeakResidentMegabytes(), "MB", 180);
 }
 
 }  // namespace corvane::bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "core/log.h"
 #include "core/owned.h"
@@ -51,12 +52,14 @@ void Scheduler::BeginFrame() {
 
   const double now = _clock.Seconds() - _startSeconds;
   const double unscaledDelta = now - _time.UnscaledElapsed;
-  const double delta = std::min(unscaledDelta, LongestGameFrame) * _time.Scale;
+  const bool rested = std::exchange(_rested, false);
+  const double delta = (rested ? unscaledDelta : std::min(unscaledDelta, LongestGameFrame)) * _time.Scale;
   ++_time.Frame;
   _time.UnscaledDelta = static_cast<float>(unscaledDelta);
   _time.UnscaledElapsed = now;
   _time.Delta = static_cast<float>(delta);
   _time.Elapsed += delta;
+  if (rested) _fixedTime = std::max(_fixedTime, _time.Elapsed - LongestGameFrame * _time.Scale);
 
   Log::DeliverMessagesOfOtherThreads();
   _workers->DeliverResults();
@@ -102,6 +105,18 @@ void Scheduler::RunFrame() {
     Run(segment);
   }
   EndFrame();
+}
+
+double Scheduler::NextDueSeconds() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const std::vector<Polled>& queue : _polled) {
+    for (const Polled& polled : queue) {
+      if (!polled.Coroutine.IsPending()) continue;
+      if (polled.Coroutine.IsCancelled()) return _time.UnscaledElapsed;
+      due = std::min(due, polled.Wait->DueSeconds());
+    }
+  }
+  return due;
 }
 
 RoutineHandle Scheduler::StartRoutine(Routine routine, Segment segment) {

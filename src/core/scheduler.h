@@ -49,6 +49,13 @@ class Scheduler {
   /// A whole frame with nothing else in it.
   void RunFrame();
 
+  /// When the next frame is needed for a waiting coroutine, in seconds of `Time::UnscaledElapsed`; infinity when none
+  /// waits for time or for a frame.
+  double NextDueSeconds() const;
+  /// After a rest in which nothing moved: the next frame takes in all the time since the last, however long, so that
+  /// timers and counters keep to the clock. Fixed steps still cover no more than the longest usual frame.
+  void TakeRestedTime() { _rested = true; }
+
   /// Routines that belong to no component. They outlive scenes, until stopped.
   RoutineHandle StartRoutine(Routine routine, Segment segment = Segment::Update);
   void StopAllRoutines();
@@ -62,6 +69,8 @@ class Scheduler {
 
   const Clock& GetClock() const { return _clock; }
   const FrameTime& GetTime() const { return _time; }
+  /// The unscaled time that has passed by now, which the frame's own lags behind.
+  double UnscaledNow() const { return _clock.Seconds() - _startSeconds; }
   void SetTimeScale(float scale);
   Workers& GetWorkers() { return *_workers; }
 
@@ -78,6 +87,7 @@ class Scheduler {
   double _startSeconds;
   double _fixedTime = 0;
   double _nextSlowUpdate = 0;
+  bool _rested = false;
   std::array<std::vector<Polled>, SegmentCount> _polled;
   RoutineGroup _routines;
   std::unique_ptr<Workers> _workers;

@@ -1,6 +1,7 @@
 #include "core/waits.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/scheduler.h"
 #include "core/time.h"
@@ -33,6 +34,15 @@ Delay::Delay(double seconds, TimeMode mode) : _mode(mode), _end(Elapsed(mode) + 
 
 bool Delay::IsOver() {
   return Time::Frame() > _startFrame && Elapsed(_mode) + Tolerance >= _end;
+}
+
+double Delay::DueSeconds() const {
+  const double unscaledNow = Time::UnscaledElapsed();
+  const double left = _end - Elapsed(_mode) - Tolerance;
+  if (left <= 0) return unscaledNow;
+  if (_mode == TimeMode::Unscaled) return unscaledNow + left;
+  const double scale = Scheduler::Current().GetTime().Scale;
+  return scale > 0 ? unscaledNow + left / scale : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,9 @@ class PolledWait {
   void Result() const {}
 
   virtual bool IsOver() = 0;
+  /// When the wait may end by itself, in seconds of `Time::UnscaledElapsed`: at once (the default) for one that needs
+  /// the next frame, infinity for one that only something else can end, such as an input or an answer.
+  virtual double DueSeconds() const { return 0; }
 
  protected:
   explicit PolledWait(std::optional<Segment> segment = {}) : _segment(segment) {}
@@ -64,6 +68,7 @@ class Delay final : public PolledWait {
  public:
   explicit Delay(double seconds, TimeMode mode = TimeMode::Scaled);
   bool IsOver() override;
+  double DueSeconds() const override;
 
  private:
   TimeMode _mode;
@@ -84,6 +89,8 @@ class WaitUntil final : public PolledWait {
   explicit WaitUntil(Condition condition) : _condition(std::move(condition)) {}
 
   bool Ready() { return IsOver(); }
+  /// Its condition changes with what the frame loop wakes for.
+  double DueSeconds() const override { return std::numeric_limits<double>::infinity(); }
   bool IsOver() override {
     try {
       return static_cast<bool>(_condition());

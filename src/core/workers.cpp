@@ -36,6 +36,16 @@ class Workers::Pool {
     _finished.wait(lock, [this] { return _waiting.empty() && _working == 0; });
   }
 
+  bool IsBusy() {
+    const std::scoped_lock lock(_mutex);
+    return !_waiting.empty() || _working > 0 || !_done.empty();
+  }
+
+  void SetOnDone(std::function<void()> onDone) {
+    const std::scoped_lock lock(_mutex);
+    _onDone = std::move(onDone);
+  }
+
   Jobs TakeDone() {
     const std::scoped_lock lock(_mutex);
     return std::exchange(_done, {});
@@ -58,6 +68,7 @@ class Workers::Pool {
       --_working;
       _done.insert(std::move(job));
       _finished.notify_all();
+      if (_onDone) _onDone();
     }
   }
 
@@ -69,6 +80,7 @@ class Workers::Pool {
   std::uint64_t _nextNumber = 0;
   std::size_t _working = 0;
   bool _stopping = false;
+  std::function<void()> _onDone;
   std::vector<std::thread> _threads;
 };
 
@@ -80,6 +92,14 @@ void Workers::Submit(std::unique_ptr<Job> job) {
 }
 void Workers::WaitUntilIdle() {
   _pool->WaitUntilIdle();
+}
+
+bool Workers::IsBusy() const {
+  return _pool->IsBusy();
+}
+
+void Workers::SetOnDone(std::function<void()> onDone) {
+  _pool->SetOnDone(std::move(onDone));
 }
 
 void Workers::DeliverResults() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -28,6 +29,11 @@ class Workers {
 
   void Submit(std::unique_ptr<Job> job);
   void WaitUntilIdle();
+  /// Whether a job is waiting, under way, or done and not yet finished.
+  bool IsBusy() const;
+  /// Called on the worker's thread as each job is done, so that a resting frame loop wakes for its result. Set it
+  /// while no job is under way.
+  void SetOnDone(std::function<void()> onDone);
   /// Finishes the jobs that are done.
   void DeliverResults();
 

@@ -9,7 +9,9 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/localization.h"
+#include "platform/backend/picture_server.h"
 #include "platform/command_line.h"
+#include "platform/folders.h"
 #include "server/server.h"
 
 namespace corvane::launch {
@@ -64,6 +66,8 @@ server::Server* Application::ConnectBackend() {
                                                                        .Seed = _options.Seed,
                                                                        .AllowOperations = _options.AllowOperations});
     _platform.ConnectBackendThrough(_server);
+    _pictures = std::make_unique<platform::PictureServer>(platform::PackagedDataFolder() / "baked/pictures");
+    _platform.PicturesAddress = _pictures->Address();
   }
   return _server.get();
 }

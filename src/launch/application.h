@@ -10,7 +10,8 @@
 
 namespace corvane::platform {
 class CommandLine;
-}
+class PictureServer;
+}  // namespace corvane::platform
 
 namespace corvane::server {
 class Server;
@@ -59,6 +60,8 @@ class Application {
   // The engine last: the game's objects, which it destroys, use the rest to their end.
   platform::PlatformServices _platform;
   std::shared_ptr<server::Server> _server;
+  /// The embedded backend's pictures, on a loopback port.
+  std::unique_ptr<platform::PictureServer> _pictures;
   app::Host _host;
   engine::Engine _engine;
 };

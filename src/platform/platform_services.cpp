@@ -1,9 +1,12 @@
 #include "platform/platform_services.h"
 
+#include <fmt/format.h>
+
 #include "platform/backend/backend_link.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/url.h"
 
 namespace corvane::platform {
 namespace {
@@ -51,6 +54,10 @@ PlatformServices::PlatformServices(const Clock& clock, const PlatformOptions& op
       _clock(clock) {
   if (!HasRemoteBackend()) return;
   const auto& backend = Settings.Backend;
+  if (const auto url = Url::Parse(backend.Url)) {
+    const std::string host = url->Host.contains(':') ? "[" + url->Host + "]" : url->Host;
+    PicturesAddress = fmt::format("{}://{}:{}/pictures", url->IsSecure() ? "https" : "http", host, url->Port);
+  }
   const WebSocketOptions socket{backend.AllowPlainRemote, backend.AuthorityFile};
   ConnectBackendThrough(MakeWebSocketTransport(backend.Url, socket));
   if (!backend.PreviewUrl.empty()) _link->SetPreviewTransport(MakeWebSocketTransport(backend.PreviewUrl, socket));

@@ -48,6 +48,9 @@ class PlatformServices {
   std::unique_ptr<ISecureStorage> SecureStorage;
   platform::Browser Browser;
   platform::Telemetry Telemetry;
+  /// Where the backend serves its pictures, such as "https://host:port/pictures": beside a remote backend, on its own
+  /// address; for the embedded one, wherever the program serves them. Empty when nothing serves them.
+  std::string PicturesAddress;
 
  private:
   const Clock& _clock;

@@ -61,7 +61,8 @@ int RunStandalone(int argc, char** argv) {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { StopRequested = 1; });
   const SystemClock clock;
   platform::WebSocketListener listener(std::make_shared<Server>(clock, options), address.Host, address.Port,
-                                       {.PerAddress = static_cast<size_t>(options.PlayersPerAddress)});
+                                       {.PerAddress = static_cast<size_t>(options.PlayersPerAddress)},
+                                       platform::PackagedDataFolder() / "baked/pictures");
   fmt::print("Listening on ws://{}:{}\n", listen.substr(0, listen.rfind(':')), listener.Port());
   std::fflush(stdout);
 

@@ -20,9 +20,22 @@ class Content(unittest.TestCase):
         (self.root / "assets").symlink_to(PROJECT / "assets")
         self.extra = self.root / "content/zz_extra.yaml"
 
-    def bake(self, text: str) -> dict:
+    def bake(self, text: str, folder: str = "collections") -> dict:
         self.extra.write_text(text)
-        return {Path(name).stem: json.loads(data) for name, data in bake_content(self.root).items()}
+        return {Path(name).stem: json.loads(data) for name, data in bake_content(self.root).items()
+                if Path(name).parent.name == folder}
+
+    def test_the_game_ships_each_synced_collection_with_type_names_and_its_version(self):
+        served = self.bake("Gifts: [{id: 1}]")
+        shipped = self.bake("Gifts: [{id: 1}]", "defaults")
+        quests = shipped["Quests"]
+        self.assertEqual((quests["$type"], quests["name"], quests["currentVersion"]),
+                         ("Collection:Quests", "Quests", served["Quests"]["version"]))
+        self.assertEqual(quests["_data"]["$type"], "Documents:Quests")
+        self.assertEqual([{"$type": "Document:Quests"} | each for each in served["Quests"]["documents"]],
+                         quests["_data"]["$values"])
+        self.assertEqual(shipped["versions"]["Quests"], served["Quests"]["version"])
+        self.assertNotIn("Gifts", shipped, "the backend's own collections stay with it")
 
     def test_an_edit_changes_the_version_of_its_collection_and_no_id(self):
         before = self.bake("Gifts: [{id: 1, gives: !reward 2 laser*3@7}, {id: 2}]")

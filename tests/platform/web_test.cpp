@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/backend/picture_server.h"
 #include "platform/backend/transport.h"
 #include "platform/browser.h"
 #include "platform/files.h"
@@ -81,6 +82,23 @@ TEST(Browser, HandsOnlyWebAddressesToTheLauncherAndWithoutAShell) {
   for (int i = 0; i < 1000 && !ReadFile(folder / "launcher.out"); ++i) std::this_thread::sleep_for(10ms);
   EXPECT_EQ(ReadFile(folder / "launcher.out"), "https://example.org/?a=$(id);b&c|");
   EXPECT_FALSE(Browser(folder / "missing").Open("https://example.org"));
+}
+
+TEST_F(Http, APictureServerGivesThePicturesOfItsFolderAndNothingElse) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directories(folder / "pictures");
+  WriteFileAtomically(folder / "pictures/chapter_1.png", "picture");
+  WriteFileAtomically(folder / "secret.png", "secret");
+  const PictureServer pictures(folder / "pictures");
+  ASSERT_THAT(pictures.Address(), testing::StartsWith("http://127.0.0.1:"));
+
+  const HttpResponse found = Send({.Url = pictures.Address() + "/chapter_1.png"});
+  EXPECT_EQ(found.Status, 200);
+  EXPECT_EQ(found.Body, "picture");
+  for (const char* name : {"/missing.png", "/../secret.png", "/%2e%2e/secret.png", "/chapter_1.png/", "/chapter_1"}) {
+    EXPECT_EQ(Send({.Url = pictures.Address() + name}).Status, 404) << name;
+  }
+  EXPECT_EQ(Send({.Url = pictures.Address() + "/chapter_1.png", .Method = "DELETE"}).Status, 405);
 }
 
 TEST(WebSocketAddress, PlainTextGoesOnlyToThisMachineUnlessAllowed) {

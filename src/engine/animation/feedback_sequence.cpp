@@ -5,6 +5,7 @@
 
 #include "core/time.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
 
 namespace corvane::engine {
 
@@ -57,6 +58,7 @@ void FeedbackSequence::OnDisable() {
 
 void FeedbackSequence::Update() {
   if (!_playing) return;
+  Engine::Current().RequestFrame();
   _elapsed += Time::UnscaledDelta();
   Evaluate();
 }

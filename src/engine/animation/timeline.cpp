@@ -5,6 +5,7 @@
 #include "core/time.h"
 #include "engine/render/maths.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
 
 namespace corvane::engine {
 
@@ -58,6 +59,7 @@ void Timeline::OnEnable() {
 
 void Timeline::Update() {
   if (!IsPlaying()) return;
+  Engine::Current().RequestFrame();
   const double duration = Duration();
   const double reached = _time + Speed * (Unscaled ? Time::UnscaledDelta() : Time::Delta());
   _time = std::min(reached, duration);

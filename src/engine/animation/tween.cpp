@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/time.h"
 #include "engine/animation/tween_state.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/system.h"
 
 namespace corvane::engine {
@@ -25,6 +26,7 @@ class TweenSystem final : public System {
       }
     }
     RemoveEnded();
+    if (!Tweens.empty()) Engine::Current().RequestFrame();
   }
 
   TweenList Tweens;

@@ -84,6 +84,7 @@ std::expected<AudioClipPtr, std::string> AudioClip::FromBytes(std::string name, 
   auto clip = std::make_shared<AudioClip>();
   clip->_name = std::move(name);
   clip->_bytes = std::move(bytes);
+  clip->_held = HeldBytes(Holding::Sounds, std::ssize(clip->_bytes));
 
   Reader reader(clip->_bytes);
   if (!reader.File()) return std::unexpected("not an Ogg Vorbis sound");
@@ -94,6 +95,35 @@ std::expected<AudioClipPtr, std::string> AudioClip::FromBytes(std::string name, 
   if (info.channels > 2) return std::unexpected("more than two channels");
   if (clip->_length <= 0) return std::unexpected("the sound is empty");
   return clip;
+}
+
+struct AudioClip::Decoder::State {
+  explicit State(std::shared_ptr<const AudioClip> clip) : Clip(std::move(clip)), Stream(Clip->_bytes) {}
+
+  std::shared_ptr<const AudioClip> Clip;
+  Reader Stream;
+};
+
+AudioClip::Decoder::Decoder(std::shared_ptr<const AudioClip> clip) : _state(std::make_unique<State>(std::move(clip))) {}
+
+AudioClip::Decoder::~Decoder() = default;
+
+std::size_t AudioClip::Decoder::Read(std::span<std::int16_t> samples) {
+  constexpr int BigEndian = std::endian::native == std::endian::big;
+  std::size_t filled = 0;
+  while (filled < samples.size() && _state->Stream.File()) {
+    const auto room =
+        static_cast<int>(std::min<std::size_t>((samples.size() - filled) * sizeof(std::int16_t), 1 << 16));
+    const long bytes = ov_read(_state->Stream.File(), reinterpret_cast<char*>(samples.data() + filled), room, BigEndian,
+                               sizeof(std::int16_t), /*sgned=*/1, nullptr);
+    if (bytes <= 0) break;
+    filled += static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+  }
+  return filled;
+}
+
+void AudioClip::Decoder::Seek(double seconds) {
+  if (OggVorbis_File* file = _state->Stream.File()) ov_time_seek(file, std::max(seconds, 0.0));
 }
 
 std::vector<std::int16_t> AudioClip::Decode() const {

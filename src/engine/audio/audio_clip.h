@@ -4,11 +4,13 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/codec_fwd.h"
+#include "core/memory_use.h"
 
 namespace corvane::engine {
 
@@ -33,9 +35,26 @@ class AudioClip {
   // Interleaved samples, as far as the data is sound.
   std::vector<std::int16_t> Decode() const;
 
+  // Decodes a block at a time, from any point on: a long sound is played as it is decoded, and never held whole.
+  class Decoder {
+   public:
+    explicit Decoder(std::shared_ptr<const AudioClip> clip);
+    Decoder(const Decoder&) = delete;
+    ~Decoder();
+
+    // Interleaved samples from where it stands, as many as fit; fewer only at the end.
+    std::size_t Read(std::span<std::int16_t> samples);
+    void Seek(double seconds);
+
+   private:
+    struct State;
+    std::unique_ptr<State> _state;
+  };
+
  private:
   std::string _name;
   std::string _bytes;
+  HeldBytes _held;
   float _length = 0;
   int _channels = 0;
   int _sampleRate = 0;

@@ -1,8 +1,10 @@
 #include "engine/audio/audio_device.h"
 
 #include <algorithm>
-#include <future>
+#include <limits>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -10,16 +12,19 @@
 namespace corvane::engine {
 namespace {
 
-// A longer clip would stall the frame, so it is decoded on a thread and starts a moment late.
+// A longer clip is decoded as it plays, a block at a time, so that neither memory nor a frame holds all of it.
 constexpr float LongestDecodedAtOnce = 3;
+constexpr double BlockSeconds = 0.5;
+constexpr int QueuedBlocks = 4;
 
-// A clip's samples on the device.
+ALenum FormatOf(const AudioClip& clip) {
+  return clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+// A short clip's samples on the device, shared by its voices.
 class Buffer {
  public:
-  explicit Buffer(const AudioClipPtr& clip)
-      : _clip(clip),
-        _decoding(std::async(clip->Length() > LongestDecodedAtOnce ? std::launch::async : std::launch::deferred,
-                             [clip] { return clip->Decode(); })) {}
+  explicit Buffer(const AudioClipPtr& clip) : _clip(clip) {}
   Buffer(const Buffer&) = delete;
   ~Buffer() {
     if (_name) alDeleteBuffers(1, &_name);
@@ -27,44 +32,93 @@ class Buffer {
 
   bool IsOrphaned() const { return _clip.expired(); }
 
-  // Zero while the clip is being decoded.
   ALuint Name(const AudioClip& clip) {
-    if (!_decoding.valid() || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return _name;
-    const std::vector<std::int16_t> samples = _decoding.get();
+    if (_name) return _name;
+    const std::vector<std::int16_t> samples = clip.Decode();
     alGenBuffers(1, &_name);
-    alBufferData(_name, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip.SampleRate());
+    alBufferData(_name, FormatOf(clip), samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
+                 clip.SampleRate());
     return _name;
   }
 
  private:
   std::weak_ptr<const AudioClip> _clip;
-  std::future<std::vector<std::int16_t>> _decoding;
   ALuint _name = 0;
 };
 
-// A voice on the device.
+// A voice on the device. A long clip's voice streams: it keeps a few blocks queued and refills them as they are played,
+// and loops by decoding from the start again.
 class Source {
  public:
+  // `buffer` is zero for a streamed voice.
   Source(const Voice& voice, ALuint buffer) : _clip(voice.Clip) {
     alGenSources(1, &_name);
-    alSourcei(_name, AL_BUFFER, static_cast<ALint>(buffer));
+    if (buffer) {
+      alSourcei(_name, AL_BUFFER, static_cast<ALint>(buffer));
+    } else {
+      _decoder.emplace(_clip);
+      _decoder->Seek(voice.Position);
+      _blocks.resize(QueuedBlocks);
+      alGenBuffers(QueuedBlocks, _blocks.data());
+      for (const ALuint block : _blocks) Queue(block, voice.Settings.Loop);
+    }
     Apply(voice);
-    if (_clip->Length() > LongestDecodedAtOnce) alSourcef(_name, AL_SEC_OFFSET, static_cast<float>(voice.Position));
     alSourcePlay(_name);
   }
   Source(const Source&) = delete;
-  ~Source() { alDeleteSources(1, &_name); }
+  ~Source() {
+    alSourceStop(_name);
+    alDeleteSources(1, &_name);
+    if (!_blocks.empty()) alDeleteBuffers(static_cast<ALsizei>(_blocks.size()), _blocks.data());
+  }
 
-  void Apply(const Voice& voice) const {
+  bool IsStreamed() const { return _decoder.has_value(); }
+
+  void Apply(const Voice& voice) {
     alSourcef(_name, AL_GAIN, voice.Settings.Volume);
     alSourcef(_name, AL_PITCH, voice.Settings.Pitch);
-    alSourcei(_name, AL_LOOPING, voice.Settings.Loop);
+    alSourcei(_name, AL_LOOPING, !IsStreamed() && voice.Settings.Loop);
+    if (IsStreamed()) Refill(voice.Settings.Loop);
   }
 
  private:
+  void Refill(bool loop) {
+    ALint played = 0;
+    alGetSourcei(_name, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+      ALuint block = 0;
+      alSourceUnqueueBuffers(_name, 1, &block);
+      Queue(block, loop);
+    }
+    // A frame late enough to let the queue run dry stops the source; it goes on where it stopped.
+    ALint state = 0;
+    ALint queued = 0;
+    alGetSourcei(_name, AL_SOURCE_STATE, &state);
+    alGetSourcei(_name, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0) alSourcePlay(_name);
+  }
+
+  void Queue(ALuint block, bool loop) {
+    const auto length = static_cast<std::size_t>(BlockSeconds * _clip->SampleRate()) * _clip->Channels();
+    _samples.resize(length);
+    std::size_t filled = _decoder->Read(_samples);
+    while (loop && filled < length) {
+      _decoder->Seek(0);
+      const std::size_t more = _decoder->Read(std::span(_samples).subspan(filled));
+      if (more == 0) break;
+      filled += more;
+    }
+    if (filled == 0) return;
+    alBufferData(block, FormatOf(*_clip), _samples.data(), static_cast<ALsizei>(filled * sizeof(std::int16_t)),
+                 _clip->SampleRate());
+    alSourceQueueBuffers(_name, 1, &block);
+  }
+
   AudioClipPtr _clip;  // Keeps the buffer.
   ALuint _name = 0;
+  std::optional<AudioClip::Decoder> _decoder;
+  std::vector<ALuint> _blocks;
+  std::vector<std::int16_t> _samples;
 };
 
 class OpenAlDevice final : public AudioDevice {
@@ -81,16 +135,24 @@ class OpenAlDevice final : public AudioDevice {
     alcCloseDevice(_device);
   }
 
-  void Follow(std::span<const Voice> voices) override {
+  double Follow(std::span<const Voice> voices) override {
     std::erase_if(_sources,
                   [&](const auto& entry) { return std::ranges::count(voices, entry.first, &Voice::Id) == 0; });
     std::erase_if(_buffers, [](const auto& entry) { return entry.second.IsOrphaned(); });
+    double again = std::numeric_limits<double>::infinity();
     for (const Voice& voice : voices) {
-      if (const auto source = _sources.find(voice.Id); source != _sources.end())
+      if (const auto source = _sources.find(voice.Id); source != _sources.end()) {
         source->second.Apply(voice);
-      else if (const ALuint buffer = _buffers.try_emplace(voice.Clip, voice.Clip).first->second.Name(*voice.Clip))
-        _sources.try_emplace(voice.Id, voice, buffer);
+      } else if (voice.Clip->Length() > LongestDecodedAtOnce) {
+        _sources.try_emplace(voice.Id, voice, 0);
+      } else {
+        _sources.try_emplace(voice.Id, voice,
+                             _buffers.try_emplace(voice.Clip, voice.Clip).first->second.Name(*voice.Clip));
+      }
+      // Before the queue runs low.
+      if (_sources.at(voice.Id).IsStreamed()) again = std::min(again, BlockSeconds);
     }
+    return again;
   }
 
  private:

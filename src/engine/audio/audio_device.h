@@ -14,8 +14,9 @@ class AudioDevice {
   static std::unique_ptr<AudioDevice> Open();
   virtual ~AudioDevice() = default;
 
-  // Makes these voices heard, and no others.
-  virtual void Follow(std::span<const Voice> voices) = 0;
+  // Makes these voices heard, and no others. Gives how soon it must be asked again, in seconds: none while a sound
+  // is still being readied, infinity while nothing is streamed.
+  virtual double Follow(std::span<const Voice> voices) = 0;
 };
 
 }  // namespace corvane::engine

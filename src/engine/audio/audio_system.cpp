@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/log.h"
 #include "core/time.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
+#include "engine/scene/engine.h"
 
 namespace corvane::engine {
 namespace {
@@ -58,6 +60,13 @@ void AudioSystem::OnInput() {
     if (voice.Settings.Loop) voice.Position = std::fmod(voice.Position, voice.Clip->Length());
   }
   std::erase_if(_voices, [](const Voice& voice) { return voice.Position >= voice.Clip->Length(); });
+  // A resting frame loop wakes when a sound ends, for whoever waits on it.
+  double soonestEnd = std::numeric_limits<double>::infinity();
+  for (const Voice& voice : _voices) {
+    if (!voice.Settings.Loop)
+      soonestEnd = std::min(soonestEnd, (voice.Clip->Length() - voice.Position) / voice.Settings.Pitch);
+  }
+  Engine::Current().RequestFrameAt(Time::UnscaledElapsed() + soonestEnd);
 }
 
 // After the frame's logic and before its drawing, which would only delay the sound.
@@ -67,7 +76,7 @@ void AudioSystem::OnLayout() {
     _device = AudioDevice::Open();
     if (!_device) Log::Warning("No sound device: the game runs silent");
   }
-  if (_device) _device->Follow(_voices);
+  if (_device) Engine::Current().RequestFrameAt(Time::UnscaledElapsed() + _device->Follow(_voices));
 }
 
 }  // namespace corvane::engine

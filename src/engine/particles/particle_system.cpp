@@ -8,6 +8,7 @@
 #include "core/time.h"
 #include "engine/render/maths.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
 
 namespace corvane::engine {
@@ -149,6 +150,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::LateUpdate() {
   if (_paused || (!IsEmitting() && Particles().empty())) return;
+  Engine::Current().RequestFrame();
   // Not in Begin: whoever activates an effect often places it only afterwards.
   if (std::exchange(_prewarmIsDue, false)) Simulate(Delay + Lifetime.Max);
   Simulate(Unscaled ? Time::UnscaledDelta() : Time::Delta());

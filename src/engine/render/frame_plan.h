@@ -1,6 +1,7 @@
 // All that a frame shows, as plain data: the RenderSystem gathers it from the scenes, and the FrameRenderer draws it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -83,7 +84,16 @@ struct FramePlan {
   PostProcessSettings PostProcess = PostProcessSettings::Off();
   /// Seconds, for effects that flicker.
   float Time = 0;
+  /// Seconds of drawing, which stand still while the picture does: what the driver lets go of once unused for a while
+  /// counts by this, so that a screen at rest finds its copies still there when it moves again.
+  float DrawingTime = 0;
 };
+
+/// The same for two plans that draw alike, and different, but for a rare collision, for two that do not: whether a
+/// frame would show anything new. What the textures hold counts by Texture::WriteCount.
+uint64_t Fingerprint(const FramePlan& plan);
+/// The same for all but the interface.
+uint64_t FingerprintBelowInterface(const FramePlan& plan);
 
 struct FrameStatistics {
   int DrawCalls = 0;

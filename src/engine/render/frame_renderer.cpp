@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/memory_use.h"
 #include "engine/render/gl/interface_pass.h"
 #include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/world_pass.h"
@@ -30,9 +31,17 @@ struct FrameRenderer::Passes {
   RenderTarget Screen;
   RenderTarget Picture;
   RenderTarget Multisampled;
+  // The window's last frame, kept off screen while frames change only in part: a frame of the window's own is lost
+  // once presented. Whether it holds the last frame, and how that was smoothed.
+  RenderTarget Kept;
+  bool KeptIsCurrent = false;
+  Antialiasing KeptSmoothing = Antialiasing::None;
+  float LastKept = 0;
   // When the world was last drawn off screen. The pictures of the world are large, and screens of the interface alone
   // need none, so they go after a while without.
   float LastOffScreen = 0;
+  // The plan's drawing time.
+  float Now = 0;
 
   // Before a frame, so that what it does without never adds to what it copies and draws: the multisampled picture, the
   // largest of all, as soon as a frame does without it (once the smoothing has stepped down it stays down for a while),
@@ -40,6 +49,7 @@ struct FrameRenderer::Passes {
   void ReleaseTargetsUnused(bool multisample, bool offScreen, float time) {
     if (!multisample) Multisampled = {};
     if (!offScreen && time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
+    if (!KeptIsCurrent && time - LastKept > GpuDevice::IdleSeconds) Kept = {};
   }
 
   /// Draws shots that share a picture. An overlay keeps what the screen shows wherever it draws nothing.
@@ -50,7 +60,7 @@ struct FrameRenderer::Passes {
     const bool multisample = antialiasing == Antialiasing::Multisampling;
     if (!direct) {
       Picture.Require(Device, {Screen.Size(), !multisample});
-      LastOffScreen = time;
+      LastOffScreen = Now;
     }
     if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
 
@@ -69,16 +79,18 @@ FrameRenderer::FrameRenderer(Window& window) : _window(window) {
 
 FrameRenderer::~FrameRenderer() = default;
 
-FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing, float scale) {
+FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing, float scale,
+                                    std::optional<Rect> part) {
   if (scale != 1) {
     // Drawing larger smooths the edges already, and four samples of a picture that size would not fit in memory.
-    return DrawWith(plan, scale > 1 ? Antialiasing::None : antialiasing.value_or(Antialiasing::Multisampling), scale);
+    return DrawWith(plan, scale > 1 ? Antialiasing::None : antialiasing.value_or(Antialiasing::Multisampling), scale,
+                    {});
   }
   if (antialiasing || plan.Shots.empty() || !_passes->Device.IsSoftware()) {
-    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1);
+    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1, part);
   }
   const auto start = std::chrono::steady_clock::now();
-  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1);
+  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1, part);
   Finish();
   _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return statistics;
@@ -96,10 +108,21 @@ glm::ivec2 FrameRenderer::TargetSize(float scale) const {
   return glm::max(glm::ivec2(glm::vec2(window) * used + 0.5f), glm::ivec2(1));
 }
 
-FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale) {
+FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale,
+                                        std::optional<Rect> part) {
   Passes& passes = *_passes;
-  if (_window.IsHeadless() || scale != 1) {
+  const bool toWindow = !_window.IsHeadless() && scale == 1;
+  const bool keeps = toWindow && part.has_value();
+  if (!toWindow) {
     passes.Screen.Require(passes.Device, {TargetSize(scale), true});
+  } else if (keeps) {
+    // Into the kept frame, and only the part that changed where it holds the last one alike.
+    passes.Kept.Require(passes.Device, {_window.Size(), true});
+    std::swap(passes.Screen, passes.Kept);
+    if (passes.KeptIsCurrent && passes.KeptSmoothing == antialiasing) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
+    }
   } else {
     passes.Screen = RenderTarget::OfWindow(_window.Size());
   }
@@ -108,8 +131,9 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   const bool anyShot = !plan.Shots.empty();
   const bool offScreen =
       (overlay != plan.Shots.begin() && plan.PostProcess.IsAnyOn()) || (anyShot && antialiasing != Antialiasing::None);
-  passes.ReleaseTargetsUnused(anyShot && antialiasing == Antialiasing::Multisampling, offScreen, plan.Time);
-  passes.Device.ReleaseIdleTextures(plan.Time);
+  passes.Now = plan.DrawingTime;
+  passes.ReleaseTargetsUnused(anyShot && antialiasing == Antialiasing::Multisampling, offScreen, plan.DrawingTime);
+  passes.Device.ReleaseIdleTextures(plan.DrawingTime);
 
   if (overlay == plan.Shots.begin()) {
     passes.Screen.Bind();
@@ -130,8 +154,18 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   drawOverlaysBelow(INT64_MAX);
 
   passes.Interface.EndFrame();
+  if (keeps) {
+    glDisable(GL_SCISSOR_TEST);
+    passes.Screen.ResolveInto(RenderTarget::OfWindow(_window.Size()));
+    std::swap(passes.Screen, passes.Kept);
+    passes.KeptSmoothing = antialiasing;
+    passes.LastKept = plan.DrawingTime;
+  }
+  if (toWindow) passes.KeptIsCurrent = keeps;
   passes.World.ReleaseUnusedMeshes();
-  passes.Device.ReleaseUnusedTextures(plan.Time);
+  passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
+  MemoryUse::Set(Holding::DriverPictures,
+                 passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() + passes.Kept.Bytes());
   return passes.Device.TakeStatistics();
 }
 

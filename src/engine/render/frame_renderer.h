@@ -5,6 +5,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_plan.h"
+#include "engine/render/rect.h"
 #include "engine/render/smoothing_governor.h"
 
 namespace corvane::engine {
@@ -21,7 +22,10 @@ class FrameRenderer {
 
   /// Unless told how, smooths edges as well as the machine can afford. A scale other than 1 draws off screen, at that
   /// many times the window's size (as far as the driver allows) with the interface enlarged to match: for pictures.
-  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt, float scale = 1);
+  /// In a window, `part` (pixels from the bottom left) is all that has changed since the last frame drawn there: the
+  /// rest is kept from it.
+  FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt, float scale = 1,
+                       std::optional<Rect> part = std::nullopt);
   /// What was drawn last. In a visible window, ask before it is presented.
   Bitmap ReadPicture() const;
   /// Returns when the driver has finished drawing; for measuring.
@@ -32,7 +36,7 @@ class FrameRenderer {
  private:
   struct Passes;
 
-  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale);
+  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale, std::optional<Rect> part);
   glm::ivec2 TargetSize(float scale) const;
 
   Window& _window;

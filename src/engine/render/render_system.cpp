@@ -112,14 +112,50 @@ void RenderSystem::Rehearse() {
 void RenderSystem::OnDraw() {
   const bool wantsPicture = std::exchange(_wantsPicture, false);
   const float scale = wantsPicture ? std::exchange(_pictureScale, 1.f) : 1.f;
-  const FramePlan& plan = Plan();
+  FramePlan& plan = _plan;
+  Plan();
   if (std::exchange(_isRehearsal, false)) return;
+
+  // The window keeps the last frame that it was given: one that would show the same is neither drawn nor presented,
+  // and the frame loop may rest.
+  Engine& engine = Engine::Current();
+  Window& window = engine.GetWindow();
+  const uint64_t fingerprint = Fingerprint(plan);
+  const bool exposed = window.TakeExposed();
+  const bool isNew = fingerprint != _shown || window.Size() != _shownSize;
+  if (!isNew && !exposed && !wantsPicture && !engine.IsRedrawing()) {
+    _hasRested = true;
+    return;
+  }
+  if (isNew) engine.RequestFrame();
+  // Only what the interface changed is drawn again, where the window holds the rest.
+  std::optional<Rect> part;
+  if (scale == 1) {
+    part = _damage.Note(plan, window.Size());
+    if (wantsPicture || exposed || engine.IsRedrawing()) part.reset();
+    if (part && part->Width <= 0 && part->Height <= 0) {
+      _shown = fingerprint;
+      _hasRested = true;
+      return;
+    }
+  }
+
+  // Across frames that were not drawn because nothing changed, the drawing clock moves by one frame.
+  const float gap = std::max(plan.Time - _lastDrawnAt, 0.f);
+  _drawingTime += std::exchange(_hasRested, false) ? std::min(gap, 1.f / float(Engine::DefaultFrameRate)) : gap;
+  _lastDrawnAt = plan.Time;
+  plan.DrawingTime = _drawingTime;
+
   // A picture must not depend on how fast the machine is.
-  _statistics =
-      GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt, scale);
+  _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt,
+                                        scale, part);
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
   // A picture of another size was drawn off screen, and the window holds nothing new.
-  if (scale == 1) Engine::Current().GetWindow().Present();
+  if (scale == 1) {
+    window.Present();
+    _shown = fingerprint;
+    _shownSize = window.Size();
+  }
 }
 
 }  // namespace corvane::engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/system.h"
 
@@ -46,6 +47,13 @@ class RenderSystem final : public System {
   float _pictureScale = 1;
   bool _isRehearsal = false;
   std::optional<Bitmap> _picture;
+  /// Of the plan that the window shows; none before the first frame.
+  std::optional<uint64_t> _shown;
+  glm::ivec2 _shownSize{0};
+  float _drawingTime = 0;
+  float _lastDrawnAt = 0;
+  bool _hasRested = false;
+  DamageTracker _damage;
 };
 
 }  // namespace corvane::engine

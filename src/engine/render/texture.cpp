@@ -40,7 +40,10 @@ std::shared_ptr<const void> ReadTiling(const std::filesystem::path& file) {
     (detail::AssetKindOf<Texture> = {"textures", ".png", &ReadTiling}, true);
 
 Texture::Texture(Bitmap pixels, std::string name, TextureOptions options)
-    : _pixels(std::move(pixels)), _name(std::move(name)), _options(options) {}
+    : _pixels(std::move(pixels)),
+      _held(Holding::TexturePixels, std::ssize(_pixels.Pixels)),
+      _name(std::move(name)),
+      _options(options) {}
 
 std::shared_ptr<Texture> Texture::Create(Bitmap pixels, std::string name, TextureOptions options) {
   return std::make_shared<Texture>(std::move(pixels), std::move(name), options);
@@ -110,6 +113,7 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     throw std::invalid_argument("The patch does not fit the texture " + _name + ".");
   }
   if (patch.Pixels.empty()) return;
+  ++writeCount;
 
   const size_t rowSize = patch.Width * pixelSize;
   for (int row = 0; row < patch.Height; ++row) {

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "core/codec_fwd.h"
+#include "core/memory_use.h"
 #include "engine/render/bitmap.h"
 
 namespace corvane::engine {
@@ -61,6 +62,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Copies `patch` to (x, y) from the top left: a new glyph, a video frame. It must fit, and have the same format.
   void Write(int x, int y, const Bitmap& patch);
 
+  /// How many times any texture has been written to: a picture that shows one may have changed when this has.
+  static uint64_t WriteCount() { return writeCount; }
   /// For the GpuDevice: the rows written since the last call.
   Rows TakeChangedRows() const { return std::exchange(_changed, {}); }
 
@@ -69,11 +72,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
                                                                       TextureOptions options);
 
   Bitmap _pixels;
+  HeldBytes _held;
   std::filesystem::path _file;
   std::streamoff _fileOffset = 0;
   std::string _name;
   TextureOptions _options;
   mutable Rows _changed;
+  static inline uint64_t writeCount = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -1,5 +1,11 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -41,6 +47,12 @@ struct Window::Native {
   SDL_Window* Handle = nullptr;
   SDL_GLContext Context = nullptr;
   EventTranslator Translator;
+  /// Whether the window library can sleep until an event; one that draws to nowhere hears only what the game posts.
+  bool WaitsForEvents = true;
+  Uint32 WakeEvent = 0;
+  std::mutex WakeMutex;
+  std::condition_variable WakeSignal;
+  bool IsWoken = false;
 
   ~Native() {
     if (Context) SDL_GL_DeleteContext(Context);
@@ -90,6 +102,9 @@ struct Window::Native {
     // Shows a late frame at once, where the driver can, rather than a whole refresh later.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    WaitsForEvents = driver != "offscreen" && driver != "dummy";
+    WakeEvent = SDL_RegisterEvents(1);
   }
 
   glm::ivec2 Points() const {
@@ -147,10 +162,42 @@ std::vector<InputEvent> Window::PollEvents() {
   if (IsHeadless()) return events;
   for (SDL_Event native; SDL_PollEvent(&native);) {
     // At once, since the pointer positions that follow count from the new bottom edge.
-    if (native.type == SDL_WINDOWEVENT) ReadSize();
+    if (native.type == SDL_WINDOWEVENT) {
+      ReadSize();
+      _exposed = true;
+    }
     if (auto event = _native->Translator.Translate(native)) events.push_back(std::move(*event));
   }
   return events;
+}
+
+void Window::WaitForEvents(double seconds) {
+  if (IsHeadless() || !_posted.empty() || !(seconds > 0)) return;
+  const auto timeout = std::chrono::duration<double>(std::min(seconds, 3600.0));
+  Native& native = *_native;
+  if (native.WaitsForEvents) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(timeout.count() * 1000)));
+  } else {
+    std::unique_lock lock(native.WakeMutex);
+    native.WakeSignal.wait_for(lock, timeout, [&] { return native.IsWoken; });
+  }
+  const std::scoped_lock lock(native.WakeMutex);
+  native.IsWoken = false;
+}
+
+void Window::Wake() {
+  if (IsHeadless()) return;
+  Native& native = *_native;
+  {
+    const std::scoped_lock lock(native.WakeMutex);
+    native.IsWoken = true;
+  }
+  native.WakeSignal.notify_one();
+  if (native.WaitsForEvents && native.WakeEvent != Uint32(-1)) {
+    SDL_Event event{};
+    event.type = native.WakeEvent;
+    SDL_PushEvent(&event);
+  }
 }
 
 void Window::Post(InputEvent event) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,6 +60,12 @@ class Window {
 
   /// What has happened since the last call, in order. Called once a frame.
   std::vector<InputEvent> PollEvents();
+  /// Sleeps until an event is waiting, Wake is called, or the seconds are over. Headless, returns at once.
+  void WaitForEvents(double seconds);
+  /// Ends a WaitForEvents from any thread: a worker's result is waiting.
+  void Wake();
+  /// Whether the desktop has asked for the window to be drawn again since the last call, its last frame lost.
+  bool TakeExposed() { return std::exchange(_exposed, false); }
   /// Queues an event as if the player had caused it.
   void Post(InputEvent event);
 
@@ -90,6 +97,7 @@ class Window {
   std::string _headlessClipboard;
   std::optional<bool> _screenKeyboard;
   bool _textInput = false;
+  bool _exposed = false;
 };
 
 }  // namespace corvane::engine

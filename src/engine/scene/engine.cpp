@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
 #include "core/log.h"
 #include "core/statics.h"
+#include "core/workers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/system.h"
 #include "engine/scene/update_lists.h"
@@ -19,10 +21,15 @@ using Stopwatch = std::chrono::steady_clock;
 
 Engine* current = nullptr;
 
+// A rest ends at the latest after this long: for what changes on another thread without waking the loop, such as a
+// pushed message on a socket, or a counter that a component keeps by hand.
+constexpr double LongestRestSeconds = 0.5;
+
 }  // namespace
 
 Engine::Engine(const Clock& clock, WindowOptions window) : _window(std::move(window)), _scheduler(clock) {
   current = this;
+  _scheduler.GetWorkers().SetOnDone([&window = _window] { window.Wake(); });
   try {
     detail::StartSystems();
   } catch (...) {
@@ -43,21 +50,52 @@ Engine::~Engine() {
   current = nullptr;
 }
 
+Engine* Engine::Running() {
+  return current;
+}
+
 Engine& Engine::Current() {
   if (!current) throw std::logic_error("No engine is running");
   return *current;
 }
 
 void Engine::Run() {
-  for (auto due = Stopwatch::now(); !_quitting; std::this_thread::sleep_until(due)) {
+  for (auto due = Stopwatch::now(); !_quitting;) {
     RunFrame();
+    if (_quitting) break;
+    if (const std::optional<double> until = _window.IsHeadless() ? std::nullopt : RestUntil()) {
+      Rest(*until);
+      due = Stopwatch::now();
+      continue;
+    }
     // A late frame moves the schedule, so that it is not followed by a burst.
     due = std::max(due + Stopwatch::duration(std::chrono::seconds(1)) / _frameRate, Stopwatch::now());
+    std::this_thread::sleep_until(due);
   }
+}
+
+std::optional<double> Engine::RestUntil() const {
+  if (!_input.empty() || _paused) return std::nullopt;
+  const double now = _scheduler.UnscaledNow();
+  const double due = std::min({_nextFrameDue, _scheduler.NextDueSeconds(), now + LongestRestSeconds});
+  // Within a frame's length the usual pace serves as well.
+  if (due <= now + 1.0 / _frameRate) return std::nullopt;
+  return due;
+}
+
+void Engine::Rest(double until) {
+  _window.WaitForEvents(until - _scheduler.UnscaledNow());
+  // The time of the rest passes in a frame of its own, before any input that ended it: what that input starts then
+  // begins from a frame's length, as it would have at the usual pace.
+  _scheduler.TakeRestedTime();
+  _holdsInput = true;
+  RunFrame();
+  _holdsInput = false;
 }
 
 void Engine::RunFrame() {
   const auto start = Stopwatch::now();
+  _nextFrameDue = std::numeric_limits<double>::infinity();
   _scheduler.BeginFrame();
   Log::Guard([this] { ReadInput(); });
   detail::RunSystems(&System::OnInput);
@@ -90,6 +128,10 @@ void Engine::RunLogic() {
 
 void Engine::ReadInput() {
   using Kind = InputEvent::Kind;
+  if (_holdsInput) {
+    _input.clear();
+    return;
+  }
   _input = _window.PollEvents();
   for (const InputEvent& event : _input) {
     if (event.Type == Kind::FocusGained || event.Type == Kind::FocusLost) {
@@ -107,7 +149,9 @@ void Engine::ReadInput() {
 
 void Engine::Draw() {
   detail::RunSystems(&System::OnLayout);
+  _redrawing = true;
   detail::RunSystems(&System::OnDraw);
+  _redrawing = false;
 }
 
 void Engine::Quit() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/time.h"
+#include "engine/scene/engine.h"
 #include "engine/text/label.h"
 
 namespace corvane::engine {
@@ -38,7 +39,11 @@ void TextCursor::BuildMesh(std::vector<Mesh2D>& meshes) {
 }
 
 void TextCursor::Update() {
-  SetAlpha(_start != _end || std::fmod(Time::UnscaledElapsed() - _shownAt, BlinkPeriod) < BlinkLit ? 1 : 0);
+  if (_start != _end) return SetAlpha(1);
+  const double now = Time::UnscaledElapsed();
+  const double phase = std::fmod(now - _shownAt, BlinkPeriod);
+  SetAlpha(phase < BlinkLit ? 1 : 0);
+  Engine::Current().RequestFrameAt(now + (phase < BlinkLit ? BlinkLit : BlinkPeriod) - phase);
 }
 
 }  // namespace corvane::engine

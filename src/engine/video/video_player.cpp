@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
 #include "engine/video/video_stream.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -134,6 +135,7 @@ Async<> VideoPlayer::Load(int request) {
 }
 
 void VideoPlayer::Update() {
+  if (_playing || _startWanted) Engine::Current().RequestFrame();
   if (IsPrepared() && std::exchange(_startWanted, false)) {
     _playing = true;
     Rewind();

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/time.h"
 #include "core/workers.h"
+#include "engine/scene/engine.h"
 #include "game/app/i_feature_controller.h"
 #include "game/backend/backend_signals.h"
 #include "game/backend/i_request_watch.h"
@@ -67,6 +68,7 @@ void BackendController::Initialize() {
 
 void BackendController::Tick() {
   Link().Update();
+  if (engine::Engine* running = engine::Engine::Running(); running && Link().IsWaiting()) running->RequestFrame();
 }
 
 void BackendController::Dispose() {

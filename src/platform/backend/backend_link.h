@@ -54,6 +54,10 @@ class BackendLink {
   /// Since the last frame of any kind, or since the link was made.
   [[nodiscard]] double SecondsSinceLastMessage() const;
   [[nodiscard]] size_t PendingRequestCount() const { return _pending.size(); }
+  /// Whether an answer is awaited or held back, or a connection is being made: the frame loop keeps polling.
+  [[nodiscard]] bool IsWaiting() const {
+    return !_pending.empty() || !_arrivals.empty() || (_started && !_offline && !_channel);
+  }
   [[nodiscard]] const std::string& DeviceId() const { return _deviceId; }
   /// The signed-in player; empty until there is a session with an account.
   [[nodiscard]] const std::string& UserId() const { return _userId; }

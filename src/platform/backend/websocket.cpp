@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
@@ -14,6 +15,7 @@
 #include "platform/backend/protocol.h"
 #include "platform/backend/transport.h"
 #include "platform/backend/websocket_listener.h"
+#include "platform/files.h"
 #include "platform/url.h"
 
 namespace corvane::platform {
@@ -22,6 +24,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace http = beast::http;
 using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using TlsSocket = asio::ssl::stream<tcp::socket>;
@@ -192,15 +195,77 @@ class ClientRelay final : public Relay<Socket> {
   Url _url;
 };
 
+/// A name such as "chapter_1.png", and nothing that could lead out of the folder.
+bool IsPictureName(std::string_view name) {
+  const auto isNameCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  };
+  return name.ends_with(".png") && name.size() > 4 &&
+         std::ranges::all_of(name.substr(0, name.size() - 4), isNameCharacter);
+}
+
+/// Reads the request itself: an upgrade becomes the backend's WebSocket, and a GET under "/pictures/" is answered
+/// with that picture, after which the connection ends.
 class ServerRelay final : public Relay<tcp::socket> {
  public:
-  ServerRelay(tcp::socket socket, std::shared_ptr<Channel> channel)
-      : Relay(std::move(socket), std::move(channel), &Channel::ToServer, &Channel::ToClient, MaxRequestBytes) {}
+  ServerRelay(tcp::socket socket, std::shared_ptr<Channel> channel, bool hasBackend,
+              const std::filesystem::path& pictures)
+      : Relay(std::move(socket), std::move(channel), &Channel::ToServer, &Channel::ToClient, MaxRequestBytes),
+        _hasBackend(hasBackend),
+        _pictures(pictures),
+        _deadline(_stream.get_executor()) {}
 
   void Accept() {
     _stream.set_option(websocket::stream_base::timeout{HandshakeLimit, IdleLimit, /*keep_alive_pings=*/true});
-    _stream.async_accept(Then<>([this] { Start(); }));
+    // A connection that never says what it wants is cut when the handshake's time is up.
+    _deadline.expires_after(HandshakeLimit);
+    _deadline.async_wait([self = shared_from_this(), this](ErrorCode error) {
+      if (!error && !_answered) Close();
+    });
+    _parser.body_limit(0);
+    http::async_read(_stream.next_layer(), _requestBuffer, _parser, Then<size_t>([this](size_t) {
+                       _answered = true;
+                       _deadline.cancel();
+                       if (websocket::is_upgrade(_parser.get()) && _hasBackend) {
+                         _stream.async_accept(_parser.get(), Then<>([this] { Start(); }));
+                       } else {
+                         AnswerPicture();
+                       }
+                     }));
   }
+
+ private:
+  void AnswerPicture() {
+    const auto& request = _parser.get();
+    constexpr std::string_view Folder = "/pictures/";
+    const std::string_view target(request.target().data(), request.target().size());
+    const std::string_view name = target.starts_with(Folder) ? target.substr(Folder.size()) : std::string_view();
+    std::optional<std::string> picture;
+    if (!_pictures.empty() && IsPictureName(name)) {
+      try {
+        picture = ReadFile(_pictures / name);
+      } catch (const FileError&) {
+      }
+    }
+    const bool isGet = request.method() == http::verb::get || request.method() == http::verb::head;
+    _response.version(request.version());
+    _response.keep_alive(false);
+    _response.result(!isGet ? http::status::method_not_allowed : picture ? http::status::ok : http::status::not_found);
+    if (isGet && picture) {
+      _response.set(http::field::content_type, "image/png");
+      if (request.method() == http::verb::get) _response.body() = std::move(*picture);
+    }
+    _response.prepare_payload();
+    http::async_write(_stream.next_layer(), _response, Then<size_t>([this](size_t) { Close(); }));
+  }
+
+  bool _hasBackend;
+  std::filesystem::path _pictures;
+  asio::steady_timer _deadline;
+  beast::flat_buffer _requestBuffer;
+  http::request_parser<http::empty_body> _parser;
+  http::response<http::string_body> _response;
+  bool _answered = false;
 };
 
 /// The event loop and the relays on it.
@@ -273,9 +338,11 @@ std::shared_ptr<IBackendTransport> MakeWebSocketTransport(std::string_view addre
 
 class WebSocketListener::Acceptor {
  public:
-  Acceptor(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port, ListenerLimits limits)
+  Acceptor(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port, ListenerLimits limits,
+           std::filesystem::path pictures)
       : _backend(std::move(backend)),
         _limits(limits),
+        _pictures(std::move(pictures)),
         _socket(_loop.Context(), *tcp::resolver(_loop.Context()).resolve(host, std::to_string(port)).begin()) {}
 
   uint16_t Port() const { return _socket.local_endpoint().port(); }
@@ -283,7 +350,7 @@ class WebSocketListener::Acceptor {
   void Poll(std::chrono::milliseconds timeout) {
     Accept();
     _loop.Run(timeout);
-    _backend->Pump();
+    if (_backend) _backend->Pump();
     _loop.Run();
   }
 
@@ -300,9 +367,10 @@ class WebSocketListener::Acceptor {
       const tcp::endpoint peer = socket.remote_endpoint(unknown);
       const std::string address = unknown ? std::string() : PeerOf(peer.address());
       if (!unknown && _loop.Count() < _limits.Connections && _loop.CountFrom(address) < _limits.PerAddress) {
-        auto channel = _backend->Open();
+        auto channel = _backend ? _backend->Open() : std::make_shared<Channel>(Channel::Status::Opening);
         channel->Peer = address;
-        const auto relay = std::make_shared<ServerRelay>(std::move(socket), std::move(channel));
+        const auto relay =
+            std::make_shared<ServerRelay>(std::move(socket), std::move(channel), _backend != nullptr, _pictures);
         relay->Accept();
         _loop.Add(relay);
       }
@@ -312,15 +380,16 @@ class WebSocketListener::Acceptor {
 
   std::shared_ptr<IBackendTransport> _backend;
   ListenerLimits _limits;
+  std::filesystem::path _pictures;
   RelayLoop _loop;
   tcp::acceptor _socket;
   bool _accepting = false;
 };
 
 WebSocketListener::WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port,
-                                     ListenerLimits limits) {
+                                     ListenerLimits limits, std::filesystem::path pictures) {
   try {
-    _acceptor = std::make_unique<Acceptor>(std::move(backend), host, port, limits);
+    _acceptor = std::make_unique<Acceptor>(std::move(backend), host, port, limits, std::move(pictures));
   } catch (const boost::system::system_error& error) {
     throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()));
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,13 +18,14 @@ struct ListenerLimits {
   size_t PerAddress = 8;
 };
 
-/// Puts an in-process backend behind a socket: each WebSocket that connects gets a channel of the backend.
-/// Everything happens within Poll, on the caller's thread. Destroying the listener cuts every connection.
+/// Puts an in-process backend behind a socket: each WebSocket that connects gets a channel of the backend, and an
+/// HTTP GET of "/pictures/NAME.png" gets that file of the pictures folder. Without a backend it serves the pictures
+/// alone. Everything happens within Poll, on the caller's thread. Destroying the listener cuts every connection.
 class WebSocketListener {
  public:
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be listened on.
   WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port,
-                    ListenerLimits limits = {});
+                    ListenerLimits limits = {}, std::filesystem::path pictures = {});
   ~WebSocketListener();
 
   [[nodiscard]] uint16_t Port() const;

@@ -16,6 +16,7 @@ struct NoCollections final : Object, data::ISyncedCollectionService {
   const data::SyncedCollection* GetCollection(std::string_view) const override { return nullptr; }
   std::vector<data::MetaCollectionVersion> GetVersions() const override { return {}; }
   const std::vector<std::string>& CachedCollections() const override { return Names; }
+  void Save(std::string_view) override {}
   void Load(std::string_view) override {}
   bool Update(const data::SyncStatus&) override { return false; }
   void Delete(std::string_view) override {}

@@ -2,9 +2,12 @@
 
 #include "../app/shell_fixture.h"
 #include "../items/items_fixture.h"
+#include "game/backend/account/account_signals.h"
 #include "game/backend/model/sync_player_state_response.h"
+#include "game/backend/script_messages.h"
 #include "game/challenges/model/mission_signals.h"
 #include "game/challenges/tasks/mission_controller.h"
+#include "support/log_capture.h"
 
 namespace corvane::challenges {
 namespace {
@@ -33,25 +36,37 @@ struct DailyChallengesCountTest : test::ItemsFixture {
   int announced = 0;
 };
 
-TEST_F(DailyChallengesCountTest, TodaysDaysWithACompleteUncollectedChallengeCountOnce) {
-  EXPECT_EQ(Missions().CollectibleDailyChallenges(), 0);
+// No screen shows the days of daily challenges that a sync carries, so no badge counts them and stars for them
+// announce nothing.
+TEST_F(DailyChallengesCountTest, DailyChallengesThatNoScreenShowsAreNotCounted) {
   Sync(R"([
     {"date": 1, "isCurrentDate": true, "challenges": [
       {"challengeId": 7, "currStars": 1, "isComplete": true},
-      {"challengeId": 8, "isComplete": true, "isCollected": true},
-      {"challengeId": 9, "isComplete": true}]},
-    {"date": 2, "isCurrentDate": false, "challenges": [{"challengeId": 10, "isComplete": true}]},
-    {"date": 3, "isCurrentDate": true, "challenges": []}])");
-  EXPECT_EQ(Missions().CollectibleDailyChallenges(), 1);
-
-  Stars(7, 1);
-  Stars(10, 3);
-  EXPECT_EQ(announced, 0);
-  Stars(7, 2);
-  EXPECT_EQ(announced, 1);
-
-  Sync("[]");
+      {"challengeId": 9, "isComplete": true}]}])");
   EXPECT_EQ(Missions().CollectibleDailyChallenges(), 0);
+  Stars(7, 2);
+  EXPECT_EQ(announced, 0);
+}
+
+// A pushed challenge completion is read a frame after it arrives, and one that cannot be read is logged; a sign-out
+// takes every listener of the message away, the quest service's too.
+TEST_F(DailyChallengesCountTest, ChallengeCompletionsAreReadAFrameLaterAndForgottenAtSignOut) {
+  const test::LogCapture log;
+  backend::DeliverMessage({.ExtCode = std::string(backend::PushCodes::ChallengeComplete),
+                           .Data = ParseJson(R"({"challengeID": "seven"})").as_object()});
+  EXPECT_TRUE(log.Texts(LogType::Error).empty());
+  Frames(2);
+  EXPECT_THAT(log.Texts(LogType::Error),
+              testing::ElementsAre(testing::StartsWith("Failed to deserialize challenge complete message. ("),
+                                   testing::StartsWith("QuestCompletedMessage is null (")));
+
+  int heard = 0;
+  backend::ScriptMessage_CHALLENGE_COMPLETE::Listener() += {this, [&](const auto&) { ++heard; }};
+  bus.Fire(backend::PlayerLoggedOutSignal{});
+  backend::DeliverMessage({.ExtCode = std::string(backend::PushCodes::ChallengeComplete)});
+  Frames(2);
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(log.Texts(LogType::Error).size(), 2U);
 }
 
 }  // namespace

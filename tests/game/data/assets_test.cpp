@@ -121,6 +121,33 @@ TEST_F(DownloadTest, APictureIsKeptForFifteenDays) {
       << "the index and one payload";
 }
 
+TEST_F(DownloadTest, ADownloadIsReadBackFromTheDeviceThenHeldInMemory) {
+  const auto png = engine::Bitmap(3, 2).EncodePng();
+  server.Answer("/a.png", {.Body = {png.begin(), png.end()}});
+  DownloadController downloads(storage);
+  EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
+  EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
+  EXPECT_THAT(server.Requests(), SizeIs(1));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    if (entry.path().filename() != "temp.dat") std::filesystem::remove(entry.path());
+  }
+  EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
+  EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(DownloadTest, AnEntryThatExpiresDuringARunIsDownloadedAgainAndKept) {
+  const auto png = engine::Bitmap(3, 2).EncodePng();
+  server.Answer("/a.png", {.Body = {png.begin(), png.end()}});
+  DownloadController downloads(storage);
+  EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
+  const std::string index = *storage.Read("temp.dat");
+  Clock.Advance(std::chrono::days(16));
+  EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
+  EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
+  EXPECT_THAT(server.Requests(), SizeIs(3));
+  EXPECT_EQ(*storage.Read("temp.dat"), index) << "the old entry stays while its file is there";
+}
+
 TEST_F(DownloadTest, FailuresAndOtherSchemesGiveNothing) {
   server.Answer("/text", {.Body = "no picture"});
   storage.Write("temp.dat", "[{");

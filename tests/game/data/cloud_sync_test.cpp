@@ -10,6 +10,8 @@
 #include "game/data/model/sync_type.h"
 #include "game/data/sync/cloud_sync_controller.h"
 #include "game/data/sync/collection_service.h"
+#include "platform/folders.h"
+#include "platform/platform_services.h"
 #include "support/log_capture.h"
 #include "support/test_assets.h"
 #include "support/test_backend.h"
@@ -31,6 +33,7 @@ struct Fruit : ISyncType {
   }
 };
 using Fruits = Collection<Fruit, "Fruits">;
+using Nuts = Collection<Fruit, "Nuts">;
 
 std::string Doc(std::string_view oid, int price) {
   return fmt::format(R"({{"_id":{{"$oid":"{}"}},"price":{}}})", oid, price);
@@ -70,25 +73,47 @@ class ScriptedSync final : public Object, public backend::IGS_CloudSyncModule {
   }
 };
 
+/// Keeps what would go to the crash reports.
+struct RecordingCrashes final : platform::ICrashSink {
+  void EnableCapture(size_t) override {}
+  void ReportNonFatal(std::string_view message) override { Reports->emplace_back(message); }
+  void SetCustomKey(std::string_view, std::string_view) override {}
+  void SetUserId(std::string_view) override {}
+
+  std::shared_ptr<std::vector<std::string>> Reports = std::make_shared<std::vector<std::string>>();
+};
+
 class CloudSyncTest : public testing::Test, public Object {
  protected:
   CloudSyncTest() {
+    auto crashes = std::make_unique<RecordingCrashes>();
+    crashReports = crashes->Reports;
+    platform->Telemetry.Crashes = std::move(crashes);
     Ship(1, Doc("apple", 1));
     bus.Subscribe<app::ReportAnalyticsClientErrorSignal>(
         {this, [this](const app::ReportAnalyticsClientErrorSignal& report) { reports.push_back(report.Code); }});
   }
 
-  void Ship(int version, std::string_view documents) {
-    assets.Write("collections/Fruits.json", fmt::format(R"({{"version":{},"documents":[{}]}})", version, documents));
+  /// The game's own copy, in the form of a cache file, and its version.
+  void Ship(int version, std::string_view document) {
+    assets.Write("defaults/Fruits.dat",
+                 fmt::format(R"({{"$type":"Collection:Fruits","name":"Fruits","currentVersion":{},)"
+                             R"("_data":{{"$type":"Documents:Fruits","$values":[{}]}}}})",
+                             version, Typed(document)));
+    assets.Write("defaults/versions.dat", fmt::format(R"({{"Fruits":{}}})", version));
+  }
+  static std::string Typed(std::string_view document) {
+    return fmt::format(R"({{"$type":"Document:Fruits",{})", document.substr(1));
   }
 
   /// Starts the game anew on the same data folder, against a backend that announces this version.
   bool Launch(std::int64_t announced, std::string_view device = "device") {
-    const std::array kinds{CollectionKind::Of<Fruits>()};
-    const Callback<SignInState()> signIn(
-        this, [announced] { return SignInState{true, false, MetaList{{"Fruits", announced}}}; });
+    return Launch(MetaList{{"Fruits", announced}}, {CollectionKind::Of<Fruits>()}, device);
+  }
+  bool Launch(MetaList announced, std::vector<CollectionKind> kinds, std::string_view device = "device") {
+    const Callback<SignInState()> signIn(this, [announced] { return SignInState{true, false, announced}; });
     store = MakeOwned<CollectionService>(kinds, storage, Encryptor(device), bus);
-    sync = MakeOwned<CloudSyncController>(signIn, module, *store, bus);
+    sync = MakeOwned<CloudSyncController>(signIn, module, *store, platform);
     Watch();
     module.Asked.clear();
     store->Initialize();
@@ -110,6 +135,9 @@ class CloudSyncTest : public testing::Test, public Object {
   TestAssets assets;
   platform::TemporaryFolder folder;
   PersistentStorage storage{folder.Path()};
+  Shared<platform::PlatformServices> platform =
+      MakeShared<platform::PlatformServices>(loop.Clock, platform::PlatformOptions{folder.Path() / "platform"});
+  std::shared_ptr<std::vector<std::string>> crashReports;
   SignalBus bus;
   ScriptedSync module;
   Owned<CollectionService> store;
@@ -134,6 +162,12 @@ TEST_F(CloudSyncTest, AChangeReachesItsWatcherSurvivesARelaunchAndIsNotAskedForA
   EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
 }
 
+TEST_F(CloudSyncTest, TheHeldCollectionsAreAskedForInTheirOrderThenTheNamesThatNothingHolds) {
+  Launch(MetaList{{"Products", 3}, {"Nuts", 2}, {"Plums", 1}, {"Fruits", 2}, {" ", 1}},
+         {CollectionKind::Of<Fruits>(), CollectionKind::Of<Nuts>()});
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Nuts -1 forced", "Products -1 forced", "Plums -1 forced"));
+}
+
 TEST_F(CloudSyncTest, StatusesFollowTheVersionRule) {
   const std::pair<std::string, const char*> steps[] = {
       {Adding(1, Doc("stale", 0)), "apple=1 v1"},
@@ -155,8 +189,12 @@ TEST_F(CloudSyncTest, StatusesFollowTheVersionRule) {
 }
 
 TEST_F(CloudSyncTest, ADamagedCacheFallsBackToTheShippedDefaultAndIsSyncedAgain) {
-  for (const char* damage : {"", R"({"_data":[{"_id")", R"({"_data":[7],"currentVersion":2})",
-                             R"({"currentVersion":2})", R"({"_data":[],"currentVersion":2,"name":"Nuts"})"}) {
+  for (const char* damage :
+       {"", R"({"_data":[{"_id")", R"({"_data":[7],"currentVersion":2})", R"({"currentVersion":2})",
+        R"({"_data":[],"currentVersion":2,"name":"Nuts"})",
+        R"({"$type":"Collection:Nuts","currentVersion":2,"_data":{"$type":"Documents:Fruits","$values":[]}})",
+        R"({"$type":"Collection:Fruits","currentVersion":2,"_data":[]})",
+        R"({"$type":"Collection:Fruits","currentVersion":2,"_data":{"$type":"Documents:Fruits","$values":[]}} 1)"}) {
     SCOPED_TRACE(damage);
     storage.Write("cache_Fruits.dat", damage);
     reports.clear();
@@ -164,10 +202,11 @@ TEST_F(CloudSyncTest, ADamagedCacheFallsBackToTheShippedDefaultAndIsSyncedAgain)
     ASSERT_TRUE(Launch(2));
     EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
     EXPECT_EQ(Stock(), "apple=1 pear=5 v2");
-    EXPECT_THAT(reports, ElementsAre("LFPA CSCDSF"));
+    EXPECT_THAT(reports, ElementsAre("Fruits", "LFPA CSCDSF"));
   }
   EXPECT_EQ(changes, 0) << "the start tells no watcher";
-  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty()) << "a cache costs its sync, and is no fault";
+  EXPECT_THAT(log.Texts(LogType::Error),
+              testing::Contains("CollectionService: deleting " + storage.PathOf("cache_Fruits.dat").string()));
 }
 
 TEST_F(CloudSyncTest, TheNamesOfAnotherDeviceCostNothing) {
@@ -190,21 +229,48 @@ TEST_F(CloudSyncTest, AShippedDefaultReplacesOnlyAnOlderCache) {
 }
 
 TEST_F(CloudSyncTest, AFaultyShippedDefaultIsReportedAndLeftAlone) {
-  assets.Write("collections/Fruits.json", "{");
+  assets.Write("defaults/Fruits.dat", "{");
   module.Statuses = {Adding(1, Doc("pear", 5), true)};
   ASSERT_TRUE(Launch(1));
   EXPECT_THAT(module.Asked, ElementsAre("Fruits -1 forced"));
   EXPECT_THAT(reports, testing::Contains("LFSA"));
-  EXPECT_EQ(engine::Resources::Read("collections/Fruits.json"), "{");
+  EXPECT_EQ(engine::Resources::Read("defaults/Fruits.dat"), "{");
 }
 
-TEST_F(CloudSyncTest, AnOlderCacheFileNeverReplacesWhatIsHeld) {
+TEST_F(CloudSyncTest, ACacheFileOfEarlierBuildsIsReadOnceAndWrittenAnew) {
+  storage.Write("cache_Fruits.dat",
+                fmt::format(R"({{"_data":[{}],"currentVersion":5,"name":"Fruits"}})", Doc("pear", 5)));
+  ASSERT_TRUE(Launch(5));
+  EXPECT_EQ(Stock(), "pear=5 v5");
+  EXPECT_EQ(*storage.Read("cache_Fruits.dat"),
+            fmt::format(R"({{"$type":"Collection:Fruits","name":"Fruits","currentVersion":5,)"
+                        R"("_data":{{"$type":"Documents:Fruits","$values":[{}]}}}})",
+                        Typed(Doc("pear", 5))));
+  ASSERT_TRUE(Launch(5));
+  EXPECT_EQ(Stock(), "pear=5 v5");
+  EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(CloudSyncTest, TheNamesListKeepsWhatWasSavedAndDropsWhatIsNotHeld) {
+  storage.Write("cache_collections.dat", Encryptor("device").EncryptString(R"(["Nuts","Fruits"])"));
+  ASSERT_TRUE(Launch(1));
+  EXPECT_THAT(store->CachedCollections(), ElementsAre("Fruits"));
+  EXPECT_THAT(log.Texts(LogType::Error),
+              ElementsAre("CollectionService: Removing collection that doesn't exist in app CS installer."));
+  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")), R"(["Nuts","Fruits"])")
+      << "until the list is next written";
+}
+
+TEST_F(CloudSyncTest, ACollectionThatDiffersIsLoadedFromItsFileBeforeItIsAskedFor) {
   ASSERT_TRUE(Launch(1));
   const std::string older = *storage.Read("cache_Fruits.dat");
-  module.Statuses = {Adding(2, Doc("pear", 5)), Adding(3, Doc("fig", 6))};
+  module.Statuses = {Adding(2, Doc("pear", 5)), Adding(3, Doc("pear", 5) + "," + Doc("fig", 6))};
   Announce(2);
+  // As after a write that failed: the file is a version behind what is held.
   storage.Write("cache_Fruits.dat", older);
   Announce(3);
+  // The request was made before the file was taken, and keeps the version held then.
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits 2"));
   EXPECT_EQ(Stock(), "apple=1 pear=5 fig=6 v3");
 }
 
@@ -214,6 +280,7 @@ TEST_F(CloudSyncTest, AFailedStatusIsSkippedAndAskedForOnceMoreForced) {
   EXPECT_FALSE(Launch(2));
   EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits -1 forced"));
   EXPECT_FALSE(sync->IsInitializing());
+  EXPECT_THAT(*crashReports, ElementsAre("CloudSync Collections Failed Force Sync :Fruits"));
   EXPECT_FALSE(Launch(2)) << "after a time-out";
 
   ASSERT_TRUE(Launch(1));
@@ -232,6 +299,23 @@ TEST_F(CloudSyncTest, QueriesThatMissAskTheBackendOnce) {
   loop.Frames(3);
   EXPECT_EQ(sync->QueryCache<Fruits>(isDear)->Price, 5);
   EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
+}
+
+TEST(SyncedCollectionTest, ComparesDocumentsByIdAndTextInAnyCase) {
+  const auto with = [](std::string documents) {
+    SyncedCollection collection(CollectionKind::Of<Fruits>());
+    collection.Update(FromJsonText<SyncStatus>(Adding(1, documents, true)));
+    return collection;
+  };
+  const SyncedCollection empty(CollectionKind::Of<Fruits>());
+  EXPECT_TRUE(empty.Compare(SyncedCollection(CollectionKind::Of<Fruits>())));
+  EXPECT_TRUE(with(Doc("apple", 1) + "," + Doc("pear", 2))
+                  .Compare(with(Doc("pear", 2) + R"(,{"_id":{"$oid":"apple"},"PRICE":1})")))
+      << "in any order, and the texts in any case";
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(with(Doc("APPLE", 1)))) << "but the ids exactly";
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(with(Doc("apple", 2))));
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(with(Doc("apple", 1) + "," + Doc("pear", 2))));
+  EXPECT_FALSE(with(Doc("apple", 1)).Compare(empty));
 }
 
 TEST_F(CloudSyncTest, AResetLeavesNoCollection) {

@@ -1,5 +1,7 @@
 #include "game/items/loot_drop_table_service.h"
 
+#include "engine/scene/bindings.h"
+#include "engine/text/label.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/backend/account/character_controller.h"
 #include "game/backend/account/transaction_controller.h"
@@ -7,6 +9,7 @@
 #include "game/backend/modules/i_mission_module.h"
 #include "game/backend/modules/i_player_module.h"
 #include "game/quests/model/quest_line.h"
+#include "game/quests/screens/loot_limit_panel.h"
 #include "items_fixture.h"
 
 namespace corvane::items {
@@ -37,6 +40,26 @@ struct DropCountersTest : test::ItemsFixture {
   /// Sets the countdown to this long after an instance reset.
   void At(std::chrono::seconds timeOfDay) { Character().SetSecondsToInstanceReset((24h - timeOfDay).count()); }
 };
+
+// The panel's count turns white while uses are left, and back to its own colour when the counter is drained again.
+TEST_F(DropCountersTest, ThePanelsCountIsWhiteWhileUsesAreLeft) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  engine::BindTemplate<quests::LootLimitPanel>(*container, "quests/loot_limit", canvas);
+  const auto panel = container->Resolve<quests::LootLimitPanel>();
+  auto& count = *panel->Node().FindDescendant("remaining")->GetComponent<engine::Label>();
+  EXPECT_EQ(count.GetColor(), engine::Color::White);
+
+  Receive(R"({"dropTableDetails": {"groupCounterName": "battle", "usesLeft": 0}})");
+  panel->Refresh();
+  const engine::Color drained = count.GetColor();
+  EXPECT_NE(drained, engine::Color::White);
+
+  for (const int uses : {1, 0}) {
+    Receive(fmt::format(R"({{"dropTableDetails": {{"groupCounterName": "battle", "usesLeft": {}}}}})", uses));
+    panel->Refresh();
+    EXPECT_EQ(count.GetColor(), uses >= 1 ? engine::Color::White : drained) << uses;
+  }
+}
 
 TEST_F(DropCountersTest, GainsFallOnTheIntervalsBoundaries) {
   EXPECT_EQ(Drops().GetTableRefreshUTC("battle"), 39min + 30s);

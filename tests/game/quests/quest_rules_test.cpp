@@ -59,14 +59,25 @@ TEST(QuestRulesTest, StarsGoToTheNamedQuestAndChangeNothingElse) {
 TEST(QuestDialogueTest, TermNamesMakeConversationsWhoseSidesFlipWithTheSpeaker) {
   const auto dialogues = MakeOwned<QuestLineDialogueManager>(std::vector<std::string>{
       "Quests/QuestLine/5#0#10#4", "Quests/QuestLine/5#0#3#9", "Quests/QuestLine/5#0#1#4", "Quests/QuestLine/5#0#2#4",
-      "Quests/QuestLineOutro/5#0#1#7", "Quests/QuestLine/5/Description", "Quests/QuestLine/5#0#x#4"});
+      "Quests/QuestLineOutro/5#0#1#7", "Quests/QuestLine/5/Description", "Quests/QuestLine/5#0#x#4",
+      "Quests/QuestLine/6#2#1#3/Alt", "Quests/QuestLineOutro/6#2#1#3/Alt", "Quests/QuestLine/07#0#1#2"});
 
   std::string spoken;
   for (const auto& line : dialogues->GetDialoguePopupPayload(5, 0, false)) {
     spoken += fmt::format("{}{}{} ", line.Speaker, line.SpeakerPositionLeft ? "L" : "R", line.Close ? "." : "");
   }
   EXPECT_EQ(spoken, "4L 4L 9R 4L. ");
-  EXPECT_EQ(dialogues->GetDialoguePopupPayload(5, 0, true).at(0).TextTerm, "Quests/QuestLineOutro/5#0#1#7");
+  const auto outro = dialogues->GetDialoguePopupPayload(5, 0, true);
+  ASSERT_EQ(outro.size(), 1U);
+  EXPECT_EQ(outro[0].TextTerm, "Quests/QuestLineOutro/5#0#1#7");
+  EXPECT_EQ(outro[0].Position, tutorial::DialoguePosition::Bottom);
+
+  // A line of the intro form may carry parts after its numbers; the stored term is the canonical one of its form.
+  const auto extra = dialogues->GetDialoguePopupPayload(6, 2, false);
+  ASSERT_EQ(extra.size(), 1U);
+  EXPECT_EQ(extra[0].TextTerm, "Quests/QuestLine/6#2#1#3");
+  EXPECT_TRUE(dialogues->GetDialoguePopupPayload(6, 2, true).empty());
+  EXPECT_EQ(dialogues->GetDialoguePopupPayload(7, 0, false).at(0).TextTerm, "Quests/QuestLine/7#0#1#2");
   EXPECT_TRUE(dialogues->GetDialoguePopupPayload(5, 1, false).empty());
 }
 

@@ -63,6 +63,11 @@ TEST_F(CraftingEventsTest, CraftingMakesOnePieceAndDismantlingYieldsSummedReward
   EXPECT_EQ(answer.at("dBalance").at("credits"), -60);
   EXPECT_GE(Held(701), parts + 6);
   EXPECT_EQ(answer.at("rewardsDelivered").at(0).at("eventKey"), "dismantle-item-guarenteed");
+  // A client whose answer was lost fetches it again.
+  const auto kept =
+      platform::BackendAnswer::FromJson(ada.Ok("GET_RESPONSE_DATA", R"({"key": "BULK_DISMANTLE"})").at("responseData"));
+  ASSERT_TRUE(kept && kept->ScriptData);
+  EXPECT_EQ(kept->ScriptData->at("dBalance").at("credits"), -60);
 }
 
 TEST_F(CraftingEventsTest, ARefusalConsumesNothing) {

@@ -20,7 +20,8 @@ SYNCED = ("BalanceSettings BaseCraftingDetails BaseStatsStructures CalendarChall
 def bake_content(root: Path) -> Files:
     book = read_book(sorted(root.glob("content/**/*.yaml")))
     check(book, root / "assets")
-    return {f"collections/{name}.json": _write(book.documents(name)) for name in {*SYNCED, *book.collections}}
+    files = {f"collections/{name}.json": _write(book.documents(name)) for name in {*SYNCED, *book.collections}}
+    return files | _shipped_defaults(files)
 
 
 def read_book(paths: list[Path]) -> Book:
@@ -68,6 +69,24 @@ def _identify(collection: str, documents: list[Document]) -> None:
                                        "a document's first member must tell it from the others")
         seen[oid] = document.place
         document.members = {"_id": {"$oid": oid}} | document.members
+
+
+def _shipped_defaults(files: Files) -> Files:
+    """The game's own copy of each synced collection, in the form of its cache files, and their versions."""
+    defaults, versions = {}, {}
+    for name in sorted(SYNCED):
+        served = json.loads(files[f"collections/{name}.json"])
+        documents = [{"$type": f"Document:{name}"} | each for each in served["documents"]]
+        collection = {"$type": f"Collection:{name}", "name": name, "currentVersion": served["version"],
+                      "_data": {"$type": f"Documents:{name}", "$values": documents}}
+        defaults[f"defaults/{name}.dat"] = _compact(collection)
+        versions[name] = served["version"]
+    defaults["defaults/versions.dat"] = _compact(versions)
+    return defaults
+
+
+def _compact(value) -> bytes:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False).encode()
 
 
 def _write(documents: list[Document]) -> bytes:

@@ -4,6 +4,7 @@
 
 #include "core/enum_names.h"
 #include "core/log.h"
+#include "core/memory_use.h"
 
 namespace corvane::engine {
 namespace {
@@ -179,6 +180,13 @@ void GpuDevice::ReleaseUnusedTextures(float time) {
     if (std::exchange(copy.Wanted, MostMipmapLevel) <= copy.FirstLevel) copy.LastFine = time;
   }
   ReleaseIdleTextures(time);
+  std::int64_t bytes = 0;
+  for (const auto& [texture, copy] : _textures) {
+    const std::int64_t level = std::int64_t{texture->Width() >> copy.FirstLevel} *
+                               (texture->Height() >> copy.FirstLevel) * BytesPerPixel(texture->Format());
+    bytes += texture->Options().Mipmaps ? level * 4 / 3 : level;
+  }
+  MemoryUse::Set(Holding::DriverTextures, bytes);
 }
 
 void GpuDevice::ReleaseIdleTextures(float time) {

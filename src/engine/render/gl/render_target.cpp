@@ -42,6 +42,12 @@ void RenderTarget::Require(GpuDevice& device, const Format& format) {
   _format = format;
 }
 
+std::int64_t RenderTarget::Bytes() const {
+  if (_framebuffer.Name() == 0) return 0;
+  const std::int64_t pixelBytes = 4 + (_format.HasDepth ? 4 : 0);
+  return std::int64_t{_format.Size.x} * _format.Size.y * pixelBytes * std::max(_format.Samples, 1);
+}
+
 void RenderTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   glViewport(0, 0, Size().x, Size().y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/gl/gpu_device.h"
 
 namespace corvane::engine {
@@ -22,6 +24,8 @@ class RenderTarget {
   void Require(GpuDevice& device, const Format& format);
 
   glm::ivec2 Size() const { return _format.Size; }
+  /// Roughly what the driver holds for it; nothing for the window's own.
+  std::int64_t Bytes() const;
   const GpuHandle& Picture() const { return _picture; }
 
   /// Sends the following draw calls here.

@@ -1,17 +1,20 @@
 #include "game/challenges/calendar_challenges/challenge_columns.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/text.h"
 #include "core/time.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/quests/screens/fill_row.h"
 #include "game/ui/label_timer.h"
 
 namespace corvane::challenges {
@@ -43,40 +46,100 @@ std::string FillFraction(std::string_view emote, std::string_view nominator, std
 
 void ChallengeContainerColumn::Describe(Fields<ChallengeContainerColumn>& f) {
   f.Base<RecyclingListItem>();
-  f("day", &ChallengeContainerColumn::_day).Required();
-  f("entries", &ChallengeContainerColumn::_entries).Required();
+  f("cardTemplate", &ChallengeContainerColumn::_template).Required();
+  f("container", &ChallengeContainerColumn::_container).Required();
+  f("padding", &ChallengeContainerColumn::_padding);
+}
+
+void ChallengeContainerColumn::Awake() {
+  RecyclingListItem::Awake();
+  _template->SetActive(false);
 }
 
 void ChallengeContainerColumn::Initialize(const VisualData& column) {
-  quests::FillRow(_entries, column.Entries,
-                  [](ChallengeContainer& widget, const Shared<ChallengeCardData>& card) { widget.Initialize(card); });
-  if (!column.Entries.empty()) {
-    const chrono::sys_days unlock = chrono::floor<chrono::days>(column.Entries.front()->Unlock);
-    _day->SetDay(chrono::weekday(unlock), unlock == TodayUtc());
+  const float s = _padding;
+  const float h = _template->GetComponent<engine::RectTransform>()->Height();
+  const auto count = column.Entries.size();
+  const float height = s + (h + s) * static_cast<float>(count);
+  _container->SetHeight(height);
+  GetRect().SetHeight(height);
+  while (_entries.size() < count) _entries.push_back(engine::Clone(*_template, _container->Node()));
+  for (std::size_t k = 0; k < _entries.size(); ++k) {
+    auto& card = *_entries[k]->GetComponent<engine::RectTransform>();
+    card.SetAnchoredPosition({card.AnchoredPosition().x, -(s + static_cast<float>(k) * (h + s))});
+    _entries[k]->SetActive(k < count);
+    if (k < count) _entries[k]->Initialize(column.Entries[k]);
   }
 }
 
 void ChallengeContainerListView::Describe(Fields<ChallengeContainerListView>& f) {
   f.Base<RecyclingList>();
+  f("dList", &ChallengeContainerListView::_dList).Required();
 }
 
 void ChallengeContainerListView::Awake() {
   HorizontalRecyclingListView::Awake();
   ItemCallback = {this, &ChallengeContainerListView::InitItemCallback};
+  _dList->ItemCallback = {this, &ChallengeContainerListView::InitItemCallback};
+}
+
+void ChallengeContainerListView::OnEnable() {
+  HorizontalRecyclingListView::OnEnable();
+  View().OnValueChanged += {this, &ChallengeContainerListView::FollowColumns};
+  _dList->View().OnValueChanged += {this, &ChallengeContainerListView::FollowHeaders};
+}
+
+void ChallengeContainerListView::OnDisable() {
+  View().OnValueChanged -= {this, &ChallengeContainerListView::FollowColumns};
+  _dList->View().OnValueChanged -= {this, &ChallengeContainerListView::FollowHeaders};
+  HorizontalRecyclingListView::OnDisable();
+}
+
+void ChallengeContainerListView::FollowColumns(glm::vec2) {
+  _dList->View().SetOffset(engine::Horizontal, View().Offset().x);
+}
+
+void ChallengeContainerListView::FollowHeaders(glm::vec2) {
+  View().SetOffset(engine::Horizontal, _dList->View().Offset().x);
 }
 
 void ChallengeContainerListView::SetColumns(const std::vector<ChallengeContainerColumn::VisualData>* columns) {
   _visualsList = columns;
   // The columns may be new with the same count: each row is filled again, where the player has scrolled to.
-  SetRowCountInPlace(columns ? static_cast<int>(columns->size()) : 0);
+  const int count = columns ? static_cast<int>(columns->size()) : 0;
+  SetRowCountInPlace(count);
+  _dList->SetRowCountInPlace(count);
+  SetContentHeight();
+}
+
+void ChallengeContainerListView::SetContentHeight() {
+  const Ref<engine::RectTransform> content = View().Content();
+  if (!content) return;
+  const auto columns = content->Node().GetComponentsInChildren<ChallengeContainerColumn>();
+  if (!_visualsList || columns.empty()) return;
+  float tallest = 0;
+  for (const auto& column : columns) tallest = std::max(tallest, column->GetRect().Height());
+  content->SetHeight(tallest);
+  View().SetScrolls(engine::Vertical, tallest > View().Viewport().Height());
 }
 
 void ChallengeContainerListView::InitItemCallback(engine::RecyclingListItem& item, int row) {
   if (row < 0 || !_visualsList || row >= std::ssize(*_visualsList)) return;
-  if (auto* column = dynamic_cast<ChallengeContainerColumn*>(&item)) column->Initialize((*_visualsList)[row]);
+  const ChallengeContainerColumn::VisualData& column = (*_visualsList)[row];
+  if (auto* cards = dynamic_cast<ChallengeContainerColumn*>(&item)) return cards->Initialize(column);
+  auto* day = dynamic_cast<ChallengeDayContainer*>(&item);
+  if (!day || column.Entries.empty()) return;
+  // Today is told by the day of the year, as the calendar names it.
+  const auto unlock = chrono::year_month_day(chrono::floor<chrono::days>(column.Entries.front()->Unlock));
+  const auto today = chrono::year_month_day(TodayUtc());
+  const auto dayOfYear = [](const chrono::year_month_day& date) {
+    return (chrono::sys_days(date) - chrono::sys_days(date.year() / chrono::January / 1)).count();
+  };
+  day->SetDay(chrono::weekday(chrono::sys_days(unlock)), dayOfYear(unlock) == dayOfYear(today));
 }
 
 void ChallengeDayContainer::Describe(Fields<ChallengeDayContainer>& f) {
+  f.Base<RecyclingListItem>();
   f("headerHighlighted", &ChallengeDayContainer::_headerHighlighted).Required();
   f("header", &ChallengeDayContainer::_header).Required();
   f("headerHighlightedLabel", &ChallengeDayContainer::_headerHighlightedLabel).Required();

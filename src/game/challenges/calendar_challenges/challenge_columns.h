@@ -25,7 +25,7 @@ namespace corvane::challenges {
 class ChallengeContainer;
 class ChallengeDayContainer;
 
-/// One day of the calendar challenges screen: its header, and its cards from top to bottom.
+/// The cards of one day of the calendar challenges screen, from top to bottom, each at the height of its template.
 class ChallengeContainerColumn final : public engine::RecyclingListItem {
  public:
   struct VisualData {
@@ -37,13 +37,20 @@ class ChallengeContainerColumn final : public engine::RecyclingListItem {
   static void Describe(Fields<ChallengeContainerColumn>& f);
   void Initialize(const VisualData& column);
 
+ protected:
+  void Awake() override;
+
  private:
-  Ref<ChallengeDayContainer> _day;
-  /// The first is the template's, and the others are its copies.
+  /// Copies of the template, made as the days need them and kept.
   std::vector<Ref<ChallengeContainer>> _entries;
+  Ref<ChallengeContainer> _template;
+  Ref<engine::RectTransform> _container;
+  /// Above, between and below the cards.
+  float _padding = 10;
 };
 
-/// The row of day columns. The screen sets the columns, and each row shows one.
+/// The row of day columns, with the row of their headers above it. The screen sets the columns, and each row of both
+/// shows one. The columns scroll upwards too when the tallest of them is taller than the view; the headers stay.
 class ChallengeContainerListView final : public ui::HorizontalRecyclingListView {
  public:
   static void Describe(Fields<ChallengeContainerListView>& f);
@@ -52,15 +59,22 @@ class ChallengeContainerListView final : public ui::HorizontalRecyclingListView 
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void InitItemCallback(engine::RecyclingListItem& item, int row);
+  void SetContentHeight();
+  /// Keeps the two rows side by side, whichever of them the player moves.
+  void FollowColumns(glm::vec2);
+  void FollowHeaders(glm::vec2);
 
   const std::vector<ChallengeContainerColumn::VisualData>* _visualsList = nullptr;
+  Ref<ui::HorizontalRecyclingListView> _dList;
 };
 
 /// The header of a day: highlighted for today.
-class ChallengeDayContainer final : public engine::Component {
+class ChallengeDayContainer final : public engine::RecyclingListItem {
  public:
   static void Describe(Fields<ChallengeDayContainer>& f);
   void SetDay(std::chrono::weekday dayOfWeek, bool today);

@@ -1,5 +1,8 @@
 #include "game/challenges/tasks/daily_reward_containers.h"
 
+#include <algorithm>
+
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "game/challenges/model/task_rules.h"
 #include "game/data/localization/localization_extension.h"
@@ -14,10 +17,15 @@ void PerDailyRewardsContainer::Describe(Fields<PerDailyRewardsContainer>& f) {
 }
 
 void PerDailyRewardsContainer::SetContent(const TaskCollection& tasks) {
-  if (tasks.empty() || !tasks.begin()->second) return;
-  auto currencies = tasks.begin()->second->Rewards;
-  std::erase_if(currencies, [](const Shared<items::Reward>& reward) { return !reward.As<items::CurrencyReward>(); });
-  DailyRewardItem::ShowAll(currencies, _rewardItemsContent, _rewardItems);
+  if (tasks.empty() || !tasks.begin()->second) return Log::Error("Dailies 2.0: Unable to populate per daily rewards");
+  // Every daily pays the same, so a currency keeps the row of the first delivery that showed it.
+  for (const Shared<items::Reward>& reward : tasks.begin()->second->Rewards) {
+    const auto currency = reward.As<items::CurrencyReward>();
+    if (!currency) continue;
+    const bool shown = std::ranges::any_of(
+        _rewardItems, [&](const Ref<DailyRewardItem>& row) { return row->CurrencyType() == currency->CurrencyType(); });
+    if (!shown) _rewardItems.push_back(DailyRewardItem::Add(reward, _rewardItemsContent));
+  }
 }
 
 void DailyCompletionRewardsContainer::Describe(Fields<DailyCompletionRewardsContainer>& f) {

@@ -23,14 +23,24 @@ void DailyRewardItem::ShowAll(const std::vector<Shared<items::Reward>>& rewards,
                               std::vector<Ref<DailyRewardItem>>& shown) {
   for (const auto& row : std::exchange(shown, {})) row->Node().DestroyNow();
   for (const Shared<items::Reward>& reward : rewards) {
-    const auto currency = reward.As<items::CurrencyReward>();
-    const auto item = reward.As<items::ItemReward>();
-    if (!currency && !item) continue;
-    const auto& row = shown.emplace_back(engine::Instantiate<DailyRewardItem>("tasks/reward_item", parent));
-    row->_amountText->SetText(currency ? data::LocalizationHelper::FormatCurrencyNumber(currency->Amount)
-                                       : fmt::format("+{}", item->Count));
-    data::ShowSprite(row->_iconImage, row->_assets->GetRewardIcon(reward));
+    if (auto row = Add(reward, parent)) shown.push_back(std::move(row));
   }
+}
+
+const std::string& DailyRewardItem::AmountText() const {
+  return _amountText->Text();
+}
+
+Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, engine::Parent parent) {
+  const auto currency = reward.As<items::CurrencyReward>();
+  const auto item = reward.As<items::ItemReward>();
+  if (!currency && !item) return {};
+  auto row = engine::Instantiate<DailyRewardItem>("tasks/reward_item", parent);
+  row->_amountText->SetText(currency ? data::LocalizationHelper::FormatCurrencyNumber(currency->Amount)
+                                     : fmt::format("+{}", item->Count));
+  if (currency) row->_currencyType = currency->CurrencyType();
+  data::ShowSprite(row->_iconImage, row->_assets->GetRewardIcon(reward));
+  return row;
 }
 
 }  // namespace corvane::challenges

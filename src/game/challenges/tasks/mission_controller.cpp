@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "core/codec.h"
 #include "core/log.h"
 #include "core/time.h"
+#include "core/waits.h"
 #include "game/backend/account/account_signals.h"
 #include "game/backend/model/sync_player_state_response.h"
+#include "game/backend/script_messages.h"
 #include "game/challenges/challenge_collections.h"
 #include "game/challenges/model/task_rules.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -62,15 +65,18 @@ MissionController::MissionController(SignalBus& bus, backend::IGS_MissionModule&
   using StateSync = Shared<backend::SyncPlayerStateResponse>;
   bus.Subscribe(this, &MissionController::OnProgressChanged);
   bus.Subscribe(this, &MissionController::CheckTasksOnBalanceChanged);
-  bus.Subscribe<backend::PlayerLoggedOutSignal>({this, &MissionController::Forget});
+  bus.Subscribe<backend::PlayerLoggedOutSignal>({this, &MissionController::OnLoggedOut});
+  // The sync's days of daily challenges are left where they are: no screen shows them.
   bus.Subscribe<StateSync>({this, [this](const StateSync& state) {
                               SyncDailyTasks(state->DailyTasks);
-                              _dailyChallenges = state->DailyChallenges;
                               SyncGeneralTasks(state->GeneralTasksData
                                                    ? std::optional(state->GeneralTasksData->GeneralTasks)
                                                    : std::nullopt);
                             }});
   tutorial.OnChangedTutorialExited += {this, &MissionController::RemoveTutorialFromDailies};
+  character.OnCharacterChanged += {this, [] { Log::Warning("Empty method: CharacterControllerOnCharacterChanged"); }};
+  backend::ScriptMessage_CHALLENGE_COMPLETE::Listener() +=
+      {this, [this](const backend::ScriptMessage& message) { OnChallengeComplete(message).Forget(); }};
 }
 
 Async<bool> MissionController::InitializeAsync() {
@@ -248,6 +254,33 @@ void MissionController::RemoveTutorialFromDailies() {
   if (tutorial == Dailies().end()) return;
   _currentDailyTasksDetails->DailyTasks.erase(tutorial);
   AnnounceDailies();
+}
+
+Async<> MissionController::OnChallengeComplete(backend::ScriptMessage message) {
+  co_await NextFrame();
+  const auto completed = TryFromJson<QuestCompletedMessage>(message.Data);
+  if (!completed) {
+    Log::Error("Failed to deserialize challenge complete message. ({})", completed.error().what());
+    Log::Error("QuestCompletedMessage is null ({})", WriteJson(message.Data));
+    co_return;
+  }
+  if (completed->QuestDetails) co_return;
+  const auto today =
+      std::ranges::find_if(_dailyChallenges, [](const auto& day) { return day->IsCurrentDate.value_or(false); });
+  if (today == _dailyChallenges.end()) co_return;
+  const auto& challenges = (*today)->Challenges;
+  const auto challenge = std::ranges::find_if(challenges, [&](const auto& each) {
+    return each && each->ChallengeId == static_cast<std::int32_t>(completed->ChallengeID);
+  });
+  if (challenge == challenges.end()) co_return;
+  (*challenge)->IsComplete = true;
+  (*challenge)->IsCollected = true;
+}
+
+void MissionController::OnLoggedOut() {
+  // The quest service's listener goes too: the game starts anew after a sign-out.
+  backend::ScriptMessage_CHALLENGE_COMPLETE::Listener().Clear();
+  Forget();
 }
 
 void MissionController::Forget() {

@@ -9,6 +9,7 @@
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/backend/modules/i_mission_module.h"
+#include "game/backend/script_messages.h"
 #include "game/challenges/model/mission_signals.h"
 #include "game/challenges/tasks/i_mission_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
@@ -64,6 +65,9 @@ class MissionController final : public Object, public IMissionController {
   void RaiseChallengeStars(const quests::ChallengeStarsAwarded& stars);
   void CheckTasksOnBalanceChanged(const economy::BalanceTransactionSignal& signal);
   void RemoveTutorialFromDailies();
+  /// Handled a frame after it arrives; one that names a quest is the quest service's.
+  Async<> OnChallengeComplete(backend::ScriptMessage message);
+  void OnLoggedOut();
   void Forget();
 
   SignalBus& _bus;
@@ -76,7 +80,8 @@ class MissionController final : public Object, public IMissionController {
   Shared<TasksDetails> _currentDailyTasksDetails;
   Instant _resetTime;
   std::optional<TaskCollection> _generalTaskDetails;
-  /// As the last player-state sync brought them.
+  /// The days of daily challenges. No screen shows them and nothing fills them, so that no badge counts what a player
+  /// could not find.
   std::vector<Shared<DailyChallenges>> _dailyChallenges;
   bool _isInitialized = false;
   bool _isInitializing = false;

@@ -43,6 +43,21 @@ std::string NewPayloadName() {
   return std::string(PayloadPrefix) + name;
 }
 
+/// Two addresses of one resource: the user's part and the fragment make no difference.
+bool IsSameAddress(std::string_view first, std::string_view second) {
+  const auto withoutExtras = [](std::string_view text) {
+    text = text.substr(0, text.find('#'));
+    const std::size_t scheme = text.find("://");
+    if (scheme == std::string_view::npos) return std::string(text);
+    const std::size_t hostStart = scheme + 3;
+    const std::size_t hostEnd = std::min(text.find('/', hostStart), text.size());
+    const std::size_t at = text.substr(hostStart, hostEnd - hostStart).rfind('@');
+    if (at == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, hostStart)).append(text.substr(hostStart + at + 1));
+  };
+  return withoutExtras(first) == withoutExtras(second);
+}
+
 engine::Sprite Decode(const std::optional<std::string>& bytes, const std::string& address) {
   if (!bytes) return {};
   auto bitmap = engine::Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
@@ -92,8 +107,11 @@ std::optional<std::string> DownloadController::LoadAsset(const std::string& addr
 }
 
 void DownloadController::SaveAsset(const std::string& address, std::string type, std::string_view bytes) {
-  if (const auto old = std::ranges::find(_content, address, &Content::WebAddress); old != _content.end()) {
-    _storage.Delete(old->LocalAddress);
+  // An entry of the same address whose file is still there stays, fresh or not; one without its file goes.
+  const auto old =
+      std::ranges::find_if(_content, [&](const Content& entry) { return IsSameAddress(entry.WebAddress, address); });
+  if (old != _content.end()) {
+    if (_storage.Exists(old->LocalAddress)) return;
     _content.erase(old);
   }
   _content.push_back({address, NewPayloadName(), std::move(type), NowInTicks(), Life.count()});
@@ -108,18 +126,17 @@ void DownloadController::GetImage(std::string address, const Ref<engine::Image>&
 
 Async<engine::Sprite> DownloadController::GetImage(std::string address) {
   if (const auto known = _convertedSprites.find(address); known != _convertedSprites.end()) co_return known->second;
+  if (engine::Sprite cached = Decode(LoadAsset(address), address)) co_return _convertedSprites[address] = cached;
 
-  engine::Sprite sprite = Decode(LoadAsset(address), address);
+  // A download is kept on the device; the next request reads it back from there, and keeps it in memory from then on.
+  const auto bytes = co_await GetText(address);
+  engine::Sprite sprite = Decode(bytes, address);
   if (!sprite) {
-    const auto bytes = co_await GetText(address);
-    sprite = Decode(bytes, address);
-    if (!sprite) {
-      if (bytes) Log::Error("No texture found: {}", address);
-      co_return {};
-    }
-    SaveAsset(address, "Texture", *bytes);
+    if (bytes) Log::Error("No texture found: {}", address);
+    co_return {};
   }
-  co_return _convertedSprites[address] = sprite;
+  SaveAsset(address, "Texture", *bytes);
+  co_return sprite;
 }
 
 Async<std::optional<std::string>> DownloadController::GetBytes(std::string address) {

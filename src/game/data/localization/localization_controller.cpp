@@ -106,6 +106,8 @@ void LocalizationController::ResetCache() {
 }
 
 std::optional<std::string> LocalizationController::GetParameterValue(std::string_view name) {
+  // Where the backend serves its pictures, for the terms that name one.
+  if (name == PicturesParameter) return _platform ? std::optional(_platform->PicturesAddress) : std::nullopt;
   const bool hasCategory = name.contains('/');
   return hasCategory ? _localization.Translate(name) : std::nullopt;
 }

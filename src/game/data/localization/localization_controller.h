@@ -25,6 +25,9 @@ class LocalizationController final : public Object,
                                      public IInitializable,
                                      public IDisposable {
  public:
+  /// The parameter that a term writes as {[PICTURES]}: the address under which the backend serves its pictures.
+  static constexpr std::string_view PicturesParameter = "PICTURES";
+
   LocalizationController(Shared<platform::PlatformServices> platform, Shared<app::VersionInformation> version);
 
   void Initialize() override;

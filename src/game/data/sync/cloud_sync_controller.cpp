@@ -4,15 +4,14 @@
 
 #include "core/log.h"
 #include "core/scope_exit.h"
-#include "core/signal_bus.h"
 #include "core/text.h"
 #include "core/waits.h"
-#include "game/app/analytics/analytics_signals.h"
 #include "game/backend/account/i_authentication_controller.h"
 #include "game/backend/model/authentication_response.h"
 #include "game/backend/modules/i_cloud_sync_module.h"
 #include "game/data/sync/i_synced_collection_service.h"
 #include "game/data/sync/synced_collection.h"
+#include "platform/platform_services.h"
 
 namespace corvane::data {
 
@@ -53,8 +52,12 @@ std::string NamesOf(const std::vector<MetaCollectionVersion>& requests) {
 }  // namespace
 
 CloudSyncController::CloudSyncController(Callback<SignInState()> signIn, backend::IGS_CloudSyncModule& module,
-                                         ISyncedCollectionService& collectionService, SignalBus& signalBus)
-    : _signIn(std::move(signIn)), _module(module), _collectionService(collectionService), _signalBus(signalBus) {
+                                         ISyncedCollectionService& collectionService,
+                                         Shared<platform::PlatformServices> platform)
+    : _signIn(std::move(signIn)),
+      _module(module),
+      _collectionService(collectionService),
+      _platform(std::move(platform)) {
   _collectionService.OnCollectionChanged += {this, &CloudSyncController::OnCollectionChanged};
 }
 
@@ -82,19 +85,27 @@ Async<bool> CloudSyncController::WaitForSignIn() {
   co_return true;
 }
 
+/// The held collections that the backend announces in another version, in the order of binding, then the announced
+/// names that nothing holds.
 CloudSyncController::Requests CloudSyncController::ProcessMetaList(const std::optional<MetaList>& metaList) {
-  if (!metaList) return _collectionService.GetVersions();
+  Requests requests = _collectionService.GetVersions();
+  if (!metaList) return requests;
 
-  const auto isCurrent = [this](const std::string& name, std::int64_t announced) {
-    return _collectionService.GetCollection(name) && VersionOf(name) == announced;
-  };
-  Requests requests;
+  std::erase_if(requests,
+                [&](const MetaCollectionVersion& entry) { return !metaList->contains(entry.CollectionName); });
   for (const auto& [name, announced] : *metaList) {
-    if (IsBlank(name) || isCurrent(name, announced)) continue;
+    if (IsBlank(name)) continue;
+    const auto entryOf = [&] { return std::ranges::find(requests, name, &MetaCollectionVersion::CollectionName); };
+    if (const auto entry = entryOf(); entry != requests.end() && entry->LocalVersion == announced) {
+      requests.erase(entry);
+      continue;
+    }
     _collectionService.Load(name);
-    if (isCurrent(name, announced)) continue;
-    const std::int64_t held = VersionOf(name);
-    requests.push_back({name, held, held == MetaCollectionVersion::NoVersion});
+    if (_collectionService.GetCollection(name) && VersionOf(name) == announced) {
+      if (const auto entry = entryOf(); entry != requests.end()) requests.erase(entry);
+      continue;
+    }
+    if (entryOf() == requests.end()) requests.push_back({name, VersionOf(name), true});
   }
   return requests;
 }
@@ -122,7 +133,7 @@ Async<bool> CloudSyncController::ForceRetry(Requests requests) {
 
   const std::string message = "CloudSync Collections Failed Force Sync :" + NamesOf(failed);
   SyncLog.Error("{}", message);
-  _signalBus.Fire(app::ReportAnalyticsClientErrorSignal{"CloudSync", message});
+  _platform->Telemetry.Crashes->ReportNonFatal(message);
   co_return false;
 }
 
@@ -148,8 +159,9 @@ void CloudSyncController::Sync(std::vector<MetaCollectionVersion> metaCollection
 }
 
 Async<> CloudSyncController::SyncOne(std::string name) {
-  if (!_askedFor.insert(name).second) co_return;
+  if (!_collectionService.IsInitialized() || !_askedFor.insert(name).second) co_return;
   const ScopeExit done([&] { _askedFor.erase(name); });
+  if (!_collectionService.GetCollection(name)) _collectionService.Load(name);
   co_await SyncSeveral({{name, VersionOf(name), false}});
 }
 

@@ -8,8 +8,12 @@
 
 #include "core/event.h"
 #include "core/object.h"
+#include "core/shared.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 
+namespace corvane::platform {
+class PlatformServices;
+}
 namespace corvane {
 class SignalBus;
 }
@@ -38,7 +42,7 @@ SignInState SignInStateOf(const backend::IAuthenticationController& authenticati
 class CloudSyncController final : public Object, public ICloudSyncController {
  public:
   CloudSyncController(Callback<SignInState()> signIn, backend::IGS_CloudSyncModule& module,
-                      ISyncedCollectionService& collectionService, SignalBus& signalBus);
+                      ISyncedCollectionService& collectionService, Shared<platform::PlatformServices> platform);
 
   int Priority() const override { return std::numeric_limits<int>::min(); }
   bool IsInitialized() const override;
@@ -75,7 +79,8 @@ class CloudSyncController final : public Object, public ICloudSyncController {
   Callback<SignInState()> _signIn;
   backend::IGS_CloudSyncModule& _module;
   ISyncedCollectionService& _collectionService;
-  SignalBus& _signalBus;
+  /// Its crash reports hear of a retry that failed.
+  Shared<platform::PlatformServices> _platform;
   std::map<std::string, Event<>, std::less<>> _collectionWatchers;
   /// A list of cards that all miss makes one request, not one a card.
   std::set<std::string> _askedFor;

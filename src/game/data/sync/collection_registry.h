@@ -23,7 +23,7 @@ struct CollectionKind {
 };
 
 bool RegisterCollection(CollectionKind kind);
-/// By name, whatever the order of linking.
+/// In the order of binding, whatever the order of linking.
 const std::vector<CollectionKind>& RegisteredCollections();
 
 }  // namespace corvane::data

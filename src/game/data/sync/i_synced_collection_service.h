@@ -22,8 +22,10 @@ class ISyncedCollectionService {
   /// One entry for each collection; those without a version are forced.
   virtual std::vector<MetaCollectionVersion> GetVersions() const = 0;
   virtual const std::vector<std::string>& CachedCollections() const = 0;
+  /// Writes the collection's cache file, once it has a version. A name that is not held does nothing.
+  virtual void Save(std::string_view name) = 0;
 
-  /// Takes the collection's cache file, or else its shipped default, if that is newer than what is held.
+  /// Takes the collection's cache file, or else its shipped default, when that has a version.
   virtual void Load(std::string_view name) = 0;
   /// Applies and saves a received status. False, with nothing changed, when its documents cannot be read.
   virtual bool Update(const SyncStatus& status) = 0;

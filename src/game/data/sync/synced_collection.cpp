@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "game/data/model/sync_type.h"
 
 namespace corvane::data {
@@ -60,14 +61,30 @@ void SyncedCollection::Remove(const std::vector<std::string>& oids) {
   }
 }
 
+bool SyncedCollection::Compare(const SyncedCollection& other) const {
+  if (other._sources.size() != _sources.size()) return false;
+  return std::ranges::all_of(_sources, [&](const Source& source) {
+    const auto partner = std::ranges::find(other._sources, source.Oid, &Source::Oid);
+    return partner != other._sources.end() && EqualsIgnoreCase(partner->Text, source.Text);
+  });
+}
+
 std::string SyncedCollection::Serialize() const {
+  // Type names on every object of the file's own: the documents keep the members that they were received with.
+  const std::string name(Name());
   std::string documents;
   for (const Source& source : _sources) {
     if (!documents.empty()) documents += ',';
-    documents += source.Text;
+    const bool isEmpty = source.Text.size() <= 2;
+    documents += fmt::format(R"({{"$type":{}{}{})", ToJsonText(fmt::format("Document:{}", name)), isEmpty ? "" : ",",
+                             std::string_view(source.Text).substr(1));
   }
-  return fmt::format(R"({{"_data":[{}],"currentVersion":{},"name":{}}})", documents, ToJsonText(_currentVersion),
-                     ToJsonText(std::string(Name())));
+  std::string text =
+      fmt::format(R"({{"$type":{},"name":{})", ToJsonText(fmt::format("Collection:{}", name)), ToJsonText(name));
+  // A member without a value is left out.
+  if (_currentVersion) text += fmt::format(R"(,"currentVersion":{})", *_currentVersion);
+  return text + fmt::format(R"(,"_data":{{"$type":{},"$values":[{}]}}}})",
+                            ToJsonText(fmt::format("Documents:{}", name)), documents);
 }
 
 }  // namespace corvane::data

@@ -33,6 +33,8 @@ class SyncedCollection {
   /// be read throws JsonError and changes nothing.
   bool Update(const SyncStatus& status);
 
+  /// Whether both hold the same documents, each with a partner of the same id whose text differs at most in case.
+  bool Compare(const SyncedCollection& other) const;
   /// The content of its cache file.
   std::string Serialize() const;
 

@@ -5,7 +5,6 @@
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/rect_transform.h"
-#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/guards/i_squad_controller.h"
@@ -53,11 +52,9 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f.Operation("OnInformationButtonClicked", &ItemCard::OnInformationButtonClicked);
 }
 
-void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets,
-                         Ref<IInventoryController> inventory, Ref<SignalBus> bus,
+void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<IInventoryController> inventory, Ref<SignalBus> bus,
                          Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads) {
   _catalogue = std::move(catalogue);
-  _assets = std::move(assets);
   _inventory = std::move(inventory);
   _bus = std::move(bus);
   _tutorial = std::move(tutorial);

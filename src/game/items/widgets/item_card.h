@@ -13,9 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::data {
-class UiAssetService;
-}
 namespace corvane::engine {
 class Label;
 class LocalizedText;
@@ -77,8 +74,8 @@ class ItemCard final : public engine::Component {
   class Pool;
 
   static void Describe(Fields<ItemCard>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory,
-                 Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
+  void Construct(Ref<IGameItemService> catalogue, Ref<IInventoryController> inventory, Ref<SignalBus> bus,
+                 Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
 
   void SetItem(const CreationParams& params);
   void SetParent(const Ref<engine::SceneObject>& parent);
@@ -118,7 +115,6 @@ class ItemCard final : public engine::Component {
   void AnswerTap(const ItemData& item);
 
   Ref<IGameItemService> _catalogue;
-  Ref<data::UiAssetService> _assets;
   Ref<IInventoryController> _inventory;
   Ref<SignalBus> _bus;
   Ref<tutorial::IFTUEController> _tutorial;

@@ -25,12 +25,6 @@ auto Worth(const ItemData& item) {
   return std::pair(item.GameItemData.StarRating, item.Level);
 }
 
-/// Locked ones first, then more stars, then those that lack shards, then those that lack credits.
-auto OrderOf(const CollectionItemData& entry) {
-  return std::tuple(entry.Item.Unlocked.value_or(false), -entry.Item.GameItemData.StarRating.value_or(0),
-                    entry.HasAllItems(), entry.HasBalance());
-}
-
 }  // namespace
 
 CORVANE_COMPONENT(ItemContainer);
@@ -100,8 +94,8 @@ Async<> ItemContainer::LoadEquipment(LoadParams params, int load) {
 Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
   const bool inTutorial = _tutorial->TutorialIsInProgress();
   auto entries = _collection->GenerateCollectionItemData(params.ItemCategory, params.ForceReload || inTutorial);
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const auto& a, const auto& b) { return OrderOf(a) < OrderOf(b); });
+  // Locked ones first, then more stars, then those that lack shards, then those that lack credits.
+  std::ranges::stable_sort(entries, {}, [](const CollectionItemData& entry) { return entry.GetSortingNumber({}); });
 
   std::vector<std::string> iconIds;
   for (const CollectionItemData& entry : entries) iconIds.push_back(entry.Item.GameItemData.IconID);

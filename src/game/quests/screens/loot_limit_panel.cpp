@@ -71,6 +71,9 @@ void LootLimitPanel::Refresh() {
   _remainingLoot = _loot->GetDropTableUsesLeft(_table);
   _autoWinMaximum = _loot->AutoWinMaximum(_table);
   _remaining->SetText(std::to_string(_remainingLoot));
+  // White while uses are left; a counter drained again goes back to the count's own colour rather than stay white.
+  if (!_drainedColor) _drainedColor = _remaining->GetColor();
+  _remaining->SetColor(_remainingLoot >= 1 ? engine::Color::White : *_drainedColor);
   if (_limit) _limit->SetText(std::to_string(full));
   if (_emoji) _emoji->SetText(fmt::format(":{}:", _loot->GetEnergyName(_table)));
 

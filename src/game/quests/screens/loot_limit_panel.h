@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/event.h"
+#include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/items/model/drop_counter.h"
@@ -57,6 +59,8 @@ class LootLimitPanel final : public engine::Component {
   Ref<engine::Button> _refill;
   engine::Sprite _questSprite;
   engine::Sprite _challengeSprite;
+  /// The count's own colour, which it keeps while the counter is drained.
+  std::optional<engine::Color> _drainedColor;
   std::string _table = "battle";
   int _remainingLoot = 0;
   int _autoWinMaximum = 0;

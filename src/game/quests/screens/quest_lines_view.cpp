@@ -14,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_codecs.h"
 #include "game/app/view_signals.h"
+#include "game/data/assets/i_download_controller.h"
+#include "game/data/localization/i_localization_controller.h"
 #include "game/data/localization/terms.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/quests/quest_collections.h"
@@ -310,8 +312,12 @@ void QuestLineNode::Describe(Fields<QuestLineNode>& f) {
 }
 
 void QuestLineNode::Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<data::ICloudSyncController> sync,
-                              Ref<tutorial::IFTUEController> ftue, Ref<QuestLineDialogueManager> dialogues) {
+                              Ref<tutorial::IFTUEController> ftue, Ref<QuestLineDialogueManager> dialogues,
+                              Ref<data::ILocalizationController> localization,
+                              Ref<data::IDownloadController> download) {
   _questLineDialogueManager = std::move(dialogues);
+  _localizationController = std::move(localization);
+  _downloadController = std::move(download);
   _bus = std::move(bus);
   _missionController = std::move(quests);
   _cloudSyncController = std::move(sync);
@@ -326,6 +332,10 @@ void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data)
   _descriptionText->SetTerm(Format(data::Categories::QuestLineDescription, line.LocalizationId()));
   _highlightedBorder->SetActive(false);
   if (const engine::Sprite picture = view.PictureOf(line)) _backgroundImage->SetSprite(picture);
+  // The backend's picture of the line, where its terms name one; the laid-out one shows until it is there.
+  const std::string address =
+      _localizationController->GetTranslation(Format("Quests/QuestLine/{0}/ImageUrl", line.LocalizationId()), &Node());
+  if (!address.empty()) _downloadController->GetImage(address, _backgroundImage);
   _progressText->SetTerm(StagesTerm)
       .SetParameter(
           "PROGRESS",

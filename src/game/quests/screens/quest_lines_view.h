@@ -14,7 +14,9 @@
 
 namespace corvane::data {
 class ICloudSyncController;
-}
+class IDownloadController;
+class ILocalizationController;
+}  // namespace corvane::data
 namespace corvane::engine {
 class Image;
 class Label;
@@ -50,7 +52,8 @@ class QuestLineNode final : public engine::Component {
  public:
   static void Describe(Fields<QuestLineNode>& f);
   void Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<data::ICloudSyncController> sync,
-                 Ref<tutorial::IFTUEController> ftue, Ref<QuestLineDialogueManager> dialogues);
+                 Ref<tutorial::IFTUEController> ftue, Ref<QuestLineDialogueManager> dialogues,
+                 Ref<data::ILocalizationController> localization, Ref<data::IDownloadController> download);
 
   void Initialize(QuestLinesView& view, Shared<QuestLineData> data);
   /// The text of its stage progress, "3/5" or "2/?".
@@ -66,6 +69,8 @@ class QuestLineNode final : public engine::Component {
   Ref<SignalBus> _bus;
   Ref<IQuestService> _missionController;
   Ref<data::ICloudSyncController> _cloudSyncController;
+  Ref<data::ILocalizationController> _localizationController;
+  Ref<data::IDownloadController> _downloadController;
   Ref<tutorial::IFTUEController> _ftueController;
   Ref<QuestLineDialogueManager> _questLineDialogueManager;
   Ref<QuestLinesView> _view;

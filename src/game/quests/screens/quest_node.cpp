@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/audio/i_audio_controller.h"
+#include "game/data/assets/i_download_controller.h"
+#include "game/data/localization/i_localization_controller.h"
 #include "game/data/localization/terms.h"
 #include "game/economy/rewards/potential_rewards_popup_signal.h"
 #include "game/quests/screens/quest_map_signals.h"
@@ -77,13 +79,16 @@ void QuestNode::Describe(Fields<QuestNode>& f) {
 
 void QuestNode::Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
                           Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
-                          Ref<economy::RewardElement::Factory> rewardFactory) {
+                          Ref<economy::RewardElement::Factory> rewardFactory,
+                          Ref<data::ILocalizationController> localization, Ref<data::IDownloadController> download) {
   _bus = std::move(bus);
   _missionController = std::move(quests);
   _audioController = std::move(audio);
   _questLineDialogueManager = std::move(dialogues);
   _ftue = std::move(ftue);
   _rewardFactory = std::move(rewardFactory);
+  _localizationController = std::move(localization);
+  _downloadController = std::move(download);
   _bus->Subscribe(this, &QuestNode::OnActiveQuestChanged);
 }
 
@@ -106,6 +111,9 @@ void QuestNode::Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int i
 
   PopulateHeader(index);
   _titleText->SetTerm(Format("Quests/Quest/{0}/Title", quest.LocalizationId()));
+  const std::string address =
+      _localizationController->GetTranslation(Format("Quests/Quest/{0}/ImageUrl", quest.LocalizationId()), &Node());
+  if (!address.empty()) _downloadController->GetImage(address, _backgroundImage);
   _descriptionText->SetTerm(Format(data::Categories::QuestDescription, quest.LocalizationId()));
   _descriptionText->SetActive(true);
   _rewardsPanel->SetActive(false);

@@ -17,6 +17,10 @@ class SignalBus;
 namespace corvane::app {
 class IAudioController;
 }
+namespace corvane::data {
+class IDownloadController;
+class ILocalizationController;
+}  // namespace corvane::data
 namespace corvane::engine {
 class Image;
 class LocalizedText;
@@ -46,7 +50,8 @@ class QuestNode final : public engine::Component {
   static void Describe(Fields<QuestNode>& f);
   void Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
                  Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
-                 Ref<economy::RewardElement::Factory> rewardFactory);
+                 Ref<economy::RewardElement::Factory> rewardFactory, Ref<data::ILocalizationController> localization,
+                 Ref<data::IDownloadController> download);
 
   void Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int index, int questLineId,
                   std::optional<int> currentActiveIndex);
@@ -82,6 +87,8 @@ class QuestNode final : public engine::Component {
   Ref<QuestLineDialogueManager> _questLineDialogueManager;
   Ref<tutorial::IFTUEController> _ftue;
   Ref<economy::RewardElement::Factory> _rewardFactory;
+  Ref<data::ILocalizationController> _localizationController;
+  Ref<data::IDownloadController> _downloadController;
 
   engine::Template _requirementRow;
   Ref<engine::Image> _backgroundImage;

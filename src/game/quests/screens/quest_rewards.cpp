@@ -1,5 +1,8 @@
 #include "game/quests/screens/quest_rewards.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "game/economy/rewards/item_preview.h"
@@ -26,6 +29,17 @@ void QuestRewardCard::Initialize(QuestView& view, Shared<items::Reward> reward) 
   _preview->ShowCount(!item || item->Count > 1);
 }
 
+void QuestRewardCard::InitializeWithRating(QuestView& view, Shared<items::Reward> reward) {
+  // The preview has what it shows at once; only its picture follows later.
+  Initialize(view, std::move(reward));
+  const auto& entry = _preview->ItemData();
+  using enum items::ItemCategory;
+  constexpr std::array Rated{Weapon, Armour, Core, Sensor, Materials};
+  const bool rated = entry && entry->CategoryID && std::ranges::find(Rated, entry->Category()) != Rated.end();
+  _preview->ShowStars(rated);
+  _preview->ShowName(!rated);
+}
+
 void QuestRewardCard::Select() {
   if (_reward) _view->ViewReward(_reward);
 }
@@ -37,7 +51,7 @@ void AllRewardsPopup::Describe(Fields<AllRewardsPopup>& f) {
 
 void AllRewardsPopup::Show(QuestView& view, const std::vector<Shared<items::Reward>>& rewards) {
   SetActive(true);
-  FillRow(_cards, rewards, [&](QuestRewardCard& card, const auto& reward) { card.Initialize(view, reward); });
+  FillRow(_cards, rewards, [&](QuestRewardCard& card, const auto& reward) { card.InitializeWithRating(view, reward); });
 }
 
 void AllRewardsPopup::Backstep() {

@@ -24,6 +24,8 @@ class QuestRewardCard final : public engine::Component {
 
   /// Without a reward the card hides.
   void Initialize(QuestView& view, Shared<items::Reward> reward);
+  /// The same, and then the card rates an item of equipment or a material by its stars and names anything else.
+  void InitializeWithRating(QuestView& view, Shared<items::Reward> reward);
 
  private:
   void Select();

@@ -1,5 +1,7 @@
 #include "game/quests/service/quest_line_dialogue_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/text.h"
 
 namespace corvane::quests {
@@ -9,8 +11,9 @@ QuestLineDialogueManager::QuestLineDialogueManager(const std::vector<std::string
 }
 
 void QuestLineDialogueManager::AddDialog(const std::string& key) {
+  // Any three-part key may hold a line; a line of the intro form may also carry further parts after its numbers.
   const auto parts = Split(key, '/');
-  if (parts.size() != 3) return;
+  if (parts.size() < 3 || (parts.size() > 3 && parts[1] != "QuestLine")) return;
 
   std::vector<int> numbers;
   for (const auto& piece : Split(parts[2], '#')) {
@@ -19,7 +22,11 @@ void QuestLineDialogueManager::AddDialog(const std::string& key) {
     numbers.push_back(*number);
   }
   if (numbers.size() != 4) return;
-  _conversations[{numbers[0], numbers[1], parts[1].contains("QuestLineOutro")}][numbers[2]] = {key, numbers[3]};
+  const bool outro = parts[1].contains("QuestLineOutro");
+  // The stored term is the canonical one of its form, whatever the key looked like.
+  std::string term = fmt::format("Quests/{}/{}#{}#{}#{}", outro ? "QuestLineOutro" : "QuestLine", numbers[0],
+                                 numbers[1], numbers[2], numbers[3]);
+  _conversations[{numbers[0], numbers[1], outro}][numbers[2]] = {std::move(term), numbers[3]};
 }
 
 std::vector<tutorial::DialoguePayload> QuestLineDialogueManager::GetDialoguePopupPayload(int questLineId,
@@ -28,9 +35,6 @@ std::vector<tutorial::DialoguePayload> QuestLineDialogueManager::GetDialoguePopu
   const auto conversation = _conversations.find({questLineId, questIndex, outro});
   if (conversation == _conversations.end()) return {};
 
-  // An outro speaks over the outcome, whose rewards and buttons fill the middle and the foot of the screen: it stands
-  // at the top, over the title that the player has read.
-  const auto position = outro ? tutorial::DialoguePosition::Top : tutorial::DialoguePosition::Bottom;
   std::vector<tutorial::DialoguePayload> lines;
   bool onLeft = true;
   for (const auto& [order, spoken] : conversation->second) {
@@ -39,7 +43,7 @@ std::vector<tutorial::DialoguePayload> QuestLineDialogueManager::GetDialoguePopu
                      .Speaker = spoken.SpeakerId,
                      .SpeakerPositionLeft = onLeft,
                      .ShowClose = true,
-                     .Position = position});
+                     .Position = tutorial::DialoguePosition::Bottom});
   }
   lines.back().Close = true;
   return lines;

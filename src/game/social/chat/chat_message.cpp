@@ -7,6 +7,7 @@
 #include "engine/ui/linear_layout.h"
 #include "game/data/localization/emoji_processor.h"
 #include "game/social/chat/chat_settings.h"
+#include "game/ui/controls/open_hyperlinks.h"
 
 namespace corvane::social {
 
@@ -23,6 +24,7 @@ void ChatMessage::Describe(Fields<ChatMessage>& f) {
   f("ignoreOffset", &ChatMessage::_ignoreOffset);
   f("appendNameToMessage", &ChatMessage::_appendNameToMessage);
   f("ignoreColor", &ChatMessage::_ignoreColor);
+  f("hyperlinks", &ChatMessage::_hyperlinks);
   f.Operation("OnButtonClicked", &ChatMessage::OnButtonClicked);
 }
 
@@ -32,6 +34,7 @@ void ChatMessage::Awake() {
 
 void ChatMessage::SetData(const MessageData& data, bool isTeam) {
   _data = data;
+  if (_hyperlinks) _hyperlinks->SetEnabled(data.Message && data.Message->Type == "admin");
   if (!data.Setting) {
     _senderLabel->SetText("");
     _messageLabel->SetText("");

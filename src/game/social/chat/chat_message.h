@@ -12,6 +12,10 @@ class LinearLayout;
 class LocalizedText;
 }  // namespace corvane::engine
 
+namespace corvane::ui {
+class OpenHyperlinks;
+}
+
 namespace corvane::social {
 
 /// One row of a chat: the sender with tag and rank, and the text. What players wrote shows as written; an
@@ -38,6 +42,8 @@ class ChatMessage final : public engine::Component {
   Ref<engine::LocalizedText> _labelLoca;
   Ref<engine::Icon> _rankImage;
   Ref<engine::Label> _senderLabel;
+  /// On the message label: an administrator's links can be tapped. A preview row has none.
+  Ref<ui::OpenHyperlinks> _hyperlinks;
   Ref<engine::Label> _messageLabel;
   Ref<engine::Graphic> _background;
   Ref<engine::LinearLayout> _layout;

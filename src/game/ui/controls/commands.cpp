@@ -1,5 +1,4 @@
 #include "core/signal_bus.h"
-#include "engine/input/handlers.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -62,27 +61,10 @@ class OpenDiscordExternalCommand final : public OpenHyperlinksButton {
   OpenDiscordExternalCommand() { _locaKey = app::ExternalLinks::Discord; }
 };
 
-/// Opens the link of its label that is tapped.
-class OpenHyperlinks final : public Component, public IClickHandler {
- public:
-  using Requires = Components<Label>;
-
-  void OnPointerClick(const PointerEvent& event) override {
-    std::optional<std::string> address = GetComponent<Label>()->LinkAt(event.Position);
-    if (!address) return;
-    std::erase(*address, ' ');
-    Browser().Open(*address);
-  }
-
- private:
-  void Awake() override { GetComponent<Label>()->SetRaycastTarget(true); }
-};
-
 }  // namespace
 
 CORVANE_COMPONENT(SwitchStateCommand);
 CORVANE_COMPONENT(OpenHyperlinksButton);
 CORVANE_COMPONENT(OpenDiscordExternalCommand);
-CORVANE_COMPONENT(OpenHyperlinks);
 
 }  // namespace corvane::ui

@@ -10,10 +10,12 @@
 #include "game/app/settings/i_settings_controller.h"
 #include "game/app/views/view_overlay.h"
 #include "game/challenges/tasks/daily_item.h"
+#include "game/challenges/tasks/daily_reward_item.h"
 #include "game/challenges/tasks/mission_controller.h"
 #include "game/ui/click_block.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "support/log_capture.h"
 
 namespace corvane::challenges {
 namespace {
@@ -155,6 +157,41 @@ TEST_F(DailiesViewTest, ATapLandsThoughTheSameTasksAreDeliveredBetweenPressAndRe
   deliver(R"(, "c": {"taskID": 3, "progress": 0, "requirement": 2})");
   EXPECT_EQ(Rows().size(), 3u);
   EXPECT_NE(Rows().front(), rows.front());
+}
+
+// What one daily pays is the same for every daily: a currency keeps the row, and the amount, of the first delivery that
+// showed it, a later delivery adds only currencies not shown yet, and a delivery without dailies leaves the rows.
+TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies) {
+  const auto deliver = [this](std::string_view dailies) {
+    Get<IMissionController>().GetDailyTasks();
+    AnswerLast(fmt::format(R"({{"taskDetails": {{"timeToReset": 3600, "dailyTasks": {{{}}},
+      "dailyRewards": {{"rewards": {{"1": {{"rewardList": [{{"type": "currency", "amount": 5}}]}}}}}}}}}})",
+                           dailies));
+    Frames(30);
+  };
+  const auto shown = [this] {
+    std::string text;
+    const auto panel = view->Node().FindDescendant("perDaily");
+    for (const auto& row : panel->GetComponentsInChildren<DailyRewardItem>()) {
+      text +=
+          fmt::format("{}:{} ", row->CurrencyType() ? static_cast<int>(*row->CurrencyType()) : 0, row->AmountText());
+    }
+    return text;
+  };
+  const auto reward = [](std::string_view currency, int amount) {
+    return fmt::format(R"({{"type": "currency", "currencyType": "{}", "amount": {}}})", currency, amount);
+  };
+
+  deliver(fmt::format(R"("a": {{"taskID": 1, "rewards": [{}, {}]}})", reward("sparks", 5), reward("sparks", 6)));
+  EXPECT_EQ(shown(), "1:5 ");
+  deliver(fmt::format(R"("a": {{"taskID": 1, "rewards": [{}, {}]}}, "b": {{"taskID": 2, "rewards": [{}]}})",
+                      reward("credits", 7), reward("sparks", 9), reward("xp", 3)));
+  EXPECT_EQ(shown(), "1:5 2:7 ");
+
+  const test::LogCapture log;
+  deliver("");
+  EXPECT_EQ(shown(), "1:5 2:7 ");
+  EXPECT_THAT(log.Texts(LogType::Error), testing::Contains("Dailies 2.0: Unable to populate per daily rewards"));
 }
 
 }  // namespace

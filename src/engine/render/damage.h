@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_plan.h"
+#include "engine/render/rect.h"
+
+namespace corvane::engine {
+
+class Texture;
+
+/// Finds the part of the screen that the interface has changed since the last frame drawn, so that only that part is
+/// drawn again: a button that swells, a caret, a counter. Anything else that changes, the world, the textures, the
+/// set of canvases or the screen's size, has the whole screen drawn.
+class DamageTracker {
+ public:
+  /// The pixels that may differ from the last frame noted, counted from the bottom left, or none where all may. An
+  /// empty rectangle where nothing does. Notes this frame as the last.
+  std::optional<Rect> Note(const FramePlan& plan, glm::ivec2 screen);
+  /// The next frame is drawn whole.
+  void Forget();
+
+ private:
+  struct Layer {
+    const DrawList* List = nullptr;
+    uint64_t Revision = 0;
+    int Order = 0;
+    std::vector<DrawList::Vertex> Vertices;
+    std::vector<uint32_t> Indices;
+    /// Each batch's first index, count and textures, one after the other.
+    std::vector<uintptr_t> Batches;
+  };
+
+  static Layer Copy(const InterfaceLayer& layer);
+  static std::optional<Rect> Between(const Layer& before, const Layer& now);
+
+  std::vector<Layer> _layers;
+  std::optional<uint64_t> _below;
+  glm::ivec2 _screen{0};
+};
+
+}  // namespace corvane::engine
