@@ -65,7 +65,7 @@ GetItemCraftingCostResponse CraftingService::GetCraftingCost(const items::GSItem
 }
 
 std::vector<ItemData> CraftingService::GetShardUpgrades(int shardId) {
-  return items::ShardUpgrades(shardId, _catalogue, _inventory);
+  return items::ChainStars(GetItemsRelatedToShard(shardId), _inventory);
 }
 
 std::vector<items::GSItem> CraftingService::GetItemsRelatedToShard(std::optional<std::int64_t> itemId) {

@@ -7,19 +7,26 @@
 
 namespace corvane::items {
 
-std::vector<ItemData> ShardUpgrades(int shardId, const IGameItemService& catalogue,
-                                    const IInventoryController& inventory) {
-  std::vector<ItemData> chain;
-  for (const GSItem& entry : catalogue.GameItems()) {
-    if (!entry.IsPilotOrGuard() || !entry.UnlockCost || entry.UnlockCost->ItemID != shardId) continue;
-    ItemData& star = chain.emplace_back(ItemData::Create(entry));
+std::vector<ItemData> ChainStars(const std::vector<GSItem>& chain, const IInventoryController& inventory) {
+  std::vector<ItemData> stars;
+  for (const GSItem& entry : chain) {
+    ItemData& star = stars.emplace_back(ItemData::Create(entry));
     star.Level = 1;
     star.Unlocked = std::ranges::any_of(inventory.Inventory().Items, [&](const ItemData& held) {
       return held.Id == star.Id && held.Unlocked.value_or(false);
     });
   }
-  std::ranges::stable_sort(chain, {}, [](const ItemData& star) { return star.GameItemData.StarRating; });
-  return chain;
+  std::ranges::stable_sort(stars, {}, [](const ItemData& star) { return star.GameItemData.StarRating; });
+  return stars;
+}
+
+std::vector<ItemData> ShardUpgrades(int shardId, const IGameItemService& catalogue,
+                                    const IInventoryController& inventory) {
+  std::vector<GSItem> chain;
+  for (const GSItem& entry : catalogue.GameItems()) {
+    if (entry.IsPilotOrGuard() && entry.UnlockCost && entry.UnlockCost->ItemID == shardId) chain.push_back(entry);
+  }
+  return ChainStars(chain, inventory);
 }
 
 std::optional<ItemData> ShardOwner(int shardId, const IGameItemService& catalogue,

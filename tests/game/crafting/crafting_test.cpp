@@ -91,6 +91,14 @@ TEST_F(CraftingTest, ARebuiltCatalogueKnowsEachGuardAcrossItsStars) {
   EXPECT_EQ(Crafting().GetItemsRelatedToShard(Shard).size(), 3u);
 }
 
+TEST_F(CraftingTest, TheUpgradesOfAShardAreEveryStarOfTheChainThatCostsIt) {
+  // Only the first star names the shard as its unlock: the chain, not the catalogue, gives the rest.
+  std::vector<std::pair<int, bool>> stars;
+  for (const ItemData& star : Crafting().GetShardUpgrades(Shard)) stars.emplace_back(*star.Id, *star.Unlocked);
+  EXPECT_EQ(stars, (std::vector<std::pair<int, bool>>{{100, true}, {101, false}, {102, false}}));
+  EXPECT_TRUE(Crafting().GetShardUpgrades(20).empty());
+}
+
 TEST_F(CraftingTest, TheShardsNeededFollowTheLockAndTheStar) {
   const auto locked = Crafting().GetShardStanding({.Id = 100, .Unlocked = false});
   EXPECT_EQ(locked->Required, 10);

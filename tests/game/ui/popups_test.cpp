@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/fields.h"
 #include "core/time.h"
 #include "engine/scene/bindings.h"
 #include "game/app/view_signals.h"
@@ -350,6 +351,18 @@ TEST(NoticeLayoutTest, ReadsNamesInAnyCaseAndSortsStably) {
 TEST(NoticeLayoutTest, OnlyTheMessageDecidesWhetherItScrolls) {
   EXPECT_FALSE(PopupDataTest::Of({}, std::string(800, 'a'), "footer").Scrolls());
   EXPECT_TRUE(PopupDataTest::Of({}, std::string(801, 'a'), {}).Scrolls());
+}
+
+TEST(NoticeLayoutTest, ABuiltLayoutIsWrittenWithEveryMemberAndNoButtonsOfItsOwn) {
+  const Json written = ToJson(PopupDataTest::Of({.Headline = "Hi"}, "Message", {}));
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : written.as_object()) keys.emplace_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"name", "header", "color", "scroll", "width", "components", "buttons"}));
+  EXPECT_TRUE(written.as_object().at("buttons").is_null());
+
+  const auto read = PopupDataTest::Parse(R"({"buttons":{"type":"Buttons","value":"Center","ltext":"Ok"}})");
+  ASSERT_TRUE(read && read->Buttons);
+  EXPECT_EQ(read->Buttons->Slot("l")->LocalizedTextIdentifier, ButtonTextId::Ok);
 }
 
 }  // namespace

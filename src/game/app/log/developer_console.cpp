@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/toggle.h"
 #include "platform/files.h"
 #include "platform/platform_services.h"
@@ -97,7 +98,8 @@ void DeveloperConsole::Refresh() {
   std::string log;
   const std::size_t first = history.size() > ShownLines ? history.size() - ShownLines : 0;
   for (std::size_t line = first; line < history.size(); ++line) {
-    log += fmt::format("{}{}\n", Prefix(history[line].Type), history[line].Text);
+    // Lines are shown without the markup that some of them are written with; the export keeps it.
+    log += fmt::format("{}{}\n", Prefix(history[line].Type), engine::RichText::Parse(history[line].Text).PlainText());
   }
   _log->SetText(log);
 }

@@ -23,8 +23,8 @@ void ItemCost::Describe(Fields<ItemCost>& f) {
   f("itemCount", &ItemCost::ItemCount);
 }
 
-items::Currencies CurrencyCost::Currency() const {
-  return ParseEnum<items::Currencies>(CurrencyType).value_or(items::Currencies::ALL);
+std::optional<items::Currencies> CurrencyCost::Currency() const {
+  return ParseEnum<items::Currencies>(CurrencyType);
 }
 
 }  // namespace corvane::crafting

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,8 @@ struct CurrencyCost final : Costs {
 
   std::string_view Type() const override { return Tag; }
   std::int64_t Amount() const override { return CurrencyAmount; }
-  /// The currency of that name, ignoring case; `ALL` for any other name.
-  items::Currencies Currency() const;
+  /// The currency of that name, ignoring case; none for a name that no currency has.
+  std::optional<items::Currencies> Currency() const;
 
   std::string CurrencyType;
   std::int64_t CurrencyAmount = 0;

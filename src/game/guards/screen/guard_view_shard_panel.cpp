@@ -40,7 +40,8 @@ void GuardViewShardPanel::SetData(const std::optional<crafting::ShardStanding>& 
   _upgradeButton->SetInteractable(true);
 
   const auto& price = shards->Price;
-  _costsData = price ? items::CostsData(price->Currency(), price->Amount()) : items::CostsData();
+  const auto currency = price ? price->Currency() : std::nullopt;
+  _costsData = currency ? items::CostsData(*currency, price->Amount()) : items::CostsData();
   _price->SetText(price ? data::LocalizationHelper::FormatCurrencyNumber(price->Amount()) : "");
   _creditsIcon->SetActive(price && price->Currency() == items::Currencies::Credits);
   _sparksIcon->SetActive(price && price->Currency() == items::Currencies::Sparks);

@@ -253,7 +253,8 @@ Async<bool> ChatService::SendMessage(std::string text) {
   text = *prepared;
   if (const auto ban = _account.ChatBan(); IsActive(ban)) {
     const std::string until = FormatDate(FromUnixMilliseconds(ban->ExpDate), "r");
-    AddLocal(ReplaceAll(engine::Localize(BannedTerm), "{[DATE]}", until), "");
+    // The date goes in with the term: a parameter left for later would be answered, blank, by the providers.
+    AddLocal(engine::Localize(BannedTerm, {{"DATE", until}}), "");
     _analytics.ReportChatEvent("SendMessage", "true", EnumName(BanState::Full));
     co_return true;
   }
@@ -292,7 +293,7 @@ MessageData ChatService::FormatMessageForChat(const Shared<Message>& message, bo
     if (const auto translated = engine::Localization::Get().Translate(text)) {
       text = engine::Localization::Get().ApplyParameters(*translated);
     }
-    text = ReplaceAll(ReplaceAll(text, "<link=", "<style=Link><link="), "</link>", "</link></style>");
+    text = ReplaceAll(ReplaceAll(text, "<link=", "<Style=Link><link="), "</link>", "</link></Style>");
     return {.Setting = &_settings.Get("admin"),
             .Name = engine::Verbatim(message->Who),
             .Text = std::move(text),

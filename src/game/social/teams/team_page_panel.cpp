@@ -1,6 +1,7 @@
 #include "game/social/teams/team_page_panel.h"
 
 #include "core/log.h"
+#include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
@@ -40,6 +41,7 @@ CORVANE_COMPONENT(TeamPagePanel);
 void TeamPagePanel::Describe(Fields<TeamPagePanel>& f) {
   f("teamBanner", &TeamPagePanel::_teamBanner).Required();
   f("teamDescription", &TeamPagePanel::_teamDescription).Required();
+  f("descriptionBlock", &TeamPagePanel::_descriptionBlock).Required();
   f("teamLevelText", &TeamPagePanel::_teamLevelText).Required();
   f("teamMembersContainer", &TeamPagePanel::_teamMembersContainer).Required();
   f("teamApplicationsContainer", &TeamPagePanel::_teamApplicationsContainer).Required();
@@ -100,6 +102,7 @@ void TeamPagePanel::SetData(const TeamDetails& details) {
 
   _teamBanner->SetData(*_view, details, true);
   _teamDescription->SetText(details.Description);
+  _descriptionBlock->SetActive(!IsBlank(details.Description));
   _teamLevelText->SetText(fmt::format("{}", details.Level));
   for (const auto& row : _teamMembers) row->Hide();
 

@@ -78,6 +78,7 @@ class TeamPagePanel final : public engine::Component {
 
   Ref<TeamBanner> _teamBanner;
   Ref<engine::Label> _teamDescription;
+  Ref<engine::SceneObject> _descriptionBlock;
   Ref<engine::Label> _teamLevelText;
   Ref<engine::SceneObject> _teamMembersContainer;
   Ref<engine::SceneObject> _teamApplicationsContainer;

@@ -70,6 +70,7 @@ void PopupDataTest::Describe(Fields<PopupDataTest>& f) {
   f("scroll", &PopupDataTest::Scroll);
   f("width", &PopupDataTest::Width);
   f("components", &PopupDataTest::Components);
+  f("buttons", &PopupDataTest::Buttons).WriteNull();
 }
 
 std::optional<PopupDataTest> PopupDataTest::Parse(std::string_view text) {

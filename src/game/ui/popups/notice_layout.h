@@ -47,6 +47,9 @@ struct PopupDataTest {
   std::string Scroll;
   std::string Width;
   std::vector<ComponentData> Components;
+  /// A row of buttons kept with the layout. The notice shows the buttons of its components; a built layout leaves this
+  /// unset.
+  std::optional<ComponentData> Buttons;
 };
 
 }  // namespace corvane::ui

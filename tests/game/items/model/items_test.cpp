@@ -107,6 +107,17 @@ TEST(CostsData, SplitsAPriceByKind) {
   EXPECT_EQ(ToJsonText(CostsData(Currencies::PrestigePoints, 4).CurrencyCosts), R"({"prestigepoints":4})");
 }
 
+TEST(CurrencyCost, NamesACurrencyInAnyCaseAndNoneForAStrangeName) {
+  const std::pair<std::string_view, std::optional<Currencies>> cases[] = {{"credits", Currencies::Credits},
+                                                                          {"Sparks", Currencies::Sparks},
+                                                                          {"CREDITS", Currencies::Credits},
+                                                                          {"gold", std::nullopt},
+                                                                          {"", std::nullopt}};
+  for (const auto& [name, currency] : cases) {
+    EXPECT_EQ(crafting::CurrencyCost(std::string(name), 5).Currency(), currency) << name;
+  }
+}
+
 TEST(CollectionItemData, WeighsWhatThePlayerHolds) {
   const ItemData guard =
       ItemData::Create(FromJsonText<GSItem>(R"({"starRating":3,"unlockCost":{"itemID":8,"itemCount":3}})"));
