@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
