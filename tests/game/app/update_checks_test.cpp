@@ -63,8 +63,7 @@ TEST_F(UpdateClientTest, BothFormsAnswerAtOnceWithTheCollectionVersionsAndKeepTh
 TEST_F(UpdateClientTest, TheVersionLabelsShowTheBuildAndTheStampOfTheTerms) {
   const auto build = engine::InstantiateText(R"(<Label with="ShowVersion"/>)", {}, {.Inject = false});
   const app::VersionInformation version = app::VersionInformation::Load();
-  EXPECT_EQ(build->GetComponent<engine::Label>()->Text(),
-            "v." + version.ToStringLong() + " - " + version.Branch);
+  EXPECT_EQ(build->GetComponent<engine::Label>()->Text(), "v." + version.ToStringLong() + " - " + version.Branch);
 
   const auto terms = engine::InstantiateText(R"(<Label with="ShowLocaVersion"/>)", {}, {.Inject = false});
   const auto sources = engine::Localization::Get().Sources();
