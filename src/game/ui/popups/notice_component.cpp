@@ -126,6 +126,7 @@ class NoticeButtons final : public NoticeComponent {
     const auto icon = button.GetComponentInChildren<engine::Icon>(engine::Inactive::Include);
     icon->SetActive(look->Icon != ButtonIconType::None);
     icon->SetIcon(look->Icon == ButtonIconType::Tick ? "check" : "close");
+    icon->SetFaceColor(look->IconColor);
   }
 
   const ButtonStyle& StyleOf(BackgroundColorType color) const {
