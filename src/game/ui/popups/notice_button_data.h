@@ -44,9 +44,8 @@ struct NoticeButtonData {
   static NoticeButtonData PositiveWithTickSetup(ButtonTextId text, Action onClick = [] {}) {
     return {text, std::move(onClick), BackgroundColorType::Green, ButtonIconType::Tick, UIColors::Positive};
   }
-  static NoticeButtonData PositiveWithTickSetupAndOverrideAudio(ButtonTextId text,
-                                                                std::shared_ptr<const engine::AudioClip> overrideAudio,
-                                                                Action onClick = [] {}) {
+  static NoticeButtonData PositiveWithTickSetupAndOverrideAudio(
+      ButtonTextId text, std::shared_ptr<const engine::AudioClip> overrideAudio, Action onClick = [] {}) {
     NoticeButtonData button = PositiveWithTickSetup(text, std::move(onClick));
     button.OverrideAudio = std::move(overrideAudio);
     return button;

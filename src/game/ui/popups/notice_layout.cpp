@@ -31,7 +31,7 @@ void WriteSlot(ComponentData& row, const std::string& slot, const std::optional<
   row.Entries[slot + "text"] = EnumName(button->LocalizedTextIdentifier);
   row.Entries[slot + "color"] = EnumName(button->Background);
   row.Entries[slot + "icon"] = EnumName(button->Icon);
-  row.Entries[slot + "iconColor"] = button->IconColor == engine::Color::White      ? "Blue"
+  row.Entries[slot + "iconColor"] = button->IconColor == engine::Color::White ? "Blue"
                                     : button->IconColor == UIColors::Negative ? "Red"
                                                                               : "Green";
 }
@@ -68,8 +68,8 @@ std::optional<NoticeButtonData> ComponentData::Slot(std::string_view slot) const
       .LocalizedTextIdentifier = text,
       .Background = ParseEnum<BackgroundColorType>(Get(prefix + "color")).value_or(BackgroundColorType::Blue),
       .Icon = ParseEnum<ButtonIconType>(Get(prefix + "icon")).value_or(ButtonIconType::None),
-      .IconColor = IconColorOf(Entries.contains(prefix + "iconColor") ? Get(prefix + "iconColor")
-                                                                      : Get(prefix + "iconcolor"))};
+      .IconColor =
+          IconColorOf(Entries.contains(prefix + "iconColor") ? Get(prefix + "iconColor") : Get(prefix + "iconcolor"))};
 }
 
 void PopupDataTest::Describe(Fields<PopupDataTest>& f) {
