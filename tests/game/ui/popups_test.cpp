@@ -178,6 +178,26 @@ TEST_F(UiKitTest, ANoticeButtonsIconIsTintedByItsColourAndAReusedRowLosesAnOldTi
   Game.Seconds(0.5);
 }
 
+TEST_F(UiKitTest, ThePoolTakesBackOnlyTheBlocksThatItHandedOut) {
+  test::LogCapture log;
+  auto& pool = *Services->Resolve<NoticeComponentPool>();
+  Fire(NoticePopupSignal::Info("first"));
+  const Ref<BasePopup> notice = Notice();
+  const auto blocks = notice->GetComponentsInChildren<NoticeComponent>();
+  ASSERT_FALSE(blocks.empty());
+  const auto stranger =
+      engine::InstantiateText(R"(<Object with="NoticePadding"/>)", Canvas)->GetComponent<NoticeComponent>();
+  pool.Despawn(stranger);
+  EXPECT_TRUE(stranger->Node().ActiveSelf());
+  pool.Despawn(blocks[0]);
+  pool.Despawn(blocks[0]);
+  EXPECT_THAT(log.Texts(LogType::Warning), ElementsAre("NoticeComponentPool: Component doesn't belong to this pool.",
+                                                       "NoticeComponentPool: Component doesn't belong to this pool."));
+  notice->Close();
+  Game.Seconds(0.5);
+  EXPECT_EQ(log.Texts(LogType::Warning).size(), 3u) << "the notice gives back the block that was taken early";
+}
+
 TEST_F(UiKitTest, ANoticeButtonClosesThenRunsTheCloseActionThenItsOwn) {
   const auto answer = [&](const NoticePopupSignal& request, Side side) {
     Fire(request);
