@@ -58,8 +58,8 @@ TEST_F(ItemCardTest, ASelectedTiledGuardOrPilotIsFramedInTheShardStyle) {
     bool isTiled;
     bool shardStyle;
   };
-  for (const Case& c : {Case{Guard, true, true}, Case{Pilot, true, true}, Case{Guard, false, false},
-                        Case{Weapon, true, false}}) {
+  for (const Case& c :
+       {Case{Guard, true, true}, Case{Pilot, true, true}, Case{Guard, false, false}, Case{Weapon, true, false}}) {
     SCOPED_TRACE(testing::Message() << "item " << c.item << ", tiled " << c.isTiled);
     const Ref<items::ItemCard> card = Card("slots", c.item, c.isTiled);
     bus.Fire(items::ItemSelectedSignal{*card->Item()});
