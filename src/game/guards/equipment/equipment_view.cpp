@@ -59,6 +59,8 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("unequipAllDisabled", &EquipmentView::_unequipAllDisabled).Required();
   f("previousUnit", &EquipmentView::_previousUnit).Required();
   f("nextUnit", &EquipmentView::_nextUnit).Required();
+  f("previousUnitEmpty", &EquipmentView::_previousUnitEmpty).Required();
+  f("nextUnitEmpty", &EquipmentView::_nextUnitEmpty).Required();
   f("emptyUnitHint", &EquipmentView::_emptyUnitHint).Required();
   f("unitPanel", &EquipmentView::_unitPanel).Required();
   f("specialAttack", &EquipmentView::_specialAttack).Required();
@@ -276,9 +278,15 @@ void EquipmentView::SetUnequipAllButtonState() {
 }
 
 void EquipmentView::PopulateMiddlePanel() {
-  const int last = static_cast<int>(_squads->Squad()->Units.size()) - 1;
-  _previousUnit->SetActive(CurrentUnitIndex() > 0);
-  _nextUnit->SetActive(CurrentUnitIndex() < last);
+  const std::vector<Shared<Unit>>& units = _squads->Squad()->Units;
+  const int index = CurrentUnitIndex();
+  const int last = static_cast<int>(units.size()) - 1;
+  _previousUnit->SetActive(index > 0);
+  _nextUnit->SetActive(index < last);
+  // A plus marks a neighbour that wears nothing yet.
+  const auto wearsNothing = [&](int at) { return at >= 0 && at <= last && units[at] && units[at]->IsNotEquipped(); };
+  _previousUnitEmpty->SetActive(index >= 1 && wearsNothing(index - 1));
+  _nextUnitEmpty->SetActive(index < last && wearsNothing(index + 1));
 }
 
 void EquipmentView::ShowInventoryPanel() {

@@ -137,6 +137,8 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   Ref<engine::SceneObject> _unequipAllDisabled;
   Ref<engine::SceneObject> _previousUnit;
   Ref<engine::SceneObject> _nextUnit;
+  Ref<engine::SceneObject> _previousUnitEmpty;
+  Ref<engine::SceneObject> _nextUnitEmpty;
   Ref<engine::SceneObject> _emptyUnitHint;
   Ref<engine::SceneObject> _unitPanel;
   Ref<SpecialAttackPanel> _specialAttack;
