@@ -76,7 +76,7 @@ void ItemDismantler::SetItem(const ItemData& item) {
   _slider->SetMinValue(0);
   _slider->SetMaxValue(static_cast<float>(_available));
   _slider->SetValueWithoutNotify(1);
-  _slider->SetInteractable(!item.IsEquipped() && _available > 1);
+  _slider->SetInteractable(!item.IsEquipped());
   // Half a second, and half a second more for each star.
   _confirm->ConfirmTime = 0.5f * static_cast<float>(item.GameItemData.StarRating.value_or(1)) + 0.5f;
   UpdateLabels();
