@@ -11,6 +11,7 @@
 #include "game/guards/equipment/formation_positions_panel.h"
 #include "game/guards/equipment/index_circle.h"
 #include "game/guards/equipment/inventory_panel.h"
+#include "game/guards/equipment/kelmar_strike_icon.h"
 #include "game/guards/equipment/periodic_squad_submission.h"
 #include "game/guards/equipment/special_attack_panel.h"
 #include "game/guards/equipment/star_panel.h"
@@ -60,6 +61,7 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("previousUnit", &EquipmentView::_previousUnit).Required();
   f("nextUnit", &EquipmentView::_nextUnit).Required();
   f("previousUnitEmpty", &EquipmentView::_previousUnitEmpty).Required();
+  f("kelmarStrikeIcons", &EquipmentView::_kelmarStrikeIcons).Required();
   f("nextUnitEmpty", &EquipmentView::_nextUnitEmpty).Required();
   f("emptyUnitHint", &EquipmentView::_emptyUnitHint).Required();
   f("unitPanel", &EquipmentView::_unitPanel).Required();
@@ -254,8 +256,25 @@ void EquipmentView::PopulateItemCards() {
   items::ShowItemName(*_unitName, *_catalogue, unit && unit->Guard ? *unit->Guard : items::ItemData());
   _disclaimerPanel->SetActive(unit && !unit->IsFullyEquipped());
   _specialAttack->SetSpecialAttack(unit ? unit->Guard : std::nullopt);
+  PopulateKelmarStrikesPanel();
   _inventoryPanel->ShowUnit(unit, _squads->Squad(), CurrentUnitIndex());
   ShowStats();
+}
+
+void EquipmentView::PopulateKelmarStrikesPanel() {
+  const Shared<Unit> unit = CurrentUnit();
+  const Unit::Slot guard = unit ? unit->Guard : std::nullopt;
+  const std::vector<int> ids =
+      guard && guard->Id ? _catalogue->GetItem(*guard).CustomAttributes.SpecialAttackIDs : std::vector<int>();
+  for (std::size_t i = 0; i < _kelmarStrikeIcons.size(); ++i) {
+    if (!_kelmarStrikeIcons[i]) continue;
+    if (i >= ids.size()) {
+      _kelmarStrikeIcons[i]->Hide();
+      continue;
+    }
+    _kelmarStrikeIcons[i]->Show();
+    _kelmarStrikeIcons[i]->Initialize(ids[i]);
+  }
 }
 
 void EquipmentView::ShowStats() {
