@@ -99,6 +99,9 @@ void Timeline_PlayableEvent::Launch(Shot shot) {
     if (_battle && _battle->TurnsPlayed() == turn) OnArrival(impact);
   };
   shot.OnImpact = {this, onArrival};
+  shot.ImpactEvent = {this, [this, turn = _battle->TurnsPlayed()] {
+                        if (_battle && _battle->TurnsPlayed() == turn) ImpactEvent();
+                      }};
   const auto projectile = Pools().SpawnProjectile(shot.From.Position, engine::LookRotation(shot.From.Direction));
   if (projectile) projectile->FireProjectile(std::move(shot));
 }
@@ -108,12 +111,14 @@ Routine Timeline_PlayableEvent::Pace(float seconds) {
   co_await WaitUntil([this] { return Time::Elapsed() >= _nextShotTime; });
 }
 
-Routine Timeline_PlayableEvent::FireBurst(Mark mark) {
+Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers) {
   for (int shot = 1; shot <= _burstSize; ++shot) {
     Recoil();
     const Barrel barrel = NextBarrel();
     ShowMuzzle(barrel);
-    Launch(ShotAt(mark, barrel, shot == _burstSize));
+    Shot aimed = ShotAt(mark, barrel, shot == _burstSize);
+    if (!missesDodgers) aimed.Kind = ImpactKind::Hit;
+    Launch(std::move(aimed));
     co_await Pace(FireDelay());
   }
 }
@@ -130,9 +135,13 @@ void Timeline_PlayableEvent::OnProjectileImpact(const Impact& impact) {
 }
 
 void Timeline_PlayableEvent::Evade(const Ref<GuardObject>& guard) {
-  if (!guard || !_ledger.Dodges(guard) || !AddOnce(_evaded, guard)) return;
+  if (SideStep(guard)) guard->Dodge();
+}
+
+bool Timeline_PlayableEvent::SideStep(const Ref<GuardObject>& guard) {
+  if (!guard || !_ledger.Dodges(guard) || !AddOnce(_evaded, guard)) return false;
   guard->DodgyDodge().Forget();
-  guard->Dodge();
+  return true;
 }
 
 void Timeline_PlayableEvent::Strike(const Ref<GuardObject>& guard, bool isLastHit) {
