@@ -36,7 +36,8 @@ int FormationKelmarChargeBar::LevelOf(double kelmar) {
 
 void FormationKelmarChargeBar::SetData(const items::ItemStats& stats) {
   const auto widthOf = [this](double stat) { return static_cast<float>(_barWidth * (stat / StatPerBarWidth)); };
-  for (const auto& [fill, stat] : {std::pair{_kelmarFillImage, stats.Kelmar}, {_kelmarChargeFillImage, stats.Kcharge}}) {
+  for (const auto& [fill, stat] :
+       {std::pair{_kelmarFillImage, stats.Kelmar}, {_kelmarChargeFillImage, stats.Kcharge}}) {
     fill->GetRect().SetWidth(widthOf(stat));
     fill->GetRect().SetHeight(_fillHeight);
   }

@@ -110,9 +110,9 @@ void FormationUnitInformationPanel::ShowSpecialAttack(const items::GSItem& guard
   _specialType->SetText(textOf("Type"));
   if (!_specialExpanded) return _specialDesc->SetText(textOf("Desc"));
   FadeSpecialDescription(false).OnComplete({this, [this, description = textOf("Desc")] {
-    _specialDesc->SetText(description);
-    TweenSpecialHeight({this, [this] { FadeSpecialDescription(true); }});
-  }});
+                                              _specialDesc->SetText(description);
+                                              TweenSpecialHeight({this, [this] { FadeSpecialDescription(true); }});
+                                            }});
 }
 
 void FormationUnitInformationPanel::ToggleSpecialPanelState() {
