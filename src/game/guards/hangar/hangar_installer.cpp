@@ -19,7 +19,7 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.BindMethod<DialogManager>([](Container& from) {
     const auto terms = from.Resolve<data::ILocalizationController>()->GetTermsList(DialogManager::Category);
     return MakeOwned<DialogManager>(terms, app::Host::Current().ForkRandom());
-  });
+  }).NonLazy();
   app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view");
   app::BindLocalView(container, app::States::Guard, "guards/guard_view");
 }
