@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/animation/virtual_camera.h"
 #include "game/app/shell_fixture.h"
+#include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
@@ -276,6 +278,25 @@ TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   EXPECT_TRUE(Enemy(0).StateEffects.empty());
   Project.Seconds(1.2);
   EXPECT_FALSE(flames);
+}
+
+TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
+  test::TestProject project;
+  engine::SceneObject& stage = project.Build(R"(<Object>
+      <VirtualCamera id="view"/>
+      <TimeLinePlayable_ScreenShake id="shake">
+        <cameraSway position="0.01 0.01 0" frequency="1"/>
+        <cameraShake position="0.2 0.2 0" frequency="16"/>
+      </TimeLinePlayable_ScreenShake></Object>)");
+  auto& shake = *stage.FindDescendant("shake")->GetComponent<TimeLinePlayable_ScreenShake>();
+  const auto& camera = *stage.FindDescendant("view")->GetComponent<engine::VirtualCamera>();
+  shake.OnTimelineStarted();
+  shake.OnClipEntered();
+  ASSERT_TRUE(camera.Noise.Profile);
+  EXPECT_EQ(camera.Noise.Profile->Frequency, 16);
+  shake.OnClipExited();
+  ASSERT_TRUE(camera.Noise.Profile) << "it sways on";
+  EXPECT_EQ(camera.Noise.Profile->Frequency, 1);
 }
 
 }  // namespace
