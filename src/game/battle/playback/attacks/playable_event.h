@@ -100,6 +100,8 @@ class Timeline_PlayableEvent : public engine::Component {
   Barrel NextBarrel();
   void ShowMuzzle(const Barrel& barrel) const;
   void ShowImpact(glm::vec3 point) const;
+  /// Somewhere about the point where a hit arrived.
+  void ShowHitImpact(glm::vec3 point) const;
   /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.
   Shot ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const;
   void Launch(Shot shot);

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flow/model/action_id_helper.h"
+#include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/attacks/playable_event.h"
 #include "game/battle/playback/attacks/projectiles.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
@@ -21,6 +22,8 @@ constexpr float MissDistance = 2.5f;
 constexpr float GroundClearance = 0.3f;
 /// Shots strike the armour that faces them, not the middle of the body.
 constexpr float BodyRadius = 0.45f;
+/// A hit bursts somewhere about the point where its shot arrived.
+constexpr float ImpactSpread = 0.5f;
 
 /// False when the guard was listed already.
 bool AddOnce(std::vector<Ref<GuardObject>>& guards, const Ref<GuardObject>& guard) {
@@ -129,8 +132,12 @@ void Timeline_PlayableEvent::OnArrival(const Impact& impact) {
   OnProjectileImpact(impact);
 }
 
+void Timeline_PlayableEvent::ShowHitImpact(glm::vec3 point) const {
+  ShowImpact(point + RandomPointWithin(ImpactSpread));
+}
+
 void Timeline_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  ShowImpact(impact.Point);
+  ShowHitImpact(impact.Point);
   Strike(impact.Guard, impact.IsLastHit);
 }
 

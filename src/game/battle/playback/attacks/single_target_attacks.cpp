@@ -48,7 +48,7 @@ Shared<ShotData> StandardAttack_PlayableEvent::GetShotData() const {
 }
 
 void StandardAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  ShowImpact(impact.Point);
+  ShowHitImpact(impact.Point);
   Flinch(impact.Guard);
   ApplyHealthChange(impact.Guard, impact.IsLastHit);
 }
