@@ -84,6 +84,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   void ShowInventoryPanel();
   void HideInventoryPanel();
   void RemoveItemFromTheUnitEquippedOn(const items::ItemData& item);
+  /// Asks the player first, unless forced.
   void UnequipAllItemsFromCurrentUnit(bool force);
 
  private:

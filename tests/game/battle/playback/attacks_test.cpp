@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/animation/virtual_camera.h"
 #include "game/app/shell_fixture.h"
+#include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
@@ -182,20 +184,31 @@ TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit)
 }
 
 TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
-  const std::vector<std::pair<std::string, size_t>> bursts{
-      {"sentinel", 3}, {"heron", 1},     {"kestrel", 5}, {"bulwark", 1}, {"cinder", 3},
-      {"scarab", 2},   {"lodestone", 2}, {"halcyon", 3}, {"vesper", 3},  {"ravager", 7}};
-  for (const auto& [guard, shots] : bursts) {
-    Use("standard/" + guard);
+  struct Case {
+    const char* Guard;
+    size_t Shots;
+    /// A beam strikes on every frame on which its head is on the guard.
+    bool IsBeam = false;
+  };
+  for (const Case& c : {Case{"sentinel", 3}, Case{"heron", 1, true}, Case{"kestrel", 5}, Case{"bulwark", 1},
+                        Case{"cinder", 3}, Case{"scarab", 2}, Case{"lodestone", 2, true}, Case{"halcyon", 3},
+                        Case{"vesper", 3, true}, Case{"ravager", 7}}) {
+    Use(std::string("standard/") + c.Guard);
     const test::Heard<GuardHitSignal> hits(Project.Bus());
+    const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
     const float seconds =
         Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -1})});
     Project.Seconds(seconds - TimelineController::RestSeconds);
-    EXPECT_EQ(hits.All.size(), shots) << guard;
+    if (c.IsBeam) {
+      EXPECT_GT(hits.All.size(), c.Shots) << c.Guard;
+    } else {
+      EXPECT_EQ(hits.All.size(), c.Shots) << c.Guard;
+    }
+    EXPECT_EQ(numbers.All.size(), 1u) << c.Guard;
   }
 }
 
-TEST_F(AttacksTest, ADodgeIsShownOnceAndNothingHits) {
+TEST_F(AttacksTest, EveryShotOfADodgedBurstMakesItsGuardDodgeAtLaunchAndAgainBehindItAndNothingHits) {
   Use("standard/ravager");
   const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
   const test::Heard<GuardHitSignal> hits(Project.Bus());
@@ -204,7 +217,7 @@ TEST_F(AttacksTest, ADodgeIsShownOnceAndNothingHits) {
   Play({AttackOn(1, {0}, AttackingStandardAttack), Step(Dodge, 1, 0),
         Step(KelmarCharge_PostDodge, 1, 0, {.Kelmar = 8})});
 
-  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_EQ(dodges.All.size(), 2u * 7);
   EXPECT_TRUE(hits.All.empty() && numbers.All.empty());
   EXPECT_EQ(Enemy(0).Kelmar, 108);
 }
@@ -265,6 +278,25 @@ TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   EXPECT_TRUE(Enemy(0).StateEffects.empty());
   Project.Seconds(1.2);
   EXPECT_FALSE(flames);
+}
+
+TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
+  test::TestProject project;
+  engine::SceneObject& stage = project.Build(R"(<Object>
+      <VirtualCamera id="view"/>
+      <TimeLinePlayable_ScreenShake id="shake">
+        <cameraSway position="0.01 0.01 0" frequency="1"/>
+        <cameraShake position="0.2 0.2 0" frequency="16"/>
+      </TimeLinePlayable_ScreenShake></Object>)");
+  auto& shake = *stage.FindDescendant("shake")->GetComponent<TimeLinePlayable_ScreenShake>();
+  const auto& camera = *stage.FindDescendant("view")->GetComponent<engine::VirtualCamera>();
+  shake.OnTimelineStarted();
+  shake.OnClipEntered();
+  ASSERT_TRUE(camera.Noise.Profile);
+  EXPECT_EQ(camera.Noise.Profile->Frequency, 16);
+  shake.OnClipExited();
+  ASSERT_TRUE(camera.Noise.Profile) << "it sways on";
+  EXPECT_EQ(camera.Noise.Profile->Frequency, 1);
 }
 
 }  // namespace

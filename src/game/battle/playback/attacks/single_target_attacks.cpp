@@ -30,7 +30,7 @@ void SingleTargetAttack::OnAim() {
 }
 
 void SingleTargetAttack::OpenFire() {
-  Evade(Marks().front().Guard);
+  SideStep(Marks().front().Guard);
   if (!_delayCombatText) Announce(Marks().front().Guard);
 }
 
@@ -45,6 +45,16 @@ void StandardAttack_PlayableEvent::Describe(Fields<StandardAttack_PlayableEvent>
 
 Shared<ShotData> StandardAttack_PlayableEvent::GetShotData() const {
   return StandardShotData::Factory::CreateData_Generic(IsCritical());
+}
+
+void StandardAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  ShowHitImpact(impact.Point);
+  Flinch(impact.Guard);
+  ApplyHealthChange(impact.Guard, impact.IsLastHit);
+}
+
+void StandardAttack_PlayableEvent::ImpactEvent() {
+  if (DelaysCombatText() && !Ledger().Dodges(Marks().front().Guard)) Announce(Marks().front().Guard);
 }
 
 void Barrett_SpecialAttack_PlayableEvent::Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f) {

@@ -12,8 +12,9 @@ class SingleTargetAttack : public Timeline_PlayableEvent {
  protected:
   void OnAim() override;
   Routine Fire() override;
-  /// The target dodges, or gets its number unless that waits for the impact.
+  /// The target steps aside, or gets its number unless that waits for the impact.
   void OpenFire();
+  bool DelaysCombatText() const { return _delayCombatText; }
 
  private:
   bool _delayCombatText = false;
@@ -26,6 +27,10 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
  private:
   Shared<ShotData> GetShotData() const override;
   bool IsSpecial() const override { return false; }
+  /// A shot's blow, whose number comes at the opening or with the first grenade.
+  void OnProjectileImpact(const Impact& impact) override;
+  /// The delayed number, once an attack.
+  void ImpactEvent() override;
 };
 
 /// A salvo from the attacker's special barrels.
