@@ -9,6 +9,8 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/template.h"
+#include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/guards/hangar/guard_click_handler.h"
 #include "game/guards/model/guard_table.h"
@@ -40,6 +42,7 @@ void GuardObject::Assemble(const guards::GuardTableRow& row) {
   Overhead = Renderer->FindNode("overhead");
   StandardAttackSpawnPositions = {Renderer->FindNode("muzzle_l"), Renderer->FindNode("muzzle_r")};
   SpecialAttackSpawnPositions = {Renderer->FindNode("special_l"), Renderer->FindNode("special_r")};
+  if (const auto dock = Renderer->FindNode("drone")) engine::Instantiate<Drone>("guards/drone", *dock);
   StandardShotID = row.StandardShotID;
   for (const auto& level : row.Levels) SpecialShotIDs.push_back(level.ShotID);
 }
