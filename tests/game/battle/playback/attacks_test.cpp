@@ -199,8 +199,9 @@ TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileI
     /// The template's drone that flies, if any.
     std::string Flown;
   };
-  for (const Case& c : {Case{vesper, "guard_vesper", "drone"}, Case{vesper, "guard_vesper Excalibur_3", "excaliburDrone"},
-                        Case{sentinel, "guard_sentinel", ""}}) {
+  for (const Case& c :
+       {Case{vesper, "guard_vesper", "drone"}, Case{vesper, "guard_vesper Excalibur_3", "excaliburDrone"},
+        Case{sentinel, "guard_sentinel", ""}}) {
     SCOPED_TRACE(c.Name);
     c.Attacker->Node().SetName(c.Name);
     Sides.Friends[0] = c.Attacker;

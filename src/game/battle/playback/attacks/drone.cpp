@@ -13,9 +13,13 @@ void Drone::Describe(Fields<Drone>& f) {
   f("targetdummy", &Drone::_targetDummy);
 }
 
-engine::Transform& Drone::Muzzle() { return Point(_muzzle, "muzzle"); }
+engine::Transform& Drone::Muzzle() {
+  return Point(_muzzle, "muzzle");
+}
 
-engine::Transform& Drone::TargetDummy() { return Point(_targetDummy, "targetdummy"); }
+engine::Transform& Drone::TargetDummy() {
+  return Point(_targetDummy, "targetdummy");
+}
 
 engine::Transform& Drone::Point(Ref<engine::Transform>& point, std::string_view name) {
   if (!point) {

@@ -98,7 +98,9 @@ Routine HighDamage_SpecialAttack_PlayableEvent::Fire() {
   for (int shot = 1; shot <= BurstSize(); ++shot) {
     Recoil();
     const bool isLastHit = shot == BurstSize();
-    Launch({.From = NextBarrel(), .Point = _specialDrone->TargetDummy().Position(), .Kind = ImpactKind::Relay,
+    Launch({.From = NextBarrel(),
+            .Point = _specialDrone->TargetDummy().Position(),
+            .Kind = ImpactKind::Relay,
             .IsLastHit = isLastHit});
     const engine::Transform& muzzle = _specialDrone->Muzzle();
     ShowMuzzle({muzzle.Position(), muzzle.Right()});
