@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/particles/line_renderer.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/attacks/drone.h"
@@ -242,6 +243,42 @@ TEST_F(AttacksTest, ADroneCutShortInFlightStillGivesTheAttackerItsOwnBack) {
   ASSERT_FALSE(own->Node().ActiveSelf());
   Project.Bus().Fire(BattleUnloadingSignal{});
   EXPECT_TRUE(own->Node().ActiveSelf());
+}
+
+TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDroneStrikesBeforeTheHit) {
+  Time::SetScale(1);
+  Use("special/excalibur_1");
+  Begin({AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})});
+  const auto line = [&](std::string_view name) {
+    return Timelines->Node().FindDescendant(name)->GetComponent<engine::LineRenderer>();
+  };
+  const glm::vec2 target{Enemy(0).GetTransform().Position().x, Enemy(0).GetTransform().Position().z};
+  const auto gap = [&](glm::vec3 point) { return glm::distance(glm::vec2(point.x, point.z), target); };
+
+  float lastGap = std::numeric_limits<float>::max();
+  int closings = 0;
+  double scanEnded = 0, lockedOn = 0, lockEnded = 0, struck = 0;
+  // The hit marker of the asset comes at 3.3 s: the scan, the lock-on and the drone all play before it.
+  for (double start = Time::Elapsed(); Time::Elapsed() - start < 3.25 && struck == 0;) {
+    Project.Frames(1);
+    const double now = Time::Elapsed() - start;
+    if (const auto& points = line("scan0")->Points; !points.empty()) {
+      EXPECT_LE(gap(points.back()), lastGap + 1e-4f);
+      closings += gap(points.back()) < lastGap;
+      lastGap = gap(points.back());
+      EXPECT_EQ(lockedOn, 0) << "the sight shows only once the scan is over";
+    } else if (closings > 0 && scanEnded == 0) {
+      scanEnded = now;
+    }
+    if (!line("laser")->Points.empty() && lockedOn == 0) lockedOn = now;
+    if (line("laser")->Points.empty() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
+    if (Enemy(0).Health < 100) struck = now;
+  }
+  EXPECT_GT(closings, 5);
+  EXPECT_GT(lockedOn, 0);
+  EXPECT_NEAR(lockEnded - lockedOn, 0.1, 0.04);
+  EXPECT_GT(struck, lockEnded) << "the drone flies after the lock-on, and its detonation is the blow";
+  EXPECT_EQ(Enemy(0).Health, 70);
 }
 
 TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
