@@ -18,6 +18,9 @@
 namespace corvane::battle {
 namespace {
 
+/// The name of a guard's model with this after it is the model in the defending side's colours.
+constexpr std::string_view RivalPaintwork = "_rival";
+
 void ResetPose(engine::Transform& transform) {
   transform.SetLocalPosition(glm::vec3(0));
   transform.SetLocalRotation(engine::NoRotation);
@@ -38,6 +41,7 @@ void GuardObject::Assemble(const guards::GuardTableRow& row) {
   Renderer = Model->GetComponent<engine::ModelRenderer>();
   Animator = Model->GetComponent<engine::Animator>();
   Renderer->LoadModel(row.ModelID);
+  _modelId = row.ModelID;
   GameObjectToTarget = Renderer->FindNode("target");
   Overhead = Renderer->FindNode("overhead");
   StandardAttackSpawnPositions = {Renderer->FindNode("muzzle_l"), Renderer->FindNode("muzzle_r")};
@@ -72,6 +76,13 @@ void GuardObject::Cleanup(engine::Parent parent) {
   // A guard that fell in its last battle was knocked back and faded out.
   if (Model) ResetPose(*Model);
   if (Renderer) Renderer->SetMaterial({});
+  if (Renderer) Renderer->SetPaintwork(nullptr);
+}
+
+void GuardObject::SetTeam(TakingTeam team) {
+  Team = team;
+  if (!Renderer || !Renderer->GetModel()) return;
+  Renderer->LoadPaintwork(team == TakingTeam::Enemy ? _modelId + std::string(RivalPaintwork) : "");
 }
 
 void GuardObject::PlaceOn(engine::Parent parent) {
