@@ -59,6 +59,9 @@ void QuestView::Describe(Fields<QuestView>& f) {
   f("scenery", &QuestView::_scenery).Required();
   f("questContainer", &QuestView::_questContainer).Required();
   f("lineStars", &QuestView::_lineStars).Required();
+  f("storyCard", &QuestView::_storyCard).Required();
+  f("storyHeader", &QuestView::_storyHeader).Required();
+  f("storyBody", &QuestView::_storyBody).Required();
   f("lorePanel", &QuestView::_lorePanel).Required();
   f("allRewardsPopup", &QuestView::_allRewardsPopup).Required();
   f("helpObject", &QuestView::_helpObject).Required();
@@ -232,6 +235,9 @@ void QuestView::EnterQuestLine(const QuestLineTileData& line) {
   ShowLineTools(_helpObject->ActiveSelf());
   _scenery->SetSprite(PictureOf(line));
   _lorePanel->SetData(line);
+  _storyCard->SetActive(line.Quests.size() == 1);
+  _storyHeader->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreHeader"));
+  _storyBody->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreBody"));
   ShowActiveLine();
   _questContainer->CenterOnFocus(line.Quests);
   PushStep(line.LocaName, {});
