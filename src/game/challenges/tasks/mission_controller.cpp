@@ -75,6 +75,7 @@ MissionController::MissionController(SignalBus& bus, backend::IGS_MissionModule&
                             }});
   tutorial.OnChangedTutorialExited += {this, &MissionController::RemoveTutorialFromDailies};
   character.OnCharacterChanged += {this, [] { Log::Warning("Empty method: CharacterControllerOnCharacterChanged"); }};
+  character.OnSegmentSwitched += {this, [this](const std::string&) { Forget(); }};
   backend::ScriptMessage_CHALLENGE_COMPLETE::Listener() +=
       {this, [this](const backend::ScriptMessage& message) { OnChallengeComplete(message).Forget(); }};
 }
