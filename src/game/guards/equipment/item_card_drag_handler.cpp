@@ -11,6 +11,7 @@
 #include "game/guards/equipment/item_drag_target.h"
 #include "game/items/widgets/item_card.h"
 #include "game/items/widgets/item_tile.h"
+#include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/ui/click_block.h"
 
 namespace corvane::guards {
@@ -203,7 +204,10 @@ void ItemCardDragHandler::PutGhostBack() {
 }
 
 void ItemCardDragHandler::SetParentScrollEnabled(bool enabled) {
-  if (_parentScroll) _parentScroll->SetEnabled(enabled);
+  if (!_parentScroll) return;
+  // A list that the tutorial holds still stays so.
+  const auto tutorialBlocker = _parentScroll->GetComponent<tutorial::IDisableInTutorial>();
+  _parentScroll->SetEnabled(enabled && (!tutorialBlocker || tutorialBlocker->ShouldBeEnabled()));
 }
 
 void ItemCardDragHandler::OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal) {
