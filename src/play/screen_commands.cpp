@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 
 #include "core/text.h"
+#include "core/time.h"
 #include "engine/automation/screen_reader.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/text/icon.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -247,6 +250,34 @@ void Expect(Journey& journey, Line& line) {
   journey.WaitUntilSolved(ReadCondition(journey, line), ExpectSeconds);
 }
 
+/// The share of a picture's pixels that are near white: a flash that washes out what it lies over.
+double WhiteShare(const engine::Bitmap& picture) {
+  constexpr uint8_t NearWhite = 235;
+  int white = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const engine::Color32 pixel = picture.At(x, y);
+      white += std::min({pixel.R, pixel.G, pixel.B}) >= NearWhite ? 1 : 0;
+    }
+  }
+  return picture.Width * picture.Height > 0 ? double(white) / (picture.Width * picture.Height) : 0;
+}
+
+/// Plays on, and fails when more than that share of any frame is near white.
+void Glare(Journey& journey, Line& line) {
+  const double seconds = line.Duration();
+  if (!line.Accept("under")) throw JourneyFailure("Write 'glare DURATION under PERCENT'");
+  const double most = line.Number() / 100;
+  const double end = Time::GetClock().Seconds() + seconds;
+  double worst = 0;
+  while (Time::GetClock().Seconds() < end) {
+    journey.Frames();
+    worst = std::max(worst, WhiteShare(engine::GetSystem<engine::RenderSystem>().TakePicture(0.25f)));
+  }
+  if (worst > most)
+    throw JourneyFailure(fmt::format("{:.0f}% of a frame was near white, more than {:.0f}%", worst * 100, most * 100));
+}
+
 void Shot(Journey& journey, Line& line) {
   fmt::print("{}\n", journey.TakePicture(line.Text()).string());
 }
@@ -266,6 +297,7 @@ const bool registered = Register({
             "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
             &Expect},
     Command{"shot", "shot NAME", &Shot},
+    Command{"glare", "glare DURATION under PERCENT", &Glare},
     Command{"print", "print", &Print},
 });
 
