@@ -18,6 +18,10 @@ inline constexpr std::string_view Facebook = "Common/Links/Facebook";
 inline constexpr std::string_view Discord = "Common/Links/Discord";
 inline constexpr std::string_view Instagram = "Common/Links/Instagram";
 inline constexpr std::string_view YouTube = "Common/Links/Youtube";
+/// The game's store pages; the rating prompt opens the last.
+inline constexpr std::string_view GooglePlayDevelop = "Common/Links/GooglePlayDevelop";
+inline constexpr std::string_view GooglePlayShowcase = "Common/Links/GooglePlayShowcase";
+inline constexpr std::string_view GooglePlayMaster = "Common/Links/GooglePlayMaster";
 
 /// Empty when the link has no address.
 std::string AddressOf(const platform::PlatformServices& platform, std::string_view term);

@@ -88,9 +88,12 @@ int FeatureController::GetLevelForNextFeatureUnlock(int currentLevel) const {
 }
 
 bool FeatureController::IsFeatureUnlockedOnLevelUp(int newLevel) const {
-  return std::ranges::any_of(stored->Features, [&](const auto& feature) {
-    return feature.second.MinimumLevel == newLevel && !feature.first.empty();
-  });
+  // The last feature of that level names it.
+  const std::string* opened = nullptr;
+  for (const auto& [name, setting] : stored->Features) {
+    if (setting.MinimumLevel == newLevel) opened = &name;
+  }
+  return opened && !opened->empty();
 }
 
 std::optional<std::string> FeatureController::GetParameterValue(std::string_view name) {

@@ -15,12 +15,11 @@ namespace {
 using EState = ReviewPopupSignal::EState;
 
 constexpr const char* AnsweredKey = "ReviewAnswered";
-constexpr const char* StorePage = "Common/Links/GooglePlayMaster";
 
 void Answer(SignalBus& bus, EState answer, int level) {
   platform::PlatformServices& platform = Host::Current().Platform();
   if (answer != EState::Later) platform.Preferences.SetInt(AnsweredKey, 1);
-  if (answer == EState::Rated) ExternalLinks::Open(platform, StorePage);
+  if (answer == EState::Rated) ExternalLinks::Open(platform, ExternalLinks::GooglePlayMaster);
   bus.Fire(ReviewPopupSignal{answer, level});
 }
 

@@ -1,4 +1,7 @@
+#include "core/container.h"
+#include "engine/input/handlers.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/toggle.h"
 #include "game/app/audio/audio_controller.h"
 #include "game/app/audio/cv_audio_object.h"
 #include "game/app/shell_fixture.h"
@@ -86,6 +89,19 @@ TEST_F(GameAudioTest, ASourceOfATemplateFollowsTheVolumeAndFadesWithTheScreen) {
   // A share of the volume takes no notice of the mute.
   object->GetComponent<CVAudioObject>()->ChangeVolumeMod(0.5f);
   EXPECT_FLOAT_EQ(object->GetComponent<AudioSource>()->Volume(), 0.1f);
+}
+
+TEST_F(GameAudioTest, SwitchesClickAsButtonsDo) {
+  Bus.Fire(VolumeSettings{});
+  const Owned<Container> container = MakeOwned<Container>();
+  container->BindInstance(Audio);
+  const auto toggle = engine::InstantiateText(R"(<Switch/>)", {}, {.InjectFrom = *container});
+  ASSERT_THAT(Sources(), IsEmpty());
+  for (const Ref<engine::IClickHandler>& handler : toggle->GetComponents<engine::IClickHandler>())
+    handler->OnPointerClick({});
+  EXPECT_TRUE(toggle->GetComponent<engine::Toggle>()->IsOn());
+  ASSERT_THAT(Sources(), SizeIs(1));
+  EXPECT_EQ(Sources()[0]->Clip(), engine::AudioClip::Named("click"));
 }
 
 }  // namespace

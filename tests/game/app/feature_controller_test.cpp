@@ -49,5 +49,15 @@ TEST_F(FeatureGatesTest, ALevelUpAnnouncesWhatItOpened) {
   EXPECT_THAT(unlocks.All[0].Features, testing::ElementsAre("source", "chat"));
 }
 
+TEST_F(FeatureGatesTest, ALevelOpensAFeatureWhenTheLastFeatureOfThatLevelHasAName) {
+  SendSettings();
+  // A closed feature counts as well.
+  EXPECT_TRUE(features.IsFeatureUnlockedOnLevelUp(2));
+  EXPECT_FALSE(features.IsFeatureUnlockedOnLevelUp(3));
+  bus.Fire(backend::FeatureSettings{{"arena", {5}}, {"", {5}}, {"shop", {6}}, {"salary", {6}}});
+  EXPECT_FALSE(features.IsFeatureUnlockedOnLevelUp(5));
+  EXPECT_TRUE(features.IsFeatureUnlockedOnLevelUp(6));
+}
+
 }  // namespace
 }  // namespace corvane::test

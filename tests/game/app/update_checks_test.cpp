@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene_manager.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "game/app/update_client_controller.h"
 #include "game/app/version_information.h"
 #include "support/test_engine.h"
@@ -55,6 +58,18 @@ TEST_F(UpdateClientTest, BothFormsAnswerAtOnceWithTheCollectionVersionsAndKeepTh
   // Without a callback nothing is judged, and nothing kept.
   Updates->CheckClientVersion({}, {.MetaList = versions});
   EXPECT_TRUE(Updates->LastMetaList().empty());
+}
+
+TEST_F(UpdateClientTest, TheVersionLabelsShowTheBuildAndTheStampOfTheTerms) {
+  const auto build = engine::InstantiateText(R"(<Label with="ShowVersion"/>)", {}, {.Inject = false});
+  const app::VersionInformation version = app::VersionInformation::Load();
+  EXPECT_EQ(build->GetComponent<engine::Label>()->Text(), "v." + version.ToStringLong() + " - " + version.Branch);
+
+  const auto terms = engine::InstantiateText(R"(<Label with="ShowLocaVersion"/>)", {}, {.Inject = false});
+  const auto sources = engine::Localization::Get().Sources();
+  ASSERT_FALSE(sources.empty());
+  EXPECT_FALSE(sources.front()->Version().empty());
+  EXPECT_EQ(terms->GetComponent<engine::Label>()->Text(), sources.front()->Version());
 }
 
 }  // namespace

@@ -27,9 +27,6 @@ void SettingsView::Describe(Fields<SettingsView>& f) {
   f("languageDropdown", &SettingsView::_languageDropdown).Required();
   f("musicSlider", &SettingsView::_musicSlider).Required();
   f("effectSlider", &SettingsView::_effectSlider).Required();
-  f("muteSound", &SettingsView::_muteSound).Required();
-  f("muteMusic", &SettingsView::_muteMusic).Required();
-  f("muteEffects", &SettingsView::_muteEffects).Required();
   f("autoCompleteSwitch", &SettingsView::_autoCompleteSwitch).Required();
   f("noticeSwitch", &SettingsView::_noticeSwitch).Required();
   f("accountStatus", &SettingsView::_accountStatus).Required();
@@ -70,9 +67,6 @@ void SettingsView::OnDispose() {
 void SettingsView::OnSettingsLoaded() {
   _musicSlider->SetValueWithoutNotify(_settings->MusicVolume());
   _effectSlider->SetValueWithoutNotify(_settings->EffectVolume());
-  _muteSound->SetOnWithoutNotify(_settings->IsMuted());
-  _muteMusic->SetOnWithoutNotify(_settings->IsMusicMuted());
-  _muteEffects->SetOnWithoutNotify(_settings->IsEffectMuted());
   _noticeSwitch->SetOnWithoutNotify(_settings->AllowPushNotifications());
   _autoCompleteSwitch->SetOnWithoutNotify(_settings->AllowWarnings());
   _settings->ChangeLanguage();

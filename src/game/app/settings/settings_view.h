@@ -49,9 +49,6 @@ class SettingsView final : public BaseView {
   Ref<engine::Dropdown> _languageDropdown;
   Ref<engine::Slider> _musicSlider;
   Ref<engine::Slider> _effectSlider;
-  Ref<engine::Toggle> _muteSound;
-  Ref<engine::Toggle> _muteMusic;
-  Ref<engine::Toggle> _muteEffects;
   Ref<engine::Toggle> _autoCompleteSwitch;
   Ref<engine::Toggle> _noticeSwitch;
   Ref<engine::LocalizedText> _accountStatus;

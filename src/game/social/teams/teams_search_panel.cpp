@@ -9,6 +9,7 @@
 #include "game/ui/button_style.h"
 #include "game/ui/controls/kelmar_dropdown.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/hideable_panel.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::social {
@@ -108,14 +109,17 @@ void TeamsSearchPanel::Search() {
 }
 
 void TeamsSearchPanel::ToggleFilter() {
-  const bool open = !_filterPanel->ActiveSelf();
-  if (!open) HideFilter();
-  _filterPanel->SetActive(open);
+  const bool open = !_filterPanel->IsVisible();
+  if (!open) {
+    _regionSelect->Hide();
+    _languageSelect->Hide();
+  }
   _filterButton->ChangeStyle(ui::ButtonStyle::Named(open ? "selected" : "plain"));
+  _filterPanel->Toggle();
 }
 
 void TeamsSearchPanel::HideFilter() {
-  _filterPanel->SetActive(false);
+  _filterPanel->Hide();
   _regionSelect->Hide();
   _languageSelect->Hide();
   _filterButton->ChangeStyle(ui::ButtonStyle::Named("plain"));

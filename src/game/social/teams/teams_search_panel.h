@@ -12,6 +12,7 @@ class InputField;
 class Toggle;
 }  // namespace corvane::engine
 namespace corvane::ui {
+class HideablePanel;
 class KelmarButton;
 class KelmarDropdown;
 }  // namespace corvane::ui
@@ -52,7 +53,8 @@ class TeamsSearchPanel final : public engine::Component {
   Ref<engine::SceneObject> _searching;
   Ref<engine::InputField> _searchInputField;
   engine::Template _bannerTemplate;
-  Ref<engine::SceneObject> _filterPanel;
+  /// Slides down from under the search row, over the results.
+  Ref<ui::HideablePanel> _filterPanel;
   Ref<ui::KelmarDropdown> _regionSelect;
   Ref<ui::KelmarDropdown> _languageSelect;
   Ref<engine::Toggle> _showFullTeamsToggle;
