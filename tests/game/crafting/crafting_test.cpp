@@ -1,15 +1,20 @@
 #include "../items/items_fixture.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
+#include "game/crafting/item_collection_service.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/data_collections.h"
 #include "game/economy/rewards/item_preview.h"
+#include "game/economy/rewards/reward_element.h"
+#include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -210,6 +215,79 @@ TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
   for (const auto [sum, fill] : {std::pair(50.f, 0.4575), {100.f, 0.9150}, {1000.f, 1.0}, {5000.f, 1.0224}}) {
     EXPECT_NEAR(DismantlingOutcomeEstimation(sum, curve), fill, 0.0001);
   }
+}
+
+}  // namespace
+}  // namespace corvane::crafting
+
+namespace corvane::crafting {
+namespace {
+
+struct HeardEffects final : Object, app::IAudioController {
+  bool Mute() const override { return true; }
+  float EffectVolume() const override { return 0; }
+  float MusicVolume() const override { return 0; }
+  void PlayEffect(int, bool) override {}
+  void PlayEffect(const std::string& address, bool) override { Effects.push_back(address); }
+  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
+  void PlayBackground(int, bool) override {}
+  void ClearAudio(app::AudioKind) override {}
+  void ClearAllAudio() override {}
+
+  std::vector<std::string> Effects;
+};
+
+TEST_F(CraftingTest, TheUpgraderRaisesAGuardByItsShardsAndSoundsOnlyTheFirstThreeStars) {
+  HeardEffects audio;
+  container->Unbind<app::IAudioController>();
+  container->BindInstance<app::IAudioController>(audio);
+  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+  container->Bind<data::UiAssetService>();
+  container->Bind<economy::RewardElement::Factory>();
+  container->Bind<ItemCollectionService>().As<IItemCollectionService>();
+  container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
+  if (!container->TryResolve<backend::ITransactionController>()) {
+    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
+  }
+  if (!container->TryResolve<app::IAnalyticsController>()) {
+    container->Bind<test::SilentAnalyticsPlayer>().As<app::IAnalyticsPlayer>();
+    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
+  }
+  const auto character = MakeShared<backend::CharacterData>();
+  character->Level = 5;
+  character->Balances = backend::GSBalance{{"credits", 5000}};
+  character->InventoryData = FromJsonText<items::InventoryData>(R"({
+    "basic_items": [{"itemID": 7, "level": 1, "itemCount": 60}],
+    "unique_items": [{"itemID": 100, "itemCount": 1, "unlocked": true}]})");
+  bus.Fire(character);
+  Get<backend::ICharacterController>().SyncCharacterData(character);
+
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto upgrader = engine::detail::MainComponent<guards::EquipmentUpgrader>(engine::InstantiateText(
+      R"(<Include template="guards/equipment/upgrader"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  const auto find = [&](std::string_view name) { return upgrader->Node().FindDescendant(name); };
+  upgrader->SetItem(ItemData{.Id = 100, .Unlocked = true});
+  // The featured shards make the bar and no line of their own: the credits are the one line.
+  EXPECT_TRUE(find("upgradeTransform")->ActiveSelf());
+  EXPECT_FALSE(find("levelTransform")->ActiveSelf());
+  const auto bar = find("upgradeIncompleteSlider")->GetComponent<engine::Slider>();
+  EXPECT_EQ(std::tuple(bar->MaxValue(), bar->Value()), std::tuple(20.f, 20.f));
+  EXPECT_TRUE(find("upgradeCompleteSlider")->ActiveSelf());
+  EXPECT_TRUE(find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
+  EXPECT_EQ(find("upgradeCostTransform")->Children().size(), 1u);
+
+  upgrader->OnUpgradeButtonClicked();
+  AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 101, "level": 1, "unlocked": true},
+                                     "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 20}]}})");
+  upgrader->OnUpgradeButtonClicked();
+  AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 102, "level": 1, "unlocked": true},
+                                     "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 25}]}})");
+  EXPECT_EQ(audio.Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
+  EXPECT_EQ(upgrader->Item()->Id, 102);
+
+  // At the top of the chain the stock of its shards shows, and nothing can be bought.
+  EXPECT_TRUE(find("maxUpgradeBarLabel")->ActiveSelf());
+  EXPECT_FALSE(find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
 }
 
 }  // namespace
