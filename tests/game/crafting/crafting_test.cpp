@@ -237,44 +237,48 @@ struct HeardEffects final : Object, app::IAudioController {
   std::vector<std::string> Effects;
 };
 
-TEST_F(CraftingTest, TheUpgraderRaisesAGuardByItsShardsAndSoundsOnlyTheFirstThreeStars) {
-  HeardEffects audio;
-  container->Unbind<app::IAudioController>();
-  container->BindInstance<app::IAudioController>(audio);
-  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
-  container->Bind<data::UiAssetService>();
-  container->Bind<economy::RewardElement::Factory>();
-  container->Bind<ItemCollectionService>().As<IItemCollectionService>();
-  container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
-  if (!container->TryResolve<backend::ITransactionController>()) {
+struct UpgraderTest : CraftingTest {
+  UpgraderTest() {
+    container->Unbind<app::IAudioController>();
+    container->BindInstance<app::IAudioController>(audio);
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    container->Bind<economy::RewardElement::Factory>();
+    container->Bind<ItemCollectionService>().As<IItemCollectionService>();
+    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
     container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
-  }
-  if (!container->TryResolve<app::IAnalyticsController>()) {
     container->Bind<test::SilentAnalyticsPlayer>().As<app::IAnalyticsPlayer>();
     container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
-  }
-  const auto character = MakeShared<backend::CharacterData>();
-  character->Level = 5;
-  character->Balances = backend::GSBalance{{"credits", 5000}};
-  character->InventoryData = FromJsonText<items::InventoryData>(R"({
-    "basic_items": [{"itemID": 7, "level": 1, "itemCount": 60}],
-    "unique_items": [{"itemID": 100, "itemCount": 1, "unlocked": true}]})");
-  bus.Fire(character);
-  Get<backend::ICharacterController>().SyncCharacterData(character);
+    const auto character = MakeShared<backend::CharacterData>();
+    character->Level = 5;
+    character->Balances = backend::GSBalance{{"credits", 5000}};
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 7, "level": 1, "itemCount": 60}, {"itemID": 3, "level": 1, "itemCount": 1}],
+      "unique_items": [{"itemID": 100, "itemCount": 1, "unlocked": true}]})");
+    bus.Fire(character);
+    Get<backend::ICharacterController>().SyncCharacterData(character);
 
-  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  const auto upgrader = engine::detail::MainComponent<guards::EquipmentUpgrader>(engine::InstantiateText(
-      R"(<Include template="guards/equipment/upgrader"/>)", canvas, {.InjectFrom = container.GetRef()}));
-  const auto find = [&](std::string_view name) { return upgrader->Node().FindDescendant(name); };
+    const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+    upgrader = engine::detail::MainComponent<guards::EquipmentUpgrader>(engine::InstantiateText(
+        R"(<Include template="guards/equipment/upgrader"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  }
+
+  Ref<engine::SceneObject> Find(std::string_view name) const { return upgrader->Node().FindDescendant(name); }
+
+  HeardEffects audio;
+  Ref<guards::EquipmentUpgrader> upgrader;
+};
+
+TEST_F(UpgraderTest, AGuardRisesByItsShardsAndOnlyTheFirstThreeStarsHaveASound) {
   upgrader->SetItem(ItemData{.Id = 100, .Unlocked = true});
   // The featured shards make the bar and no line of their own: the credits are the one line.
-  EXPECT_TRUE(find("upgradeTransform")->ActiveSelf());
-  EXPECT_FALSE(find("levelTransform")->ActiveSelf());
-  const auto bar = find("upgradeIncompleteSlider")->GetComponent<engine::Slider>();
+  EXPECT_TRUE(Find("upgradeTransform")->ActiveSelf());
+  EXPECT_FALSE(Find("levelTransform")->ActiveSelf());
+  const auto bar = Find("upgradeIncompleteSlider")->GetComponent<engine::Slider>();
   EXPECT_EQ(std::tuple(bar->MaxValue(), bar->Value()), std::tuple(20.f, 20.f));
-  EXPECT_TRUE(find("upgradeCompleteSlider")->ActiveSelf());
-  EXPECT_TRUE(find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
-  EXPECT_EQ(find("upgradeCostTransform")->Children().size(), 1u);
+  EXPECT_TRUE(Find("upgradeCompleteSlider")->ActiveSelf());
+  EXPECT_TRUE(Find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
+  EXPECT_EQ(Find("upgradeCostTransform")->Children().size(), 1u);
 
   upgrader->OnUpgradeButtonClicked();
   AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 101, "level": 1, "unlocked": true},
@@ -286,8 +290,21 @@ TEST_F(CraftingTest, TheUpgraderRaisesAGuardByItsShardsAndSoundsOnlyTheFirstThre
   EXPECT_EQ(upgrader->Item()->Id, 102);
 
   // At the top of the chain the stock of its shards shows, and nothing can be bought.
-  EXPECT_TRUE(find("maxUpgradeBarLabel")->ActiveSelf());
-  EXPECT_FALSE(find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
+  EXPECT_TRUE(Find("maxUpgradeBarLabel")->ActiveSelf());
+  EXPECT_FALSE(Find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
+}
+
+TEST_F(UpgraderTest, ALevelWhoseConsumablesAreLackingIsRefusedBeforeItIsSent) {
+  upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
+  upgrader->SetStateEnhance();
+  // Level 2 takes three pieces of item 20, of which the player has none: the line shows them lacking, and the price
+  // that the check reads holds them.
+  EXPECT_EQ(Find("levelCostTransform")->Children().size(), 2u);
+  ASSERT_EQ(upgrader->Costs().ItemCosts.size(), 1u);
+  EXPECT_EQ(upgrader->Costs().ItemCosts[0].Count, 3);
+  upgrader->OnLevelButtonClicked();
+  Frames();
+  EXPECT_EQ(std::tuple(notices, backend->Requests.size()), std::tuple(1, 0u));
 }
 
 }  // namespace
