@@ -51,7 +51,7 @@ struct CraftingTest : test::ItemsFixture {
       "consumableCost": {"itemID": 20, "amount": 3}}])");
     container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
     container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
-    container->Bind<test::SilentAudio>().As<app::IAudioController>();
+    container->Bind<test::SilentAudio>().As<test::SilentAudio, app::IAudioController>();
     container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
     container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
     container->Bind<CraftingService>().As<ICraftingService>();
@@ -223,24 +223,8 @@ TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
 namespace corvane::crafting {
 namespace {
 
-struct HeardEffects final : Object, app::IAudioController {
-  bool Mute() const override { return true; }
-  float EffectVolume() const override { return 0; }
-  float MusicVolume() const override { return 0; }
-  void PlayEffect(int, bool) override {}
-  void PlayEffect(const std::string& address, bool) override { Effects.push_back(address); }
-  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
-  void PlayBackground(int, bool) override {}
-  void ClearAudio(app::AudioKind) override {}
-  void ClearAllAudio() override {}
-
-  std::vector<std::string> Effects;
-};
-
 struct UpgraderTest : CraftingTest {
   UpgraderTest() {
-    container->Unbind<app::IAudioController>();
-    container->BindInstance<app::IAudioController>(audio);
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
     container->Bind<economy::RewardElement::Factory>();
@@ -265,7 +249,6 @@ struct UpgraderTest : CraftingTest {
 
   Ref<engine::SceneObject> Find(std::string_view name) const { return upgrader->Node().FindDescendant(name); }
 
-  HeardEffects audio;
   Ref<guards::EquipmentUpgrader> upgrader;
 };
 
@@ -286,7 +269,7 @@ TEST_F(UpgraderTest, AGuardRisesByItsShardsAndOnlyTheFirstThreeStarsHaveASound) 
   upgrader->OnUpgradeButtonClicked();
   AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 102, "level": 1, "unlocked": true},
                                      "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 25}]}})");
-  EXPECT_EQ(audio.Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
+  EXPECT_EQ(Get<test::SilentAudio>().Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
   EXPECT_EQ(upgrader->Item()->Id, 102);
 
   // At the top of the chain the stock of its shards shows, and nothing can be bought.
