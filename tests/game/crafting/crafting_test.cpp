@@ -2,6 +2,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/crafting/crafting_service.h"
@@ -288,6 +289,16 @@ TEST_F(UpgraderTest, ALevelWhoseConsumablesAreLackingIsRefusedBeforeItIsSent) {
   upgrader->OnLevelButtonClicked();
   Frames();
   EXPECT_EQ(std::tuple(notices, backend->Requests.size()), std::tuple(1, 0u));
+
+  // The heading of the price shines while the credits fall short, and only then.
+  const auto shine = Find("levelPriceHeader")->GetComponent<engine::ShineEffect>();
+  EXPECT_FALSE(shine->IsPlaying());
+  const auto poor = MakeShared<backend::CharacterData>();
+  poor->Level = 5;
+  poor->Balances = backend::GSBalance{{"credits", 10}};
+  Get<backend::ICharacterController>().SyncCharacterData(poor);
+  upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
+  EXPECT_TRUE(shine->IsPlaying());
 }
 
 }  // namespace
