@@ -301,5 +301,33 @@ TEST_F(UpgraderTest, ALevelWhoseConsumablesAreLackingIsRefusedBeforeItIsSent) {
   EXPECT_TRUE(shine->IsPlaying());
 }
 
+TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredits) {
+  sync.Put<EquipmentCraftingDetailsCache>(R"([{"itemID": 3, "nextStarRatingID": 4, "cost": [
+    {"type": "currency", "currencyType": "CREDITS", "amount": 300}, {"type": "currency", "currencyType": "SPARKS", "amount": 5},
+    {"type": "item", "itemID": 20, "itemCount": 2}]}, {"itemID": 4, "isHighestStarRating": true}])");
+  std::string entries(Entries);
+  entries.insert(entries.rfind(']'),
+                 R"(, {"itemID": 4, "categoryID": 3, "starRating": 2, "basePower": 120, "baseStatsID": 1})");
+  sync.Put<items::GameItemsCollection>(entries);
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto starUpgrader = engine::detail::MainComponent<guards::EquipmentUpgrader>(
+      engine::InstantiateText(R"(<Include template="guards/equipment/upgrader" disableLevelUpgrade="false"/>)", canvas,
+                              {.InjectFrom = container.GetRef()}));
+  const auto find = [&](std::string_view name) { return starUpgrader->Node().FindDescendant(name); };
+  const auto text = [&](std::string_view name) { return find(name)->GetComponent<engine::Label>()->Text(); };
+
+  starUpgrader->SetItem(ItemData{.Id = Weapon, .Level = 3});
+  EXPECT_TRUE(find("upgradeEquipmentTransform")->ActiveSelf());
+  EXPECT_FALSE(find("levelTransform")->ActiveSelf());
+  EXPECT_EQ(std::tuple(text("upgradeEquipmentStarLeft"), text("upgradeEquipmentStarRight")),
+            std::tuple("1★ Lv 3", "2★ Lv 3"));
+  Frames();
+  std::vector<std::string> amounts;
+  for (const auto& line : find("upgradeEquipmentCostTransform")->Children()) {
+    amounts.push_back(line->FindDescendant("costAmountLabel")->GetComponent<engine::Label>()->Text());
+  }
+  EXPECT_EQ(amounts, (std::vector<std::string>{"5", "300", "2"}));
+}
+
 }  // namespace
 }  // namespace corvane::crafting
