@@ -39,6 +39,7 @@ CORVANE_COMPONENT(ItemCardDragHandler);
 void ItemCardDragHandler::Describe(Fields<ItemCardDragHandler>& f) {
   f("returnDuration", &ItemCardDragHandler::_returnDuration);
   f("dragDistanceOffset", &ItemCardDragHandler::_dragDistanceOffset);
+  f("equipVerticalDragDistanceOffset", &ItemCardDragHandler::_equipVerticalDragDistanceOffset);
   f("equipDirection", &ItemCardDragHandler::_equipDirection);
 }
 
@@ -105,6 +106,7 @@ bool ItemCardDragHandler::AcceptsDrag(const engine::PointerEvent& event) {
 void ItemCardDragHandler::OnBeginDrag(const engine::PointerEvent&) {
   if (!_host || !_host->IsInventoryPanelVisible() || !_isDragAllowed) return;
   _isDragging = true;
+  _isEquipDragStartValid = true;
   _dragHold = ui::ClickBlock::Take();
   _parentScroll = Node().GetComponentInParent<engine::ScrollView>();
 }
@@ -112,9 +114,12 @@ void ItemCardDragHandler::OnBeginDrag(const engine::PointerEvent&) {
 void ItemCardDragHandler::OnDrag(const engine::PointerEvent& event) {
   if (!_isDragging) return;
   const engine::RectTransform& rect = GetRect();
-  const float across = (rect.ScreenToLocal(event.Position).x - rect.ScreenToLocal(event.PressPosition).x) *
-                       (_isEquipSetup ? _equipDirection : -_equipDirection);
-  if (!_isMovingVisible && _ghost && across > _dragDistanceOffset) StartDragging();
+  const glm::vec2 travel = rect.ScreenToLocal(event.Position) - rect.ScreenToLocal(event.PressPosition);
+  if (_isEquipSetup && !_isMovingVisible && std::abs(travel.y) > _equipVerticalDragDistanceOffset) {
+    _isEquipDragStartValid = false;
+  }
+  const float across = travel.x * (_isEquipSetup ? _equipDirection : -_equipDirection);
+  if (!_isMovingVisible && _ghost && _isEquipDragStartValid && across > _dragDistanceOffset) StartDragging();
   if (_isMovingVisible) _ghost->GetTransform().SetPosition(glm::vec3(event.Position, 0));
 }
 
