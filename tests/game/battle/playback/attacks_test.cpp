@@ -250,7 +250,13 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
   EXPECT_GT(Friend(2).Model->LocalScale().x, 1);
   Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost)->DisposeAfterNextTick(Friend(2));
+  EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost));
+  // The guard stays large for a second of real time, also while the battle stands still.
+  Time::SetScale(0);
+  EXPECT_GT(Friend(2).Model->LocalScale().x, 1);
+  Project.Seconds(1.1);
   EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
