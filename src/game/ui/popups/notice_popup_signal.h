@@ -59,7 +59,7 @@ struct NoticePopupSignal {
   bool IsGreen = false;
   std::string Message;
   std::string Headline;
-  /// Carried with the notice; the popup does not show it.
+  /// Carried with the request; the notice does not show it.
   std::string Subline;
   /// Plays the error sound, adds the version footer, and lets a tap beside the notice close it.
   bool IsError = false;

@@ -159,6 +159,7 @@ void Timeline_PlayableEvent::Abandon() {
 }
 
 void Timeline_PlayableEvent::ReturnToPool() {
+  OnDespawn();
   if (_pool) _pool->Despawn(this);
 }
 

@@ -72,6 +72,8 @@ class Timeline_PlayableEvent : public engine::Component {
   virtual void OnHit() {}
   /// A grenade's hit, or the marker of that name.
   virtual void ImpactEvent() {}
+  /// As the event goes back to its pool, the attack finished or cut short.
+  virtual void OnDespawn() {}
   /// A shot of the kind `Hit` has arrived: by default the impact, and the blow to its guard.
   virtual void OnProjectileImpact(const Impact& impact);
   /// Tells the floating texts what kind of number they show.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event.h"
 
 // The attacks that fire one burst at one guard.
@@ -39,24 +40,32 @@ class Barrett_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
   static void Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f);
 };
 
-/// Flies a drone out over the field, and relays every shot through it.
+/// Flies a drone out over the field in place of the attacker's own, and relays every shot through it.
 class HighDamage_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
  public:
   static void Describe(Fields<HighDamage_SpecialAttack_PlayableEvent>& f);
+
+  /// The name that an attacker's object carries for it to fly the second of the drones.
+  static constexpr std::string_view SecondDroneAttacker = "Excalibur_3";
 
  private:
   void OnAim() override;
   Routine Fire() override;
   void OnHit() override;
+  void OnDespawn() override;
   glm::vec3 GetDroneAttackPosition() const;
-  Routine MoveDrone(glm::vec3 destination, bool docks);
+  Routine MoveDrone(glm::vec3 destination, bool reset);
 
-  Ref<engine::Transform> _drone;
+  /// Those that the attack can fly.
+  std::vector<Ref<Drone>> _drones;
   float _droneAttackHeight = 10;
   /// Divides the sum of both guards' positions: 2 is half way.
   float _distanceRatio = 2;
 
-  glm::vec3 _dock{0};
+  /// The one on the attacker's model, if any, hidden while the other flies.
+  Ref<Drone> _attackersDrone;
+  Ref<Drone> _specialDrone;
+  glm::vec3 _droneDefaultPosition{0};
   RoutineHandle _flight;
 };
 
