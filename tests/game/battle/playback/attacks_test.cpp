@@ -323,6 +323,18 @@ TEST_F(AttacksTest, EveryShotOfADodgedBurstMakesItsGuardDodgeAtLaunchAndAgainBeh
   EXPECT_EQ(Enemy(0).Kelmar, 108);
 }
 
+TEST_F(AttacksTest, AGuardThatALineMissesSaysItDodgedOnceWithoutSteppingAside) {
+  Use("special/line_1");
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+  const float seconds = Begin({AttackOn(1, {0}), Step(Dodge, 1, 0)});
+  float farthest = 0;
+  for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end; Project.Frames()) {
+    farthest = std::max(farthest, glm::length(Enemy(0).GetTransform().LocalPosition()));
+  }
+  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_EQ(farthest, 0);
+}
+
 TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {
   Use("special/excalibur_1");
   const std::vector steps{AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})};
