@@ -335,6 +335,16 @@ TEST_F(AttacksTest, AGuardThatALineMissesSaysItDodgedOnceWithoutSteppingAside) {
   EXPECT_EQ(farthest, 0);
 }
 
+TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
+  Use("special/aegis_1");
+  const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune"),
+        Step(ApplyState_SpecialAttack_17, 0, 2, {}, "defense_boost"),
+        Step(ApplyState_SpecialAttack_17, 0, 2, {}, "dodge_buff")});
+  ASSERT_EQ(texts.All.size(), 2u);
+  for (const BattleCombatTextSignal& text : texts.All) EXPECT_EQ(text.SourceGuardObject, Sides.Friends[0]);
+}
+
 TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {
   Use("special/excalibur_1");
   const std::vector steps{AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})};
