@@ -29,6 +29,8 @@ class ItemButtonsPanel final : public engine::Component {
 
   void OnUpgradeButtonClicked();
   void OnDismantleButtonClicked();
+  /// Leads to the collection, where guards and pilots are gathered.
+  void OnCollectionButtonClicked();
 
  private:
   Ref<SignalBus> _bus;
@@ -36,6 +38,7 @@ class ItemButtonsPanel final : public engine::Component {
   Ref<engine::Button> _upgrade;
   Ref<engine::Button> _unlock;
   Ref<engine::Button> _dismantle;
+  Ref<engine::Button> _collectionButton;
   /// Tells why a fitted item cannot be dismantled.
   Ref<engine::SceneObject> _dismantleTooltip;
   std::optional<items::ItemData> _item;

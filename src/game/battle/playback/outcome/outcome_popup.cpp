@@ -88,6 +88,8 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f.Operation("OnArenaClicked", [](Self& self) { self.Leave(States::Arena); });
   f.Operation("OnSalaryClicked", [](Self& self) { self.Leave(States::Salary); });
   f.Operation("OnCollectionButtonClicked", [](Self& self) { self.Leave(States::Collection); });
+  f.Operation("OnEquipmentButtonClicked", [](Self& self) { self.Leave(States::Collection); });
+  f.Operation("OnRematchClicked", &Self::Rematch);
 }
 
 void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
