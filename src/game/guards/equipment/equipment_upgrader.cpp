@@ -19,6 +19,7 @@
 #include "game/guards/screen/guard_view_on_load_params.h"
 #include "game/guards/screen/guard_view_shard_panel.h"
 #include "game/items/i_game_item_service.h"
+#include "game/ui/controls/button_meta.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::guards {

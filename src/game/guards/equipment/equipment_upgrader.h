@@ -37,6 +37,10 @@ namespace corvane::items {
 class IGameItemService;
 }
 
+namespace corvane::ui {
+class ButtonMeta;
+}
+
 namespace corvane::guards {
 
 class GuardViewShardPanel;
@@ -100,7 +104,7 @@ class EquipmentUpgrader final : public engine::Component,
   Ref<engine::Button> _subButton;
   Ref<engine::Label> _levelLabel;
   Ref<engine::SceneObject> _levelCosts;
-  Ref<engine::Button> _levelButton;
+  Ref<ui::ButtonMeta> _levelButton;
   /// At the top of its star chain.
   Ref<engine::SceneObject> _maxLevel;
   /// At the player's level, which no item passes.

@@ -11,8 +11,8 @@ class SignalBus;
 namespace corvane::crafting {
 class ItemCollectionService;
 }
-namespace corvane::engine {
-class Button;
+namespace corvane::ui {
+class ButtonMeta;
 }
 
 namespace corvane::guards {
@@ -33,9 +33,9 @@ class ItemButtonsPanel final : public engine::Component {
  private:
   Ref<SignalBus> _bus;
   Ref<crafting::ItemCollectionService> _collection;
-  Ref<engine::Button> _upgrade;
-  Ref<engine::Button> _unlock;
-  Ref<engine::Button> _dismantle;
+  Ref<ui::ButtonMeta> _upgrade;
+  Ref<ui::ButtonMeta> _unlock;
+  Ref<ui::ButtonMeta> _dismantle;
   /// Tells why a fitted item cannot be dismantled.
   Ref<engine::SceneObject> _dismantleTooltip;
   std::optional<items::ItemData> _item;
