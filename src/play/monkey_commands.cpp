@@ -6,6 +6,10 @@
 // result when it pauses a replay. It leaves the developer's tools of a development build alone, as a player would have
 // none. At the end it names the screens it saw, and the views laid over them.
 //
+// Now and then the backend is updated while the monkey plays: it asks for a newer game, or for newer packages, and the
+// player starts the game again, meets the screen that says so, and updates (the backend goes back to serving this
+// game) before the next start.
+//
 // `monkey N telling` prints each wallet and inventory that the game comes to show, for a check after the process is
 // killed. `monkey N faulty` also delays and loses answers and cuts the connection now and then; the way home is then
 // tried on a restored connection, logged errors are no failure until the run ends with every answer in.
@@ -13,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,6 +43,7 @@
 #include "play/journey.h"
 #include "play/player_check.h"
 #include "play/script.h"
+#include "server/server.h"
 
 namespace corvane::play {
 namespace {
@@ -45,6 +51,8 @@ namespace {
 using namespace engine;
 
 constexpr int InputsBetweenWayHome = 400;
+/// How often the backend is updated and asks for a newer game; the first comes halfway through the first such stretch.
+constexpr int InputsBetweenUpdates = 3000;
 /// How often a long run says how far it has got, so that one that is stopped still tells its size.
 constexpr int InputsBetweenProgress = 2000;
 constexpr int BackKeysForTheWayHome = 12;
@@ -173,6 +181,18 @@ void LevelUpIfAsked(Journey& journey) {
   journey.Seconds(SecondsForAScreen);
 }
 
+/// A screen that says the packages are out of date has one action, its exit, and takes no back key; a player presses
+/// it.
+void QuitIfOutOfDate(Journey& journey) {
+  const ScreenReader screen;
+  const auto exit = screen.Find("outOfDate/exit");
+  if (exit.empty() || !ScreenReader::IsUsable(*exit.front())) return;
+  const auto point = screen.ReachablePoint(*exit.front());
+  if (!point) return;
+  journey.Await(Gestures::Tap(*point));
+  journey.Seconds(SecondsForAScreen);
+}
+
 /// The answer on screen that leaves: the positive one of a two-answer question, such as the confirmation of a retreat,
 /// or the way to the result from the pause of a replay.
 std::optional<glm::vec2> PositiveAnswer() {
@@ -210,6 +230,46 @@ bool AnyClosed(const std::vector<Ref<SceneObject>>& popups) {
   return std::ranges::any_of(popups, [](const Ref<SceneObject>& popup) { return !popup; });
 }
 
+void WaitForTheLounge(Journey& journey) {
+  journey.WaitUntilSolved(
+      [] {
+        if (CurrentScreen() == app::States::Lounge) return std::string();
+        return fmt::format("After a new start, the game stays on {}", EnumName(CurrentScreen()));
+      },
+      SecondsToReachTheLounge);
+}
+
+/// The backend asks for a newer game (or, every other time, newer packages) from the next sign-in on, and the player
+/// starts the game again: the game must lead to the screen that says so. Then the player updates, which here means
+/// that the backend serves this game again from the next start, and the run goes on from the screen that asks to
+/// quit. An outside backend is left alone.
+void MeetAnUpdate(Journey& journey, int update, int& launches, std::set<std::string>& visited) {
+  journey.Exit();
+  ++launches;
+  server::Server* server = journey.App().ConnectBackend();
+  if (!server) return journey.Frames();
+  const server::LeastVersions served = server->Least();
+  server::LeastVersions newer = served;
+  const bool packages = update % 2 == 1;
+  if (packages) {
+    newer.Packages = std::numeric_limits<int>::max();
+  } else {
+    newer.Client = "999.0.0.0";
+  }
+  server->SetLeastVersions(newer);
+  journey.Frames();
+  const app::States expected = packages ? app::States::UpdatePackages : app::States::UpdateClient;
+  journey.WaitUntilSolved(
+      [&] {
+        if (CurrentScreen() == expected) return std::string();
+        return fmt::format("A backend that asks for newer {} leaves the game on {}, not {}",
+                           packages ? "packages" : "games", EnumName(CurrentScreen()), EnumName(expected));
+      },
+      SecondsToReachTheLounge);
+  visited.insert(std::string(EnumName(expected)));
+  server->SetLeastVersions(served);
+}
+
 /// The back key, pressed as often as a player would bear, must bring them home from any screen, once it has closed
 /// the popups over it.
 void FindTheWayHome(Journey& journey, int input, int& launches) {
@@ -220,6 +280,11 @@ void FindTheWayHome(Journey& journey, int input, int& launches) {
     if (CurrentScreen() == app::States::Lounge) return;
     NameTheCommanderIfAsked(journey, input);
     LevelUpIfAsked(journey);
+    QuitIfOutOfDate(journey);
+    if (RelaunchIfQuit(journey, launches)) {
+      WaitForTheLounge(journey);
+      return;
+    }
     const bool wasAsking = PositiveAnswer().has_value();
     const std::vector<Ref<SceneObject>> popups = OpenPopups();
     journey.Await(Gestures::PressKey({.Code = Key::Escape}));
@@ -228,12 +293,7 @@ void FindTheWayHome(Journey& journey, int input, int& launches) {
     ConfirmLeavingIfAsked(journey, wasAsking);
     // A new start must lead home by itself; the back key on its first screen would only quit again.
     if (RelaunchIfQuit(journey, launches)) {
-      journey.WaitUntilSolved(
-          [] {
-            if (CurrentScreen() == app::States::Lounge) return std::string();
-            return fmt::format("After a new start, the game stays on {}", EnumName(CurrentScreen()));
-          },
-          SecondsToReachTheLounge);
+      WaitForTheLounge(journey);
       return;
     }
   }
@@ -319,6 +379,10 @@ void Monkey(Journey& journey, Line& line) {
   for (int input = 1; input <= inputs; ++input) {
     try {
       if (faulty) network.Disturb(random);
+      if (input % InputsBetweenUpdates == InputsBetweenUpdates / 2) {
+        if (faulty) network.Restore();
+        MeetAnUpdate(journey, input / InputsBetweenUpdates, launches, visited);
+      }
       journey.Await(Provoke(random));
       journey.Seconds(random.Range(0.05f, 0.6f));
       if (telling) TellHoldings(journey, told);

@@ -3,7 +3,8 @@
 # a quest battle to its outcome, the quest map, the arena and its leaderboard, the challenges, the dailies and the
 # general tasks, the calendar, the salary, a source opened, the shop, the squad, the collection and a guard with its
 # unit's equipment, an item's crafting, the teams, the chat, the news, the settings with a change of language and
-# back, the menu and its help. Escape is the back key, and the wheel scrolls the lists.
+# back, the menu and its help. Escape is the back key, and the wheel scrolls the lists. Then a new game meets the update
+# screens, against a corvane-server that asks for a newer game and one that asks for newer packages, and quits by them.
 # tour_in_window.sh [--size WxH]... [--language CODE]... [--pictures DIR] [PROGRAM]
 # corvane-play must lie beside PROGRAM. Pictures of the real window go to DIR/WxH-CODE/ (build/window by default).
 # A failure prints the game's log.
@@ -43,7 +44,7 @@ faketime=$(find_faketime) || exit 1
 
 # The tour, one step a line: NAME | ACTION | CHECK.
 #   ACTION: tap TARGET | key KEY | wheel TARGET NOTCHES | pick TARGET (a row of a list, chosen by its text)
-#   CHECK:  screen STATE (the game says it shows STATE) | wait TARGET | gone TARGET | settle
+#   CHECK:  screen STATE (the game says it shows STATE) | wait TARGET | gone TARGET | settle | quit (the game ends)
 # Every step is first rehearsed without a window, which finds where its controls lie and pictures what it should look
 # like; the real window's picture must then look more like that than like the step before.
 tour() {
@@ -127,13 +128,31 @@ back-lounge-14  | key Escape                          | screen Lounge
 TOUR
 }
 
+# What a new game shows when its backend asks for more than it is: a newer game, then newer packages. Each list is
+# played on a server of its own, with the option that follows its name.
+update_tour_client() {
+  cat <<'TOUR'
+update-client   | -                                   | screen UpdateClient
+client-outdated | -                                   | wait NoticePopup
+client-quit     | tap NoticePopup/center              | quit
+TOUR
+}
+update_tour_packages() {
+  cat <<'TOUR'
+update-packages   | -                                 | screen UpdatePackages
+packages-outdated | -                                 | wait outOfDate/exit
+packages-quit     | tap outOfDate/exit                | quit
+TOUR
+}
+declare -A update_option=([client]="--least-client-version 99.0.0.0" [packages]="--least-package-version 9")
+
 # The language pair of the settings step: the one named in the list, and the heading that shows it took.
 declare -A language_name=([en]='"English"' [de]='"Deutsch"') language_heading=([en]='"Language"' [de]='"Sprache"')
 
 steps() {
   local own=$1 other
   [[ $own == en ]] && other=de || other=en
-  tour | sed -e "s|/OTHER_HEADING|/${language_heading[$other]}|; s|/OWN_HEADING|/${language_heading[$own]}|" \
+  "$steps_of" | sed -e "s|/OTHER_HEADING|/${language_heading[$other]}|; s|/OWN_HEADING|/${language_heading[$own]}|" \
     -e "s|/OTHER |/${language_name[$other]} |; s|/OWN |/${language_name[$own]} |" |
     while IFS='|' read -r name action check; do
       printf '%s|%s|%s\n' "$(xargs <<<"$name")" "$(sed 's/ *$//; s/^ *//' <<<"$action")" \
@@ -153,11 +172,12 @@ SCRIPT
     fail "the account could not be prepared"
 }
 
-# The rehearsal runs the tour on a copy of the account, and prints where each step's control lies.
+# The rehearsal runs the steps on a copy of the account ($start_data, or a new game when it is empty), against
+# $server_url when one is set, and prints where each step's control lies.
 rehearse() {
   local name action check target i=0
   rm -rf "$work/rehearsal" "$shots/rehearsal"
-  cp -r "$work/prepared" "$work/rehearsal"
+  if [[ -n $start_data ]]; then cp -r "$start_data" "$work/rehearsal"; else mkdir -p "$work/rehearsal"; fi
   {
     while IFS='|' read -r name action check; do
       split_action
@@ -171,13 +191,17 @@ rehearse() {
         screen*) echo "$check" ;;
         wait*) echo "$check" ;;
         gone*) echo "wait no ${check#gone }" ;;
+        quit) echo "expect quitting" ;;
       esac
-      echo "wait 1.5"
-      printf 'shot %02d-%s\n' "$i" "$name"
+      if [[ $check != quit ]]; then
+        echo "wait 1.5"
+        printf 'shot %02d-%s\n' "$i" "$name"
+      fi
       i=$((i + 1))
     done < <(steps "$language")
   } >"$work/rehearsal.play"
-  headless --data-dir "$work/rehearsal" --shots "$shots/rehearsal" <"$work/rehearsal.play" >"$work/places" 2>&1 ||
+  headless --data-dir "$work/rehearsal" --shots "$shots/rehearsal" ${server_url:+--server "$server_url"} \
+    <"$work/rehearsal.play" >"$work/places" 2>&1 ||
     { cat "$work/places" >&2; fail "the rehearsal failed"; }
 }
 
@@ -199,7 +223,7 @@ play_tour() {
   grep -E '^.+ -?[0-9]+ -?[0-9]+$' "$work/places" | awk '{print $(NF-1), $NF}' >"$work/place-list"
   mkdir -p "$shots"
   rm -f "$shots"/*.png
-  launch_rehearsed "$work/real"
+  launch_rehearsed "$work/real" ${server_url:+--server "$server_url"}
 
   while IFS='|' read -r name action check; do
     split_action
@@ -223,6 +247,11 @@ play_tour() {
     end=$((SECONDS + step_seconds))
     if [[ $check == screen* ]]; then
       await_logged "$mark" "Showing ${check#screen }\$" "$name" "${check#screen } never showed"
+    fi
+    if [[ $check == quit ]]; then
+      await_exit "$name"
+      i=$((i + 1))
+      continue
     fi
     sleep 1.5
     picture=$(printf '%s/%02d-%s.png' "$shots" "$i" "$name")
@@ -249,6 +278,43 @@ play_tour() {
   echo "tour_in_window: $tour_name: $i steps, pictures in $shots"
 }
 
+# await_exit STEP: the game ends by itself, cleanly, before the step's time is up.
+await_exit() {
+  while kill -0 "$game_pid" 2>/dev/null; do
+    ((SECONDS < end)) || fail "$1: the game did not quit"
+    sleep 0.3
+  done
+  local pid=$game_pid
+  game_pid=
+  wait "$pid" || fail "$1: the game did not exit cleanly"
+  no_error_logged "$1"
+}
+
+# meet_update KIND: a new game against a corvane-server that asks for what update_option names for KIND.
+meet_update() {
+  local kind=$1 server_pid
+  rm -rf "$work/server" "$work/real"
+  mkdir -p "$work/server" "$work/real"
+  # shellcheck disable=SC2086
+  "$(dirname "$game")/corvane-server" --listen 127.0.0.1:0 --data-dir "$work/server" ${update_option[$kind]} \
+    >"$work/server.log" 2>&1 &
+  server_pid=$!
+  server_url=
+  for _ in $(seq 100); do
+    server_url=$(sed -n 's/^Listening on \(ws:[^ ]*\).*/\1/p' "$work/server.log")
+    [[ -n $server_url ]] && break
+    sleep 0.1
+  done
+  [[ -n $server_url ]] || { cat "$work/server.log" >&2; fail "the server for the $kind update did not start"; }
+  steps_of=update_tour_$kind start_data=
+  shots=$(realpath -m "$pictures/$size-$language-update-$kind")
+  rehearse
+  play_tour
+  kill "$server_pid"
+  wait "$server_pid" || true
+  server_url=
+}
+
 for size in "${sizes[@]}"; do
   for language in "${languages[@]}"; do
     tour_name="$size $language"
@@ -256,8 +322,10 @@ for size in "${sizes[@]}"; do
     shots=$(realpath -m "$pictures/$size-$language")
     rm -rf "$work/prepared" "$work/real"
     prepare
+    steps_of=tour start_data=$work/prepared server_url=
     rehearse
     cp -r "$work/prepared" "$work/real"
     play_tour
+    for kind in client packages; do meet_update "$kind"; done
   done
 done
