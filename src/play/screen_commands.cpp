@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 
 #include "core/text.h"
+#include "core/time.h"
 #include "engine/automation/screen_reader.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/text/icon.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -161,6 +164,41 @@ Condition ClearOf(const std::string& target, const std::string& other) {
   };
 }
 
+/// At least `share` of the box on the screen around each match of `target` lies outside the boxes of all the other
+/// matches: models on neighbouring tiles, which may touch but must each be seen. Measured on a grid of points.
+Condition Apart(const std::string& target, float share) {
+  static constexpr int Samples = 24;
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects found = screen.Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    std::vector<Rect> areas;
+    for (const Ref<SceneObject>& object : found) areas.push_back(*screen.DrawnAreaOf(*object));
+    float least = 1;
+    std::size_t worst = 0;
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+      const Rect& area = areas[index];
+      int free = 0;
+      for (int i = 0; i < Samples; ++i) {
+        for (int j = 0; j < Samples; ++j) {
+          const glm::vec2 point{area.X + area.Width * (i + 0.5f) / Samples,
+                                area.Y + area.Height * (j + 0.5f) / Samples};
+          bool covered = false;
+          for (std::size_t other = 0; other < areas.size() && !covered; ++other)
+            covered = other != index && areas[other].Contains(point);
+          free += covered ? 0 : 1;
+        }
+      }
+      if (const float seen = float(free) / (Samples * Samples); seen < least) {
+        least = seen;
+        worst = index;
+      }
+    }
+    if (least >= share) return "";
+    return fmt::format("only {:.0f}% of {} lies clear of the others", least * 100, found[worst]->Path());
+  };
+}
+
 /// Every label shown within a match of `target` is drawn at its own size: none had to shrink to fit its room. For a
 /// column of rows whose names must read alike.
 Condition FullSize(const std::string& target) {
@@ -222,6 +260,7 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
   if (line.Accept("inside")) return Inside(target, line.Word());
   if (line.Accept("whole")) return Whole(target);
+  if (line.Accept("apart")) return Apart(target, line.Number() / 100);
   if (line.Accept("full")) {
     if (!line.Accept("size")) throw JourneyFailure("Write 'full size'");
     return FullSize(target);
@@ -247,6 +286,34 @@ void Expect(Journey& journey, Line& line) {
   journey.WaitUntilSolved(ReadCondition(journey, line), ExpectSeconds);
 }
 
+/// The share of a picture's pixels that are near white: a flash that washes out what it lies over.
+double WhiteShare(const engine::Bitmap& picture) {
+  constexpr uint8_t NearWhite = 235;
+  int white = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const engine::Color32 pixel = picture.At(x, y);
+      white += std::min({pixel.R, pixel.G, pixel.B}) >= NearWhite ? 1 : 0;
+    }
+  }
+  return picture.Width * picture.Height > 0 ? double(white) / (picture.Width * picture.Height) : 0;
+}
+
+/// Plays on, and fails when more than that share of any frame is near white.
+void Glare(Journey& journey, Line& line) {
+  const double seconds = line.Duration();
+  if (!line.Accept("under")) throw JourneyFailure("Write 'glare DURATION under PERCENT'");
+  const double most = line.Number() / 100;
+  const double end = Time::GetClock().Seconds() + seconds;
+  double worst = 0;
+  while (Time::GetClock().Seconds() < end) {
+    journey.Frames();
+    worst = std::max(worst, WhiteShare(engine::GetSystem<engine::RenderSystem>().TakePicture(0.25f)));
+  }
+  if (worst > most)
+    throw JourneyFailure(fmt::format("{:.0f}% of a frame was near white, more than {:.0f}%", worst * 100, most * 100));
+}
+
 void Shot(Journey& journey, Line& line) {
   fmt::print("{}\n", journey.TakePicture(line.Text()).string());
 }
@@ -266,6 +333,7 @@ const bool registered = Register({
             "off) TARGET | fits | logged \"TEXT\" | opened \"ADDRESS\")",
             &Expect},
     Command{"shot", "shot NAME", &Shot},
+    Command{"glare", "glare DURATION under PERCENT", &Glare},
     Command{"print", "print", &Print},
 });
 

@@ -41,7 +41,7 @@ Step TakeStep(std::string_view& target) {
   target.remove_prefix(step.Pattern.size());
   if (const size_t close = target.find(']'); target.starts_with('[') && close != target.npos) {
     step.Index = ParseInt(target.substr(1, close - 1));
-    if (step.Index >= 0) target.remove_prefix(close + 1);
+    if (step.Index) target.remove_prefix(close + 1);
   }
   if (step.Pattern.empty() || (!target.empty() && !target.starts_with('/')))
     throw std::invalid_argument(fmt::format("A target is malformed at '{}'", target));
@@ -154,8 +154,11 @@ std::vector<Ref<SceneObject>> ScreenReader::Find(std::string_view target) const 
       if (std::ranges::count(candidates, match) == 0) Collect(*match, candidates);
     }
     matches = Matching(step.Pattern, candidates);
-    if (step.Index)
-      matches = *step.Index < std::ssize(matches) ? std::vector{matches[*step.Index]} : std::vector<SceneObject*>();
+    if (step.Index) {
+      // A negative index counts from the last match.
+      const std::ptrdiff_t at = *step.Index < 0 ? std::ssize(matches) + *step.Index : *step.Index;
+      matches = at >= 0 && at < std::ssize(matches) ? std::vector{matches[at]} : std::vector<SceneObject*>();
+    }
   } while (!target.empty());
   return {matches.begin(), matches.end()};
 }

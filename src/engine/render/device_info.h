@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace corvane::engine {
 
@@ -12,9 +13,12 @@ struct DeviceInfo {
   static float BatteryLevel();
   /// "Linux", "Android"...
   static std::string PlatformName();
+  /// The shader level that a graphics version tells: 35 for OpenGL ES 3.0, 45 for 3.1, 50 for 3.2; 0 when unknown.
+  static int ShaderLevelOf(std::string_view graphicsDeviceVersion);
 
   std::string GraphicsDeviceName;
   std::string GraphicsDeviceVersion;
+  int GraphicsShaderLevel = 0;
   int MaxTextureSize = 0;
   int SystemMemoryMegabytes = 0;
   int ProcessorCount = 0;

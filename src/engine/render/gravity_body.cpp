@@ -11,12 +11,13 @@ void GravityBody::Describe(Fields<GravityBody>& f) {
   f.Base<Component>();
   f("velocity", &GravityBody::Velocity);
   f("gravity", &GravityBody::UseGravity);
+  f("gravityScale", &GravityBody::GravityScale);
 }
 
 void GravityBody::Update() {
   // Exact for a constant pull, so a thrown body lands in the same place at any frame rate or game speed.
   const float seconds = Time::Delta();
-  const glm::vec3 gain = UseGravity ? Gravity * seconds : glm::vec3(0);
+  const glm::vec3 gain = Acceleration() * seconds;
   GetTransform().SetPosition(GetTransform().Position() + (Velocity + gain / 2.f) * seconds);
   Velocity += gain;
 }

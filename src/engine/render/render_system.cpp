@@ -94,7 +94,7 @@ const FramePlan& RenderSystem::Plan() {
   _plan.Shots.resize(cameras.size());
   for (size_t i = 0; i < cameras.size(); ++i) Compose(_plan.Shots[i], *cameras[i]);
   _plan.Interface = std::exchange(_submitted, {});
-  _plan.PostProcess = PostProcess;
+  _plan.PostProcess = PostProcessAt == PostProcessPosition::BeforeOpaques ? PostProcessSettings::Off() : PostProcess;
   _plan.Time = float(Time::UnscaledElapsed());
   return _plan;
 }

@@ -37,6 +37,10 @@ class RenderSystem final : public System {
 
   /// The live look of every camera below the interface.
   PostProcessSettings PostProcess = PostProcessSettings::Off();
+  /// Where in a frame the look is applied. Before the opaque objects it works on the cleared picture alone, which
+  /// everything drawn afterwards covers: the world then shows without it.
+  enum class PostProcessPosition { BeforeOpaques = 250, AfterTransparents = 500 };
+  PostProcessPosition PostProcessAt = PostProcessPosition::AfterTransparents;
 
  private:
   std::vector<InterfaceLayer> _submitted;

@@ -1,5 +1,7 @@
 #include "engine/ui/recycling_list.h"
 
+#include <cmath>
+
 #include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
@@ -23,17 +25,19 @@ void RecyclingList::Describe(Fields<RecyclingList>& f) {
   f("endPadding", &RecyclingList::_endPadding);
   f("preAllocLength", &RecyclingList::_preAllocLength);
   f("centred", &RecyclingList::_centred);
+  f("wholeRows", &RecyclingList::_wholeRows);
 }
 
 void RecyclingList::Awake() {
   _childPrefab->SetActive(false);
+  if (_wholeRows) FitWholeRows();
   UpdateContentSize();
 }
 
 void RecyclingList::OnEnable() {
   UiComponent::OnEnable();
   View().OnValueChanged += {this, &RecyclingList::OnScrollChanged};
-  if (_centred) View().Viewport().Resized += {this, &RecyclingList::OnViewportResized};
+  if (_centred || _wholeRows) View().Viewport().Resized += {this, &RecyclingList::OnViewportResized};
 }
 void RecyclingList::OnDisable() {
   View().OnValueChanged -= {this, &RecyclingList::OnScrollChanged};
@@ -42,9 +46,19 @@ void RecyclingList::OnDisable() {
 }
 
 void RecyclingList::OnViewportResized() {
+  if (_wholeRows) FitWholeRows();
   UpdateContentSize();
   _bindingsAreStale = true;
   ReorganiseContent(false);
+}
+
+void RecyclingList::FitWholeRows() {
+  if (_writtenRowLength <= 0) _writtenRowLength = _childPrefab->GetRect().Size()[Direction()];
+  const float room = ViewportLength() - _startPadding - _endPadding + _rowPadding;
+  const float written = _writtenRowLength + _rowPadding;
+  if (room <= 0 || written <= 0) return;
+  const float count = std::max(1.0f, std::round(room / written));
+  _childPrefab->GetRect().SetSize(Direction(), room / count - _rowPadding);
 }
 
 Axis RecyclingList::Direction() const {

@@ -64,10 +64,14 @@ class RecyclingList : public UiComponent, public IRecylingListView {
   /// Objects are made for at least this length of viewport.
   float _preAllocLength = 0;
   bool _centred = false;
+  /// Rows take the length nearest the written one at which the viewport shows a whole number of them, so that no
+  /// sliver of a row stands at its end while the list rests at either end or at a row.
+  bool _wholeRows = false;
 
  private:
   void OnScrollChanged() { ReorganiseContent(false); }
   void OnViewportResized();
+  void FitWholeRows();
   /// The rows' length, with both paddings.
   float RowsLength() const;
   /// How far rows that leave the viewport room stand in from its start; none while they fill it, so that it is never
@@ -80,6 +84,8 @@ class RecyclingList : public UiComponent, public IRecylingListView {
   bool IsBound(int row) const { return row >= _firstRow && row < _firstRow + int(_children.size()); }
 
   std::vector<Ref<RecyclingListItem>> _children;
+  /// The row's length as the template writes it.
+  float _writtenRowLength = 0;
   mutable std::optional<Axis> _direction;
   int _rowCount = 0;
   int _firstRow = 0;

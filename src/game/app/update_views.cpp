@@ -19,6 +19,11 @@ namespace {
 /// Takes the `Shared<KelmarAuthenticationResponse>`; without one it judges an empty answer.
 class UpdateClientView final : public BaseView {
  public:
+  static void Describe(Fields<UpdateClientView>& f) {
+    f.Base<BaseView>();
+    f("waiting", &UpdateClientView::_waiting);
+  }
+
   void Construct(Ref<IUpdateClientController> updates) { _updates = std::move(updates); }
 
  private:
@@ -35,10 +40,13 @@ class UpdateClientView final : public BaseView {
 
   void OnChecked(UpdateClientData result) {
     if (result.LatestVersion) return Bus().Fire(ChangeViewSignal{States::UpdatePackages, result.CloudSyncVersions});
+    // The check is over: the notice says what it found.
+    if (_waiting) _waiting->SetActive(false);
     Bus().Fire(backend::AccountNotices::ClientOutOfDate());
   }
 
   Ref<IUpdateClientController> _updates;
+  Ref<engine::SceneObject> _waiting;
 };
 
 /// Moves on when the packages are current; shows its out-of-date panel when they are not.
@@ -47,6 +55,7 @@ class UpdatePackagesView final : public BaseView {
   static void Describe(Fields<UpdatePackagesView>& f) {
     f.Base<BaseView>();
     f("outOfDate", &UpdatePackagesView::_outOfDate).Required();
+    f("waiting", &UpdatePackagesView::_waiting);
   }
 
   void Construct(Ref<IUpdatePackagesController> packages, Ref<backend::IAccountManagementController> account,
@@ -62,7 +71,10 @@ class UpdatePackagesView final : public BaseView {
   void OnChecked(UpdateClientPackages result) {
     // Waiting on for packages that cannot come would hold the player on this screen for good: they are told, and
     // the game's only way on is to quit.
-    if (!result.LatestVersion) return _outOfDate->SetActive(true);
+    if (!result.LatestVersion) {
+      if (_waiting) _waiting->SetActive(false);
+      return _outOfDate->SetActive(true);
+    }
     // Only a sign-in tells whether the device has an account. Before one, the sign-in comes first, or the login would
     // be offered for an account that exists.
     if (!_authentication->LoggedIn()) return GoTo(States::Authentication);
@@ -73,6 +85,7 @@ class UpdatePackagesView final : public BaseView {
   Ref<backend::IAccountManagementController> _account;
   Ref<backend::IAuthenticationController> _authentication;
   Ref<engine::SceneObject> _outOfDate;
+  Ref<engine::SceneObject> _waiting;
 };
 
 /// Tells the player that the game must be updated; its exit button quits.

@@ -18,7 +18,7 @@ namespace {
 void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<CraftingService>().As<ICraftingService>().NonLazy();
   container.Bind<DismantlingService>().NonLazy();
-  container.Bind<ItemCollectionService>();
+  container.Bind<ItemCollectionService>().As<ItemCollectionService, IItemCollectionService>();
   app::BindLocalView(container, app::States::Collection, "collection/collection_view");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/event.h"
 #include "core/object.h"
+#include "game/crafting/i_item_collection_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/model/collection_item_data.h"
 
@@ -18,15 +19,13 @@ class ICloudSyncController;
 namespace corvane::crafting {
 
 /// The player's guards and pilots, one entry a star chain, with what each needs next. A service, bound as its own type.
-class ItemCollectionService final : public Object, public items::IInventoryObserver {
+class ItemCollectionService final : public Object, public IItemCollectionService, public items::IInventoryObserver {
  public:
-  using Entries = std::vector<items::CollectionItemData>;
-
   ItemCollectionService(items::IInventoryController& inventory, data::ICloudSyncController& sync,
                         backend::ICharacterController& character);
 
   /// By rising stars, locked ones first.
-  Entries GenerateCollectionItemData(items::ItemCategory category, bool force = false);
+  Entries GenerateCollectionItemData(items::ItemCategory category, bool force = false) override;
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
   // Those with enough shards for their unlock or their next star.

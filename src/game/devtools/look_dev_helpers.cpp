@@ -56,7 +56,6 @@ CORVANE_COMPONENT(SpawnPointMover);
 CORVANE_COMPONENT(FreeCamTrackCamSwapper);
 CORVANE_COMPONENT(KelmarChargeSwapper);
 CORVANE_COMPONENT(BattleScene_LookDev_Helper);
-CORVANE_COMPONENT(LightingRigs);
 CORVANE_COMPONENT(VisualSettingsController);
 CORVANE_COMPONENT(timelineTimeSlider);
 CORVANE_COMPONENT(childAnimatorSwapper);
@@ -213,12 +212,6 @@ std::vector<Ref<engine::SceneObject>> BattleScene_LookDev_Helper::Place(
   return placed;
 }
 
-void LightingRigs::Describe(Fields<LightingRigs>& f) {
-  f("directional", &LightingRigs::directional).Required();
-  f("dramatic", &LightingRigs::dramatic).Required();
-  f("threePoint", &LightingRigs::threePoint).Required();
-}
-
 void VisualSettingsController::Describe(Fields<VisualSettingsController>& f) {
   f("rigs", &VisualSettingsController::_rigs).Required();
   f("guards", &VisualSettingsController::_guards).Required();
@@ -247,9 +240,9 @@ void VisualSettingsController::Start() {
 void VisualSettingsController::Update() {
   const int rig = _lightingDropdown->Value();
   if (rig < 0 || rig > 2) return;
-  _rigs->directional->SetActive(rig == 0);
-  _rigs->dramatic->SetActive(rig == 1);
-  _rigs->threePoint->SetActive(rig == 2);
+  _rigs->directionalLighting->SetActive(rig == 0);
+  _rigs->dramaticLighting->SetActive(rig == 1);
+  _rigs->threePointLighting->SetActive(rig == 2);
 }
 
 void VisualSettingsController::Spawn(const Ref<engine::SceneObject>& point, const Ref<engine::Dropdown>& choice) {

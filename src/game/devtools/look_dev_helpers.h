@@ -10,6 +10,7 @@
 #include "engine/render/input_event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/guards/hangar/lighting_types.h"
 
 namespace corvane::engine {
 class Animator;
@@ -140,16 +141,6 @@ class BattleScene_LookDev_Helper final : public engine::Component {
   Random _random;
 };
 
-/// The lighting rigs of a look-development scene.
-class LightingRigs final : public engine::Component {
- public:
-  static void Describe(Fields<LightingRigs>& f);
-
-  Ref<engine::SceneObject> directional;
-  Ref<engine::SceneObject> dramatic;
-  Ref<engine::SceneObject> threePoint;
-};
-
 /// Picks the lighting rig and the guard model on each of two spawn points from dropdowns.
 class VisualSettingsController final : public engine::Component {
  public:
@@ -163,7 +154,7 @@ class VisualSettingsController final : public engine::Component {
   void Update() override;
   void Spawn(const Ref<engine::SceneObject>& point, const Ref<engine::Dropdown>& choice);
 
-  Ref<LightingRigs> _rigs;
+  Ref<guards::LightingTypes> _rigs;
   std::vector<engine::Template> _guards;
   std::vector<std::string> _names;
   Ref<engine::SceneObject> _spawnPoint1;

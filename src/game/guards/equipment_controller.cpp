@@ -216,10 +216,8 @@ void EquipmentController::UnequipAllItemsFromCurrentUnit(bool force) {
       "Notices/stripUnitTitle", "Notices/stripUnitMessage",
       {ButtonTextId::Reset, {this, &EquipmentController::StripCurrentUnit}, ui::BackgroundColorType::Red},
       NoticeButtonData::WithoutIconGreenSetup(ButtonTextId::No));
-  // The message names the unit by its guard.
-  const std::string guardName =
-      unit->Guard ? engine::Localize("Equipment/Name/" + unit->Guard->GameItemData.NameID) : "";
-  notice.LocaParams = {{"ITEM_NAME", guardName}};
+  notice.Subline = "Notices/stripUnitSubline";
+  notice.LocaParams = {{"AMOUNT", std::to_string(unit->Index + 1)}};
   _bus.Fire(AsWarning(std::move(notice)));
 }
 

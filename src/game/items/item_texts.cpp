@@ -15,12 +15,6 @@ std::string CalculatePowerModAsString(const GSItem& item) {
   return data::LocalizationHelper::FormatStatsNumber(GSItemExtension::CalculatePowerMod(item), true);
 }
 
-std::string GetLocalized(Currencies currency) {
-  if (currency == Currencies::Credits) return engine::Localize("Common/StandardCurrency");
-  if (currency == Currencies::Sparks) return engine::Localize("Common/PremiumCurrency");
-  return {};
-}
-
 void ShowItemName(engine::Label& label, IGameItemService& catalogue, const ItemData& item) {
   engine::ShowLocalized(label, {&label, [&catalogue, item] { return catalogue.GetItemName(item); }});
 }

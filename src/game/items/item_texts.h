@@ -11,7 +11,5 @@ namespace corvane::items {
 std::string CalculatePowerAsString(const GSItem& item, int level);
 /// "25%"; 0 for anything but a pilot or a guard.
 std::string CalculatePowerModAsString(const GSItem& item);
-/// The name of credits or sparks; empty for any other currency.
-std::string GetLocalized(Currencies currency);
 
 }  // namespace corvane::items

@@ -261,6 +261,20 @@ TEST_F(Drawing, EveryPostEffectChangesTheWorldAndNotTheInterface) {
   }
 }
 
+TEST_F(Drawing, ALookAppliedBeforeTheOpaqueObjectsLeavesTheWorldAsItWouldBeWithout) {
+  Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="1 0 4"/></Object>)");
+  Draw();
+  const Bitmap plain = Picture;
+  Renders.PostProcess = PostProcessSettings::Off();
+  Renders.PostProcess.Vignette = true;
+  Renders.PostProcessAt = RenderSystem::PostProcessPosition::BeforeOpaques;
+  Draw();
+  EXPECT_TRUE(Picture.Pixels == plain.Pixels);
+  Renders.PostProcessAt = RenderSystem::PostProcessPosition::AfterTransparents;
+  Draw();
+  EXPECT_FALSE(Picture.Pixels == plain.Pixels);
+}
+
 TEST_F(Drawing, EverySmoothingShowsTheSameScene) {
   Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
   for (const Antialiasing smoothing : {Antialiasing::None, Antialiasing::Filter, Antialiasing::Multisampling}) {

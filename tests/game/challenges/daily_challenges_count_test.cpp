@@ -3,6 +3,7 @@
 #include "../app/shell_fixture.h"
 #include "../items/items_fixture.h"
 #include "game/backend/account/account_signals.h"
+#include "game/backend/account/i_character_controller.h"
 #include "game/backend/model/sync_player_state_response.h"
 #include "game/backend/script_messages.h"
 #include "game/challenges/model/mission_signals.h"
@@ -57,8 +58,9 @@ TEST_F(DailyChallengesCountTest, ChallengeCompletionsAreReadAFrameLaterAndForgot
   EXPECT_TRUE(log.Texts(LogType::Error).empty());
   Frames(2);
   EXPECT_THAT(log.Texts(LogType::Error),
-              testing::ElementsAre(testing::StartsWith("Failed to deserialize challenge complete message. ("),
-                                   testing::StartsWith("QuestCompletedMessage is null (")));
+              testing::ElementsAre(
+                  testing::StartsWith("MissionController: Failed to deserialize challenge complete message. ("),
+                  testing::StartsWith("MissionController: QuestCompletedMessage is null (")));
 
   int heard = 0;
   backend::ScriptMessage_CHALLENGE_COMPLETE::Listener() += {this, [&](const auto&) { ++heard; }};
@@ -67,6 +69,23 @@ TEST_F(DailyChallengesCountTest, ChallengeCompletionsAreReadAFrameLaterAndForgot
   Frames(2);
   EXPECT_EQ(heard, 0);
   EXPECT_EQ(log.Texts(LogType::Error).size(), 2U);
+}
+
+// The tasks held belong to the character on the server that the account has left, so a switch forgets them, and no
+// count offers them any more.
+TEST_F(DailyChallengesCountTest, ASwitchOfServerForgetsTheTasksHeld) {
+  bus.Fire(FromJsonText<Shared<backend::SyncPlayerStateResponse>>(R"({
+    "dailyTasks": {"dailyTasks": {"a": {"taskID": 1, "progress": 4, "requirement": 4, "complete": true},
+                                  "b": {"taskID": 2, "progress": 1, "requirement": 4}}},
+    "generalTasks": {"generalTasks": {"c": {"taskID": 3, "progress": 2, "requirement": 2, "complete": true}}}})"));
+  ASSERT_EQ(Missions().CollectibleDailyTasks(), 1);
+  ASSERT_EQ(Missions().IncompleteDailies(), 1);
+  ASSERT_EQ(Missions().CollectibleGeneralTasks(), 1);
+
+  Get<backend::ICharacterController>().OnSegmentSwitched("EU2");
+  EXPECT_EQ(Missions().CollectibleDailyTasks(), 0);
+  EXPECT_EQ(Missions().IncompleteDailies(), 0);
+  EXPECT_EQ(Missions().CollectibleGeneralTasks(), 0);
 }
 
 }  // namespace

@@ -60,9 +60,46 @@ TEST_F(UiAssetsTest, EveryFixedIconExists) {
   }
   using enum items::Currencies;
   for (const auto currency : {Sparks, Credits, Timer, XP}) EXPECT_TRUE(Await(assets.GetCurrency(currency)));
-  for (const auto& [rank, name] : {std::pair(-3, "icon_rank_20"), {15, "icon_rank_05"}, {500, "icon_rank_00"}}) {
-    EXPECT_EQ(Await(assets.GetRank(rank)).Name, name);
+  for (const auto currency : {Upgradepoints, PrestigePoints, Ticket, ALL}) {
+    EXPECT_FALSE(Await(assets.GetCurrency(currency))) << EnumName(currency);
   }
+  for (const auto& [rank, name] : {std::pair<std::int64_t, const char*>(-3, "icon_rank_20"),
+                                   {3, "icon_rank_17"},
+                                   {15, "icon_rank_05"},
+                                   {500, "icon_rank_00"},
+                                   {(std::int64_t{1} << 32) + 1, "icon_rank_19"}}) {
+    EXPECT_EQ(Await(assets.GetRank(rank)).Name, name) << rank;
+  }
+  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
+}
+
+TEST_F(UiAssetsTest, AnIconCollectionHoldsEachIdOnceFromTheLastToTheFirst) {
+  const auto icons = Await(assets.GetItemIconsCollection({"item_a", "guard_sentinel_full", "item_a", "-1"}));
+  std::vector<std::string> ids;
+  for (const auto& [id, icon] : icons) ids.push_back(id);
+  EXPECT_THAT(ids, testing::ElementsAre("-1", "guard_sentinel_full", "item_a"));
+  EXPECT_FALSE(icons[0].second);
+  EXPECT_EQ(icons[1].second.Name, "guard_sentinel_full");
+}
+
+TEST_F(UiAssetsTest, AShopSpriteThatTheSheetLacksFallsBackWithBothWarnings) {
+  EXPECT_FALSE(Await(assets.GetShopSprite("")));
+  EXPECT_THAT(log.Texts(LogType::Error), testing::ElementsAre("Null or empty spriteName!"));
+  EXPECT_TRUE(Await(assets.GetShopSprite("icon_btn_xp")));
+  EXPECT_THAT(log.Texts(LogType::Warning),
+              testing::ElementsAre("Sprite icon_btn_xp not found in shop sheet and caused exception",
+                                   "Shop sprite icon_btn_xp not found in ShopSheet => fallbacking to Interface sheet"));
+}
+
+TEST(UiAssetsDatabaseTest, ACategoryMissingFromTheDatabaseFailsEveryRequestAndKeepsNoTable) {
+  TestEngine engine;
+  LocalDatabase tables = LocalDatabase::Load();
+  auto& categories = std::get<std::vector<ItemCategoryImageMeta>>(tables.Tables);
+  categories.erase(categories.begin() + 7);
+  DatabaseController database{tables};
+  UiAssetService assets{database, {}};
+  EXPECT_THROW(engine.Await(assets.GetCategoryIcon(items::ItemCategory::Weapon)), std::runtime_error);
+  EXPECT_THROW(engine.Await(assets.GetCategoryIcon(items::ItemCategory::Weapon)), std::runtime_error);
 }
 
 TEST_F(UiAssetsTest, StarsChooseTheQuality) {

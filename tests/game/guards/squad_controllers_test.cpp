@@ -157,14 +157,14 @@ TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
   EXPECT_THAT(results, testing::ElementsAre(true, false, false, true));
 }
 
-TEST_F(SquadTest, StrippingAUnitNamesItsGuardAndKeepsTheGuard) {
+TEST_F(SquadTest, StrippingAUnitNamesItsNumberAndKeepsTheGuard) {
   test::Heard<ui::NoticePopupSignal> notices(bus);
   Equip(Weapon, 9);
   Equip(Pilot, 1);
   Equipment().UnequipAllItemsFromCurrentUnit(false);
   const auto& notice = notices.All.at(0);
-  ASSERT_EQ(notice.LocaParams.size(), 1u);
-  EXPECT_EQ(notice.LocaParams[0].first, "ITEM_NAME");
+  EXPECT_EQ(notice.Subline, "Notices/stripUnitSubline");
+  EXPECT_THAT(notice.LocaParams, testing::ElementsAre(std::pair<std::string, std::string>("AMOUNT", "1")));
   EXPECT_TRUE(UnitAt(0).Weapon);
   notice.ButtonLeftData->OnClick();
   EXPECT_FALSE(UnitAt(0).Weapon);

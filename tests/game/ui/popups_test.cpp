@@ -5,6 +5,7 @@
 #include "core/fields.h"
 #include "core/time.h"
 #include "engine/scene/bindings.h"
+#include "engine/text/icon.h"
 #include "game/app/view_signals.h"
 #include "game/ui/blocker.h"
 #include "game/ui/click_block.h"
@@ -153,6 +154,48 @@ TEST_F(UiKitTest, NoticesQueueOutlastAScreenChangeAndReuseTheirBlocks) {
   Notice()->Close();
   Game.Seconds(0.5);
   EXPECT_FALSE(NoticePopup::IsActive());
+}
+
+TEST_F(UiKitTest, ANoticeButtonsIconIsTintedByItsColourAndAReusedRowLosesAnOldTint) {
+  const auto iconOf = [&](const char* side) {
+    return Notice()->Node().FindDescendant(side)->GetComponentInChildren<engine::Icon>(engine::Inactive::Include);
+  };
+  Fire(NoticePopupSignal::OneButton("", "Saved", NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Ok)));
+  EXPECT_EQ(iconOf("center")->GetFontMaterial().FaceColor, UIColors::Positive);
+  EXPECT_EQ(iconOf("center")->IconName(), "check");
+  Notice()->Close();
+  Game.Seconds(0.5);
+
+  Fire(NoticePopupSignal::Confirm("", "Leave?", [] {}));
+  EXPECT_EQ(iconOf("left")->GetFontMaterial().FaceColor, UIColors::Negative);
+  EXPECT_EQ(iconOf("right")->GetFontMaterial().FaceColor, UIColors::Positive);
+  Notice()->Close();
+  Game.Seconds(0.5);
+
+  Fire(NoticePopupSignal::Info("Plain"));
+  EXPECT_EQ(iconOf("center")->GetFontMaterial().FaceColor, engine::Color::White);
+  Notice()->Close();
+  Game.Seconds(0.5);
+}
+
+TEST_F(UiKitTest, ThePoolTakesBackOnlyTheBlocksThatItHandedOut) {
+  test::LogCapture log;
+  auto& pool = *Services->Resolve<NoticeComponentPool>();
+  Fire(NoticePopupSignal::Info("first"));
+  const Ref<BasePopup> notice = Notice();
+  const auto blocks = notice->GetComponentsInChildren<NoticeComponent>();
+  ASSERT_FALSE(blocks.empty());
+  const auto stranger =
+      engine::InstantiateText(R"(<Object with="NoticePadding"/>)", Canvas)->GetComponent<NoticeComponent>();
+  pool.Despawn(stranger);
+  EXPECT_TRUE(stranger->Node().ActiveSelf());
+  pool.Despawn(blocks[0]);
+  pool.Despawn(blocks[0]);
+  EXPECT_THAT(log.Texts(LogType::Warning), ElementsAre("NoticeComponentPool: Component doesn't belong to this pool.",
+                                                       "NoticeComponentPool: Component doesn't belong to this pool."));
+  notice->Close();
+  Game.Seconds(0.5);
+  EXPECT_EQ(log.Texts(LogType::Warning).size(), 3u) << "the notice gives back the block that was taken early";
 }
 
 TEST_F(UiKitTest, ANoticeButtonClosesThenRunsTheCloseActionThenItsOwn) {
@@ -363,6 +406,38 @@ TEST(NoticeLayoutTest, ABuiltLayoutIsWrittenWithEveryMemberAndNoButtonsOfItsOwn)
   const auto read = PopupDataTest::Parse(R"({"buttons":{"type":"Buttons","value":"Center","ltext":"Ok"}})");
   ASSERT_TRUE(read && read->Buttons);
   EXPECT_EQ(read->Buttons->Slot("l")->LocalizedTextIdentifier, ButtonTextId::Ok);
+}
+
+TEST(NoticeLayoutTest, AButtonsIconColourIsWrittenByNameAndReadUnderEitherSpelling) {
+  NoticePopupSignal request = NoticePopupSignal::Confirm("", "Sure?", [] {});
+  EXPECT_EQ(PopupDataTest::Of(request, "Sure?", {}).Components.back().Get("liconColor"), "Red");
+  request.ButtonCenterData = NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Ok);
+  const PopupDataTest built = PopupDataTest::Of(request, "Sure?", {});
+  const ComponentData& row = built.Components.back();
+  // The centre button takes the left slot, which has a text.
+  EXPECT_EQ(row.Get("ltext"), "Ok");
+  EXPECT_EQ(row.Get("liconColor"), "Green");
+  EXPECT_EQ(row.Get("riconColor"), "Green");
+  EXPECT_EQ(row.Slot("l")->IconColor, UIColors::Positive);
+
+  const struct {
+    const char* entries;
+    engine::Color color;
+  } cases[] = {
+      {R"("liconColor":"Red")", UIColors::Negative},
+      {R"("liconcolor":"Green")", UIColors::Positive},
+      {R"("liconColor":"Blue","liconcolor":"Red")", engine::Color::White},
+      {R"("liconColor":"Purple")", engine::Color::White},
+      {"", engine::Color::White},
+  };
+  for (const auto& [entries, color] : cases) {
+    const auto read = PopupDataTest::Parse(
+        fmt::format(R"({{"components":[{{"type":"Buttons","ltext":"Ok"{}{}}}]}})", *entries ? "," : "", entries));
+    ASSERT_TRUE(read) << entries;
+    EXPECT_EQ(read->Components.at(0).Slot("l")->IconColor, color) << entries;
+  }
+  EXPECT_EQ(NoticeButtonData::WithoutIconBlueSetup(ButtonTextId::Ok).IconColor, engine::Color::White);
+  EXPECT_EQ(NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::No).IconColor, UIColors::Negative);
 }
 
 }  // namespace

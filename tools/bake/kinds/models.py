@@ -11,6 +11,9 @@ from ..modelling.recipe import recipe_sources
 PICTURES_ONLY = "items"  # the folder of models that the game knows only as sprites
 GUARD_TRIANGLES = 2500
 GUARD_POINTS = ("target", "overhead", "muzzle_l", "muzzle_r", "special_l", "special_r")
+# The defending side's paintwork, on every guard: crimson armour, a dark trim and red lights. The marks stay each
+# guard's own. Baked as <name>_rival beside the guard, with the same joints.
+RIVAL_PAINTS = {"armor": "C8313F", "trim": "3A3645", "light": "FF4438"}
 
 
 def items(root: Path) -> Iterator[Item]:
@@ -27,4 +30,7 @@ def bake_model(path: Path) -> Files:
             raise BakeError(path, 1, f"{triangles} triangles; a guard may have {GUARD_TRIANGLES}")
         if missing := [name for name in GUARD_POINTS if name not in model.joints]:
             raise BakeError(path, 1, f"a guard needs the points {', '.join(missing)}")
-    return {f"models/{path.stem}.glb": encode_glb(model)}
+    files = {f"models/{path.stem}.glb": encode_glb(model)}
+    if path.parent.name == "guards":
+        files[f"models/{path.stem}_rival.glb"] = encode_glb(build_model(path, RIVAL_PAINTS))
+    return files

@@ -25,15 +25,17 @@ class Scope:
     parts: tuple[str, ...] = ()  # those being used, outermost first
 
 
-def build_model(path: Path) -> Model:
-    model = _Builder().build(read_recipe(path))
+def build_model(path: Path, repaint: dict[str, str] | None = None) -> Model:
+    """`repaint` gives some paints other colours, RRGGBB each, and keeps their finish."""
+    model = _Builder(repaint or {}).build(read_recipe(path))
     if not any(joint.meshes for joint in model.joints.values()):
         raise BakeError(path, 1, "the recipe has no shape")
     return model
 
 
 class _Builder:
-    def __init__(self):
+    def __init__(self, repaint: dict[str, str]):
+        self._repaint = repaint
         self._model = Model({"root": Joint("root", None, np.zeros(3))})
         self._choreography = Choreography(self._model)
         self._paints: dict[str, Paint] = {}
@@ -61,7 +63,10 @@ class _Builder:
 
     def _define_paint(self, statement: Statement, _scope: Scope) -> None:
         paint = Paint.read(statement)
-        self._paints[statement.words[0]] = paint
+        name = statement.words[0]
+        if name in self._repaint:
+            paint = replace(paint, color=Paint.read_color(self._repaint[name]))
+        self._paints[name] = paint
 
     def _define_part(self, statement: Statement, _scope: Scope) -> None:
         self._parts[Arguments(statement, 1).names[0]] = statement.children

@@ -25,7 +25,12 @@ class Paint:
         if not re.fullmatch(r"\S+ [0-9A-F]{6}( glow| additive)?", " ".join(statement.words)):
             raise statement.error("expected 'paint NAME RRGGBB', with 'glow' or 'additive' after it for a light")
         _, digits, finish, *_ = *statement.words, "paint"
-        return Paint(to_linear(np.array(list(bytes.fromhex(digits))) / 255), Finish[finish.upper()])
+        return Paint(Paint.read_color(digits), Finish[finish.upper()])
+
+    @staticmethod
+    def read_color(digits: str) -> np.ndarray:
+        """RRGGBB, in linear light."""
+        return to_linear(np.array(list(bytes.fromhex(digits))) / 255)
 
     def coat(self, triangles: np.ndarray, edges: np.ndarray, fade: "Paint | None", radial: bool) -> Mesh:
         """`fade` is the colour at the top of the shape, or at its middle when it is level or `radial`."""

@@ -17,7 +17,8 @@ namespace {
 constexpr std::size_t LongestItemsText = 100;
 constexpr std::size_t MostItemParameters = 5;
 constexpr std::size_t MostUnitParameters = 10;
-constexpr int ShaderLevel = 35;  // The usual figure for OpenGL ES 3.0.
+/// Before anything is drawn the device does not tell: the figure of the graphics that the game asks for.
+constexpr int RequestedShaderLevel = 35;
 
 std::string Text(bool flag) {
   return Format("{0}", flag);
@@ -46,19 +47,20 @@ void AnalyticsController::ReportChatEvent(const std::string& id, const std::stri
 void AnalyticsController::ReportDeviceProperties() {
   const engine::DeviceInfo device = engine::DeviceInfo::Read();
   const glm::ivec2 screen = engine::Window::ScreenSize();
-  Send("DeviceProperties", {{"ScreenHeight", screen.y},
-                            {"ScreenWidth", screen.x},
-                            {"GraphicsDeviceName", device.GraphicsDeviceName},
-                            {"GraphicsDeviceVersion", device.GraphicsDeviceVersion},
-                            {"GraphicsMemorySizeKey", 0},
-                            {"SystemMemorySize", device.SystemMemoryMegabytes},
-                            {"BatteryLevel", engine::DeviceInfo::BatteryLevel()},
-                            {"GraphicsMultiThreaded", Text(false)},
-                            {"GraphicsShaderLevel", ShaderLevel},
-                            {"MaxTextureSize", device.MaxTextureSize},
-                            {"ProcessorCount", device.ProcessorCount},
-                            {"ProcessorFrequency", device.ProcessorMegahertz},
-                            {"ProcessorType", device.ProcessorType}});
+  Send("DeviceProperties",
+       {{"ScreenHeight", screen.y},
+        {"ScreenWidth", screen.x},
+        {"GraphicsDeviceName", device.GraphicsDeviceName},
+        {"GraphicsDeviceVersion", device.GraphicsDeviceVersion},
+        {"GraphicsMemorySizeKey", 0},
+        {"SystemMemorySize", device.SystemMemoryMegabytes},
+        {"BatteryLevel", engine::DeviceInfo::BatteryLevel()},
+        {"GraphicsMultiThreaded", Text(false)},
+        {"GraphicsShaderLevel", device.GraphicsShaderLevel ? device.GraphicsShaderLevel : RequestedShaderLevel},
+        {"MaxTextureSize", device.MaxTextureSize},
+        {"ProcessorCount", device.ProcessorCount},
+        {"ProcessorFrequency", device.ProcessorMegahertz},
+        {"ProcessorType", device.ProcessorType}});
 }
 
 void AnalyticsController::ReportGSError(const std::string& code, const std::string& message,

@@ -69,6 +69,7 @@ void CharacterController::Initialize() {
   _signalBus.Subscribe(this, &CharacterController::OnBalanceTransaction);
   _signalBus.Subscribe(this, &CharacterController::OnSquadChanged);
   _signalBus.Subscribe<PlayerLoggedOutSignal>({this, &CharacterController::OnLogout});
+  OnSegmentSwitched += {this, [this](const std::string&) { UpdateAsync().Forget(); }};
   _signalBus.Subscribe<challenges::RankChangeSignal>(
       {this, [this](const challenges::RankChangeSignal& signal) { _character.Update(signal.Position); }});
   _signalBus.Subscribe<CharacterRankChangedSignal>({this, [this](const CharacterRankChangedSignal& signal) {
@@ -288,13 +289,22 @@ void CharacterController::CreateCharacter(const std::string& name, const std::st
                                    app::Control::Restart();
                                  }};
   const bool existsAlready = _account && _account->PlayerInstances.contains(instance);
-  const auto onAnswer = [this, restart, existsAlready] {
-    if (existsAlready) return restart();
+  const auto onAnswer = [this, restart, existsAlready, instance] {
+    if (existsAlready) {
+      SwitchSegment(instance);
+      return restart();
+    }
     _signalBus.Fire(
         AccountNotices::LeadingTo({.Message = "Notices/createdCharacter"},
                                   ui::NoticeButtonData::PositiveWithTickSetup(ui::ButtonTextId::Ok, restart)));
   };
   _playerModule.CreateCharacter(name, instance, {this, onAnswer}, nullptr);
+}
+
+void CharacterController::SwitchSegment(const std::string& instance) {
+  if (!_account) return;
+  _account->PlayerDocument.ActiveInstance = instance;
+  OnSegmentSwitched(instance);
 }
 
 void CharacterController::OnLogout() {

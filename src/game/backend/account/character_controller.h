@@ -114,6 +114,8 @@ class CharacterController final : public Object,
   void OnSquadChanged(const guards::SquadChangedSignal& signal);
   void OnTimerUpdated(const std::string& text, int seconds, bool completed);
   void OnTimerComplete();
+  /// The backend has made another of the account's characters the active one.
+  void SwitchSegment(const std::string& instance);
   void OnLogout();
 
   SignalBus& _signalBus;

@@ -82,6 +82,8 @@ class ICharacterController {
   Event<double> OnSecondsToInstanceResetChanged;
   /// The countdown ran out, and has begun the next day.
   Event<> OnInstanceReset;
+  /// The account's active server instance has become this one.
+  Event<std::string> OnSegmentSwitched;
 };
 
 }  // namespace corvane::backend

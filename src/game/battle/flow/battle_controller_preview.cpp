@@ -60,6 +60,7 @@ Async<OpponentPreview> BattleController::PopulateDefenderGrid(Ref<FormationGrid>
     if (!guard) continue;
 
     tile->SetDefenderUnit(unit);
+    guard->SetTeam(TakingTeam::Enemy);
     BattleGuardClickReceiver::Attach(*guard, unit, tile, TakingTeam::Enemy);
     _analytics.ReportGuardReadyInFormation("Defender", guard->Name());
     preview.Guards.push_back(guard);

@@ -78,7 +78,7 @@ Async<BattleResourceHandler::Squad> BattleResourceHandler::PlaceSquad(Shared<gua
       continue;
     }
     taken.push_back(slot);
-    guard->Team = team;
+    guard->SetTeam(team);
     guard->LocationInt = static_cast<int>(std::ranges::find(slots, slot) - slots.begin());
     BattleGuardClickReceiver::Attach(*guard, unit, slot->GetComponent<Tile>(), team);
   }

@@ -9,12 +9,17 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/template.h"
+#include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/guards/hangar/guard_click_handler.h"
 #include "game/guards/model/guard_table.h"
 
 namespace corvane::battle {
 namespace {
+
+/// The name of a guard's model with this after it is the model in the defending side's colours.
+constexpr std::string_view RivalPaintwork = "_rival";
 
 void ResetPose(engine::Transform& transform) {
   transform.SetLocalPosition(glm::vec3(0));
@@ -36,10 +41,12 @@ void GuardObject::Assemble(const guards::GuardTableRow& row) {
   Renderer = Model->GetComponent<engine::ModelRenderer>();
   Animator = Model->GetComponent<engine::Animator>();
   Renderer->LoadModel(row.ModelID);
+  _modelId = row.ModelID;
   GameObjectToTarget = Renderer->FindNode("target");
   Overhead = Renderer->FindNode("overhead");
   StandardAttackSpawnPositions = {Renderer->FindNode("muzzle_l"), Renderer->FindNode("muzzle_r")};
   SpecialAttackSpawnPositions = {Renderer->FindNode("special_l"), Renderer->FindNode("special_r")};
+  if (const auto dock = Renderer->FindNode("drone")) engine::Instantiate<Drone>("guards/drone", *dock);
   StandardShotID = row.StandardShotID;
   for (const auto& level : row.Levels) SpecialShotIDs.push_back(level.ShotID);
 }
@@ -69,6 +76,13 @@ void GuardObject::Cleanup(engine::Parent parent) {
   // A guard that fell in its last battle was knocked back and faded out.
   if (Model) ResetPose(*Model);
   if (Renderer) Renderer->SetMaterial({});
+  if (Renderer) Renderer->SetPaintwork(nullptr);
+}
+
+void GuardObject::SetTeam(TakingTeam team) {
+  Team = team;
+  if (!Renderer || !Renderer->GetModel()) return;
+  Renderer->LoadPaintwork(team == TakingTeam::Enemy ? _modelId + std::string(RivalPaintwork) : "");
 }
 
 void GuardObject::PlaceOn(engine::Parent parent) {

@@ -48,6 +48,8 @@ class GuardObject : public engine::Component {
   void OnSpawned(Setup setup);
   /// Strips what an earlier use left (see guard_parts.h), and stands the guard on the origin of `parent`.
   void Cleanup(engine::Parent parent);
+  /// Takes a side; the defending side wears the rival paintwork of its model. `Cleanup` gives back its own.
+  void SetTeam(TakingTeam team);
   /// Stands the guard on the origin of `parent`, unturned and unscaled.
   void PlaceOn(engine::Parent parent);
   void SetModelScale(float scaleFactor);
@@ -140,6 +142,7 @@ class GuardObject : public engine::Component {
   RoutineHandle _turn;
   RoutineHandle _sideStep;
   bool _isDead = false;
+  std::string _modelId;
 };
 
 /// A guard that is only a point to aim at: of the cross attack, and of a drone's relay. It is its own target.

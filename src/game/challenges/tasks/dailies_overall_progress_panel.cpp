@@ -67,11 +67,13 @@ void DailiesOverallProgressPanel::Reset() {
 void DailiesOverallProgressPanel::PlayFillAnimation(bool skipAnimation) {
   if (!_nextThreshold) return Reset();
   const int threshold = *_nextThreshold;
+  data::BindFraction(*_progressText, std::min(_completed, threshold), threshold);
+  // With nothing completed the ring is empty at once; a step at zero is reached from the start, as its badge says.
+  if (_completed < 1 && threshold > 0) return Reset();
   const bool isReached = Reached(_completed, threshold);
   const float target = ProgressFill(_completed, threshold);
   const engine::Color from = _progressFrontFill->GetColor();
   const engine::Color to = isReached ? _completeFillColor : _inProgressFillColor;
-  data::BindFraction(*_progressText, std::min(_completed, threshold), threshold);
 
   const auto step = [this, from, to](float fill) {
     _progressFrontFill->SetFillAmount(fill);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "game/challenges/model/task_rules.h"
@@ -47,8 +49,14 @@ class GeneralTasksView final : public TaskViewElement {
     _detailedCard->SetTask(std::move(task));
   }
 
-  /// The list is rebuilt by the delivery that follows, which leaves the large card alone if it is empty.
+  /// The collected task's card and the large one turn to their collected look at once; the delivery that follows
+  /// rebuilds the list, and leaves the large card alone if it is empty.
   void OnRewardsReceived(int taskId) {
+    const auto card = std::ranges::find_if(_cards, [taskId](const Ref<EventCard>& each) {
+      const Shared<Task> task = each->GetTask();
+      return task && task->TaskId == taskId;
+    });
+    if (card != _cards.end()) (*card)->SetTask((*card)->GetTask());
     if (const Shared<Task> shown = _detailedCard->GetTask(); shown && shown->TaskId == taskId)
       _detailedCard->SetTask(shown);
   }

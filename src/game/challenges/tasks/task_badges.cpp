@@ -1,24 +1,30 @@
 // What tells the player, away from the task screens, that something waits there.
 
+#include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_codecs.h"
 #include "game/challenges/tasks/i_mission_controller.h"
+#include "game/quests/model/quest_tiles.h"
+#include "game/quests/service/i_quest_service.h"
 #include "game/ui/notification_counter.h"
 
 namespace corvane::challenges {
 
 /// Counts the rewards that can be collected, of the kind of task that it is `watching`. `Tasks` are the dailies and the
-/// general tasks, both behind the dailies' button.
+/// general tasks, both behind the dailies' button; `AllQuests` the quests of every line.
 class UncollectedMissionCounter : public ui::NotificationCounter {
  public:
-  enum class Watching { Dailies, General, Challenges, All, Tasks };
+  enum class Watching { Dailies, General, Challenges, AllQuests, Tasks };
 
   static void Describe(Fields<UncollectedMissionCounter>& f) {
     f.Base<NotificationCounter>();
     f("watching", &UncollectedMissionCounter::_watching);
   }
-  void Construct(Ref<IMissionController> missions) { _missions = std::move(missions); }
+  void Construct(Ref<IMissionController> missions, Lazy<quests::IQuestService> quests) {
+    _missions = std::move(missions);
+    _quests = std::move(quests);
+  }
 
   int Value() const override {
     const int dailies = _missions->CollectibleDailyTasks() + _missions->CollectibleTaskRewards();
@@ -27,17 +33,19 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
       case Watching::General: return _missions->CollectibleGeneralTasks();
       case Watching::Tasks: return dailies + _missions->CollectibleGeneralTasks();
       case Watching::Challenges: return _missions->CollectibleDailyChallenges();
-      case Watching::All:
-        return dailies + _missions->CollectibleGeneralTasks() + _missions->CollectibleDailyChallenges();
+      case Watching::AllQuests: return _quests->TotalCollectibleQuests();
     }
     return 0;
   }
 
  protected:
   Watching _watching = Watching::Dailies;
+  Ref<IMissionController> _missions;
 
  private:
   void OnInitialize() override {
+    if (_watching == Watching::AllQuests)
+      Bus().Subscribe<quests::QuestUpdatedSignal>({this, &NotificationCounter::CheckValues});
     _missions->OnDailyTasksReceived += {this, &NotificationCounter::CheckValues};
     _missions->OnGeneralTasksReceived += {this, &NotificationCounter::CheckValues};
     _missions->OnAutoCompleteReceived += {this, &NotificationCounter::CheckValues};
@@ -48,19 +56,22 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
     switch (_watching) {
       case Watching::Dailies: return _missions->GetDailyTasks();
       case Watching::General: return _missions->GetGeneralTasks();
-      case Watching::Challenges: return;
-      case Watching::All:
+      case Watching::Challenges:
+      case Watching::AllQuests: return;
       case Watching::Tasks: return _missions->GetTasks(false);
     }
   }
 
-  Ref<IMissionController> _missions;
+  Lazy<quests::IQuestService> _quests;
 };
 
+/// Every task and challenge reward that can be collected; asks for all the tasks when it starts.
 class CombinedTasksChallengesCounter final : public UncollectedMissionCounter {
  public:
-  CombinedTasksChallengesCounter() { _watching = Watching::All; }
+  CombinedTasksChallengesCounter() { _watching = Watching::Tasks; }
   static void Describe(Fields<CombinedTasksChallengesCounter>& f) { f.Base<NotificationCounter>(); }
+
+  int Value() const override { return UncollectedMissionCounter::Value() + _missions->CollectibleDailyChallenges(); }
 };
 
 /// Tints the image of its object green while the dailies have anything to do or to collect.

@@ -12,28 +12,42 @@ std::vector<T> LoadTable(const std::string& name) {
 
 }  // namespace
 
+void LookupResult::Describe(Fields<LookupResult>& f) {
+  f("name", &LookupResult::Name);
+}
+
 void AudioMeta::Describe(Fields<AudioMeta>& f) {
   f("id", &AudioMeta::Id).Required();
+  f.Base<LookupResult>();
+  f("bundle", &AudioMeta::Bundle);
   f("reference", &AudioMeta::Reference).Required();
 }
 
 void BattleEffectMeta::Describe(Fields<BattleEffectMeta>& f) {
   f("id", &BattleEffectMeta::Id).Required();
+  f.Base<LookupResult>();
+  f("bundle", &BattleEffectMeta::Bundle);
+  f("identifier", &BattleEffectMeta::Identifier);
   f("asset", &BattleEffectMeta::Asset).Required();
 }
 
 void ItemCategoryImageMeta::Describe(Fields<ItemCategoryImageMeta>& f) {
   f("id", &ItemCategoryImageMeta::Id).Required();
+  f.Base<LookupResult>();
+  f("identifier", &ItemCategoryImageMeta::Identifier);
   f("large", &ItemCategoryImageMeta::Large).Required();
 }
 
 void StatImageMeta::Describe(Fields<StatImageMeta>& f) {
   f("id", &StatImageMeta::Id).Required();
+  f.Base<LookupResult>();
+  f("bundle", &StatImageMeta::Bundle);
   f("identifier", &StatImageMeta::Identifier).Required();
 }
 
 void QuestTagImageMeta::Describe(Fields<QuestTagImageMeta>& f) {
   f("id", &QuestTagImageMeta::Id).Required();
+  f.Base<LookupResult>();
   f("identifier", &QuestTagImageMeta::Identifier).Required();
   f("sheetName", &QuestTagImageMeta::SheetName);
   f("bundle", &QuestTagImageMeta::Bundle);

@@ -10,19 +10,29 @@
 
 namespace corvane::data {
 
+/// What every entry has besides its own fields: the name that its table shows it by.
+struct LookupResult {
+  static void Describe(Fields<LookupResult>& f);
+
+  std::string Name;
+};
+
 /// sounds.xml
-struct AudioMeta {
+struct AudioMeta : LookupResult {
   static void Describe(Fields<AudioMeta>& f);
 
   int Id = 0;
+  std::string Bundle;
   /// The clip's key.
   std::string Reference;
 };
 
-struct BattleEffectMeta {
+struct BattleEffectMeta : LookupResult {
   static void Describe(Fields<BattleEffectMeta>& f);
 
   int Id = 0;
+  std::string Bundle;
+  std::string Identifier;
   /// The path of the shot's template.
   std::string Asset;
 };
@@ -32,25 +42,27 @@ struct BattleEffectSpecialMeta : BattleEffectMeta {};
 struct BattleEffectOtherMeta : BattleEffectMeta {};
 
 /// categories.xml, by the name of the `ItemCategory`.
-struct ItemCategoryImageMeta {
+struct ItemCategoryImageMeta : LookupResult {
   static void Describe(Fields<ItemCategoryImageMeta>& f);
 
   std::string Id;
+  std::string Identifier;
   /// A sprite of the interface atlas.
   std::string Large;
 };
 
 /// stats.xml
-struct StatImageMeta {
+struct StatImageMeta : LookupResult {
   static void Describe(Fields<StatImageMeta>& f);
 
   std::string Id;
+  std::string Bundle;
   /// A sprite of the static interface atlas.
   std::string Identifier;
 };
 
 /// quest_tags.xml
-struct QuestTagImageMeta {
+struct QuestTagImageMeta : LookupResult {
   static void Describe(Fields<QuestTagImageMeta>& f);
 
   std::string Id;

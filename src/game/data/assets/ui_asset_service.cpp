@@ -27,7 +27,7 @@ constexpr const char* GuardsSheet = "Guards_Full";
 constexpr const char* PilotsSheet = "Pilots_Full";
 
 constexpr std::string_view NoSprite = "-1";
-constexpr std::int64_t LowestRank = 20;
+constexpr std::int32_t LowestRank = 20;
 
 }  // namespace
 
@@ -65,7 +65,9 @@ SpriteLoad UiAssetService::GetPilotPortrait(int itemId) {
 }
 
 SpriteLoad UiAssetService::GetPilotPortrait(const std::optional<ItemData>& item) {
-  return item ? GetPilotPortrait(EntryOf(*item)) : SpriteLoad();
+  if (!item) return {};
+  if (!item->GameItemData.ModelID.empty()) return GetPilotPortrait(item->GameItemData);
+  return item->Id ? GetPilotPortrait(_gameItemService->GetItem(*item->Id)) : SpriteLoad();
 }
 
 SpriteLoad UiAssetService::GetGuardPortrait(const GSItem& item) {
@@ -108,9 +110,39 @@ SpriteLoad UiAssetService::GetGuardInitiativeIcon(const std::optional<ItemData>&
   return item ? GetGuardInitiativeIcon(EntryOf(*item)) : SpriteLoad();
 }
 
+Async<std::vector<std::pair<std::string, engine::Sprite>>> UiAssetService::GetItemIconsCollection(
+    std::vector<std::string> iconIds) {
+  std::vector<std::string> distinct;
+  for (std::string& id : iconIds) {
+    if (std::ranges::find(distinct, id) == distinct.end()) distinct.push_back(std::move(id));
+  }
+  std::vector<std::pair<std::string, engine::Sprite>> icons;
+  for (auto id = distinct.rbegin(); id != distinct.rend(); ++id) {
+    engine::Sprite icon;
+    if (!IsBlank(*id) && *id != NoSprite) icon = co_await LoadSprite(ItemIconSheet, *id);
+    icons.emplace_back(std::move(*id), std::move(icon));
+  }
+  co_return icons;
+}
+
+void UiAssetService::BuildCategoryIcons() {
+  std::map<items::ItemCategory, SpriteLoad> icons;
+  for (const EnumEntry& category : EnumEntries<items::ItemCategory>()) {
+    const auto entry = _database.Lookup<ItemCategoryImageMeta>(category.Name);
+    if (!entry) {
+      throw std::runtime_error(
+          fmt::format("UiAssetService: the category {} has no image in the local database", category.Name));
+    }
+    icons.emplace(static_cast<items::ItemCategory>(category.Value), GetSprite(InterfaceSheet, entry->Large));
+  }
+  _categoryIcons = std::move(icons);
+}
+
 SpriteLoad UiAssetService::GetCategoryIcon(items::ItemCategory category) {
-  const auto entry = _database.Lookup<ItemCategoryImageMeta>(EnumName(category));
-  return entry ? GetSprite(InterfaceSheet, entry->Large) : SpriteLoad();
+  if (!_categoryIcons) BuildCategoryIcons();
+  const auto found = _categoryIcons->find(category);
+  if (found == _categoryIcons->end()) co_return {};
+  co_return co_await found->second;
 }
 
 SpriteLoad UiAssetService::GetCategoryIcon(int itemId) {
@@ -124,8 +156,8 @@ SpriteLoad UiAssetService::GetRewardIcon(const Shared<items::Reward>& reward) {
 }
 
 SpriteLoad UiAssetService::GetRank(std::int64_t rank) {
-  return GetSprite(InterfaceSheet,
-                   fmt::format("icon_rank_{:02}", LowestRank - std::clamp<std::int64_t>(rank, 0, LowestRank)));
+  const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(rank));
+  return GetSprite(InterfaceSheet, fmt::format("icon_rank_{:02}", std::clamp(LowestRank - low, 0, LowestRank)));
 }
 
 SpriteLoad UiAssetService::GetStat(std::string_view stat) {
@@ -139,7 +171,6 @@ SpriteLoad UiAssetService::GetCurrency(items::Currencies currency) {
   switch (currency) {
     case items::Currencies::Sparks: return GetSprite(ShopSheet, "CV_currency_cells0001");
     case items::Currencies::Credits: return GetSprite(ShopSheet, "CV_currency_credits_icon");
-    case items::Currencies::Ticket: return GetSprite(ShopSheet, "ticket");
     case items::Currencies::Timer: return GetSprite(InterfaceSheet, "icon_btn_clock");
     case items::Currencies::XP: return GetSprite(InterfaceSheet, "icon_btn_xp");
     default: return {};
@@ -173,11 +204,14 @@ SpriteLoad UiAssetService::GetShopSprite(std::string name) {
     Log::Error("Null or empty spriteName!");
     co_return {};
   }
+  engine::Sprite sprite;
   try {
-    co_return co_await AssetService::GetSprite(ShopSheet, name);
+    sprite = co_await AssetService::GetSprite(ShopSheet, name);
   } catch (const engine::AssetError&) {
-    Log::Warning("Shop sprite {} not found in ShopSheet => fallbacking to Interface sheet", name);
+    Log::Warning("Sprite {} not found in shop sheet and caused exception", name);
   }
+  if (sprite) co_return sprite;
+  Log::Warning("Shop sprite {} not found in ShopSheet => fallbacking to Interface sheet", name);
   co_return co_await GetSprite(InterfaceSheet, name);
 }
 

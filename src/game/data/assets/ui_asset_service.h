@@ -49,6 +49,8 @@ class UiAssetService final : public Object {
   SpriteLoad GetItemIcon(const items::ItemData& item);
   SpriteLoad GetItemIcon(const std::optional<items::ItemData>& item);
   SpriteLoad GetItemIcon(std::string iconId);
+  /// Each id once, from the last to the first, each loaded anew.
+  Async<std::vector<std::pair<std::string, engine::Sprite>>> GetItemIconsCollection(std::vector<std::string> iconIds);
 
   SpriteLoad GetGuardInitiativeIcon(const items::GSItem& item);
   SpriteLoad GetGuardInitiativeIcon(const std::optional<items::ItemData>& item);
@@ -80,12 +82,16 @@ class UiAssetService final : public Object {
   SpriteLoad GetSprite(std::string sheet, std::string name);
   SpriteLoad LoadSprite(std::string sheet, std::string name);
   items::GSItem EntryOf(const items::ItemData& item) const;
+  /// Throws for a category that the local database lacks, and then keeps nothing.
+  void BuildCategoryIcons();
 
   IDatabaseController& _database;
   Lazy<items::IGameItemService> _gameItemService;
   std::vector<items::QualityAssets> _itemQualityAssets;
   /// By sheet and name. It holds loads under way and misses too, so that each is made, and reported, once.
   std::map<std::pair<std::string, std::string>, SpriteLoad> _sprites;
+  /// Built at the first request, for every category at once.
+  std::optional<std::map<items::ItemCategory, SpriteLoad>> _categoryIcons;
 };
 
 }  // namespace corvane::data

@@ -161,4 +161,10 @@ void UpdateCachedLocalization() {
   cache->Refresh();
 }
 
+std::string GetLocalized(items::Currencies currency) {
+  if (currency == items::Currencies::Credits) return engine::Localize("Common/StandardCurrency");
+  if (currency == items::Currencies::Sparks) return engine::Localize("Common/PremiumCurrency");
+  return {};
+}
+
 }  // namespace corvane::data::LocalizationHelper

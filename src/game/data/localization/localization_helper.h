@@ -6,12 +6,15 @@
 
 #include "core/clock.h"
 #include "core/culture.h"
+#include "game/items/model/currencies.h"
 
 /// Numbers and short labels in the current language. What they need of the terms is cached, and follows the language.
 namespace corvane::data::LocalizationHelper {
 
 /// "999,999", "1.234M", "12.3B": cut, never rounded up.
 std::string FormatCurrencyNumber(std::int64_t number);
+/// The name of credits or sparks; empty for any other currency.
+std::string GetLocalized(items::Currencies currency);
 /// "12.5", "1.23K"; a modifier as a percentage: 0.25 is "25%".
 std::string FormatStatsNumber(float number, bool isMod = false);
 

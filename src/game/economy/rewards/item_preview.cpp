@@ -4,7 +4,9 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "game/crafting/i_crafting_service.h"
+#include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
@@ -55,6 +57,11 @@ void ItemPreview::Describe(Fields<ItemPreview>& f) {
   f("itemAmount", &ItemPreview::_itemAmount);
   f("itemLevel", &ItemPreview::_itemLevel);
   f("itemPower", &ItemPreview::_itemPower);
+  f("guardIcon", &ItemPreview::_guardIcon);
+  f("pilotIcon", &ItemPreview::_pilotIcon);
+  f("shapeBorder", &ItemPreview::_shapeBorder);
+  f("shapeBackground", &ItemPreview::_shapeBackground);
+  f("shapeGradient", &ItemPreview::_shapeGradient);
   f("showShardAsItem", &ItemPreview::_showShardAsItem);
   f("noStatsShowDescription", &ItemPreview::_noStatsShowDescription);
   f("showPowerWithShards", &ItemPreview::_showPowerWithShards);
@@ -85,7 +92,11 @@ void ItemPreview::SetReward(const Shared<items::Reward>& reward) {
     const bool isShard = entry.Category() == ItemCategory::Shard;
     const items::ItemData owned = isShard ? _rewardAssets->GetOwnedItemOfShard(entry.Id) : entry;
     PopulateItem(entry, owned);
-    if (isShard) PopulateQuality(_assets->GetQualityAssets(items::ItemQuality::Neutral), 0);
+    if (isShard) {
+      const items::QualityAssets neutral = _assets->GetQualityAssets(items::ItemQuality::Neutral);
+      PopulateQuality(neutral, 0);
+      PopulateShape(neutral, items::ShapeId::Shard);
+    }
     if (isShard && _showShardAsItem && _tile) _tile->SetPicture(_assets->GetItemIcon(owned.GameItemData));
   } else if (const auto currency = reward.As<items::CurrencyReward>()) {
     const items::Currencies type = currency->CurrencyType();
@@ -101,6 +112,7 @@ void ItemPreview::SetReward(const Data& data) {
     const items::ItemData shard{.Id = data.Original.ItemID, .Count = data.Amount, .GameItemData = data.Original};
     PopulateItem(isShard ? shard : data.Current, data.Current);
     PopulateQuality(data.ItemQuality, data.StarRating);
+    PopulateShape(data.ItemQuality, data.Original.Shape());
     if (_tile) _tile->SetPicture(icon);
   } else {
     PopulateCurrency(icon, data.IsCurrency ? data.LocalizedCurrencyName() : std::string(), data.Amount);
@@ -122,7 +134,11 @@ void ItemPreview::PopulateItem(const items::ItemData& entry, const items::ItemDa
   PopulateLevel(entry);
   PopulatePower(entry);
   PopulateStats(owned);
-  PopulateQuality(_assets->GetQualityAssets(owned.GameItemData), owned.GameItemData.StarRating.value_or(0));
+  const items::QualityAssets quality = _assets->GetQualityAssets(owned.GameItemData);
+  PopulateQuality(quality, owned.GameItemData.StarRating.value_or(0));
+  // A shard is framed by its own shape in the colours of the item that it makes.
+  PopulateShape(quality, entry.GameItemData.Shape());
+  PopulateIcon(entry);
   Toggle(_shardPanel, false);
 
   const bool hasStats = entry.GameItemData.BaseStats || !entry.GameItemData.StatsModifiers.empty();
@@ -140,7 +156,37 @@ void ItemPreview::PopulateCurrency(Async<engine::Sprite> icon, const std::string
   PopulateQuality(_assets->GetQualityAssets(items::ItemQuality::Neutral), 0);
   for (const auto& label : {_itemLevel, _itemPower, _itemDescription}) Toggle(label, false);
   Toggle(_itemStats, false);
+  HideCurrencyUnrelatedInformation();
+}
+
+void ItemPreview::HideCurrencyUnrelatedInformation() {
+  Toggle(_guardIcon, false);
+  Toggle(_pilotIcon, false);
   Toggle(_shardPanel, false);
+  Toggle(_shapeBorder, false);
+  Toggle(_shapeBackground, false);
+  if (_tile) _tile->Picture()->SetActive(true);
+}
+
+void ItemPreview::PopulateIcon(const items::ItemData& entry) {
+  const ItemCategory category = entry.Category();
+  const bool asGuard = category == ItemCategory::Guard && _guardIcon;
+  const bool asPilot = category == ItemCategory::Pilot && _pilotIcon;
+  if (asGuard) data::ShowOverrideSprite(_guardIcon->GetImage(), _assets->GetGuardPortrait(entry.GameItemData));
+  if (asPilot) data::ShowOverrideSprite(_pilotIcon->GetImage(), _assets->GetItemIcon(entry.GameItemData));
+  Toggle(_guardIcon, asGuard);
+  Toggle(_pilotIcon, asPilot);
+  if (_tile) _tile->Picture()->SetActive(!asGuard && !asPilot);
+}
+
+void ItemPreview::PopulateShape(const items::QualityAssets& quality, items::ShapeId shape) {
+  const bool isShard = shape == items::ShapeId::Shard;
+  const bool shaped = shape != items::ShapeId::Default;
+  if (_shapeBorder && shaped) quality->ApplyBorder(_shapeBorder, shape);
+  if (_shapeBackground && shaped && !isShard) quality->ApplyShapeBackground(_shapeBackground, shape);
+  if (_shapeGradient && shaped && !isShard) quality->ApplyGradientShape(_shapeGradient, shape);
+  Toggle(_shapeBorder, shaped);
+  Toggle(_shapeBackground, shaped && !isShard);
 }
 
 void ItemPreview::PopulateQuality(const items::QualityAssets& quality, int stars) {

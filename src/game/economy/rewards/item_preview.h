@@ -33,7 +33,10 @@ class QualityAttribute;
 ///
 /// It fills whichever of these ids it finds below itself: `tile` (items/tile), `itemName`, `itemDescription`,
 /// `itemAmount` (else the tile's corner), `itemLevel`, `itemPower`, `starRating`, `itemStats`, `shardPanel`,
-/// `itemQuality`. Every fill replaces all of the last one at once; only the picture follows later. It takes no input.
+/// `itemQuality`; `guardIcon` and `pilotIcon` (an ImageMolecule each: a guard's portrait, a pilot's picture, shown in
+/// place of the tile's picture); `shapeBorder`, `shapeBackground` and `shapeGradient` (images: the frame of an item
+/// whose catalogue shape is not the default one, and of a shard). Every fill replaces all of the last one at once; only
+/// the picture follows later. It takes no input.
 class ItemPreview final : public ui::Molecule {
  public:
   using Data = RewardPreviewData;
@@ -68,6 +71,11 @@ class ItemPreview final : public ui::Molecule {
   void PopulateShards(const items::ItemData& entry);
   /// The shards that the top of a star chain keeps gathering, and none needed.
   void PopulateTopOfChain(const items::ItemData& entry);
+  /// The tile's picture, a guard's portrait or a pilot's picture, by the category of what is shown.
+  void PopulateIcon(const items::ItemData& entry);
+  void PopulateShape(const items::QualityAssets& quality, items::ShapeId shape);
+  /// A currency has no portrait and no shape.
+  void HideCurrencyUnrelatedInformation();
 
   Ref<data::UiAssetService> _assets;
   Lazy<crafting::ICraftingService> _crafting;
@@ -86,6 +94,11 @@ class ItemPreview final : public ui::Molecule {
   Ref<engine::Label> _itemAmount;
   Ref<engine::Label> _itemLevel;
   Ref<engine::Label> _itemPower;
+  Ref<ui::ImageMolecule> _guardIcon;
+  Ref<ui::ImageMolecule> _pilotIcon;
+  Ref<engine::Image> _shapeBorder;
+  Ref<engine::Image> _shapeBackground;
+  Ref<engine::Image> _shapeGradient;
   /// A shard is shown as the player's guard or pilot of its chain.
   bool _showShardAsItem = false;
   /// The description is only for items without stats.

@@ -65,6 +65,7 @@ void LevelingPopup::Show(Signal signal) {
   _bus->Fire(IncrementBalanceTransactionSignal{currencies, true});
   RewardPopup::Signal list;
   for (const auto& currency : currencies) list.Rewards.emplace_back(Share(currency));
+  _rewardsDue = true;
   StartRoutine(ShowRewardsLater(std::move(list)));
   _levelText->SetText(data::LocalizationHelper::FormatLevel(_level));
   ShowUnlocks(_level);
@@ -75,6 +76,11 @@ void LevelingPopup::Show(Signal signal) {
 Routine LevelingPopup::ShowRewardsLater(RewardPopup::Signal rewards) {
   co_await Delay(_rewardDelay);
   _rewardPopup->Show(std::move(rewards));
+  _rewardsDue = false;
+}
+
+bool LevelingPopup::IsAnimating() const {
+  return _rewardsDue || _rewardPopup->IsAnimating();
 }
 
 void LevelingPopup::ShowUnlocks(int level) {

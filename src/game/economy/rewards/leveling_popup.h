@@ -40,6 +40,8 @@ class LevelingPopup final : public ui::BasePopup {
   void Show(Signal signal);
   /// Where its buttons go.
   const Ref<engine::SceneObject>& Footer() const { return _footer; }
+  /// While the new level's rewards are still to come or count up.
+  bool IsAnimating() const;
 
  private:
   void Dismiss() override;
@@ -63,6 +65,7 @@ class LevelingPopup final : public ui::BasePopup {
   engine::AudioClipPtr _audioClip;
   float _rewardDelay = 4;
   int _level = 0;
+  bool _rewardsDue = false;
   bool _dismissed = false;
 };
 

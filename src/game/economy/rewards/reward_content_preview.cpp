@@ -103,7 +103,7 @@ int RewardContentPreview::CollapsedCardCount() const {
 }
 
 glm::vec2 RewardContentPreview::SizeOf(int columns, int rows) const {
-  const glm::vec2 cells = glm::max(glm::vec2(columns, rows), glm::vec2(1));
+  const glm::vec2 cells(columns, rows);
   const auto& padding = _content->Padding();
   return cells * _content->CellSize() + (cells - 1.0f) * _content->Spacing() +
          glm::vec2(padding.Left + padding.Right, padding.Top + padding.Bottom);

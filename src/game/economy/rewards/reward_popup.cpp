@@ -25,6 +25,8 @@ using engine::Tween;
 using tutorial::TutorialHooks;
 
 constexpr float EmbeddedFadeSeconds = 0.25f;
+/// Leaving by its button fades it out over so long.
+constexpr float DisappearSeconds = 0.25f;
 constexpr std::size_t CentredCount = 9;
 
 Static<std::vector<Ref<RewardPopup>>> popups;
@@ -143,7 +145,7 @@ void RewardPopup::OnBackgroundClicked() {
 
 void RewardPopup::Dismiss() {
   if (_processingRewards) return OnBackgroundClicked();
-  Close();
+  CloseWithFade(DisappearSeconds);
 }
 
 void RewardPopup::OnLevelUpClicked() {

@@ -162,7 +162,8 @@ void SourceEntry::PopulateButtons() {
   _purchaseButton->SetActive(!_isFreeAvailable);
   if (_role != Role::Hidden) _amountSlider->SetActive(_role == Role::Chosen && !_isFreeAvailable);
   if (_isFreeAvailable || _role == Role::Listed) _purchaseAmount = 1;
-  data::ShowSprite(_currencyIcon, _assets->GetCurrency(_currency));
+  // A ticket has no currency icon: the image's own picture is the ticket's.
+  data::ShowOverrideSprite(_currencyIcon, _assets->GetCurrency(_currency));
   SetCostLabel();
 }
 

@@ -25,7 +25,6 @@ constexpr float HighestPitch = 1.1f;
 constexpr int LeastGlowingRarity = 2;
 constexpr float ContainerGlow = 0.55f;
 /// Where a trail has turned from its white head to its colour.
-constexpr float TrailHead = 0.15f;
 
 template <class T>
 const T& Nearest(const std::vector<T>& list, int index) {
@@ -55,6 +54,7 @@ void SourceTable_VFXHelper::Describe(Fields<SourceTable_VFXHelper>& f) {
   f("shardBuildEffectParticles", &Self::_shardBuildEffectParticles).Required();
   f("shardContainerRenderer", &Self::_shardContainerRenderer).Required();
   f("itemRarityColors", &Self::_itemRarityColors).Required();
+  f("shardTrailGradients", &Self::_shardTrailGradients).Required();
   f("itemRarityScreenShakeSettings", &Self::_itemRarityScreenShakeSettings).Required();
   f("dropRarityColors", &Self::_dropRarityColors).Required();
   f("dropRarityEmission", &Self::_dropRarityEmission).Required();
@@ -150,7 +150,7 @@ void SourceTable_VFXHelper::FadeLight(float intensity) {
 }
 
 void SourceTable_VFXHelper::HandleTrailEffectRarity(int itemRarity, TrailRenderer& trail) const {
-  trail.ColorGradient.ColorKeys = {{0, Color::White}, {TrailHead, Nearest(_itemRarityColors, itemRarity)}};
+  trail.ColorGradient = Nearest(_shardTrailGradients, itemRarity);
 }
 
 void SourceTable_VFXHelper::PlayTrailSound() {

@@ -81,6 +81,8 @@ class SourceTable_VFXHelper final : public engine::Component, public IDropRarity
   Ref<engine::ModelRenderer> _shardContainerRenderer;
   // By item rarity.
   std::vector<engine::Color> _itemRarityColors;
+  /// The colours of a reward's trail, by its rarity.
+  std::vector<engine::Gradient> _shardTrailGradients;
   std::vector<ItemRarityShakeSettings> _itemRarityScreenShakeSettings;
   // By drop rarity, from 1.
   std::vector<engine::Color> _dropRarityColors;

@@ -3,26 +3,37 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "core/workers.h"
 
 namespace corvane::guards {
 
-DialogManager::DialogManager(const std::vector<std::string>& terms, Random random) : _random(random) {
-  for (const std::string& term : terms) AddLine(term);
+DialogManager::DialogManager(std::vector<std::string> terms, Random random) : _random(random) {
+  Load(std::move(terms)).Forget();
 }
 
-void DialogManager::AddLine(const std::string& term) {
-  const std::vector<std::string> path = Split(term, '/');
-  if (path.size() < 2) return;
-  const std::vector<std::string> parts = Split(path[1], '#');
-  const std::optional<int> place = parts.size() < 3 ? std::nullopt : ParseInt(parts[1]);
-  if (!place) return;
+Async<> DialogManager::Load(std::vector<std::string> terms) {
+  std::vector<Dialog> dialogs = co_await RunOnWorker([terms = std::move(terms)] { return Read(terms); });
+  for (Dialog& dialog : dialogs) _dialogs.push_back(MakeShared<Dialog>(std::move(dialog)));
+  _isLoaded = true;
+}
 
-  auto dialog = std::ranges::find_if(_dialogs, [&](const Shared<Dialog>& known) { return known->Name == parts[0]; });
-  if (dialog == _dialogs.end()) {
-    dialog = _dialogs.insert(dialog, MakeShared<Dialog>());
-    (*dialog)->Name = parts[0];
+std::vector<Dialog> DialogManager::Read(const std::vector<std::string>& terms) {
+  std::vector<Dialog> dialogs;
+  for (const std::string& term : terms) {
+    const std::vector<std::string> path = Split(term, '/');
+    if (path.size() < 2) continue;
+    const std::vector<std::string> parts = Split(path[1], '#');
+    const std::optional<int> place = parts.size() < 3 ? std::nullopt : ParseInt(parts[1]);
+    if (!place) continue;
+
+    auto dialog = std::ranges::find(dialogs, parts[0], &Dialog::Name);
+    if (dialog == dialogs.end()) {
+      dialog = dialogs.insert(dialog, Dialog());
+      dialog->Name = parts[0];
+    }
+    dialog->Add(*place, parts[2], term);
   }
-  (*dialog)->Add(*place, parts[2], term);
+  return dialogs;
 }
 
 Shared<Dialog> DialogManager::GetDialog(const std::vector<std::string>& actors) {

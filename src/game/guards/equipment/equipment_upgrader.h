@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -24,17 +25,26 @@ class ITransactionController;
 }  // namespace corvane::backend
 namespace corvane::crafting {
 class ICraftingService;
-}
+class IItemCollectionService;
+}  // namespace corvane::crafting
 namespace corvane::data {
 class UiAssetService;
 }
 namespace corvane::engine {
 class Button;
-class Label;
+class Image;
+class LocalizedText;
+class ShineEffect;
 class Slider;
 }  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
+}
+namespace corvane::tutorial {
+class IFTUEController;
+}
+namespace corvane::ui {
+class TooltipDisplayer;
 }
 
 namespace corvane::ui {
@@ -43,79 +53,139 @@ class ButtonMeta;
 
 namespace corvane::guards {
 
-class GuardViewShardPanel;
 class ISquadController;
 
-/// The improving tab of the item information popup: a piece of equipment is levelled to a level that the player
-/// picks, up to their own; a guard or a pilot is unlocked or raised a star with its shards. It shows the price and
-/// whether the player can pay it, and follows the item through what it does.
+/// The progression tab of the item information popup. Equipment is levelled to a level that the player picks, up to
+/// their own, or raised a star; a guard, a pilot, a shard or a material is unlocked or raised along its star chain. It
+/// shows the price and whether the player can pay it, and follows the item through what it does.
 class EquipmentUpgrader final : public engine::Component,
                                 public items::IItemInfoPane,
                                 public items::IInventoryObserver {
  public:
+  enum class EState { Upgrade = 0, Enhance = 1, Dismantle = 2 };
+
+  /// The outcome of setting up a star step's costs: whether the player can pay, and the last item cost's pieces.
+  struct CostResult {
+    bool hasBalance = true;
+    int available = 0;
+    int required = 0;
+  };
+
   static void Describe(Fields<EquipmentUpgrader>& f);
   void Construct(Ref<crafting::ICraftingService> crafting, Ref<backend::ITransactionController> transactions,
-                 Ref<items::IInventoryController> inventory, Ref<items::IGameItemService> catalogue,
-                 Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics, Ref<SignalBus> bus,
-                 Ref<economy::RewardElement::Factory> costFactory, Ref<ISquadController> squads);
+                 Ref<tutorial::IFTUEController> ftue, Ref<items::IInventoryController> inventory,
+                 Ref<items::IGameItemService> catalogue, Ref<backend::ICharacterController> character,
+                 Ref<ISquadController> squads, Ref<economy::RewardElement::Factory> costFactory,
+                 Ref<crafting::IItemCollectionService> collection, Ref<app::IAudioController> audio,
+                 Ref<app::IAnalyticsController> analytics, Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
 
-  void SetItem(const items::ItemData& item) override;
+  /// The popup's item; it never refreshes the hangar's guards.
+  void SetItem(const items::ItemData& item) override { SetItem(std::optional(item), false); }
+  void SetItem(std::optional<items::ItemData> item, bool updateVisuals);
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
+  void SetStateUpgrade() { SetState(EState::Upgrade); }
+  void SetStateEnhance() { SetState(EState::Enhance); }
+  void SetStateDismantle() { SetState(EState::Dismantle); }
   void AddLevel();
   void SubtractLevel();
-  void OnLevelButtonClicked();
+  void OnUnlockButtonClicked();
+  void OnLevelButtonClicked() { StartAction(false); }
+  void OnUpgradeButtonClicked() { StartAction(true); }
 
-  /// The level that the next levelling reaches.
-  int TargetLevel() const;
+  bool DisableLevelUpgrade() const { return _disableLevelUpgrade; }
+  bool IsGuardOrPilot() const;
+  bool CanLevel() const { return IsEquipment(); }
+  const std::optional<items::ItemData>& Item() const { return _itemData; }
+  EState State() const { return _currentState; }
+  /// The price that the next confirmed action pays.
   const items::CostsData& Costs() const { return _costsData; }
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void SetState(EState state);
+  bool IsEquipment() const;
   void GetCost();
-  void ShowLevelCost(const crafting::ItemLevelingCostDetails& details);
-  void AddCostLine(Async<engine::Sprite> icon, std::int64_t amount, std::optional<std::int64_t> total, bool deficient,
-                   const std::string& tooltip);
+  void SetUnlock(const items::ItemData& item);
+  void OnGetLevelingCost(const crafting::GetItemLevelCostResponse& response);
+  void OnGetUpgradeCost(const crafting::GetItemUpgradeCostResponse& response);
+  CostResult SetupCostsForUpgrade(const crafting::GetItemUpgradeCostResponse& response);
+  void PopulateStatsForUpgrade(const crafting::GetItemUpgradeCostResponse& response);
+  void SetupEquipmentUpgradeStats(const crafting::GetItemUpgradeCostResponse& response);
+  void SetActionsInteractable(bool interactable);
+  void SetShine(bool on);
+  Ref<economy::RewardElement> AddCostLine(Async<engine::Sprite> icon, std::int64_t amount,
+                                          std::optional<std::int64_t> total, Ref<engine::SceneObject> parent,
+                                          bool deficient, const std::string& tooltip);
   void ClearCostLines();
-  void OnItemLeveled(Shared<crafting::LevelItemResponse> response);
-  void OnUnlock(items::TransactionRequestPermission permission);
-  void OnUpgrade(items::TransactionRequestPermission permission);
+  void StartAction(bool upgrade);
   void OnUnlockCompleted(const items::ItemData& item);
-  void OnItemUpgraded(Shared<crafting::UpgradeUniqueItemResponse> response);
-  void ShowWhereToFind();
+  void OnItemLeveled(Shared<crafting::LevelItemResponse> response);
+  void OnItemUpgraded(const crafting::UpgradeItemResponse& response);
+  void ShowResult(items::ItemData item);
+  Routine ReleaseBlockAfterResult();
 
-  Ref<crafting::ICraftingService> _crafting;
-  Ref<backend::ITransactionController> _transactions;
-  Ref<items::IInventoryController> _inventory;
-  Ref<items::IGameItemService> _catalogue;
-  Ref<backend::ICharacterController> _character;
-  Ref<data::UiAssetService> _assets;
-  Ref<app::IAudioController> _audio;
-  Ref<app::IAnalyticsController> _analytics;
-  Ref<SignalBus> _bus;
+  Ref<crafting::ICraftingService> _craftingService;
+  Ref<backend::ITransactionController> _transactionController;
+  Ref<tutorial::IFTUEController> _ftue;
+  Ref<items::IInventoryController> _inventoryController;
+  Ref<items::IGameItemService> _gameItemService;
+  Ref<backend::ICharacterController> _characterController;
+  Ref<ISquadController> _squadController;
   Ref<economy::RewardElement::Factory> _costFactory;
-  Ref<ISquadController> _squads;
+  Ref<crafting::IItemCollectionService> _itemCollectionService;
+  Ref<app::IAudioController> _audioController;
+  Ref<app::IAnalyticsController> _analyticsController;
+  Ref<SignalBus> _signalBus;
+  Ref<data::UiAssetService> _uiAssetService;
 
-  Ref<engine::SceneObject> _levelPanel;
-  Ref<engine::Slider> _slider;
-  Ref<engine::Button> _addButton;
-  Ref<engine::Button> _subButton;
-  Ref<engine::Label> _levelLabel;
-  Ref<engine::SceneObject> _levelCosts;
-  Ref<ui::ButtonMeta> _levelButton;
-  /// At the top of its star chain.
-  Ref<engine::SceneObject> _maxLevel;
-  /// At the player's level, which no item passes.
-  Ref<engine::SceneObject> _levelCap;
-  Ref<GuardViewShardPanel> _shardPanel;
-  Ref<engine::SceneObject> _nothing;
-
-  std::optional<items::ItemData> _item;
+  bool _disableLevelUpgrade = true;
+  std::optional<items::ItemData> _itemData;
+  items::GSItem _gsItem;
+  int _currentItemCategory = 0;
+  int _targetLevel = -1;
   items::CostsData _costsData;
+  EState _currentState = EState::Upgrade;
   std::vector<Ref<economy::RewardElement>> _costs;
   bool _isObserving = false;
+
+  Ref<engine::SceneObject> _levelCostTransform;
+  Ref<engine::SceneObject> _levelTransform;
+  Ref<engine::Slider> _costSlider;
+  Ref<engine::Button> _addButton;
+  Ref<engine::Button> _subButton;
+  Ref<engine::LocalizedText> _levelLabel;
+  Ref<engine::LocalizedText> _levelingHeaderPart2Label;
+  Ref<engine::SceneObject> _upgradeCostTransform;
+  Ref<engine::SceneObject> _upgradeTransform;
+  Ref<engine::Slider> _upgradeIncompleteSlider;
+  Ref<engine::Slider> _upgradeCompleteSlider;
+  Ref<engine::LocalizedText> _upgradeBarLabel;
+  Ref<engine::LocalizedText> _maxUpgradeBarLabel;
+  Ref<engine::Image> _upgradeItemCategoryImage;
+  Ref<ui::TooltipDisplayer> _upgradeItemCostTooltip;
+  Ref<engine::SceneObject> _upgradeEquipmentCostTransform;
+  Ref<engine::SceneObject> _upgradeEquipmentTransform;
+  Ref<engine::LocalizedText> _upgradeEquipmentStarLeft;
+  Ref<engine::LocalizedText> _upgradeEquipmentStarRight;
+  Ref<engine::SceneObject> _unlockTransform;
+  Ref<engine::Slider> _unlockIncompleteSlider;
+  Ref<engine::Slider> _unlockCompleteSlider;
+  Ref<engine::LocalizedText> _unlockBarLabel;
+  Ref<engine::SceneObject> _unlockadeBarLabel;
+  Ref<engine::Image> _unlockItemCategoryImage;
+  Ref<ui::TooltipDisplayer> _unlockItemCostTooltip;
+  Ref<ui::ButtonMeta> _levelButton;
+  Ref<ui::ButtonMeta> _enhanceButton;
+  Ref<ui::ButtonMeta> _upgradeEquipmentButton;
+  Ref<ui::ButtonMeta> _unlockButton;
+  std::string _levelUp_Sfx = "level_up";
+  std::string _lightUpgrade_Sfx = "upgrade_light";
+  std::string _mediumUpgrade_Sfx = "upgrade_medium";
+  std::string _heavyUpgrade_Sfx = "upgrade_heavy";
+  std::string _unlock_Sfx = "unlock";
+  std::vector<Ref<engine::ShineEffect>> _shinyHeadersRequirements;
 };
 
 }  // namespace corvane::guards

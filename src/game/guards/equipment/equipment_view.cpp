@@ -11,6 +11,7 @@
 #include "game/guards/equipment/formation_positions_panel.h"
 #include "game/guards/equipment/index_circle.h"
 #include "game/guards/equipment/inventory_panel.h"
+#include "game/guards/equipment/kelmar_strike_icon.h"
 #include "game/guards/equipment/periodic_squad_submission.h"
 #include "game/guards/equipment/special_attack_panel.h"
 #include "game/guards/equipment/star_panel.h"
@@ -59,6 +60,9 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("unequipAllDisabled", &EquipmentView::_unequipAllDisabled).Required();
   f("previousUnit", &EquipmentView::_previousUnit).Required();
   f("nextUnit", &EquipmentView::_nextUnit).Required();
+  f("previousUnitEmpty", &EquipmentView::_previousUnitEmpty).Required();
+  f("nextUnitEmpty", &EquipmentView::_nextUnitEmpty).Required();
+  f("kelmarStrikeIcons", &EquipmentView::_kelmarStrikeIcons).Required();
   f("emptyUnitHint", &EquipmentView::_emptyUnitHint).Required();
   f("unitPanel", &EquipmentView::_unitPanel).Required();
   f("specialAttack", &EquipmentView::_specialAttack).Required();
@@ -252,8 +256,25 @@ void EquipmentView::PopulateItemCards() {
   items::ShowItemName(*_unitName, *_catalogue, unit && unit->Guard ? *unit->Guard : items::ItemData());
   _disclaimerPanel->SetActive(unit && !unit->IsFullyEquipped());
   _specialAttack->SetSpecialAttack(unit ? unit->Guard : std::nullopt);
+  PopulateKelmarStrikesPanel();
   _inventoryPanel->ShowUnit(unit, _squads->Squad(), CurrentUnitIndex());
   ShowStats();
+}
+
+void EquipmentView::PopulateKelmarStrikesPanel() {
+  const Shared<Unit> unit = CurrentUnit();
+  const Unit::Slot guard = unit ? unit->Guard : std::nullopt;
+  const std::vector<int> ids =
+      guard && guard->Id ? _catalogue->GetItem(*guard).CustomAttributes.SpecialAttackIDs : std::vector<int>();
+  for (std::size_t i = 0; i < _kelmarStrikeIcons.size(); ++i) {
+    if (!_kelmarStrikeIcons[i]) continue;
+    if (i >= ids.size()) {
+      _kelmarStrikeIcons[i]->Hide();
+      continue;
+    }
+    _kelmarStrikeIcons[i]->Show();
+    _kelmarStrikeIcons[i]->Initialize(ids[i]);
+  }
 }
 
 void EquipmentView::ShowStats() {
@@ -276,9 +297,19 @@ void EquipmentView::SetUnequipAllButtonState() {
 }
 
 void EquipmentView::PopulateMiddlePanel() {
-  const int last = static_cast<int>(_squads->Squad()->Units.size()) - 1;
-  _previousUnit->SetActive(CurrentUnitIndex() > 0);
-  _nextUnit->SetActive(CurrentUnitIndex() < last);
+  const std::vector<Shared<Unit>>& units = _squads->Squad()->Units;
+  const int index = CurrentUnitIndex();
+  const int last = static_cast<int>(units.size()) - 1;
+  _previousUnit->SetActive(index > 0);
+  _nextUnit->SetActive(index < last);
+  // A plus marks a neighbour that wears nothing yet.
+  const auto wearsNothing = [&](int at) {
+    if (at < 0 || at > last) return false;
+    const Shared<Unit>& unit = units[static_cast<std::size_t>(at)];
+    return unit && unit->IsNotEquipped();
+  };
+  _previousUnitEmpty->SetActive(index >= 1 && wearsNothing(index - 1));
+  _nextUnitEmpty->SetActive(index < last && wearsNothing(index + 1));
 }
 
 void EquipmentView::ShowInventoryPanel() {

@@ -40,6 +40,7 @@ class InventoryPanel;
 class ISquadController;
 class PeriodicSquadSubmission;
 class PilotVisualController;
+class KelmarStrikeIcon;
 class SpecialAttackPanel;
 class StarPanel;
 class TotalPowerStatsPanel;
@@ -83,6 +84,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   void ShowInventoryPanel();
   void HideInventoryPanel();
   void RemoveItemFromTheUnitEquippedOn(const items::ItemData& item);
+  /// Asks the player first, unless forced.
   void UnequipAllItemsFromCurrentUnit(bool force);
 
  private:
@@ -95,6 +97,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   void SetConversation();
   void SetUnequipAllButtonState();
   void PopulateMiddlePanel();
+  void PopulateKelmarStrikesPanel();
   void OnItemSelected(const items::ItemSelectedSignal& signal);
   void OnEquipmentChange();
   void OnItemCategoryChanged(const items::ItemCategoryChangeSignal& signal);
@@ -137,9 +140,13 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   Ref<engine::SceneObject> _unequipAllDisabled;
   Ref<engine::SceneObject> _previousUnit;
   Ref<engine::SceneObject> _nextUnit;
+  Ref<engine::SceneObject> _previousUnitEmpty;
+  Ref<engine::SceneObject> _nextUnitEmpty;
   Ref<engine::SceneObject> _emptyUnitHint;
   Ref<engine::SceneObject> _unitPanel;
   Ref<SpecialAttackPanel> _specialAttack;
+  /// One for each special attack that a guard may bring.
+  std::vector<Ref<KelmarStrikeIcon>> _kelmarStrikeIcons;
   Ref<Conversation> _conversation;
   Ref<engine::SceneObject> _disclaimerPanel;
   Ref<engine::SceneObject> _circleRow;

@@ -1,5 +1,6 @@
 // What fitting and taking off items does to the equipment screen.
 #include "core/signal_bus.h"
+#include "engine/text/localization.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/guards/equipment/equipment_view.h"
 #include "game/guards/equipment/inventory_panel.h"
@@ -11,7 +12,9 @@
 #include "game/guards/pilot/pilot_visual_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
+#include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::guards {
 
@@ -73,8 +76,38 @@ void EquipmentView::RemoveItemFromTheUnitEquippedOn(const ItemData& item) {
 void EquipmentView::UnequipAllItemsFromCurrentUnit(bool force) {
   const Shared<Unit> unit = CurrentUnit();
   if (!unit || unit->IsNotEquipped()) return;
-  // The controller asks, strips and rebuilds its lists, which redraws this screen.
-  _equipment->UnequipAllItemsFromCurrentUnit(force);
+  if (force) {
+    StripCurrentUnit();
+    return Bus().Fire(items::ItemCategoryChangeSignal{items::ItemCategory::Pilot});
+  }
+  ui::NoticePopupSignal notice =
+      ui::NoticePopupSignal::TwoButtons("Notices/stripUnitTitle", "Notices/stripUnitMessage",
+                                        {ui::ButtonTextId::Reset,
+                                         {this, &EquipmentView::StripCurrentUnit},
+                                         ui::BackgroundColorType::Blue,
+                                         ui::ButtonIconType::Cross},
+                                        {ui::ButtonTextId::No, [] {}, ui::BackgroundColorType::Red});
+  notice.Subline = "Notices/stripUnitSubline";
+  notice.IsWarning = true;
+  const std::string guardName =
+      unit->Guard ? engine::Localize("Equipment/Name/" + unit->Guard->GameItemData.NameID) : "";
+  notice.LocaParams = {{"ITEM_NAME", guardName}};
+  Bus().Fire(std::move(notice));
+}
+
+void EquipmentView::StripCurrentUnit() {
+  const Shared<Unit> unit = CurrentUnit();
+  if (!unit) return;
+  // A guard stays where it is: the controller takes off everything else.
+  for (const Unit::Slot& slot : unit->GetItemDataEnumerator()) {
+    if (slot && slot->Id) _equipment->UnequipItemFromUnit(*slot, unit);
+  }
+  _equipment->Reload();
+  _audio->PlayEffect("unslot");
+  PopulateItemCards();
+  PopulateMiddlePanel();
+  _squads->SetSquadModified(true);
+  SetUnequipAllButtonState();
 }
 
 Async<> EquipmentView::HandleChangeEquipmentOnUnit(ItemData item, Shared<Unit> unit) {

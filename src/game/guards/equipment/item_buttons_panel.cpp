@@ -4,6 +4,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
+#include "game/app/view_signals.h"
 #include "game/crafting/item_collection_service.h"
 #include "game/items/item_popup_signals.h"
 #include "game/ui/controls/button_meta.h"
@@ -16,9 +17,11 @@ void ItemButtonsPanel::Describe(Fields<ItemButtonsPanel>& f) {
   f("upgrade", &ItemButtonsPanel::_upgrade).Required();
   f("unlock", &ItemButtonsPanel::_unlock).Required();
   f("dismantle", &ItemButtonsPanel::_dismantle).Required();
+  f("collection", &ItemButtonsPanel::_collectionButton).Required();
   f("dismantleTooltip", &ItemButtonsPanel::_dismantleTooltip).Required();
   f.Operation("OnUpgradeButtonClicked", &ItemButtonsPanel::OnUpgradeButtonClicked);
   f.Operation("OnDismantleButtonClicked", &ItemButtonsPanel::OnDismantleButtonClicked);
+  f.Operation("OnCollectionButtonClicked", &ItemButtonsPanel::OnCollectionButtonClicked);
 }
 
 void ItemButtonsPanel::Construct(Ref<SignalBus> bus, Ref<crafting::ItemCollectionService> collection) {
@@ -37,6 +40,7 @@ void ItemButtonsPanel::SetItem(const std::optional<items::ItemData>& item) {
   _dismantleTooltip->SetActive(false);
   if (!item) {
     show(_upgrade, true, false);
+    show(_collectionButton, true, false);
     show(_unlock, false, false);
     return show(_dismantle, false, false);
   }
@@ -47,9 +51,11 @@ void ItemButtonsPanel::SetItem(const std::optional<items::ItemData>& item) {
     const bool unlocked = item->Unlocked.value_or(true);
     show(_upgrade, unlocked, unlocked);
     show(_unlock, !unlocked, craftable);
+    show(_collectionButton, true, true);
     return show(_dismantle, false, false);
   }
   show(_upgrade, true, true);
+  show(_collectionButton, false, false);
   show(_unlock, false, false);
   show(_dismantle, true, !item->IsEquipped());
   _dismantleTooltip->SetActive(item->IsEquipped());
@@ -61,6 +67,10 @@ void ItemButtonsPanel::OnUpgradeButtonClicked() {
 
 void ItemButtonsPanel::OnDismantleButtonClicked() {
   if (_item) _bus->Fire(items::ItemInfoPopupSignal{*_item, true});
+}
+
+void ItemButtonsPanel::OnCollectionButtonClicked() {
+  if (_item) _bus->Fire(app::ChangeViewSignal{app::States::Collection});
 }
 
 }  // namespace corvane::guards

@@ -11,6 +11,10 @@ class SignalBus;
 namespace corvane::crafting {
 class ItemCollectionService;
 }
+namespace corvane::engine {
+class Button;
+}
+
 namespace corvane::ui {
 class ButtonMeta;
 }
@@ -29,6 +33,8 @@ class ItemButtonsPanel final : public engine::Component {
 
   void OnUpgradeButtonClicked();
   void OnDismantleButtonClicked();
+  /// Leads to the collection, where guards and pilots are gathered.
+  void OnCollectionButtonClicked();
 
  private:
   Ref<SignalBus> _bus;
@@ -36,6 +42,7 @@ class ItemButtonsPanel final : public engine::Component {
   Ref<ui::ButtonMeta> _upgrade;
   Ref<ui::ButtonMeta> _unlock;
   Ref<ui::ButtonMeta> _dismantle;
+  Ref<ui::ButtonMeta> _collectionButton;
   /// Tells why a fitted item cannot be dismantled.
   Ref<engine::SceneObject> _dismantleTooltip;
   std::optional<items::ItemData> _item;

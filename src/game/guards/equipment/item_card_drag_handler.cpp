@@ -11,6 +11,7 @@
 #include "game/guards/equipment/item_drag_target.h"
 #include "game/items/widgets/item_card.h"
 #include "game/items/widgets/item_tile.h"
+#include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/ui/click_block.h"
 
 namespace corvane::guards {
@@ -38,6 +39,7 @@ CORVANE_COMPONENT(ItemCardDragHandler);
 void ItemCardDragHandler::Describe(Fields<ItemCardDragHandler>& f) {
   f("returnDuration", &ItemCardDragHandler::_returnDuration);
   f("dragDistanceOffset", &ItemCardDragHandler::_dragDistanceOffset);
+  f("equipVerticalDragDistanceOffset", &ItemCardDragHandler::_equipVerticalDragDistanceOffset);
   f("equipDirection", &ItemCardDragHandler::_equipDirection);
 }
 
@@ -104,6 +106,7 @@ bool ItemCardDragHandler::AcceptsDrag(const engine::PointerEvent& event) {
 void ItemCardDragHandler::OnBeginDrag(const engine::PointerEvent&) {
   if (!_host || !_host->IsInventoryPanelVisible() || !_isDragAllowed) return;
   _isDragging = true;
+  _isEquipDragStartValid = true;
   _dragHold = ui::ClickBlock::Take();
   _parentScroll = Node().GetComponentInParent<engine::ScrollView>();
 }
@@ -111,9 +114,12 @@ void ItemCardDragHandler::OnBeginDrag(const engine::PointerEvent&) {
 void ItemCardDragHandler::OnDrag(const engine::PointerEvent& event) {
   if (!_isDragging) return;
   const engine::RectTransform& rect = GetRect();
-  const float across = (rect.ScreenToLocal(event.Position).x - rect.ScreenToLocal(event.PressPosition).x) *
-                       (_isEquipSetup ? _equipDirection : -_equipDirection);
-  if (!_isMovingVisible && _ghost && across > _dragDistanceOffset) StartDragging();
+  const glm::vec2 travel = rect.ScreenToLocal(event.Position) - rect.ScreenToLocal(event.PressPosition);
+  if (_isEquipSetup && !_isMovingVisible && std::abs(travel.y) > _equipVerticalDragDistanceOffset) {
+    _isEquipDragStartValid = false;
+  }
+  const float across = travel.x * (_isEquipSetup ? _equipDirection : -_equipDirection);
+  if (!_isMovingVisible && _ghost && _isEquipDragStartValid && across > _dragDistanceOffset) StartDragging();
   if (_isMovingVisible) _ghost->GetTransform().SetPosition(glm::vec3(event.Position, 0));
 }
 
@@ -198,7 +204,10 @@ void ItemCardDragHandler::PutGhostBack() {
 }
 
 void ItemCardDragHandler::SetParentScrollEnabled(bool enabled) {
-  if (_parentScroll) _parentScroll->SetEnabled(enabled);
+  if (!_parentScroll) return;
+  // A list that the tutorial holds still stays so.
+  const auto tutorialBlocker = _parentScroll->GetComponent<tutorial::IDisableInTutorial>();
+  _parentScroll->SetEnabled(enabled && (!tutorialBlocker || tutorialBlocker->ShouldBeEnabled()));
 }
 
 void ItemCardDragHandler::OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal) {

@@ -63,6 +63,8 @@ class ItemCardDragHandler final : public engine::UiComponent,
   float _returnDuration = 0.35f;
   /// Canvas units the card must travel across before it moves.
   float _dragDistanceOffset = 50;
+  /// Canvas units up or down that end an equip drag's chance to move the card before it has moved.
+  float _equipVerticalDragDistanceOffset = 100;
   /// 1 when the unit lies to the right of the inventory, -1 when to the left; taking off goes the other way.
   float _equipDirection = 1;
 
@@ -77,6 +79,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   bool _isDragging = false;
   ui::ClickBlock::Hold _dragHold;
   bool _isMovingVisible = false;
+  bool _isEquipDragStartValid = true;
   bool _isRegistered = false;
   engine::Tween _flight;
 };

@@ -15,6 +15,7 @@
 #include "game/items/screen/outcome_panel.h"
 #include "game/items/widgets/equipment_card.h"
 #include "game/ui/click_block.h"
+#include "game/ui/controls/hold_to_confirm.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -29,6 +30,7 @@ void ItemDismantler::Describe(Fields<ItemDismantler>& f) {
   f("slider", &ItemDismantler::_slider).Required();
   f("amount", &ItemDismantler::_amount).Required();
   f("outcome", &ItemDismantler::_outcome).Required();
+  f("confirm", &ItemDismantler::_confirm).Required();
   f.Operation("AddItem", &ItemDismantler::AddItem);
   f.Operation("SubtractItem", &ItemDismantler::SubtractItem);
   f.Operation("Dismantle", &ItemDismantler::Dismantle);
@@ -74,7 +76,9 @@ void ItemDismantler::SetItem(const ItemData& item) {
   _slider->SetMinValue(0);
   _slider->SetMaxValue(static_cast<float>(_available));
   _slider->SetValueWithoutNotify(1);
-  _slider->SetInteractable(!item.IsEquipped() && _available > 1);
+  _slider->SetInteractable(!item.IsEquipped());
+  // Half a second, and half a second more for each star.
+  _confirm->ConfirmTime = 0.5f * static_cast<float>(item.GameItemData.StarRating.value_or(1)) + 0.5f;
   UpdateLabels();
 }
 

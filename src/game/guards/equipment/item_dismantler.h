@@ -24,6 +24,9 @@ namespace corvane::items {
 class IInventoryController;
 class OutcomePanel;
 }  // namespace corvane::items
+namespace corvane::ui {
+class HoldToConfirm;
+}
 
 namespace corvane::guards {
 
@@ -62,6 +65,7 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
   Ref<engine::Slider> _slider;
   Ref<engine::Label> _amount;
   Ref<items::OutcomePanel> _outcome;
+  Ref<ui::HoldToConfirm> _confirm;
 
   std::optional<items::ItemData> _item;
   int _count = 1;

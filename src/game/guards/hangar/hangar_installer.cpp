@@ -16,10 +16,12 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<GuardLoadingService>().As<GuardLoadingService, IInitializable, IDisposable>().NonLazy();
   engine::BindTemplateFactory<HangarCell::Factory>(container, "hangar/cell");
   engine::BindTemplateFactory<PilotVisual::Factory>(container, "guards/pilot_visual");
-  container.BindMethod<DialogManager>([](Container& from) {
-    const auto terms = from.Resolve<data::ILocalizationController>()->GetTermsList(DialogManager::Category);
-    return MakeOwned<DialogManager>(terms, app::Host::Current().ForkRandom());
-  });
+  container
+      .BindMethod<DialogManager>([](Container& from) {
+        const auto terms = from.Resolve<data::ILocalizationController>()->GetTermsList(DialogManager::Category);
+        return MakeOwned<DialogManager>(terms, app::Host::Current().ForkRandom());
+      })
+      .NonLazy();
   app::BindLocalView(container, app::States::Lounge, "lounge/lounge_view");
   app::BindLocalView(container, app::States::Guard, "guards/guard_view");
 }

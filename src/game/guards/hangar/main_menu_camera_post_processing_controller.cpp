@@ -1,4 +1,6 @@
+#include "core/log.h"
 #include "core/signal_bus.h"
+#include "engine/render/device_info.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
@@ -36,12 +38,30 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
     engine::Scenes().Loaded += {this, &Self::OnSceneLoaded};
   }
 
+  /// Weaker graphics apply the look before the opaque objects are drawn. The device tells its level only once it
+  /// draws, so the place is chosen before the first look is applied.
+  static void PlacePass(int shaderLevel) {
+    using Position = engine::RenderSystem::PostProcessPosition;
+    if (shaderLevel > 44) {
+      Log::Warning("Shaderlevel is higher or equal 45");
+    } else {
+      Log::Warning("Shaderlevel is lower than 45");
+    }
+    engine::GetSystem<engine::RenderSystem>().PostProcessAt =
+        shaderLevel > 44 ? Position::AfterTransparents : Position::BeforeOpaques;
+  }
+
  private:
-  static void SetPostFXSettings(const PostProcessSettings& settings) {
+  void SetPostFXSettings(const PostProcessSettings& settings) {
+    if (!_isPassPlaced) {
+      const int shaderLevel = engine::DeviceInfo::Read().GraphicsShaderLevel;
+      _isPassPlaced = shaderLevel > 0;
+      if (_isPassPlaced) PlacePass(shaderLevel);
+    }
     engine::GetSystem<engine::RenderSystem>().PostProcess = settings;
   }
 
-  void OnDestroy() override { SetPostFXSettings(PostProcessSettings::Off()); }
+  void OnDestroy() override { engine::GetSystem<engine::RenderSystem>().PostProcess = PostProcessSettings::Off(); }
 
   void OnChangeView(const app::ChangeViewSignal& signal) {
     if (signal.State == app::States::Lounge) SetPostFXSettings(_mainMenuPostFxSettings);
@@ -59,6 +79,7 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
   PostProcessSettings _mainMenuPostFxSettings;
   PostProcessSettings _sourcePostFxSettings;
   std::vector<ScenePostFxSettings> _battlePostFxSettings;
+  bool _isPassPlaced = false;
 };
 
 }  // namespace

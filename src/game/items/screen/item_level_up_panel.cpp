@@ -17,6 +17,7 @@
 #include "game/items/widgets/item_heading.h"
 #include "game/items/widgets/stats_container.h"
 #include "game/ui/feedback/kelmar_feedback.h"
+#include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 
 namespace corvane::items {
@@ -37,6 +38,8 @@ void ItemLevelUpPanel::Describe(Fields<ItemLevelUpPanel>& f) {
   f("stats", &ItemLevelUpPanel::_stats).Required();
   f("totalPower", &ItemLevelUpPanel::_totalPower).Required();
   f("slider", &ItemLevelUpPanel::_slider).Required();
+  f("less", &ItemLevelUpPanel::_less).Required();
+  f("more", &ItemLevelUpPanel::_more).Required();
   f("consumable", &ItemLevelUpPanel::_consumable).Required();
   f("levelUp", &ItemLevelUpPanel::_levelUp).Required();
   f("levelUpFeedback", &ItemLevelUpPanel::_levelUpFeedback).Required();
@@ -93,6 +96,7 @@ void ItemLevelUpPanel::SetTargetLevel(int level) {
   // The slider starts at the present level, so that it shows the gain, but there is nothing to buy there.
   const int target = std::max(std::min(level, _playerLevel), Level() + 1);
   _slider->SetValueWithoutNotify(float(target));
+  ShowSteps(target);
 
   const auto cost = target <= _playerLevel ? _crafting->GetLevelingCost(*_item, target) : std::nullopt;
   for (const Ref<engine::SceneObject>& part : _offerParts) part->SetActive(cost.has_value());
@@ -103,6 +107,14 @@ void ItemLevelUpPanel::SetTargetLevel(int level) {
   } else {
     _stats->PopulateItemStats(_item);
   }
+}
+
+void ItemLevelUpPanel::ShowSteps(int target) {
+  // One level below the player's own the slider has nowhere to go: its buttons look it, and a tap says why.
+  _less->SetInteractable(target > Level() + 1);
+  _less->DisabledReason = "ItemScreen/levelPickerAtLeast";
+  _more->SetInteractable(target < _playerLevel);
+  _more->DisabledReason = "ItemScreen/levelPickerAtMost";
 }
 
 void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer) {

@@ -31,6 +31,7 @@ class TotalPowerStatsPanel;
 }  // namespace corvane::guards
 
 namespace corvane::ui {
+class KelmarButton;
 class KelmarFeedback;
 class PurchaseButtonMolecule;
 }  // namespace corvane::ui
@@ -62,6 +63,7 @@ class ItemLevelUpPanel final : public engine::Component {
   void SetTargetLevel(int level);
   void OnSliderChanged() { SetTargetLevel(TargetLevel()); }
   void Step(int levels) { SetTargetLevel(TargetLevel() + levels); }
+  void ShowSteps(int target);
   void ShowOffer(const crafting::ItemLevelingCostDetails& offer);
   void ShowWearer(bool withTarget);
   void OnLevelUpButtonClick();
@@ -90,6 +92,9 @@ class ItemLevelUpPanel final : public engine::Component {
   Ref<StatsContainer> _stats;
   Ref<guards::TotalPowerStatsPanel> _totalPower;
   Ref<engine::Slider> _slider;
+  /// The minus and plus buttons beside the slider: each greys out, and says why, where it cannot move the level.
+  Ref<ui::KelmarButton> _less;
+  Ref<ui::KelmarButton> _more;
   Ref<CraftingComponent> _consumable;
   Ref<ui::PurchaseButtonMolecule> _levelUp;
   Ref<ui::KelmarFeedback> _levelUpFeedback;

@@ -224,7 +224,9 @@ void EquipmentCard::SetTutorialHighlightEquip(bool enable) {
 void EquipmentCard::SetUpDragging(Ref<IItemCardHost> host, bool isEquipSetup) {
   if (!_dragHandler) return;
   const auto handler = _dragHandler->GetComponent<IItemCardDragHandler>();
-  const bool canDrag = handler && host && HasItem();
+  // A guard or a pilot not yet gathered cannot be fitted, and its tab that leads to the sources stays in reach.
+  const bool isLocked = HasItem() && ItemData()->GameItemData.IsPilotOrGuard() && !ItemData()->Unlocked.value_or(true);
+  const bool canDrag = handler && host && HasItem() && !isLocked;
   if (_ghost) _ghost->SetActive(false);
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;

@@ -1,5 +1,6 @@
 #include "game/items/widgets/item_card.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -42,6 +43,7 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f("levelUpAnimationGroup", &ItemCard::_levelUpAnimationGroup).Required();
   f("emptySlot", &ItemCard::_emptySlot).Required();
   f("highlight", &ItemCard::_highlight).Required();
+  f("shardHighlight", &ItemCard::_shardHighlight).Required();
   f("wearer", &ItemCard::_wearer).Required();
   f("dragHandler", &ItemCard::_dragHandler).Required();
   f("ghost", &ItemCard::_ghost).Required();
@@ -143,6 +145,7 @@ void ItemCard::SetUpDragging(const CreationParams& params) {
   const engine::SceneObject* slot = Node().GetParent();
   const bool isPinned = _item && _item->Category() == ItemCategory::Guard && _tutorial->TutorialIsInProgress() &&
                         slot && slot->Name() == GuardSlotName;
+  if (isPinned) Log::Error("diabled Draghandler");
   const bool canDrag = handler && _host && params.AddDragHandlerComponent && !isPinned;
   _ghost->SetActive(false);
   _dragHandler->SetActive(canDrag);
@@ -184,7 +187,10 @@ void ItemCard::ToggleAmount(bool enable) {
   _tile->ToggleAmount(enable);
 }
 void ItemCard::ToggleHighlightBorder(bool enable) {
-  _highlight->SetActive(enable);
+  // A tiled guard or pilot is framed as the tiles that gather shards are.
+  const bool shardStyle = _isTiled && _item && _item->GameItemData.IsPilotOrGuard();
+  _highlight->SetActive(enable && !shardStyle);
+  _shardHighlight->SetActive(enable && shardStyle);
 }
 
 void ItemCard::SetTutorialHighlight(bool enable) {

@@ -129,6 +129,7 @@ class ItemCard final : public engine::Component {
   Ref<ui::UIAnimationGroup> _levelUpAnimationGroup;
   Ref<engine::LocalizedText> _emptySlot;
   Ref<engine::SceneObject> _highlight;
+  Ref<engine::SceneObject> _shardHighlight;
   Ref<ItemCardIndexCircle> _wearer;
   Ref<engine::SceneObject> _dragHandler;
   Ref<ItemTile> _ghost;

@@ -93,9 +93,13 @@ void QuestLineLorePanel::Describe(Fields<QuestLineLorePanel>& f) {
 }
 
 void QuestLineLorePanel::SetData(const QuestLineTileData& line) {
-  _teaser->SetTerm(fmt::format("Quests/QuestLine/{}/LorePreview", line.Id));
-  _header->SetTerm(fmt::format("Quests/QuestLine/{}/LoreHeader", line.Id));
-  _story->SetTerm(fmt::format("Quests/QuestLine/{}/LoreBody", line.Id));
+  _teaser->SetTerm(LoreTerm(line, "LorePreview"));
+  _header->SetTerm(LoreTerm(line, "LoreHeader"));
+  _story->SetTerm(LoreTerm(line, "LoreBody"));
+}
+
+std::string QuestLineLorePanel::LoreTerm(const QuestLineTileData& line, std::string_view part) {
+  return fmt::format("Quests/QuestLine/{}/{}", line.Id, part);
 }
 
 void QuestLineLorePanel::Backstep() {

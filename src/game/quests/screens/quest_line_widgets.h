@@ -79,6 +79,8 @@ class QuestLineLorePanel final : public engine::Component {
   void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
 
   void SetData(const QuestLineTileData& line);
+  /// "LorePreview", "LoreHeader" or "LoreBody" of a line.
+  static std::string LoreTerm(const QuestLineTileData& line, std::string_view part);
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
 

@@ -112,9 +112,11 @@ void QuestLinesView::Describe(Fields<QuestLinesView>& f) {
   f.Operation("OnQuestPanelBackButtonClicked", &QuestLinesView::OnQuestPanelBackButtonClicked);
 }
 
-void QuestLinesView::Construct(Ref<IQuestService> quests, Ref<tutorial::IFTUEController> ftue) {
+void QuestLinesView::Construct(Ref<IQuestService> quests, Ref<tutorial::IFTUEController> ftue,
+                               Ref<data::UiAssetService> assets) {
   _questService = std::move(quests);
   _ftueController = std::move(ftue);
+  _assets = std::move(assets);
 }
 
 void QuestLinesView::Initialize() {
@@ -216,7 +218,7 @@ void QuestLinesView::PopulateTags(const std::vector<Shared<QuestLineData>>& line
   for (const std::string& tag : tags) {
     const auto& button = _questLineTagButtons.emplace_back(
         engine::Instantiate<QuestlineTagButton>(_tagButtonTemplate, _tagButtonContainer));
-    button->Initialize(*this, tag);
+    button->Initialize(_assets, Ref<QuestLinesView>(*this), tag).Forget();
   }
   for (const Ref<QuestlineTagButton>& button : std::vector(_questLineTagButtons)) {
     if (button && EqualsIgnoreCase(button->Tag(), MainTag)) button->OnButtonClicked();
@@ -225,7 +227,7 @@ void QuestLinesView::PopulateTags(const std::vector<Shared<QuestLineData>>& line
 
 void QuestLinesView::OnTagButtonClicked(const std::string& tag) {
   for (const Ref<QuestlineTagButton>& button : _questLineTagButtons) {
-    if (button && button->Tag() != tag) button->SetSelected(false);
+    if (button && button->Tag() != tag) button->ChangeToUnselected();
   }
   _questLinesTileManager->Clear();
   FilterQuestLinesByTag(tag);

@@ -16,6 +16,7 @@ namespace corvane::data {
 class ICloudSyncController;
 class IDownloadController;
 class ILocalizationController;
+class UiAssetService;
 }  // namespace corvane::data
 namespace corvane::engine {
 class Image;
@@ -97,7 +98,7 @@ class QuestLineNode final : public engine::Component {
 class QuestLinesView final : public app::BaseView {
  public:
   static void Describe(Fields<QuestLinesView>& f);
-  void Construct(Ref<IQuestService> quests, Ref<tutorial::IFTUEController> ftue);
+  void Construct(Ref<IQuestService> quests, Ref<tutorial::IFTUEController> ftue, Ref<data::UiAssetService> assets);
 
   void Initialize() override;
   void OnTagButtonClicked(const std::string& tag);
@@ -132,6 +133,7 @@ class QuestLinesView final : public app::BaseView {
 
   Ref<IQuestService> _questService;
   Ref<tutorial::IFTUEController> _ftueController;
+  Ref<data::UiAssetService> _assets;
 
   Ref<ui::MenuTileManager> _questLinesTileManager;
   Ref<engine::SceneObject> _questLinesMenu;

@@ -11,8 +11,10 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/challenges/model/objective.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/data/localization/terms.h"
 #include "game/items/i_game_item_service.h"
@@ -148,25 +150,45 @@ void RequirementPanel::OnChallengeButtonClicked() {
 }
 
 void QuestlineTagButton::Describe(Fields<QuestlineTagButton>& f) {
-  f("label", &QuestlineTagButton::_label).Required();
-  f("selected", &QuestlineTagButton::_selected).Required();
+  f("selectedIconObject", &QuestlineTagButton::_selectedIconObject).Required();
+  f("selectedTextObject", &QuestlineTagButton::_selectedTextObject).Required();
+  f("selectedLocalize", &QuestlineTagButton::_selectedLocalize).Required();
+  f("selectedIcon", &QuestlineTagButton::_selectedIcon).Required();
+  f("unselectedIconObject", &QuestlineTagButton::_unselectedIconObject).Required();
+  f("unselectedTextObject", &QuestlineTagButton::_unselectedTextObject).Required();
+  f("unselectedLocalize", &QuestlineTagButton::_unselectedLocalize).Required();
+  f("unselectedIcon", &QuestlineTagButton::_unselectedIcon).Required();
   f.Operation("OnButtonClicked", &QuestlineTagButton::OnButtonClicked);
 }
 
-void QuestlineTagButton::Initialize(QuestLinesView& view, std::string tag) {
-  _view = Ref<QuestLinesView>(view);
+Async<> QuestlineTagButton::Initialize(Ref<data::UiAssetService> assets, Ref<QuestLinesView> view, std::string tag) {
+  _uiAssetService = std::move(assets);
+  _questLinesView = std::move(view);
   _tag = std::move(tag);
-  _label->SetText(Translated(Format(data::Categories::QuestLineTag, _tag)));
-  SetSelected(false);
+  const std::string term = Format(data::Categories::QuestLineTag, _tag);
+  _selectedIcon->SetSprite(co_await _uiAssetService->GetQuestTagIcon(_tag));
+  _selectedLocalize->SetTerm(term);
+  _unselectedIcon->SetSprite(co_await _uiAssetService->GetQuestTagIcon(_tag));
+  _unselectedLocalize->SetTerm(term);
 }
 
 void QuestlineTagButton::OnButtonClicked() {
-  SetSelected(true);
-  if (_view) _view->OnTagButtonClicked(_tag);
+  if (_questLinesView) _questLinesView->OnTagButtonClicked(_tag);
+  ChangeToSelected();
 }
 
-void QuestlineTagButton::SetSelected(bool selected) {
-  _selected->SetActive(selected);
+void QuestlineTagButton::ChangeToSelected() {
+  _selectedIconObject->SetActive(true);
+  _selectedTextObject->SetActive(true);
+  _unselectedIconObject->SetActive(false);
+  _unselectedTextObject->SetActive(false);
+}
+
+void QuestlineTagButton::ChangeToUnselected() {
+  _selectedIconObject->SetActive(false);
+  _selectedTextObject->SetActive(false);
+  _unselectedIconObject->SetActive(true);
+  _unselectedTextObject->SetActive(true);
 }
 
 }  // namespace corvane::quests

@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "core/async.h"
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/quests/model/quest_tiles.h"
 
 namespace corvane::engine {
+class Image;
 class Label;
 class LocalizedText;
 class Slider;
 }  // namespace corvane::engine
+namespace corvane::data {
+class UiAssetService;
+}
 namespace corvane::items {
 class IGameItemService;
 }
@@ -89,16 +94,25 @@ class QuestlineTagButton final : public engine::Component {
  public:
   static void Describe(Fields<QuestlineTagButton>& f);
 
-  void Initialize(QuestLinesView& view, std::string tag);
+  /// Shows the tag's icon and name in both looks, each icon once it is loaded.
+  Async<> Initialize(Ref<data::UiAssetService> assets, Ref<QuestLinesView> view, std::string tag);
   const std::string& Tag() const { return _tag; }
   void OnButtonClicked();
-  void SetSelected(bool selected);
+  void ChangeToSelected();
+  void ChangeToUnselected();
 
  private:
-  Ref<QuestLinesView> _view;
+  Ref<engine::SceneObject> _selectedIconObject;
+  Ref<engine::SceneObject> _selectedTextObject;
+  Ref<engine::LocalizedText> _selectedLocalize;
+  Ref<engine::Image> _selectedIcon;
+  Ref<engine::SceneObject> _unselectedIconObject;
+  Ref<engine::SceneObject> _unselectedTextObject;
+  Ref<engine::LocalizedText> _unselectedLocalize;
+  Ref<engine::Image> _unselectedIcon;
+  Ref<data::UiAssetService> _uiAssetService;
+  Ref<QuestLinesView> _questLinesView;
   std::string _tag;
-  Ref<engine::Label> _label;
-  Ref<engine::SceneObject> _selected;
 };
 
 }  // namespace corvane::quests

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/loot_drop_table_service.h"
@@ -28,6 +29,7 @@ void QuestTile::Describe(Fields<QuestTile>& f) {
   f("enemyPower", &QuestTile::_enemyPower).Required();
   f("stars", &QuestTile::_stars).Required();
   f("autoWin", &QuestTile::_autoWin).Required();
+  f("buttonsPanel", &QuestTile::_buttonsPanel).Required();
   f("repeatButtons", &QuestTile::_repeatButtons).Required();
   f("firstBattle", &QuestTile::_firstBattle).Required();
   f("unlock", &QuestTile::_unlock).Required();
@@ -35,6 +37,9 @@ void QuestTile::Describe(Fields<QuestTile>& f) {
   f("highlight", &QuestTile::_highlight).Required();
   f("firstTimeLabel", &QuestTile::_firstTimeLabel).Required();
   f("repeatingLabel", &QuestTile::_repeatingLabel).Required();
+  f("rewardsPanel", &QuestTile::_rewardsPanel).Required();
+  f("rewardsPositionActive", &QuestTile::_rewardsPositionActive).Required();
+  f("rewardsPositionLocked", &QuestTile::_rewardsPositionLocked).Required();
   f("cards", &QuestTile::_cards).Required();
   f.Operation("AutoWin", &QuestTile::AutoWin);
   f.Operation("Battle", &QuestTile::Battle);
@@ -66,11 +71,14 @@ void QuestTile::SetData(QuestView& view, const QuestTileData& quest) {
   const bool isBarred = quest.Locked && !quest.ReadyToUnlock;
   _lockedPanel->SetActive(isBarred);
   _unlock->SetActive(quest.Locked && quest.ReadyToUnlock);
+  _buttonsPanel->SetActive(!quest.Locked);
   _firstBattle->SetActive(!quest.Locked && quest.FirstTime);
   _repeatButtons->SetActive(!quest.Locked && !quest.FirstTime);
   _highlight->SetActive(quest.FirstTime && !isBarred);
-  _firstTimeLabel->SetActive(quest.FirstTime);
-  _repeatingLabel->SetActive(!quest.FirstTime);
+  _firstTimeLabel->SetActive(!quest.Locked && quest.FirstTime);
+  _repeatingLabel->SetActive(!quest.Locked && !quest.FirstTime);
+  _rewardsPanel->SetAnchoring((quest.Locked ? _rewardsPositionLocked : _rewardsPositionActive)->GetAnchoring());
+  Node().SetActive(true);
 }
 
 void QuestTile::OnLimitRefreshed(const items::LootDropLimitRefreshedSignal& signal) {

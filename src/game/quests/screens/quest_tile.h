@@ -10,6 +10,7 @@ namespace corvane::engine {
 class Button;
 class Label;
 class LocalizedText;
+class RectTransform;
 class ScrollView;
 }  // namespace corvane::engine
 namespace corvane::items {
@@ -49,6 +50,7 @@ class QuestTile final : public engine::Component {
   Ref<engine::Label> _enemyPower;
   Ref<ui::StarRatingMolecule> _stars;
   Ref<engine::Button> _autoWin;
+  Ref<engine::SceneObject> _buttonsPanel;
   Ref<engine::SceneObject> _repeatButtons;
   Ref<engine::SceneObject> _firstBattle;
   Ref<engine::SceneObject> _unlock;
@@ -56,6 +58,9 @@ class QuestTile final : public engine::Component {
   Ref<engine::SceneObject> _highlight;
   Ref<engine::SceneObject> _firstTimeLabel;
   Ref<engine::SceneObject> _repeatingLabel;
+  Ref<engine::RectTransform> _rewardsPanel;
+  Ref<engine::RectTransform> _rewardsPositionActive;
+  Ref<engine::RectTransform> _rewardsPositionLocked;
   std::vector<Ref<QuestRewardCard>> _cards;
 };
 

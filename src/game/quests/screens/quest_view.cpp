@@ -59,10 +59,16 @@ void QuestView::Describe(Fields<QuestView>& f) {
   f("scenery", &QuestView::_scenery).Required();
   f("questContainer", &QuestView::_questContainer).Required();
   f("lineStars", &QuestView::_lineStars).Required();
+  f("storyCard", &QuestView::_storyCard).Required();
+  f("storyHeader", &QuestView::_storyHeader).Required();
+  f("storyBody", &QuestView::_storyBody).Required();
   f("lorePanel", &QuestView::_lorePanel).Required();
   f("allRewardsPopup", &QuestView::_allRewardsPopup).Required();
+  f("helpObject", &QuestView::_helpObject).Required();
   f("pictures", &QuestView::_pictures);
   f.Operation("SetDiff", &QuestView::SetDiff);
+  f.Operation("HelpActivated", &QuestView::HelpActivated);
+  f.Operation("Load", &QuestView::Load);
   f.Operation("ShowLorePanel", &QuestView::ShowLorePanel);
 }
 
@@ -78,6 +84,7 @@ void QuestView::Construct(Ref<IQuestService> quests, Ref<items::LootDropTableSer
 }
 
 void QuestView::OnLoad(const app::ViewData& data) {
+  HideOverlays();
   QuestViewOnLoadParams params;
   if (const auto* location = std::any_cast<QuestLineLocation>(&data)) params.Location = *location;
   if (const auto* given = std::any_cast<QuestViewOnLoadParams>(&data)) params = *given;
@@ -114,6 +121,12 @@ void QuestView::OnDispose() {
   if (_screens->CurrentState() == app::States::Lounge) _hasDeeperSteps = false;
 }
 
+void QuestView::OnDisable() {
+  _questPanel->SetActive(false);
+  HideOverlays();
+  ShowLineTools(true);
+}
+
 void QuestView::OnViewChange(const app::ChangeViewSignal& request) {
   if (request.State == State) ShowLines();
 }
@@ -124,6 +137,7 @@ void QuestView::ShowLines() {
   Bus().Fire(ui::HeaderBackstepSignal{BreadcrumbLoca, {this, &QuestView::StepBackToLines}});
   _questPanel->SetActive(false);
   _questLinesPanel->SetActive(true);
+  ShowLineTools(true);
   HideOverlays();
   UpdateQuestLineVisuals();
 
@@ -138,7 +152,26 @@ void QuestView::StepBackToLines() {
   GoTo(State);
 }
 
+void QuestView::ShowLineTools(bool show) {
+  _difficultySelector->Node().SetActive(show);
+  _rewardContainer->Node().SetActive(show);
+}
+
+void QuestView::HelpActivated(bool activated) {
+  ShowLineTools(activated || !_questPanel->ActiveSelf());
+}
+
+Async<> QuestView::Load() {
+  if (!co_await _quests->InitializeAsync()) co_return;
+  _questPanel->SetActive(false);
+  _questLinesPanel->SetActive(true);
+  ShowLineTools(true);
+  UpdateQuestLineVisuals();
+}
+
 void QuestView::HideOverlays() {
+  _helpObject->SetActive(false);
+  HelpActivated(false);
   _allRewardsPopup->Hide();
   _lorePanel->Hide();
 }
@@ -199,8 +232,12 @@ void QuestView::EnterQuestLine(const QuestLineTileData& line) {
   _activeLine = line;
   _questLinesPanel->SetActive(false);
   _questPanel->SetActive(true);
+  ShowLineTools(_helpObject->ActiveSelf());
   _scenery->SetSprite(PictureOf(line));
   _lorePanel->SetData(line);
+  _storyCard->SetActive(line.Quests.size() == 1);
+  _storyHeader->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreHeader"));
+  _storyBody->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreBody"));
   ShowActiveLine();
   _questContainer->CenterOnFocus(line.Quests);
   PushStep(line.LocaName, {});

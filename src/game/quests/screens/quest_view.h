@@ -62,10 +62,15 @@ class QuestView final : public app::BaseView {
  private:
   void OnLoad(const app::ViewData& data) override;
   void OnDispose() override;
+  void OnDisable() override;
   Async<> LoadFrom(QuestViewOnLoadParams params);
 
   void ShowLines();
   void StepBackToLines();
+  /// The difficulties and the star rewards stand over the quests too while the help is shown.
+  void HelpActivated(bool activated);
+  Async<> Load();
+  void ShowLineTools(bool show);
   void ShowLorePanel();
   void HideOverlays();
   /// Adds a step to the header, which comes back to these parameters at the active line.
@@ -92,6 +97,7 @@ class QuestView final : public app::BaseView {
   Ref<engine::SceneObject> _questLinesPanel;
   Ref<engine::ScrollView> _questLineScroll;
   Ref<engine::SceneObject> _emptyState;
+  Ref<engine::SceneObject> _helpObject;
   /// The first is the template's, and the others are its copies.
   std::vector<Ref<QuestLineTile>> _lineTiles;
   Ref<QuestDifficultySelector> _difficultySelector;
@@ -100,6 +106,10 @@ class QuestView final : public app::BaseView {
   Ref<engine::Image> _scenery;
   Ref<QuestContainer> _questContainer;
   Ref<engine::LocalizedText> _lineStars;
+  /// The story beside a line of a single quest, which leaves the room for it.
+  Ref<engine::SceneObject> _storyCard;
+  Ref<engine::LocalizedText> _storyHeader;
+  Ref<engine::LocalizedText> _storyBody;
   Ref<QuestLineLorePanel> _lorePanel;
   Ref<AllRewardsPopup> _allRewardsPopup;
   std::vector<LinePicture> _pictures;

@@ -275,7 +275,8 @@ void CompactDialogueComponent::LateUpdate() {
   }
   if (!best.Slide.Covered.IsNone()) {
     PutAt(best.Place);
-    for (float width = best.Width - BoxNarrowStep; _narrowestToUncover > 0 && width >= _narrowestToUncover;
+    const float narrowest = std::max(_narrowestToUncover, _speakerLine);
+    for (float width = best.Width - BoxNarrowStep; _narrowestToUncover > 0 && width >= narrowest;
          width -= BoxNarrowStep) {
       if (const Choice narrower = measure(best.Place, width); narrower.Slide.Covered.IsNone()) {
         best = narrower;
@@ -299,8 +300,13 @@ float CompactDialogueComponent::FitWidth(engine::RectTransform& box) {
   const auto heightAt = [&](float width) { return text.PreferredSize(width - around).y; };
   // The text's room is at least as high as its least height.
   const float room = std::max(heightAt(placed), text.GetRect().Height());
+  // The name takes what its line leaves beside the skip chip; it is never squeezed to make the box narrower.
+  const engine::RectTransform& name = SpeakerName().GetRect();
+  const float besideName = name.ParentRect() ? name.ParentRect()->Width() - name.Width() : 0;
+  _speakerLine = around + besideName + SpeakerName().PreferredWidth();
+  const float least = std::max(_narrowest, _speakerLine);
   float width = placed;
-  while (width - BoxNarrowStep >= _narrowest && heightAt(width - BoxNarrowStep) <= room) width -= BoxNarrowStep;
+  while (width - BoxNarrowStep >= least && heightAt(width - BoxNarrowStep) <= room) width -= BoxNarrowStep;
   return width;
 }
 

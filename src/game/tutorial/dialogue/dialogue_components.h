@@ -43,6 +43,7 @@ class DialogueComponent : public engine::Component {
 
  protected:
   data::UiAssetService& Assets() const;
+  engine::Label& SpeakerName() const { return *_speakerName; }
 
  private:
   Ref<data::UiAssetService> _assets;
@@ -84,7 +85,7 @@ class CompactDialogueComponent final : public DialogueComponent {
   void Place(DialoguePosition position);
   /// Takes that place's anchors, position and width.
   void PutAt(std::size_t place);
-  /// The least width that takes no more lines of text than the box's width does.
+  /// The least width that takes no more lines of text than the box's width does, and shows the speaker's line whole.
   float FitWidth(engine::RectTransform& box);
   void ShowBox(bool shown);
   void ShowVideo(const DialoguePayload& line);
@@ -106,6 +107,8 @@ class CompactDialogueComponent final : public DialogueComponent {
   float _narrowest = 0;
   /// How narrow the box may grow, taking more lines, where that leaves free all that it would cover; 0 for not at all.
   float _narrowestToUncover = 0;
+  /// The width that the box needs for the speaker's whole name beside the skip chip, from the last `FitWidth`.
+  float _speakerLine = 0;
   PlaceLook _look;
 };
 

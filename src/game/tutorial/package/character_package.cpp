@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/playback/guard_object.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::tutorial {
@@ -31,6 +32,7 @@ void CharacterPackage::Describe(Fields<CharacterPackage>& f) {
   f("guardName", &CharacterPackage::_guardName).Required();
   f("preview", &CharacterPackage::_preview).Required();
   f("confirm", &CharacterPackage::_confirm).Required();
+  f("confirmHighlight", &CharacterPackage::_confirmHighlight);
 }
 
 engine::RectTransform& CharacterPackage::Card() const {
@@ -44,11 +46,13 @@ void CharacterPackage::SetGuard(Ref<battle::GuardObject> guard) {
 
 void CharacterPackage::ShowVideo() {
   _preview->SetActive(true);
+  if (_confirmHighlight) _confirmHighlight->ShowArrow(true);
   if (_guard && !_playing && IsActiveAndEnabled()) _playing = StartRoutine(PlayPreview());
 }
 
 void CharacterPackage::HideVideo() {
   _preview->SetActive(false);
+  if (_confirmHighlight) _confirmHighlight->ShowArrow(false);
   _playing.Stop();
   if (_guard) _guard->Idle();
 }

@@ -19,8 +19,10 @@ class GuardObject;
 
 namespace corvane::tutorial {
 
+class TutorialPopupTrigger;
+
 /// One starting package's card: its guard, live, what it is good at, and the button that chooses it. The card in the
-/// middle shows its preview: the guard goes through its attack, again and again.
+/// middle shows its preview: the guard goes through its attack, again and again, and the tutorial's arrow.
 class CharacterPackage final : public engine::Component {
  public:
   static void Describe(Fields<CharacterPackage>& f);
@@ -48,6 +50,8 @@ class CharacterPackage final : public engine::Component {
   /// What shows only on the card in the middle.
   Ref<engine::SceneObject> _preview;
   Ref<ui::KelmarButton> _confirm;
+  /// The confirm button's highlight, which points only on the card in the middle.
+  Ref<TutorialPopupTrigger> _confirmHighlight;
   Ref<battle::GuardObject> _guard;
   RoutineHandle _playing;
 };

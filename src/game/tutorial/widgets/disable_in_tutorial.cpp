@@ -1,105 +1,129 @@
-// Switches a button off while the tutorial runs, but for the phase that it is meant for.
+// Switch controls off while the tutorial runs: a scroll list, a selectable control but in the phase it is meant for,
+// or a button.
+#include <utility>
+
 #include "engine/scene/component_type.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/ui/controls/button_meta.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::tutorial {
 namespace {
 
-class DisableButtonInTutorial final : public engine::Component {
+/// Keeps the component of type T on its object enabled only while no tutorial runs, and only when it was enabled at
+/// the start.
+template <class T>
+class DisableComponentInTutorial : public engine::Component, public IDisableInTutorial {
  public:
-  static void Describe(Fields<DisableButtonInTutorial>& f) { f("excluding", &DisableButtonInTutorial::_excluding); }
+  void Construct(Ref<IFTUEController> tutorial) {
+    _tutorial = std::move(tutorial);
+    _component = GetComponent<T>();
+    _onCreationState = _component && _component->IsEnabled();
+    UpdateComponentState();
+  }
+
+  bool ShouldBeEnabled() const override { return !_tutorial->TutorialIsInProgress() && _onCreationState; }
+
+ protected:
+  virtual void UpdateComponentState() {
+    if (_component) _component->SetEnabled(ShouldBeEnabled());
+  }
+  void OnEnable() override {
+    if (!_tutorial) return;
+    _tutorial->OnChangedTutorialExited += {this, &DisableComponentInTutorial::UpdateComponentState};
+    UpdateComponentState();
+  }
+  void OnDisable() override {
+    if (_tutorial) _tutorial->OnChangedTutorialExited.RemoveAll(*this);
+  }
+
+  Ref<IFTUEController> _tutorial;
+  Ref<T> _component;
+  bool _onCreationState = false;
+};
+
+class DisableScrollRectInTutorial final : public DisableComponentInTutorial<engine::ScrollView> {
+ public:
+  static void Describe(Fields<DisableScrollRectInTutorial>&) {}
+};
+
+/// While the tutorial runs the control is not interactable, but in the phase it is excluded for; its enabled flag is
+/// left alone. The phase can change while the tutorial runs, so it also follows the steps. When the tutorial ends, a
+/// control that it held is made interactable again, which leaves it as it would be without a tutorial.
+class DisableSelectableInTutorial final : public DisableComponentInTutorial<engine::Selectable> {
+ public:
+  static void Describe(Fields<DisableSelectableInTutorial>& f) {
+    f("useExcluding", &DisableSelectableInTutorial::_useExcluding);
+    f("excluding", &DisableSelectableInTutorial::_excluding);
+  }
+
+ private:
+  void UpdateComponentState() override {
+    if (!_tutorial->TutorialIsInProgress()) {
+      if (_component && std::exchange(_isHeld, false)) _component->SetInteractable(true);
+      return DisableComponentInTutorial::UpdateComponentState();
+    }
+    if (!_component) return;
+    _isHeld = true;
+    _component->SetInteractable(_useExcluding && _tutorial->TutorialState() == _excluding);
+  }
+  void OnEnable() override {
+    DisableComponentInTutorial::OnEnable();
+    if (!_tutorial) return;
+    _tutorial->OnChangedTutorialStep += {this, [this](ETutorialState) { UpdateComponentState(); }};
+    // A screen that sets the button's look through its ButtonMeta does not lift the lock.
+    if (const auto meta = GetComponent<ui::ButtonMeta>())
+      meta->OnUpdatingButtonMeta += {this, [this] { UpdateComponentState(); }};
+  }
+  void OnDisable() override {
+    DisableComponentInTutorial::OnDisable();
+    if (_tutorial) _tutorial->OnChangedTutorialStep.RemoveAll(*this);
+    if (const auto meta = GetComponent<ui::ButtonMeta>()) meta->OnUpdatingButtonMeta.RemoveAll(*this);
+  }
+
+  bool _useExcluding = false;
+  ETutorialState _excluding = ETutorialState::None;
+  bool _isHeld = false;
+};
+
+/// The same for a button, which follows the tutorial's end from its start to its destruction.
+class DisableButtonInTutorial final : public engine::Component, public IDisableInTutorial {
+ public:
+  static void Describe(Fields<DisableButtonInTutorial>&) {}
 
   void Construct(Ref<IFTUEController> tutorial) {
     _tutorial = std::move(tutorial);
     _button = GetComponent<ui::KelmarButton>();
-    _onCreationState = _button->Interactable();
-    _tutorial->OnChangedTutorialStep += {this, [this](ETutorialState) { UpdateState(); }};
-    _tutorial->OnChangedTutorialExited += {this, &DisableButtonInTutorial::UpdateState};
+    _onCreationState = _button && _button->IsEnabled();
+    UpdateComponentState();
+    _tutorial->OnChangedTutorialExited += {this, &DisableButtonInTutorial::UpdateComponentState};
   }
 
+  bool ShouldBeEnabled() const override { return !_tutorial->TutorialIsInProgress() && _onCreationState; }
+
  private:
-  void OnEnable() override { UpdateState(); }
-  void OnDestroy() override {
-    _tutorial->OnChangedTutorialStep.RemoveAll(*this);
-    _tutorial->OnChangedTutorialExited.RemoveAll(*this);
+  void UpdateComponentState() {
+    if (_button) _button->SetEnabled(ShouldBeEnabled());
   }
-  void UpdateState() {
-    if (!_button) return;
-    const bool running = _tutorial->TutorialIsInProgress();
-    _button->SetInteractable(running ? _excluding == _tutorial->TutorialState() : _onCreationState);
+  void OnEnable() override {
+    if (_tutorial) UpdateComponentState();
+  }
+  void OnDestroy() override {
+    if (_tutorial) _tutorial->OnChangedTutorialExited.RemoveAll(*this);
   }
 
   Ref<IFTUEController> _tutorial;
   Ref<ui::KelmarButton> _button;
-  ETutorialState _excluding = ETutorialState::None;
-  bool _onCreationState = true;
-};
-
-/// Keeps a control from being used while the tutorial runs, but in the phase named by `excluding` when
-/// `useExcluding` is set. A button whose look a ButtonMeta keeps gets the restriction back after each of its updates.
-class DisableSelectableInTutorial final : public engine::Component {
-  using Self = DisableSelectableInTutorial;
-
- public:
-  static void Describe(Fields<Self>& f) {
-    f("useExcluding", &Self::_useExcluding);
-    f("excluding", &Self::_excluding);
-  }
-
-  void Construct(Ref<IFTUEController> tutorial) {
-    _tutorial = std::move(tutorial);
-    _selectable = GetComponent<engine::Selectable>();
-    _meta = GetComponent<ui::ButtonMeta>();
-    _onCreationState = _selectable && _selectable->IsEnabled();
-    _constructed = true;
-    Subscribe();
-    UpdateComponentState();
-  }
-
- private:
-  void OnEnable() override {
-    if (!_constructed) return;
-    Subscribe();
-    UpdateComponentState();
-  }
-
-  void OnDisable() override { Unsubscribe(); }
-
-  void Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
-    _tutorial->OnChangedTutorialExited += {this, &Self::UpdateComponentState};
-    if (_meta) _meta->OnUpdatingButtonMeta += {this, &Self::UpdateComponentState};
-  }
-
-  void Unsubscribe() {
-    if (!std::exchange(_subscribed, false)) return;
-    _tutorial->OnChangedTutorialExited.RemoveAll(*this);
-    if (_meta) _meta->OnUpdatingButtonMeta.RemoveAll(*this);
-  }
-
-  void UpdateComponentState() {
-    if (!_selectable) return;
-    if (!_tutorial->TutorialIsInProgress()) return _selectable->SetEnabled(_onCreationState);
-    _selectable->SetInteractable(_useExcluding && _tutorial->TutorialState() == _excluding);
-  }
-
-  Ref<IFTUEController> _tutorial;
-  Ref<engine::Selectable> _selectable;
-  Ref<ui::ButtonMeta> _meta;
-  bool _useExcluding = false;
-  ETutorialState _excluding = ETutorialState::None;
-  bool _onCreationState = true;
-  bool _constructed = false;
-  bool _subscribed = false;
+  bool _onCreationState = false;
 };
 
 }  // namespace
 
-CORVANE_COMPONENT(DisableButtonInTutorial);
+CORVANE_COMPONENT(DisableScrollRectInTutorial);
 CORVANE_COMPONENT(DisableSelectableInTutorial);
+CORVANE_COMPONENT(DisableButtonInTutorial);
 
 }  // namespace corvane::tutorial

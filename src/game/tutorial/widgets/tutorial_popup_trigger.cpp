@@ -58,6 +58,11 @@ void TutorialPopupTrigger::ChangeArrow(TutorialArrowPosition position) {
   _arrowPosition = position;
 }
 
+void TutorialPopupTrigger::ShowArrow(bool shown) {
+  _arrowHidden = !shown;
+  if (_lifted) PointArrows(Frame());
+}
+
 bool TutorialPopupTrigger::IsRunning() const {
   return _tutorial->TutorialIsInProgress();
 }
@@ -124,7 +129,8 @@ Routine TutorialPopupTrigger::Lift() {
 }
 
 void TutorialPopupTrigger::PointArrows(engine::SceneObject& over) {
-  if (_arrowPosition == TutorialArrowPosition::None && !_arrows) return;
+  const TutorialArrowPosition position = _arrowHidden ? TutorialArrowPosition::None : _arrowPosition;
+  if (position == TutorialArrowPosition::None && !_arrows) return;
   if (!_arrows) {
     const engine::Template arrows{std::string(ArrowsTemplate)};
     if (!arrows.Exists()) return;
@@ -136,7 +142,7 @@ void TutorialPopupTrigger::PointArrows(engine::SceneObject& over) {
   layer.SetOverrideSorting(true);
   layer.SetSortingOrder(DialoguePopup::CanvasOrder + _canvasOffset + 2);
   _arrows->SetActive(true);
-  _arrows->SetDirection(_arrowPosition);
+  _arrows->SetDirection(position);
 }
 
 engine::SceneObject& TutorialPopupTrigger::Frame() const {

@@ -38,6 +38,9 @@ class TutorialPopupTrigger final : public engine::Component {
   void ChangeActivation(TutorialHooks hook);
   void ChangeCompletion(TutorialHooks hook);
   void ChangeArrow(TutorialArrowPosition position);
+  /// Hides the arrow while the highlight stays up, or shows it again: of controls that one line marks alike, only the
+  /// one in front points.
+  void ShowArrow(bool shown);
   bool IsLifted() const { return _lifted; }
 
   /// True when the highlight comes up, false when it goes down.
@@ -65,6 +68,7 @@ class TutorialPopupTrigger final : public engine::Component {
   Ref<engine::SceneObject> _holeInBackground;
   engine::Template _borderTemplate;
   TutorialArrowPosition _arrowPosition = TutorialArrowPosition::None;
+  bool _arrowHidden = false;
   int _canvasOffset = 0;
 
   Ref<engine::SceneObject> _border;

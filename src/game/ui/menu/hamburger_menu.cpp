@@ -40,7 +40,7 @@ class HamburgerMenuButton final : public engine::Component {
     const auto link = _button->GetComponent<SwitchState>();
     if (link && link->LeadsToCurrentScreen()) return _activeStyle;
     const auto feature = _button->GetComponent<FeatureButton>();
-    if (feature ? !feature->IsFeatureActive() : !_button->Interactable()) return _disabledStyle;
+    if (!_button->Interactable() || (feature && !feature->IsFeatureActive())) return _disabledStyle;
     const auto counter = GetComponentInChildren<NotificationCounter>();
     return counter && counter->Value() > 0 ? _highlightedStyle : _defaultStyle;
   }

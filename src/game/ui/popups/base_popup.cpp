@@ -35,25 +35,25 @@ void BasePopup::Open(Callback<void()> handOver) {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   if (!_canvasGroup) return;
   _canvasGroup->SetAlpha(0);
-  Fade(1, {this, [this] {
-             _canvasGroup->SetInteractable(true);
-             OnOpened();
-           }});
+  Fade(1, FadeSeconds, {this, [this] {
+                          _canvasGroup->SetInteractable(true);
+                          OnOpened();
+                        }});
   if (!_frame) return;
   _frame->GetTransform().SetLocalScale(glm::vec3(OpeningScale));
   Tween::Scale(_frame, 1, FadeSeconds).Eased(engine::Ease::OutQuad).Unscaled();
 }
 
-void BasePopup::Fade(float to, Callback<void()> then) {
+void BasePopup::Fade(float to, float seconds, Callback<void()> then) {
   Tween::Cancel(_canvasGroup);
   _canvasGroup->SetInteractable(false);
-  FadeThen(_canvasGroup, to, FadeSeconds, std::move(then)).Forget();
+  FadeThen(_canvasGroup, to, seconds, std::move(then)).Forget();
 }
 
-void BasePopup::Close() {
+void BasePopup::CloseWithFade(float fadeSeconds) {
   if (std::exchange(_closing, true)) return;
   if (!_canvasGroup) return CloseNow();
-  Fade(0, {this, &BasePopup::CloseNow});
+  Fade(0, fadeSeconds, {this, &BasePopup::CloseNow});
 }
 
 void BasePopup::CloseNow() {

@@ -31,7 +31,9 @@ class BasePopup : public engine::Component {
   /// The screen has changed.
   virtual void Dispose() {}
   /// Fades out, hands over to the next request of its kind, and destroys the popup. Further calls do nothing.
-  void Close();
+  void Close() { CloseWithFade(FadeSeconds); }
+  /// The same with a fade of its own length.
+  void CloseWithFade(float seconds);
   /// The same without the fade.
   void CloseNow();
   bool IsClosing() const { return _closing; }
@@ -48,7 +50,7 @@ class BasePopup : public engine::Component {
   virtual void OnOpened() {}
 
  private:
-  void Fade(float to, Callback<void()> then);
+  void Fade(float to, float seconds, Callback<void()> then);
 
   Callback<void()> _handOver;
   Ref<engine::CanvasGroup> _canvasGroup;

@@ -1,6 +1,7 @@
 #include "game/ui/popups/notice_component.h"
 
 #include "core/enum_names.h"
+#include "core/log.h"
 #include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
@@ -126,6 +127,7 @@ class NoticeButtons final : public NoticeComponent {
     const auto icon = button.GetComponentInChildren<engine::Icon>(engine::Inactive::Include);
     icon->SetActive(look->Icon != ButtonIconType::None);
     icon->SetIcon(look->Icon == ButtonIconType::Tick ? "check" : "close");
+    icon->SetFaceColor(look->IconColor);
   }
 
   const ButtonStyle& StyleOf(BackgroundColorType color) const {
@@ -163,6 +165,12 @@ Ref<NoticeComponent> NoticeComponentPool::Spawn(NoticePopup& popup, const Compon
 }
 
 void NoticeComponentPool::Despawn(const Ref<NoticeComponent>& component) {
+  const bool ours = std::ranges::any_of(
+      _made, [&](const auto& made) { return std::ranges::find(made.second, component) != made.second.end(); });
+  if (!ours || _home == component->Node().GetParent()) {
+    Log::Warning("NoticeComponentPool: Component doesn't belong to this pool.");
+    return;
+  }
   component->SetActive(false);
   component->Node().SetParent(_home);
 }

@@ -31,6 +31,13 @@ void WriteSlot(ComponentData& row, const std::string& slot, const std::optional<
   row.Entries[slot + "text"] = EnumName(button->LocalizedTextIdentifier);
   row.Entries[slot + "color"] = EnumName(button->Background);
   row.Entries[slot + "icon"] = EnumName(button->Icon);
+  row.Entries[slot + "iconColor"] = button->IconColor == engine::Color::White ? "Blue"
+                                    : button->IconColor == UIColors::Negative ? "Red"
+                                                                              : "Green";
+}
+
+engine::Color IconColorOf(std::string_view name) {
+  return name == "Red" ? UIColors::Negative : name == "Green" ? UIColors::Positive : engine::Color::White;
 }
 
 ComponentData ButtonRow(const NoticePopupSignal& request) {
@@ -60,7 +67,9 @@ std::optional<NoticeButtonData> ComponentData::Slot(std::string_view slot) const
   return NoticeButtonData{
       .LocalizedTextIdentifier = text,
       .Background = ParseEnum<BackgroundColorType>(Get(prefix + "color")).value_or(BackgroundColorType::Blue),
-      .Icon = ParseEnum<ButtonIconType>(Get(prefix + "icon")).value_or(ButtonIconType::None)};
+      .Icon = ParseEnum<ButtonIconType>(Get(prefix + "icon")).value_or(ButtonIconType::None),
+      .IconColor =
+          IconColorOf(Entries.contains(prefix + "iconColor") ? Get(prefix + "iconColor") : Get(prefix + "iconcolor"))};
 }
 
 void PopupDataTest::Describe(Fields<PopupDataTest>& f) {

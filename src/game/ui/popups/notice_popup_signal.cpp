@@ -8,6 +8,7 @@ namespace {
 NoticePopupSignal WithTexts(std::string headline, std::string message, NoticePopupSignal::Action onClose) {
   return {.Message = std::move(message),
           .Headline = headline.empty() ? "Notices/DefaultHeadlineText" : std::move(headline),
+          .Subline = "Notices/DefaultSublineText",
           .OnClose = std::move(onClose)};
 }
 

@@ -59,6 +59,8 @@ struct NoticePopupSignal {
   bool IsGreen = false;
   std::string Message;
   std::string Headline;
+  /// Carried with the request; the notice does not show it.
+  std::string Subline;
   /// Plays the error sound, adds the version footer, and lets a tap beside the notice close it.
   bool IsError = false;
   /// An error that the player's own input caused: no version footer.

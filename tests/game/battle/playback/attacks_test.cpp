@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/particles/line_renderer.h"
 #include "game/app/shell_fixture.h"
+#include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
+#include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
@@ -79,11 +83,11 @@ struct AttacksTest : testing::Test {
     Revive();
   }
 
-  static Ref<GuardObject> AddGuard(TakingTeam team, glm::vec3 position) {
+  static Ref<GuardObject> AddGuard(TakingTeam team, glm::vec3 position, std::string model = "guard_sentinel") {
     engine::SceneObject& slot = engine::SceneObject::Create("Slot");
     slot.GetTransform().SetPosition(position);
-    const auto guard = engine::Instantiate<GuardObject>("guards/guard", slot);
-    guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+    const auto guard = engine::Instantiate<GuardObject>("guards/guard", slot, {.Name = model});
+    guard->Assemble({.ModelID = model, .Levels = {{}}});
     guard->Team = team;
     return guard;
   }
@@ -181,21 +185,131 @@ TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit)
   }
 }
 
-TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
-  const std::vector<std::pair<std::string, size_t>> bursts{
-      {"sentinel", 3}, {"heron", 1},     {"kestrel", 5}, {"bulwark", 1}, {"cinder", 3},
-      {"scarab", 2},   {"lodestone", 2}, {"halcyon", 3}, {"vesper", 3},  {"ravager", 7}};
-  for (const auto& [guard, shots] : bursts) {
-    Use("standard/" + guard);
+TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileItFlies) {
+  Time::SetScale(1);
+  Use("special/high_damage_1");
+  const std::vector steps{AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})};
+  const Ref<GuardObject> sentinel = Sides.Friends[0];
+  const Ref<GuardObject> vesper = AddGuard(TakingTeam::Friendly, {-7.2f, 0, 0}, "guard_vesper");
+  const Ref<Drone> own = vesper->GetComponentInChildren<Drone>(engine::Inactive::Include);
+  ASSERT_TRUE(own);
+  EXPECT_FALSE(sentinel->GetComponentInChildren<Drone>(engine::Inactive::Include));
+  const auto drone = [&](std::string_view name) { return Timelines->Node().FindDescendant(name); };
+
+  struct Case {
+    Ref<GuardObject> Attacker;
+    std::string Name;
+    /// The template's drone that flies, if any.
+    std::string Flown;
+  };
+  for (const Case& c :
+       {Case{vesper, "guard_vesper", "drone"}, Case{vesper, "guard_vesper Excalibur_3", "excaliburDrone"},
+        Case{sentinel, "guard_sentinel", ""}}) {
+    SCOPED_TRACE(c.Name);
+    c.Attacker->Node().SetName(c.Name);
+    Sides.Friends[0] = c.Attacker;
+    Revive();
     const test::Heard<GuardHitSignal> hits(Project.Bus());
-    const float seconds =
-        Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -1})});
-    Project.Seconds(seconds - TimelineController::RestSeconds);
-    EXPECT_EQ(hits.All.size(), shots) << guard;
+    const float seconds = Begin(steps);
+    // Aim starts the flight of a second; the hit marker comes at 1.65 s.
+    Project.Seconds(1.5f);
+    for (const char* name : {"drone", "excaliburDrone"}) {
+      EXPECT_EQ(drone(name)->ActiveSelf(), c.Flown == name) << name;
+    }
+    if (!c.Flown.empty()) {
+      EXPECT_FALSE(own->Node().ActiveSelf());
+      const glm::vec3 hover = drone(c.Flown)->GetTransform().Position();
+      EXPECT_NEAR(hover.x, 0, 1e-3f);
+      EXPECT_NEAR(hover.y, 5.2f, 1e-3f);
+      EXPECT_NEAR(hover.z, 0, 1e-3f);
+    }
+    // Back at its dock, the attacker's own shows again, and the template's goes once the event is pooled.
+    Project.Seconds(2.7f - 1.5f);
+    EXPECT_TRUE(own->Node().ActiveSelf());
+    if (!c.Flown.empty()) {
+      EXPECT_LT(glm::distance(drone(c.Flown)->GetTransform().Position(), own->GetTransform().Position()), 1e-3f);
+    }
+    Project.Seconds(seconds - 2.7f);
+    EXPECT_EQ(Enemy(0).Health, 70);
+    // The relayed beam strikes on every frame that its head is on the guard, so the hits count frames, not shots.
+    EXPECT_FALSE(hits.All.empty());
   }
 }
 
-TEST_F(AttacksTest, ADodgeIsShownOnceAndNothingHits) {
+TEST_F(AttacksTest, ADroneCutShortInFlightStillGivesTheAttackerItsOwnBack) {
+  Use("special/high_damage_1");
+  Sides.Friends[0] = AddGuard(TakingTeam::Friendly, {-7.2f, 0, 0}, "guard_vesper");
+  Revive();
+  const Ref<Drone> own = Friend(0).GetComponentInChildren<Drone>(engine::Inactive::Include);
+  Begin({AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  Project.Seconds(0.5f);
+  ASSERT_FALSE(own->Node().ActiveSelf());
+  Project.Bus().Fire(BattleUnloadingSignal{});
+  EXPECT_TRUE(own->Node().ActiveSelf());
+}
+
+TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDroneStrikesBeforeTheHit) {
+  Time::SetScale(1);
+  Use("special/excalibur_1");
+  Begin({AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})});
+  const auto line = [&](std::string_view name) {
+    return Timelines->Node().FindDescendant(name)->GetComponent<engine::LineRenderer>();
+  };
+  const glm::vec2 target{Enemy(0).GetTransform().Position().x, Enemy(0).GetTransform().Position().z};
+  const auto gap = [&](glm::vec3 point) { return glm::distance(glm::vec2(point.x, point.z), target); };
+
+  float lastGap = std::numeric_limits<float>::max();
+  int closings = 0;
+  double scanEnded = 0, lockedOn = 0, lockEnded = 0, struck = 0;
+  // The hit marker of the asset comes at 3.3 s: the scan, the lock-on and the drone all play before it.
+  for (double start = Time::Elapsed(); Time::Elapsed() - start < 3.25 && struck == 0;) {
+    Project.Frames(1);
+    const double now = Time::Elapsed() - start;
+    if (const auto& points = line("scan0")->Points; !points.empty()) {
+      EXPECT_LE(gap(points.back()), lastGap + 1e-4f);
+      closings += gap(points.back()) < lastGap;
+      lastGap = gap(points.back());
+      EXPECT_EQ(lockedOn, 0) << "the sight shows only once the scan is over";
+    } else if (closings > 0 && scanEnded == 0) {
+      scanEnded = now;
+    }
+    if (!line("laser")->Points.empty() && lockedOn == 0) lockedOn = now;
+    if (line("laser")->Points.empty() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
+    if (Enemy(0).Health < 100) struck = now;
+  }
+  EXPECT_GT(closings, 5);
+  EXPECT_GT(lockedOn, 0);
+  EXPECT_NEAR(lockEnded - lockedOn, 0.1, 0.04);
+  EXPECT_GT(struck, lockEnded) << "the drone flies after the lock-on, and its detonation is the blow";
+  EXPECT_EQ(Enemy(0).Health, 70);
+}
+
+TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
+  struct Case {
+    const char* Guard;
+    size_t Shots;
+    /// A beam strikes on every frame on which its head is on the guard.
+    bool IsBeam = false;
+  };
+  for (const Case& c : {Case{"sentinel", 3}, Case{"heron", 1, true}, Case{"kestrel", 5}, Case{"bulwark", 1},
+                        Case{"cinder", 3}, Case{"scarab", 2}, Case{"lodestone", 2, true}, Case{"halcyon", 3},
+                        Case{"vesper", 3, true}, Case{"ravager", 7}}) {
+    Use(std::string("standard/") + c.Guard);
+    const test::Heard<GuardHitSignal> hits(Project.Bus());
+    const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+    const float seconds =
+        Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -1})});
+    Project.Seconds(seconds - TimelineController::RestSeconds);
+    if (c.IsBeam) {
+      EXPECT_GT(hits.All.size(), c.Shots) << c.Guard;
+    } else {
+      EXPECT_EQ(hits.All.size(), c.Shots) << c.Guard;
+    }
+    EXPECT_EQ(numbers.All.size(), 1u) << c.Guard;
+  }
+}
+
+TEST_F(AttacksTest, EveryShotOfADodgedBurstMakesItsGuardDodgeAtLaunchAndAgainBehindItAndNothingHits) {
   Use("standard/ravager");
   const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
   const test::Heard<GuardHitSignal> hits(Project.Bus());
@@ -204,7 +318,7 @@ TEST_F(AttacksTest, ADodgeIsShownOnceAndNothingHits) {
   Play({AttackOn(1, {0}, AttackingStandardAttack), Step(Dodge, 1, 0),
         Step(KelmarCharge_PostDodge, 1, 0, {.Kelmar = 8})});
 
-  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_EQ(dodges.All.size(), 2u * 7);
   EXPECT_TRUE(hits.All.empty() && numbers.All.empty());
   EXPECT_EQ(Enemy(0).Kelmar, 108);
 }
@@ -265,6 +379,25 @@ TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   EXPECT_TRUE(Enemy(0).StateEffects.empty());
   Project.Seconds(1.2);
   EXPECT_FALSE(flames);
+}
+
+TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
+  test::TestProject project;
+  engine::SceneObject& stage = project.Build(R"(<Object>
+      <VirtualCamera id="view"/>
+      <TimeLinePlayable_ScreenShake id="shake">
+        <cameraSway position="0.01 0.01 0" frequency="1"/>
+        <cameraShake position="0.2 0.2 0" frequency="16"/>
+      </TimeLinePlayable_ScreenShake></Object>)");
+  auto& shake = *stage.FindDescendant("shake")->GetComponent<TimeLinePlayable_ScreenShake>();
+  const auto& camera = *stage.FindDescendant("view")->GetComponent<engine::VirtualCamera>();
+  shake.OnTimelineStarted();
+  shake.OnClipEntered();
+  ASSERT_TRUE(camera.Noise.Profile);
+  EXPECT_EQ(camera.Noise.Profile->Frequency, 16);
+  shake.OnClipExited();
+  ASSERT_TRUE(camera.Noise.Profile) << "it sways on";
+  EXPECT_EQ(camera.Noise.Profile->Frequency, 1);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/model_renderer.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/flow/model/action_sequence.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/i_battle_progress.h"
+#include "game/guards/model/guard_table.h"
 #include "support/test_project.h"
 
 namespace corvane::battle {
@@ -91,6 +93,34 @@ TEST_F(GuardObjectTest, AMagnetTakesTheDamageThatWasDiverted) {
   ASSERT_EQ(texts.All.size(), 1u);
   EXPECT_EQ(texts.All[0].SourceGuardObject, &magnet);
   EXPECT_THAT(texts.All[0].CombatText, testing::HasSubstr("18"));
+}
+
+TEST_F(GuardObjectTest, TheDefendingSideWearsTheRivalPaintworkOfItsModelUntilItIsCleanedUp) {
+  const auto guard = engine::Instantiate<GuardObject>("guards/guard");
+  guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+  const auto tints = [&] {
+    const engine::Model& shown =
+        guard->Renderer->GetPaintwork() ? *guard->Renderer->GetPaintwork() : *guard->Renderer->GetModel();
+    std::vector<engine::Color32> all;
+    for (const auto& mesh : shown.Meshes) {
+      for (const auto& vertex : mesh->Vertices) all.push_back(vertex.Tint);
+    }
+    return all;
+  };
+  const auto own = tints();
+
+  guard->SetTeam(TakingTeam::Friendly);
+  EXPECT_FALSE(guard->Renderer->GetPaintwork());
+  guard->SetTeam(TakingTeam::Enemy);
+  ASSERT_TRUE(guard->Renderer->GetPaintwork());
+  EXPECT_NE(tints(), own);
+  // The same joints, so that its points and its animation are the model's.
+  EXPECT_EQ(guard->Renderer->FindNode("special_l"), guard->SpecialAttackSpawnPositions[0]);
+
+  guard->Cleanup(nullptr);
+  EXPECT_FALSE(guard->Renderer->GetPaintwork());
+  EXPECT_EQ(tints(), own);
+  EXPECT_THROW(guard->Renderer->LoadPaintwork("guard_vesper"), std::invalid_argument);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include "../../app/shell_fixture.h"
 #include "../../items/items_fixture.h"
+#include "game/app/view_signals.h"
 #include "game/backend/backend_signals.h"
+#include "game/economy/salary/freeze_salary_popup.h"
 #include "game/economy/salary/salary_service.h"
+#include "game/economy/salary/salary_signals.h"
+#include "game/ui/popups/popup_manager.h"
 
 namespace corvane::economy {
 namespace {
@@ -75,6 +79,29 @@ TEST_F(SalaryControllerTest, AClosedFeatureFailsTheDetailsWithoutANotice) {
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(received, 0);
   EXPECT_THAT(notices.All, IsEmpty());
+}
+
+// The notice of a freeze stands alone: the options do not fade out under it.
+TEST_F(SalaryControllerTest, AFreezeBoughtOrAScreenChangeTakesTheFreezeOptionsAwayAtOnce) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  container->BindInstance(canvas).WithId(ui::PopupParentId);
+  ui::BindPopup<FreezeSalaryPopup>(*container, "salary/freeze_popup");
+  auto& popups = Get<ui::PopupManager<FreezeSalaryPopup>>();
+
+  for (const bool bought : {true, false}) {
+    SCOPED_TRACE(bought ? "bought" : "a screen change");
+    bus.Fire(OpenSalaryFreezePopupSignal{.Segment = {.From = 1, .To = 3}});
+    Frames(30);
+    ASSERT_TRUE(popups.Current());
+    if (bought) {
+      bus.Fire(CloseSalaryFreezePopupSignal{});
+    } else {
+      bus.Fire(app::ChangeViewSignal{.State = app::States::Salary});
+    }
+    Frames();
+    EXPECT_FALSE(popups.Current());
+    EXPECT_FALSE(canvas->GetComponentInChildren<FreezeSalaryPopup>(engine::Inactive::Include));
+  }
 }
 
 }  // namespace

@@ -8,27 +8,44 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float ChargePerLevel = 100;
-constexpr int LevelCount = 3;
-constexpr float FullCharge = ChargePerLevel * LevelCount;
+constexpr double FirstLevelCharge = 100;
+constexpr double SecondLevelCharge = 200;
+/// A fill is `barWidth` wide for this much of its stat.
+constexpr double StatPerBarWidth = 10;
 
 }  // namespace
 
 CORVANE_COMPONENT(FormationKelmarChargeBar);
 
 void FormationKelmarChargeBar::Describe(Fields<FormationKelmarChargeBar>& f) {
-  f("kelmarFill", &FormationKelmarChargeBar::_kelmarFill).Required();
-  f("kelmarChargeFill", &FormationKelmarChargeBar::_kelmarChargeFill).Required();
-  f("kelmarLevel", &FormationKelmarChargeBar::_kelmarLevel).Required();
-  f("levelColors", &FormationKelmarChargeBar::_levelColors).Required();
+  using Self = FormationKelmarChargeBar;
+  f("kelmarFillImage", &Self::_kelmarFillImage).Required();
+  f("kelmarChargeFillImage", &Self::_kelmarChargeFillImage).Required();
+  f("kelmarLevelText", &Self::_kelmarLevelText).Required();
+  f("blueColor", &Self::_blueColor);
+  f("purpleColor", &Self::_purpleColor);
+  f("orangeColor", &Self::_orangeColor);
+  f("barWidth", &Self::_barWidth);
+  f("fillHeight", &Self::_fillHeight);
+}
+
+int FormationKelmarChargeBar::LevelOf(double kelmar) {
+  if (kelmar <= FirstLevelCharge) return 1;
+  return kelmar <= SecondLevelCharge ? 2 : 3;
 }
 
 void FormationKelmarChargeBar::SetData(const items::ItemStats& stats) {
-  const int level = std::clamp(static_cast<int>(std::ceil(stats.Kelmar / ChargePerLevel)), 1, LevelCount);
-  _kelmarFill->SetFillAmount(stats.Kelmar / FullCharge);
-  _kelmarFill->SetColor(_levelColors.at(level - 1));
-  _kelmarChargeFill->SetFillAmount((stats.Kelmar + stats.Kcharge) / FullCharge);
-  _kelmarLevel->SetText(data::LocalizationHelper::FormatLevel(level));
+  const auto widthOf = [this](double stat) { return static_cast<float>(_barWidth * (stat / StatPerBarWidth)); };
+  for (const auto& [fill, stat] :
+       {std::pair{_kelmarFillImage, stats.Kelmar}, {_kelmarChargeFillImage, stats.Kcharge}}) {
+    fill->GetRect().SetWidth(widthOf(stat));
+    fill->GetRect().SetHeight(_fillHeight);
+  }
+  const int level = LevelOf(stats.Kelmar);
+  const engine::Color colors[] = {_blueColor, _purpleColor, _orangeColor};
+  _kelmarFillImage->SetColor(colors[level - 1]);
+  _kelmarLevelText->SetColor(colors[level - 1]);
+  _kelmarLevelText->SetText(data::LocalizationHelper::FormatLevel(level));
 }
 
 }  // namespace corvane::battle

@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
+#include "game/app/view_signals.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_side_panel.h"
 #include "game/battle/flow/formation/tile.h"
@@ -101,6 +102,10 @@ void FormationPanelUnit::SetSelected(bool selected) {
 }
 
 void FormationPanelUnit::ShowDetailedItem() {
+  // A unit that lost an item elsewhere is completed where its items are.
+  if (!_unit || !_unit->IsFullyEquipped()) {
+    return _signalBus->Fire(app::ChangeViewSignal{.State = app::States::Collection, .Data = _unit});
+  }
   _signalBus->Fire(UnitDetailsPopupSignal{.Unit = _unit});
 }
 

@@ -45,6 +45,8 @@ void FormationUnitInformationPanel::Describe(Fields<Panel>& f) {
   f("specialType", &Panel::_specialType).Required();
   f("specialDesc", &Panel::_specialDesc).Required();
   f("specialArrow", &Panel::_specialArrow).Required();
+  f("special", &Panel::_specialBlock).Required();
+  f("specialMinimizedHeight", &Panel::_specialMinimizedHeight);
   f.Operation("ToggleSpecialPanelState", &Panel::ToggleSpecialPanelState);
 }
 
@@ -106,15 +108,35 @@ void FormationUnitInformationPanel::ShowSpecialAttack(const items::GSItem& guard
   };
   _specialName->SetText(textOf("Name"));
   _specialType->SetText(textOf("Type"));
-  _specialDesc->SetText(textOf("Desc"));
+  if (!_specialExpanded) return _specialDesc->SetText(textOf("Desc"));
+  FadeSpecialDescription(false).OnComplete({this, [this, description = textOf("Desc")] {
+                                              _specialDesc->SetText(description);
+                                              TweenSpecialHeight({this, [this] { FadeSpecialDescription(true); }});
+                                            }});
 }
 
 void FormationUnitInformationPanel::ToggleSpecialPanelState() {
-  const bool expanded = !_specialDesc->Node().ActiveSelf();
-  _specialArrow->SetIcon(expanded ? "chevron-up" : "chevron-down");
-  _specialDesc->SetActive(expanded);
-  _specialDesc->SetAlpha(0);
-  Tween::Alpha(_specialDesc, 1, MoveSeconds).Unscaled();
+  _specialExpanded = !_specialExpanded;
+  _specialArrow->SetIcon(_specialExpanded ? "chevron-up" : "chevron-down");
+  if (_specialExpanded) {
+    TweenSpecialHeight({this, [this] { FadeSpecialDescription(true); }});
+  } else {
+    FadeSpecialDescription(false).OnComplete({this, [this] { TweenSpecialHeight({}); }});
+  }
+}
+
+void FormationUnitInformationPanel::TweenSpecialHeight(Callback<void()> completion) {
+  Tween::Cancel(_specialBlock);
+  const float height = _specialMinimizedHeight + (_specialExpanded ? _specialDesc->PreferredHeight() : 0);
+  Tween::Value(_specialBlock.Get(), _specialBlock->Height(), height, MoveSeconds,
+               [block = _specialBlock.Get()](float value) { block->SetHeight(value); })
+      .Unscaled()
+      .OnComplete(std::move(completion));
+}
+
+Tween FormationUnitInformationPanel::FadeSpecialDescription(bool in) {
+  Tween::Cancel(_specialDesc);
+  return Tween::Alpha(_specialDesc, in ? 1 : 0, MoveSeconds).Unscaled();
 }
 
 void FormationUnitInformationPanel::Hide() {

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/signal_bus.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/guards/model/unit.h"
@@ -50,6 +51,9 @@ class FormationUnitInformationPanel final : public engine::Component {
   void ShowStats(const Shared<guards::Unit>& unit);
   void ShowSpecialAttack(const items::GSItem& guard);
   void ToggleSpecialPanelState();
+  /// The special-attack block grows to show its description, or shrinks back; then the completion runs.
+  void TweenSpecialHeight(Callback<void()> completion);
+  engine::Tween FadeSpecialDescription(bool in);
   void Slide(bool shown);
   Async<> ReportShown();
 
@@ -71,6 +75,10 @@ class FormationUnitInformationPanel final : public engine::Component {
   Ref<engine::Label> _specialType;
   Ref<engine::Label> _specialDesc;
   Ref<engine::Icon> _specialArrow;
+  Ref<engine::RectTransform> _specialBlock;
+  float _specialMinimizedHeight = 50;
+  /// Outlives a unit: the next one shows its description expanded too.
+  bool _specialExpanded = false;
 
   Shared<guards::Unit> _unit;
 };

@@ -63,19 +63,22 @@ void AttackStage::Lean(glm::vec3 towards) const {
 }
 
 void TimeLinePlayable_ScreenShake::Describe(Fields<TimeLinePlayable_ScreenShake>& f) {
-  f("cameraShake", &TimeLinePlayable_ScreenShake::_cameraShake);
+  using Self = TimeLinePlayable_ScreenShake;
+  f("cameraSway", &Self::_cameraSway);
+  f("cameraShake", &Self::_cameraShake);
+}
+
+void TimeLinePlayable_ScreenShake::OnTimelineStarted() {
+  _camera = engine::VirtualCamera::Best({});
 }
 
 void TimeLinePlayable_ScreenShake::OnClipEntered() {
   _camera = engine::VirtualCamera::Best({});
-}
-
-void TimeLinePlayable_ScreenShake::OnClipFrame(float progress) {
-  if (_camera) _camera->Noise = {.Profile = _cameraShake, .AmplitudeGain = 1 - progress};
+  if (_camera) _camera->Noise.Profile = _cameraShake;
 }
 
 void TimeLinePlayable_ScreenShake::OnClipExited() {
-  if (const auto camera = std::exchange(_camera, {})) camera->Noise = {};
+  if (_camera) _camera->Noise.Profile = _cameraSway;
 }
 
 }  // namespace corvane::battle

@@ -37,16 +37,17 @@ class AttackStage final : public engine::Component {
   std::vector<View> _views;
 };
 
-/// A timeline clip that shakes whichever camera is live, harder at first.
+/// A timeline clip that gives whichever camera is live its shake while it plays, and its sway after.
 class TimeLinePlayable_ScreenShake final : public engine::Component, public engine::ITimelineBehaviour {
  public:
   static void Describe(Fields<TimeLinePlayable_ScreenShake>& f);
 
+  void OnTimelineStarted() override;
   void OnClipEntered() override;
-  void OnClipFrame(float progress) override;
   void OnClipExited() override;
 
  private:
+  std::optional<engine::NoiseProfile> _cameraSway;
   engine::NoiseProfile _cameraShake;
   Ref<engine::VirtualCamera> _camera;
 };

@@ -154,6 +154,11 @@ void Rage_SpecialAttack_PlayableEvent::OnAim() {
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }
 
+Routine Rage_SpecialAttack_PlayableEvent::Fire() {
+  for (const Mark& mark : Marks()) SideStep(mark.Guard);
+  co_await PatternAttack::Fire();
+}
+
 Routine Rage_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
   co_await FireBurst(mark);
   Announce(mark.Guard);

@@ -29,6 +29,8 @@ class Column_SpecialAttack_PlayableEvent final : public PatternAttack {
 
  private:
   void OnAim() override;
+  /// At the guard itself, dodging or not: it has said that it dodged as the column aimed.
+  Routine FireAt(Mark mark) override { return FireBurst(std::move(mark), false); }
   void OnProjectileImpact(const Impact& impact) override;
   void OnHit() override;
 
@@ -65,6 +67,8 @@ class Rage_SpecialAttack_PlayableEvent final : public PatternAttack {
 
  private:
   void OnAim() override;
+  /// Those who dodge step aside as it opens fire; the shots that miss them say that they dodged.
+  Routine Fire() override;
   Routine FireAt(Mark mark) override;
   void OnHit() override;
   void OnProjectileImpact(const Impact& impact) override;

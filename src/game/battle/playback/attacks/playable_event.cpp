@@ -42,6 +42,7 @@ void Timeline_PlayableEvent::Describe(Fields<Timeline_PlayableEvent>& f) {
   f.Operation("Attack_Event", &Timeline_PlayableEvent::Attack_Event);
   f.Operation("Hit_Event", &Timeline_PlayableEvent::Hit_Event);
   f.Operation("Repool", &Timeline_PlayableEvent::Repool);
+  f.Operation("ImpactEvent", &Timeline_PlayableEvent::ImpactEvent);
   f.Operation("PlaySound", &Timeline_PlayableEvent::PlaySound);
 }
 
@@ -158,6 +159,7 @@ void Timeline_PlayableEvent::Abandon() {
 }
 
 void Timeline_PlayableEvent::ReturnToPool() {
+  OnDespawn();
   if (_pool) _pool->Despawn(this);
 }
 

@@ -70,6 +70,10 @@ class Timeline_PlayableEvent : public engine::Component {
   virtual Routine Fire() = 0;
   /// Before the ledger is settled.
   virtual void OnHit() {}
+  /// A grenade's hit, or the marker of that name.
+  virtual void ImpactEvent() {}
+  /// As the event goes back to its pool, the attack finished or cut short.
+  virtual void OnDespawn() {}
   /// A shot of the kind `Hit` has arrived: by default the impact, and the blow to its guard.
   virtual void OnProjectileImpact(const Impact& impact);
   /// Tells the floating texts what kind of number they show.
@@ -98,17 +102,22 @@ class Timeline_PlayableEvent : public engine::Component {
   Barrel NextBarrel();
   void ShowMuzzle(const Barrel& barrel) const;
   void ShowImpact(glm::vec3 point) const;
+  /// Somewhere about the point where a hit arrived.
+  void ShowHitImpact(glm::vec3 point) const;
   /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.
   Shot ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const;
   void Launch(Shot shot);
   /// Waits until so long after the last shot was due. Unlike a `Delay` it makes up for long frames, so that a burst
   /// fits its timeline at any playback speed.
   Routine Pace(float seconds);
-  /// `BurstSize` shots at the mark from the attacker's barrels, each followed by `FireDelay`.
-  Routine FireBurst(Mark mark);
+  /// `BurstSize` shots at the mark from the attacker's barrels, each followed by `FireDelay`. Unless they miss a guard
+  /// that dodges, they fly at it.
+  Routine FireBurst(Mark mark, bool missesDodgers = true);
 
-  /// The guard steps aside, once an attack, if the record has it dodge.
+  /// The guard steps aside, once an attack, if the record has it dodge, and says so.
   void Evade(const Ref<GuardObject>& guard);
+  /// Only the step aside; the shots that miss it say that it dodged. False when it does not step.
+  bool SideStep(const Ref<GuardObject>& guard);
   /// The guard flinches and takes its change of health, with its number.
   void Strike(const Ref<GuardObject>& guard, bool isLastHit);
   /// The two halves of that; the change comes without its number.

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flow/model/action_id_helper.h"
+#include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/attacks/playable_event.h"
 #include "game/battle/playback/attacks/projectiles.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
@@ -21,6 +22,8 @@ constexpr float MissDistance = 2.5f;
 constexpr float GroundClearance = 0.3f;
 /// Shots strike the armour that faces them, not the middle of the body.
 constexpr float BodyRadius = 0.45f;
+/// A hit bursts somewhere about the point where its shot arrived.
+constexpr float ImpactSpread = 0.5f;
 
 /// False when the guard was listed already.
 bool AddOnce(std::vector<Ref<GuardObject>>& guards, const Ref<GuardObject>& guard) {
@@ -99,6 +102,9 @@ void Timeline_PlayableEvent::Launch(Shot shot) {
     if (_battle && _battle->TurnsPlayed() == turn) OnArrival(impact);
   };
   shot.OnImpact = {this, onArrival};
+  shot.ImpactEvent = {this, [this, turn = _battle->TurnsPlayed()] {
+                        if (_battle && _battle->TurnsPlayed() == turn) ImpactEvent();
+                      }};
   const auto projectile = Pools().SpawnProjectile(shot.From.Position, engine::LookRotation(shot.From.Direction));
   if (projectile) projectile->FireProjectile(std::move(shot));
 }
@@ -108,12 +114,14 @@ Routine Timeline_PlayableEvent::Pace(float seconds) {
   co_await WaitUntil([this] { return Time::Elapsed() >= _nextShotTime; });
 }
 
-Routine Timeline_PlayableEvent::FireBurst(Mark mark) {
+Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers) {
   for (int shot = 1; shot <= _burstSize; ++shot) {
     Recoil();
     const Barrel barrel = NextBarrel();
     ShowMuzzle(barrel);
-    Launch(ShotAt(mark, barrel, shot == _burstSize));
+    Shot aimed = ShotAt(mark, barrel, shot == _burstSize);
+    if (!missesDodgers) aimed.Kind = ImpactKind::Hit;
+    Launch(std::move(aimed));
     co_await Pace(FireDelay());
   }
 }
@@ -124,15 +132,23 @@ void Timeline_PlayableEvent::OnArrival(const Impact& impact) {
   OnProjectileImpact(impact);
 }
 
+void Timeline_PlayableEvent::ShowHitImpact(glm::vec3 point) const {
+  ShowImpact(point + RandomPointWithin(ImpactSpread));
+}
+
 void Timeline_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  ShowImpact(impact.Point);
+  ShowHitImpact(impact.Point);
   Strike(impact.Guard, impact.IsLastHit);
 }
 
 void Timeline_PlayableEvent::Evade(const Ref<GuardObject>& guard) {
-  if (!guard || !_ledger.Dodges(guard) || !AddOnce(_evaded, guard)) return;
+  if (SideStep(guard)) guard->Dodge();
+}
+
+bool Timeline_PlayableEvent::SideStep(const Ref<GuardObject>& guard) {
+  if (!guard || !_ledger.Dodges(guard) || !AddOnce(_evaded, guard)) return false;
   guard->DodgyDodge().Forget();
-  guard->Dodge();
+  return true;
 }
 
 void Timeline_PlayableEvent::Strike(const Ref<GuardObject>& guard, bool isLastHit) {

@@ -55,6 +55,7 @@ void PooledEffect::Despawn(const ParticleDespawnSignal&) {
 }
 
 void PooledEffect::ReturnToPool() {
+  OnReturning();
   if (_pool) {
     _pool->Despawn(this);
   } else {

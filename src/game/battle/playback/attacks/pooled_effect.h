@@ -36,6 +36,8 @@ class PooledEffect : public engine::Component, public IGuardEffect {
 
  protected:
   virtual void OnAppeared() {}
+  /// Just before it goes back to its pool.
+  virtual void OnReturning() {}
 
   bool HasSound() const { return _sound != nullptr; }
   void PlaySound(const engine::AudioClipPtr& clip) const;

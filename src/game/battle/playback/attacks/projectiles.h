@@ -2,115 +2,167 @@
 
 #include <vector>
 
+#include "engine/particles/soft_shape.h"
 #include "game/battle/playback/attacks/pooled_effect.h"
 #include "game/battle/playback/attacks/shot.h"
 
 namespace corvane::engine {
+class GravityBody;
 class LineRenderer;
-}
+}  // namespace corvane::engine
 
 namespace corvane::battle {
 
-/// A pooled shot. A kind says how long it flies and along which way; the flight is a function of time, so a shot lands
-/// on its target, once, at any frame rate and playback speed.
+/// A pooled shot. It flies at its guard (or the point behind it, when the guard dodges) and calls back once it comes
+/// within `detonationRange`; one that has not arrived when its `duration` is up goes back to its pool without calling.
 class Timeline_ProjectileBase : public PooledEffect {
  public:
   using Data = Shot;
 
   static void Describe(Fields<Timeline_ProjectileBase>& f);
 
+  /// Nothing flies for an impact that the kind does not carry: the shot stays until the battle clears its effects.
   void FireProjectile(Shot shot);
 
  protected:
-  /// Called once a flight, before `PointAt`.
-  virtual float PlanFlight(const Barrel& from, glm::vec3 to);
-  /// Where it is when that share of the flight has passed.
-  virtual glm::vec3 PointAt(glm::vec3 from, glm::vec3 to, float share) const;
-  virtual void MoveTo(glm::vec3 point);
-  /// By default the head goes, and the trail runs out.
-  virtual void OnArrived();
+  /// The impacts that a kind flies for.
+  virtual bool Carries(ImpactKind kind) const;
+  virtual Routine ProjectileEffect();
+
+  bool IsMiss() const { return _shot.Kind == ImpactKind::Miss; }
+  /// False once the guard that it flies at is gone.
+  bool HasTarget() const;
+  /// The guard's place, read anew each frame, or the miss point, or the bare point that it was sent to.
+  glm::vec3 TargetPosition() const;
+  /// A random point about the target: x and z within the scatter, y within it of the given height above the target.
+  glm::vec3 AimAround(float lowest, float highest) const;
+  /// Half the height of the target's body.
+  float HalfHeight() const;
+  /// About the middle of the target's body.
+  glm::vec3 AimAtMiddle() const;
+  /// Measures the distance to the target: whether that is within range.
+  bool InRange(glm::vec3 from);
+  /// Calls back with that point; after a miss the guard steps aside once more.
+  void Detonate(glm::vec3 hitPoint);
+  /// The guard steps aside from a miss.
+  void Dodge() const;
+  /// What it does with an impact that it does not carry.
+  virtual void Refuse(ImpactKind) const {}
+
+  void OnReturning() override;
 
   /// What flies, as against what it leaves behind.
   Ref<engine::SceneObject> Head;
 
- private:
-  Routine ProjectileEffect(Shot shot);
-
-  /// Seconds from the arrival until it goes back to its pool.
-  float _lingers = 0.5f;
+  float _timer = 0;
+  float _duration = 6;
   /// Metres a second.
-  float _speed = 45;
-  /// How far from the middle of its target it may strike.
-  float _scatter = 0.25f;
+  float _speed = 100;
+  float _detonationRange = 6;
+  float _distanceToTarget = 0;
+  Shot _shot;
+
+  /// Makes the point behind the guard that a miss flies to.
+  void CalculateMiss();
+
+ private:
+  Ref<engine::SceneObject> _missObj;
+  bool _aimsAtGuard = false;
 };
 
-/// Flies straight.
+/// Flies straight, at its speed.
 class Timeline_Projectile final : public Timeline_ProjectileBase {
  public:
   static void Describe(Fields<Timeline_Projectile>& f);
 };
 
-/// Leaves along its barrel, swerves, and homes in.
+/// Leaves on a heading above its target, and steers in.
 class TimeLine_Missile final : public Timeline_ProjectileBase {
  public:
   static void Describe(Fields<TimeLine_Missile>& f);
 
- private:
-  float PlanFlight(const Barrel& from, glm::vec3 to) override;
-  glm::vec3 PointAt(glm::vec3 from, glm::vec3 to, float share) const override;
+  /// One steering step.
+  void MissileBehaviour();
 
-  float _climb = 2;
-  float _randomOffset = 1.5f;
-  /// The two inner points of its curve, from the start and from the target.
-  glm::vec3 _departure{0};
-  glm::vec3 _approach{0};
+ private:
+  bool Carries(ImpactKind kind) const override;
+  Routine ProjectileEffect() override;
+
+  float _missileSpeed = 5;
+  /// Degrees a second.
+  float _missileTurnSpeed = 90;
+  float _randomOffset = 5;
 };
 
-/// Is lobbed at a fixed angle, as fast as it takes to come down on the target.
+/// Is thrown at its launch angle as fast as it takes to come down on its aim point, and falls as its body lets it.
 class Timeline_Grenade final : public Timeline_ProjectileBase {
  public:
+  using Requires = engine::Components<engine::GravityBody>;
+
   static void Describe(Fields<Timeline_Grenade>& f);
 
- private:
-  float PlanFlight(const Barrel& from, glm::vec3 to) override;
-  glm::vec3 PointAt(glm::vec3 from, glm::vec3 to, float share) const override;
+  /// The launch velocity that brings it down on the point, at its angle and under its body's gravity.
+  glm::vec3 LaunchVelocity(glm::vec3 target) const;
+  void FireGrenade(glm::vec3 target);
 
+ private:
+  bool Carries(ImpactKind kind) const override;
+  Routine ProjectileEffect() override;
+  void OnReturning() override;
+
+  /// Degrees above the horizon.
   float _initialAngle = 45;
-  float _gravity = 60;
-  /// How far it falls below the line of its barrel.
-  float _drop = 0;
 };
 
-/// Stays at the barrel and reaches out: its lines join it to its head, and then thin away.
+/// Stays at its barrel and reaches out: its head runs to the target, its lines follow the head, and it strikes every
+/// frame on which the head is within range, for as long as it lasts.
 class Timeline_Beam final : public Timeline_ProjectileBase {
  public:
+  enum class BeamType { Sniper, RailGun, Plasma };
+
   static void Describe(Fields<Timeline_Beam>& f);
 
+  void Animate();
+  void OnFrameStep();
+  void SetOffset(float offset) { _fxOffset = offset; }
+
  private:
-  struct Line {
-    Ref<engine::LineRenderer> Renderer;
-    float Width = 0;
-  };
-
   void Awake() override;
-  void OnAppeared() override;
-  void MoveTo(glm::vec3 point) override;
-  void OnArrived() override { StartRoutine(FadeOut()); }
-  Routine FadeOut();
-  void SetStrength(float share) const;
+  void Update() override;
+  bool Carries(ImpactKind kind) const override;
+  Routine ProjectileEffect() override;
+  void ShowFrame(size_t frame);
+  void SetLineEnd(glm::vec3 point) const;
+  void ShowLines(bool shown) const;
 
-  float _beamDuration = 0.3f;
-  std::vector<Line> _lines;
+  BeamType _fxType = BeamType::Sniper;
+  float _beamDuration = 2;
+  /// The width of its lines; 0 keeps each line's own.
+  float _beamScale = 0;
+  bool _oneShot = false;
+  bool _animateUV = false;
+  float _uvTime = 1;
+  std::vector<engine::SoftShape> _beamFrames;
+
+  std::vector<Ref<engine::LineRenderer>> _lines;
+  size_t _frameNo = 0;
+  float _initialBeamOffset = 0;
+  float _animateUVTime = 0;
+  float _fxOffset = 0;
 };
 
-/// Does not fly: it is there at once, and plays on its target.
+/// Does not fly: it plays on its guard at once, and stays for its `duration`.
 class Timeline_Effect final : public Timeline_ProjectileBase {
  public:
   static void Describe(Fields<Timeline_Effect>& f);
 
  private:
-  float PlanFlight(const Barrel&, glm::vec3) override { return 0; }
-  void MoveTo(glm::vec3) override {}
+  bool Carries(ImpactKind kind) const override { return kind == ImpactKind::ApplyEffect; }
+  void Refuse(ImpactKind kind) const override;
+  Routine ProjectileEffect() override;
 };
+
+/// The name of the event operation that an impact of that kind is answered by.
+std::string_view OperationName(ImpactKind kind);
 
 }  // namespace corvane::battle

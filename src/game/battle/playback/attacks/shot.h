@@ -44,6 +44,8 @@ struct Shot {
   ImpactKind Kind = ImpactKind::Hit;
   bool IsLastHit = false;
   Callback<void(const Impact&)> OnImpact;
+  /// What a grenade's hit also tells the attack that threw it.
+  Callback<void()> ImpactEvent;
 };
 
 }  // namespace corvane::battle

@@ -2,6 +2,7 @@
 
 #include "core/time.h"
 #include "core/waits.h"
+#include "engine/render/maths.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr float AimSeconds = 0.25f;
 constexpr float DroneFlightSeconds = 1;
-/// Where on the attacker the drone rides.
-constexpr glm::vec3 DockOffset{0, 2, 0};
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void SingleTargetAttack::OnAim() {
 }
 
 void SingleTargetAttack::OpenFire() {
-  Evade(Marks().front().Guard);
+  SideStep(Marks().front().Guard);
   if (!_delayCombatText) Announce(Marks().front().Guard);
 }
 
@@ -47,6 +46,16 @@ Shared<ShotData> StandardAttack_PlayableEvent::GetShotData() const {
   return StandardShotData::Factory::CreateData_Generic(IsCritical());
 }
 
+void StandardAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  ShowHitImpact(impact.Point);
+  Flinch(impact.Guard);
+  ApplyHealthChange(impact.Guard, impact.IsLastHit);
+}
+
+void StandardAttack_PlayableEvent::ImpactEvent() {
+  if (DelaysCombatText() && !Ledger().Dodges(Marks().front().Guard)) Announce(Marks().front().Guard);
+}
+
 void Barrett_SpecialAttack_PlayableEvent::Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f) {
   f.Base<SingleTargetAttack>();
 }
@@ -54,16 +63,22 @@ void Barrett_SpecialAttack_PlayableEvent::Describe(Fields<Barrett_SpecialAttack_
 void HighDamage_SpecialAttack_PlayableEvent::Describe(Fields<HighDamage_SpecialAttack_PlayableEvent>& f) {
   using Self = HighDamage_SpecialAttack_PlayableEvent;
   f.Base<SingleTargetAttack>();
-  f("drone", &Self::_drone).Required();
+  f("drones", &Self::_drones).Required();
   f("droneAttackHeight", &Self::_droneAttackHeight);
   f("distanceRatio", &Self::_distanceRatio);
 }
 
 void HighDamage_SpecialAttack_PlayableEvent::OnAim() {
   SingleTargetAttack::OnAim();
-  _dock = Attacker().GetTransform().Position() + DockOffset;
-  _drone->SetPosition(_dock);
-  _drone->SetActive(true);
+  const bool second = Attacker().Node().Name().find(SecondDroneAttacker) != std::string_view::npos;
+  _specialDrone = _drones.at(second && _drones.size() > 1 ? 1 : 0);
+  _attackersDrone = Attacker().GetComponentInChildren<Drone>(engine::Inactive::Include);
+  if (!_attackersDrone) return;
+
+  _droneDefaultPosition = _attackersDrone->GetTransform().Position();
+  _specialDrone->GetTransform().SetPosition(_droneDefaultPosition);
+  _attackersDrone->Node().SetActive(false);
+  _specialDrone->Node().SetActive(true);
   _flight = StartRoutine(MoveDrone(GetDroneAttackPosition(), false));
 }
 
@@ -72,34 +87,53 @@ glm::vec3 HighDamage_SpecialAttack_PlayableEvent::GetDroneAttackPosition() const
   return {between.x, _droneAttackHeight, between.z};
 }
 
-Routine HighDamage_SpecialAttack_PlayableEvent::MoveDrone(glm::vec3 destination, bool docks) {
-  const glm::vec3 target = AimPoint(Marks().front());
+Routine HighDamage_SpecialAttack_PlayableEvent::MoveDrone(glm::vec3 destination, bool reset) {
+  engine::Transform& drone = _specialDrone->GetTransform();
+  const glm::vec3 way = destination - drone.Position();
+  if (way != glm::vec3(0)) {
+    drone.SetRotation(engine::LookRotation(engine::RotateTowards(drone.Forward(), way, glm::degrees(Time::Delta()))));
+  }
   // Each frame it covers the share of the rest of the way that the time flown is of the flight, and so slows as it
   // closes in.
   for (float time = 0; time < DroneFlightSeconds; time += Time::Delta()) {
-    _drone->SetPosition(engine::Lerp(_drone->Position(), destination, time / DroneFlightSeconds));
-    _drone->LookAt(target);
+    drone.SetPosition(engine::Lerp(drone.Position(), destination, time / DroneFlightSeconds));
     co_await NextFrame();
   }
-  _drone->SetPosition(destination);
-  _drone->SetActive(!docks);
+  drone.SetPosition(destination);
+  if (reset && _attackersDrone) _attackersDrone->Node().SetActive(true);
 }
 
 Routine HighDamage_SpecialAttack_PlayableEvent::Fire() {
   OpenFire();
   for (int shot = 1; shot <= BurstSize(); ++shot) {
     Recoil();
-    const Barrel relay{_drone->Position(), _drone->Forward()};
-    Launch({.From = NextBarrel(), .Point = relay.Position, .Kind = ImpactKind::Relay});
-    ShowMuzzle(relay);
-    Launch(ShotAt(Marks().front(), relay, shot == BurstSize()));
+    const bool isLastHit = shot == BurstSize();
+    Launch({.From = NextBarrel(),
+            .Point = _specialDrone->TargetDummy().Position(),
+            .Kind = ImpactKind::Relay,
+            .IsLastHit = isLastHit});
+    const engine::Transform& muzzle = _specialDrone->Muzzle();
+    ShowMuzzle({muzzle.Position(), muzzle.Right()});
+    Launch(ShotAt(Marks().front(), {muzzle.Position() + muzzle.Right(), muzzle.Right()}, isLastHit));
     co_await Pace(FireDelay());
   }
 }
 
 void HighDamage_SpecialAttack_PlayableEvent::OnHit() {
+  if (!_attackersDrone) return;
   _flight.Stop();
-  _flight = StartRoutine(MoveDrone(_dock, true));
+  _flight = StartRoutine(MoveDrone(_droneDefaultPosition, true));
+}
+
+void HighDamage_SpecialAttack_PlayableEvent::OnDespawn() {
+  _flight.Stop();
+  if (_attackersDrone) {
+    _specialDrone->GetTransform().SetRotation(_attackersDrone->GetTransform().Rotation());
+    _specialDrone->Node().SetActive(false);
+    // An attack cut short would otherwise leave the model without its drone for good.
+    _attackersDrone->Node().SetActive(true);
+  }
+  _attackersDrone.Reset();
 }
 
 }  // namespace corvane::battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event.h"
 
 // The attacks that fire one burst at one guard.
@@ -12,8 +13,9 @@ class SingleTargetAttack : public Timeline_PlayableEvent {
  protected:
   void OnAim() override;
   Routine Fire() override;
-  /// The target dodges, or gets its number unless that waits for the impact.
+  /// The target steps aside, or gets its number unless that waits for the impact.
   void OpenFire();
+  bool DelaysCombatText() const { return _delayCombatText; }
 
  private:
   bool _delayCombatText = false;
@@ -26,6 +28,10 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
  private:
   Shared<ShotData> GetShotData() const override;
   bool IsSpecial() const override { return false; }
+  /// A shot's blow, whose number comes at the opening or with the first grenade.
+  void OnProjectileImpact(const Impact& impact) override;
+  /// The delayed number, once an attack.
+  void ImpactEvent() override;
 };
 
 /// A salvo from the attacker's special barrels.
@@ -34,24 +40,32 @@ class Barrett_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
   static void Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f);
 };
 
-/// Flies a drone out over the field, and relays every shot through it.
+/// Flies a drone out over the field in place of the attacker's own, and relays every shot through it.
 class HighDamage_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
  public:
   static void Describe(Fields<HighDamage_SpecialAttack_PlayableEvent>& f);
+
+  /// The name that an attacker's object carries for it to fly the second of the drones.
+  static constexpr std::string_view SecondDroneAttacker = "Excalibur_3";
 
  private:
   void OnAim() override;
   Routine Fire() override;
   void OnHit() override;
+  void OnDespawn() override;
   glm::vec3 GetDroneAttackPosition() const;
-  Routine MoveDrone(glm::vec3 destination, bool docks);
+  Routine MoveDrone(glm::vec3 destination, bool reset);
 
-  Ref<engine::Transform> _drone;
+  /// Those that the attack can fly.
+  std::vector<Ref<Drone>> _drones;
   float _droneAttackHeight = 10;
   /// Divides the sum of both guards' positions: 2 is half way.
   float _distanceRatio = 2;
 
-  glm::vec3 _dock{0};
+  /// The one on the attacker's model, if any, hidden while the other flies.
+  Ref<Drone> _attackersDrone;
+  Ref<Drone> _specialDrone;
+  glm::vec3 _droneDefaultPosition{0};
   RoutineHandle _flight;
 };
 

@@ -17,8 +17,8 @@ namespace {
 using engine::Color;
 
 constexpr float FlashSeconds = 0.16f;
-constexpr float FadeSeconds = 0.7f;
-constexpr float DisposalDelay = 2;
+/// A destroyed guard chars over so long, and its wreck then stays on the field until the battle is unloaded.
+constexpr float CharSeconds = 0.7f;
 
 void ResetGuardPositionAfterHit(GuardObject& guard) {
   guard.Animator->SetBool(GuardAnimationTriggers::MoveTriggerKey, false);
@@ -78,18 +78,18 @@ void BattleFxController::OnGuardDestroyed(const GuardDestroyedSignal& signal) {
   // The hit that destroyed it may have asked for a flinch in this same frame.
   guard->Animator->ResetTrigger(GuardAnimationTriggers::TakeDamageTriggerKey);
   guard->Destroyed().Forget();
-  StartRoutine(BurnOut(guard));
+  StartRoutine(Char(guard));
 }
 
-Routine BattleFxController::BurnOut(Ref<GuardObject> guard) {
+Routine BattleFxController::Char(Ref<GuardObject> guard) {
   const engine::Material charred = _guardDestroyedMaterial;
+  const Color unburnt = guard->Renderer->GetMaterial().Tint;
   guard->Renderer->SetMaterial(charred);
-  for (float elapsed = 0; elapsed < DisposalDelay; elapsed += Time::Delta()) {
-    if (!guard) co_return;
-    guard->Renderer->GetMaterial().Tint = charred.Tint.WithAlpha(std::max(0.f, 1 - elapsed / FadeSeconds));
+  for (float elapsed = 0; guard; elapsed += Time::Delta()) {
+    guard->Renderer->GetMaterial().Tint = engine::Lerp(unburnt, charred.Tint, std::min(1.f, elapsed / CharSeconds));
+    if (elapsed >= CharSeconds) co_return;
     co_await NextFrame();
   }
-  if (guard) _playback->DisposeGuard(guard);
 }
 
 void BattleFxController::OnUnloading() {

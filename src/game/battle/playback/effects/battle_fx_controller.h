@@ -19,8 +19,8 @@ namespace corvane::battle {
 class BattleExplosionController;
 class IBattlePlaybackController;
 
-/// How guards take hits and die: a flash and a flinch; an explosion, a fall and a fade, and then the way back to the
-/// pool, which restores the model. One on a battlefield.
+/// How guards take hits and die: a flash and a flinch; an explosion, a fall, and a charred wreck that stays until the
+/// battle is unloaded, whose way back to the pool restores the model. One on a battlefield.
 class BattleFxController final : public engine::Component {
  public:
   static void Describe(Fields<BattleFxController>& f);
@@ -32,7 +32,7 @@ class BattleFxController final : public engine::Component {
   void OnUnloading();
 
   Routine Flash(Ref<GuardObject> guard);
-  Routine BurnOut(Ref<GuardObject> guard);
+  Routine Char(Ref<GuardObject> guard);
 
   Ref<BattleExplosionController> _explosions;
   engine::Color _hitFlash;

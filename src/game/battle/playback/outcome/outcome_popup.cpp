@@ -88,6 +88,8 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f.Operation("OnArenaClicked", [](Self& self) { self.Leave(States::Arena); });
   f.Operation("OnSalaryClicked", [](Self& self) { self.Leave(States::Salary); });
   f.Operation("OnCollectionButtonClicked", [](Self& self) { self.Leave(States::Collection); });
+  f.Operation("OnEquipmentButtonClicked", [](Self& self) { self.Leave(States::Collection); });
+  f.Operation("OnRematchClicked", &Self::Rematch);
 }
 
 void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
@@ -188,17 +190,26 @@ Routine OutcomePopup::PresentRewards(RewardSignal signal) {
   _guardPool->CacheAllActive();
   co_await WaitWhile([this] { return _rewardPopup->IsAnimating(); });
   OpenButtons(true);
+  if (!_levelingPayload) TellWaysOnOpen();
+}
+
+void OutcomePopup::TellWaysOnOpen() {
+  // A tutorial's line about the outcome waits for this, so that it never lies over the rewards or the level-up.
+  _bus->Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Tell_User_Collect_Outcome});
 }
 
 Routine OutcomePopup::LevelUp() {
+  _levelUpShown = true;
   ShowHeader(true);
   OpenButtons(false);
   co_await engine::Tween::Alpha(_result, 0, LevelUpFadeSeconds).Unscaled();
   _levelingPopup->Open({});
   _levelingPopup->Show({_levelingPayload.value()});
   _buttonRow->SetParent(_levelingPopup->Footer());
+  co_await WaitWhile([this] { return _levelingPopup->IsAnimating(); });
   _buttonRow->SetActive(true);
   OpenButtons(true);
+  TellWaysOnOpen();
 }
 
 void OutcomePopup::OnRepeatClicked() {
@@ -257,6 +268,9 @@ void OutcomePopup::OnRefreshLimitClicked() {
 void OutcomePopup::OnClosed() {
   _battles->SetBattleReservationData(nullptr);
   _rewardPopup->Dispose();
+  // Left by the header, the back key or a tutorial's step before its level-up was seen: the new level still shows,
+  // over the screen that comes next.
+  if (_levelingPayload && !_levelUpShown) _bus->Fire(economy::LevelingPopupSignal{*_levelingPayload});
 }
 
 }  // namespace corvane::battle

@@ -72,6 +72,8 @@ class OutcomePopup final : public ui::BasePopup {
   Routine PresentRewards(RewardSignal signal);
   Routine LevelUp();
   void OpenButtons(bool open);
+  /// The rewards, and a level-up, have been shown: the ways on are open.
+  void TellWaysOnOpen();
 
   void OnRepeatClicked();
   void OnNextClicked();
@@ -121,6 +123,8 @@ class OutcomePopup final : public ui::BasePopup {
 
   Shared<OutcomeData> _data;
   std::optional<backend::CharacterLevelingMessagePayload> _levelingPayload;
+  /// Set once the player has seen the level-up here; an outcome left before then hands it to the level-up popup.
+  bool _levelUpShown = false;
 };
 
 }  // namespace corvane::battle

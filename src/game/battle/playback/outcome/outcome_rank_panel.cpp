@@ -27,6 +27,7 @@ CORVANE_COMPONENT(OutcomeRankPanel);
 void OutcomeRankPanel::Describe(Fields<OutcomeRankPanel>& f) {
   f("rankUpPanel", &OutcomeRankPanel::_rankUpPanel).Required();
   f("rankUpRanks", &OutcomeRankPanel::_rankUpRanks).Required();
+  f("previousPreviousRank", &OutcomeRankPanel::_previousPreviousRank).Required();
   f("previousRank", &OutcomeRankPanel::_previousRank).Required();
   f("newRank", &OutcomeRankPanel::_newRank).Required();
   f("nextRank", &OutcomeRankPanel::_nextRank).Required();
@@ -60,14 +61,17 @@ void OutcomeRankPanel::Show(const OutcomeData& outcome) {
 
 Routine OutcomeRankPanel::RankUp(int rankBefore, int rankAfter) {
   const int nextRank = _salary->GetRankSegment(rankAfter).value().From - 1;
+  _previousPreviousRank->SetRankVisual(rankBefore);
   _previousRank->SetRankVisual(rankBefore);
   _newRank->SetRankVisual(rankAfter);
   _nextRank->SetRankVisual(nextRank);
+  _previousPreviousRank->SetLook(Look::Faded);
   _previousRank->SetLook(Look::Normal);
   _newRank->SetLook(Look::Faded);
   _nextRank->SetLook(Look::Invisible);
   co_await Delay(PauseBeforeRankUp);
   engine::Tween::AnchoredPosition(_rankUpRanks, {0, 0}, RewardArenaRank::TweenSeconds);
+  _previousPreviousRank->TweenTo(Look::Invisible);
   _previousRank->TweenTo(Look::Faded);
   _newRank->TweenTo(Look::Normal);
   if (nextRank > 0) _nextRank->TweenTo(Look::Faded);

@@ -34,6 +34,7 @@ class OutcomeRankPanel final : public engine::Component {
   Ref<economy::SalaryService> _salary;
   Ref<engine::SceneObject> _rankUpPanel;
   Ref<engine::SceneObject> _rankUpRanks;
+  Ref<economy::RewardArenaRank> _previousPreviousRank;
   Ref<economy::RewardArenaRank> _previousRank;
   Ref<economy::RewardArenaRank> _newRank;
   Ref<economy::RewardArenaRank> _nextRank;

@@ -1,0 +1,67 @@
+// A chain of sub-steps bound to one phase of the tutorial: each begins when the one before it completes, and the chain
+// completes after its last.
+#include "engine/scene/component_type.h"
+#include "game/tutorial/i_ftue_controller.h"
+
+namespace corvane::tutorial {
+namespace {
+
+class TutorialStep : public engine::Component {
+ public:
+  static void Describe(Fields<TutorialStep>& f) {
+    f("steps", &TutorialStep::_steps);
+    f("state", &TutorialStep::_state);
+    f("isRoot", &TutorialStep::_isRoot);
+  }
+
+  void Construct(Ref<IFTUEController> tutorial) {
+    _tutorial = std::move(tutorial);
+    if (_isRoot) Begin({});
+  }
+
+  ETutorialState State() const { return _state; }
+
+  /// Ignored once begun or completed, and outside its phase.
+  void Begin(Callback<void()> onComplete) {
+    if (!_tutorial || _currentStep >= 0 || _isCompleted || _state != _tutorial->TutorialState()) return;
+    _isCompleted = false;
+    _onComplete = std::move(onComplete);
+    _currentStep = -1;
+    OnBegin();
+    Advance();
+  }
+
+ protected:
+  virtual void OnBegin() {}
+  void Complete() {
+    _isCompleted = true;
+    if (_onComplete) _onComplete();
+  }
+
+ private:
+  void Advance() {
+    if (_isCompleted || _steps.empty()) return;
+    ++_currentStep;
+    if (_currentStep < static_cast<int>(_steps.size())) {
+      if (const Ref<TutorialStep>& step = _steps[static_cast<std::size_t>(_currentStep)]) {
+        step->Begin({this, &TutorialStep::Advance});
+      }
+      return;
+    }
+    Complete();
+  }
+
+  Ref<IFTUEController> _tutorial;
+  std::vector<Ref<TutorialStep>> _steps;
+  ETutorialState _state = ETutorialState::None;
+  bool _isRoot = false;
+  Callback<void()> _onComplete;
+  int _currentStep = -1;
+  bool _isCompleted = false;
+};
+
+}  // namespace
+
+CORVANE_COMPONENT(TutorialStep);
+
+}  // namespace corvane::tutorial

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "game/battle/flow/formation/formation_kelmar_charge_bar.h"
+#include "support/test_project.h"
+
+namespace corvane::battle {
+namespace {
+
+TEST(FormationKelmarChargeBarTest, EachFillIsBarWidthForEveryTenOfItsStatAndTheChargeSetsTheLevelAndColour) {
+  test::TestProject project;
+  engine::SceneObject& bar = project.Build(R"(
+    <Canvas><Row id="bar" with="FormationKelmarChargeBar" blueColor="#0000ff" purpleColor="#800080" orangeColor="#ffa500">
+      <Shape id="kelmarFillImage"/><Shape id="kelmarChargeFillImage"/><Label id="kelmarLevelText"/>
+    </Row></Canvas>)");
+  FormationKelmarChargeBar& charge = *bar.FindDescendant("bar")->GetComponent<FormationKelmarChargeBar>();
+  const auto fill = [&](const char* name) { return bar.FindDescendant(name)->GetComponent<engine::Image>(); };
+  struct Case {
+    float Kelmar;
+    float Kcharge;
+    int Level;
+    engine::Color Color;
+  };
+  for (const Case& c : {Case{100, 20, 1, {0, 0, 1}}, Case{100.5f, 0, 2, {128 / 255.f, 0, 128 / 255.f}},
+                        Case{200, 35, 2, {128 / 255.f, 0, 128 / 255.f}}, Case{201, 44, 3, {1, 165 / 255.f, 0}}}) {
+    SCOPED_TRACE(c.Kelmar);
+    items::ItemStats stats;
+    stats.Kelmar = c.Kelmar;
+    stats.Kcharge = c.Kcharge;
+    charge.SetData(stats);
+    EXPECT_NEAR(fill("kelmarFillImage")->GetRect().Width(), 7.85f * c.Kelmar / 10, 1e-3);
+    EXPECT_NEAR(fill("kelmarChargeFillImage")->GetRect().Width(), 7.85f * c.Kcharge / 10, 1e-3);
+    EXPECT_EQ(fill("kelmarFillImage")->GetRect().Height(), 64);
+    EXPECT_NEAR(fill("kelmarFillImage")->GetColor().R, c.Color.R, 1e-2);
+    EXPECT_NEAR(fill("kelmarFillImage")->GetColor().G, c.Color.G, 1e-2);
+    EXPECT_EQ(FormationKelmarChargeBar::LevelOf(c.Kelmar), c.Level);
+    EXPECT_EQ(bar.FindDescendant("kelmarLevelText")->GetComponent<engine::Label>()->GetColor(),
+              fill("kelmarFillImage")->GetColor());
+  }
+}
+
+}  // namespace
+}  // namespace corvane::battle

@@ -1,0 +1,41 @@
+#include "game/guards/equipment/item_dismantler.h"
+
+#include "engine/ui/slider.h"
+#include "equipment_fixture.h"
+#include "game/crafting/dismantling_service.h"
+#include "game/ui/controls/hold_to_confirm.h"
+
+namespace corvane::guards {
+namespace {
+
+struct ItemDismantlerTest : test::EquipmentFixture {
+  ItemDismantlerTest() { container->Bind<crafting::DismantlingService>(); }
+};
+
+TEST_F(ItemDismantlerTest, TheButtonIsHeldHalfASecondAndHalfASecondMoreForEachStar) {
+  const Ref<ItemDismantler> dismantler =
+      engine::Instantiate<ItemDismantler>("guards/equipment/dismantler", Canvas, {.InjectFrom = *container});
+  const ui::HoldToConfirm& button = *Canvas->FindDescendant("dismantle")->GetComponent<ui::HoldToConfirm>();
+  for (const auto& [id, seconds] :
+       {std::pair{Armour, 1.f}, std::pair{Weapon, 2.f}, std::pair{FineWeapon, 2.5f}, std::pair{Oddity, 1.f}}) {
+    SCOPED_TRACE(id);
+    dismantler->SetItem(Catalogue().Complete(items::ItemData{.Id = id, .Level = 1, .Count = 1}));
+    EXPECT_FLOAT_EQ(button.ConfirmTime, seconds);
+  }
+}
+
+TEST_F(ItemDismantlerTest, TheAmountIsChosenForAFreeStackAndNeverForAFittedPiece) {
+  const Ref<ItemDismantler> dismantler =
+      engine::Instantiate<ItemDismantler>("guards/equipment/dismantler", Canvas, {.InjectFrom = *container});
+  const engine::Slider& slider = *Canvas->FindDescendant("slider")->GetComponent<engine::Slider>();
+  for (const auto& [equipmentId, chosen] : {std::pair{"", true}, std::pair{"fitted-1", false}}) {
+    SCOPED_TRACE(equipmentId);
+    dismantler->SetItem(
+        Catalogue().Complete(items::ItemData{.Id = Weapon, .Level = 1, .Count = 1, .EquipmentId = equipmentId}));
+    EXPECT_EQ(slider.IsInteractable(), chosen);
+    EXPECT_EQ(dismantler->Count(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::guards

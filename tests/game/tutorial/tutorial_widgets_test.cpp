@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/container.h"
+#include "engine/scene/template.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "game/tutorial/i_ftue_controller.h"
+#include "game/tutorial/widgets/i_disable_in_tutorial.h"
+#include "support/test_engine.h"
+
+namespace corvane::test {
+namespace {
+
+using tutorial::ETutorialState;
+
+struct PhasedTutorial final : Object, tutorial::IFTUEController {
+  bool TutorialIsInProgress() const override { return InProgress; }
+  app::States CurrentViewState() const override { return app::States::None; }
+  tutorial::TutorialHooks WaitingForHook() const override { return {}; }
+  ETutorialState TutorialState() const override { return Phase; }
+  bool AutomatedControl() const override { return false; }
+  void SetAutomatedControl(bool) override {}
+  std::optional<tutorial::TutorialStepData> GetCopyOfCurrentStep() const override { return {}; }
+  void ContinueTutorial() override {}
+  void SkipTutorial() override {}
+  Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override { co_return {}; }
+
+  void Enter(ETutorialState phase) {
+    Phase = phase;
+    OnChangedTutorialStep(phase);
+  }
+  void Exit() {
+    InProgress = false;
+    Phase = ETutorialState::None;
+    OnChangedTutorialExited();
+  }
+
+  bool InProgress = true;
+  ETutorialState Phase = ETutorialState::Formation;
+};
+
+class TutorialWidgetsTest : public testing::Test, public TestEngine {
+ protected:
+  TutorialWidgetsTest() { container->BindInstance<tutorial::IFTUEController>(Tutorial); }
+
+  Ref<engine::SceneObject> Make(std::string_view xml) {
+    return engine::InstantiateText(xml, {}, {.InjectFrom = *container});
+  }
+
+  PhasedTutorial Tutorial;
+  Owned<Container> container = MakeOwned<Container>();
+};
+
+TEST_F(TutorialWidgetsTest, AListStaysStillWhileTheTutorialRunsAndMovesAgainAfterIt) {
+  const auto list = Make(R"(<ScrollView with="DisableScrollRectInTutorial"/>)");
+  const auto blocker = list->GetComponent<tutorial::IDisableInTutorial>();
+  EXPECT_FALSE(list->GetComponent<engine::ScrollView>()->IsEnabled());
+  EXPECT_FALSE(blocker->ShouldBeEnabled());
+
+  Tutorial.Exit();
+  EXPECT_TRUE(list->GetComponent<engine::ScrollView>()->IsEnabled());
+  EXPECT_TRUE(blocker->ShouldBeEnabled());
+
+  // A list that was off from the start stays off.
+  const auto off = Make(R"(<ScrollView ScrollView.enabled="false" with="DisableScrollRectInTutorial"/>)");
+  EXPECT_FALSE(off->GetComponent<tutorial::IDisableInTutorial>()->ShouldBeEnabled());
+}
+
+TEST_F(TutorialWidgetsTest, AControlServesOnlyInItsPhaseAndIsFreedWhenTheTutorialEnds) {
+  const auto excluded = Make(R"(<TextButton with="DisableSelectableInTutorial" useExcluding="true"
+                                            excluding="Collection"/>)");
+  const auto held = Make(R"(<TextButton with="DisableSelectableInTutorial" excluding="Collection"/>)");
+  const auto interactable = [](const Ref<engine::SceneObject>& object) {
+    return object->GetComponent<engine::Selectable>()->Interactable();
+  };
+  EXPECT_FALSE(interactable(excluded));
+  Tutorial.Enter(ETutorialState::Collection);
+  EXPECT_TRUE(interactable(excluded));
+  EXPECT_FALSE(interactable(held));
+  Tutorial.Enter(ETutorialState::Hangar);
+  EXPECT_FALSE(interactable(excluded));
+
+  Tutorial.Exit();
+  EXPECT_TRUE(interactable(excluded));
+  EXPECT_TRUE(interactable(held));
+  EXPECT_TRUE(held->GetComponent<engine::Selectable>()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace corvane::test
