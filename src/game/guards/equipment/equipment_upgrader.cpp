@@ -64,7 +64,8 @@ void SetShown(const Ref<C>& component, bool shown) {
   if (component) component->Node().SetActive(shown);
 }
 
-void SetInteractable(const Ref<ui::ButtonMeta>& button, bool interactable) {
+template <class Control>
+void SetInteractable(const Ref<Control>& button, bool interactable) {
   if (button) button->SetInteractable(interactable);
 }
 
