@@ -13,6 +13,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/app/scene_helpers.h"
+#include "game/ui/button_style.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::ui {
@@ -169,6 +170,15 @@ TEST_F(SceneComponentsTest, ADigitSetsTheSpeedOfTime) {
   EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
   press(Key::Digit0);
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+// A state's normal value takes no part in comparing two, and a value outside the states reads as the normal one.
+TEST(StyleStates, CompareWithoutTheirNormalValueAndFallBackToIt) {
+  const StyleState<int> base{{0, 1, 2, 3, 4}};
+  EXPECT_EQ(base, (StyleState<int>{{9, 1, 2, 3, 4}}));
+  EXPECT_NE(base, (StyleState<int>{{0, 1, 2, 3, 5}}));
+  EXPECT_EQ(base[static_cast<SelectionState>(7)], 0);
+  EXPECT_EQ(base[SelectionState::Disabled], 4);
 }
 
 }  // namespace
