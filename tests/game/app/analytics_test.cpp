@@ -139,6 +139,15 @@ TEST_F(AnalyticsTest, StopwatchesEndOldestFirstOrByTheirOwnTime) {
   EXPECT_TRUE(Sink->Events[0].contains("stopwatchEventKey=timed"));
   BenchmarkController::StopAll();
   EXPECT_EQ(Sink->Events.size(), 2u);
+
+  // Those that run out in the same frame report from the newest to the oldest.
+  BenchmarkController::StartWatch({.Name = "older", .Seconds = 1});
+  BenchmarkController::StartWatch({.Name = "newer", .Seconds = 1});
+  Sink->Events.clear();
+  Engine.Seconds(2);
+  ASSERT_EQ(Sink->Events.size(), 2u);
+  EXPECT_TRUE(Sink->Events[0].contains("stopwatchEventKey=newer"));
+  EXPECT_TRUE(Sink->Events[1].contains("stopwatchEventKey=older"));
 }
 
 }  // namespace

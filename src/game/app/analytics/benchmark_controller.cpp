@@ -63,9 +63,16 @@ bool EndFirst(Predicate matches) {
 }
 
 class BenchmarkDriver final : public engine::System {
+  // Newest first, so that stopwatches whose time ran out in the same frame report from the newest to the oldest.
   void OnAnimate() override {
-    for (KelmarStopwatch& stopwatch : registry->Stopwatches) stopwatch.Tick();
-    while (EndFirst(std::not_fn(&KelmarStopwatch::IsRunning))) continue;
+    auto& stopwatches = registry->Stopwatches;
+    for (std::size_t index = stopwatches.size(); index-- > 0;) {
+      stopwatches[index].Tick();
+      if (stopwatches[index].IsRunning()) continue;
+      KelmarStopwatch ended = std::move(stopwatches[index]);
+      stopwatches.erase(stopwatches.begin() + static_cast<std::ptrdiff_t>(index));
+      StopAndReport(std::move(ended));
+    }
   }
 };
 
