@@ -90,6 +90,18 @@ TEST_F(AnalyticsTest, OnlyChangedPropertiesAreSet) {
   Analytics->ReportSalaryClaimed();
   EXPECT_EQ(Sink->Properties,
             (Lines{"Level=3", "CharacterName=Ada", "user Ada", "Level=none", "CharacterName=none", "user "}));
+
+  // The reports of frequent moments send their event alone.
+  Sink->Properties.clear();
+  Player.Now = {.CharacterName = "Bo", .Level = 4};
+  Analytics->ReportGuardReadyInFormation("Player", "guard");
+  Analytics->ReportBattleRematch();
+  Analytics->ReportSpecialOfferPopup(5);
+  BenchmarkController::StartWatch("quiet");
+  BenchmarkController::EndWatch("quiet");
+  EXPECT_TRUE(Sink->Properties.empty());
+  Analytics->ReportBattleLoaded(1);
+  EXPECT_EQ(Sink->Properties, (Lines{"Level=4", "CharacterName=Bo", "user Bo"}));
 }
 
 TEST_F(AnalyticsTest, EventsLeaveOutWhatIsMissing) {

@@ -211,9 +211,9 @@ void AnalyticsController::StartAppEvents() {
   client.ActivateApp();
 }
 
-void AnalyticsController::Send(std::string_view event, const Parameters& parameters) {
+void AnalyticsController::Send(std::string_view event, const Parameters& parameters, Refresh refresh) {
   if (!_isReady) return;
-  RefreshUserProperties();
+  if (refresh == Refresh::Properties) RefreshUserProperties();
   _platform->Telemetry.Analytics->LogEvent(event, parameters);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "core/async.h"
@@ -114,8 +115,10 @@ class AnalyticsController final : public Object,
   void StartAttribution();
   void StartAppEvents();
 
-  void Send(std::string_view event, const Parameters& parameters = {});
-  void SendForBattle(std::string_view event, Parameters parameters = {});
+  /// Whether an event first brings the player's user properties up to date.
+  enum class Refresh : std::uint8_t { Properties, None };
+  void Send(std::string_view event, const Parameters& parameters = {}, Refresh refresh = Refresh::Properties);
+  void SendForBattle(std::string_view event, Parameters parameters = {}, Refresh refresh = Refresh::Properties);
   void SendStandard(platform::StandardEvent event, const Parameters& attribution, const Parameters& appEvent);
   void ReportPlayerLeft(bool isPause);
   void ReportViewChange(const std::string& state);

@@ -74,22 +74,26 @@ void AnalyticsController::ReportGSTiming(const std::string& requestName, double 
 }
 
 void AnalyticsController::ReportStopwatchStart(const KelmarStopwatch& stopwatch) {
-  Send("stopwatch_start", {{"stopwatchID", stopwatch.StopwatchID()},
-                           {"stopwatchEventKey", stopwatch.Key()},
-                           {"StartFrameTime", stopwatch.StartFrameTime}});
+  Send("stopwatch_start",
+       {{"stopwatchID", stopwatch.StopwatchID()},
+        {"stopwatchEventKey", stopwatch.Key()},
+        {"StartFrameTime", stopwatch.StartFrameTime}},
+       Refresh::None);
 }
 
 void AnalyticsController::ReportStopwatchEnd(const KelmarStopwatch& stopwatch) {
-  Send("stopwatch_end", {{"stopwatchID", stopwatch.StopwatchID()},
-                         {"stopwatchEventKey", stopwatch.Key()},
-                         {"StartFrameTime", stopwatch.StartFrameTime},
-                         {"EndFrameTime", stopwatch.EndFrameTime},
-                         {"ElapsedTime", stopwatch.ElapsedMilliseconds()},
-                         {"BatteryDelta", stopwatch.BatteryDelta()},
-                         {"TotalFrames", stopwatch.TotalFrames},
-                         {"avgFPS", stopwatch.AverageFps},
-                         {"minFPS", stopwatch.FpsMin},
-                         {"maxFPS", stopwatch.FpsMax}});
+  Send("stopwatch_end",
+       {{"stopwatchID", stopwatch.StopwatchID()},
+        {"stopwatchEventKey", stopwatch.Key()},
+        {"StartFrameTime", stopwatch.StartFrameTime},
+        {"EndFrameTime", stopwatch.EndFrameTime},
+        {"ElapsedTime", stopwatch.ElapsedMilliseconds()},
+        {"BatteryDelta", stopwatch.BatteryDelta()},
+        {"TotalFrames", stopwatch.TotalFrames},
+        {"avgFPS", stopwatch.AverageFps},
+        {"minFPS", stopwatch.FpsMin},
+        {"maxFPS", stopwatch.FpsMax}},
+       Refresh::None);
 }
 
 void AnalyticsController::ReportNewFormationtoBattleSequence() {
@@ -97,13 +101,13 @@ void AnalyticsController::ReportNewFormationtoBattleSequence() {
       _player.Read().PlayerId.value_or("") + "_" + data::LocalizationHelper::FormatLocalDate(Time::Now(), "G");
 }
 
-void AnalyticsController::SendForBattle(std::string_view event, Parameters parameters) {
+void AnalyticsController::SendForBattle(std::string_view event, Parameters parameters, Refresh refresh) {
   parameters.insert(parameters.begin(), {"formationSequenceId", _formationSequenceId});
-  Send(event, parameters);
+  Send(event, parameters, refresh);
 }
 
 void AnalyticsController::ReportGuardReadyInFormation(const std::string& team, const std::string& guardName) {
-  SendForBattle("ReportGuardReadyInFormation", {{"team", team}, {"guardName", guardName}});
+  SendForBattle("ReportGuardReadyInFormation", {{"team", team}, {"guardName", guardName}}, Refresh::None);
 }
 
 void AnalyticsController::ReportBattleReservation(const std::string& reservationId) {
@@ -160,7 +164,7 @@ void AnalyticsController::ReportBattleUnloaded(float battleSeconds) {
 }
 
 void AnalyticsController::ReportBattleRematch() {
-  SendForBattle("ReportBattleRematch");
+  SendForBattle("ReportBattleRematch", {}, Refresh::None);
 }
 
 void AnalyticsController::ReportBattleGroundLoaded(float seconds) {
@@ -168,11 +172,11 @@ void AnalyticsController::ReportBattleGroundLoaded(float seconds) {
 }
 
 void AnalyticsController::ReportBattleOutcome(bool playerWon) {
-  SendForBattle("ReportBattleOutcome", {{"playerWon", Text(playerWon)}});
+  SendForBattle("ReportBattleOutcome", {{"playerWon", Text(playerWon)}}, Refresh::None);
 }
 
 void AnalyticsController::ReportBattleRankChange(int oldRank, int newRank) {
-  SendForBattle("ReportBattleRankChange", {{"oldRank", oldRank}, {"newRank", newRank}});
+  SendForBattle("ReportBattleRankChange", {{"oldRank", oldRank}, {"newRank", newRank}}, Refresh::None);
 }
 
 void AnalyticsController::PrepareDismantling(int count, int itemId, int level) {
@@ -188,7 +192,7 @@ void AnalyticsController::ReportItemsDismantled() {
 }
 
 void AnalyticsController::ReportSpecialOfferPopup(int productId) {
-  Send("SpecialOfferPopupShown", {{"NewProductId", productId}});
+  Send("SpecialOfferPopupShown", {{"NewProductId", productId}}, Refresh::None);
 }
 
 void AnalyticsController::ReportGetSourceDetailsUsage(const std::string& usage) {
