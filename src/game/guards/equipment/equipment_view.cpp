@@ -61,8 +61,8 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("previousUnit", &EquipmentView::_previousUnit).Required();
   f("nextUnit", &EquipmentView::_nextUnit).Required();
   f("previousUnitEmpty", &EquipmentView::_previousUnitEmpty).Required();
-  f("kelmarStrikeIcons", &EquipmentView::_kelmarStrikeIcons).Required();
   f("nextUnitEmpty", &EquipmentView::_nextUnitEmpty).Required();
+  f("kelmarStrikeIcons", &EquipmentView::_kelmarStrikeIcons).Required();
   f("emptyUnitHint", &EquipmentView::_emptyUnitHint).Required();
   f("unitPanel", &EquipmentView::_unitPanel).Required();
   f("specialAttack", &EquipmentView::_specialAttack).Required();
@@ -151,11 +151,12 @@ void EquipmentView::OnLoad(const app::ViewData&) {
   SetUnequipAllButtonState();
   Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Equipment_Loaded});
 
+  // The chat is set and at once hidden again by the cards: it starts with the first change of unit.
   _stats->CalculateUnitsStats(squad->Units, {this, [this](const items::IStatService::UnitsStats&) {
+                                               SetConversation();
                                                PopulateMiddlePanel();
                                                _hasShownConversation = false;
                                                PopulateItemCards();
-                                               SetConversation();
                                                _requestsFinished = true;
                                              }});
   _submission->Start(_submitTemplateSquadInterval, {this, [this] { return !_isInventoryPanelVisible; }});
@@ -303,7 +304,11 @@ void EquipmentView::PopulateMiddlePanel() {
   _previousUnit->SetActive(index > 0);
   _nextUnit->SetActive(index < last);
   // A plus marks a neighbour that wears nothing yet.
-  const auto wearsNothing = [&](int at) { return at >= 0 && at <= last && units[at] && units[at]->IsNotEquipped(); };
+  const auto wearsNothing = [&](int at) {
+    if (at < 0 || at > last) return false;
+    const Shared<Unit>& unit = units[static_cast<std::size_t>(at)];
+    return unit && unit->IsNotEquipped();
+  };
   _previousUnitEmpty->SetActive(index >= 1 && wearsNothing(index - 1));
   _nextUnitEmpty->SetActive(index < last && wearsNothing(index + 1));
 }
