@@ -16,7 +16,7 @@
 #include "game/economy/rewards/reward_banner.h"
 #include "game/economy/rewards/reward_popup.h"
 #include "game/guards/guard_loading_service.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/quests/screens/loot_limit_panel.h"
 #include "game/quests/service/i_quest_service.h"
@@ -92,7 +92,7 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f.Operation("OnRematchClicked", &Self::Rematch);
 }
 
-void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
+void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
                              Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
                              Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
                              Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio) {

@@ -29,7 +29,7 @@ namespace corvane::guards {
 class GuardLoadingService;
 }
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 namespace corvane::quests {
 class IQuestService;
@@ -52,7 +52,7 @@ class OutcomePopup final : public ui::BasePopup {
   using RewardSignal = OutcomeRewardSignal;
 
   static void Describe(Fields<OutcomePopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
+  void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
                  Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
                  Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
                  Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio);
@@ -86,7 +86,7 @@ class OutcomePopup final : public ui::BasePopup {
 
   Ref<SignalBus> _bus;
   Ref<OutcomeService> _service;
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   Lazy<quests::IQuestService> _quests;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<challenges::IChallengeController> _challenges;
