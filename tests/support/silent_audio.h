@@ -1,20 +1,26 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/object.h"
 #include "game/app/audio/i_audio_controller.h"
 
 namespace corvane::test {
 
+/// Plays nothing, and keeps the names of the effects asked for.
 struct SilentAudio final : Object, app::IAudioController {
   bool Mute() const override { return true; }
   float EffectVolume() const override { return 0; }
   float MusicVolume() const override { return 0; }
   void PlayEffect(int, bool) override {}
-  void PlayEffect(const std::string&, bool) override {}
+  void PlayEffect(const std::string& address, bool) override { Effects.push_back(address); }
   void PlayEffect(const engine::AudioClipPtr&, bool) override {}
   void PlayBackground(int, bool) override {}
   void ClearAudio(app::AudioKind) override {}
   void ClearAllAudio() override {}
+
+  std::vector<std::string> Effects;
 };
 
 }  // namespace corvane::test

@@ -58,8 +58,9 @@ TEST_F(DailyChallengesCountTest, ChallengeCompletionsAreReadAFrameLaterAndForgot
   EXPECT_TRUE(log.Texts(LogType::Error).empty());
   Frames(2);
   EXPECT_THAT(log.Texts(LogType::Error),
-              testing::ElementsAre(testing::StartsWith("Failed to deserialize challenge complete message. ("),
-                                   testing::StartsWith("QuestCompletedMessage is null (")));
+              testing::ElementsAre(
+                  testing::StartsWith("MissionController: Failed to deserialize challenge complete message. ("),
+                  testing::StartsWith("MissionController: QuestCompletedMessage is null (")));
 
   int heard = 0;
   backend::ScriptMessage_CHALLENGE_COMPLETE::Listener() += {this, [&](const auto&) { ++heard; }};

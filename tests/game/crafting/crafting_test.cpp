@@ -1,15 +1,21 @@
 #include "../items/items_fixture.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/slider.h"
 #include "game/crafting/crafting_collections.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
+#include "game/crafting/item_collection_service.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/data_collections.h"
 #include "game/economy/rewards/item_preview.h"
+#include "game/economy/rewards/reward_element.h"
+#include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -46,7 +52,7 @@ struct CraftingTest : test::ItemsFixture {
       "consumableCost": {"itemID": 20, "amount": 3}}])");
     container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
     container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
-    container->Bind<test::SilentAudio>().As<app::IAudioController>();
+    container->Bind<test::SilentAudio>().As<test::SilentAudio, app::IAudioController>();
     container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
     container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
     container->Bind<CraftingService>().As<ICraftingService>();
@@ -210,6 +216,117 @@ TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
   for (const auto [sum, fill] : {std::pair(50.f, 0.4575), {100.f, 0.9150}, {1000.f, 1.0}, {5000.f, 1.0224}}) {
     EXPECT_NEAR(DismantlingOutcomeEstimation(sum, curve), fill, 0.0001);
   }
+}
+
+}  // namespace
+}  // namespace corvane::crafting
+
+namespace corvane::crafting {
+namespace {
+
+struct UpgraderTest : CraftingTest {
+  UpgraderTest() {
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    container->Bind<economy::RewardElement::Factory>();
+    container->Bind<ItemCollectionService>().As<IItemCollectionService>();
+    container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
+    container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
+    container->Bind<test::SilentAnalyticsPlayer>().As<app::IAnalyticsPlayer>();
+    container->Bind<app::AnalyticsController>().As<app::IAnalyticsController>();
+    const auto character = MakeShared<backend::CharacterData>();
+    character->Level = 5;
+    character->Balances = backend::GSBalance{{"credits", 5000}};
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 7, "level": 1, "itemCount": 60}, {"itemID": 3, "level": 1, "itemCount": 1}],
+      "unique_items": [{"itemID": 100, "itemCount": 1, "unlocked": true}]})");
+    bus.Fire(character);
+    Get<backend::ICharacterController>().SyncCharacterData(character);
+
+    const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+    upgrader = engine::detail::MainComponent<guards::EquipmentUpgrader>(engine::InstantiateText(
+        R"(<Include template="guards/equipment/upgrader"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  }
+
+  Ref<engine::SceneObject> Find(std::string_view name) const { return upgrader->Node().FindDescendant(name); }
+
+  Ref<guards::EquipmentUpgrader> upgrader;
+};
+
+TEST_F(UpgraderTest, AGuardRisesByItsShardsAndOnlyTheFirstThreeStarsHaveASound) {
+  upgrader->SetItem(ItemData{.Id = 100, .Unlocked = true});
+  // The featured shards make the bar and no line of their own: the credits are the one line.
+  EXPECT_TRUE(Find("upgradeTransform")->ActiveSelf());
+  EXPECT_FALSE(Find("levelTransform")->ActiveSelf());
+  const auto bar = Find("upgradeIncompleteSlider")->GetComponent<engine::Slider>();
+  EXPECT_EQ(std::tuple(bar->MaxValue(), bar->Value()), std::tuple(20.f, 20.f));
+  EXPECT_TRUE(Find("upgradeCompleteSlider")->ActiveSelf());
+  EXPECT_TRUE(Find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
+  EXPECT_EQ(Find("upgradeCostTransform")->Children().size(), 1u);
+
+  upgrader->OnUpgradeButtonClicked();
+  AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 101, "level": 1, "unlocked": true},
+                                     "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 20}]}})");
+  upgrader->OnUpgradeButtonClicked();
+  AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 102, "level": 1, "unlocked": true},
+                                     "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 25}]}})");
+  EXPECT_EQ(Get<test::SilentAudio>().Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
+  EXPECT_EQ(upgrader->Item()->Id, 102);
+
+  // At the top of the chain the stock of its shards shows, and nothing can be bought.
+  EXPECT_TRUE(Find("maxUpgradeBarLabel")->ActiveSelf());
+  EXPECT_FALSE(Find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
+}
+
+TEST_F(UpgraderTest, ALevelWhoseConsumablesAreLackingIsRefusedBeforeItIsSent) {
+  upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
+  upgrader->SetStateEnhance();
+  // Level 2 takes three pieces of item 20, of which the player has none: the line shows them lacking, and the price
+  // that the check reads holds them.
+  EXPECT_EQ(Find("levelCostTransform")->Children().size(), 2u);
+  ASSERT_EQ(upgrader->Costs().ItemCosts.size(), 1u);
+  EXPECT_EQ(upgrader->Costs().ItemCosts[0].Count, 3);
+  upgrader->OnLevelButtonClicked();
+  Frames();
+  EXPECT_EQ(std::tuple(notices, backend->Requests.size()), std::tuple(1, 0u));
+
+  // The heading of the price shines while the credits fall short, and only then.
+  const auto shine = Find("levelPriceHeader")->GetComponent<engine::ShineEffect>();
+  EXPECT_FALSE(shine->IsPlaying());
+  const auto poor = MakeShared<backend::CharacterData>();
+  poor->Level = 5;
+  poor->Balances = backend::GSBalance{{"credits", 10}};
+  Get<backend::ICharacterController>().SyncCharacterData(poor);
+  upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
+  EXPECT_TRUE(shine->IsPlaying());
+}
+
+TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredits) {
+  sync.Put<EquipmentCraftingDetailsCache>(R"([{"itemID": 3, "nextStarRatingID": 4, "cost": [
+    {"type": "currency", "currencyType": "CREDITS", "amount": 300}, {"type": "currency", "currencyType": "SPARKS", "amount": 5},
+    {"type": "item", "itemID": 20, "itemCount": 2}]}, {"itemID": 4, "isHighestStarRating": true}])");
+  std::string entries(Entries);
+  entries.insert(entries.rfind(']'),
+                 R"(, {"itemID": 4, "categoryID": 3, "starRating": 2, "basePower": 120, "baseStatsID": 1})");
+  sync.Put<items::GameItemsCollection>(entries);
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto starUpgrader = engine::detail::MainComponent<guards::EquipmentUpgrader>(
+      engine::InstantiateText(R"(<Include template="guards/equipment/upgrader" disableLevelUpgrade="false"/>)", canvas,
+                              {.InjectFrom = container.GetRef()}));
+  const auto find = [&](std::string_view name) { return starUpgrader->Node().FindDescendant(name); };
+  const auto text = [&](std::string_view name) { return find(name)->GetComponent<engine::Label>()->Text(); };
+
+  starUpgrader->SetItem(ItemData{.Id = Weapon, .Level = 3});
+  EXPECT_TRUE(find("upgradeEquipmentTransform")->ActiveSelf());
+  EXPECT_FALSE(find("levelTransform")->ActiveSelf());
+  EXPECT_EQ(std::tuple(text("upgradeEquipmentStarLeft"), text("upgradeEquipmentStarRight")),
+            std::tuple("1★ Lv 3", "2★ Lv 3"));
+  Frames();
+  std::vector<std::string> amounts;
+  for (const auto& line : find("upgradeEquipmentCostTransform")->Children()) {
+    amounts.push_back(line->FindDescendant("costAmountLabel")->GetComponent<engine::Label>()->Text());
+  }
+  EXPECT_EQ(amounts, (std::vector<std::string>{"5", "300", "2"}));
 }
 
 }  // namespace

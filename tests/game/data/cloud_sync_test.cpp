@@ -279,6 +279,7 @@ TEST_F(CloudSyncTest, AFailedStatusIsSkippedAndAskedForOnceMoreForced) {
   module.Statuses = {failed, failed};
   EXPECT_FALSE(Launch(2));
   EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits -1 forced"));
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("CloudSyncController: force retry"));
   EXPECT_FALSE(sync->IsInitializing());
   EXPECT_THAT(*crashReports, ElementsAre("CloudSync Collections Failed Force Sync :Fruits"));
   EXPECT_FALSE(Launch(2)) << "after a time-out";

@@ -5,24 +5,12 @@
 #include "core/container.h"
 #include "core/signal_bus.h"
 #include "engine/scene/template.h"
+#include "fake_card_host.h"
 #include "game/ui/click_block.h"
 #include "support/test_engine.h"
 
 namespace corvane::guards {
 namespace {
-
-class FakeScreen final : public Object, public items::IItemCardHost {
- public:
-  bool IsInventoryPanelVisible() const override { return Visible; }
-  items::ItemCategory CurrentItemCategory() const override { return items::ItemCategory::Weapon; }
-  Ref<engine::SceneObject> GetItemEquipTarget(items::ItemCategory) const override { return {}; }
-  void EquipItem(const items::ItemData&, Callback<void(bool)>) override { ++Fitted; }
-  void RemoveItemFromCurrentUnit(const items::ItemData&) override { ++TakenOff; }
-
-  bool Visible = true;
-  int Fitted = 0;
-  int TakenOff = 0;
-};
 
 struct ItemCardDragHandlerTest : testing::Test {
   ItemCardDragHandlerTest() {
@@ -47,7 +35,7 @@ struct ItemCardDragHandlerTest : testing::Test {
   test::TestEngine Game;
   Ref<engine::SceneObject> Canvas = Game.Build("<Canvas/>");
   Owned<Container> Services = MakeOwned<Container>();
-  Owned<FakeScreen> Screen = MakeOwned<FakeScreen>();
+  Owned<test::FakeCardHost> Screen = MakeOwned<test::FakeCardHost>();
 };
 
 TEST_F(ItemCardDragHandlerTest, ADropAfterTheInventoryClosedReleasesButtonsAndChangesNothing) {

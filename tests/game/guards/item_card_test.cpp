@@ -1,20 +1,12 @@
 #include "game/items/widgets/item_card.h"
 
 #include "equipment_fixture.h"
+#include "fake_card_host.h"
 #include "game/guards/equipment/item_card_drag_handler.h"
 #include "game/items/item_signals.h"
 
 namespace corvane::guards {
 namespace {
-
-class FakeScreen final : public Object, public items::IItemCardHost {
- public:
-  bool IsInventoryPanelVisible() const override { return true; }
-  items::ItemCategory CurrentItemCategory() const override { return items::ItemCategory::Guard; }
-  Ref<engine::SceneObject> GetItemEquipTarget(items::ItemCategory) const override { return {}; }
-  void EquipItem(const items::ItemData&, Callback<void(bool)>) override {}
-  void RemoveItemFromCurrentUnit(const items::ItemData&) override {}
-};
 
 struct ItemCardTest : test::EquipmentFixture {
   ItemCardTest() {
@@ -64,7 +56,7 @@ struct ItemCardTest : test::EquipmentFixture {
     return card->Node().FindDescendant(name)->ActiveSelf();
   }
 
-  Owned<FakeScreen> Screen = MakeOwned<FakeScreen>();
+  Owned<test::FakeCardHost> Screen = MakeOwned<test::FakeCardHost>();
   int Started = 0;
 };
 

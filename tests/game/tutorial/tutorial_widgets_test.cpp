@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/container.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
+#include "game/tutorial/widgets/i_tutorial_animation_trigger_selector.h"
 #include "support/test_engine.h"
 
 namespace corvane::test {
@@ -84,6 +86,22 @@ TEST_F(TutorialWidgetsTest, AControlServesOnlyInItsPhaseAndIsFreedWhenTheTutoria
   EXPECT_TRUE(interactable(excluded));
   EXPECT_TRUE(interactable(held));
   EXPECT_TRUE(held->GetComponent<engine::Selectable>()->IsEnabled());
+}
+
+TEST_F(TutorialWidgetsTest, TheFingersAnimationTakesOnlyTheFlagsThatItLists) {
+  const auto finger =
+      Make(R"(<Object with="Animator TutorialAnimationTriggerSelector" Animator.controller="tutorial_finger"
+                                      animator=".">
+                                <triggerActivators><item boolName="4x3"/><item boolName="SecondUnit"/></triggerActivators>
+                                <Object name="hand"/>
+                              </Object>)");
+  const auto selector = finger->GetComponent<tutorial::ITutorialAnimationTriggerSelector>();
+  const auto animator = finger->GetComponent<engine::Animator>();
+  selector->ChangeTrigger("SecondUnit", true);
+  selector->ChangeTrigger("QuestUnit", true);
+  EXPECT_EQ(std::tuple(animator->GetFloat("SecondUnit"), animator->GetFloat("QuestUnit")), std::tuple(1.f, 0.f));
+  selector->ChangeTrigger("SecondUnit", false);
+  EXPECT_EQ(animator->GetFloat("SecondUnit"), 0.f);
 }
 
 }  // namespace

@@ -336,6 +336,7 @@ Async<Shared<ChallengeCardData>> ChallengeController::UnlockChallengeStage(int c
 
 void ChallengeController::BattleEnded(const Shared<battle::OutcomeDataCalendarChallenge>& outcome) {
   if (!outcome->ChallengerWon() || !_previous) return;
+  Trace("BattleEnded");
   const Payload previous = *_previous;
   CalendarChallengeStatus* status = StatusOf(previous.CalendarId);
   if (status) {
@@ -352,20 +353,29 @@ void ChallengeController::BattleEnded(const Shared<battle::OutcomeDataCalendarCh
   if (!card) return Trace("Challenge Data not found");
   if (const auto stage = card->GetId(previous.ChallengeId, previous.Stage)) {
     stage->Stars = std::max(stage->Stars, outcome->Stars);
+    Trace("Updating Stage Stars {}:{}", stage->Stars, stage->PreviousCompleted);
   }
   if (status) {
+    Trace("Stage entry");
     const auto next = card->GetStage(previous.Stage + 1);
     if (!next) {
       Trace("Next not found {} >= {}", previous.Stage + 1, card->Count());
-    } else if (!next->PreviousCompleted) {
+    } else if (next->PreviousCompleted) {
+      Trace("Stage found and previous wasn't completed");
+    } else {
       next->PreviousCompleted = true;
       ++status->HighestUnlockedStage;
+      Trace("Stage found and previous wasn't completed");
+      Trace("{}", status->HighestUnlockedStage);
     }
+  } else {
+    Trace("Stage missing");
   }
   RefreshNextFrame().Forget();
 }
 
 bool ChallengeController::RetryPreviousChallenge() {
+  Trace("RetryPreviousChallenge");
   if (!_previous) return false;
   AcceptChallenge(_previous->ChallengeId, _previous->CalendarId, _previous->Stage).Forget();
   return true;

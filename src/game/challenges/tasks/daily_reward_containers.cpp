@@ -17,7 +17,7 @@ void PerDailyRewardsContainer::Describe(Fields<PerDailyRewardsContainer>& f) {
 }
 
 void PerDailyRewardsContainer::SetContent(const TaskCollection& tasks) {
-  if (tasks.empty() || !tasks.begin()->second) return Log::Error("Dailies 2.0: Unable to populate per daily rewards");
+  if (tasks.empty() || !tasks.begin()->second) return Log::Info("Dailies 2.0: Unable to populate per daily rewards");
   // Every daily pays the same, so a currency keeps the row of the first delivery that showed it.
   for (const Shared<items::Reward>& reward : tasks.begin()->second->Rewards) {
     const auto currency = reward.As<items::CurrencyReward>();

@@ -20,6 +20,8 @@ namespace {
 
 using Seconds = std::chrono::duration<float>;
 
+constexpr Logger MissionLog("MissionController: ");
+
 const TaskCollection NoTasks;
 
 template <class Predicate>
@@ -74,7 +76,8 @@ MissionController::MissionController(SignalBus& bus, backend::IGS_MissionModule&
                                                    : std::nullopt);
                             }});
   tutorial.OnChangedTutorialExited += {this, &MissionController::RemoveTutorialFromDailies};
-  character.OnCharacterChanged += {this, [] { Log::Warning("Empty method: CharacterControllerOnCharacterChanged"); }};
+  character.OnCharacterChanged +=
+      {this, [] { MissionLog.Warning("Empty method: CharacterControllerOnCharacterChanged"); }};
   character.OnSegmentSwitched += {this, [this](const std::string&) { Forget(); }};
   backend::ScriptMessage_CHALLENGE_COMPLETE::Listener() +=
       {this, [this](const backend::ScriptMessage& message) { OnChallengeComplete(message).Forget(); }};
@@ -117,14 +120,14 @@ void MissionController::OnTasksFetched(Shared<GetTasksResponse> response) {
 }
 
 void MissionController::SyncDailyTasks(Shared<TasksDetails> details) {
-  if (!details) return Log::Error("MissionController: SyncDailyTasks null");
+  if (!details) return MissionLog.Error("SyncDailyTasks null");
   _resetTime = Time::Now() + std::chrono::round<std::chrono::milliseconds>(Seconds(details->TimeTillReset));
   _currentDailyTasksDetails = std::move(details);
   AnnounceDailies();
 }
 
 void MissionController::SyncGeneralTasks(std::optional<TaskCollection> collection) {
-  if (!collection) return Log::Error("MissionController: SyncGeneralTasks null");
+  if (!collection) return MissionLog.Error("MissionController.RemoveTutorialFromGeneral: collection is null!");
   const auto tutorial = FindTutorialTask(*collection);
   if (tutorial != std::as_const(*collection).end() && tutorial->second->Collected) collection->erase(tutorial);
   _generalTaskDetails = std::move(collection);
@@ -242,8 +245,12 @@ int MissionController::CollectibleDailyChallenges() const {
 }
 
 void MissionController::CheckTasksOnBalanceChanged(const economy::BalanceTransactionSignal& signal) {
-  const std::int64_t credits = signal.DeltaBalance ? signal.DeltaBalance->Credits() : 0;
-  if (credits <= 0) return;
+  if (!signal.DeltaBalance) return MissionLog.Warning("DeltaBalance is null in CheckTasksOnBalanceChanged");
+  const std::int64_t credits = signal.DeltaBalance->Credits();
+  if (credits <= 0) return MissionLog.Warning("DeltaBalance.Credits is null in CheckTasksOnBalanceChanged");
+  if (!_currentDailyTasksDetails) {
+    return MissionLog.Warning("currentDailyTasksDetails?.DailyTasks is null in CheckTasksOnBalanceChanged");
+  }
   for (const auto& [key, task] : Dailies()) {
     if (task && !task->Collected && !task->Complete && HasObjective<OnPlayerCredit>(*task)) Advance(*task, credits);
   }
@@ -261,8 +268,8 @@ Async<> MissionController::OnChallengeComplete(backend::ScriptMessage message) {
   co_await NextFrame();
   const auto completed = TryFromJson<QuestCompletedMessage>(message.Data);
   if (!completed) {
-    Log::Error("Failed to deserialize challenge complete message. ({})", completed.error().what());
-    Log::Error("QuestCompletedMessage is null ({})", WriteJson(message.Data));
+    MissionLog.Error("Failed to deserialize challenge complete message. ({})", completed.error().what());
+    MissionLog.Error("QuestCompletedMessage is null ({})", WriteJson(message.Data));
     co_return;
   }
   if (completed->QuestDetails) co_return;

@@ -117,7 +117,9 @@ Async<bool> CloudSyncController::SyncAtStart(Requests requests) {
     SyncLog.Error("SyncMetas: {}", answer.Error->Code);
     co_return false;
   }
-  co_return co_await ForceRetry(ApplyRequested(requests, *answer.Data, &IsUnfitForStart));
+  Requests retry = ApplyRequested(requests, *answer.Data, &IsUnfitForStart);
+  if (!retry.empty()) SyncLog.Info("force retry");
+  co_return co_await ForceRetry(std::move(retry));
 }
 
 Async<bool> CloudSyncController::ForceRetry(Requests requests) {

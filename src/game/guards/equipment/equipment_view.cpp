@@ -61,8 +61,8 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f("previousUnit", &EquipmentView::_previousUnit).Required();
   f("nextUnit", &EquipmentView::_nextUnit).Required();
   f("previousUnitEmpty", &EquipmentView::_previousUnitEmpty).Required();
-  f("kelmarStrikeIcons", &EquipmentView::_kelmarStrikeIcons).Required();
   f("nextUnitEmpty", &EquipmentView::_nextUnitEmpty).Required();
+  f("kelmarStrikeIcons", &EquipmentView::_kelmarStrikeIcons).Required();
   f("emptyUnitHint", &EquipmentView::_emptyUnitHint).Required();
   f("unitPanel", &EquipmentView::_unitPanel).Required();
   f("specialAttack", &EquipmentView::_specialAttack).Required();
@@ -303,7 +303,11 @@ void EquipmentView::PopulateMiddlePanel() {
   _previousUnit->SetActive(index > 0);
   _nextUnit->SetActive(index < last);
   // A plus marks a neighbour that wears nothing yet.
-  const auto wearsNothing = [&](int at) { return at >= 0 && at <= last && units[at] && units[at]->IsNotEquipped(); };
+  const auto wearsNothing = [&](int at) {
+    if (at < 0 || at > last) return false;
+    const Shared<Unit>& unit = units[static_cast<std::size_t>(at)];
+    return unit && unit->IsNotEquipped();
+  };
   _previousUnitEmpty->SetActive(index >= 1 && wearsNothing(index - 1));
   _nextUnitEmpty->SetActive(index < last && wearsNothing(index + 1));
 }

@@ -28,9 +28,10 @@ class MainMenuView final : public app::BaseView {
   }
 
   void FinishLoading() {
-    app::BenchmarkController::EndWatch(app::BenchmarkController::Event_Keys::Track_Launch);
+    // The tutorial's choice of a starting package answers this signal.
     Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Lounge_Loaded});
     _pendingPopups->ShowPendingPopups();
+    app::BenchmarkController::EndWatch(app::BenchmarkController::Event_Keys::Track_Launch);
   }
 
   Ref<app::PendingPopupsController> _pendingPopups;

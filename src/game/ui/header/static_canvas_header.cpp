@@ -24,6 +24,13 @@ std::string TitleOf(const HeaderBackstepSignal& step) {
   return engine::Localization::Get().Translate(step.StateName).value_or(step.StateName);
 }
 
+/// The step that a tap on the back button returns to. A team's step is named by the team itself.
+std::string PreviousTitleOf(const HeaderBackstepSignal& step) {
+  if (auto title = engine::Localization::Get().Translate(step.StateName); title && !title->empty()) return *title;
+  HeaderLog.Warning("Translation not found for {}, it better be a team name!!!", step.StateName);
+  return step.StateName;
+}
+
 }  // namespace
 
 CORVANE_COMPONENT(StaticCanvasHeader);
@@ -105,7 +112,7 @@ void StaticCanvasHeader::ShowPath() {
   // The lounge needs nothing from the backend.
   _backButton->CheckConnectivity = _path.Depth() > 1;
   if (!_path.Current().StateName.empty()) _currentStateNameText->SetText(TitleOf(_path.Current()));
-  _previousStateNameText->SetText(inside ? TitleOf(_path.Previous()) : "");
+  _previousStateNameText->SetText(inside ? PreviousTitleOf(_path.Previous()) : "");
 }
 
 void StaticCanvasHeader::PopulateAll() {

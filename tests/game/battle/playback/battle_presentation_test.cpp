@@ -3,6 +3,7 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/codecs.h"
 #include "engine/scene/theme.h"
 #include "engine/text/label.h"
@@ -15,6 +16,9 @@
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/screen/unit_state_indicator.h"
 #include "game/battle/playback/screen/unit_status_card.h"
+#include "game/guards/model/guard_table.h"
+#include "playback_fakes.h"
+#include "support/silent_audio.h"
 #include "support/test_project.h"
 
 namespace corvane::battle {
@@ -141,6 +145,25 @@ TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
   }
   Project.Bus().Fire(BattleUnloadingSignal{});
   EXPECT_EQ(level(), 0);
+}
+
+TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilTheBattleIsUnloaded) {
+  Project.Provide<test::SilentAudio, app::IAudioController>();
+  const FakePlayback& playback = Project.Provide<FakePlayback, IBattlePlaybackController>();
+  engine::Instantiate("battle/_reactions");
+  Guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+
+  Project.Bus().Fire(GuardDestroyedSignal{Guard});
+  Project.Seconds(5);
+  EXPECT_EQ(playback.Disposed, 0);
+  EXPECT_TRUE(Guard->Node().ActiveInHierarchy());
+  const engine::Material& wreck = Guard->Renderer->GetMaterial();
+  EXPECT_EQ(wreck.Tint, engine::ThemeColor("soot")) << "charred through, and not faded out";
+  EXPECT_EQ(wreck.Tint.A, 1);
+
+  Project.Bus().Fire(BattleUnloadingSignal{});
+  Guard->Cleanup(nullptr);
+  EXPECT_EQ(Guard->Renderer->GetMaterial(), engine::Material{});
 }
 
 TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {

@@ -48,13 +48,14 @@ struct FakePlayback final : Object, IBattlePlaybackController {
   float PlaybackSpeed() const override { return 1; }
   void SetPlaybackSpeed(float) override {}
   void ResumeAt(float) override {}
-  void DisposeGuard(const Ref<GuardObject>&) override {}
+  void DisposeGuard(const Ref<GuardObject>&) override { ++Disposed; }
   Ref<GuardObject> GetFriendlyGuard(int) const override { return {}; }
   Ref<GuardObject> GetOpponentGuard(int) const override { return {}; }
   const ActionSequence& CurrentActions() const override { throw std::logic_error("no turn is played"); }
   int TurnsPlayed() const override { return 0; }
 
   int Plays = 0;
+  int Disposed = 0;
 };
 
 }  // namespace corvane::battle

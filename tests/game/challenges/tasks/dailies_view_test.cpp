@@ -191,7 +191,7 @@ TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies
   const test::LogCapture log;
   deliver("");
   EXPECT_EQ(shown(), "1:5 2:7 ");
-  EXPECT_THAT(log.Texts(LogType::Error), testing::Contains("Dailies 2.0: Unable to populate per daily rewards"));
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("Dailies 2.0: Unable to populate per daily rewards"));
 }
 
 }  // namespace

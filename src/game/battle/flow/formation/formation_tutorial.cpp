@@ -6,6 +6,7 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 #include "game/battle/flow/formation/tile.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/tutorial/widgets/i_tutorial_animation_trigger_selector.h"
 
 namespace corvane::battle {
 namespace {
@@ -33,12 +34,19 @@ void FormationTutorial::Describe(Fields<FormationTutorial>& f) {
   f("sidePanel", &FormationTutorial::_sidePanel).Required();
   f("finger", &FormationTutorial::_finger);
   f("tutorialBattleButton", &FormationTutorial::_tutorialBattleButton);
+  f("tutorialAnimation", &FormationTutorial::_tutorialAnimation);
   f.Operation("TutorialActivateUnitDrag", &FormationTutorial::TutorialActivateUnitDrag);
 }
 
 void FormationTutorial::Construct(Ref<tutorial::IFTUEController> tutorial, Ref<SignalBus> signalBus) {
   _tutorial = std::move(tutorial);
   _signalBus = std::move(signalBus);
+  if (_tutorialAnimation) {
+    if (const auto selector = _tutorialAnimation->GetComponent<tutorial::ITutorialAnimationTriggerSelector>()) {
+      OnAnimationTrigger +=
+          {this, [selector](const std::string& key, bool value) { selector->ChangeTrigger(key, value); }};
+    }
+  }
   _pointer->MayCarry = {this, &FormationTutorial::MayCarry};
   _pointer->MayDrop = {this, &FormationTutorial::MayDrop};
 }

@@ -46,6 +46,8 @@ class FormationTutorial final : public engine::Component {
   /// Both are optional. A step of the tutorial shows the finger first.
   Ref<engine::SceneObject> _finger;
   Ref<engine::SceneObject> _tutorialBattleButton;
+  /// The finger's animation, which the flags steer.
+  Ref<engine::SceneObject> _tutorialAnimation;
 
   Shared<guards::Squad> _squad;
   bool _waitsForFinger = true;

@@ -85,11 +85,11 @@ Routine BattleFxController::Char(Ref<GuardObject> guard) {
   const engine::Material charred = _guardDestroyedMaterial;
   const Color unburnt = guard->Renderer->GetMaterial().Tint;
   guard->Renderer->SetMaterial(charred);
-  for (float elapsed = 0; guard; elapsed += Time::Delta()) {
-    guard->Renderer->GetMaterial().Tint = engine::Lerp(unburnt, charred.Tint, std::min(1.f, elapsed / CharSeconds));
-    if (elapsed >= CharSeconds) co_return;
+  for (float elapsed = 0; guard && elapsed < CharSeconds; elapsed += Time::Delta()) {
+    guard->Renderer->GetMaterial().Tint = engine::Lerp(unburnt, charred.Tint, elapsed / CharSeconds);
     co_await NextFrame();
   }
+  if (guard) guard->Renderer->GetMaterial().Tint = charred.Tint;
 }
 
 void BattleFxController::OnUnloading() {
