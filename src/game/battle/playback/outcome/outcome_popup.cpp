@@ -15,7 +15,7 @@
 #include "game/economy/rewards/leveling_popup.h"
 #include "game/economy/rewards/reward_banner.h"
 #include "game/economy/rewards/reward_popup.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/quests/screens/loot_limit_panel.h"
@@ -95,7 +95,7 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
 void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
                              Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
                              Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
-                             Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio) {
+                             Ref<guards::IGuardLoadingService> guardPool, Ref<app::IAudioController> audio) {
   _bus = std::move(bus);
   _service = std::move(service);
   _loot = std::move(loot);

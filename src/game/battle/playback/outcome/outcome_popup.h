@@ -26,7 +26,7 @@ namespace corvane::engine {
 class Button;
 }
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 }
 namespace corvane::items {
 class ILootDropTableService;
@@ -55,7 +55,7 @@ class OutcomePopup final : public ui::BasePopup {
   void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
                  Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
                  Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
-                 Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio);
+                 Ref<guards::IGuardLoadingService> guardPool, Ref<app::IAudioController> audio);
 
   void Show(Signal signal);
   void Dispose() override { CloseNow(); }
@@ -91,7 +91,7 @@ class OutcomePopup final : public ui::BasePopup {
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<challenges::IChallengeController> _challenges;
   Ref<IBattleController> _battles;
-  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<guards::IGuardLoadingService> _guardPool;
   Ref<app::IAudioController> _audio;
 
   ui::HeaderValues _headerValues;
