@@ -36,8 +36,8 @@ TEST(DialogManagerTest, ReadsItsChatsAwayFromTheFrameLoopAndDrawsAmongAPairsChat
 TEST(ConversationTest, PlaysTheLinesInOrderOnceForAPair) {
   test::TestProject project;
   project.Services().BindMethod<DialogManager>([](Container&) {
-    const std::vector<std::string> terms{"Dialogue/plan#2#sentinel", "Dialogue/plan#1#juno", "Dialogue/talk#1#juno",
-                                         "Dialogue/talk#2#heron"};
+    const std::vector<std::string> terms{"Dialogue/plan#2#sentinel", "Dialogue/plan#1#juno", "Dialogue/hurry#1#juno",
+                                         "Dialogue/hurry#2#bulwark"};
     return MakeOwned<DialogManager>(terms, Random());
   });
   const auto chat = engine::Instantiate<Conversation>("guards/conversation", project.Build("<Canvas/>"));
@@ -59,9 +59,11 @@ TEST(ConversationTest, PlaysTheLinesInOrderOnceForAPair) {
   EXPECT_EQ(speakerAfter(6.5), "");
   EXPECT_EQ(speakerAfter(11), "");
 
-  // Ended, as when the screen shows another unit and comes back, the same pair chats again.
+  // Ended, as when the screen redraws its cards, the same pair does not start again; another pair does.
   chat->Hide();
-  EXPECT_EQ(speakerAfter(10.5), "pilotLine");
+  EXPECT_EQ(speakerAfter(10.5), "");
+  chat->Set({.NameID = "juno"}, {.NameID = "bulwark"});
+  EXPECT_EQ(shownAfter(10.5), "pilotLine");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "support/log_capture.h"
 
 namespace corvane::guards {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(SquadTest, EveryGuardHasAUnitAndAGrantUnlocksOne) {
   OnInventoryModified({{OtherGuard, 1, 1}});
   EXPECT_TRUE(UnitAt(1).HasUnlockedGuard());
   EXPECT_EQ(changes.All.size(), 1u);
+}
+
+TEST_F(SquadTest, TwoStoredUnitsOfOneGuardBecomeOneThoughTheyWearDifferentItems) {
+  const test::LogCapture log;
+  const auto character = MakeShared<backend::CharacterData>();
+  character->InventoryData = FromJsonText<items::InventoryData>(Holdings);
+  Squad stored;
+  stored.Units = {Share(Unit{.Index = 0, .Guard = ItemData{Guard}, .Weapon = ItemData{.Id = 9, .Level = 5}}),
+                  Share(Unit{.Index = 1, .Guard = ItemData{.Id = Guard, .EquipmentId = "stale"}})};
+  character->TemplateSquads = {Share(stored)};
+  bus.Fire(character);
+
+  const auto& units = Squads().Squad()->Units;
+  EXPECT_EQ(std::ranges::count_if(units, [](const auto& unit) { return unit->Guard->Id == Guard; }), 1);
+  EXPECT_EQ(units.size(), 2u) << "one unit a guard held";
+  EXPECT_THAT(log.Texts(LogType::Error), testing::Contains(testing::HasSubstr("count mismatch")));
 }
 
 TEST_F(SquadTest, ReloadingTheInventoryLeavesTheSquadAlone) {

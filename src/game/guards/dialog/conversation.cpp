@@ -18,40 +18,48 @@ void Conversation::Describe(Fields<Conversation>& f) {
 
 void Conversation::Construct(Ref<DialogManager> dialogManager) {
   _dialogManager = std::move(dialogManager);
-  _bubbleComment->OnComplete += {this, &Conversation::ShowText};
-  _bubbleResponse->OnComplete += {this, &Conversation::ShowText};
+  _bubbleComment->OnComplete += {this, &Conversation::ShowNextLine};
+  _bubbleResponse->OnComplete += {this, &Conversation::ShowNextLine};
 }
 
 void Conversation::Set(const items::GSItem& pilot, const items::GSItem& guard) {
-  if (pilot.NameID == _speakerA && guard.NameID == _speakerB) return;
-  Hide();
-  const Shared<Dialog> dialog = _dialogManager->GetDialog({pilot.NameID, guard.NameID});
-  _speakerA = dialog ? pilot.NameID : "";
-  _speakerB = dialog ? guard.NameID : "";
-  if (!dialog) return;
+  if (!_speakerA.empty() && !_speakerB.empty() && pilot.NameID == _speakerA && guard.NameID == _speakerB) return;
+  _speakerA = pilot.NameID;
+  _speakerB = guard.NameID;
+  const Shared<Dialog> dialog = _dialogManager->GetDialog({_speakerA, _speakerB});
+  if (!dialog) {
+    _speakerA.clear();
+    _speakerB.clear();
+    return;
+  }
   _lines = dialog->Conversation();
   _nextLine = 0;
-  _waited = 0;
+  _time = 0;
+  _textSet = true;
 }
 
 void Conversation::Update() {
-  if (!_waited) return;
-  *_waited += Time::Delta();
-  if (*_waited > _bubbleInterval) ShowText();
+  if (!_textSet) return;
+  if (_showText) return ShowText();
+  _time += Time::Delta();
+  if (_time > _bubbleInterval) _showText = true;
 }
 
 void Conversation::ShowText() {
-  _waited.reset();
+  _textSet = _showText = false;
+  _time = 0;
+  ShowNextLine();
+}
+
+void Conversation::ShowNextLine() {
   if (_nextLine >= _lines.size()) return;
   const Dialog::Line& line = _lines[_nextLine++];
   (line.Speaker == _speakerA ? _bubbleComment : _bubbleResponse)->Show(line.Term);
 }
 
 void Conversation::Hide() {
-  // An ended chat is over: the same pair again starts anew.
-  _speakerA.clear();
-  _speakerB.clear();
-  _waited.reset();
+  _textSet = _showText = false;
+  _time = 0;
   _bubbleComment->Skip();
   _bubbleResponse->Skip();
 }

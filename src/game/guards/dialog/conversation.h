@@ -22,16 +22,17 @@ class Conversation final : public engine::Component {
   static void Describe(Fields<Conversation>& f);
   void Construct(Ref<DialogManager> dialogManager);
 
-  /// Picks a chat for the two, if they have one, and starts it after a while. The same pair again changes nothing
-  /// while its chat runs.
+  /// Picks a chat for the two, if they have one, and starts it after a while. The same pair again changes nothing.
   void Set(const items::GSItem& pilot, const items::GSItem& guard);
   /// Shows the next line now.
   void ShowText();
-  /// Ends the chat; the next `Set` starts one even for the same pair.
+  /// Ends the chat. The pair stays, so that the same two do not start again.
   void Hide();
 
  private:
   void Update() override;
+  /// Each line's bubble, as the one before it ends.
+  void ShowNextLine();
 
   Ref<DialogManager> _dialogManager;
   /// The pilot's, and everyone else's.
@@ -44,8 +45,10 @@ class Conversation final : public engine::Component {
   std::string _speakerB;
   std::vector<Dialog::Line> _lines;
   std::size_t _nextLine = 0;
-  /// Set while the first line is awaited.
-  std::optional<float> _waited;
+  /// The first line is awaited, and then due.
+  bool _textSet = false;
+  bool _showText = false;
+  float _time = 0;
 };
 
 }  // namespace corvane::guards

@@ -151,11 +151,12 @@ void EquipmentView::OnLoad(const app::ViewData&) {
   SetUnequipAllButtonState();
   Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Equipment_Loaded});
 
+  // The chat is set and at once hidden again by the cards: it starts with the first change of unit.
   _stats->CalculateUnitsStats(squad->Units, {this, [this](const items::IStatService::UnitsStats&) {
+                                               SetConversation();
                                                PopulateMiddlePanel();
                                                _hasShownConversation = false;
                                                PopulateItemCards();
-                                               SetConversation();
                                                _requestsFinished = true;
                                              }});
   _submission->Start(_submitTemplateSquadInterval, {this, [this] { return !_isInventoryPanelVisible; }});

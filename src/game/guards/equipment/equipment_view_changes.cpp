@@ -137,7 +137,6 @@ void EquipmentView::HandleCacheUnitStatsAndPilotPositions() {
   _hasShownConversation = false;
   if (!_requestsFinished) return;
   PopulateItemCards();
-  SetConversation();
 }
 
 void EquipmentView::Remember(std::vector<Shared<Unit>>& units, const Shared<Unit>& unit) {

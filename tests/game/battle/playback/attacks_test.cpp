@@ -323,6 +323,28 @@ TEST_F(AttacksTest, EveryShotOfADodgedBurstMakesItsGuardDodgeAtLaunchAndAgainBeh
   EXPECT_EQ(Enemy(0).Kelmar, 108);
 }
 
+TEST_F(AttacksTest, AGuardThatALineMissesSaysItDodgedOnceWithoutSteppingAside) {
+  Use("special/line_1");
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+  const float seconds = Begin({AttackOn(1, {0}), Step(Dodge, 1, 0)});
+  float farthest = 0;
+  for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end; Project.Frames()) {
+    farthest = std::max(farthest, glm::length(Enemy(0).GetTransform().LocalPosition()));
+  }
+  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_EQ(farthest, 0);
+}
+
+TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
+  Use("special/aegis_1");
+  const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune"),
+        Step(ApplyState_SpecialAttack_17, 0, 2, {}, "defense_boost"),
+        Step(ApplyState_SpecialAttack_17, 0, 2, {}, "dodge_buff")});
+  ASSERT_EQ(texts.All.size(), 2u);
+  for (const BattleCombatTextSignal& text : texts.All) EXPECT_EQ(text.SourceGuardObject, Sides.Friends[0]);
+}
+
 TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {
   Use("special/excalibur_1");
   const std::vector steps{AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})};
@@ -351,7 +373,13 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
   EXPECT_GT(Friend(2).Model->LocalScale().x, 1);
   Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost)->DisposeAfterNextTick(Friend(2));
+  EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost));
+  // The guard stays large for a second of real time, also while the battle stands still.
+  Time::SetScale(0);
+  EXPECT_GT(Friend(2).Model->LocalScale().x, 1);
+  Project.Seconds(1.1);
   EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {

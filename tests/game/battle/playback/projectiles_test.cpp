@@ -6,6 +6,7 @@
 #include "engine/render/gravity_body.h"
 #include "engine/scene/transform.h"
 #include "game/app/shell_fixture.h"
+#include "game/battle/playback/attacks/pooled_effect.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/guard_object.h"
 #include "support/log_capture.h"
@@ -174,6 +175,19 @@ TEST_F(ProjectilesTest, AnEffectAppliesAtOnceStaysItsTimeAndCarriesNothingElse) 
   Project.Seconds(7);
   EXPECT_EQ(Caught->Impacts.size(), 1u);
   EXPECT_THAT(log.Texts(LogType::Error), testing::ElementsAre("OnApplyEffect: OnDroneImpact"));
+}
+
+TEST_F(ProjectilesTest, TheBattleClearsItsEffectsAndShotsButNotTheMarksOfLastingStates) {
+  const auto spark = Project.Build("<Timeline_Particle/>").GetComponent<Timeline_Particle>();
+  const auto mark = Project.Build(R"(<Timeline_Particle isStateEffect="true"/>)").GetComponent<Timeline_Particle>();
+  const auto shot = Fire("<Timeline_Projectile/>", GuardAt(300), ImpactKind::Hit);
+  Project.Frames(2);
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  Project.Frames(1);
+  EXPECT_FALSE(spark);
+  EXPECT_FALSE(shot);
+  EXPECT_TRUE(mark);
+  EXPECT_TRUE(Caught->Impacts.empty());
 }
 
 }  // namespace

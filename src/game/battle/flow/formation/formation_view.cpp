@@ -207,7 +207,7 @@ void FormationView::ShowRequirements() {
   std::string names;
   if (_typeOfFormation == FormationKind::CalendarChallenge && HasReservation()) {
     for (const std::set<int>& ids : _battles->BattleReservationData()->RestrictionData) {
-      if (!ids.empty()) names += (names.empty() ? "" : "\n") + _catalogue->GetItemName(*ids.begin());
+      if (!ids.empty()) names += _catalogue->GetItemName(*ids.begin()) + "\n";
     }
   }
   _hasRequirements = !names.empty();

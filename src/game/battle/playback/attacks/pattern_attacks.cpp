@@ -35,7 +35,7 @@ void PatternAttack::OnAim() {
 Routine PatternAttack::Fire() {
   for (const Mark& mark : Sweep()) {
     TurnTo(mark, SwingSeconds);
-    Evade(mark.Guard);
+    DodgeAt(mark);
     co_await FireAt(mark);
   }
 }
@@ -118,6 +118,10 @@ auto Line_SpecialAttack_PlayableEvent::Sweep() const -> std::vector<Mark> {
   const glm::vec3 origin = Attacker().GetTransform().Position();
   std::ranges::sort(marks, {}, [origin](const Mark& mark) { return glm::distance(origin, mark.Position); });
   return marks;
+}
+
+void Line_SpecialAttack_PlayableEvent::DodgeAt(const Mark& mark) {
+  SayDodged(mark.Guard);
 }
 
 Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {

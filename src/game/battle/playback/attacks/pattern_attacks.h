@@ -17,6 +17,8 @@ class PatternAttack : public Timeline_PlayableEvent {
   Shared<ShotData> GetShotData() const override;
 
   virtual Routine FireAt(Mark mark) { return FireBurst(std::move(mark)); }
+  /// As its burst comes up, a guard that dodges steps aside and says so.
+  virtual void DodgeAt(const Mark& mark) { Evade(mark.Guard); }
   /// The order in which it fires.
   virtual std::vector<Mark> Sweep() const { return Marks(); }
 };
@@ -55,6 +57,8 @@ class Line_SpecialAttack_PlayableEvent final : public PatternAttack {
 
  private:
   Routine FireAt(Mark mark) override;
+  /// Only says so: it does not step aside from a line.
+  void DodgeAt(const Mark& mark) override;
   std::vector<Mark> Sweep() const override;
   void OnHit() override;
   void OnProjectileImpact(const Impact&) override {}

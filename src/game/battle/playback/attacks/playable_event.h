@@ -118,6 +118,8 @@ class Timeline_PlayableEvent : public engine::Component {
   void Evade(const Ref<GuardObject>& guard);
   /// Only the step aside; the shots that miss it say that it dodged. False when it does not step.
   bool SideStep(const Ref<GuardObject>& guard);
+  /// Only says that it dodged, once an attack.
+  void SayDodged(const Ref<GuardObject>& guard);
   /// The guard flinches and takes its change of health, with its number.
   void Strike(const Ref<GuardObject>& guard, bool isLastHit);
   /// The two halves of that; the change comes without its number.
@@ -132,6 +134,8 @@ class Timeline_PlayableEvent : public engine::Component {
   friend class PlayableEventPool;
 
   void FindMarks(const Action& attack);
+  /// True the first time for a guard that the record has dodge.
+  bool ClaimDodge(const Ref<GuardObject>& guard);
   void OnArrival(const Impact& impact);
   void ReportHealthTotals() const;
   void PlaySound(std::string name);

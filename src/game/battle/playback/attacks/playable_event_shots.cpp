@@ -146,9 +146,17 @@ void Timeline_PlayableEvent::Evade(const Ref<GuardObject>& guard) {
 }
 
 bool Timeline_PlayableEvent::SideStep(const Ref<GuardObject>& guard) {
-  if (!guard || !_ledger.Dodges(guard) || !AddOnce(_evaded, guard)) return false;
+  if (!ClaimDodge(guard)) return false;
   guard->DodgyDodge().Forget();
   return true;
+}
+
+void Timeline_PlayableEvent::SayDodged(const Ref<GuardObject>& guard) {
+  if (ClaimDodge(guard)) guard->Dodge();
+}
+
+bool Timeline_PlayableEvent::ClaimDodge(const Ref<GuardObject>& guard) {
+  return guard && _ledger.Dodges(guard) && AddOnce(_evaded, guard);
 }
 
 void Timeline_PlayableEvent::Strike(const Ref<GuardObject>& guard, bool isLastHit) {

@@ -51,7 +51,7 @@ Routine PooledEffect::DespawnInSeconds(float seconds) {
 }
 
 void PooledEffect::Despawn(const ParticleDespawnSignal&) {
-  if (!_despawn.IsRunning()) ReturnToPool();
+  if (!OutlivesDespawn() && !_despawn.IsRunning()) ReturnToPool();
 }
 
 void PooledEffect::ReturnToPool() {
@@ -66,6 +66,7 @@ void PooledEffect::ReturnToPool() {
 void Timeline_Particle::Describe(Fields<Timeline_Particle>& f) {
   f.Base<PooledEffect>();
   f("lasts", &Timeline_Particle::_lasts);
+  f("isStateEffect", &Timeline_Particle::_isStateEffect);
 }
 
 void Timeline_Particle::SetEffectAudioClip(const engine::AudioClipPtr& clip) const {

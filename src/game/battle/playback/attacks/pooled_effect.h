@@ -38,6 +38,8 @@ class PooledEffect : public engine::Component, public IGuardEffect {
   virtual void OnAppeared() {}
   /// Just before it goes back to its pool.
   virtual void OnReturning() {}
+  /// Stays where it is when the battle clears its effects.
+  virtual bool OutlivesDespawn() const { return false; }
 
   bool HasSound() const { return _sound != nullptr; }
   void PlaySound(const engine::AudioClipPtr& clip) const;
@@ -63,8 +65,11 @@ class Timeline_Particle final : public PooledEffect {
 
  private:
   void OnAppeared() override { Repool(_lasts); }
+  bool OutlivesDespawn() const override { return _isStateEffect; }
 
   float _lasts = 0.9f;
+  /// It marks a lasting state.
+  bool _isStateEffect = false;
 };
 
 }  // namespace corvane::battle

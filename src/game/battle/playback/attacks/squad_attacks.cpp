@@ -65,6 +65,16 @@ Routine Aegis_SpecialAttack_PlayableEvent::Fire() {
   return SquadAttack::Fire();
 }
 
+void Aegis_SpecialAttack_PlayableEvent::OnHit() {
+  for (const auto& [step, guard, isApplied] : StateSteps()) {
+    const BattleState& state = *step.Data.StateDetails;
+    StateEffect::Apply(*guard, state.StateName);
+    if (state.StateName == "attack_immune" || state.StateName == "defense_boost") {
+      ShowStateText("Battle/" + state.StateName, state.RoundsLeft, Ref<GuardObject>(&Attacker()));
+    }
+  }
+}
+
 void DamageMagnet_SpecialAttack_PlayableEvent::Describe(Fields<DamageMagnet_SpecialAttack_PlayableEvent>& f) {
   f.Base<SquadAttack>();
 }

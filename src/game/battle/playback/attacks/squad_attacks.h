@@ -31,6 +31,8 @@ class Aegis_SpecialAttack_PlayableEvent final : public SquadAttack {
 
  private:
   Routine Fire() override;
+  /// The lasting states take their effects, and the attacker names the shield and the defence boost it gave.
+  void OnHit() override;
 };
 
 /// Makes the attacker a damage magnet, tethered to the guards that it protects.

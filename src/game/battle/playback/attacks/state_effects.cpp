@@ -80,7 +80,9 @@ void StateEffect::DisposeOfEffect() {
 }
 
 Routine StateEffect::FadeAway() {
-  co_await Delay(FadeSeconds);
+  // Real time: the battle's speed, or its pause, does not hold it back.
+  co_await DelayUnscaled(FadeSeconds);
+  OnFaded();
   Node().Destroy();
 }
 
@@ -110,8 +112,9 @@ void DamageBoost_Effect::OnApplied() {
   if (Guard->Animator) Guard->Animator->SetTrigger(GuardAnimationTriggers::IdleEquipKey);
 }
 
-void DamageBoost_Effect::OnDisposed() {
-  Guard->SetModelScale(1);
+void DamageBoost_Effect::OnFaded() {
+  // Unless a new boost has come in the meantime.
+  if (Guard && !Guard->GetBattleStateEffect(StateEffectKind::DamageBoost)) Guard->SetModelScale(1);
 }
 
 }  // namespace corvane::battle

@@ -36,6 +36,8 @@ class StateEffect : public engine::Component, public IBattleStateEffect, public 
  protected:
   virtual void OnApplied() {}
   virtual void OnDisposed() {}
+  /// A second after, just before it leaves the scene.
+  virtual void OnFaded() {}
 
   Ref<GuardObject> Guard;
 
@@ -85,7 +87,7 @@ class DamageBoost_Effect final : public StateEffect {
 
  private:
   void OnApplied() override;
-  void OnDisposed() override;
+  void OnFaded() override;
 };
 
 }  // namespace corvane::battle

@@ -72,9 +72,14 @@ void TimelineController::TogglePauseTimeline() {
 }
 
 engine::AudioClipPtr TimelineController::GetRandomImpactAudioClip() const {
-  if (!_impactAudioClips.empty()) return AttackDice().Pick(_impactAudioClips);
-  Log::Error("TimelineController impact audio clips length is zero!!!");
-  return nullptr;
+  if (_impactAudioClips.empty()) {
+    Log::Error("TimelineController impact audio clips length is zero!!!");
+    return nullptr;
+  }
+  const int index = AttackDice().Range(0, static_cast<int>(_impactAudioClips.size()));
+  const engine::AudioClipPtr& clip = _impactAudioClips[static_cast<size_t>(index)];
+  Log::Warning("Returning audio clip at index {} ({})", index, clip ? clip->Name() : "none");
+  return clip;
 }
 
 }  // namespace corvane::battle
