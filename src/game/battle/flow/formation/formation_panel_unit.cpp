@@ -11,7 +11,7 @@
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/guards/i_guard_loading_service.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::battle {
 namespace {
