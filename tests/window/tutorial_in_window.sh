@@ -43,8 +43,9 @@ faketime=$(find_faketime) || exit 1
 
 # The steps, one a line: NAME | ACTION | STEP | LINE | ARROW
 #   ACTION: - | tap TARGET | through TARGET (a tap on the world, under the line's shade) | drag TARGET to TARGET
-#   STEP:   the tutorial step that the action leads to, whose activation the game logs as it shows its line; - for
-#           a later line of the same step, or for the end
+#   STEP:   the tutorial step that the action leads to, whose activation the game logs as it shows its line; or
+#           hook NAME, a hook that the game logs, where the action leads to no line; - for a later line of the same
+#           step, or for the end
 #   LINE:   the term of that line, which the rehearsal waits for
 #   ARROW:  the arrow or finger that points at the next thing to do, or the highlighted control where a frame alone
 #           marks it; - for a line that a tap anywhere reads on
@@ -62,7 +63,8 @@ quest-battle   | tap line[0]/infoPanel                          | Quest_Battle_S
 quest-place    | tap firstBattle                                | Quest_Drag_Units_Step      | questPlace       | finger
 quest-start    | drag sidePanel/FormationPanelUnit[0] to a01    | Quest_Battle_Button_Step   | questStart       | battle/left
 quest-fallen   | tap battle                                     | Quest_Unit_Info_Step       | questUnitInfo    | -
-quest-outcome  | through a11/GuardObject                        | Quest_Outcome_Step         | questOutcome     | -
+quest-won      | through a11/GuardObject                        | hook Outcome_Loaded        | -                | enabled levelUpButton
+quest-outcome  | tap levelUpButton                              | Quest_Outcome_Step         | questOutcome     | -
 dailies        | tap Dialogue/box                               | Dailies_Collect_Step       | dailiesCollect   | daily_item/collect/left
 home           | tap daily_item/collect                         | Home_Complete_Step         | homeLounge       | -
 home-name      | tap Dialogue/box                               | -                          | homeName         | -
@@ -97,9 +99,9 @@ rehearse() {
         drag) echo "where $target"; echo "where $destination"; echo "drag $target to $destination" ;;
       esac
       patience=
-      [[ $name == quest-fallen || $name == quest-outcome ]] && patience=" within 200s"
+      [[ $name == quest-fallen || $name == quest-won ]] && patience=" within 200s"
       [[ $line != - ]] && echo "wait Dialogue/@Tutorial/$line$patience"
-      [[ $arrow != - ]] && echo "wait $arrow"
+      [[ $arrow != - ]] && echo "wait $arrow$patience"
       echo "wait 3"
       printf 'shot %02d-%s\n' "$i" "$name"
       i=$((i + 1))
@@ -142,9 +144,11 @@ play_steps() {
       -) mark=1 ;;
     esac
     patience=40
-    [[ $name == quest-fallen || $name == quest-outcome ]] && patience=300
+    [[ $name == quest-fallen || $name == quest-won ]] && patience=300
     end=$((SECONDS + patience))
-    if [[ $step != - ]]; then
+    if [[ $step == hook\ * ]]; then
+      await_logged "$mark" "FTUEController: $step" "$name" "the $step never came"
+    elif [[ $step != - ]]; then
       await_logged "$mark" "FTUEController: $step Activation" "$name" "the step $step never began"
     fi
     sleep 3
@@ -154,7 +158,7 @@ play_steps() {
     # A battle moves on its own, and its camera with it: once its line has begun, its picture is only kept.
     until grab "$picture" && resembles "$picture" "$expected" ${previous:+"$previous"}; do
       kill -0 "$game_pid" 2>/dev/null || fail "the game ended at $name"
-      [[ $name == quest-fallen || $name == quest-outcome ]] && break
+      [[ $name == quest-fallen ]] && break
       ((SECONDS < end)) || fail "$name: the window never looked like $expected ($(<"$picture.distance"))"
       sleep 0.5
     done
