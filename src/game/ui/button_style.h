@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,11 @@ struct StyleState {
   const T& operator[](engine::SelectionState state) const {
     const auto index = static_cast<std::size_t>(state);
     return Values[index < Values.size() ? index : 0];
+  }
+
+  /// The normal value takes no part: two states that differ in it alone are equal.
+  bool operator==(const StyleState& other) const {
+    return std::equal(Values.begin() + 1, Values.end(), other.Values.begin() + 1);
   }
 
   /// Normal, highlighted, pressed, selected, disabled.

@@ -104,6 +104,15 @@ TEST_F(AnalyticsTest, EventsLeaveOutWhatIsMissing) {
                                  "ReportCancelBattleReservation formationSequenceId= reservationID=r1"}));
 }
 
+TEST_F(AnalyticsTest, ADismantlingIsReportedWithWhatWasKeptForItOnce) {
+  Connect();
+  Analytics->PrepareDismantling(3, 301, 2);
+  Analytics->ReportItemsDismantled();
+  Analytics->ReportItemsDismantled();
+  EXPECT_EQ(Sink->Events,
+            (Lines{"ItemDismantled ItemCount=3 ItemId=301 Level=2", "ItemDismantled ItemCount=-1 ItemId=-1 Level=-1"}));
+}
+
 TEST_F(AnalyticsTest, ALongListOfRewardsIsCutIntoAtMostFivePieces) {
   Connect();
   const items::ItemReward tenCharacters(1234, 2);

@@ -76,6 +76,14 @@ class AnalyticsController final : public Object,
   void ReportBattleLoaded(float seconds) override;
   void ReportBattleUnloaded(float battleSeconds) override;
   void ReportBattleRematch() override;
+  void SetBattleID(const std::string& battleId) override { _battleId = battleId; }
+  void ReportBattleGroundLoaded(float seconds) override;
+  void ReportBattleOutcome(bool playerWon) override;
+  void ReportBattleRankChange(int oldRank, int newRank) override;
+  void PrepareDismantling(int count, int itemId, int level) override;
+  void ReportItemsDismantled() override;
+  void ReportStoreItemClick(int) override {}
+  void ReportSpecialOfferPopup(int productId) override;
   void ReportGetSourceDetailsUsage(const std::string& usage) override;
   void ReportSourceOpened(const std::vector<items::ItemReward>& rewards, int sourceId) override;
   void ReportDropTableRefresh(int resets, const std::string& tableGroup) override;
@@ -124,6 +132,10 @@ class AnalyticsController final : public Object,
   std::string _lastButtonClicked;
   std::string _formationSequenceId;
   std::string _reservationId;
+  std::string _battleId;
+  int _dismantleCount = 0;
+  int _dismantleItemId = 0;
+  int _dismantleLevel = 0;
   Instant _viewStart;
   bool _isReady = false;
 };

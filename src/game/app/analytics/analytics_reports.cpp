@@ -163,6 +163,34 @@ void AnalyticsController::ReportBattleRematch() {
   SendForBattle("ReportBattleRematch");
 }
 
+void AnalyticsController::ReportBattleGroundLoaded(float seconds) {
+  SendForBattle("ReportBattleGroundLoaded", {{"timeNeeded", seconds}});
+}
+
+void AnalyticsController::ReportBattleOutcome(bool playerWon) {
+  SendForBattle("ReportBattleOutcome", {{"playerWon", Text(playerWon)}});
+}
+
+void AnalyticsController::ReportBattleRankChange(int oldRank, int newRank) {
+  SendForBattle("ReportBattleRankChange", {{"oldRank", oldRank}, {"newRank", newRank}});
+}
+
+void AnalyticsController::PrepareDismantling(int count, int itemId, int level) {
+  _dismantleCount = count;
+  _dismantleItemId = itemId;
+  _dismantleLevel = level;
+}
+
+void AnalyticsController::ReportItemsDismantled() {
+  if (!_isReady) return;
+  Send("ItemDismantled", {{"ItemCount", _dismantleCount}, {"ItemId", _dismantleItemId}, {"Level", _dismantleLevel}});
+  PrepareDismantling(-1, -1, -1);
+}
+
+void AnalyticsController::ReportSpecialOfferPopup(int productId) {
+  Send("SpecialOfferPopupShown", {{"NewProductId", productId}});
+}
+
 void AnalyticsController::ReportGetSourceDetailsUsage(const std::string& usage) {
   Send("GetSourceDetails", {{"Usage", usage}});
 }

@@ -52,6 +52,11 @@ class IAnalyticsController {
   virtual void ReportBattleLoaded(float seconds) = 0;
   virtual void ReportBattleUnloaded(float battleSeconds) = 0;
   virtual void ReportBattleRematch() = 0;
+  /// Keeps the id of the battle being loaded; sends nothing.
+  virtual void SetBattleID(const std::string& battleId) = 0;
+  virtual void ReportBattleGroundLoaded(float seconds) = 0;
+  virtual void ReportBattleOutcome(bool playerWon) = 0;
+  virtual void ReportBattleRankChange(int oldRank, int newRank) = 0;
 
   virtual void ReportGetSourceDetailsUsage(const std::string& usage) = 0;
   virtual void ReportSourceOpened(const std::vector<items::ItemReward>& rewards, int sourceId) = 0;
@@ -64,6 +69,13 @@ class IAnalyticsController {
   virtual void ReportItemEnhanced(int itemId, int fromLevel, int toLevel) = 0;
   virtual void ReportItemUnlocked(int itemId) = 0;
   virtual void ReportItemUpgraded(int itemId, int toStarLevel) = 0;
+  /// Keeps what the next report of a dismantling carries.
+  virtual void PrepareDismantling(int count, int itemId, int level) = 0;
+  /// Reports what `PrepareDismantling` kept, and forgets it.
+  virtual void ReportItemsDismantled() = 0;
+  /// Does nothing.
+  virtual void ReportStoreItemClick(int productId) = 0;
+  virtual void ReportSpecialOfferPopup(int productId) = 0;
 };
 
 }  // namespace corvane::app

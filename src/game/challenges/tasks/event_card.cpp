@@ -7,6 +7,7 @@
 #include "game/challenges/tasks/i_mission_controller.h"
 #include "game/challenges/tasks/task_texts.h"
 #include "game/items/i_game_item_service.h"
+#include "game/ui/controls/button_meta.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::challenges {
@@ -66,7 +67,10 @@ void EventCard::SetTask(Shared<Task> task) {
   _progressSlider->SetValue(BindProgress(*_progressLabel, *_task));
   _progressSlider->SetActive(!isFinished);
   _collectButton->SetActive(isFinished);
-  _collectButton->SetInteractable(!_task->Collected);
+  if (const auto meta = _collectButton->GetComponent<ui::ButtonMeta>())
+    meta->SetInteractable(!_task->Collected);
+  else
+    _collectButton->SetInteractable(!_task->Collected);
   _collectLabel->SetTerm(dossier.Collected);
 
   const bool asksToRegister = FirstObjective(*_task).As<OnRegistration>() && !_task->Complete && !_task->Collected;

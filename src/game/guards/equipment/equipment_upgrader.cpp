@@ -30,6 +30,7 @@
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/blocker_signal.h"
+#include "game/ui/controls/button_meta.h"
 #include "game/ui/popups/tooltip_displayer.h"
 
 namespace corvane::guards {
@@ -63,7 +64,8 @@ void SetShown(const Ref<C>& component, bool shown) {
   if (component) component->Node().SetActive(shown);
 }
 
-void SetInteractable(const Ref<engine::Button>& button, bool interactable) {
+template <class Control>
+void SetInteractable(const Ref<Control>& button, bool interactable) {
   if (button) button->SetInteractable(interactable);
 }
 

@@ -47,6 +47,10 @@ namespace corvane::ui {
 class TooltipDisplayer;
 }
 
+namespace corvane::ui {
+class ButtonMeta;
+}
+
 namespace corvane::guards {
 
 class ISquadController;
@@ -172,10 +176,10 @@ class EquipmentUpgrader final : public engine::Component,
   Ref<engine::SceneObject> _unlockadeBarLabel;
   Ref<engine::Image> _unlockItemCategoryImage;
   Ref<ui::TooltipDisplayer> _unlockItemCostTooltip;
-  Ref<engine::Button> _levelButton;
-  Ref<engine::Button> _enhanceButton;
-  Ref<engine::Button> _upgradeEquipmentButton;
-  Ref<engine::Button> _unlockButton;
+  Ref<ui::ButtonMeta> _levelButton;
+  Ref<ui::ButtonMeta> _enhanceButton;
+  Ref<ui::ButtonMeta> _upgradeEquipmentButton;
+  Ref<ui::ButtonMeta> _unlockButton;
   std::string _levelUp_Sfx = "level_up";
   std::string _lightUpgrade_Sfx = "upgrade_light";
   std::string _mediumUpgrade_Sfx = "upgrade_medium";

@@ -4,10 +4,10 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "engine/ui/button.h"
 #include "game/app/view_signals.h"
 #include "game/crafting/item_collection_service.h"
 #include "game/items/item_popup_signals.h"
+#include "game/ui/controls/button_meta.h"
 
 namespace corvane::guards {
 
@@ -33,7 +33,7 @@ void ItemButtonsPanel::SetItem(const std::optional<items::ItemData>& item) {
   if (_isSet && item && _item && *item == *_item) return;
   _isSet = true;
   _item = item;
-  const auto show = [](const Ref<engine::Button>& button, bool shown, bool interactable) {
+  const auto show = [](const Ref<ui::ButtonMeta>& button, bool shown, bool interactable) {
     button->Node().SetActive(shown);
     button->SetInteractable(interactable);
   };

@@ -15,6 +15,10 @@ namespace corvane::engine {
 class Button;
 }
 
+namespace corvane::ui {
+class ButtonMeta;
+}
+
 namespace corvane::guards {
 
 /// What the player can do with the item selected in the equipment screen's inventory: improve it, unlock it, or
@@ -35,10 +39,10 @@ class ItemButtonsPanel final : public engine::Component {
  private:
   Ref<SignalBus> _bus;
   Ref<crafting::ItemCollectionService> _collection;
-  Ref<engine::Button> _upgrade;
-  Ref<engine::Button> _unlock;
-  Ref<engine::Button> _dismantle;
-  Ref<engine::Button> _collectionButton;
+  Ref<ui::ButtonMeta> _upgrade;
+  Ref<ui::ButtonMeta> _unlock;
+  Ref<ui::ButtonMeta> _dismantle;
+  Ref<ui::ButtonMeta> _collectionButton;
   /// Tells why a fitted item cannot be dismantled.
   Ref<engine::SceneObject> _dismantleTooltip;
   std::optional<items::ItemData> _item;

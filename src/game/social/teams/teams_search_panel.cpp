@@ -1,7 +1,9 @@
 #include "game/social/teams/teams_search_panel.h"
 
 #include "core/log.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "game/social/teams/team_banner.h"
@@ -24,6 +26,7 @@ CORVANE_COMPONENT(TeamsSearchPanel);
 void TeamsSearchPanel::Describe(Fields<TeamsSearchPanel>& f) {
   f("createTeamButton", &TeamsSearchPanel::_createTeamButton).Required();
   f("filterButton", &TeamsSearchPanel::_filterButton).Required();
+  f("filterButtonIcon", &TeamsSearchPanel::_filterButtonIcon).Required();
   f("teamBannersContainer", &TeamsSearchPanel::_teamBannersContainer).Required();
   f("noTeams", &TeamsSearchPanel::_noTeams).Required();
   f("searching", &TeamsSearchPanel::_searching).Required();
@@ -72,6 +75,7 @@ void TeamsSearchPanel::Show(const Shared<SearchTeamsResponse>& answer) {
 void TeamsSearchPanel::Hide() {
   SetActive(false);
   HideFilter();
+  SetFilterArrowScale(1);
   for (const auto& banner : _teamBannerPool) banner->Hide();
 }
 
@@ -96,6 +100,8 @@ Ref<TeamBanner> TeamsSearchPanel::FreeBanner() {
 
 void TeamsSearchPanel::Search() {
   HideFilter();
+  // The filter closes, and its arrow points down again rather than vanishing for the rest of the visit.
+  SetFilterArrowScale(1);
   if (_searchInputField->Text().empty()) SearchLog.Warning("No search text");
   TeamSearchParameters search;
   search.SearchString = _searchInputField->Text();
@@ -116,6 +122,14 @@ void TeamsSearchPanel::ToggleFilter() {
   }
   _filterButton->ChangeStyle(ui::ButtonStyle::Named(open ? "selected" : "plain"));
   _filterPanel->Toggle();
+  engine::Tween::Cancel(_filterButtonIcon);
+  const float flipped = -_filterButtonIcon->GetTransform().LocalScale().y;
+  engine::Tween::Scale(_filterButtonIcon, {1, flipped, 1}, FilterArrowFlipSeconds);
+}
+
+void TeamsSearchPanel::SetFilterArrowScale(float scale) {
+  engine::Tween::Cancel(_filterButtonIcon);
+  _filterButtonIcon->GetTransform().SetLocalScale({1, scale, 1});
 }
 
 void TeamsSearchPanel::HideFilter() {

@@ -27,6 +27,7 @@ class TeamsView;
 class TeamsSearchPanel final : public engine::Component {
  public:
   static constexpr int TeamBannerPoolSize = 30;
+  static constexpr float FilterArrowFlipSeconds = 0.15f;
 
   static void Describe(Fields<TeamsSearchPanel>& f);
   void SetView(TeamsView& view);
@@ -41,6 +42,7 @@ class TeamsSearchPanel final : public engine::Component {
   void Search();
   void ToggleFilter();
   void HideFilter();
+  void SetFilterArrowScale(float scale);
   void CreateTeam();
   void SetCreateButtonState();
   Ref<TeamBanner> FreeBanner();
@@ -48,6 +50,8 @@ class TeamsSearchPanel final : public engine::Component {
   Ref<TeamsView> _view;
   Ref<ui::KelmarButton> _createTeamButton;
   Ref<ui::KelmarButton> _filterButton;
+  /// Points down while the filter is closed and up while it is open.
+  Ref<engine::SceneObject> _filterButtonIcon;
   Ref<engine::SceneObject> _teamBannersContainer;
   Ref<engine::SceneObject> _noTeams;
   Ref<engine::SceneObject> _searching;

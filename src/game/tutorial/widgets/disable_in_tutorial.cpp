@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
+#include "game/ui/controls/button_meta.h"
 #include "game/ui/kelmar_button.h"
 
 namespace corvane::tutorial {
@@ -71,11 +72,16 @@ class DisableSelectableInTutorial final : public DisableComponentInTutorial<engi
   }
   void OnEnable() override {
     DisableComponentInTutorial::OnEnable();
-    if (_tutorial) _tutorial->OnChangedTutorialStep += {this, [this](ETutorialState) { UpdateComponentState(); }};
+    if (!_tutorial) return;
+    _tutorial->OnChangedTutorialStep += {this, [this](ETutorialState) { UpdateComponentState(); }};
+    // A screen that sets the button's look through its ButtonMeta does not lift the lock.
+    if (const auto meta = GetComponent<ui::ButtonMeta>())
+      meta->OnUpdatingButtonMeta += {this, [this] { UpdateComponentState(); }};
   }
   void OnDisable() override {
     DisableComponentInTutorial::OnDisable();
     if (_tutorial) _tutorial->OnChangedTutorialStep.RemoveAll(*this);
+    if (const auto meta = GetComponent<ui::ButtonMeta>()) meta->OnUpdatingButtonMeta.RemoveAll(*this);
   }
 
   bool _useExcluding = false;

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/catalogue.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/data/assets/show_sprite.h"
 
@@ -115,6 +116,21 @@ class DeactivateNextFrame final : public Component {
   }
 };
 
+/// Shows its canvas group at once on activation. No scene carries the game through a loading scene that would fade the
+/// group in, so it is always the one to.
+class CanvasGroupHelper final : public Component {
+ public:
+  static void Describe(Fields<CanvasGroupHelper>& f) { f("canvaGroup", &CanvasGroupHelper::_canvasGroup); }
+
+ private:
+  void OnEnable() override {
+    if (!_canvasGroup) _canvasGroup = GetComponent<CanvasGroup>();
+    if (_canvasGroup) _canvasGroup->SetAlpha(1);
+  }
+
+  Ref<CanvasGroup> _canvasGroup;
+};
+
 /// Tells its animator how large a card's effect is.
 class CardRarity_AnimationHelper final : public Component {
  public:
@@ -147,6 +163,7 @@ CORVANE_COMPONENT(ActivateInOrder);
 CORVANE_COMPONENT(AutoObjectToggle);
 CORVANE_COMPONENT(DisableComponentOnNextUpdate);
 CORVANE_COMPONENT(DeactivateNextFrame);
+CORVANE_COMPONENT(CanvasGroupHelper);
 CORVANE_COMPONENT(CardRarity_AnimationHelper);
 CORVANE_COMPONENT(LoadAddressableSprite);
 

@@ -49,9 +49,29 @@ class AspectRatioLimiter final : public Component {
   float _currentAspect = 0;
 };
 
+/// Gives its fitter the screen's proportions when it is shown, and every frame as well with `update`.
+class AspectRatioFixer final : public Component {
+ public:
+  using Requires = Components<RectTransform, AspectFitter>;
+  static void Describe(Fields<AspectRatioFixer>& f) { f("update", &AspectRatioFixer::_update); }
+
+ private:
+  void OnEnable() override { Fix(); }
+  void Update() override {
+    if (_update) Fix();
+  }
+  void Fix() {
+    const glm::vec2 screen = Window::ScreenSize();
+    if (screen.y > 0) GetComponent<AspectFitter>()->SetRatio(screen.x / screen.y);
+  }
+
+  bool _update = false;
+};
+
 }  // namespace
 
 CORVANE_COMPONENT(SafeArea);
+CORVANE_COMPONENT(AspectRatioFixer);
 CORVANE_COMPONENT(AspectRatioLimiter);
 CORVANE_COMPONENT(TargetControlSize);
 CORVANE_COMPONENT(TextSizer);

@@ -1,0 +1,185 @@
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "core/time.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/transform.h"
+#include "engine/text/label.h"
+#include "engine/ui/aspect_fitter.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/ui_fixture.h"
+#include "game/app/scene_helpers.h"
+#include "game/ui/button_style.h"
+#include "game/ui/kelmar_button.h"
+
+namespace corvane::ui {
+namespace {
+
+using namespace engine;
+
+class SceneComponentsTest : public UiTest {};
+
+// Each enable draws afresh from the size that the object woke with, so the sizes never compound, while the turns
+// about z add up.
+TEST_F(SceneComponentsTest, RandomizeSizesFromItsOwnScaleAndTurnsAddUp) {
+  struct Case {
+    const char* switches;
+    bool scales;
+    bool turns;
+  };
+  for (const Case& test : {Case{R"(RandomScale="false" RandomRotation="false")", false, false},
+                           Case{R"(RandomScale="true" RandomRotation="false")", true, false},
+                           Case{R"(RandomScale="false" RandomRotation="true")", false, true}}) {
+    SCOPED_TRACE(test.switches);
+    Root = Engine.Build(fmt::format(R"(<Object scale="2" with="Randomize" {} MinScale="1.5" MaxScale="2"
+                                                MinRotation="10" MaxRotaion="20"/>)",
+                                    test.switches));
+    Engine.Frames();
+    Transform& transform = Root->GetTransform();
+    float lastAngle = 0;
+    for (int enable = 1; enable <= 3; ++enable) {
+      const float scale = transform.LocalScale().x;
+      if (test.scales) {
+        EXPECT_GE(scale, 3);
+        EXPECT_LE(scale, 4);
+      } else {
+        EXPECT_EQ(scale, 2);
+      }
+      const float angle = glm::degrees(glm::angle(transform.LocalRotation()));
+      if (test.turns) {
+        EXPECT_NEAR(glm::axis(transform.LocalRotation()).z, 1, 1e-4);
+        EXPECT_GE(angle - lastAngle, 10 - 1e-3);
+        EXPECT_LE(angle - lastAngle, 20 + 1e-3);
+      } else {
+        EXPECT_NEAR(angle, 0, 1e-4);
+      }
+      lastAngle = angle;
+      Root->SetActive(false);
+      Root->SetActive(true);
+    }
+    Root->Destroy();
+  }
+}
+
+TEST_F(SceneComponentsTest, AMarkerThatDestroysItselfIsGoneOnceItsSceneIsMade) {
+  Show(R"(<Object id="kept"/><Object id="marker" with="DestroyIfExternal"/>)");
+  EXPECT_TRUE(Root->FindDescendant("kept"));
+  EXPECT_FALSE(Root->FindDescendant("marker"));
+}
+
+TEST_F(SceneComponentsTest, TransparencyTakesTheAlphaOfTheColourAndAlphaAloneLeavesTheModelAsItIs) {
+  Root = Engine.Build(R"(<Object with="MaterialTransparencyToggle"><ModelRenderer id="body" model="cube"/></Object>)");
+  Engine.Frames();
+  auto& toggle = *Root->GetComponent<app::MaterialTransparencyToggle>();
+  auto& body = *Root->FindDescendant("body")->GetComponent<ModelRenderer>();
+  EXPECT_EQ(toggle.Alpha(), 1);
+  toggle.SetColor(Color{1, 0.5f, 0.5f, 0.25f});
+  EXPECT_EQ(toggle.Alpha(), 0.25f);
+  EXPECT_EQ(body.GetMaterial().Tint, (Color{1, 0.5f, 0.5f, 0.25f}));
+  toggle.SetAlpha(0.75f);
+  toggle.Apply();
+  EXPECT_EQ(body.GetMaterial().Tint.A, 0.25f);
+  EXPECT_EQ(toggle.GetColor(), (Color{1, 0.5f, 0.5f, 0.25f}));
+}
+
+TEST_F(SceneComponentsTest, ABadgeFollowsWhetherItsButtonCanBeUsed) {
+  Show(R"(<TextButton id="button" text="Go" onInteractableStateChanged="badge.SetInteractable">
+            <Icon id="badge" icon="check" with="EnableStateOnInteractableChanged"/>
+          </TextButton>)");
+  auto& button = Get<KelmarButton>("button");
+  button.SetInteractable(false);
+  Engine.Frames();
+  EXPECT_FALSE(Root->FindDescendant("badge")->ActiveSelf());
+  button.SetInteractable(true);
+  Engine.Frames();
+  EXPECT_TRUE(Root->FindDescendant("badge")->ActiveSelf());
+}
+
+TEST_F(SceneComponentsTest, IconsAndCaptionsAreReinkedOnlyWhenTheButtonChangesWhetherItCanBeUsed) {
+  Show(R"(<TextButton id="button" text="Go" icon="check" with="ButtonIconFade" icons="icon" buttonLabels="label"
+                      inactiveColor="grey" activeColor="white">
+            <inactiveTextMaterial face="dim"/>
+          </TextButton>)");
+  auto& icon = Get<Graphic>("icon");
+  auto& label = Get<Label>("label");
+  EXPECT_FALSE(icon.GetMaterial().Grey);
+  Get<KelmarButton>("button").SetInteractable(false);
+  Engine.Frames();
+  EXPECT_TRUE(icon.GetMaterial().Grey);
+  EXPECT_NE(label.GetFontMaterial(), FontMaterial{});
+  // Nothing is applied while the state holds.
+  icon.SetMaterial({});
+  Engine.Frames(3);
+  EXPECT_FALSE(icon.GetMaterial().Grey);
+  Get<KelmarButton>("button").SetInteractable(true);
+  Engine.Frames();
+  EXPECT_EQ(label.GetFontMaterial(), FontMaterial{});
+}
+
+TEST_F(SceneComponentsTest, AScrollbarHandleStaysAtItsSmallestAndShowsOnceItHasSettled) {
+  Show(R"(<ScrollView id="list" size="300 200">
+            <Column id="content" at="t" size="* auto"><Object size="* 1000"/></Column>
+            <ScrollTrack id="verticalScrollbar" with="ScrollbarMeta" scrollRect="list" handleImage="handle"/>
+          </ScrollView>)");
+  auto& bar = Get<Scrollbar>("verticalScrollbar");
+  Engine.Frames();
+  EXPECT_EQ(bar.Size(), 0);
+  EXPECT_TRUE(Root->FindDescendant("handle")->GetComponent<Graphic>()->IsEnabled());
+  Get<ScrollView>("list").SetVerticalNormalizedPosition(0.5f);
+  Engine.Frames();
+  EXPECT_EQ(bar.Size(), 0);
+}
+
+TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
+  Show(R"(<Object id="fixed" size="100" with="AspectFitter AspectRatioFixer" ratio="1"/>)");
+  const glm::vec2 screen = Window::ScreenSize();
+  EXPECT_FLOAT_EQ(Get<AspectFitter>("fixed").Ratio(), screen.x / screen.y);
+}
+
+TEST_F(SceneComponentsTest, AGroupWithoutALoadingSceneShowsAtOnce) {
+  Show(R"(<Object id="screen" with="CanvasGroup CanvasGroupHelper" alpha="0" active="false"/>)");
+  EXPECT_EQ(Get<CanvasGroup>("screen").Alpha(), 0);
+  Root->FindDescendant("screen")->SetActive(true);
+  EXPECT_EQ(Get<CanvasGroup>("screen").Alpha(), 1);
+}
+
+TEST_F(SceneComponentsTest, TilesStackFromTheTopAndTheContentGrowsToHoldThem) {
+  Show(R"(<Object id="content" at="t" size="400 10" with="MenuTileContentFitter" TopBuffer="12" BottomBuffer="6"
+                  SpaceBufferTopBottom="8">
+            <MenuTile id="first" size="* 100"/><Object size="* 500"/><MenuTile id="second" size="* 50"/>
+            <MenuTile size="* 70" active="false"/>
+          </Object>)");
+  EXPECT_EQ(Get("content").Height(), 12 + 100 + 8 + 50 + 8 + 6 + 8);
+  EXPECT_EQ(Get("first").AnchoredPosition().y, -12);
+  EXPECT_EQ(Get("second").AnchoredPosition().y, -12 - 100 - 8);
+}
+
+TEST_F(SceneComponentsTest, ADigitSetsTheSpeedOfTime) {
+  Show(R"(<Object with="TimeScale"/>)");
+  const auto press = [&](Key key) {
+    Post({.Type = InputEvent::Kind::KeyDown, .Code = key});
+    Post({.Type = InputEvent::Kind::KeyUp, .Code = key});
+  };
+  press(Key::Digit3);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+  press(Key::A);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+  press(Key::Digit0);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+// A state's normal value takes no part in comparing two, and a value outside the states reads as the normal one.
+TEST(StyleStates, CompareWithoutTheirNormalValueAndFallBackToIt) {
+  const StyleState<int> base{{0, 1, 2, 3, 4}};
+  EXPECT_EQ(base, (StyleState<int>{{9, 1, 2, 3, 4}}));
+  EXPECT_NE(base, (StyleState<int>{{0, 1, 2, 3, 5}}));
+  EXPECT_EQ(base[static_cast<SelectionState>(7)], 0);
+  EXPECT_EQ(base[SelectionState::Disabled], 4);
+}
+
+}  // namespace
+}  // namespace corvane::ui
