@@ -12,7 +12,7 @@
 #include "game/crafting/i_crafting_service.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/guards/screen/guard_view_on_load_params.h"
+#include "game/guards/model/guard_view_on_load_params.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
 #include "game/tutorial/i_ftue_controller.h"
