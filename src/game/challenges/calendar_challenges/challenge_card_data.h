@@ -41,6 +41,8 @@ struct ChallengeStageCardData {
   std::vector<economy::RewardPreviewData> RewardData;
   std::vector<Shared<items::Reward>> Rewards;
   std::string GroupCounterName;
+  /// This stage's own picture; empty where there is none, and the ladder's is shown.
+  engine::Sprite Banner;
 
   /// For logs.
   std::string ToString() const;

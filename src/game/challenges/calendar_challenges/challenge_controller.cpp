@@ -245,16 +245,19 @@ Async<Shared<ChallengeCardData>> ChallengeController::CreateChallengeCardData(
   card->energyLeft = {this, [this](const std::string& table) { return _loot.GetDropTableUsesLeft(table); }};
   card->maxEnergy = {this, [this](const std::string& table) { return _loot.GetDropTableDefaultMax(table); }};
 
-  if (!first->ImageID.empty()) {
-    if (const auto cached = caches->Backgrounds.find(first->ImageID); cached != caches->Backgrounds.end()) {
-      card->background = cached->second;
-    } else if (engine::Assets().HasSprite(first->ImageID)) {
-      card->background = caches->Backgrounds[first->ImageID] = co_await engine::Assets().LoadSprite(first->ImageID);
-    }
-  }
+  card->background = co_await LoadBackground(first->ImageID, caches);
+  for (const auto& stage : card->Stages)
+    stage->Banner = co_await LoadBackground(first->StageImageID(stage->Stage), caches);
   if (!IsBlank(first->EventId))
     card->EventIcon = co_await LoadEventIcon(first->EventId + std::string(EventIconSuffix), caches);
   co_return card;
+}
+
+Async<engine::Sprite> ChallengeController::LoadBackground(std::string name, Shared<BuildCaches> caches) {
+  if (name.empty()) co_return engine::Sprite{};
+  if (const auto cached = caches->Backgrounds.find(name); cached != caches->Backgrounds.end()) co_return cached->second;
+  if (!engine::Assets().HasSprite(name)) co_return engine::Sprite{};
+  co_return caches->Backgrounds[name] = co_await engine::Assets().LoadSprite(name);
 }
 
 Async<engine::Sprite> ChallengeController::LoadEventIcon(std::string key, Shared<BuildCaches> caches) {

@@ -95,6 +95,8 @@ class ChallengeController final : public Object, public IChallengeController, pu
                                                            std::vector<Shared<ChallengeStageCardData>> stages,
                                                            bool today, std::string lootTable,
                                                            Shared<BuildCaches> caches);
+  /// A picture by its sprite name, loaded once a build; empty when the name is or there is no such sprite.
+  Async<engine::Sprite> LoadBackground(std::string name, Shared<BuildCaches> caches);
   Async<engine::Sprite> LoadEventIcon(std::string key, Shared<BuildCaches> caches);
   void OnAcceptChallengeReceived(const battle::AcceptChallengeResponse& response, const Payload& payload);
   std::vector<std::set<int>> GetPlacementRequirements(std::int64_t calendarId) const;

@@ -307,7 +307,8 @@ void ChallengePanelListView::InitItemCallback(engine::RecyclingListItem& item, i
   if (!_calendarChallengesView) return Log::Error("Stage list view not initialized");
   if (!_visualsData || row < 0 || row >= _visualsData->Count()) return;
   if (auto* panel = dynamic_cast<ChallengePanel*>(&item)) {
-    panel->SetBanner(_visualsData->background);
+    const auto& stage = *_visualsData->Stages[row];
+    panel->SetBanner(stage.Banner ? stage.Banner : _visualsData->background);
     if (_narrowestRow) panel->FitRewards(*_narrowestRow);
     panel->Initialize(_visualsData->Stages[row], _calendarChallengesView);
   }

@@ -14,6 +14,13 @@ void CalendarChallenge::Describe(Fields<CalendarChallenge>& f) {
   f("eventID", &CalendarChallenge::EventId);
 }
 
+std::string CalendarChallenge::StageImageID(int stage) const {
+  if (ImageID.empty()) return {};
+  const std::string place = "_" + std::to_string(stage + 1);
+  if (ImageID.back() == ']') return ImageID.substr(0, ImageID.size() - 1) + place + "]";
+  return ImageID + place;
+}
+
 void CalendarChallengeStatus::Describe(Fields<CalendarChallengeStatus>& f) {
   f("calendarChallengeID", &CalendarChallengeStatus::CalendarChallengeId);
   f("highestUnlockedStage", &CalendarChallengeStatus::HighestUnlockedStage);

@@ -21,6 +21,10 @@ struct CalendarChallenge : data::ISyncType {
   std::string LocaId;
   std::string EventId;  ///< Empty for a regular challenge.
 
+  /// The picture of one stage (from 0): the ladder's place with that stage's line-up, "Sheet[name]" becoming
+  /// "Sheet[name_N]" with N counted from 1. Empty when the ladder has no picture.
+  std::string StageImageID(int stage) const;
+
   static void Describe(Fields<CalendarChallenge>& f);
 };
 

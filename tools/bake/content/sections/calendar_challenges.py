@@ -33,11 +33,18 @@ def _add_ladder(book: Book, source: Map, ladder: Map) -> None:
         book.add("Opponents", {"name": f"calendar-{stage_id}", "challengeID": stage_id, "squadName": ladder["enemy"],
                                "units": _units(book, source["kits"], stage, ladder.place)}, stage.place)
         add_table(book, _loot(stage_id, ladder, stage, index), stage.place)
+        book.sprite(stage_picture(ladder["image"], index), stage.place)
     book.sprite(ladder["image"], ladder.place)
     book.add("CalendarChallenges", {
         "calendarChallengeID": ladder["id"], "stageChallengeIDs": stage_ids,
         "requirements": ladder.get("requirements", []), "imageID": ladder["image"],
         "locaID": name, "eventID": ladder.get("event", "")}, ladder.place)
+
+
+def stage_picture(image: str, index: int) -> str:
+    """A stage's own picture, its ladder's place with the stage's line-up: "Sheet[name]" becomes "Sheet[name_N]"."""
+    place = f"_{index + 1}"
+    return image[:-1] + place + "]" if image.endswith("]") else image + place
 
 
 def _units(book: Book, kits: Map, stage: Map, place) -> list[dict]:
