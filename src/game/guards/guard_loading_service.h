@@ -6,7 +6,7 @@
 
 #include "core/async.h"
 #include "core/lifecycle.h"
-#include "game/battle/playback/guard_object.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/guards/model/guard_table.h"
 #include "game/items/model/item_data.h"
 
@@ -16,38 +16,29 @@ class IGameItemService;
 
 namespace corvane::guards {
 
-/// The pool of every guard model that the game shows. A service, bound as itself.
-///
-/// A guard that `Get` gives is active, clean, and stands on the origin without a parent. The caller places it
-/// (`PlaceOn`), and gives it back with `CacheActive` before its own objects are destroyed.
-class GuardLoadingService final : public Object, public IInitializable, public IDisposable {
+/// The pool of every guard model that the game shows. A service, bound as itself and as its interface.
+class GuardLoadingService final : public Object,
+                                  public IGuardLoadingService,
+                                  public IInitializable,
+                                  public IDisposable {
  public:
-  using Guard = Ref<battle::GuardObject>;
-  using Setup = battle::GuardObject::Setup;
-
   explicit GuardLoadingService(items::IGameItemService& gameItemService);
 
   void Initialize() override;
   void Dispose() override;
 
-  /// A parked guard or a new one; empty for an item without a model. Waits only until the catalogue is loaded.
-  Async<Guard> Get(items::GSItem item, Setup setup);
-  Async<Guard> Get(items::ItemData item, Setup setup);
-  /// A different guard for each item, in their order. Without `busOnly`, one that is shown elsewhere may be taken.
-  Async<std::vector<Guard>> Get(std::vector<items::GSItem> entries, Setup setup, bool busOnly);
-  Async<std::vector<Guard>> Get(std::vector<items::ItemData> squad, Setup setup, bool busOnly);
+  Async<Guard> Get(items::GSItem item, Setup setup) override;
+  Async<Guard> Get(items::ItemData item, Setup setup) override;
+  Async<std::vector<Guard>> Get(std::vector<items::GSItem> entries, Setup setup, bool busOnly) override;
+  Async<std::vector<Guard>> Get(std::vector<items::ItemData> squad, Setup setup, bool busOnly) override;
 
-  bool IsSameModel(int itemId, const items::GSItem& item) const;
+  bool IsSameModel(int itemId, const items::GSItem& item) const override;
 
-  /// Parks a guard. An empty reference is ignored.
-  void CacheActive(const Guard& guard);
-  /// Parks every guard, shown or not.
-  void CacheAllActive();
-  /// Destroys the parked guards.
-  void ClearAllCached();
-  /// Destroys guards for good.
-  void Release(const Guard& guard);
-  void Release(const std::vector<Guard>& guards);
+  void CacheActive(const Guard& guard) override;
+  void CacheAllActive() override;
+  void ClearAllCached() override;
+  void Release(const Guard& guard) override;
+  void Release(const std::vector<Guard>& guards) override;
 
  private:
   struct Model {

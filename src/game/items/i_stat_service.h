@@ -8,7 +8,7 @@
 #include "game/guards/model/squad.h"
 #include "game/items/model/gs_item.h"
 #include "game/items/model/item_data.h"
-#include "game/items/stat_data.h"
+#include "game/items/model/stat_data.h"
 
 namespace corvane::items {
 

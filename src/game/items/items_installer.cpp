@@ -53,7 +53,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<GameItemService>().As<IGameItemService, IInitializable, IDisposable>().NonLazy();
   container.Bind<StatService>().As<IStatService>();
   container.BindMethod<InventoryController>(&MakeInventory).As<IInventoryController>().NonLazy();
-  container.Bind<LootDropTableService>().As<LootDropTableService, IInitializable, IDisposable>();
+  container.Bind<LootDropTableService>().As<LootDropTableService, ILootDropTableService, IInitializable, IDisposable>();
   container.Bind<ItemIconLoadingService>();
   engine::BindTemplatePool<ItemCard::Pool>(container, "items/item_card", places.Root);
   InstallEquipmentCards(container, places);

@@ -8,10 +8,10 @@
 
 #include "core/callback.h"
 #include "core/dependency.h"
-#include "core/event.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/shared.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/drop_counter.h"
 #include "game/items/model/group_counter_details.h"
@@ -42,19 +42,14 @@ struct QuestData;
 
 namespace corvane::items {
 
-/// An answer of the backend has reported on this counter.
-struct LootDropLimitRefreshedSignal {
-  std::string Table;
-};
-
-/// The name of a built-in counter: `GetDropTableUsesLeft(TableName(EResetDropCounterTable::arena))`.
-std::string TableName(EResetDropCounterTable table);
-
 /// The drop counters ("energy") of the current character, and what a quest's drop table can yield. A service.
 ///
 /// The backend owns the counters. Between its answers this class advances their passive gain, and a query makes a
 /// defined counter that the character does not hold yet.
-class LootDropTableService final : public Object, public IInitializable, public IDisposable {
+class LootDropTableService final : public Object,
+                                   public ILootDropTableService,
+                                   public IInitializable,
+                                   public IDisposable {
  public:
   LootDropTableService(backend::ICharacterController& character, data::ICloudSyncController& sync,
                        backend::IGS_MissionModule& missions, SignalBus& bus,
@@ -63,35 +58,25 @@ class LootDropTableService final : public Object, public IInitializable, public 
   void Initialize() override;
   void Dispose() override;
 
-  std::vector<std::string> TableNames() const;
-  int GetDropTableUsesLeft(const std::string& table);
-  /// The refills that can still be bought, of `GetDropTableResetsMax`.
-  int GetDropTableResetsLeft(const std::string& table);
-  int GetDropTableResetsMax(const std::string& table);
-  /// Empty when no refill is left.
-  Shared<crafting::Costs> GetDropTableCurrentResetCost(const std::string& table);
-  /// Where the passive gain stops.
-  int GetDropTableDefaultMax(const std::string& table) const;
-  int GetPassiveGainAmount(const std::string& table) const;
-  int AutoWinMaximum(const std::string& table) const;
-  /// The counter's display key, which also names its icon.
-  std::string GetEnergyName(const std::string& table) const;
-  /// The time until the next passive gain.
-  std::chrono::seconds GetTableRefreshUTC(const std::string& table) const;
+  std::vector<std::string> TableNames() const override;
+  int GetDropTableUsesLeft(const std::string& table) override;
+  int GetDropTableResetsLeft(const std::string& table) override;
+  int GetDropTableResetsMax(const std::string& table) override;
+  Shared<crafting::Costs> GetDropTableCurrentResetCost(const std::string& table) override;
+  int GetDropTableDefaultMax(const std::string& table) const override;
+  int GetPassiveGainAmount(const std::string& table) const override;
+  int AutoWinMaximum(const std::string& table) const override;
+  std::string GetEnergyName(const std::string& table) const override;
+  std::chrono::seconds GetTableRefreshUTC(const std::string& table) const override;
 
-  Shared<LootTableDropTable> GetLootTableInfo(int tableId) const;
-  QuestRewardsCollection GetQuestLootTableItems(const quests::QuestData& quest) const;
+  Shared<LootTableDropTable> GetLootTableInfo(int tableId) const override;
+  QuestRewardsCollection GetQuestLootTableItems(const quests::QuestData& quest) const override;
 
-  /// Buys one refill, and tells whether it was bought.
-  void RefreshLimit(const std::string& table, Callback<void(bool)> onRefreshed);
+  void RefreshLimit(const std::string& table, Callback<void(bool)> onRefreshed) override;
 
-  /// Takes the energy rewards and the counter that any answer may carry.
-  void ProcessDropTableDetails(const backend::GSResponse& response);
-  void ProcessDropTableDetailsInitial(const backend::GetCharacterDataResponse& response);
-  void ProcessDropTableDetailsSync(const backend::SyncPlayerStateResponse& response);
-
-  /// A counter was changed or rebuilt.
-  Event<const std::string&, const DropCounter&> OnLootTablesUpdated;
+  void ProcessDropTableDetails(const backend::GSResponse& response) override;
+  void ProcessDropTableDetailsInitial(const backend::GetCharacterDataResponse& response) override;
+  void ProcessDropTableDetailsSync(const backend::SyncPlayerStateResponse& response) override;
 
  private:
   std::vector<Shared<GroupCounterDetails>> Definitions() const;

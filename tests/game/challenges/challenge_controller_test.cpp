@@ -83,7 +83,7 @@ class ChallengeControllerTest : public test::ItemsFixture {
     sync.Put<items::LootTablesCache>(tables + "]");
     container->Bind<backend::CharacterController>().As<backend::ICharacterController, backend::CharacterController>();
     container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
-    container->Bind<items::LootDropTableService>();
+    container->Bind<items::LootDropTableService>().As<items::ILootDropTableService>();
     container->Bind<PlainRewardAssets>().As<economy::IRewardAssetService>();
     container->Bind<HeldReservation>().As<battle::IBattleController, HeldReservation>();
     container->Bind<ChallengeController>();

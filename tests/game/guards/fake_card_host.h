@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 
 namespace corvane::test {
 

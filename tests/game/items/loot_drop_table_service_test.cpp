@@ -25,7 +25,7 @@ struct DropCountersTest : test::ItemsFixture {
       {"groupCounterName": "frozen", "passiveGainMaximum": 4, "passiveGainAmount": 1}])");
     container->Bind<backend::CharacterController>().As<backend::ICharacterController, backend::CharacterController>();
     container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
-    container->Bind<LootDropTableService>();
+    container->Bind<LootDropTableService>().As<LootDropTableService, ILootDropTableService>();
     Get<backend::CharacterController>().Initialize();
     Drops().Initialize();
     Character().AddDropCounter("battle", Share(DropCounter{.UsesLeft = 10}));

@@ -14,7 +14,7 @@
 #include "game/backend/modules/i_player_module.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/i_inventory_controller.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "platform/platform_services.h"
 
 namespace corvane::backend {

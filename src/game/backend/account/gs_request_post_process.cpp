@@ -4,12 +4,12 @@
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/backend/model/account_responses.h"
 #include "game/backend/model/sync_player_state_response.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 
 namespace corvane::backend {
 
 GSRequestPostProcess::GSRequestPostProcess(SignalBus& signalBus, ITransactionController& transactions,
-                                           items::LootDropTableService& drops)
+                                           items::ILootDropTableService& drops)
     : _transactions(transactions), _drops(drops) {
   signalBus.Subscribe(this, &GSRequestPostProcess::OnProcessSignalReceived);
 }

@@ -8,7 +8,7 @@ class SignalBus;
 }
 
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 
 namespace corvane::backend {
@@ -20,13 +20,13 @@ class GSRequestPostProcess final : public Object {
  public:
   using Signal = PostProcessSignal;
 
-  GSRequestPostProcess(SignalBus& signalBus, ITransactionController& transactions, items::LootDropTableService& drops);
+  GSRequestPostProcess(SignalBus& signalBus, ITransactionController& transactions, items::ILootDropTableService& drops);
 
  private:
   void OnProcessSignalReceived(const Signal& signal);
 
   ITransactionController& _transactions;
-  items::LootDropTableService& _drops;
+  items::ILootDropTableService& _drops;
 };
 
 }  // namespace corvane::backend

@@ -6,7 +6,7 @@
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/challenges/i_challenge_controller.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 
 namespace corvane::battle {
@@ -19,7 +19,7 @@ constexpr Logger FormationLog("FormationController: ");
 FormationController::FormationController(IBattleController& battles, guards::ISquadController& squads,
                                          challenges::IChallengeController& challenges,
                                          IBattleResourceHandler& resources, IBattleStage& stage,
-                                         guards::GuardLoadingService& guardPool)
+                                         guards::IGuardLoadingService& guardPool)
     : _battles(battles),
       _squads(squads),
       _challenges(challenges),

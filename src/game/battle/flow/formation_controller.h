@@ -6,7 +6,7 @@ namespace corvane::challenges {
 class IChallengeController;
 }
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 class ISquadController;
 }  // namespace corvane::guards
 
@@ -21,7 +21,7 @@ class FormationController final : public Object, public IFormationController {
  public:
   FormationController(IBattleController& battles, guards::ISquadController& squads,
                       challenges::IChallengeController& challenges, IBattleResourceHandler& resources,
-                      IBattleStage& stage, guards::GuardLoadingService& guardPool);
+                      IBattleStage& stage, guards::IGuardLoadingService& guardPool);
 
   bool IsInitialized() const override { return _isInitialized; }
   bool IsInitializing() const override { return _isInitializing; }
@@ -41,7 +41,7 @@ class FormationController final : public Object, public IFormationController {
   challenges::IChallengeController& _challenges;
   IBattleResourceHandler& _resources;
   IBattleStage& _stage;
-  guards::GuardLoadingService& _guardPool;
+  guards::IGuardLoadingService& _guardPool;
   bool _isInitialized = false;
   bool _isInitializing = false;
 };

@@ -12,7 +12,7 @@
 #include "game/battle/playback/i_battle_playback_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/challenges/i_challenge_controller.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/popups/popup_manager.h"

@@ -17,7 +17,7 @@
 #include "game/battle/playback/battle_signals.h"
 #include "game/data/assets/i_database_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 
 namespace corvane::battle {
 namespace {
@@ -44,7 +44,7 @@ std::optional<data::BattleEffectMeta> FindEffect(const data::IDatabaseController
 
 }  // namespace
 
-BattleResourceHandler::BattleResourceHandler(guards::GuardLoadingService& guardPool,
+BattleResourceHandler::BattleResourceHandler(guards::IGuardLoadingService& guardPool,
                                              data::IDatabaseController& database, data::ICloudSyncController& sync,
                                              SignalBus& signalBus, app::IAnalyticsController& analytics)
     : _guardPool(guardPool), _database(database), _sync(sync), _signalBus(signalBus), _analytics(analytics) {}

@@ -22,7 +22,7 @@ class Camera;
 }
 
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 }
 
 namespace corvane::battle {
@@ -30,7 +30,7 @@ namespace corvane::battle {
 /// A service. The pools of attack events outlast a battle, so that the next one makes only those that it lacks.
 class BattleResourceHandler final : public Object, public IBattleResourceHandler {
  public:
-  BattleResourceHandler(guards::GuardLoadingService& guardPool, data::IDatabaseController& database,
+  BattleResourceHandler(guards::IGuardLoadingService& guardPool, data::IDatabaseController& database,
                         data::ICloudSyncController& sync, SignalBus& signalBus, app::IAnalyticsController& analytics);
 
   Async<> LoadBattleAsync(Shared<BattleData> data) override;
@@ -57,7 +57,7 @@ class BattleResourceHandler final : public Object, public IBattleResourceHandler
   engine::Template GetEffectPrefab(EffectData shot) const;
   float SecondsSinceLoad() const;
 
-  guards::GuardLoadingService& _guardPool;
+  guards::IGuardLoadingService& _guardPool;
   data::IDatabaseController& _database;
   data::ICloudSyncController& _sync;
   SignalBus& _signalBus;

@@ -7,7 +7,7 @@
 #include "game/battle/playback/battle_resource_handler.h"
 #include "game/data/assets/i_database_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "platform/platform_services.h"
 

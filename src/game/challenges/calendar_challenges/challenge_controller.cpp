@@ -21,8 +21,8 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/item_collections.h"
-#include "game/items/loot_drop_table_service.h"
 #include "game/ui/kelmar_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -77,7 +77,7 @@ std::vector<std::set<int>> GetRequirementItems(const CalendarChallenge& challeng
 ChallengeController::ChallengeController(backend::IGS_CalendarChallengeModule& module, data::ICloudSyncController& sync,
                                          Lazy<battle::IBattleController> battles,
                                          backend::ICharacterController& character,
-                                         items::IInventoryController& inventory, items::LootDropTableService& loot,
+                                         items::IInventoryController& inventory, items::ILootDropTableService& loot,
                                          economy::IRewardAssetService& rewardAssets,
                                          backend::ITransactionController& transactions,
                                          Lazy<app::IStateMachineController> screens,

@@ -33,7 +33,7 @@ namespace corvane::economy {
 class IRewardAssetService;
 }
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 namespace corvane::app {
 class IStateMachineController;
@@ -53,7 +53,7 @@ class ChallengeController final : public Object, public IChallengeController, pu
 
   ChallengeController(backend::IGS_CalendarChallengeModule& module, data::ICloudSyncController& sync,
                       Lazy<battle::IBattleController> battles, backend::ICharacterController& character,
-                      items::IInventoryController& inventory, items::LootDropTableService& loot,
+                      items::IInventoryController& inventory, items::ILootDropTableService& loot,
                       economy::IRewardAssetService& rewardAssets, backend::ITransactionController& transactions,
                       Lazy<app::IStateMachineController> screens, Lazy<data::UiAssetService> uiAssets, SignalBus& bus);
   ~ChallengeController() override;
@@ -113,7 +113,7 @@ class ChallengeController final : public Object, public IChallengeController, pu
   Lazy<battle::IBattleController> _battles;
   backend::ICharacterController& _character;
   items::IInventoryController& _inventory;
-  items::LootDropTableService& _loot;
+  items::ILootDropTableService& _loot;
   economy::IRewardAssetService& _rewardAssets;
   backend::ITransactionController& _transactions;
   Lazy<app::IStateMachineController> _screens;

@@ -18,7 +18,7 @@
 #include "game/data/localization/localization_helper.h"
 #include "game/economy/rewards/item_preview.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/quests/screens/loot_limit_panel.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/kelmar_button.h"
@@ -109,7 +109,7 @@ void ChallengePanel::Describe(Fields<ChallengePanel>& f) {
   f.Operation("OnUnlock", &ChallengePanel::OnUnlock);
 }
 
-void ChallengePanel::Construct(Ref<items::LootDropTableService> loot, Ref<items::IGameItemService> catalogue) {
+void ChallengePanel::Construct(Ref<items::ILootDropTableService> loot, Ref<items::IGameItemService> catalogue) {
   _lootService = std::move(loot);
   _gameItemService = std::move(catalogue);
 }

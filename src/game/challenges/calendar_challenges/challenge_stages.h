@@ -24,7 +24,7 @@ class ItemPreview;
 }
 namespace corvane::items {
 class IGameItemService;
-class LootDropTableService;
+class ILootDropTableService;
 }  // namespace corvane::items
 namespace corvane::quests {
 class LootLimitPanel;
@@ -65,7 +65,7 @@ class ChallengesRewardCard final : public engine::Component {
 class ChallengePanel final : public engine::RecyclingListItem {
  public:
   static void Describe(Fields<ChallengePanel>& f);
-  void Construct(Ref<items::LootDropTableService> loot, Ref<items::IGameItemService> catalogue);
+  void Construct(Ref<items::ILootDropTableService> loot, Ref<items::IGameItemService> catalogue);
 
   void Initialize(Shared<ChallengeStageCardData> stage, Ref<ChallengesView> view);
   void Refresh();
@@ -102,7 +102,7 @@ class ChallengePanel final : public engine::RecyclingListItem {
   std::vector<Ref<engine::LocalizedText>> _individualReqs;
   Ref<ui::StarRatingMolecule> _starsMolecule;
   std::vector<Ref<ChallengesRewardCard>> _featuredItemCards;
-  Ref<items::LootDropTableService> _lootService;
+  Ref<items::ILootDropTableService> _lootService;
   Ref<items::IGameItemService> _gameItemService;
 };
 

@@ -9,8 +9,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "game/challenges/i_challenge_controller.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/item_popup_signals.h"
-#include "game/items/loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/ui/click_block.h"
@@ -40,7 +40,7 @@ void ChallengesView::Describe(Fields<ChallengesView>& f) {
 }
 
 void ChallengesView::Construct(Ref<IChallengeController> challengeController,
-                               Ref<items::LootDropTableService> lootService) {
+                               Ref<items::ILootDropTableService> lootService) {
   _challengeController = std::move(challengeController);
   _lootService = std::move(lootService);
   Bus().Subscribe<ChallengeViewRefreshSignal>({this, &ChallengesView::OnCalendarChallengeChanged});

@@ -7,7 +7,7 @@
 #include "game/challenges/calendar_challenges/challenge_stages.h"
 
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 
 namespace corvane::challenges {
@@ -22,7 +22,7 @@ class ChallengesView final : public app::BaseView, public IViewRewards {
   static constexpr std::string_view viewNameLoca = "Common/CalendarChallenge";
 
   static void Describe(Fields<ChallengesView>& f);
-  void Construct(Ref<IChallengeController> challengeController, Ref<items::LootDropTableService> lootService);
+  void Construct(Ref<IChallengeController> challengeController, Ref<items::ILootDropTableService> lootService);
 
   void PopulateChallengeList();
   void PopulateStagesList(const Shared<ChallengeCardData>& card);
@@ -52,7 +52,7 @@ class ChallengesView final : public app::BaseView, public IViewRewards {
   Async<> RunUnlock(Shared<ChallengeStageCardData> stage);
 
   Ref<IChallengeController> _challengeController;
-  Ref<items::LootDropTableService> _lootService;
+  Ref<items::ILootDropTableService> _lootService;
   std::vector<Shared<ChallengeCardData>> _challenges;
   bool _viewingStage = false;
   std::vector<ChallengeContainerColumn::VisualData> _weeksData;

@@ -12,13 +12,13 @@
 #include "game/crafting/i_crafting_service.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/guards/screen/guard_view_on_load_params.h"
+#include "game/guards/model/guard_view_on_load_params.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
-#include "game/items/widgets/shard_panel_molecule.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::crafting {

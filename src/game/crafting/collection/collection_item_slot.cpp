@@ -7,8 +7,8 @@
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/screen/signature_unit.h"
-#include "game/items/screen/item_view_on_load_params.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/items/model/item_view_on_load_params.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::crafting {
 

@@ -14,10 +14,10 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_texts.h"
-#include "game/items/widgets/item_tile.h"
-#include "game/items/widgets/shard_panel_molecule.h"
-#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/item_tile.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::economy {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "game/items/model/collection_item_data.h"
 #include "game/items/widgets/equipment_card.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 
 namespace corvane {
 class SignalBus;

@@ -7,7 +7,7 @@
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/equipment_card.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 
 namespace corvane {
 class SignalBus;

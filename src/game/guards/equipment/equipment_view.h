@@ -10,7 +10,7 @@
 #include "game/guards/model/unit.h"
 #include "game/items/item_signals.h"
 #include "game/items/model/item_change_signal.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 
 namespace corvane::app {
 class IAudioController;

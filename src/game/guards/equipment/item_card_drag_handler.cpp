@@ -10,9 +10,9 @@
 #include "engine/ui/scroll_view.h"
 #include "game/guards/equipment/item_drag_target.h"
 #include "game/items/widgets/item_card.h"
-#include "game/items/widgets/item_tile.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/ui/click_block.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::guards {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/input/handlers.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 #include "game/ui/click_block.h"
 
 namespace corvane {

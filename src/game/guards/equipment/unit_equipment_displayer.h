@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/guards/model/unit_slots.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 
 namespace corvane::items {
 class ItemCard;

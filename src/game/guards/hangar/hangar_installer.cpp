@@ -13,7 +13,9 @@ namespace corvane::guards {
 namespace {
 
 void Install(Container& container, const app::InstallPlaces&) {
-  container.Bind<GuardLoadingService>().As<GuardLoadingService, IInitializable, IDisposable>().NonLazy();
+  container.Bind<GuardLoadingService>()
+      .As<GuardLoadingService, IGuardLoadingService, IInitializable, IDisposable>()
+      .NonLazy();
   engine::BindTemplateFactory<HangarCell::Factory>(container, "hangar/cell");
   engine::BindTemplateFactory<PilotVisual::Factory>(container, "guards/pilot_visual");
   container

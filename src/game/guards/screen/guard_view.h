@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/app/base_view.h"
-#include "game/guards/screen/guard_view_on_load_params.h"
+#include "game/guards/model/guard_view_on_load_params.h"
 #include "game/items/model/costs_data.h"
 
 namespace corvane::app {

@@ -9,11 +9,11 @@
 #include "game/app/view_signals.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
-#include "game/items/screen/item_view_on_load_params.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/items/model/item_view_on_load_params.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/layout/size_followers.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::guards {
 

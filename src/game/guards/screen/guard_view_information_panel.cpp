@@ -6,8 +6,8 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/widgets/stats_container.h"
 #include "game/ui/molecules/star_rating_molecule.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::guards {
 

@@ -4,8 +4,8 @@
 #include "engine/text/label.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/items/widgets/shard_panel_molecule.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
 
 namespace corvane::guards {
 

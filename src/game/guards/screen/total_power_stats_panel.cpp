@@ -4,7 +4,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
-#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::guards {
 

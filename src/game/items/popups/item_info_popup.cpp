@@ -7,8 +7,8 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/model/item_change_signal.h"
 #include "game/items/popups/i_item_info_pane.h"
-#include "game/items/widgets/stats_container.h"
 #include "game/ui/controls/tab.h"
+#include "game/ui/molecules/stats_container.h"
 #include "platform/platform_services.h"
 
 namespace corvane::items {

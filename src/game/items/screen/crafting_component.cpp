@@ -6,7 +6,7 @@
 #include "engine/text/label.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/model/dismantle_hopper.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
 

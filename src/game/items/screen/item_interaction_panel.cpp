@@ -7,8 +7,8 @@
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/widgets/equipped_indicator_molecule.h"
 #include "game/items/widgets/item_heading.h"
-#include "game/items/widgets/shard_panel_molecule.h"
-#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::items {
 

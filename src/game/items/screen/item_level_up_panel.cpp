@@ -15,10 +15,10 @@
 #include "game/items/screen/crafting_component.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/widgets/item_heading.h"
-#include "game/items/widgets/stats_container.h"
 #include "game/ui/feedback/kelmar_feedback.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::items {
 

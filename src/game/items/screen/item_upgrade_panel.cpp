@@ -17,9 +17,9 @@
 #include "game/items/screen/step_price.h"
 #include "game/items/widgets/depth_panel.h"
 #include "game/items/widgets/item_heading.h"
-#include "game/items/widgets/item_tile.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/feedback/kelmar_feedback_item_upgrading.h"
+#include "game/ui/molecules/item_tile.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 

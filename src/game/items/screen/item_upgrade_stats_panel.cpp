@@ -7,7 +7,7 @@
 #include "game/crafting/i_crafting_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::items {
 

@@ -9,8 +9,8 @@
 #include "game/items/widgets/equipped_indicator_molecule.h"
 #include "game/items/widgets/item_heading.h"
 #include "game/items/widgets/item_selection_border.h"
-#include "game/items/widgets/item_tile.h"
-#include "game/items/widgets/shard_panel_molecule.h"
+#include "game/ui/molecules/item_tile.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
 
 namespace corvane::items {
 

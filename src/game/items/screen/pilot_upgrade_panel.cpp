@@ -15,10 +15,10 @@
 #include "game/items/model/item_list.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/screen/step_price.h"
-#include "game/items/widgets/shard_panel_molecule.h"
-#include "game/items/widgets/stats_container.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::items {
 

@@ -11,10 +11,10 @@
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/equipment_card_decorators.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 #include "game/items/widgets/item_shard_panel.h"
-#include "game/items/widgets/item_tile.h"
 #include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
 namespace {

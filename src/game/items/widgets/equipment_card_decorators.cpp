@@ -16,7 +16,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/item_texts.h"
 #include "game/items/widgets/item_shard_panel.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items::decorators {
 namespace {

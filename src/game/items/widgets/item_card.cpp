@@ -14,9 +14,9 @@
 #include "game/items/item_popup_signals.h"
 #include "game/items/shard_upgrades.h"
 #include "game/items/widgets/item_card_index_circle.h"
-#include "game/items/widgets/item_tile.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/item_card_contracts.h"
+#include "game/items/widgets/i_item_card_contracts.h"
 
 namespace corvane {
 class SignalBus;

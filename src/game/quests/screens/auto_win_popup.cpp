@@ -9,7 +9,7 @@
 #include "engine/text/localized_text.h"
 #include "engine/ui/slider.h"
 #include "game/data/localization/localization_extension.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/ui/label_timer.h"
 
@@ -29,7 +29,7 @@ void AutoWinPopup::Describe(Fields<AutoWinPopup>& f) {
   f.Operation("Accept", &AutoWinPopup::Accept);
 }
 
-void AutoWinPopup::Construct(Ref<items::LootDropTableService> loot, Ref<SignalBus> bus) {
+void AutoWinPopup::Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus) {
   _loot = std::move(loot);
   _bus = std::move(bus);
 }

@@ -13,7 +13,7 @@ class LocalizedText;
 class Slider;
 }  // namespace corvane::engine
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 namespace corvane::ui {
 class LabelTimer;
@@ -28,7 +28,7 @@ class AutoWinPopup final : public ui::BasePopup {
   using Signal = AutoWinPopupSignal;
 
   static void Describe(Fields<AutoWinPopup>& f);
-  void Construct(Ref<items::LootDropTableService> loot, Ref<SignalBus> bus);
+  void Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -43,7 +43,7 @@ class AutoWinPopup final : public ui::BasePopup {
   void OnSliderChanged();
   std::string Emoji() const;
 
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   Ref<SignalBus> _bus;
   Ref<engine::Slider> _slider;
   Ref<engine::Label> _countIcon;

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_codecs.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 
 namespace corvane::quests {
@@ -36,7 +36,7 @@ void LootLimitPanel::Describe(Fields<LootLimitPanel>& f) {
   f.Operation("OnRefreshLootLimitButtonClicked", &LootLimitPanel::OnRefreshLootLimitButtonClicked);
 }
 
-void LootLimitPanel::Construct(Ref<items::LootDropTableService> loot, Ref<SignalBus> bus) {
+void LootLimitPanel::Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus) {
   _loot = std::move(loot);
   _bus = std::move(bus);
 }

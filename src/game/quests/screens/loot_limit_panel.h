@@ -18,7 +18,7 @@ class Image;
 class Label;
 }  // namespace corvane::engine
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;
 }  // namespace corvane::items
 
@@ -30,7 +30,7 @@ namespace corvane::quests {
 class LootLimitPanel final : public engine::Component {
  public:
   static void Describe(Fields<LootLimitPanel>& f);
-  void Construct(Ref<items::LootDropTableService> loot, Ref<SignalBus> bus);
+  void Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus);
 
   void ChangeTable(items::EResetDropCounterTable table);
   void ChangeTable(std::string table);
@@ -50,7 +50,7 @@ class LootLimitPanel final : public engine::Component {
   void OnLootTablesUpdated(const std::string& table, const items::DropCounter& counter);
   void OnRefreshLootLimitButtonClicked();
 
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   Ref<SignalBus> _bus;
   Ref<engine::Image> _currency;
   Ref<engine::Label> _remaining;

@@ -2,7 +2,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/quests/service/i_quest_service.h"
 
 namespace corvane::quests {
@@ -14,7 +14,7 @@ void CompletedQuestsCounter::Describe(Fields<CompletedQuestsCounter>& f) {
   f("shinyBorder", &CompletedQuestsCounter::_shinyBorder);
 }
 
-void CompletedQuestsCounter::Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot) {
+void CompletedQuestsCounter::Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot) {
   _quests = std::move(quests);
   _loot = std::move(loot);
   if (_shinyBorder) OnHasNotifications += {this, &CompletedQuestsCounter::CheckLootDrops};

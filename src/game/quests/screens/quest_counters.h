@@ -5,7 +5,7 @@
 #include "game/ui/notification_counter.h"
 
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 
 namespace corvane::quests {
@@ -16,7 +16,7 @@ class IQuestService;
 class CompletedQuestsCounter final : public ui::NotificationCounter {
  public:
   static void Describe(Fields<CompletedQuestsCounter>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot);
+  void Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot);
 
   int Value() const override;
   void SetQuestLineId(int questLineId);
@@ -26,7 +26,7 @@ class CompletedQuestsCounter final : public ui::NotificationCounter {
   void CheckLootDrops();
 
   Ref<IQuestService> _quests;
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   /// Lights up, for good, once battles have drops to give.
   Ref<engine::SceneObject> _shinyBorder;
   std::optional<int> _questLineId;

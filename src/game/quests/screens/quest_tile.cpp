@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/quests/screens/fill_row.h"
 #include "game/quests/screens/quest_rewards.h"
 #include "game/quests/screens/quest_view.h"
@@ -47,7 +47,7 @@ void QuestTile::Describe(Fields<QuestTile>& f) {
   f.Operation("ViewRewards", &QuestTile::ViewRewards);
 }
 
-void QuestTile::Construct(Ref<items::LootDropTableService> loot, SignalBus& bus) {
+void QuestTile::Construct(Ref<items::ILootDropTableService> loot, SignalBus& bus) {
   _loot = std::move(loot);
   bus.Subscribe(this, &QuestTile::OnLimitRefreshed);
 }

@@ -14,7 +14,7 @@ class RectTransform;
 class ScrollView;
 }  // namespace corvane::engine
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;
 }  // namespace corvane::items
 namespace corvane::ui {
@@ -30,7 +30,7 @@ class QuestView;
 class QuestTile final : public engine::Component {
  public:
   static void Describe(Fields<QuestTile>& f);
-  void Construct(Ref<items::LootDropTableService> loot, SignalBus& bus);
+  void Construct(Ref<items::ILootDropTableService> loot, SignalBus& bus);
 
   void SetData(QuestView& view, const QuestTileData& quest);
 
@@ -41,7 +41,7 @@ class QuestTile final : public engine::Component {
   void Unlock();
   void ViewRewards();
 
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   Ref<QuestView> _view;
   QuestTileData _data;
   Ref<engine::Label> _stage;

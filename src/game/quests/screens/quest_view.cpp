@@ -9,8 +9,8 @@
 #include "game/app/i_view_controller.h"
 #include "game/app/views/view_overlay.h"
 #include "game/data/localization/localization_extension.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/item_popup_signals.h"
-#include "game/items/loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/quests/screens/fill_row.h"
@@ -72,7 +72,7 @@ void QuestView::Describe(Fields<QuestView>& f) {
   f.Operation("ShowLorePanel", &QuestView::ShowLorePanel);
 }
 
-void QuestView::Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot,
+void QuestView::Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot,
                           Ref<app::IViewController> screens, Ref<app::ViewOverlays> overlays,
                           Shared<platform::PlatformServices> platform, Ref<tutorial::IFTUEController> tutorial) {
   _quests = std::move(quests);

@@ -20,7 +20,7 @@ class LocalizedText;
 class ScrollView;
 }  // namespace corvane::engine
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 
 namespace corvane::quests {
@@ -44,7 +44,7 @@ struct QuestViewOnLoadParams {
 class QuestView final : public app::BaseView {
  public:
   static void Describe(Fields<QuestView>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::LootDropTableService> loot, Ref<app::IViewController> screens,
+  void Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot, Ref<app::IViewController> screens,
                  Ref<app::ViewOverlays> overlays, Shared<platform::PlatformServices> platform,
                  Ref<tutorial::IFTUEController> tutorial);
 
@@ -88,7 +88,7 @@ class QuestView final : public app::BaseView {
   void OfferRefill(const QuestTileData& quest);
 
   Ref<IQuestService> _quests;
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   Ref<app::IViewController> _screens;
   Ref<app::ViewOverlays> _overlays;
   Shared<platform::PlatformServices> _platform;

@@ -5,7 +5,7 @@
 #include "core/signal_bus.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/challenges/model/mission_signals.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/quests/i_backend_quest_module.h"
 #include "game/quests/model/quest_rules.h"
 #include "game/tutorial/i_ftue_controller.h"
@@ -26,7 +26,7 @@ QuestService::QuestService(IBackendQuestModule& questModule, data::ICloudSyncCon
                            Lazy<tutorial::IFTUEController> tutorial, Lazy<battle::IBattleController> battles,
                            SignalBus& bus, backend::ICharacterController& character,
                            backend::ITransactionController& transactions, items::IInventoryController& inventory,
-                           app::IAnalyticsController& analytics, items::LootDropTableService& loot,
+                           app::IAnalyticsController& analytics, items::ILootDropTableService& loot,
                            backend::IGS_BattleModule& battleModule, data::UiAssetService& assets,
                            Lazy<QuestLineDialogueManager> dialogues, Shared<platform::PlatformServices> platform)
     : _questModule(questModule),

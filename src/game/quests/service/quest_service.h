@@ -29,7 +29,7 @@ class UiAssetService;
 }  // namespace corvane::data
 namespace corvane::items {
 class IInventoryController;
-class LootDropTableService;
+class ILootDropTableService;
 }  // namespace corvane::items
 namespace corvane::platform {
 class PlatformServices;
@@ -51,8 +51,9 @@ class QuestService final : public Object, public IQuestService, public IInitiali
                Lazy<tutorial::IFTUEController> tutorial, Lazy<battle::IBattleController> battles, SignalBus& bus,
                backend::ICharacterController& character, backend::ITransactionController& transactions,
                items::IInventoryController& inventory, app::IAnalyticsController& analytics,
-               items::LootDropTableService& loot, backend::IGS_BattleModule& battleModule, data::UiAssetService& assets,
-               Lazy<QuestLineDialogueManager> dialogues, Shared<platform::PlatformServices> platform);
+               items::ILootDropTableService& loot, backend::IGS_BattleModule& battleModule,
+               data::UiAssetService& assets, Lazy<QuestLineDialogueManager> dialogues,
+               Shared<platform::PlatformServices> platform);
 
   // quest_service.cpp
   void Initialize() override;
@@ -149,7 +150,7 @@ class QuestService final : public Object, public IQuestService, public IInitiali
   backend::ITransactionController& _transactions;
   items::IInventoryController& _inventory;
   app::IAnalyticsController& _analytics;
-  items::LootDropTableService& _loot;
+  items::ILootDropTableService& _loot;
   backend::IGS_BattleModule& _battleModule;
   data::UiAssetService& _assets;
   Lazy<QuestLineDialogueManager> _dialogues;

@@ -3,7 +3,7 @@
 #include "engine/text/localization.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/items/i_inventory_controller.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/quests/model/quest_rules.h"
 #include "game/quests/service/quest_service.h"
 

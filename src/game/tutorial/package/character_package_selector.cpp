@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/host.h"
 #include "game/battle/playback/guard_object.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/items/i_game_item_service.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/tutorial/package/character_package.h"
@@ -58,7 +58,7 @@ void CharacterPackageSelector::Describe(Fields<CharacterPackageSelector>& f) {
 
 void CharacterPackageSelector::Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
                                          Ref<items::IGameItemService> catalogue,
-                                         Ref<guards::GuardLoadingService> guardPool) {
+                                         Ref<guards::IGuardLoadingService> guardPool) {
   _bus = std::move(bus);
   _platform = std::move(platform);
   _guardPool = std::move(guardPool);

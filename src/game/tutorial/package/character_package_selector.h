@@ -28,7 +28,7 @@ class IGameItemService;
 }
 
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 }
 
 namespace corvane::battle {
@@ -51,7 +51,7 @@ class CharacterPackageSelector final : public engine::Component {
 
   static void Describe(Fields<CharacterPackageSelector>& f);
   void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
-                 Ref<items::IGameItemService> catalogue, Ref<guards::GuardLoadingService> guardPool);
+                 Ref<items::IGameItemService> catalogue, Ref<guards::IGuardLoadingService> guardPool);
 
   void ShowDefault();
   /// From the view of all three.
@@ -82,7 +82,7 @@ class CharacterPackageSelector final : public engine::Component {
 
   Ref<SignalBus> _bus;
   Shared<platform::PlatformServices> _platform;
-  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<guards::IGuardLoadingService> _guardPool;
   Ref<engine::SceneObject> _packageDefault;
   /// Where each guard stands in the view of all three, package 1 first.
   std::vector<Ref<engine::RectTransform>> _defaultSpots;

@@ -10,8 +10,8 @@
 #include "game/battle/flow/formation/tile.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/guards/guard_loading_service.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/guards/i_guard_loading_service.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::battle {
 namespace {
@@ -36,7 +36,7 @@ void FormationPanelUnit::Describe(Fields<FormationPanelUnit>& f) {
   f.Operation("ShowDetailedItem", &FormationPanelUnit::ShowDetailedItem);
 }
 
-void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards::GuardLoadingService> guardPool,
+void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
                                    Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics) {
   _audio = std::move(audio);
   _guardPool = std::move(guardPool);

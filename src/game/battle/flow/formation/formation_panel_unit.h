@@ -16,7 +16,7 @@ namespace corvane::engine {
 class Label;
 }
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 }
 namespace corvane::items {
 class ItemTile;
@@ -35,8 +35,8 @@ class FormationPanelUnit final : public engine::Component {
   using Requires = engine::Components<engine::CanvasGroup>;
 
   static void Describe(Fields<FormationPanelUnit>& f);
-  void Construct(Ref<app::IAudioController> audio, Ref<guards::GuardLoadingService> guardPool, Ref<SignalBus> signalBus,
-                 Ref<app::IAnalyticsController> analytics);
+  void Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
+                 Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics);
 
   /// Borrows the guard, which the panel gives back.
   Async<> Initialize(Shared<guards::Unit> unit, int power, Ref<FormationSidePanel> panel);
@@ -62,7 +62,7 @@ class FormationPanelUnit final : public engine::Component {
   void SetVisibility(bool visible, bool animate);
 
   Ref<app::IAudioController> _audio;
-  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<guards::IGuardLoadingService> _guardPool;
   Ref<SignalBus> _signalBus;
   Ref<app::IAnalyticsController> _analytics;
 

@@ -6,7 +6,7 @@
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/tile.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/guards/guard_loading_service.h"
+#include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
@@ -28,7 +28,7 @@ void FormationSidePanel::Describe(Fields<FormationSidePanel>& f) {
 }
 
 void FormationSidePanel::Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                                   Ref<guards::ISquadController> squads, Ref<guards::GuardLoadingService> guardPool,
+                                   Ref<guards::ISquadController> squads, Ref<guards::IGuardLoadingService> guardPool,
                                    Ref<SignalBus> signalBus) {
   _stats = std::move(stats);
   _catalogue = std::move(catalogue);

@@ -14,7 +14,7 @@ namespace corvane::engine {
 class Label;
 }
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 class ISquadController;
 }  // namespace corvane::guards
 namespace corvane::items {
@@ -33,7 +33,7 @@ class FormationSidePanel final : public engine::Component {
  public:
   static void Describe(Fields<FormationSidePanel>& f);
   void Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                 Ref<guards::ISquadController> squads, Ref<guards::GuardLoadingService> guardPool,
+                 Ref<guards::ISquadController> squads, Ref<guards::IGuardLoadingService> guardPool,
                  Ref<SignalBus> signalBus);
 
   /// Sorts the squad's own list by power. The tutorial's squad may field guards that are still locked.
@@ -63,7 +63,7 @@ class FormationSidePanel final : public engine::Component {
   Ref<items::IStatService> _stats;
   Ref<items::IGameItemService> _catalogue;
   Ref<guards::ISquadController> _squads;
-  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<guards::IGuardLoadingService> _guardPool;
   Ref<SignalBus> _signalBus;
 
   Ref<engine::SceneObject> _content;

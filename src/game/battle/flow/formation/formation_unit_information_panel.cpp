@@ -12,10 +12,10 @@
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
-#include "game/items/widgets/item_tile.h"
-#include "game/items/widgets/stats_container.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/molecules/item_tile.h"
 #include "game/ui/molecules/star_rating_molecule.h"
+#include "game/ui/molecules/stats_container.h"
 
 namespace corvane::battle {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/widgets/item_card.h"
-#include "game/items/widgets/item_tile.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::battle {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/economy/rewards/leveling_popup.h"
 #include "game/economy/rewards/reward_banner.h"
 #include "game/economy/rewards/reward_popup.h"
-#include "game/guards/guard_loading_service.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/guards/i_guard_loading_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/quests/screens/loot_limit_panel.h"
 #include "game/quests/service/i_quest_service.h"
@@ -92,10 +92,10 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f.Operation("OnRematchClicked", &Self::Rematch);
 }
 
-void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
+void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
                              Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
                              Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
-                             Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio) {
+                             Ref<guards::IGuardLoadingService> guardPool, Ref<app::IAudioController> audio) {
   _bus = std::move(bus);
   _service = std::move(service);
   _loot = std::move(loot);

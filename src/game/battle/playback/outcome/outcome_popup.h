@@ -26,10 +26,10 @@ namespace corvane::engine {
 class Button;
 }
 namespace corvane::guards {
-class GuardLoadingService;
+class IGuardLoadingService;
 }
 namespace corvane::items {
-class LootDropTableService;
+class ILootDropTableService;
 }
 namespace corvane::quests {
 class IQuestService;
@@ -52,10 +52,10 @@ class OutcomePopup final : public ui::BasePopup {
   using RewardSignal = OutcomeRewardSignal;
 
   static void Describe(Fields<OutcomePopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::LootDropTableService> loot,
+  void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
                  Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
                  Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
-                 Ref<guards::GuardLoadingService> guardPool, Ref<app::IAudioController> audio);
+                 Ref<guards::IGuardLoadingService> guardPool, Ref<app::IAudioController> audio);
 
   void Show(Signal signal);
   void Dispose() override { CloseNow(); }
@@ -86,12 +86,12 @@ class OutcomePopup final : public ui::BasePopup {
 
   Ref<SignalBus> _bus;
   Ref<OutcomeService> _service;
-  Ref<items::LootDropTableService> _loot;
+  Ref<items::ILootDropTableService> _loot;
   Lazy<quests::IQuestService> _quests;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<challenges::IChallengeController> _challenges;
   Ref<IBattleController> _battles;
-  Ref<guards::GuardLoadingService> _guardPool;
+  Ref<guards::IGuardLoadingService> _guardPool;
   Ref<app::IAudioController> _audio;
 
   ui::HeaderValues _headerValues;

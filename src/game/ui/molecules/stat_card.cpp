@@ -1,4 +1,4 @@
-#include "game/items/widgets/stat_card.h"
+#include "game/ui/molecules/stat_card.h"
 
 #include "core/text.h"
 #include "engine/scene/component_type.h"

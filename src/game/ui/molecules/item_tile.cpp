@@ -1,4 +1,4 @@
-#include "game/items/widgets/item_tile.h"
+#include "game/ui/molecules/item_tile.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"

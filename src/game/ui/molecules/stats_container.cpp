@@ -1,4 +1,4 @@
-#include "game/items/widgets/stats_container.h"
+#include "game/ui/molecules/stats_container.h"
 
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/items/i_stat_service.h"
-#include "game/items/widgets/stat_card.h"
+#include "game/ui/molecules/stat_card.h"
 
 namespace corvane::items {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/routine.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
-#include "game/items/stat_data.h"
+#include "game/items/model/stat_data.h"
 
 namespace corvane::engine {
 class ScrollView;

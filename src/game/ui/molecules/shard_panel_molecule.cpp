@@ -1,4 +1,4 @@
-#include "game/items/widgets/shard_panel_molecule.h"
+#include "game/ui/molecules/shard_panel_molecule.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
-#include "game/items/stat_data.h"
+#include "game/items/model/stat_data.h"
 
 namespace corvane::data {
 class UiAssetService;
