@@ -166,9 +166,10 @@ Async<> QuestlineTagButton::Initialize(Ref<data::UiAssetService> assets, Ref<Que
   _questLinesView = std::move(view);
   _tag = std::move(tag);
   const std::string term = Format(data::Categories::QuestLineTag, _tag);
-  _selectedIcon->SetSprite(co_await _uiAssetService->GetQuestTagIcon(_tag));
+  const engine::Sprite icon = co_await _uiAssetService->GetQuestTagIcon(_tag);
+  _selectedIcon->SetSprite(icon);
   _selectedLocalize->SetTerm(term);
-  _unselectedIcon->SetSprite(co_await _uiAssetService->GetQuestTagIcon(_tag));
+  _unselectedIcon->SetSprite(icon);
   _unselectedLocalize->SetTerm(term);
 }
 
@@ -178,17 +179,18 @@ void QuestlineTagButton::OnButtonClicked() {
 }
 
 void QuestlineTagButton::ChangeToSelected() {
-  _selectedIconObject->SetActive(true);
-  _selectedTextObject->SetActive(true);
-  _unselectedIconObject->SetActive(false);
-  _unselectedTextObject->SetActive(false);
+  ShowLook(true);
 }
 
 void QuestlineTagButton::ChangeToUnselected() {
-  _selectedIconObject->SetActive(false);
-  _selectedTextObject->SetActive(false);
-  _unselectedIconObject->SetActive(true);
-  _unselectedTextObject->SetActive(true);
+  ShowLook(false);
+}
+
+void QuestlineTagButton::ShowLook(bool selected) {
+  _selectedIconObject->SetActive(selected);
+  _selectedTextObject->SetActive(selected);
+  _unselectedIconObject->SetActive(!selected);
+  _unselectedTextObject->SetActive(!selected);
 }
 
 }  // namespace corvane::quests

@@ -102,6 +102,9 @@ class QuestlineTagButton final : public engine::Component {
   void ChangeToUnselected();
 
  private:
+  /// The selected look, or the unselected one.
+  void ShowLook(bool selected);
+
   Ref<engine::SceneObject> _selectedIconObject;
   Ref<engine::SceneObject> _selectedTextObject;
   Ref<engine::LocalizedText> _selectedLocalize;
