@@ -134,6 +134,26 @@ TEST_F(SceneComponentsTest, AScrollbarHandleStaysAtItsSmallestAndShowsOnceItHasS
   EXPECT_EQ(bar.Size(), 0);
 }
 
+// A scrolling column shows a shadow at each edge behind which more of it lies, and none where nothing lies beyond.
+TEST_F(SceneComponentsTest, AColumnShadowsTheEdgesBeyondWhichMoreOfItLies) {
+  Show(R"(<ScrollColumn id="long" at="tl" size="300 200"><Object size="* 1000"/></ScrollColumn>
+          <ScrollColumn id="short" at="tr" size="300 200"><Object size="* 100"/></ScrollColumn>)");
+  const auto shadows = [&](std::string_view list) {
+    const SceneObject& column = *Root->FindDescendant(list);
+    const auto alpha = [&](std::string_view edge) {
+      const SceneObject& shadow = *column.FindDescendant(edge);
+      return shadow.ActiveSelf() ? shadow.GetComponent<Graphic>()->FadeColor().A : -1.0f;
+    };
+    return std::pair{alpha("shadowTop"), alpha("shadowBottom")};
+  };
+  Engine.Frames();
+  EXPECT_EQ(shadows("long"), std::pair(0.0f, 1.0f));
+  EXPECT_EQ(shadows("short"), std::pair(0.0f, 0.0f));
+  Get<ScrollView>("long").SetVerticalNormalizedPosition(0);
+  Engine.Frames();
+  EXPECT_EQ(shadows("long"), std::pair(1.0f, 0.0f));
+}
+
 TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
   Show(R"(<Object id="fixed" size="100" with="AspectFitter AspectRatioFixer" ratio="1"/>)");
   const glm::vec2 screen = Window::ScreenSize();
