@@ -15,6 +15,7 @@
 #include "game/app/scene_helpers.h"
 #include "game/ui/button_style.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/ui_canvas.h"
 
 namespace corvane::ui {
 namespace {
@@ -152,6 +153,22 @@ TEST_F(SceneComponentsTest, AColumnShadowsTheEdgesBeyondWhichMoreOfItLies) {
   Get<ScrollView>("long").SetVerticalNormalizedPosition(0);
   Engine.Frames();
   EXPECT_EQ(shadows("long"), std::pair(1.0f, 0.0f));
+}
+
+TEST_F(SceneComponentsTest, EveryLiveInterfaceCanvasIsListedInTheOrderItWoke) {
+  Show(R"(<Canvas id="first" with="UiCanvas"/><Canvas id="second" with="UiCanvas"/>)");
+  const auto listed = [] {
+    std::vector<std::string> names;
+    for (const Ref<UiCanvas>& canvas : UiCanvas::Canvases()) names.push_back(canvas->Node().Name());
+    return names;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"first", "second"}));
+  Root->FindDescendant("first")->Destroy();
+  Engine.Frames();
+  EXPECT_EQ(listed(), std::vector<std::string>{"second"});
+  Root->Destroy();
+  Engine.Frames();
+  EXPECT_TRUE(UiCanvas::Canvases().empty());
 }
 
 TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
