@@ -18,9 +18,13 @@ std::vector<Ref<UiCanvas>>& Registered() {
 
 CORVANE_COMPONENT(UiCanvas);
 
-std::span<const Ref<UiCanvas>> UiCanvas::Canvases() { return Registered(); }
+std::span<const Ref<UiCanvas>> UiCanvas::Canvases() {
+  return Registered();
+}
 
-void UiCanvas::Awake() { Registered().emplace_back(this); }
+void UiCanvas::Awake() {
+  Registered().emplace_back(this);
+}
 
 void UiCanvas::OnDestroy() {
   std::erase_if(Registered(), [this](const Ref<UiCanvas>& canvas) { return canvas == this; });
