@@ -137,8 +137,8 @@ TEST_F(SceneComponentsTest, AScrollbarHandleStaysAtItsSmallestAndShowsOnceItHasS
 
 // A scrolling column shows a shadow at each edge behind which more of it lies, and none where nothing lies beyond.
 TEST_F(SceneComponentsTest, AColumnShadowsTheEdgesBeyondWhichMoreOfItLies) {
-  Show(R"(<ScrollColumn id="long" at="tl" size="300 200"><Object size="* 1000"/></ScrollColumn>
-          <ScrollColumn id="short" at="tr" size="300 200"><Object size="* 100"/></ScrollColumn>)");
+  Show(R"(<ShadedScrollColumn id="long" at="tl" size="300 200"><Object size="* 1000"/></ShadedScrollColumn>
+          <ShadedScrollColumn id="short" at="tr" size="300 200"><Object size="* 100"/></ShadedScrollColumn>)");
   const auto shadows = [&](std::string_view list) {
     const SceneObject& column = *Root->FindDescendant(list);
     const auto alpha = [&](std::string_view edge) {
