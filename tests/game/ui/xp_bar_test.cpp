@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/label.h"
+#include "engine/ui/slider.h"
 #include "game/app/analytics/analytics_controller.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/character_controller.h"
@@ -77,6 +78,22 @@ TEST_F(XpBarTest, FreshNumbersKeepTheBarOutUntilTheScreenChanges) {
   bus.Fire(app::ViewChangedSignal{});
   EXPECT_FALSE(out(0.5));
   bar->DestroyNow();
+}
+
+// At the highest level the header's small bar stays empty once that level has been seen, though nothing is needed.
+TEST_F(XpBarTest, TheButtonsBarIsEmptyAtTheHighestLevel) {
+  Get<backend::ICharacterController>().Update();
+  AnswerLast(R"({"characterData": {"level": 10, "balances": {"xp": 900}}, "secsToInstanceReset": 600})");
+  const Ref<engine::SceneObject> button =
+      engine::InstantiateText(R"(<Object with="XPBarDisplayer" progress="bar"><Bar id="bar" value="0.5"/></Object>)",
+                              {}, {.InjectFrom = container.GetRef()});
+  Frames();
+  const auto& bar = *button->FindDescendant("bar")->GetComponent<engine::Slider>();
+  EXPECT_EQ(bar.Value(), 0.5f);
+  Get<backend::ICharacterController>().Update();
+  AnswerLast(R"({"characterData": {"level": 10, "balances": {"xp": 950}}, "secsToInstanceReset": 600})");
+  EXPECT_EQ(bar.Value(), 0);
+  button->DestroyNow();
 }
 
 }  // namespace
