@@ -5,6 +5,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"
+#include "engine/text/font_material.h"
 #include "engine/text/label.h"
 #include "engine/ui/aspect_fitter.h"
 #include "engine/ui/canvas_group.h"
@@ -169,6 +170,19 @@ TEST_F(SceneComponentsTest, EveryLiveInterfaceCanvasIsListedInTheOrderItWoke) {
   Root->Destroy();
   Engine.Frames();
   EXPECT_TRUE(UiCanvas::Canvases().empty());
+}
+
+// A label elsewhere wears the "on" finish exactly while the object that swaps it is active.
+TEST_F(SceneComponentsTest, ALabelWearsItsOnFinishWhileItsSwapperIsActive) {
+  Show(R"(<Label id="caption" text="Alerts"/>
+          <Object id="marker" with="SwapFont" SwapFont.target="caption" SwapFont.on="outlined" SwapFont.off="plain"
+                  active="false"/>)");
+  const auto finish = [&] { return Get<Label>("caption").GetFontMaterial(); };
+  SceneObject& marker = *Root->FindDescendant("marker");
+  marker.SetActive(true);
+  EXPECT_EQ(finish(), FontMaterial::Named("outlined"));
+  marker.SetActive(false);
+  EXPECT_EQ(finish(), FontMaterial::Named("plain"));
 }
 
 TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
