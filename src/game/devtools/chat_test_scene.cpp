@@ -1,4 +1,5 @@
 // The chat development scene: the chat service of the running game, with its events answered by the testing twin.
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/context.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
+#include "game/backend/account/i_character_controller.h"
 #include "game/devtools/chat_test_twins.h"
 #include "game/social/chat/chat_service.h"
 
@@ -19,6 +21,8 @@ class BackendInstaller_TEST final : public engine::Installer {
  public:
   static void Describe(Fields<BackendInstaller_TEST>&) {}
   void InstallBindings(Container& container) override {
+    if (!container.TryResolve<backend::ICharacterController>())
+      throw std::runtime_error("The chat scene runs over the game: open it from the debug panel's screens");
     container.Bind<BackendChatTestingModule>().As<social::IBackendChatModule>();
     container.Bind<social::ChatService>(std::string(social::IChatService::InstanceKey)).As<social::IChatService>();
   }
