@@ -15,6 +15,7 @@
 #include "engine/ui/ui_fixture.h"
 #include "game/app/scene_helpers.h"
 #include "game/ui/button_style.h"
+#include "game/ui/header/static_canvas.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/ui_canvas.h"
 
@@ -183,6 +184,23 @@ TEST_F(SceneComponentsTest, ALabelWearsItsOnFinishWhileItsSwapperIsActive) {
   EXPECT_EQ(finish(), FontMaterial::Named("outlined"));
   marker.SetActive(false);
   EXPECT_EQ(finish(), FontMaterial::Named("plain"));
+}
+
+// A panel keeps within the safe area's left and right edges as the static canvas reports them, and takes the current
+// area again when it comes back after missing a change.
+TEST_F(SceneComponentsTest, ASafePanelFollowsTheAreaThatTheStaticCanvasReports) {
+  Show(R"(<Object id="panel" with="SafeArea"/>)");
+  RectTransform& panel = Get("panel");
+  const auto edges = [&] { return std::pair{panel.AnchorMin().x, panel.AnchorMax().x}; };
+  EXPECT_EQ(edges(), std::pair(0.0f, 1.0f));
+  StaticCanvas::OnSafeAreaChanged()(Rect{64, 36, 1152, 684});
+  EXPECT_EQ(edges(), std::pair(0.05f, 0.95f));
+  EXPECT_EQ(panel.AnchorMax().y, 1);
+  panel.Node().SetActive(false);
+  StaticCanvas::OnSafeAreaChanged()(Rect{128, 0, 1024, 720});
+  EXPECT_EQ(edges(), std::pair(0.05f, 0.95f));
+  panel.Node().SetActive(true);
+  EXPECT_EQ(edges(), std::pair(0.0f, 1.0f));
 }
 
 TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
