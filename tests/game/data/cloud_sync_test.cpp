@@ -22,7 +22,9 @@ namespace {
 
 using namespace data;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Fruit : ISyncType {
   int Price = 0;
@@ -102,8 +104,11 @@ class CloudSyncTest : public testing::Test, public Object {
                              version, Typed(document)));
     assets.Write("defaults/versions.dat", fmt::format(R"({{"Fruits":{}}})", version));
   }
+  /// A document of `Doc` as a file holds it.
   static std::string Typed(std::string_view document) {
-    return fmt::format(R"({{"$type":"Document:Fruits",{})", document.substr(1));
+    constexpr std::string_view Id = R"({"_id":{)";
+    return fmt::format(R"({{"$type":"Document:Fruits","_id":{{"$type":"Document:Fruits._id",{})",
+                       document.substr(Id.size()));
   }
 
   /// Starts the game anew on the same data folder, against a backend that announces this version.
@@ -248,6 +253,29 @@ TEST_F(CloudSyncTest, ACacheFileOfEarlierBuildsIsReadOnceAndWrittenAnew) {
                         Typed(Doc("pear", 5))));
   ASSERT_TRUE(Launch(5));
   EXPECT_EQ(Stock(), "pear=5 v5");
+  EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(CloudSyncTest, EveryObjectAndListOfADocumentIsKeptWithItsTypeNameAndReadBack) {
+  ASSERT_TRUE(Launch(1));
+  module.Statuses = {Status(R"("currentVersion":2,"docs":{"docsAdded":[)"
+                            R"({"_id":{"$oid":"pear"},"price":5,"crates":[{"size":2}],"note":null}]})")};
+  Announce(2);
+  const std::string file = *storage.Read("cache_Fruits.dat");
+  EXPECT_THAT(file, HasSubstr(R"({"$type":"Document:Fruits","_id":{"$type":"Document:Fruits._id","$oid":"pear"},)"
+                              R"("price":5,"crates":{"$type":"Document:Fruits.crates","$values":)"
+                              R"([{"$type":"Document:Fruits.crates[]","size":2}]}})"));
+  EXPECT_THAT(file, Not(HasSubstr("note")));
+
+  ASSERT_TRUE(Launch(2));
+  EXPECT_EQ(Stock(), "apple=1 pear=5 v2");
+  // The documents of the last build's files named only themselves.
+  storage.Write(
+      "cache_Fruits.dat",
+      R"({"$type":"Collection:Fruits","name":"Fruits","currentVersion":3,"_data":{"$type":"Documents:Fruits",)"
+      R"("$values":[{"$type":"Document:Fruits","_id":{"$oid":"plum"},"price":7}]}})");
+  ASSERT_TRUE(Launch(3));
+  EXPECT_EQ(Stock(), "plum=7 v3");
   EXPECT_THAT(reports, IsEmpty());
 }
 

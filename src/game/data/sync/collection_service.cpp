@@ -9,6 +9,7 @@
 #include "core/signal_bus.h"
 #include "engine/assets/resources.h"
 #include "game/app/analytics/analytics_signals.h"
+#include "game/data/sync/type_names.h"
 
 namespace corvane::data {
 namespace {
@@ -101,10 +102,9 @@ struct CollectionService::Copy {
       if (values == nullptr || !values->is_array()) throw JsonError("_data.$values", "expected a list");
       for (std::size_t index = 0; index < values->get_array().size(); ++index) {
         const std::string path = fmt::format("_data.$values[{}]", index);
-        JsonObject document = ObjectAt(values->get_array()[index], path);
+        const JsonObject& document = ObjectAt(values->get_array()[index], path);
         RequireType(document, path, DocumentType(name));
-        document.erase("$type");
-        documents.emplace_back(std::move(document));
+        documents.push_back(TypeNames::Untyped(document));
       }
       if (const Json* current = FindMember(object, "currentVersion"); current != nullptr && !current->is_null())
         version = FromJson<std::int64_t>(*current);
