@@ -1,5 +1,7 @@
 #include "game/data/localization/localization_controller.h"
 
+#include <algorithm>
+
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -56,12 +58,15 @@ std::vector<std::string> LocalizationController::Languages() const {
 }
 
 void LocalizationController::SetCurrentSource(std::string_view name) {
-  for (const std::string& source : Sources()) {
-    if (EqualsIgnoreCase(source, name)) {
-      _currentSource = source;
-      return;
-    }
+  const std::vector<std::string> sources = Sources();
+  const auto chosen =
+      std::ranges::find_if(sources, [&](const std::string& source) { return EqualsIgnoreCase(source, name); });
+  if (chosen != sources.end()) {
+    _currentSource = *chosen;
+  } else if (IsBlank(_currentSource)) {
+    _currentSource = sources.empty() ? "" : sources.front();
   }
+  if (!_localization.FindSource(_currentSource)) Log::Error("no index found for current source {}", _currentSource);
 }
 
 std::vector<std::string> LocalizationController::Sources() const {
@@ -77,7 +82,8 @@ std::string LocalizationController::CurrentVersion() const {
 
 std::string LocalizationController::CurrentSheetName() const {
   const std::string setting = "locaVersion_" + ToLower(_version->Branch);
-  return fmt::format("{} {}", engine::Localization::MainSource,
+  const std::vector<std::string> sources = Sources();
+  return fmt::format("{} {}", sources.empty() ? "" : sources.front(),
                      _platform->Telemetry.RemoteSettings->GetString(setting, ""));
 }
 
