@@ -187,6 +187,10 @@ std::optional<double> FrameRenderer::GpuMilliseconds() {
   return _passes->Timer.Latest();
 }
 
+bool FrameRenderer::CanTimeTheDriver() const {
+  return _passes->Timer.IsAvailable();
+}
+
 int FrameRenderer::GpuObjectCount() const {
   return _passes->Device.ObjectCount();
 }

@@ -35,6 +35,7 @@ class FrameRenderer {
   /// How long the driver took over the newest drawing whose time has come back, in milliseconds; none before then,
   /// or where the driver cannot time its work.
   std::optional<double> GpuMilliseconds();
+  bool CanTimeTheDriver() const;
 
  private:
   struct Passes;

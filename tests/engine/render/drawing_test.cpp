@@ -321,6 +321,7 @@ TEST_F(Drawing, APictureAtTwiceTheSizeEnlargesTheInterfaceAndShrinksBackToTheWin
 }
 
 TEST_F(Drawing, TheDriverTimesItsFramesAndHandsTheTimesBackWithoutWaiting) {
+  if (!Renders.GetFrameRenderer().CanTimeTheDriver()) GTEST_SKIP() << "this driver cannot time its work";
   EXPECT_EQ(Renders.LatestFrameTiming().GpuMilliseconds, 0) << "nothing drawn yet";
   List.Add(Box({0, 0, Width, Height}, Color::Red));
   // A time comes back some frames after its drawing, and the pictures wait for their frames to finish.

@@ -166,9 +166,11 @@ TEST_F(AnalyticsTest, StopwatchesEndOldestFirstOrByTheirOwnTime) {
 
 TEST_F(AnalyticsTest, AFrameThatIsTheSlowestSoFarKeepsTheTimesOfTheProcessorAndOfTheDriver) {
   const test::LogCapture log;
+  auto& renders = engine::GetSystem<engine::RenderSystem>();
+  const bool timesTheDriver = renders.GetFrameRenderer().CanTimeTheDriver();
   BenchmarkController::StartWatch({.Name = "frames", .ReportFPS = true});
   // Headless, only pictures are drawn; their times come back some drawings later.
-  for (int picture = 0; picture < 8; ++picture) engine::GetSystem<engine::RenderSystem>().TakePicture();
+  for (int picture = 0; picture < 8; ++picture) renders.TakePicture();
   Engine.Frames(1);
   BenchmarkController::EndWatch("frames");
 
@@ -180,7 +182,8 @@ TEST_F(AnalyticsTest, AFrameThatIsTheSlowestSoFarKeepsTheTimesOfTheProcessorAndO
   const std::string& gpu = *(cpu + 1);
   const std::string frame = cpu->substr(cpu->find("frame "), cpu->find(" = ") - cpu->find("frame "));
   EXPECT_TRUE(gpu.starts_with("<b><color=yellow>BENCHMARK : GPU " + frame + " = ")) << gpu;
-  EXPECT_GT(std::stod(gpu.substr(gpu.find(" = ") + 3)), 0) << gpu;
+  // Where the driver cannot time its work the time is 0.
+  EXPECT_EQ(std::stod(gpu.substr(gpu.find(" = ") + 3)) > 0, timesTheDriver) << gpu;
 }
 
 }  // namespace
