@@ -287,6 +287,14 @@ TEST_F(CloudSyncTest, TheNamesListKeepsWhatWasSavedAndDropsWhatIsNotHeld) {
               ElementsAre("CollectionService: Removing collection that doesn't exist in app CS installer."));
   EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")), R"(["Nuts","Fruits"])")
       << "until the list is next written";
+
+  // Once written, the list names its type, as every file of the store does, and reads back.
+  store->Delete("Fruits");
+  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")),
+            R"({"$type":"Names","$values":[]})");
+  ASSERT_TRUE(Launch(1));
+  EXPECT_THAT(store->CachedCollections(), ElementsAre("Fruits"));
+  EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(CloudSyncTest, ACollectionThatDiffersIsLoadedFromItsFileBeforeItIsAskedFor) {
@@ -353,7 +361,8 @@ TEST_F(CloudSyncTest, AResetLeavesNoCollection) {
   EXPECT_FALSE(sync->IsInitialized());
   EXPECT_EQ(Stock(), "v-1");
   EXPECT_FALSE(storage.Exists("cache_Fruits.dat"));
-  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")), "[]");
+  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")),
+            R"({"$type":"Names","$values":[]})");
 }
 
 TEST(ShippedCollectionsTest, AreTheOnesThatTheBackendAnnouncesAndAllReadable) {

@@ -149,8 +149,9 @@ void CollectionService::LoadSavedCollectionsNames() {
   for (const SyncedCollection& collection : _collections) names.emplace_back(collection.Name());
   try {
     if (const auto text = _storage.Read(CacheFileOf(NamesList))) {
-      std::ranges::move(FromJsonText<std::vector<std::string>>(_encryptor.DecryptString(*text)),
-                        std::back_inserter(names));
+      // Earlier builds wrote a plain list.
+      const Json list = TypeNames::Untyped(ParseJson(_encryptor.DecryptString(*text)));
+      std::ranges::move(FromJson<std::vector<std::string>>(list), std::back_inserter(names));
     }
   } catch (const std::runtime_error& error) {
     Report("LSCN", error.what());
@@ -305,7 +306,8 @@ void CollectionService::SaveSavedCollectionsNames() const {
   for (const std::string& name : _savedCollectionsNames) {
     if (!Contains(distinct, name)) distinct.push_back(name);
   }
-  _storage.Write(CacheFileOf(NamesList), _encryptor.EncryptString(ToJsonText(distinct)));
+  _storage.Write(CacheFileOf(NamesList),
+                 _encryptor.EncryptString(WriteJson(TypeNames::Typed(ToJson(distinct), "Names"))));
 }
 
 bool CollectionService::Update(const SyncStatus& status) {
