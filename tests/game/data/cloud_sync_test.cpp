@@ -338,6 +338,20 @@ TEST_F(CloudSyncTest, QueriesThatMissAskTheBackendOnce) {
   EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
 }
 
+TEST_F(CloudSyncTest, AMissWhoseStatusFailsIsAskedForOnceMoreForcedWithoutACrashReport) {
+  ASSERT_TRUE(Launch(1));
+  const std::string failed = Status(R"("currentVersion":2,"errorLogs":{"errors":["busy"]})");
+  module.Statuses = {failed, failed};
+  EXPECT_FALSE(sync->QueryCache<Fruits>([](const Fruit& fruit) { return fruit.Price > 1; }));
+  loop.Frames(6);
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits -1 forced"));
+  EXPECT_THAT(log.Texts(LogType::Error),
+              testing::Contains("CloudSyncController: OnSyncReceived: Fruits had 1 errors: busy "));
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("CloudSyncController: Not forcing so skip"));
+  EXPECT_THAT(*crashReports, IsEmpty());
+  EXPECT_EQ(Stock(), "apple=1 v1");
+}
+
 TEST(SyncedCollectionTest, ComparesDocumentsByIdAndTextInAnyCase) {
   const auto with = [](std::string documents) {
     SyncedCollection collection(CollectionKind::Of<Fruits>());
