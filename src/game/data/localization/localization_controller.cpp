@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "engine/assets/catalogue.h"
+#include "engine/text/term_source.h"
 #include "game/app/version_information.h"
 #include "game/backend/script_messages.h"
 #include "game/data/localization/localization_helper.h"
@@ -28,6 +29,10 @@ LocalizationController::LocalizationController(Shared<platform::PlatformServices
 
 void LocalizationController::Initialize() {
   _localization.AddProvider(this);
+  if (const auto sources = _localization.Sources(); !sources.empty()) {
+    _watchedSource = sources.front();
+    _watchedSource->Updated += {this, [this](engine::TermSource&) { _isInitialized = true; }};
+  }
   _localization.Localized += {this, [] { LocalizationHelper::UpdateCachedLocalization(); }};
   backend::ScriptMessage_LocaVersionUpdate_Message::Listener() +=
       {this, &LocalizationController::RemoteSettingsOnUpdated};
@@ -36,6 +41,7 @@ void LocalizationController::Initialize() {
 
 void LocalizationController::Dispose() {
   _localization.RemoveProvider(this);
+  if (_watchedSource) _watchedSource->Updated.RemoveAll(*this);
   _localization.Localized.RemoveAll(*this);
   backend::ScriptMessage_LocaVersionUpdate_Message::Listener().RemoveAll(*this);
 }
