@@ -6,13 +6,14 @@
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
-#include "game/data/localization/localization_helper.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/shard_upgrades.h"
+#include "game/items/widgets/item_card_drag_dummy.h"
 #include "game/items/widgets/item_card_index_circle.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
@@ -54,9 +55,11 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f.Operation("OnInformationButtonClicked", &ItemCard::OnInformationButtonClicked);
 }
 
-void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<IInventoryController> inventory, Ref<SignalBus> bus,
+void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets,
+                         Ref<IInventoryController> inventory, Ref<SignalBus> bus,
                          Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads) {
   _catalogue = std::move(catalogue);
+  _assets = std::move(assets);
   _inventory = std::move(inventory);
   _bus = std::move(bus);
   _tutorial = std::move(tutorial);
@@ -117,8 +120,9 @@ void ItemCard::ShowItem(const CreationParams& params) {
   // Cards show no stars: the frame's colour tells the quality.
   _tile->HideStars();
   _tile->ToggleShardMark(isShard);
-  if (_item->Count && !params.IsEquipped && !isGuardOrPilot) {
-    _tile->SetAmount(data::LocalizationHelper::FormatXAmount(*_item->Count));
+  // The plain count, also for a single piece; a worn piece shows its wearer instead, and a guard or pilot is one.
+  if (!params.IsEquipped && !isGuardOrPilot) {
+    _tile->SetAmount(_item->Count ? std::to_string(*_item->Count) : std::string());
   }
   ShowItemName(*_itemName, *_catalogue, *_item);
 }
@@ -151,8 +155,8 @@ void ItemCard::SetUpDragging(const CreationParams& params) {
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;
   if (_item) {
-    _ghost->Show(*_item);
-    _ghost->HideStars();
+    _ghost->Setup(params.Icon ? Async<engine::Sprite>::Completed(params.Icon) : _assets->GetItemIcon(*_item),
+                  _assets->GetQualityAssets(_item), *_item);
   }
   handler->Initialize(params.IsDragEquipSetup, _item, _host, this, {this, &ItemCard::OnClicked}, _ghost);
 }

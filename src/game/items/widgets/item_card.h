@@ -17,6 +17,9 @@ namespace corvane::engine {
 class Label;
 class LocalizedText;
 }  // namespace corvane::engine
+namespace corvane::data {
+class UiAssetService;
+}
 namespace corvane::guards {
 class ISquadController;
 }
@@ -31,7 +34,9 @@ namespace corvane::items {
 
 class IGameItemService;
 class IInventoryController;
+class ItemCardDragDummy;
 class ItemCardIndexCircle;
+class ItemTile;
 
 /// One item, or one empty slot, as a wide row or a square tile. What a tap does depends on where it is shown.
 ///
@@ -74,8 +79,8 @@ class ItemCard final : public engine::Component {
   class Pool;
 
   static void Describe(Fields<ItemCard>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<IInventoryController> inventory, Ref<SignalBus> bus,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
+  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory,
+                 Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
 
   void SetItem(const CreationParams& params);
   void SetParent(const Ref<engine::SceneObject>& parent);
@@ -115,6 +120,7 @@ class ItemCard final : public engine::Component {
   void AnswerTap(const ItemData& item);
 
   Ref<IGameItemService> _catalogue;
+  Ref<data::UiAssetService> _assets;
   Ref<IInventoryController> _inventory;
   Ref<SignalBus> _bus;
   Ref<tutorial::IFTUEController> _tutorial;
@@ -132,7 +138,7 @@ class ItemCard final : public engine::Component {
   Ref<engine::SceneObject> _shardHighlight;
   Ref<ItemCardIndexCircle> _wearer;
   Ref<engine::SceneObject> _dragHandler;
-  Ref<ItemTile> _ghost;
+  Ref<ItemCardDragDummy> _ghost;
   glm::vec2 _defaultSize{};
   /// Between the tile and the edge of a row.
   float _tileInset = 0;
