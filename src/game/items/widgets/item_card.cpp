@@ -1,5 +1,7 @@
 #include "game/items/widgets/item_card.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
@@ -49,6 +51,9 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f("dragHandler", &ItemCard::_dragHandler).Required();
   f("ghost", &ItemCard::_ghost).Required();
   f("defaultSize", &ItemCard::_defaultSize).Required();
+  f("stats", &ItemCard::_stats);
+  f("statRowHeight", &ItemCard::_statRowHeight);
+  f("statsPadding", &ItemCard::_statsPadding);
   f("tileInset", &ItemCard::_tileInset);
   f("onTutorialHighlightChanged", &ItemCard::OnTutorialHighlightChanged);
   f.Operation("OnClicked", &ItemCard::OnClicked);
@@ -180,8 +185,17 @@ void ItemCard::SetTiled(bool isTiled) {
   // A tile is all picture, and keeps filling the card when a grid gives that another size.
   engine::RectTransform& tile = *engine::RectTransform::Of(&_tile->Node());
   if (isTiled) return tile.Stretch();
-  tile.SetAnchors({0, 0}, {0, 1});
-  tile.SetOffsets(glm::vec2(_tileInset), {_defaultSize.y - _tileInset, -_tileInset});
+  // At the top, so that a row grown for its stats keeps a square picture.
+  tile.SetAnchors({0, 1}, {0, 1});
+  tile.SetOffsets({_tileInset, _tileInset - _defaultSize.y}, {_defaultSize.y - _tileInset, -_tileInset});
+}
+
+void ItemCard::FitStats(int count) {
+  count = std::clamp(count, 0, static_cast<int>(_stats.size()));
+  for (int i = 0; i < std::ssize(_stats); ++i) _stats[i]->SetActive(i < count);
+  if (_isTiled) return;
+  const float height = _defaultSize.y + (count > 0 ? static_cast<float>(count) * _statRowHeight + _statsPadding : 0);
+  engine::RectTransform::Of(&Node())->SetHeight(height);
 }
 
 void ItemCard::ToggleLevel(bool enable) {

@@ -101,6 +101,10 @@ class ItemCard final : public engine::Component {
   ContextType Context() const { return _context; }
   bool IsTiled() const { return _isTiled; }
   const Ref<ItemTile>& Tile() const { return _tile; }
+  /// The rectangles under a row that other panels fill with stat lines, in order.
+  const std::vector<Ref<engine::SceneObject>>& Stats() const { return _stats; }
+  /// Shows the first `count` stat rectangles, and makes the row tall enough for them.
+  void FitStats(int count);
   /// Played by the lists as their cards appear.
   const Ref<ui::UIAnimationGroup>& ShowAnimationGroup() const { return _showAnimationGroup; }
   const Ref<ui::UIAnimationGroup>& LevelUpAnimationGroup() const { return _levelUpAnimationGroup; }
@@ -139,6 +143,10 @@ class ItemCard final : public engine::Component {
   Ref<ItemCardIndexCircle> _wearer;
   Ref<engine::SceneObject> _dragHandler;
   Ref<ItemCardDragDummy> _ghost;
+  std::vector<Ref<engine::SceneObject>> _stats;
+  /// What one shown stat rectangle, with its gap, and the space around them add to a row.
+  float _statRowHeight = 0;
+  float _statsPadding = 0;
   glm::vec2 _defaultSize{};
   /// Between the tile and the edge of a row.
   float _tileInset = 0;
