@@ -1,7 +1,5 @@
 #include "game/items/widgets/stat.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_helper.h"
 #include "game/items/i_stat_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/kelmar_button.h"
@@ -17,9 +16,9 @@
 namespace corvane::items {
 namespace {
 
-/// The number as it stands, without grouping or a unit; nothing for 0.
-std::string PlainNumber(float value) {
-  return value == 0 ? std::string() : fmt::format("{}", value);
+/// Nothing for 0. Rounded as the stat columns round, so that a level's fractions do not run on.
+std::string StatNumber(float value, bool isModifier) {
+  return value == 0 ? std::string() : data::LocalizationHelper::FormatStatsNumber(value, isModifier);
 }
 
 }  // namespace
@@ -56,18 +55,18 @@ void Stat::SetData(Data data) {
   // The name follows the language.
   if (_statName) engine::ShowLocalized(*_statName, {this, [this] { return _stats->GetStatName(_data.Identifier); }});
 
-  _value->SetText(PlainNumber(_data.Value));
+  _value->SetText(StatNumber(_data.Value, _data.IsModifier));
   _icon->SetColor(_data.Value == 0 ? _disabledIconColor : _enabledIconColor);
 
   using enum StatComparisonResult;
-  HideMarkers();
+  SetAsEqual();
   const bool showsDelta = _data.DeltaValue != 0 || _data.Result != Equal;
   _delta->SetActive(showsDelta);
   if (showsDelta) {
     // A greater value on the other side is a loss for the one shown.
     if (_data.Result == GreaterThan) _delta->SetColor(_lossColor);
     if (_data.Result == LessThan) _delta->SetColor(_gainColor);
-    _delta->SetText(PlainNumber(_data.DeltaValue));
+    _delta->SetText(StatNumber(_data.DeltaValue, _data.IsModifier));
   }
 
   engine::RectTransform& rect = *engine::RectTransform::Of(&Node());
@@ -87,28 +86,24 @@ void Stat::SetData(Data data) {
   }
 }
 
-void Stat::HideMarkers() {
-  for (const auto& marker : {_gainArrow, _lossArrow, _addedIcon, _removedIcon}) marker->SetActive(false);
+void Stat::ShowMarker(const Ref<engine::SceneObject>& marker) {
+  for (const auto& each : {_gainArrow, _lossArrow, _addedIcon, _removedIcon}) each->SetActive(each == marker);
 }
 
 void Stat::SetAsGain() {
-  HideMarkers();
-  _gainArrow->SetActive(true);
+  ShowMarker(_gainArrow);
 }
 void Stat::SetAsLoss() {
-  HideMarkers();
-  _lossArrow->SetActive(true);
+  ShowMarker(_lossArrow);
 }
 void Stat::SetAsAdded() {
-  HideMarkers();
-  _addedIcon->SetActive(true);
+  ShowMarker(_addedIcon);
 }
 void Stat::SetAsRemoved() {
-  HideMarkers();
-  _removedIcon->SetActive(true);
+  ShowMarker(_removedIcon);
 }
 void Stat::SetAsEqual() {
-  HideMarkers();
+  ShowMarker({});
 }
 
 }  // namespace corvane::items

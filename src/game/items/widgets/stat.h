@@ -49,7 +49,8 @@ class Stat final : public engine::Component, public IStatDisplayer {
 
  private:
   void SetData(Data data);
-  void HideMarkers();
+  /// Hides the other markers; none shows the four hidden.
+  void ShowMarker(const Ref<engine::SceneObject>& marker);
 
   Ref<IStatService> _stats;
   Ref<data::UiAssetService> _assets;
