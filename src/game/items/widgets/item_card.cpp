@@ -133,7 +133,8 @@ void ItemCard::ShowItem(const CreationParams& params) {
 }
 
 void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
-  _tile->ShowEmpty(category);
+  // An empty slot is framed as the lowest quality.
+  _tile->ShowEmpty(category, 1);
   if (category) data::BindItemCategory(*_emptySlot, static_cast<int>(*category));
 }
 
