@@ -99,7 +99,7 @@ TEST_F(ItemCardTest, ASelectedTiledGuardOrPilotIsFramedInTheShardStyle) {
   }
 }
 
-TEST_F(ItemCardTest, TheAmountIsThePlainCountOfAFreePieceOfEquipment) {
+TEST_F(ItemCardTest, AFreePieceShowsItsPlainCountAndAWornOneIsLockedInstead) {
   struct Case {
     int item;
     std::optional<int> count;
@@ -117,6 +117,7 @@ TEST_F(ItemCardTest, TheAmountIsThePlainCountOfAFreePieceOfEquipment) {
     const engine::Label& amount = *card->Node().FindDescendant("amount")->GetComponent<engine::Label>();
     EXPECT_EQ(amount.Node().GetParent()->ActiveSelf(), !c.amount.empty());
     if (!c.amount.empty()) EXPECT_EQ(amount.Text(), c.amount);
+    EXPECT_EQ(Shows(card, "lockedPanel"), c.isEquipped);
   }
 }
 

@@ -47,6 +47,7 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f("emptySlot", &ItemCard::_emptySlot).Required();
   f("highlight", &ItemCard::_highlight).Required();
   f("shardHighlight", &ItemCard::_shardHighlight).Required();
+  f("lockedPanel", &ItemCard::_lockedPanel).Required();
   f("wearer", &ItemCard::_wearer).Required();
   f("dragHandler", &ItemCard::_dragHandler).Required();
   f("ghost", &ItemCard::_ghost).Required();
@@ -139,6 +140,7 @@ void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
 }
 
 void ItemCard::ShowWearer(bool isEquipped) {
+  _lockedPanel->SetActive(isEquipped);
   _wearer->SetActive(false);
   if (!isEquipped || !_item || !_item->IsEquipped()) return;
   for (const auto& unit : _squads->Squad()->Units) {

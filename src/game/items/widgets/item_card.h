@@ -140,6 +140,7 @@ class ItemCard final : public engine::Component {
   Ref<engine::LocalizedText> _emptySlot;
   Ref<engine::SceneObject> _highlight;
   Ref<engine::SceneObject> _shardHighlight;
+  Ref<engine::SceneObject> _lockedPanel;
   Ref<ItemCardIndexCircle> _wearer;
   Ref<engine::SceneObject> _dragHandler;
   Ref<ItemCardDragDummy> _ghost;
