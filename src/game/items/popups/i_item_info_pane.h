@@ -20,6 +20,8 @@ class IItemInfoPane {
   virtual void SetItem(const ItemData& item) = 0;
   /// The rectangles of the popup's card that hold the item's stat lines.
   virtual void SetStatsContainers(const std::vector<Ref<engine::SceneObject>>& /*containers*/) {}
+  /// Whether equipment is offered its next star as well as its levels.
+  virtual bool OffersEquipmentStars() const { return false; }
 };
 
 }  // namespace corvane::items
