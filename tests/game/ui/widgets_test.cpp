@@ -19,6 +19,7 @@
 #include "game/ui/molecules/star_rating_molecule.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
+#include "support/log_capture.h"
 
 namespace corvane::ui {
 namespace {
@@ -167,6 +168,29 @@ TEST_F(WidgetsTest, ScrollingToACardDoesNotOvershoot) {
   Engine.Seconds(0.5);
   EXPECT_NEAR(list.GetRowItem(40)->GetRect().ScreenRect().X, 0, 0.1);
   EXPECT_FALSE(list.GetRowItem(0));
+}
+
+TEST_F(WidgetsTest, AHorizontalListKeepsACardBeforeItsFirstRowAndTellsHowItRebinds) {
+  test::LogCapture log;
+  Show(
+      R"(<HorizontalRecyclingListView id="list"><RecyclingListItem id="row" size="185 *"/></HorizontalRecyclingListView>)");
+  auto& list = Get<HorizontalRecyclingListView>("list");
+  list.ItemCallback = Callback<void(RecyclingListItem&, int)>([] {});
+  list.SetRowCount(100);
+  ASSERT_TRUE(list.GetRowItem(-1));
+  EXPECT_FALSE(list.GetRowItem(-1)->Node().ActiveSelf());
+  EXPECT_TRUE(list.GetRowItem(0)->Node().ActiveSelf());
+
+  list.ScrollToRow(3, 0);
+  EXPECT_TRUE(list.GetRowItem(2));
+  EXPECT_FALSE(list.GetRowItem(1));
+  list.ScrollToRow(40, 0);
+  Engine.Seconds(0.2);
+  std::vector<std::string> rebinds;
+  for (const std::string& text : log.Texts(LogType::Log)) {
+    if (text.starts_with("POPULATE")) rebinds.push_back(text);
+  }
+  EXPECT_EQ(rebinds, (std::vector<std::string>{"POPULATE ALL 1", "POPULATE DIF 3", "POPULATE ALL 37"}));
 }
 
 TEST_F(WidgetsTest, TheAlignerRaisesARowToTheMarker) {
