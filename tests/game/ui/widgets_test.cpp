@@ -17,6 +17,7 @@
 #include "game/ui/layout/container_screen_aligner.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
 #include "game/ui/molecules/star_rating_molecule.h"
+#include "game/ui/notification_counter.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
 #include "support/log_capture.h"
@@ -191,6 +192,29 @@ TEST_F(WidgetsTest, AHorizontalListKeepsACardBeforeItsFirstRowAndTellsHowItRebin
     if (text.starts_with("POPULATE")) rebinds.push_back(text);
   }
   EXPECT_EQ(rebinds, (std::vector<std::string>{"POPULATE ALL 1", "POPULATE DIF 3", "POPULATE ALL 37"}));
+}
+
+TEST_F(WidgetsTest, ABadgeTakesItsWideShapeForMoreThanNineWhileItShowsNumbers) {
+  Show(R"(<Object><CountBadge id="numbers"/><CountBadge id="dot" useText="false"/></Object>)");
+  struct Case {
+    const char* badge;
+    int count;
+    bool round, wide;
+    const char* text;
+  };
+  for (const auto& [badge, count, round, wide, text] :
+       {Case{"numbers", 3, true, false, "3"}, Case{"numbers", 12, false, true, "9+"},
+        Case{"numbers", 0, false, false, ""}, Case{"dot", 12, true, false, ""}}) {
+    SCOPED_TRACE(testing::Message() << badge << " " << count);
+    RectTransform& counter = Get(badge);
+    counter.GetComponent<NotificationCounter>()->SetValue(count);
+    const SceneObject& roundBadge = *counter.Node().FindDescendant("badge");
+    const SceneObject& wideBadge = *counter.Node().FindDescendant("badgeGreater");
+    EXPECT_EQ(roundBadge.ActiveSelf(), round);
+    EXPECT_EQ(wideBadge.ActiveSelf(), wide);
+    for (const SceneObject* shape : {&roundBadge, &wideBadge})
+      EXPECT_EQ(shape->FindDescendant("label")->GetComponent<Label>()->Text(), text);
+  }
 }
 
 TEST_F(WidgetsTest, TheAlignerRaisesARowToTheMarker) {
