@@ -15,12 +15,16 @@ struct SilentAudio final : Object, app::IAudioController {
   float MusicVolume() const override { return 0; }
   void PlayEffect(int, bool) override {}
   void PlayEffect(const std::string& address, bool) override { Effects.push_back(address); }
-  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
+  void PlayEffect(const engine::AudioClipPtr& clip, bool, float pitch) override {
+    if (clip) Pitches.push_back(pitch);
+  }
   void PlayBackground(int, bool) override {}
   void ClearAudio(app::AudioKind) override {}
   void ClearAllAudio() override {}
 
   std::vector<std::string> Effects;
+  /// Of the clips asked for.
+  std::vector<float> Pitches;
 };
 
 }  // namespace corvane::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/time.h"
 #include "engine/render/gravity_body.h"
 #include "engine/scene/transform.h"
@@ -175,6 +177,34 @@ TEST_F(ProjectilesTest, AnEffectAppliesAtOnceStaysItsTimeAndCarriesNothingElse) 
   Project.Seconds(7);
   EXPECT_EQ(Caught->Impacts.size(), 1u);
   EXPECT_THAT(log.Texts(LogType::Error), testing::ElementsAre("OnApplyEffect: OnDroneImpact"));
+}
+
+TEST_F(ProjectilesTest, FlashesImpactsAndStraightOrFallingShotsSoundAtARandomPitchAndTheRestAtTheirOwn) {
+  struct Case {
+    const char* Source;
+    bool Varies;
+  };
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  for (const Case& c : {Case{R"(<Timeline_Particle sound="beam"/>)", true},
+                        Case{R"(<Timeline_Projectile sound="beam"/>)", true},
+                        Case{R"(<Timeline_Grenade sound="beam"/>)", true},
+                        Case{R"(<TimeLine_Missile sound="beam"/>)", false}, Case{R"(<Timeline_Beam sound="beam"/>)", false}}) {
+    SCOPED_TRACE(c.Source);
+    audio.Pitches.clear();
+    const auto effect = Project.Build(c.Source).GetComponent<PooledEffect>();
+    for (int i = 0; i < 40; ++i) effect->Appear({}, glm::vec3(0), engine::NoRotation);
+    ASSERT_EQ(audio.Pitches.size(), 40u);
+    const auto [low, high] = std::ranges::minmax(audio.Pitches);
+    if (c.Varies) {
+      EXPECT_GE(low, 0.7f);
+      EXPECT_LE(high, 1.1f);
+      EXPECT_GT(high - low, 0.1f) << "one pitch for all";
+    } else {
+      EXPECT_EQ(low, 1.0f);
+      EXPECT_EQ(high, 1.0f);
+    }
+    effect->Node().Destroy();
+  }
 }
 
 TEST_F(ProjectilesTest, TheBattleClearsItsEffectsAndShotsButNotTheMarksOfLastingStates) {

@@ -74,6 +74,9 @@ class Timeline_ProjectileBase : public PooledEffect {
 class Timeline_Projectile final : public Timeline_ProjectileBase {
  public:
   static void Describe(Fields<Timeline_Projectile>& f);
+
+ private:
+  bool VariesPitch() const override { return true; }
 };
 
 /// Leaves on a heading above its target, and steers in.
@@ -109,6 +112,7 @@ class Timeline_Grenade final : public Timeline_ProjectileBase {
   bool Carries(ImpactKind kind) const override;
   Routine ProjectileEffect() override;
   void OnReturning() override;
+  bool VariesPitch() const override { return true; }
 
   /// Degrees above the horizon.
   float _initialAngle = 45;
