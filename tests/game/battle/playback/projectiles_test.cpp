@@ -1,8 +1,8 @@
 #include "game/battle/playback/attacks/projectiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "core/time.h"
 #include "engine/render/gravity_body.h"
@@ -185,10 +185,10 @@ TEST_F(ProjectilesTest, FlashesImpactsAndStraightOrFallingShotsSoundAtARandomPit
     bool Varies;
   };
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
-  for (const Case& c : {Case{R"(<Timeline_Particle sound="beam"/>)", true},
-                        Case{R"(<Timeline_Projectile sound="beam"/>)", true},
-                        Case{R"(<Timeline_Grenade sound="beam"/>)", true},
-                        Case{R"(<TimeLine_Missile sound="beam"/>)", false}, Case{R"(<Timeline_Beam sound="beam"/>)", false}}) {
+  for (const Case& c :
+       {Case{R"(<Timeline_Particle sound="beam"/>)", true}, Case{R"(<Timeline_Projectile sound="beam"/>)", true},
+        Case{R"(<Timeline_Grenade sound="beam"/>)", true}, Case{R"(<TimeLine_Missile sound="beam"/>)", false},
+        Case{R"(<Timeline_Beam sound="beam"/>)", false}}) {
     SCOPED_TRACE(c.Source);
     audio.Pitches.clear();
     const auto effect = Project.Build(c.Source).GetComponent<PooledEffect>();
