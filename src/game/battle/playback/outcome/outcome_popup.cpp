@@ -66,6 +66,7 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f("contractsButton", &Self::_contractsButton).Required();
   f("nextContractButton", &Self::_nextContractButton).Required();
   f("repeatButton", &Self::_repeatButton).Required();
+  f("rematchButton", &Self::_rematchButton).Required();
   f("arenaButton", &Self::_arenaButton).Required();
   f("challengesButton", &Self::_challengesButton).Required();
   f("calendarChallengesButton", &Self::_calendarChallengesButton).Required();
@@ -158,6 +159,8 @@ void OutcomePopup::ShowButtons() {
   } else {
     _repeatButton->SetActive(_data->ChallengerPlayer() && (!PlayerWon() || _data->IsPibs()));
   }
+  // Only a fight that the player began can be fought again: a defence has no one to challenge.
+  _rematchButton->SetActive(_data->ChallengerPlayer());
   OpenButtons(false);
 }
 

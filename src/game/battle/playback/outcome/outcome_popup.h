@@ -113,6 +113,7 @@ class OutcomePopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _contractsButton;
   Ref<engine::Button> _nextContractButton;
   Ref<engine::SceneObject> _repeatButton;
+  Ref<engine::SceneObject> _rematchButton;
   Ref<engine::SceneObject> _arenaButton;
   Ref<engine::SceneObject> _challengesButton;
   Ref<engine::SceneObject> _calendarChallengesButton;
