@@ -85,8 +85,10 @@ void EquipmentView::UnequipAllItemsFromCurrentUnit(bool force) {
                                         {ui::ButtonTextId::Reset,
                                          {this, &EquipmentView::StripCurrentUnit},
                                          ui::BackgroundColorType::Blue,
-                                         ui::ButtonIconType::Cross},
-                                        {ui::ButtonTextId::No, [] {}, ui::BackgroundColorType::Red});
+                                         ui::ButtonIconType::Cross,
+                                         ui::UIColors::Positive},
+                                        {ui::ButtonTextId::No, [] {}, ui::BackgroundColorType::Red,
+                                         ui::ButtonIconType::None, ui::UIColors::Negative});
   notice.Subline = "Notices/stripUnitSubline";
   notice.IsWarning = true;
   const std::string guardName =
