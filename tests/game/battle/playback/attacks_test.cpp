@@ -3,6 +3,7 @@
 #include "core/time.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
@@ -426,6 +427,22 @@ TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
   shake.OnClipExited();
   ASSERT_TRUE(camera.Noise.Profile) << "it sways on";
   EXPECT_EQ(camera.Noise.Profile->Frequency, 1);
+}
+
+TEST(TimeLinePlayableTest, RunsItsTriggerTheFirstTimeItsClipPlaysAndNeverAgainOnTheSameCopy) {
+  test::TestProject project;
+  engine::SceneObject& asset = project.Build(R"x(<Object>
+      <ParticleSystem id="sparks" playOnEnable="false"/>
+      <TimeLinePlayable id="once" timelineEventTrigger="sparks.Emit(3)"/></Object>)x");
+  auto& once = *asset.FindDescendant("once")->GetComponent<TimeLinePlayable>();
+  auto& sparks = *asset.FindDescendant("sparks")->GetComponent<engine::ParticleSystem>();
+  once.OnTimelineStarted();
+  EXPECT_TRUE(sparks.Particles().empty()) << "not before its clip";
+  once.OnClipEntered();
+  EXPECT_EQ(sparks.Particles().size(), 3u);
+  once.OnTimelineStarted();
+  once.OnClipEntered();
+  EXPECT_EQ(sparks.Particles().size(), 3u);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "core/event.h"
 #include "engine/animation/timeline_clips.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/scene/component.h"
 
 namespace corvane::battle {
+
+class TimelineController;
 
 /// Fits an attack asset to the attack at hand. It moves the points that the asset's cameras and effects hang on, and
 /// mirrors the cameras, which are authored for an attacker on the left.
@@ -50,6 +53,20 @@ class TimeLinePlayable_ScreenShake final : public engine::Component, public engi
   std::optional<engine::NoiseProfile> _cameraSway;
   engine::NoiseProfile _cameraShake;
   Ref<engine::VirtualCamera> _camera;
+};
+
+/// A timeline clip that runs its trigger's calls when it first plays, and never again on the same copy of the asset.
+class TimeLinePlayable final : public engine::Component, public engine::ITimelineBehaviour {
+ public:
+  static void Describe(Fields<TimeLinePlayable>& f);
+
+  void OnTimelineStarted() override;
+  void OnClipEntered() override;
+
+ private:
+  Event<> _timelineEventTrigger;
+  Ref<TimelineController> _director;
+  bool _isTriggered = false;
 };
 
 }  // namespace corvane::battle
