@@ -186,6 +186,20 @@ TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit)
   }
 }
 
+TEST_F(AttacksTest, ACrossShellsItsCellsInQuickSuccessionWhateverItsRateOfFire) {
+  Time::SetScale(1);
+  // One shell a cell at 600 a minute, that is a tenth of a second apart if it kept to its rate.
+  Use("special/cross_1");
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  Begin({AttackOn(1, {0, 1, 2}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  const auto shells = [&] { return std::ranges::count(audio.Clips, std::string("shot_scarab")); };
+  // Just before its fire marker, and a little after it.
+  Project.Seconds(0.55);
+  EXPECT_EQ(shells(), 0);
+  Project.Seconds(0.18);
+  EXPECT_EQ(shells(), 3);
+}
+
 TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileItFlies) {
   Time::SetScale(1);
   Use("special/high_damage_1");

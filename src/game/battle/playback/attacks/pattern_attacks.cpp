@@ -12,8 +12,10 @@ namespace corvane::battle {
 namespace {
 
 constexpr float AimSeconds = 0.4f;
-constexpr float SwingSeconds = 0.1f;
+constexpr float CellSwingSeconds = 0.1f;
 constexpr float CrossTurnSeconds = 0.2f;
+/// A cross's shells follow each other this closely, whatever its rate of fire.
+constexpr float CrossShotSeconds = 0.05f;
 constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
@@ -34,7 +36,7 @@ void PatternAttack::OnAim() {
 
 Routine PatternAttack::Fire() {
   for (const Mark& mark : Sweep()) {
-    TurnTo(mark, SwingSeconds);
+    TurnTo(mark, SwingSeconds());
     DodgeAt(mark);
     co_await FireAt(mark);
   }
@@ -45,6 +47,10 @@ void PatternAttack::OnHit() {
     Evade(mark.Guard);
     Strike(mark.Guard, false);
   }
+}
+
+float PatternAttack::SwingSeconds() const {
+  return CellSwingSeconds;
 }
 
 Shared<ShotData> PatternAttack::GetShotData() const {
@@ -104,7 +110,7 @@ Routine Cross_SpecialAttack_PlayableEvent::Fire() {
       const Barrel barrel = NextBarrel();
       ShowMuzzle(barrel);
       Launch({.From = barrel, .Point = point});
-      co_await Pace(FireDelay());
+      co_await Pace(CrossShotSeconds);
     }
   }
 }
