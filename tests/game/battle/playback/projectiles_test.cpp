@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/gravity_body.h"
 #include "engine/scene/transform.h"
 #include "game/app/shell_fixture.h"
@@ -156,6 +157,20 @@ TEST_F(ProjectilesTest, ABeamStrikesOnEveryFrameItsHeadIsOnTheGuardUntilItsTimeI
   EXPECT_TRUE(beam);
   Project.Seconds(0.3);
   EXPECT_FALSE(beam);
+}
+
+TEST_F(ProjectilesTest, ABeamHumsInALoopWhileItReachesOutAndFallsSilentWhenItIsDone) {
+  const auto beam = Fire(R"(<Timeline_Beam beamAudioSource="hum" beamLoop="beam_loop" beamDuration="1">
+                              <AudioSource id="hum" playOnEnable="false"/></Timeline_Beam>)",
+                         GuardAt(10), ImpactKind::Hit);
+  const auto& hum = *beam->Node().FindDescendant("hum")->GetComponent<engine::AudioSource>();
+  Project.Seconds(0.2);
+  ASSERT_TRUE(hum.Clip());
+  EXPECT_EQ(hum.Clip()->Name(), "beam_loop");
+  EXPECT_TRUE(hum.Loops());
+  Project.Seconds(1);
+  EXPECT_FALSE(hum.Clip());
+  EXPECT_FALSE(hum.IsPlaying());
 }
 
 TEST_F(ProjectilesTest, AnEffectAppliesAtOnceStaysItsTimeAndCarriesNothingElse) {

@@ -45,6 +45,7 @@ class PooledEffect : public engine::Component, public IGuardEffect {
   virtual bool VariesPitch() const { return false; }
 
   bool HasSound() const { return _sound != nullptr; }
+  app::IAudioController& Audio() const { return *_audio; }
   void PlaySound(const engine::AudioClipPtr& clip) const;
 
  private:

@@ -7,6 +7,7 @@
 #include "game/battle/playback/attacks/shot.h"
 
 namespace corvane::engine {
+class AudioSource;
 class GravityBody;
 class LineRenderer;
 }  // namespace corvane::engine
@@ -135,8 +136,12 @@ class Timeline_Beam final : public Timeline_ProjectileBase {
   void Update() override;
   bool Carries(ImpactKind kind) const override;
   Routine ProjectileEffect() override;
+  void OnReturning() override;
   void ShowFrame(size_t frame);
   void SetLineEnd(glm::vec3 point) const;
+  /// Its hum, for as long as it reaches out.
+  void PlayLoop() const;
+  void StopLoop() const;
   void ShowLines(bool shown) const;
 
   BeamType _fxType = BeamType::Sniper;
@@ -147,6 +152,9 @@ class Timeline_Beam final : public Timeline_ProjectileBase {
   bool _animateUV = false;
   float _uvTime = 1;
   std::vector<engine::SoftShape> _beamFrames;
+  Ref<engine::AudioSource> _beamAudioSource;
+  engine::AudioClipPtr _beamLoop;
+  engine::AudioClipPtr _beamClose;
 
   std::vector<Ref<engine::LineRenderer>> _lines;
   size_t _frameNo = 0;
