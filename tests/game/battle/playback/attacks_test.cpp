@@ -350,6 +350,19 @@ TEST_F(AttacksTest, AGuardThatALineMissesSaysItDodgedOnceWithoutSteppingAside) {
   EXPECT_EQ(farthest, 0);
 }
 
+TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillFires) {
+  Use("special/line_1");
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  const glm::quat facing = Friend(0).GetTransform().Rotation();
+  const test::LogCapture log;
+  Begin({AttackOn(1, {7})});
+  Project.Seconds(0.5);
+  EXPECT_THAT(log.Texts(LogType::Warning), testing::Contains("Nothing to Aim at"));
+  EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
+  Project.Seconds(1.5);
+  EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
+}
+
 TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
   Use("special/aegis_1");
   const test::Heard<BattleCombatTextSignal> texts(Project.Bus());

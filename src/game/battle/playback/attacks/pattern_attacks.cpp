@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/attacks/attack_dice.h"
@@ -124,6 +125,15 @@ auto Line_SpecialAttack_PlayableEvent::Sweep() const -> std::vector<Mark> {
   const glm::vec3 origin = Attacker().GetTransform().Position();
   std::ranges::sort(marks, {}, [origin](const Mark& mark) { return glm::distance(origin, mark.Position); });
   return marks;
+}
+
+void Line_SpecialAttack_PlayableEvent::OnAim() {
+  const std::vector<Mark> sweep = Sweep();
+  const auto last = std::ranges::find_if(sweep.rbegin(), sweep.rend(),
+                                         [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
+  if (last == sweep.rend()) return Log::Warning("Nothing to Aim at");
+  TurnTo(*last, ColumnAimSeconds);
+  ChargeUp();
 }
 
 void Line_SpecialAttack_PlayableEvent::DodgeAt(const Mark& mark) {

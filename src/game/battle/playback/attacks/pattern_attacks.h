@@ -60,6 +60,8 @@ class Line_SpecialAttack_PlayableEvent final : public PatternAttack {
   static void Describe(Fields<Line_SpecialAttack_PlayableEvent>& f);
 
  private:
+  /// It sights on the farthest guard of the line; with none on it, it neither turns nor charges.
+  void OnAim() override;
   Routine FireAt(Mark mark) override;
   /// Only says so: it does not step aside from a line.
   void DodgeAt(const Mark& mark) override;
