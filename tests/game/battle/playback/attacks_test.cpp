@@ -200,6 +200,20 @@ TEST_F(AttacksTest, ACrossShellsItsCellsInQuickSuccessionWhateverItsRateOfFire) 
   EXPECT_EQ(shells(), 3);
 }
 
+TEST_F(AttacksTest, ACrossAimsAtTheGuardOfTheFirstDefenceNotAtItsFirstCell) {
+  Time::SetScale(1);
+  Use("special/cross_1");
+  Begin({AttackOn(1, {0, 1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -30}),
+         Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  // Before it fires and turns from cell to cell.
+  Project.Seconds(0.5);
+  const glm::vec3 forward = Friend(0).GetTransform().Forward();
+  const auto towards = [&](const GuardObject& guard) {
+    return glm::dot(forward, engine::Normalized(guard.GetTransform().Position() - Friend(0).GetTransform().Position()));
+  };
+  EXPECT_GT(towards(Enemy(1)), towards(Enemy(0)));
+}
+
 TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileItFlies) {
   Time::SetScale(1);
   Use("special/high_damage_1");

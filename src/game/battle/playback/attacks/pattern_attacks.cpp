@@ -96,8 +96,8 @@ void Cross_SpecialAttack_PlayableEvent::Describe(Fields<Cross_SpecialAttack_Play
 }
 
 void Cross_SpecialAttack_PlayableEvent::OnAim() {
-  const auto first = std::ranges::find_if(Marks(), [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
-  if (first != Marks().end()) TurnTo(*first, 0);
+  // At the guard whose defence the record gives first, not at the first cell.
+  if (const std::optional<Mark> defender = DefenderMark()) TurnTo(*defender, 0);
   ChargeUp();
 }
 

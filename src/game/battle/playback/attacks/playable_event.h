@@ -92,6 +92,8 @@ class Timeline_PlayableEvent : public engine::Component {
 
   /// The steps that put a guard in a lasting state.
   std::vector<ActionLedger::Entry> StateSteps() const;
+  /// The guard of the turn's first defence, as a mark; none when the turn has no defence or its guard is gone.
+  std::optional<Mark> DefenderMark() const;
 
   void TurnTo(const Mark& mark, float seconds) const;
   void ChargeUp() const;
