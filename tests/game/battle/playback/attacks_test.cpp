@@ -186,6 +186,23 @@ TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit)
   }
 }
 
+TEST_F(AttacksTest, AColumnSetsItsTargetsBurningWithTheNumberOfTheBurnButLeavesItsOwnSideAlone) {
+  Use("special/column_1");
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+  Play({AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}),
+        Step(ApplyState_SpecialAttack_10, 1, 0, {.Health = -12}, "burn_attackerStat"),
+        Step(ApplyState_SpecialAttack_10, 0, 1, {.Health = -4}, "burn_attackerStat")});
+  const auto burns = std::ranges::count_if(numbers.All, [&](const GuardAttackStartedSignal& number) {
+    return number.DamageValue == -12 && number.TargetGuardObjects == std::vector{Sides.Enemies[0]};
+  });
+  EXPECT_EQ(burns, 1);
+  EXPECT_TRUE(Enemy(0).GetBattleStateEffect(StateEffectKind::Burning));
+  EXPECT_FALSE(Friend(1).GetBattleStateEffect(StateEffectKind::Burning));
+  ASSERT_EQ(texts.All.size(), 1u);
+  EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Enemies[0]);
+}
+
 TEST_F(AttacksTest, ACrossShellsItsCellsInQuickSuccessionWhateverItsRateOfFire) {
   Time::SetScale(1);
   // One shell a cell at 600 a minute, that is a tenth of a second apart if it kept to its rate.

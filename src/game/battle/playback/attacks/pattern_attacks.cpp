@@ -85,9 +85,13 @@ void Column_SpecialAttack_PlayableEvent::OnHit() {
     if (mark.Guard && std::ranges::find(_struck, mark.Guard) == _struck.end()) Strike(mark.Guard, false);
   }
   for (const auto& [step, guard, isApplied] : StateSteps()) {
-    if (Ledger().Destroys(guard)) continue;
+    // A state that the attacker puts on its own side is none of the column's fire.
+    if (guard->Team == Attacker().Team || Ledger().Destroys(guard)) continue;
+    guard->TakeDamage().Forget();
     StateEffect::Apply(*guard, step.Data.StateDetails->StateName);
     ShowStateText("Battle/burning_debuff_applied", std::string_view(), guard);
+    const auto& delta = step.Data.StatsStructureDelta;
+    if (delta && delta->Health) AnnounceChange(guard, SpecialShotData::Factory::CreateData_Heal(false), *delta->Health);
   }
 }
 

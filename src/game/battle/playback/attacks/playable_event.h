@@ -129,6 +129,8 @@ class Timeline_PlayableEvent : public engine::Component {
   void ApplyHealthChange(const Ref<GuardObject>& guard, bool isLastHit);
   /// The floating number of the guard's change of health, once an attack.
   void Announce(const Ref<GuardObject>& guard);
+  /// A floating number of this change, from the attacker to the guard.
+  void AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const;
   void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;
   void ShowStateText(const std::string& term, std::string_view value, const Ref<GuardObject>& guard) const;
 
