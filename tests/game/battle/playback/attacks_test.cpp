@@ -394,6 +394,18 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
   EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
 }
 
+TEST_F(AttacksTest, ASquadAttackAimsAmidTheOtherSideWhicheverSideItIsAimedAtCountingEmptyPlaces) {
+  Use("special/aegis_1");
+  Sides.Enemies[2]->Node().SetActive(false);
+  Begin({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune")});
+  Project.Frames(2);
+  const auto aim = Timelines->Node().FindDescendant("aimTransform");
+  ASSERT_TRUE(aim);
+  // The two enemies left stand at x 7.2, rows 0 and 2.4; the third place counts all the same.
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(aim->GetTransform().Position(), glm::vec3(4.8f, 0, 0.8f), 1e-3f)));
+  Sides.Enemies[2]->Node().SetActive(true);
+}
+
 TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
   Use("special/aegis_1");
   const test::Heard<BattleCombatTextSignal> texts(Project.Bus());

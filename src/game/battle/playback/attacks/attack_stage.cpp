@@ -55,6 +55,10 @@ void AttackStage::Arrange(const engine::Transform& attacker, const std::vector<g
   Lean(_middle->Position());
 }
 
+void AttackStage::AimAt(glm::vec3 point) const {
+  _aimTransform->SetPosition(point);
+}
+
 void AttackStage::Lean(glm::vec3 towards) const {
   const Ref<engine::VirtualCamera> battleView = engine::VirtualCamera::Best({});
   if (!_lean || !battleView) return;

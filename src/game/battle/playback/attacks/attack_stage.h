@@ -19,6 +19,8 @@ class AttackStage final : public engine::Component {
 
   /// `attacker` is where the attacker stands and faces; `targets` are points on the ground.
   void Arrange(const engine::Transform& attacker, const std::vector<glm::vec3>& targets);
+  /// Moves only the point amid the targets.
+  void AimAt(glm::vec3 point) const;
 
  private:
   struct View {

@@ -92,6 +92,9 @@ class Timeline_PlayableEvent : public engine::Component {
 
   /// The steps that put a guard in a lasting state.
   std::vector<ActionLedger::Entry> StateSteps() const;
+  /// The side opposite the attacker.
+  const std::vector<Ref<GuardObject>>& DefendingSquad() const;
+  void AimStageAt(glm::vec3 point) const;
   /// The guard of the turn's first defence, as a mark; none when the turn has no defence or its guard is gone.
   std::optional<Mark> DefenderMark() const;
 
