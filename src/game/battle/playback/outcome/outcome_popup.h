@@ -75,6 +75,11 @@ class OutcomePopup final : public ui::BasePopup {
   /// The rewards, and a level-up, have been shown: the ways on are open.
   void TellWaysOnOpen();
 
+  /// Names the way on in the log, and takes it.
+  void Logged(const char* name, void (OutcomePopup::*handler)());
+  void StartLevelUp();
+  void LeaveForChallenges();
+  void LeaveForCalendarChallenges();
   void OnRepeatClicked();
   void OnNextClicked();
   void OnQuestClicked();
