@@ -5,6 +5,7 @@
 #include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/transform.h"
 #include "support/test_engine.h"
 
 namespace corvane::engine {
@@ -180,6 +181,27 @@ TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
   material.SetColor("_BaseColor", Color::Black.WithAlpha(0.5f));
   Draw();
   EXPECT_TRUE(Shows(80, 45, 0x008000));
+}
+
+// Whether a model blends, and how large its faces are, is set for each draw: neither compiles a program of its own.
+TEST_F(Drawing, ModelsThatBlendOrSpreadWideShareTheProgramOfSolidOnes) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>
+    <ModelRenderer name="model" model="cube" lit="false" color="#FF0000" position="0 0 5"/>
+  </Object>)");
+  Draw();
+  const int solid = Renders.GetFrameRenderer().GpuObjectCount();
+
+  ModelRenderer& model = *scene.Find("model")->GetComponent<ModelRenderer>();
+  model.GetMaterial().Blend = BlendMode::Alpha;
+  model.GetMaterial().SetColor("_BaseColor", Color::Red.WithAlpha(0.5f));
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x800020));
+  model.GetTransform().SetLocalScale(glm::vec3(8));
+  model.GetMaterial().Blend = BlendMode::Opaque;
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid);
 }
 
 TEST_F(Drawing, LightsShadowsAndFogChangeASurface) {

@@ -23,7 +23,7 @@ constexpr VertexAttribute BlendedLayout[] = {
     {UnitBytes, 4, offsetof(WorldVertex, Tint)},
 };
 
-enum MeshFeature : unsigned { Textured = 1, Blended = 2, Coarse = 4, PixelLights = 8, Detailed = 16 };
+enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4 };
 
 static_assert(ModelMesh::MaxJoints == 48 && Lighting::MaxDirectional == 3 && Lighting::MaxPoints == 4,
               "The mesh shader spells out the lengths of its arrays");
@@ -59,10 +59,9 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 WorldPass::WorldPass(GpuDevice& device)
     : _device(device),
-      _meshShader(device, {shaders::MeshCommon,
-                           shaders::MeshVertex,
-                           shaders::MeshFragment,
-                           {"TEXTURED", "BLENDED", "COARSE", "PIXEL_LIGHTS", "DETAILED"}}),
+      _meshShader(
+          device,
+          {shaders::MeshCommon, shaders::MeshVertex, shaders::MeshFragment, {"TEXTURED", "PIXEL_LIGHTS", "DETAILED"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment, {"TEXTURED"}}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
@@ -163,13 +162,13 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const BlendMode blend = BlendOf(draw);
   const bool coarse = IsCoarse(shot.Queue, draw);
   const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
-  const unsigned features = (material.MainTexture ? Textured : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
-                            (coarse ? Coarse : 0) | (pixelLights ? PixelLights : 0) |
-                            (material.DetailTexture ? Detailed : 0);
+  const unsigned features =
+      (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) | (material.DetailTexture ? Detailed : 0);
   _meshShader.Use(features);
   if (!(_litVariants >> features & 1)) SetLighting(shot);
   _litVariants |= 1u << features;
   SetMaterial(shot, material, blend);
+  _meshShader.Set("Surface", glm::vec4(coarse ? 0 : 1));
 
   const auto joints = shot.Queue.Matrices().subspan(draw.FirstMatrix, draw.MatrixCount);
   std::array<glm::vec4, ModelMesh::MaxJoints * 3> rows;
@@ -239,7 +238,7 @@ void WorldPass::SetMaterial(const Shot& shot, const Material& material, BlendMod
   const Color& fog = shot.Lights.Around.Fog;
   // Added light is swallowed by fog, not tinted by it.
   _meshShader.Set("Fog", ToVector((additive ? Color::Black : fog).WithAlpha(material.Fogged ? fog.A : 0)));
-  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1));
+  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1, blend != BlendMode::Opaque ? 1 : 0, 0, 0));
   _meshShader.Set("Tint", ToVector(material.Tint));
   _meshShader.Set("Emission", ToVector(material.Emission.WithAlpha(material.Lit ? 0 : 1)));
   if (material.MainTexture) {
