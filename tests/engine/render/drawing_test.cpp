@@ -204,6 +204,35 @@ TEST_F(Drawing, ModelsThatBlendOrSpreadWideShareTheProgramOfSolidOnes) {
   EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid);
 }
 
+// A second paintwork is the model's own shape in other colours, for as long as it is worn.
+TEST_F(Drawing, AModelWearsItsSecondPaintworkAndTakesItsOwnBack) {
+  auto cube = std::make_shared<Model>(Model::Cube());
+  const std::vector<ModelVertex> vertices(cube->Meshes[0]->Vertices);
+  const std::vector<Color32> green(vertices.size(), Color32{0, 255, 0, 255});
+  const std::vector<uint32_t> indices(cube->Meshes[0]->Indices);
+  cube->Meshes.clear();
+  cube->AddTriangles(0, BlendMode::Opaque, vertices, indices, green);
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>
+    <ModelRenderer name="model" lit="false" color="#FF0000" position="0 0 5"/>
+  </Object>)");
+  ModelRenderer& model = *scene.Find("model")->GetComponent<ModelRenderer>();
+  EXPECT_THROW(model.WearSecondPaintwork(true), std::invalid_argument);
+  model.SetModel(cube);
+
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  model.WearSecondPaintwork(true);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0)) << "the tint of the material still applies";
+  model.GetMaterial().SetColor("_BaseColor", Color::White);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x00FF00));
+  model.WearSecondPaintwork(false);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFFFFFF));
+}
+
 TEST_F(Drawing, LightsShadowsAndFogChangeASurface) {
   SceneObject& scene = Game.Build(R"(<Object>
     <Camera orthographic="true" size="4.5" position="0 10 0" rotation="90 0 0"/>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/render/gl/world_shaders.h"
 #include "engine/render/model.h"
@@ -22,6 +23,10 @@ constexpr VertexAttribute BlendedLayout[] = {
     {Floats, 2, offsetof(WorldVertex, Uv)},
     {UnitBytes, 4, offsetof(WorldVertex, Tint)},
 };
+
+/// Where MeshLayout has the vertices' colours.
+constexpr size_t TintLocation = 3;
+static_assert(MeshLayout[TintLocation].Offset == offsetof(ModelVertex, Tint));
 
 enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4 };
 
@@ -181,7 +186,7 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   SetEnabled(GL_CULL_FACE, !material.TwoSided);
   // A mirrored model has its triangles wound the other way.
   glFrontFace(glm::determinant(glm::mat3(joints.front())) < 0 ? GL_CW : GL_CCW);
-  BindMesh(*draw.Mesh);
+  BindMesh(*draw.Mesh, draw.Repainted);
   // A solid model that fades writes depth, or its inner parts would show through its armour.
   const bool fades = blend == BlendMode::Alpha && draw.Mesh->Blend == BlendMode::Opaque;
   if (fades) glDepthMask(GL_TRUE);
@@ -189,14 +194,18 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   if (fades) glDepthMask(GL_FALSE);
 }
 
-void WorldPass::BindMesh(const ModelMesh& mesh) {
+void WorldPass::BindMesh(const ModelMesh& mesh, bool repainted) {
   auto found = _meshes.find(&mesh);
   if (found == _meshes.end() || found->second.Source.expired()) {
     found = _meshes.insert_or_assign(&mesh, MeshCopy{mesh.weak_from_this(), {_device, MeshLayout, sizeof(ModelVertex)}})
                 .first;
     found->second.Buffers.Fill(std::as_bytes(std::span(mesh.Vertices)), mesh.Indices, GL_STATIC_DRAW);
   }
-  found->second.Buffers.Bind();
+  MeshCopy& copy = found->second;
+  if (repainted && !std::exchange(copy.HasPaintwork, true)) {
+    copy.Buffers.FillAlternative(TintLocation, std::as_bytes(std::span(mesh.PaintworkTints)));
+  }
+  copy.Buffers.Bind(repainted);
 }
 
 void WorldPass::SetLighting(const Shot& shot) {
