@@ -14,6 +14,7 @@
 #include "game/ui/popups/toaster.h"
 #include "game/ui/popups/toaster_signal.h"
 #include "game/ui/popups/tooltip.h"
+#include "game/ui/ui_canvas.h"
 
 namespace corvane::ui {
 namespace {
@@ -59,6 +60,9 @@ void Install(Container& container, const app::InstallPlaces& places) {
   engine::BindTemplate<Blocker>(container, "ui/blocker", places.StaticCanvas);
   container.Bind<HandheldActivityController>().As<HandheldActivityController, ITickable>().NonLazy();
 
+  if (const Ref<UiCanvas> canvas = places.Gui ? places.Gui->GetComponent<UiCanvas>() : nullptr) {
+    container.BindInstance(canvas);
+  }
   container.BindInstance(places.Popups).WithId(PopupParentId);
   container.Bind<NoticeComponentPool>(places.Popups);
   BindPopup<NoticePopup, NoticeManager>(container, "ui/notice_popup");

@@ -7,7 +7,6 @@
 #include "engine/text/localized_text.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
 #include "game/app/help_desk/support_ticket_panel.h"
 #include "game/app/settings/i_settings_controller.h"
 #include "game/backend/account/account_notices.h"
@@ -15,6 +14,7 @@
 #include "game/backend/account/account_signals.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/data/localization/i_localization_controller.h"
+#include "game/ui/controls/ui_switch.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/loading_panel_signal.h"
 
@@ -67,8 +67,8 @@ void SettingsView::OnDispose() {
 void SettingsView::OnSettingsLoaded() {
   _musicSlider->SetValueWithoutNotify(_settings->MusicVolume());
   _effectSlider->SetValueWithoutNotify(_settings->EffectVolume());
-  _noticeSwitch->SetOnWithoutNotify(_settings->AllowPushNotifications());
-  _autoCompleteSwitch->SetOnWithoutNotify(_settings->AllowWarnings());
+  _noticeSwitch->SetValue(_settings->AllowPushNotifications());
+  _autoCompleteSwitch->SetValue(_settings->AllowWarnings());
   _settings->ChangeLanguage();
   ListLanguages();
   ShowAccount();
