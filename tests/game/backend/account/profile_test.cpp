@@ -90,9 +90,10 @@ TEST_F(ProfileTest, AReloadDoesNotBringBackTheLevelOfTheSignIn) {
 // experience then stays in its popup, and a quest's that follows it adds to it.
 TEST_F(ProfileTest, TheExperienceChangeFollowsTheAnswersWhoseRewardsItShows) {
   const auto answer = [](int xpBefore, int gained, bool rewarded) {
-    return fmt::format(R"({{"balanceBefore": {{"xp": {0}}}, "balanceAfter": {{"xp": {1}}}, "dBalance": {{"xp": {2}}}{3}}})",
-                       xpBefore, xpBefore + gained, gained,
-                       rewarded ? R"(, "rewardsDelivered": [{"type": "item", "itemID": 7, "itemCount": 1}])" : "");
+    return fmt::format(
+        R"({{"balanceBefore": {{"xp": {0}}}, "balanceAfter": {{"xp": {1}}}, "dBalance": {{"xp": {2}}}{3}}})", xpBefore,
+        xpBefore + gained, gained,
+        rewarded ? R"(, "rewardsDelivered": [{"type": "item", "itemID": 7, "itemCount": 1}])" : "");
   };
   Process(answer(130, 20, false));
   Process(answer(150, 0, false));
