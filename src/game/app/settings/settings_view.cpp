@@ -76,15 +76,15 @@ void SettingsView::OnSettingsLoaded() {
 }
 
 void SettingsView::ListLanguages() {
-  // The languages keep one order, whichever is chosen, so that a row is always where the player last saw it.
+  // The current language heads the list, the others follow in their own order.
   _languages = _localization->Languages();
   const auto current = std::ranges::find(_languages, _localization->CurrentLanguage());
+  if (current != _languages.end()) std::rotate(_languages.begin(), current, std::next(current));
   std::vector<std::string> names;
   names.reserve(_languages.size());
   for (const std::string& language : _languages) names.push_back(_localization->GetTranslation(language));
   _languageDropdown->SetOptions(std::move(names));
-  _languageDropdown->SetValueWithoutNotify(
-      current == _languages.end() ? 0 : static_cast<int>(current - _languages.begin()));
+  _languageDropdown->SetValueWithoutNotify(0);
 }
 
 void SettingsView::OnLanguageValueChanged(int index) {
