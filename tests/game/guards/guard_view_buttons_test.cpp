@@ -1,8 +1,8 @@
 #include "game/guards/screen/guard_view_buttons.h"
 
-#include "equipment_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "equipment_fixture.h"
 #include "game/guards/model/squad.h"
 
 namespace corvane::guards {
