@@ -14,6 +14,7 @@
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/guards/hangar/guard_click_handler.h"
 #include "game/guards/model/guard_table.h"
+#include "game/ui/behaviours/material_lod.h"
 
 namespace corvane::battle {
 namespace {
@@ -40,6 +41,7 @@ void GuardObject::Describe(Fields<GuardObject>& f) {
 void GuardObject::Assemble(const guards::GuardTableRow& row) {
   Renderer = Model->GetComponent<engine::ModelRenderer>();
   Animator = Model->GetComponent<engine::Animator>();
+  Lod = GetComponent<ui::MaterialLod>();
   Renderer->LoadModel(row.ModelID);
   _modelId = row.ModelID;
   GameObjectToTarget = Renderer->FindNode("target");
