@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/ui/button_style.h"
@@ -11,8 +12,9 @@ namespace corvane::app {
 class IAudioController;
 }
 namespace corvane::engine {
+class CanvasGroup;
 class LocalizedText;
-}
+}  // namespace corvane::engine
 namespace corvane::items {
 class ItemTile;
 }
@@ -57,10 +59,19 @@ class GuardViewAutoEquipButton final : public engine::Component {
   void SetData(bool isNextStep);
   /// Shrinks to its icon, or grows back.
   void SetCompact(bool compact, float seconds);
+  /// Ignored while an earlier press still runs.
   void OnAutoEquipButtonClick();
+  bool IsDoingAutoEquip() const { return _doingAutoEquip; }
+
+ protected:
+  void Awake() override;
 
  private:
+  void CancelTweens();
+  // Which of caption and icon takes part in the layout, and how opaque each is.
+  void ShowCaption(bool caption, float captionAlpha, float iconAlpha);
   bool Equips() const;
+  Async<> AutoEquip();
 
   Ref<ISquadController> _squads;
   Ref<IEquipmentController> _equipment;
@@ -69,6 +80,8 @@ class GuardViewAutoEquipButton final : public engine::Component {
 
   Ref<engine::LocalizedText> _text;
   Ref<engine::SceneObject> _icon;
+  Ref<engine::CanvasGroup> _textGroup;
+  Ref<engine::CanvasGroup> _iconGroup;
   // Fits the button to its caption, which is longer in some languages; off while compact.
   Ref<ui::TextSizer> _textSizer;
   ui::ButtonStyle _nextStepStyle;
@@ -77,6 +90,7 @@ class GuardViewAutoEquipButton final : public engine::Component {
   glm::vec2 _smallSize{};
   // The size before it shrank, which it grows back to.
   glm::vec2 _savedSize{};
+  bool _doingAutoEquip = false;
 };
 
 }  // namespace corvane::guards

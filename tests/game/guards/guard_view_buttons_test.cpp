@@ -1,0 +1,87 @@
+#include "game/guards/screen/guard_view_buttons.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "equipment_fixture.h"
+#include "game/guards/model/squad.h"
+
+namespace corvane::guards {
+namespace {
+
+struct AutoEquipButtonTest : test::EquipmentFixture {
+  AutoEquipButtonTest() {
+    Get<IEquipmentController>();
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 3, "level": 1, "itemCount": 1}, {"itemID": 4, "level": 1, "itemCount": 1},
+                      {"itemID": 5, "level": 1, "itemCount": 1}, {"itemID": 6, "level": 1, "itemCount": 1}],
+      "unique_items": [{"itemID": 2, "itemCount": 1, "unlocked": true},
+                       {"itemID": 1, "itemCount": 1, "unlocked": true}]})");
+    bus.Fire(character);
+    Get<ISquadController>().Squad()->SignatureUnitIndex = 0;
+    Button = engine::InstantiateText(R"(
+      <TextButton id="autoEquip" size="264 56" icon="swap-horizontal" term="Interface/Equipment/AutoEquip"
+                  with="GuardViewAutoEquipButton" caption="autoEquip.label" glyph="autoEquip.icon"
+                  textSizer="autoEquip" TextSizer.label="autoEquip.label" smallSize="60 56" nextStepStyle="action"
+                  autoEquipStyle="accent" unequipStyle="plain"/>)",
+                                     Canvas, {.InjectFrom = *container})
+                 ->GetComponent<GuardViewAutoEquipButton>();
+  }
+
+  engine::RectTransform& Rect() { return static_cast<engine::RectTransform&>(Button->GetTransform()); }
+  const Unit& Signature() { return *Get<ISquadController>().Squad()->SignatureUnit(); }
+
+  Ref<GuardViewAutoEquipButton> Button;
+};
+
+// A second press while the squad is being stored would strip the unit that the first one has just fitted.
+TEST_F(AutoEquipButtonTest, ASecondPressWhileTheFirstStoresTheSquadIsIgnored) {
+  ASSERT_FALSE(Signature().IsFullyEquipped());
+  Button->OnAutoEquipButtonClick();
+  Button->OnAutoEquipButtonClick();
+  Frames();
+  EXPECT_TRUE(Signature().IsFullyEquipped());
+  EXPECT_EQ(backend->Requests.size(), 1u);
+  EXPECT_TRUE(Button->IsDoingAutoEquip());
+
+  AnswerLast(R"({})");
+  EXPECT_FALSE(Button->IsDoingAutoEquip());
+}
+
+// While the where-to-find panel opens the caption fades into the icon as the button narrows, and back when it closes,
+// the caption only once the button has its width again.
+TEST_F(AutoEquipButtonTest, TheCaptionAndIconCrossFadeAsTheButtonShrinksAndGrows) {
+  Frames();
+  auto& caption = *Button->Node().Find("label");
+  auto& icon = *Button->Node().Find("icon");
+  const auto alpha = [](engine::SceneObject& object) { return object.GetComponent<engine::CanvasGroup>()->Alpha(); };
+  const glm::vec2 wide = Rect().Size();
+
+  Button->SetCompact(true, 0.1f);
+  EXPECT_TRUE(caption.ActiveSelf() && icon.ActiveSelf());
+  EXPECT_FLOAT_EQ(alpha(caption), 1);
+  EXPECT_FLOAT_EQ(alpha(icon), 0);
+  Frames(2);
+  EXPECT_GT(alpha(caption), 0);
+  EXPECT_LT(alpha(caption), 1);
+  EXPECT_GT(alpha(icon), 0);
+  Frames(3);
+  EXPECT_FALSE(caption.ActiveSelf());
+  EXPECT_FLOAT_EQ(alpha(icon), 1);
+  EXPECT_EQ(Rect().Size(), glm::vec2(60, 56));
+
+  Button->SetCompact(false, 0.1f);
+  Frames(2);
+  EXPECT_LT(alpha(icon), 1);
+  EXPECT_FALSE(caption.ActiveSelf());
+  Frames(3);
+  EXPECT_TRUE(caption.ActiveSelf());
+  EXPECT_LT(alpha(caption), 1);
+  Frames(5);
+  EXPECT_FLOAT_EQ(alpha(caption), 1);
+  EXPECT_FALSE(icon.ActiveSelf());
+  EXPECT_EQ(Rect().Size(), wide);
+}
+
+}  // namespace
+}  // namespace corvane::guards
