@@ -47,7 +47,71 @@ std::vector<uintptr_t> BatchesOf(const DrawList& list) {
   return batches;
 }
 
+float Cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+/// Whether the outline, in order, turns one way only.
+bool IsConvex(std::span<const glm::vec2> outline) {
+  float turn = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()], c = outline[(i + 2) % outline.size()];
+    const float here = Cross(b - a, c - b);
+    if (here * turn < 0) return false;
+    if (here != 0) turn = here;
+  }
+  return true;
+}
+
+bool Contains(std::span<const glm::vec2> convex, glm::vec2 point) {
+  float side = 0;
+  for (size_t i = 0; i < convex.size(); ++i) {
+    const float here = Cross(convex[(i + 1) % convex.size()] - convex[i], point - convex[i]);
+    if (here * side < 0) return false;
+    if (here != 0) side = here;
+  }
+  return true;
+}
+
 }  // namespace
+
+float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  const std::span<const uint32_t> indices = list.Indices();
+  const auto isPlain = [](const DrawList::Vertex& vertex) {
+    return vertex.Slot == 0 && vertex.Dissolve == 0 && vertex.Edge.A == 0;
+  };
+  // A filled shape is a fan of triangles around its middle: consecutive triangles that share their first corner, each
+  // beginning where the one before ended.
+  // Within the outermost pixels, which an edge's ramp smooths.
+  const glm::vec2 far = glm::vec2(screen) - 1.f;
+  const glm::vec2 corners[] = {{1, 1}, {far.x, 1}, {1, far.y}, far};
+  float most = 0;
+  for (size_t start = 0; start + 2 < indices.size();) {
+    const uint32_t hub = indices[start];
+    std::vector<glm::vec2> outline{vertices[indices[start + 1]].Position};
+    uint8_t least = 255;
+    bool plain = isPlain(vertices[hub]);
+    size_t end = start;
+    for (; end + 2 < indices.size() && indices[end] == hub && (end == start || indices[end + 1] == indices[end - 1]);
+         end += 3) {
+      for (size_t corner = end; corner < end + 3; ++corner) {
+        const DrawList::Vertex& vertex = vertices[indices[corner]];
+        plain = plain && isPlain(vertex);
+        least = std::min(least, vertex.Tint.A);
+      }
+      outline.push_back(vertices[indices[end + 2]].Position);
+    }
+    start = std::max(end, start + 3);
+    if (!plain || outline.size() < 4 || float(least) / 255 <= most) continue;
+    if (glm::distance(outline.front(), outline.back()) < 1e-3f) outline.pop_back();
+    if (!IsConvex(outline)) continue;
+    if (std::ranges::all_of(corners, [&](glm::vec2 corner) { return Contains(outline, corner); })) {
+      most = float(least) / 255;
+    }
+  }
+  return most;
+}
 
 DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
   const DrawList& list = *layer.List;
@@ -59,8 +123,9 @@ DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
           .Batches = BatchesOf(list)};
 }
 
-std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now) {
+std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex) {
   Bounds2D damage;
+  firstIndex = 0;
   if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices || before.Batches != now.Batches) {
     // Another shape altogether: wherever either of them lies.
     damage.Add(AllOf(before.Vertices));
@@ -74,6 +139,7 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
     for (size_t i = 0; i + 2 < now.Indices.size(); i += 3) {
       const uint32_t* corners = &now.Indices[i];
       if (!changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
+      if (damage.IsEmpty()) firstIndex = i;
       for (int corner = 0; corner < 3; ++corner) {
         damage.Add(before.Vertices[corners[corner]].Position);
         damage.Add(now.Vertices[corners[corner]].Position);
@@ -84,20 +150,25 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
   return Rect::FromMinMax(damage.Min, damage.Max);
 }
 
-std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen) {
-  const uint64_t below = FingerprintBelowInterface(plan);
+std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen, uint64_t below) {
   const bool sameFrame = _below == below && _screen == screen && _layers.size() == plan.Interface.size() &&
                          std::ranges::equal(_layers, plan.Interface, [](const Layer& kept, const InterfaceLayer& now) {
                            return kept.List == now.List && kept.Order == now.Order;
                          });
   std::optional<Rect> damage;
+  _firstChange = {};
   if (sameFrame) {
     damage = Rect{};
+    _firstChange.Layer = _layers.size();
     for (size_t i = 0; i < _layers.size() && damage; ++i) {
       Layer& kept = _layers[i];
       if (kept.Revision == plan.Interface[i].List->Revision()) continue;
       Layer now = Copy(plan.Interface[i]);
-      const std::optional<Rect> part = Between(kept, now);
+      size_t firstIndex = 0;
+      const std::optional<Rect> part = Between(kept, now, firstIndex);
+      if (_firstChange.Layer == _layers.size() && part && (part->Width > 0 || part->Height > 0)) {
+        _firstChange = {i, firstIndex};
+      }
       kept = std::move(now);
       if (!part) {
         damage.reset();
