@@ -94,6 +94,7 @@ class EquipmentUpgrader final : public engine::Component,
   void OnUpgradeButtonClicked() { StartAction(true); }
 
   bool DisableLevelUpgrade() const { return _disableLevelUpgrade; }
+  bool OffersEquipmentStars() const override { return !_disableLevelUpgrade; }
   bool IsGuardOrPilot() const;
   bool CanLevel() const { return IsEquipment(); }
   const std::optional<items::ItemData>& Item() const { return _itemData; }

@@ -11,6 +11,8 @@ class IItemInfoPane {
 
   /// The popup's item, or its card, has changed.
   virtual void SetItem(const ItemData& item) = 0;
+  /// Whether equipment is offered its next star as well as its levels.
+  virtual bool OffersEquipmentStars() const { return false; }
 };
 
 }  // namespace corvane::items

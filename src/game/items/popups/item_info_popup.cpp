@@ -1,5 +1,7 @@
 #include "game/items/popups/item_info_popup.h"
 
+#include <algorithm>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -76,11 +78,15 @@ void ItemInfoPopup::SetTabs(bool showDismantle) {
   _uniqueTooltip->SetActive(isUnique);
   _equippedTooltip->SetActive(isFitted);
 
+  const auto panes = _upgrader->GetComponentsInChildren<IItemInfoPane>(engine::Inactive::Include);
+  const bool equipmentStars =
+      std::ranges::any_of(panes, [](const Ref<IItemInfoPane>& pane) { return pane->OffersEquipmentStars(); });
   ui::Tab& improveTab = isUnique ? *_upgradeTab : *_enhanceTab;
   const bool dismantles = showDismantle && !isUnique && !isFitted;
   _enhanceTab->SetActive(!isUnique);
-  _upgradeTab->SetActive(isUnique);
-  (isUnique ? _enhanceTab : _upgradeTab)->DisableState();
+  _upgradeTab->SetActive(isUnique || equipmentStars);
+  if (isUnique) _enhanceTab->DisableState();
+  if (!isUnique) equipmentStars ? _upgradeTab->Deactivate() : _upgradeTab->DisableState();
   (dismantles ? improveTab : *_dismantleTab).Deactivate();
   (dismantles ? *_dismantleTab : improveTab).Activate();
 }
