@@ -249,7 +249,7 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   passes.World.ReleaseUnusedMeshes();
   passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
   MemoryUse::Set(Holding::DriverPictures, passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() +
-                                              passes.Kept.Bytes() + passes.Beneath.Bytes());
+                                              passes.Kept.Bytes() + passes.Beneath.Bytes() + passes.StillWorld.Bytes());
   return passes.Device.TakeStatistics();
 }
 
