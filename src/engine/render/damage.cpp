@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <ranges>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -35,14 +36,31 @@ Bounds2D AllOf(std::span<const DrawList::Vertex> vertices) {
   return bounds;
 }
 
+/// For each triangle of a layer, what it is painted with: the texture that it reads, if any, and whether its batch
+/// has effects.
+std::vector<std::pair<uintptr_t, uintptr_t>> PaintOfTriangles(std::span<const uintptr_t> batches,
+                                                              std::span<const DrawList::Vertex> vertices,
+                                                              std::span<const uint32_t> indices) {
+  std::vector<std::pair<uintptr_t, uintptr_t>> paint(indices.size() / 3);
+  for (size_t at = 0; at + 4 <= batches.size();) {
+    const uintptr_t first = batches[at], count = batches[at + 1], effects = batches[at + 2], textures = batches[at + 3];
+    for (size_t triangle = first / 3; triangle < (first + count) / 3 && triangle < paint.size(); ++triangle) {
+      const uint8_t slot = vertices[indices[3 * triangle]].Slot;
+      paint[triangle] = {effects, slot > 0 && slot <= textures ? batches[at + 3 + slot] : 0};
+    }
+    at += 4 + textures;
+  }
+  return paint;
+}
+
 std::vector<uintptr_t> BatchesOf(const DrawList& list) {
   std::vector<uintptr_t> batches;
   for (const DrawList::Batch& batch : list.Batches()) {
     batches.push_back(batch.FirstIndex);
     batches.push_back(batch.IndexCount);
     batches.push_back(batch.HasEffects);
-    for (const TexturePtr& texture : batch.Textures) batches.push_back(reinterpret_cast<uintptr_t>(texture.get()));
     batches.push_back(batch.Textures.size());
+    for (const TexturePtr& texture : batch.Textures) batches.push_back(reinterpret_cast<uintptr_t>(texture.get()));
   }
   return batches;
 }
@@ -81,12 +99,12 @@ float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
   const auto isPlain = [](const DrawList::Vertex& vertex) {
     return vertex.Slot == 0 && vertex.Dissolve == 0 && vertex.Edge.A == 0;
   };
-  // A filled shape is a fan of triangles around its middle: consecutive triangles that share their first corner, each
-  // beginning where the one before ended.
   // Within the outermost pixels, which an edge's ramp smooths.
   const glm::vec2 far = glm::vec2(screen) - 1.f;
   const glm::vec2 corners[] = {{1, 1}, {far.x, 1}, {1, far.y}, far};
   float most = 0;
+  // A filled shape is a fan of triangles around its middle: consecutive triangles that share their first corner, each
+  // beginning where the one before ended.
   for (size_t start = 0; start + 2 < indices.size();) {
     const uint32_t hub = indices[start];
     std::vector<glm::vec2> outline{vertices[indices[start + 1]].Position};
@@ -126,19 +144,26 @@ DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
 std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex) {
   Bounds2D damage;
   firstIndex = 0;
-  if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices || before.Batches != now.Batches) {
+  if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices) {
     // Another shape altogether: wherever either of them lies.
     damage.Add(AllOf(before.Vertices));
     damage.Add(AllOf(now.Vertices));
   } else {
-    // The same triangles, some of whose corners have moved or changed colour: each of those, before and now.
+    // The same triangles, some of whose corners have moved or changed colour, or that are painted with other textures
+    // or effects, as when a shine ends: each of those, before and now.
     std::vector<bool> changed(now.Vertices.size());
     for (size_t i = 0; i < changed.size(); ++i) {
       changed[i] = std::memcmp(&before.Vertices[i], &now.Vertices[i], sizeof(DrawList::Vertex)) != 0;
     }
+    std::vector<std::pair<uintptr_t, uintptr_t>> paintBefore, paintNow;
+    if (before.Batches != now.Batches) {
+      paintBefore = PaintOfTriangles(before.Batches, before.Vertices, before.Indices);
+      paintNow = PaintOfTriangles(now.Batches, now.Vertices, now.Indices);
+    }
     for (size_t i = 0; i + 2 < now.Indices.size(); i += 3) {
       const uint32_t* corners = &now.Indices[i];
-      if (!changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
+      const bool repainted = !paintNow.empty() && paintBefore[i / 3] != paintNow[i / 3];
+      if (!repainted && !changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
       if (damage.IsEmpty()) firstIndex = i;
       for (int corner = 0; corner < 3; ++corner) {
         damage.Add(before.Vertices[corners[corner]].Position);

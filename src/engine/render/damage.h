@@ -43,7 +43,8 @@ class DamageTracker {
     int Order = 0;
     std::vector<DrawList::Vertex> Vertices;
     std::vector<uint32_t> Indices;
-    /// Each batch's first index, count and textures, one after the other.
+    /// Each batch's first index and count, whether it has effects, and its textures with their count first, one after
+    /// the other.
     std::vector<uintptr_t> Batches;
   };
 

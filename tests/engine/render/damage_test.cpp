@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 #include "engine/ui/shape_geometry.h"
 
 namespace corvane::engine {
@@ -81,6 +82,26 @@ TEST_F(Damage, AShapeOfAnotherMakeDamagesWhereverEitherLies) {
   background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
   first.Add(background);
   EXPECT_FALSE(Note()) << "the background spans the screen";
+}
+
+TEST_F(Damage, TrianglesThatReadAnotherTextureDamageOnlyWhereTheyLie) {
+  Bitmap pixel(1, 1, PixelFormat::Rgba);
+  const TexturePtr a = Texture::Create(pixel), b = Texture::Create(pixel);
+  const auto paint = [&](const TexturePtr& page) {
+    first.Clear();
+    Mesh2D background{.Page = a};
+    background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
+    first.Add(background);
+    Mesh2D box{.Page = page};
+    box.AddRect({10, 10, 20, 20}, Color::White);
+    first.Add(box);
+  };
+  paint(a);
+  Note();
+  paint(b);
+  const std::optional<Rect> textured = Note();
+  ASSERT_TRUE(textured) << "the background reads the texture that it read before";
+  EXPECT_EQ(*textured, Rect::FromMinMax({9, 9}, {31, 31}));
 }
 
 TEST_F(Damage, AChangeTellsWhereInThePaintingItBeginsSoThatWhatLiesBeneathCanBeKept) {
