@@ -125,6 +125,13 @@ bool RenderSystem::IsVeiled(const FramePlan& plan, glm::ivec2 screen) {
   return veiled && !plan.Shots.empty() && !overlaid;
 }
 
+RenderSystem::FrameTiming RenderSystem::LatestFrameTiming() {
+  constexpr double MillisecondsPerSecond = 1000;
+  FrameTiming timing{.CpuMilliseconds = Engine::Current().FrameWorkSeconds() * MillisecondsPerSecond};
+  if (_frameRenderer) timing.GpuMilliseconds = _frameRenderer->GpuMilliseconds().value_or(0);
+  return timing;
+}
+
 void RenderSystem::Rehearse() {
   _isRehearsal = true;
   Engine::Current().Draw();

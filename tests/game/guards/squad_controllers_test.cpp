@@ -139,13 +139,23 @@ TEST_F(SquadTest, FittedCopiesAreNotFree) {
 TEST_F(SquadTest, AutoEquipTakesTheMostStarsThenTheHighestLevel) {
   int position = -1;
   ASSERT_TRUE(Equipment().CanUserEquipNewUnit(position));
-  Equipment().AutoEquipUnit(position);
+  Equipment().AutoEquipUnit(position).Forget();
   EXPECT_TRUE(UnitAt(0).IsFullyEquipped());
   EXPECT_EQ(UnitAt(0).Weapon->Id, FineWeapon);
   EXPECT_EQ(UnitAt(0).Weapon->Level, 5);
   EXPECT_FALSE(Equipment().CanUserEquipNewUnit(position));
   Frames();
   EXPECT_EQ(backend->Requests.size(), 1u);
+}
+
+TEST_F(SquadTest, AutoEquipEndsOnceTheStoreOfTheSquadIsAnswered) {
+  const Async<> fitting = Equipment().AutoEquipUnit(0);
+  // The unit has no empty slot left: nothing to store, and done at once.
+  EXPECT_TRUE(Equipment().AutoEquipUnit(0).IsDone());
+  Frames();
+  EXPECT_FALSE(fitting.IsDone());
+  AnswerLast(Stored(FineWeapon, 5));
+  EXPECT_TRUE(fitting.IsDone());
 }
 
 TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
@@ -182,6 +192,12 @@ TEST_F(SquadTest, StrippingAUnitNamesItsNumberAndKeepsTheGuard) {
   const auto& notice = notices.All.at(0);
   EXPECT_EQ(notice.Subline, "Notices/stripUnitSubline");
   EXPECT_THAT(notice.LocaParams, testing::ElementsAre(std::pair<std::string, std::string>("AMOUNT", "1")));
+  // A red reset with the warning's tint, and a green way back with the calm one; neither shows an icon.
+  EXPECT_EQ(notice.ButtonLeftData->Background, ui::BackgroundColorType::Red);
+  EXPECT_EQ(notice.ButtonLeftData->IconColor, ui::UIColors::Negative);
+  EXPECT_EQ(notice.ButtonRightData->Background, ui::BackgroundColorType::Green);
+  EXPECT_EQ(notice.ButtonRightData->IconColor, ui::UIColors::Positive);
+  EXPECT_EQ(notice.ButtonRightData->Icon, ui::ButtonIconType::None);
   EXPECT_TRUE(UnitAt(0).Weapon);
   notice.ButtonLeftData->OnClick();
   EXPECT_FALSE(UnitAt(0).Weapon);
@@ -216,7 +232,7 @@ TEST_F(SquadTest, ARefusedItemIsTakenOffAndTheSquadSentOnceMore) {
 }
 
 TEST_F(SquadTest, OnlyASavedBattleSquadIsNotSentAgain) {
-  Equipment().AutoEquipUnit(0);
+  Equipment().AutoEquipUnit(0).Forget();
   const Shared<Squad> formation = Squads().Squad()->Clone();
   formation->Units[0]->Locations[0] = {1, 2};
 
