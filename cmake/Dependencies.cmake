@@ -11,7 +11,7 @@ find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(Keyring REQUIRED IMPORTED_TARGET libsecret-1)
-pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Images REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec theoraenc)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <ranges>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -35,19 +36,100 @@ Bounds2D AllOf(std::span<const DrawList::Vertex> vertices) {
   return bounds;
 }
 
+/// For each triangle of a layer, what it is painted with: the texture that it reads, if any, and whether its batch
+/// has effects.
+std::vector<std::pair<uintptr_t, uintptr_t>> PaintOfTriangles(std::span<const uintptr_t> batches,
+                                                              std::span<const DrawList::Vertex> vertices,
+                                                              std::span<const uint32_t> indices) {
+  std::vector<std::pair<uintptr_t, uintptr_t>> paint(indices.size() / 3);
+  for (size_t at = 0; at + 4 <= batches.size();) {
+    const uintptr_t first = batches[at], count = batches[at + 1], effects = batches[at + 2], textures = batches[at + 3];
+    for (size_t triangle = first / 3; triangle < (first + count) / 3 && triangle < paint.size(); ++triangle) {
+      const uint8_t slot = vertices[indices[3 * triangle]].Slot;
+      paint[triangle] = {effects, slot > 0 && slot <= textures ? batches[at + 3 + slot] : 0};
+    }
+    at += 4 + textures;
+  }
+  return paint;
+}
+
 std::vector<uintptr_t> BatchesOf(const DrawList& list) {
   std::vector<uintptr_t> batches;
   for (const DrawList::Batch& batch : list.Batches()) {
     batches.push_back(batch.FirstIndex);
     batches.push_back(batch.IndexCount);
     batches.push_back(batch.HasEffects);
-    for (const TexturePtr& texture : batch.Textures) batches.push_back(reinterpret_cast<uintptr_t>(texture.get()));
     batches.push_back(batch.Textures.size());
+    for (const TexturePtr& texture : batch.Textures) batches.push_back(reinterpret_cast<uintptr_t>(texture.get()));
   }
   return batches;
 }
 
+float Cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+/// Whether the outline, in order, turns one way only.
+bool IsConvex(std::span<const glm::vec2> outline) {
+  float turn = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()], c = outline[(i + 2) % outline.size()];
+    const float here = Cross(b - a, c - b);
+    if (here * turn < 0) return false;
+    if (here != 0) turn = here;
+  }
+  return true;
+}
+
+bool Contains(std::span<const glm::vec2> convex, glm::vec2 point) {
+  float side = 0;
+  for (size_t i = 0; i < convex.size(); ++i) {
+    const float here = Cross(convex[(i + 1) % convex.size()] - convex[i], point - convex[i]);
+    if (here * side < 0) return false;
+    if (here != 0) side = here;
+  }
+  return true;
+}
+
 }  // namespace
+
+float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  const std::span<const uint32_t> indices = list.Indices();
+  const auto isPlain = [](const DrawList::Vertex& vertex) {
+    return vertex.Slot == 0 && vertex.Dissolve == 0 && vertex.Edge.A == 0;
+  };
+  // Within the outermost pixels, which an edge's ramp smooths.
+  const glm::vec2 far = glm::vec2(screen) - 1.f;
+  const glm::vec2 corners[] = {{1, 1}, {far.x, 1}, {1, far.y}, far};
+  float most = 0;
+  // A filled shape is a fan of triangles around its middle: consecutive triangles that share their first corner, each
+  // beginning where the one before ended.
+  for (size_t start = 0; start + 2 < indices.size();) {
+    const uint32_t hub = indices[start];
+    std::vector<glm::vec2> outline{vertices[indices[start + 1]].Position};
+    uint8_t least = 255;
+    bool plain = isPlain(vertices[hub]);
+    size_t end = start;
+    for (; end + 2 < indices.size() && indices[end] == hub && (end == start || indices[end + 1] == indices[end - 1]);
+         end += 3) {
+      for (size_t corner = end; corner < end + 3; ++corner) {
+        const DrawList::Vertex& vertex = vertices[indices[corner]];
+        plain = plain && isPlain(vertex);
+        least = std::min(least, vertex.Tint.A);
+      }
+      outline.push_back(vertices[indices[end + 2]].Position);
+    }
+    start = std::max(end, start + 3);
+    if (!plain || outline.size() < 4 || float(least) / 255 <= most) continue;
+    if (glm::distance(outline.front(), outline.back()) < 1e-3f) outline.pop_back();
+    if (!IsConvex(outline)) continue;
+    if (std::ranges::all_of(corners, [&](glm::vec2 corner) { return Contains(outline, corner); })) {
+      most = float(least) / 255;
+    }
+  }
+  return most;
+}
 
 DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
   const DrawList& list = *layer.List;
@@ -59,21 +141,30 @@ DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
           .Batches = BatchesOf(list)};
 }
 
-std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now) {
+std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex) {
   Bounds2D damage;
-  if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices || before.Batches != now.Batches) {
+  firstIndex = 0;
+  if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices) {
     // Another shape altogether: wherever either of them lies.
     damage.Add(AllOf(before.Vertices));
     damage.Add(AllOf(now.Vertices));
   } else {
-    // The same triangles, some of whose corners have moved or changed colour: each of those, before and now.
+    // The same triangles, some of whose corners have moved or changed colour, or that are painted with other textures
+    // or effects, as when a shine ends: each of those, before and now.
     std::vector<bool> changed(now.Vertices.size());
     for (size_t i = 0; i < changed.size(); ++i) {
       changed[i] = std::memcmp(&before.Vertices[i], &now.Vertices[i], sizeof(DrawList::Vertex)) != 0;
     }
+    std::vector<std::pair<uintptr_t, uintptr_t>> paintBefore, paintNow;
+    if (before.Batches != now.Batches) {
+      paintBefore = PaintOfTriangles(before.Batches, before.Vertices, before.Indices);
+      paintNow = PaintOfTriangles(now.Batches, now.Vertices, now.Indices);
+    }
     for (size_t i = 0; i + 2 < now.Indices.size(); i += 3) {
       const uint32_t* corners = &now.Indices[i];
-      if (!changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
+      const bool repainted = !paintNow.empty() && paintBefore[i / 3] != paintNow[i / 3];
+      if (!repainted && !changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
+      if (damage.IsEmpty()) firstIndex = i;
       for (int corner = 0; corner < 3; ++corner) {
         damage.Add(before.Vertices[corners[corner]].Position);
         damage.Add(now.Vertices[corners[corner]].Position);
@@ -84,20 +175,25 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
   return Rect::FromMinMax(damage.Min, damage.Max);
 }
 
-std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen) {
-  const uint64_t below = FingerprintBelowInterface(plan);
+std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen, uint64_t below) {
   const bool sameFrame = _below == below && _screen == screen && _layers.size() == plan.Interface.size() &&
                          std::ranges::equal(_layers, plan.Interface, [](const Layer& kept, const InterfaceLayer& now) {
                            return kept.List == now.List && kept.Order == now.Order;
                          });
   std::optional<Rect> damage;
+  _firstChange = {};
   if (sameFrame) {
     damage = Rect{};
+    _firstChange.Layer = _layers.size();
     for (size_t i = 0; i < _layers.size() && damage; ++i) {
       Layer& kept = _layers[i];
       if (kept.Revision == plan.Interface[i].List->Revision()) continue;
       Layer now = Copy(plan.Interface[i]);
-      const std::optional<Rect> part = Between(kept, now);
+      size_t firstIndex = 0;
+      const std::optional<Rect> part = Between(kept, now, firstIndex);
+      if (_firstChange.Layer == _layers.size() && part && (part->Width > 0 || part->Height > 0)) {
+        _firstChange = {i, firstIndex};
+      }
       kept = std::move(now);
       if (!part) {
         damage.reset();

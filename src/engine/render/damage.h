@@ -14,6 +14,10 @@ namespace corvane::engine {
 
 class Texture;
 
+/// The opacity with which a plain, convex shape of the list covers the whole screen, as a shade behind a popup does;
+/// 0 where none does.
+float VeilOpacity(const DrawList& list, glm::ivec2 screen);
+
 /// Finds the part of the screen that the interface has changed since the last frame drawn, so that only that part is
 /// drawn again: a button that swells, a caret, a counter. Anything else that changes, the world, the textures, the
 /// set of canvases or the screen's size, has the whole screen drawn.
@@ -21,7 +25,14 @@ class DamageTracker {
  public:
   /// The pixels that may differ from the last frame noted, counted from the bottom left, or none where all may. An
   /// empty rectangle where nothing does. Notes this frame as the last.
-  std::optional<Rect> Note(const FramePlan& plan, glm::ivec2 screen);
+  std::optional<Rect> Note(const FramePlan& plan, glm::ivec2 screen) {
+    return Note(plan, screen, FingerprintBelowInterface(plan));
+  }
+  /// The same for a plan whose world is that of `below`.
+  std::optional<Rect> Note(const FramePlan& plan, glm::ivec2 screen, uint64_t below);
+  /// Of the last frame noted, where it was given a part: all that is painted before this point, the world included, is
+  /// as in the frame before.
+  PaintingPoint FirstChange() const { return _firstChange; }
   /// The next frame is drawn whole.
   void Forget();
 
@@ -32,16 +43,19 @@ class DamageTracker {
     int Order = 0;
     std::vector<DrawList::Vertex> Vertices;
     std::vector<uint32_t> Indices;
-    /// Each batch's first index, count and textures, one after the other.
+    /// Each batch's first index and count, whether it has effects, and its textures with their count first, one after
+    /// the other.
     std::vector<uintptr_t> Batches;
   };
 
   static Layer Copy(const InterfaceLayer& layer);
-  static std::optional<Rect> Between(const Layer& before, const Layer& now);
+  /// `firstIndex` becomes the first of `now`'s indices that may paint otherwise.
+  static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex);
 
   std::vector<Layer> _layers;
   std::optional<uint64_t> _below;
   glm::ivec2 _screen{0};
+  PaintingPoint _firstChange;
 };
 
 }  // namespace corvane::engine

@@ -119,8 +119,12 @@ bool Flickers(const PostProcessSettings& settings) {
 }  // namespace
 
 uint64_t Fingerprint(const FramePlan& plan) {
+  return FingerprintOver(FingerprintBelowInterface(plan), plan);
+}
+
+uint64_t FingerprintOver(uint64_t below, const FramePlan& plan) {
   Hasher hash;
-  hash.Word(FingerprintBelowInterface(plan));
+  hash.Word(below);
   for (const InterfaceLayer& layer : plan.Interface) {
     hash.Pointer(layer.List);
     hash.Word(layer.List->Revision());

@@ -1,6 +1,8 @@
 // All that a frame shows, as plain data: the RenderSystem gathers it from the scenes, and the FrameRenderer draws it.
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -77,6 +79,15 @@ struct InterfaceLayer {
   int Order = 0;
 };
 
+/// A place in the order in which a frame's interface is painted: one of its layers, and a place among that list's
+/// indices.
+struct PaintingPoint {
+  size_t Layer = 0;
+  size_t Index = 0;
+
+  auto operator<=>(const PaintingPoint&) const = default;
+};
+
 struct FramePlan {
   /// Both in drawing order; the shots that lie over the interface come last.
   std::vector<Shot> Shots;
@@ -94,6 +105,8 @@ struct FramePlan {
 uint64_t Fingerprint(const FramePlan& plan);
 /// The same for all but the interface.
 uint64_t FingerprintBelowInterface(const FramePlan& plan);
+/// The fingerprint of the plan were all below its interface that of `below`.
+uint64_t FingerprintOver(uint64_t below, const FramePlan& plan);
 
 struct FrameStatistics {
   int DrawCalls = 0;

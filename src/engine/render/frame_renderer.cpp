@@ -34,12 +34,26 @@ struct FrameRenderer::Passes {
   RenderTarget Screen;
   RenderTarget Picture;
   RenderTarget Multisampled;
-  // The window's last frame, kept off screen while frames change only in part: a frame of the window's own is lost
-  // once presented. Whether it holds the last frame, and how that was smoothed.
+  // The window's last frame, kept off screen while frames change only in part, where a frame of the window's own is
+  // lost once presented.
   RenderTarget Kept;
-  bool KeptIsCurrent = false;
-  Antialiasing KeptSmoothing = Antialiasing::None;
   float LastKept = 0;
+  // Whether the window's last frame is at hand, in the window or in Kept, and how it was smoothed.
+  bool HeldIsCurrent = false;
+  Antialiasing HeldSmoothing = Antialiasing::None;
+  // While something moves over a still picture, what is painted beneath it: the world and the interface before a
+  // point. Each frame then copies it and paints only from there on, in the part that changed.
+  RenderTarget Beneath;
+  std::optional<PaintingPoint> BeneathUpTo;
+  Antialiasing BeneathSmoothing = Antialiasing::None;
+  float LastBeneath = 0;
+  // Frames in a row that were drawn in part; a picture beneath is made for a change that goes on.
+  int PartsInARow = 0;
+  // The world as it was when frames began to ask for it to stand still.
+  RenderTarget StillWorld;
+  bool StillWorldIsHeld = false;
+  Antialiasing StillWorldSmoothing = Antialiasing::None;
+  float LastStillWorld = 0;
   // When the world was last drawn off screen. The pictures of the world are large, and screens of the interface alone
   // need none, so they go after a while without.
   float LastOffScreen = 0;
@@ -52,7 +66,9 @@ struct FrameRenderer::Passes {
   void ReleaseTargetsUnused(bool multisample, bool offScreen, float time) {
     if (!multisample) Multisampled = {};
     if (!offScreen && time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
-    if (!KeptIsCurrent && time - LastKept > GpuDevice::IdleSeconds) Kept = {};
+    if (!HeldIsCurrent && time - LastKept > GpuDevice::IdleSeconds) Kept = {};
+    if (!BeneathUpTo && time - LastBeneath > GpuDevice::IdleSeconds) Beneath = {};
+    if (!StillWorldIsHeld && time - LastStillWorld > GpuDevice::IdleSeconds) StillWorld = {};
   }
 
   /// Draws shots that share a picture. An overlay keeps what the screen shows wherever it draws nothing.
@@ -83,20 +99,20 @@ FrameRenderer::FrameRenderer(Window& window) : _window(window) {
 FrameRenderer::~FrameRenderer() = default;
 
 FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing, float scale,
-                                    std::optional<Rect> part) {
+                                    std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld) {
   GpuTimer& timer = _passes->Timer;
   timer.Begin();
   const ScopeExit timed([&] { timer.End(); });
   if (scale != 1) {
     // Drawing larger smooths the edges already, and four samples of a picture that size would not fit in memory.
     return DrawWith(plan, scale > 1 ? Antialiasing::None : antialiasing.value_or(Antialiasing::Multisampling), scale,
-                    {});
+                    {}, {}, false);
   }
   if (antialiasing || plan.Shots.empty() || !_passes->Device.IsSoftware()) {
-    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1, part);
+    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1, part, firstChange, stillWorld);
   }
   const auto start = std::chrono::steady_clock::now();
-  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1, part);
+  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1, part, firstChange, stillWorld);
   Finish();
   _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return statistics;
@@ -115,20 +131,19 @@ glm::ivec2 FrameRenderer::TargetSize(float scale) const {
 }
 
 FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale,
-                                        std::optional<Rect> part) {
+                                        std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld) {
   Passes& passes = *_passes;
   const bool toWindow = !_window.IsHeadless() && scale == 1;
   const bool keeps = toWindow && part.has_value();
+  // A window that keeps its frames is drawn into in part; elsewhere the frame is drawn off screen and copied over.
+  const bool offWindow = keeps && !_window.KeepsFrames();
+  // Only the part that changed is drawn where the last frame is at hand alike.
+  const bool inPart = keeps && passes.HeldIsCurrent && passes.HeldSmoothing == antialiasing;
   if (!toWindow) {
     passes.Screen.Require(passes.Device, {TargetSize(scale), true});
-  } else if (keeps) {
-    // Into the kept frame, and only the part that changed where it holds the last one alike.
+  } else if (offWindow) {
     passes.Kept.Require(passes.Device, {_window.Size(), true});
     std::swap(passes.Screen, passes.Kept);
-    if (passes.KeptIsCurrent && passes.KeptSmoothing == antialiasing) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
-    }
   } else {
     passes.Screen = RenderTarget::OfWindow(_window.Size());
   }
@@ -138,40 +153,109 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   const bool offScreen =
       (overlay != plan.Shots.begin() && plan.PostProcess.IsAnyOn()) || (anyShot && antialiasing != Antialiasing::None);
   passes.Now = plan.DrawingTime;
-  passes.ReleaseTargetsUnused(anyShot && antialiasing == Antialiasing::Multisampling, offScreen, plan.DrawingTime);
+  stillWorld = stillWorld && anyShot && overlay == plan.Shots.end() && toWindow;
+  if (!stillWorld || passes.StillWorldSmoothing != antialiasing || passes.StillWorld.Size() != _window.Size()) {
+    passes.StillWorldIsHeld = false;
+  }
+  const bool drawsWorld = anyShot && !passes.StillWorldIsHeld;
+  // Into the bound target, where the part is drawn, or whole.
+  const auto drawWorld = [&](std::optional<Rect> where) {
+    if (!stillWorld) return passes.DrawShots({plan.Shots.begin(), overlay}, antialiasing, plan.PostProcess, plan.Time);
+    if (!passes.StillWorldIsHeld) {
+      const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+      glDisable(GL_SCISSOR_TEST);
+      std::swap(passes.Screen, passes.StillWorld);
+      passes.Screen.Require(passes.Device, {_window.Size(), true});
+      passes.DrawShots(plan.Shots, antialiasing, plan.PostProcess, plan.Time);
+      std::swap(passes.Screen, passes.StillWorld);
+      if (scissored) glEnable(GL_SCISSOR_TEST);
+      passes.StillWorldIsHeld = true;
+      passes.StillWorldSmoothing = antialiasing;
+    }
+    passes.LastStillWorld = plan.DrawingTime;
+    passes.StillWorld.CopyInto(passes.Screen,
+                               where.value_or(Rect{0, 0, float(_window.Size().x), float(_window.Size().y)}));
+  };
+
+  // What lies beneath the change is kept while it stays as it is, and made once the change goes on for a second frame.
+  passes.PartsInARow = inPart ? passes.PartsInARow + 1 : 0;
+  if (!inPart ||
+      (passes.BeneathUpTo && (firstChange < *passes.BeneathUpTo || passes.BeneathSmoothing != antialiasing))) {
+    passes.BeneathUpTo.reset();
+  }
+  const bool anyBeneath = firstChange != PaintingPoint{} || (anyShot && overlay == plan.Shots.end());
+  const bool usesBeneath =
+      inPart && overlay == plan.Shots.end() && anyBeneath && (passes.BeneathUpTo || passes.PartsInARow >= 2);
+  passes.ReleaseTargetsUnused(drawsWorld && antialiasing == Antialiasing::Multisampling, offScreen && drawsWorld,
+                              plan.DrawingTime);
   passes.Device.ReleaseIdleTextures(plan.DrawingTime);
 
-  if (overlay == plan.Shots.begin()) {
-    passes.Screen.Bind();
-    Clear(Color::Black);
-  } else {
-    passes.DrawShots({plan.Shots.begin(), overlay}, antialiasing, plan.PostProcess, plan.Time);
-  }
-
-  const auto drawOverlaysBelow = [&](int64_t order) {
-    for (; overlay != plan.Shots.end() && *overlay->OverInterface < order; ++overlay) {
-      passes.DrawShots({overlay, 1}, antialiasing, PostProcessSettings::Off(), plan.Time);
+  const auto paintLayers = [&](PaintingPoint from, PaintingPoint to) {
+    for (size_t layer = from.Layer; layer < plan.Interface.size() && layer <= to.Layer; ++layer) {
+      passes.Interface.Draw(*plan.Interface[layer].List, _window.Size(), layer == from.Layer ? from.Index : 0,
+                            layer == to.Layer ? to.Index : SIZE_MAX);
     }
   };
-  for (const InterfaceLayer& layer : plan.Interface) {
-    drawOverlaysBelow(layer.Order);
-    passes.Interface.Draw(*layer.List, _window.Size());
+  const PaintingPoint end{plan.Interface.size(), 0};
+  if (usesBeneath) {
+    if (!passes.BeneathUpTo) {
+      std::swap(passes.Screen, passes.Beneath);
+      passes.Screen.Require(passes.Device, {_window.Size(), true});
+      if (anyShot) {
+        drawWorld(std::nullopt);
+      } else {
+        passes.Screen.Bind();
+        Clear(Color::Black);
+      }
+      paintLayers({}, firstChange);
+      std::swap(passes.Screen, passes.Beneath);
+      passes.BeneathUpTo = firstChange;
+      passes.BeneathSmoothing = antialiasing;
+    }
+    passes.LastBeneath = plan.DrawingTime;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
+    passes.Beneath.CopyInto(passes.Screen, *part);
+    paintLayers(*passes.BeneathUpTo, end);
+  } else {
+    if (inPart) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
+    }
+    if (overlay == plan.Shots.begin()) {
+      passes.Screen.Bind();
+      Clear(Color::Black);
+    } else {
+      drawWorld(inPart ? part : std::nullopt);
+    }
+
+    const auto drawOverlaysBelow = [&](int64_t order) {
+      for (; overlay != plan.Shots.end() && *overlay->OverInterface < order; ++overlay) {
+        passes.DrawShots({overlay, 1}, antialiasing, PostProcessSettings::Off(), plan.Time);
+      }
+    };
+    for (const InterfaceLayer& layer : plan.Interface) {
+      drawOverlaysBelow(layer.Order);
+      passes.Interface.Draw(*layer.List, _window.Size());
+    }
+    drawOverlaysBelow(INT64_MAX);
   }
-  drawOverlaysBelow(INT64_MAX);
 
   passes.Interface.EndFrame();
-  if (keeps) {
-    glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  if (offWindow) {
     passes.Screen.ResolveInto(RenderTarget::OfWindow(_window.Size()));
     std::swap(passes.Screen, passes.Kept);
-    passes.KeptSmoothing = antialiasing;
     passes.LastKept = plan.DrawingTime;
   }
-  if (toWindow) passes.KeptIsCurrent = keeps;
+  if (toWindow) {
+    passes.HeldIsCurrent = keeps || _window.KeepsFrames();
+    passes.HeldSmoothing = antialiasing;
+  }
   passes.World.ReleaseUnusedMeshes();
   passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
-  MemoryUse::Set(Holding::DriverPictures,
-                 passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() + passes.Kept.Bytes());
+  MemoryUse::Set(Holding::DriverPictures, passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() +
+                                              passes.Kept.Bytes() + passes.Beneath.Bytes() + passes.StillWorld.Bytes());
   return passes.Device.TakeStatistics();
 }
 

@@ -23,9 +23,11 @@ class FrameRenderer {
   /// Unless told how, smooths edges as well as the machine can afford. A scale other than 1 draws off screen, at that
   /// many times the window's size (as far as the driver allows) with the interface enlarged to match: for pictures.
   /// In a window, `part` (pixels from the bottom left) is all that has changed since the last frame drawn there: the
-  /// rest is kept from it.
+  /// rest is kept from it. With a part, all that is painted before `firstChange` is as in that frame too. A
+  /// `stillWorld` is shown as it was drawn in the first frame of a row that asked for it.
   FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt, float scale = 1,
-                       std::optional<Rect> part = std::nullopt);
+                       std::optional<Rect> part = std::nullopt, PaintingPoint firstChange = {},
+                       bool stillWorld = false);
   /// What was drawn last. In a visible window, ask before it is presented.
   Bitmap ReadPicture() const;
   /// Returns when the driver has finished drawing; for measuring.
@@ -40,7 +42,8 @@ class FrameRenderer {
  private:
   struct Passes;
 
-  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale, std::optional<Rect> part);
+  FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale, std::optional<Rect> part,
+                           PaintingPoint firstChange, bool stillWorld);
   glm::ivec2 TargetSize(float scale) const;
 
   Window& _window;

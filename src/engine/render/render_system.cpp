@@ -70,6 +70,10 @@ void Compose(Shot& shot, const Camera& camera) {
   }
 }
 
+// A world behind a veil at least this opaque stands still in the window: its motion would show at a fifth of its
+// contrast at most, and drawing it costs as much as all the rest of a frame.
+constexpr float VeilingOpacity = 0.8f;
+
 }  // namespace
 
 CORVANE_SYSTEM(RenderSystem, RenderSystem::Order);
@@ -104,6 +108,23 @@ FrameRenderer& RenderSystem::GetFrameRenderer() {
   return *_frameRenderer;
 }
 
+bool RenderSystem::IsVeiled(const FramePlan& plan, glm::ivec2 screen) {
+  std::map<const DrawList*, Veil> veils;
+  bool veiled = false;
+  for (const InterfaceLayer& layer : plan.Interface) {
+    Veil veil = _veils.contains(layer.List) ? _veils[layer.List] : Veil{};
+    if (veil.Revision != layer.List->Revision() || veil.Screen != screen) {
+      veil = {layer.List->Revision(), screen, VeilOpacity(*layer.List, screen)};
+    }
+    veiled = veiled || veil.Opacity >= VeilingOpacity;
+    veils[layer.List] = veil;
+  }
+  _veils = std::move(veils);
+  const bool overlaid =
+      std::ranges::any_of(plan.Shots, [](const Shot& shot) { return shot.OverInterface.has_value(); });
+  return veiled && !plan.Shots.empty() && !overlaid;
+}
+
 RenderSystem::FrameTiming RenderSystem::LatestFrameTiming() {
   constexpr double MillisecondsPerSecond = 1000;
   FrameTiming timing{.CpuMilliseconds = Engine::Current().FrameWorkSeconds() * MillisecondsPerSecond};
@@ -127,7 +148,15 @@ void RenderSystem::OnDraw() {
   // and the frame loop may rest.
   Engine& engine = Engine::Current();
   Window& window = engine.GetWindow();
-  const uint64_t fingerprint = Fingerprint(plan);
+  // Behind a veil the world stands still as it was when the veil closed over it; a picture shows it as it is.
+  const bool veiled = !wantsPicture && !engine.IsRedrawing() && IsVeiled(plan, window.Size());
+  if (!veiled) {
+    _stillBelow.reset();
+  } else if (!_stillBelow) {
+    _stillBelow = FingerprintBelowInterface(plan);
+  }
+  const uint64_t below = _stillBelow.value_or(FingerprintBelowInterface(plan));
+  const uint64_t fingerprint = FingerprintOver(below, plan);
   const bool exposed = window.TakeExposed();
   const bool isNew = fingerprint != _shown || window.Size() != _shownSize;
   if (!isNew && !exposed && !wantsPicture && !engine.IsRedrawing()) {
@@ -138,7 +167,7 @@ void RenderSystem::OnDraw() {
   // Only what the interface changed is drawn again, where the window holds the rest.
   std::optional<Rect> part;
   if (scale == 1) {
-    part = _damage.Note(plan, window.Size());
+    part = _damage.Note(plan, window.Size(), below);
     if (wantsPicture || exposed || engine.IsRedrawing()) part.reset();
     if (part && part->Width <= 0 && part->Height <= 0) {
       _shown = fingerprint;
@@ -155,7 +184,7 @@ void RenderSystem::OnDraw() {
 
   // A picture must not depend on how fast the machine is.
   _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt,
-                                        scale, part);
+                                        scale, part, _damage.FirstChange(), veiled);
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
   // A picture of another size was drawn off screen, and the window holds nothing new.
   if (scale == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,7 +55,21 @@ class RenderSystem final : public System {
   PostProcessPosition PostProcessAt = PostProcessPosition::AfterTransparents;
 
  private:
+  /// How much of the world shows through a list, by the revision of the list and the screen's size that it was found
+  /// for.
+  struct Veil {
+    uint64_t Revision = 0;
+    glm::ivec2 Screen{0};
+    float Opacity = 0;
+  };
+
+  /// Whether the interface covers the whole world with a veil, behind which the world stands still.
+  bool IsVeiled(const FramePlan& plan, glm::ivec2 screen);
+
   std::vector<InterfaceLayer> _submitted;
+  std::map<const DrawList*, Veil> _veils;
+  /// Of the world that stands still behind a veil.
+  std::optional<uint64_t> _stillBelow;
   FramePlan _plan;
   FrameStatistics _statistics;
   std::unique_ptr<FrameRenderer> _frameRenderer;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -38,6 +39,21 @@ void ShowIcon(SDL_Window* window) {
       icon->Pixels.data(), icon->Width, icon->Height, 8 * pixelBytes, icon->Width * pixelBytes, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+}
+
+// Of the current context's surface: a pixel buffer, which presenting leaves as it is, or a window whose driver agrees
+// to keep its picture. A context that the window library made some other way has no such surface and keeps nothing.
+bool SurfaceKeepsFrames() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  // Only a pixel buffer answers this.
+  EGLint largest = -1;
+  if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1) return true;
+  if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) return true;
+  // The refusal is no fault of the game's, and must not be found by a later error check.
+  eglGetError();
+  return false;
 }
 
 }  // namespace
@@ -250,6 +266,7 @@ void Window::RequireGraphics() {
   auto native = std::make_unique<Native>();
   native->Open(_options);
   _native = std::move(native);
+  _keepsFrames = SurfaceKeepsFrames();
 }
 
 void Window::Present() {

@@ -84,6 +84,9 @@ class Window {
   void RequireGraphics();
   /// For the FrameRenderer: shows what was drawn.
   void Present();
+  /// Whether what was drawn stays in the window once presented, so that the next frame may draw only what changed
+  /// straight into it. Elsewhere the last frame is lost once presented.
+  bool KeepsFrames() const { return _keepsFrames; }
 
  private:
   struct Native;
@@ -98,6 +101,7 @@ class Window {
   std::optional<bool> _screenKeyboard;
   bool _textInput = false;
   bool _exposed = false;
+  bool _keepsFrames = false;
 };
 
 }  // namespace corvane::engine

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "engine/ui/shape_geometry.h"
 
 namespace corvane::engine {
 namespace {
@@ -80,6 +82,83 @@ TEST_F(Damage, AShapeOfAnotherMakeDamagesWhereverEitherLies) {
   background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
   first.Add(background);
   EXPECT_FALSE(Note()) << "the background spans the screen";
+}
+
+TEST_F(Damage, TrianglesThatReadAnotherTextureDamageOnlyWhereTheyLie) {
+  Bitmap pixel(1, 1, PixelFormat::Rgba);
+  const TexturePtr a = Texture::Create(pixel), b = Texture::Create(pixel);
+  const auto paint = [&](const TexturePtr& page) {
+    first.Clear();
+    Mesh2D background{.Page = a};
+    background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
+    first.Add(background);
+    Mesh2D box{.Page = page};
+    box.AddRect({10, 10, 20, 20}, Color::White);
+    first.Add(box);
+  };
+  paint(a);
+  Note();
+  paint(b);
+  const std::optional<Rect> textured = Note();
+  ASSERT_TRUE(textured) << "the background reads the texture that it read before";
+  EXPECT_EQ(*textured, Rect::FromMinMax({9, 9}, {31, 31}));
+}
+
+TEST_F(Damage, AChangeTellsWhereInThePaintingItBeginsSoThatWhatLiesBeneathCanBeKept) {
+  lists.push_back(&second);
+  const auto boxes = [&](std::vector<Rect> rects) {
+    second.Clear();
+    Mesh2D mesh;
+    for (const Rect& rect : rects) mesh.AddRect(rect, Color::White);
+    second.Add(mesh);
+  };
+  Fill(first, {10, 10, 20, 20});
+  boxes({{50, 10, 20, 20}, {80, 10, 20, 20}});
+  Note();
+
+  // The second list's second box moves; all that is painted before it, the first list too, paints as before.
+  boxes({{50, 10, 20, 20}, {82, 10, 20, 20}});
+  ASSERT_TRUE(Note());
+  EXPECT_EQ(tracker.FirstChange(), (PaintingPoint{1, 6}));
+
+  // A list whose revision changed but that paints alike is no change.
+  Fill(first, {10, 10, 20, 20});
+  boxes({{50, 10, 20, 20}, {84, 10, 20, 20}});
+  ASSERT_TRUE(Note());
+  EXPECT_EQ(tracker.FirstChange(), (PaintingPoint{1, 6}));
+
+  Fill(first, {12, 10, 20, 20});
+  boxes({{50, 10, 20, 20}, {86, 10, 20, 20}});
+  ASSERT_TRUE(Note());
+  EXPECT_EQ(tracker.FirstChange(), (PaintingPoint{0, 6})) << "the first list's box, after its background";
+
+  // A list of another shape may paint otherwise from its first triangle on.
+  boxes({{50, 10, 20, 20}, {86, 10, 20, 20}, {120, 10, 5, 5}});
+  ASSERT_TRUE(Note());
+  EXPECT_EQ(tracker.FirstChange(), (PaintingPoint{1, 0}));
+}
+
+TEST(Veil, IsAPlainConvexShapeOverTheWholeScreenAndAsOpaqueAsItsLeastOpaqueCorner) {
+  constexpr Rect Whole{0, 0, float(Screen.x), float(Screen.y)};
+  const auto opacity = [](const ShapeStyle& style, Rect box, std::optional<Rect> clip = {}) {
+    Mesh2D mesh;
+    AddShape(mesh, style, box, 1);
+    DrawList list;
+    Mesh2D panel;
+    AddShape(panel, {.Fill = Color::White}, {20, 20, 60, 40}, 1);
+    list.Add(panel);
+    list.Add(mesh, {.Clip = clip});
+    return VeilOpacity(list, Screen);
+  };
+  EXPECT_NEAR(opacity({.Fill = Color::Black.WithAlpha(0.82f)}, Whole), 0.82f, 0.01f) << "a shade";
+  EXPECT_NEAR(opacity({.Cut = 20, .Fill = Color::Black}, {-30, -30, 260, 160}), 1, 0.01f) << "larger than the screen";
+  EXPECT_EQ(opacity({.Fill = Color::Black}, {0, 0, 190, 100}), 0) << "short of the right edge";
+  EXPECT_EQ(opacity({.Cut = 20, .Fill = Color::Black}, Whole), 0) << "its cut corners let the world show";
+  EXPECT_EQ(opacity({.Form = ShapeForm::Circle, .Fill = Color::Black}, Whole), 0);
+  EXPECT_EQ(opacity({.Form = ShapeForm::Star, .Fill = Color::Black}, {-400, -400, 1000, 900}), 0) << "not convex";
+  EXPECT_NEAR(opacity({.Fill = Color::Black, .FillTo = Color::Black.WithAlpha(0.3f)}, Whole), 0.3f, 0.01f)
+      << "a fading fill counts by its clearest part";
+  EXPECT_EQ(opacity({.Fill = Color::Black}, Whole, Rect{0, 0, 200, 50}), 0) << "cut to half the screen";
 }
 
 }  // namespace

@@ -139,21 +139,25 @@ InterfacePass::InterfacePass(GpuDevice& device)
       _shader(device,
               {Common, VertexStage, FragmentStage, {"TEXTURE0", "TEXTURE1", "TEXTURE2", "TEXTURE3", "EFFECTS"}}) {}
 
-void InterfacePass::Draw(const DrawList& list, glm::ivec2 size) {
-  if (list.IsEmpty()) return;
+void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, size_t end) {
+  end = std::min(end, list.Indices().size());
+  if (first >= end) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   BindGeometry(list);
 
   for (const DrawList::Batch& batch : list.Batches()) {
+    const size_t from = std::max<size_t>(batch.FirstIndex, first);
+    const size_t to = std::min<size_t>(batch.FirstIndex + batch.IndexCount, end);
+    if (from >= to) continue;
     _shader.Use(((1u << batch.Textures.size()) - 1) | (batch.HasEffects ? EffectsFeature : 0));
     _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
     const auto finest = FinestLevels(list, batch);
     for (int unit = 0; unit < std::ssize(batch.Textures); ++unit) {
       _device.Bind(unit, *batch.Textures[unit], finest[unit]);
     }
-    _device.DrawIndexed(batch.FirstIndex, batch.IndexCount);
+    _device.DrawIndexed(from, to - from);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/render/gl/geometry.h"
@@ -12,8 +13,9 @@ class InterfacePass {
  public:
   explicit InterfacePass(GpuDevice& device);
 
-  /// Into the bound target, which is `size` pixels.
-  void Draw(const DrawList& list, glm::ivec2 size);
+  /// Into the bound target, which is `size` pixels: the triangles of the list's indices from `first` on, and before
+  /// `end`.
+  void Draw(const DrawList& list, glm::ivec2 size, size_t first = 0, size_t end = SIZE_MAX);
   /// Lets go of the geometry that was not drawn since the last call.
   void EndFrame();
 

@@ -59,6 +59,17 @@ void RenderTarget::ResolveInto(const RenderTarget& other) const {
   glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::CopyInto(const RenderTarget& other, const Rect& part) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  const auto x0 = GLint(part.X), y0 = GLint(part.Y), x1 = GLint(part.X + part.Width), y1 = GLint(part.Y + part.Height);
+  // A copy that the scissor does not cut is a plain copy of memory for a software driver, not a drawing.
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
 Bitmap RenderTarget::Read() const {
   Bind();
   Bitmap upsideDown(Size().x, Size().y);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/render/gl/gpu_device.h"
+#include "engine/render/rect.h"
 
 namespace corvane::engine {
 
@@ -31,6 +32,8 @@ class RenderTarget {
   /// Sends the following draw calls here.
   void Bind() const;
   void ResolveInto(const RenderTarget& other) const;
+  /// The same size and format as `other`: copies a part, in pixels from the bottom left, and leaves `other` bound.
+  void CopyInto(const RenderTarget& other, const Rect& part) const;
   /// Opaque, with the top row first.
   Bitmap Read() const;
 

@@ -1,0 +1,57 @@
+// A frame that changed in part is drawn straight into a window that keeps its frames, over a copy of what lies beneath
+// the change, and shows what a frame drawn whole would.
+#include <gtest/gtest.h>
+
+#include "engine/render/damage.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/window.h"
+
+namespace corvane::engine {
+namespace {
+
+// The smallest that a window may be.
+constexpr glm::ivec2 Size{480, 270};
+
+void Paint(DrawList& list, float halo) {
+  list.Clear();
+  Mesh2D mesh;
+  mesh.AddRect({0, 0, float(Size.x), float(Size.y)}, Color::FromRgb(0x141F33));
+  mesh.AddRect({10, 10, 60, 40}, Color::Red);
+  list.Add(mesh);
+  Mesh2D moving;
+  moving.AddRect({40 - halo, 30 - halo, 40 + 2 * halo, 20 + 2 * halo}, Color::Green.WithAlpha(0.5f));
+  list.Add(moving);
+  Mesh2D above;
+  above.AddRect({50, 35, 30, 10}, Color::White.WithAlpha(0.75f));
+  list.Add(above);
+}
+
+TEST(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatAWholeFrameWould) {
+  Window window({.Size = Size});
+  if (!window.KeepsFrames()) GTEST_SKIP() << "this driver's window loses its frame once presented";
+  FrameRenderer renderer(window);
+  DamageTracker damage;
+  DrawList list;
+  FramePlan plan;
+  plan.Interface.push_back({&list, 0});
+
+  for (const float halo : {0.f, 2.f, 4.f, 6.f, 9.f}) {
+    Paint(list, halo);
+    const std::optional<Rect> part = damage.Note(plan, Size);
+    EXPECT_EQ(part.has_value(), halo > 0) << "the first frame is drawn whole";
+    renderer.Draw(plan, Antialiasing::None, 1, part, damage.FirstChange());
+  }
+  EXPECT_EQ(damage.FirstChange(), (PaintingPoint{0, 12})) << "the red box lies beneath";
+  const Bitmap inParts = renderer.ReadPicture();
+
+  renderer.Draw(plan, Antialiasing::None);
+  const Bitmap whole = renderer.ReadPicture();
+  ASSERT_EQ(inParts.Pixels.size(), whole.Pixels.size());
+  EXPECT_TRUE(inParts.Pixels == whole.Pixels);
+  // Counted from the top.
+  EXPECT_NE(whole.At(20, Size.y - 20), whole.At(45, Size.y - 40)) << "the halo shows over the red box";
+}
+
+}  // namespace
+}  // namespace corvane::engine
