@@ -4,10 +4,12 @@
 
 #include "core/memory_use.h"
 #include "engine/render/atlas.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -200,6 +202,59 @@ TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
   EXPECT_TRUE(Shows(20, 4, 0xFF0000));
   EXPECT_TRUE(Shows(21, 4, 0x0000FF));
   EXPECT_TRUE(Shows(0, 0, 0x800080));
+}
+
+// A picture in the world is copied with no more detail than it shows there, as on the interface: a small mark does not
+// hold a whole page at full size with the driver.
+TEST_F(Drawing, APictureInTheWorldIsCopiedWithTheDetailItShows) {
+  constexpr int Side = 64;
+  Bitmap stripes(Side, Side);
+  for (std::size_t pixel = 0; pixel < std::size_t{Side} * Side; ++pixel) {
+    const bool red = pixel % 2 == 0;
+    std::ranges::copy(std::array<uint8_t, 4>{uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255},
+                      &stripes.Pixels[pixel * 4]);
+  }
+  const auto texture = Texture::Create(stripes, "stripes", {.Mipmaps = true});
+  constexpr auto CopyOf = [](int level) { return std::int64_t{Side >> level} * (Side >> level) * 4 * 4 / 3; };
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera name="camera" orthographic="true" size="4.5" backdrop="Color" background="#000000" mask="0"/>
+    <SpriteRenderer name="mark" position="0 0 5"/>
+  </Object>)");
+  auto& mark = *scene.Find("mark")->GetComponent<SpriteRenderer>();
+  mark.Picture = Sprite::FromTexture(texture);
+
+  // Ten pixels a metre: the picture's texels against the pixels it covers.
+  const struct {
+    float Metres;
+    int Level;
+  } sizes[] = {{1.6f, 2}, {3.2f, 1}, {6.4f, 0}, {1.6f, 0}};
+  for (const auto& [metres, level] : sizes) {
+    mark.Size = glm::vec2(metres);
+    Draw();
+    EXPECT_EQ(MemoryUse::Bytes(Holding::DriverTextures), CopyOf(level)) << metres << " m keeps the finest it had";
+  }
+  EXPECT_TRUE(Shows(80, 45, 0x800080)) << "drawn small, it shows the stripes' average";
+  mark.Size = glm::vec2(6.4f);
+  Draw();
+  EXPECT_NE(At(80, 45), At(81, 45)) << "drawn at its size, each stripe shows";
+  EXPECT_FALSE(Shows(80, 45, 0x800080));
+
+  // Seen in perspective and lying along the view, it shows as it would from a copy at full detail.
+  scene.Find("camera")->GetComponent<Camera>()->Orthographic = false;
+  mark.GetTransform().SetRotation(glm::angleAxis(glm::radians(75.f), glm::vec3(1, 0, 0)));
+  mark.Size = glm::vec2(2.4f);
+  Draw();
+  const Bitmap fromFullDetail = Picture;
+  Game.Seconds(GpuDevice::IdleSeconds * 1.2f);
+  Draw();
+  Draw();
+  EXPECT_LT(MemoryUse::Bytes(Holding::DriverTextures), CopyOf(0));
+  int shown = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) shown += At(x, y) != At(0, 0);
+  }
+  EXPECT_GT(shown, 200) << "it shows";
+  EXPECT_EQ(Picture.Pixels, fromFullDetail.Pixels);
 }
 
 TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_device.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "core/enum_names.h"
@@ -157,6 +159,21 @@ GpuHandle GpuDevice::CreateTexture(const TextureOptions& options, int firstLevel
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   return texture;
+}
+
+int GpuDevice::FinestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels) {
+  const glm::vec2 side1 = pixels[1] - pixels[0];
+  const glm::vec2 side2 = pixels[2] - pixels[0];
+  const float area = side1.x * side2.y - side1.y * side2.x;
+  if (std::abs(area) < 1e-6f) return MostMipmapLevel;
+  const glm::vec2 uv1 = texels[1] - texels[0];
+  const glm::vec2 uv2 = texels[2] - texels[0];
+  const glm::vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
+  const glm::vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
+  const float footprint = std::max({std::abs(alongX.x), std::abs(alongX.y), std::abs(alongY.x), std::abs(alongY.y)});
+  // The nearest mipmap: the first below half a level of detail, and each further one half a level on.
+  const float detail = std::log2(std::max(footprint, 1e-6f)) - 0.01f;
+  return std::min(detail <= 0.5f ? 0 : int(std::ceil(detail + 0.5f)) - 1, MostMipmapLevel);
 }
 
 int GpuDevice::ObjectCount() const {

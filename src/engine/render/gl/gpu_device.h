@@ -47,6 +47,12 @@ class GpuDevice {
   /// between them.
   static constexpr int MostMipmapLevel = 2;
 
+  /// The finest mipmap that the driver samples over a triangle that maps its picture evenly, from its corners in pixels
+  /// of the target and in texels of the picture: its pixels all have the same footprint on the picture, and of that
+  /// footprint's sides this takes the longer coordinate, which never exceeds the driver's own measure and so never
+  /// claims a level coarser than the one it uses. MostMipmapLevel for a triangle without area.
+  static int FinestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels);
+
   GpuDevice();
   ~GpuDevice();
 

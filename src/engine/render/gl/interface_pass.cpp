@@ -100,9 +100,7 @@ void main() {
 }
 )";
 
-// The finest mipmap that the driver samples from each texture of the batch. Every triangle maps its picture evenly, so
-// its pixels all have the same footprint on the texture; of that footprint's sides this takes the longer coordinate,
-// which never exceeds the driver's own measure and so never claims a level coarser than the one it uses.
+// The finest mipmap that the driver samples from each texture of the batch.
 std::array<int, DrawList::MaxBatchTextures> FinestLevels(const DrawList& list, const DrawList::Batch& batch) {
   std::array<int, DrawList::MaxBatchTextures> finest;
   finest.fill(GpuDevice::MostMipmapLevel);
@@ -114,20 +112,9 @@ std::array<int, DrawList::MaxBatchTextures> FinestLevels(const DrawList& list, c
     if (slot < 0 || slot >= std::ssize(batch.Textures) || finest[slot] == 0) continue;
     const Vertex& b = vertices[indices[corner + 1]];
     const Vertex& c = vertices[indices[corner + 2]];
-    const glm::vec2 side1 = b.Position - a.Position;
-    const glm::vec2 side2 = c.Position - a.Position;
-    const float area = side1.x * side2.y - side1.y * side2.x;
-    if (std::abs(area) < 1e-6f) continue;
     const glm::vec2 texels = batch.Textures[slot]->Size();
-    const glm::vec2 uv1 = (b.Uv - a.Uv) * texels;
-    const glm::vec2 uv2 = (c.Uv - a.Uv) * texels;
-    const glm::vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
-    const glm::vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
-    const float footprint = std::max({std::abs(alongX.x), std::abs(alongX.y), std::abs(alongY.x), std::abs(alongY.y)});
-    // The nearest mipmap: the first below half a level of detail, and each further one half a level on.
-    const float detail = std::log2(std::max(footprint, 1e-6f)) - 0.01f;
-    const int level = detail <= 0.5f ? 0 : int(std::ceil(detail + 0.5f)) - 1;
-    finest[slot] = std::min(finest[slot], level);
+    finest[slot] = std::min(finest[slot], GpuDevice::FinestLevel({a.Position, b.Position, c.Position},
+                                                                 {a.Uv * texels, b.Uv * texels, c.Uv * texels}));
   }
   return finest;
 }

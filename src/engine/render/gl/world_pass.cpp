@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "engine/render/gl/world_shaders.h"
@@ -23,6 +24,36 @@ constexpr VertexAttribute BlendedLayout[] = {
     {Floats, 2, offsetof(WorldVertex, Uv)},
     {UnitBytes, 4, offsetof(WorldVertex, Tint)},
 };
+
+// The finest mipmap that the driver samples from a page over the triangles, drawn into a target of that size in pixels.
+// Each triangle maps its picture evenly in the world; in perspective a pixel's footprint on it grows with the square of
+// its depth, so the nearest corner's share of the farthest one's bounds it from below.
+int FinestLevel(const Texture& page, std::span<const WorldVertex> vertices, std::span<const uint32_t> indices,
+                const glm::mat4& toClip, glm::vec2 target) {
+  if (!page.Options().Mipmaps) return 0;
+  int finest = GpuDevice::MostMipmapLevel;
+  const glm::vec2 texels = page.Size();
+  for (size_t corner = 0; finest > 0 && corner + 2 < indices.size(); corner += 3) {
+    std::array<glm::vec2, 3> pixels;
+    std::array<glm::vec2, 3> uvs;
+    float nearest = 0;
+    float farthest = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      const WorldVertex& vertex = vertices[indices[corner + i]];
+      const glm::vec4 clip = toClip * glm::vec4(vertex.Position, 1);
+      // Behind the eye the picture is cut where it reaches it, and could show at any size.
+      if (clip.w < 1e-4f) return 0;
+      pixels[i] = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * target;
+      uvs[i] = vertex.Uv * texels;
+      nearest = i == 0 ? clip.w : std::min(nearest, clip.w);
+      farthest = std::max(farthest, clip.w);
+    }
+    const float nearShare = nearest / farthest;
+    for (glm::vec2& uv : uvs) uv *= nearShare * nearShare;
+    finest = std::min(finest, GpuDevice::FinestLevel(pixels, uvs));
+  }
+  return finest;
+}
 
 /// Where MeshLayout has the vertices' colours.
 constexpr size_t TintLocation = 3;
@@ -73,6 +104,9 @@ WorldPass::WorldPass(GpuDevice& device)
 
 void WorldPass::Draw(const Shot& shot) {
   _litVariants = 0;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  _target = {viewport[2], viewport[3]};
   glClearColor(shot.Background.R, shot.Background.G, shot.Background.B, 1);
   glClear(GL_DEPTH_BUFFER_BIT | (shot.Behind == Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0));
   glEnable(GL_DEPTH_TEST);
@@ -157,7 +191,11 @@ void WorldPass::DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t
   glDisable(GL_CULL_FACE);
   _blendedShader.Use(page ? Textured : 0);
   _blendedShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
-  if (page) _device.Bind(0, *page);
+  if (page) {
+    const auto indices = std::span(_sortedIndices).subspan(firstIndex, indexCount);
+    _device.Bind(0, *page,
+                 FinestLevel(*page, shot.Queue.Vertices(), indices, shot.Queue.View().ViewProjection, _target));
+  }
   _blendedGeometry.Bind();
   _device.DrawIndexed(firstIndex, indexCount);
 }

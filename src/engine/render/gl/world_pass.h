@@ -53,6 +53,8 @@ class WorldPass {
   std::map<const ModelMesh*, MeshCopy> _meshes;
   /// A bit for each variant of the mesh shader that has the current shot's lighting.
   unsigned _litVariants = 0;
+  /// The bound target's size in pixels.
+  glm::vec2 _target{1};
 
   // Kept for their memory.
   std::vector<Item> _items;
