@@ -9,7 +9,6 @@
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/i_equipment_controller.h"
-#include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/item_texts.h"
 #include "game/items/screen/crafting_component.h"
@@ -19,6 +18,7 @@
 #include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 #include "game/ui/molecules/stats_container.h"
+#include "game/ui/molecules/total_power_stats_panel.h"
 
 namespace corvane::items {
 
