@@ -8,7 +8,6 @@
 #include "engine/ui/scroll_view.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/flow/model/battle_summary.h"
-#include "game/challenges/arena/arena_position_label.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
@@ -18,6 +17,7 @@
 #include "game/economy/salary/salary_service.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/label_timer.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 namespace corvane::economy {
 namespace {

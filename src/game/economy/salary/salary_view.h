@@ -14,11 +14,9 @@ class LocalizedText;
 class ScrollView;
 }  // namespace corvane::engine
 namespace corvane::ui {
-class LabelTimer;
-}
-namespace corvane::challenges {
 class ArenaPositionLabel;
-}
+class LabelTimer;
+}  // namespace corvane::ui
 
 namespace corvane::economy {
 
@@ -57,7 +55,7 @@ class SalaryView final : public app::BaseView {
   Ref<data::UiAssetService> _assets;
   Ref<RewardElement::Factory> _elements;
 
-  Ref<challenges::ArenaPositionLabel> _playerPositionLabel;
+  Ref<ui::ArenaPositionLabel> _playerPositionLabel;
   Ref<engine::Image> _emblem;
   Ref<engine::LocalizedText> _segmentName;
   Ref<engine::LocalizedText> _position;
