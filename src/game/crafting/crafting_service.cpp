@@ -1,6 +1,6 @@
 #include "game/crafting/crafting_service.h"
 
-#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"

@@ -5,7 +5,7 @@
 #include "game/backend/account/transaction_controller.h"
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/flow/model/outcome_data.h"
-#include "game/challenges/challenge_collections.h"
+#include "game/challenges/model/challenge_collections.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
 #include "game/items/loot_drop_table_service.h"
 #include "game/ui/popups/notice_popup_signal.h"

@@ -3,7 +3,7 @@
 #include "engine/text/label.h"
 #include "game/app/analytics/analytics_controller.h"
 #include "game/backend/account/character_controller.h"
-#include "game/backend/account_collections.h"
+#include "game/backend/model/account_collections.h"
 #include "game/backend/model/player_account.h"
 #include "game/items/items_fixture.h"
 
