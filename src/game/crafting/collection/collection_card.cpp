@@ -75,7 +75,7 @@ void CollectionCard::Initialize(const Shared<guards::Unit>& unit) {
 void CollectionCard::ShowGuard() {
   const items::ItemData& guard = *_unit->Guard;
   const bool isUnlocked = _unit->HasUnlockedGuard();
-  const items::QualityAssets quality =
+  const data::QualityAssets quality =
       isUnlocked ? _assets->GetQualityAssets(_unit->Guard) : _assets->GetQualityAssets(items::ItemQuality::Neutral);
 
   _cardBackground->SetSprite(quality->Border);

@@ -93,7 +93,7 @@ void ItemPreview::SetReward(const Shared<items::Reward>& reward) {
     const items::ItemData owned = isShard ? _rewardAssets->GetOwnedItemOfShard(entry.Id) : entry;
     PopulateItem(entry, owned);
     if (isShard) {
-      const items::QualityAssets neutral = _assets->GetQualityAssets(items::ItemQuality::Neutral);
+      const data::QualityAssets neutral = _assets->GetQualityAssets(items::ItemQuality::Neutral);
       PopulateQuality(neutral, 0);
       PopulateShape(neutral, items::ShapeId::Shard);
     }
@@ -134,7 +134,7 @@ void ItemPreview::PopulateItem(const items::ItemData& entry, const items::ItemDa
   PopulateLevel(entry);
   PopulatePower(entry);
   PopulateStats(owned);
-  const items::QualityAssets quality = _assets->GetQualityAssets(owned.GameItemData);
+  const data::QualityAssets quality = _assets->GetQualityAssets(owned.GameItemData);
   PopulateQuality(quality, owned.GameItemData.StarRating.value_or(0));
   // A shard is framed by its own shape in the colours of the item that it makes.
   PopulateShape(quality, entry.GameItemData.Shape());
@@ -179,7 +179,7 @@ void ItemPreview::PopulateIcon(const items::ItemData& entry) {
   if (_tile) _tile->Picture()->SetActive(!asGuard && !asPilot);
 }
 
-void ItemPreview::PopulateShape(const items::QualityAssets& quality, items::ShapeId shape) {
+void ItemPreview::PopulateShape(const data::QualityAssets& quality, items::ShapeId shape) {
   const bool isShard = shape == items::ShapeId::Shard;
   const bool shaped = shape != items::ShapeId::Default;
   if (_shapeBorder && shaped) quality->ApplyBorder(_shapeBorder, shape);
@@ -189,7 +189,7 @@ void ItemPreview::PopulateShape(const items::QualityAssets& quality, items::Shap
   Toggle(_shapeBackground, shaped && !isShard);
 }
 
-void ItemPreview::PopulateQuality(const items::QualityAssets& quality, int stars) {
+void ItemPreview::PopulateQuality(const data::QualityAssets& quality, int stars) {
   if (_itemQuality) _itemQuality->SetQuality(*quality);
   if (_starRating) _starRating->SetStarRating(stars);
   ShowStars(stars > 0);

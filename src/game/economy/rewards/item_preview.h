@@ -64,7 +64,7 @@ class ItemPreview final : public ui::Molecule {
  private:
   void PopulateItem(const items::ItemData& entry, const items::ItemData& owned);
   void PopulateCurrency(Async<engine::Sprite> icon, const std::string& name, int amount);
-  void PopulateQuality(const items::QualityAssets& quality, int stars);
+  void PopulateQuality(const data::QualityAssets& quality, int stars);
   void PopulateLevel(const items::ItemData& entry);
   void PopulatePower(const items::ItemData& entry);
   void PopulateStats(const items::ItemData& entry);
@@ -73,7 +73,7 @@ class ItemPreview final : public ui::Molecule {
   void PopulateTopOfChain(const items::ItemData& entry);
   /// The tile's picture, a guard's portrait or a pilot's picture, by the category of what is shown.
   void PopulateIcon(const items::ItemData& entry);
-  void PopulateShape(const items::QualityAssets& quality, items::ShapeId shape);
+  void PopulateShape(const data::QualityAssets& quality, items::ShapeId shape);
   /// A currency has no portrait and no shape.
   void HideCurrencyUnrelatedInformation();
 

@@ -4,7 +4,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 
 namespace corvane::economy {
 
@@ -24,7 +24,7 @@ void QualityAttribute::Describe(Fields<QualityAttribute>& f) {
   f("gradientsExtra", &QualityAttribute::_gradientsExtra);
 }
 
-void QualityAttribute::SetQuality(const items::ItemQualityAssetReferences& quality) {
+void QualityAttribute::SetQuality(const data::ItemQualityAssetReferences& quality) {
   const engine::Color tint = quality.Material.Tint;
   for (const auto& label : _labels) label->SetColor(quality.FontColor);
   for (const auto& image : _images) image->SetColor(tint);

@@ -3,14 +3,15 @@
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 
+namespace corvane::data {
+struct ItemQualityAssetReferences;
+}
+
 namespace corvane::engine {
 class GradientEffect;
 class Image;
 class Label;
 }  // namespace corvane::engine
-namespace corvane::items {
-struct ItemQualityAssetReferences;
-}
 
 namespace corvane::economy {
 
@@ -21,7 +22,7 @@ class QualityAttribute final : public engine::Component {
  public:
   static void Describe(Fields<QualityAttribute>& f);
 
-  void SetQuality(const items::ItemQualityAssetReferences& quality);
+  void SetQuality(const data::ItemQualityAssetReferences& quality);
   /// Makes the main gradient, or the given one, run in one colour from clear to faint.
   void SetGradient(engine::Color color);
   static void SetGradient(engine::Color color, engine::GradientEffect& effect);

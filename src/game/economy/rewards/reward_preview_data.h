@@ -2,7 +2,7 @@
 
 #include "core/callback.h"
 #include "engine/render/sprite.h"
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 #include "game/items/model/item_data.h"
 #include "game/items/model/reward.h"
 
@@ -19,7 +19,7 @@ struct RewardPreviewData {
   int Amount = 0;
   int StarRating = 0;
   engine::Sprite ItemIcon;
-  items::QualityAssets ItemQuality;
+  data::QualityAssets ItemQuality;
   bool IsItem = false;
   bool IsCurrency = false;
   /// Follows the language.

@@ -102,7 +102,7 @@ void ItemState::Decorate(Card& card) {
 void QualityState::Decorate(Card& card) {
   const auto& item = card.ItemData();
   const bool hasRating = item && item->GameItemData.StarRating;
-  const QualityAssets quality = hasRating ? _assets->GetQualityAssets(item) : QualityAssets();
+  const data::QualityAssets quality = hasRating ? _assets->GetQualityAssets(item) : data::QualityAssets();
   const engine::GraphicMaterial material = quality ? quality->Material : engine::GraphicMaterial();
   for (const Ref<engine::Image>& image : {card._levelQuality, card._lockQuality, card._quantityQuality}) {
     if (image) image->SetMaterial(material);
