@@ -20,8 +20,8 @@ struct PlainRewardAssets final : Object, economy::IRewardAssetService {
   Async<engine::Sprite> GetCurrencyIcon(items::Currencies) override { return Async<engine::Sprite>::Completed(); }
   std::string GetCurrencyName(items::Currencies) const override { return {}; }
   items::ItemData GetOwnedItemOfShard(std::optional<int>) const override { return {}; }
-  Async<economy::RewardPreviewData> GetData(Shared<items::Reward> reward, bool) override {
-    return Async<economy::RewardPreviewData>::Completed(economy::RewardPreviewData{.Reward = std::move(reward)});
+  Async<ui::RewardPreviewData> GetData(Shared<items::Reward> reward, bool) override {
+    return Async<ui::RewardPreviewData>::Completed(ui::RewardPreviewData{.Reward = std::move(reward)});
   }
 };
 

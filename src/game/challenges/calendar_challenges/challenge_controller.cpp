@@ -194,7 +194,7 @@ Async<> ChallengeController::BuildInterfaceData() {
       for (int i = 0; i < std::ssize(first->StageChallengeIDs); ++i) {
         const std::int64_t stageId = first->StageChallengeIDs[i];
         std::vector<Shared<items::Reward>> rewards;
-        std::vector<economy::RewardPreviewData> visuals;
+        std::vector<ui::RewardPreviewData> visuals;
         if (const auto cached = caches->Rewards.find(stageId); cached != caches->Rewards.end()) {
           lootTable = cached->second.first;
           rewards = cached->second.second;

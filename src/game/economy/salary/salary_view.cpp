@@ -52,7 +52,7 @@ void SalaryView::Describe(Fields<SalaryView>& f) {
 
 void SalaryView::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
                            Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                           Ref<RewardElement::Factory> elements) {
+                           Ref<ui::RewardElement::Factory> elements) {
   _salary = std::move(salary);
   _service = std::move(service);
   _character = std::move(character);

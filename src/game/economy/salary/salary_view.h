@@ -6,7 +6,7 @@
 #include "game/app/base_view.h"
 #include "game/backend/script_messages.h"
 #include "game/economy/model/salary.h"
-#include "game/economy/rewards/reward_element.h"
+#include "game/ui/molecules/reward_element.h"
 
 namespace corvane::engine {
 class Button;
@@ -30,7 +30,7 @@ class SalaryView final : public app::BaseView {
   static void Describe(Fields<SalaryView>& f);
   void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
                  Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                 Ref<RewardElement::Factory> elements);
+                 Ref<ui::RewardElement::Factory> elements);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -53,7 +53,7 @@ class SalaryView final : public app::BaseView {
   Ref<SalaryService> _service;
   Ref<backend::ICharacterController> _character;
   Ref<data::UiAssetService> _assets;
-  Ref<RewardElement::Factory> _elements;
+  Ref<ui::RewardElement::Factory> _elements;
 
   Ref<ui::ArenaPositionLabel> _playerPositionLabel;
   Ref<engine::Image> _emblem;

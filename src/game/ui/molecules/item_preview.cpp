@@ -1,4 +1,4 @@
-#include "game/economy/rewards/item_preview.h"
+#include "game/ui/molecules/item_preview.h"
 
 #include <algorithm>
 
@@ -10,16 +10,16 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
-#include "game/economy/rewards/quality_attribute.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
-#include "game/items/item_texts.h"
+#include "game/ui/item_texts.h"
 #include "game/ui/molecules/item_tile.h"
+#include "game/ui/molecules/quality_attribute.h"
 #include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 #include "game/ui/molecules/stats_container.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -68,7 +68,7 @@ void ItemPreview::Describe(Fields<ItemPreview>& f) {
 }
 
 void ItemPreview::Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                            Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets,
+                            Ref<items::IGameItemService> catalogue, Lazy<economy::IRewardAssetService> rewardAssets,
                             Lazy<items::IInventoryController> inventory) {
   _assets = std::move(assets);
   _inventory = std::move(inventory);
@@ -202,8 +202,8 @@ void ItemPreview::PopulateLevel(const items::ItemData& entry) {
 void ItemPreview::PopulatePower(const items::ItemData& entry) {
   if (!_itemPower) return;
   const items::GSItem& item = entry.GameItemData;
-  if (HasLevel(entry)) return Write(_itemPower, items::CalculatePowerAsString(item, *entry.Level));
-  Write(_itemPower, item.IsPilotOrGuard() && _showPowerWithShards ? items::CalculatePowerModAsString(item) : "");
+  if (HasLevel(entry)) return Write(_itemPower, CalculatePowerAsString(item, *entry.Level));
+  Write(_itemPower, item.IsPilotOrGuard() && _showPowerWithShards ? CalculatePowerModAsString(item) : "");
 }
 
 void ItemPreview::PopulateStats(const items::ItemData& entry) {
@@ -261,4 +261,4 @@ void ItemPreview::ShowCount(bool shown) {
   if (_tile) _tile->ToggleAmount(shown);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

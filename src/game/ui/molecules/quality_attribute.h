@@ -13,7 +13,7 @@ class Image;
 class Label;
 }  // namespace corvane::engine
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 /// Dresses a widget in the colours of an item quality. Every part is optional:
 ///
@@ -35,4 +35,4 @@ class QualityAttribute final : public engine::Component {
   std::vector<Ref<engine::GradientEffect>> _gradientsExtra;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -1,4 +1,4 @@
-#include "game/economy/rewards/quality_attribute.h"
+#include "game/ui/molecules/quality_attribute.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/data/assets/item_quality_asset_references.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -44,4 +44,4 @@ void QualityAttribute::SetGradient(engine::Color color, engine::GradientEffect& 
   effect.SetGradient({{{0, color}, {1, color}}, {{0, 0}, {1, GradientOpacity}}});
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -6,9 +6,10 @@
 #include "game/items/model/item_data.h"
 #include "game/items/model/reward.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
-/// All that one card shows of a reward. Made by `IRewardAssetService::GetData`, and known as `ItemPreview::Data`.
+/// All that one card shows of a reward. Made by `economy::IRewardAssetService::GetData`, and known as
+/// `ItemPreview::Data`.
 struct RewardPreviewData {
   /// The reward as an inventory entry; for a shard, the player's guard or pilot with the reward's count.
   items::ItemData Current;
@@ -27,4 +28,4 @@ struct RewardPreviewData {
   Shared<items::Reward> Reward;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui
