@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
+#include "game/ui/controls/ui_switch.h"
 #include "platform/platform_services.h"
 #include "play/extensions.h"
 #include "play/journey.h"
@@ -32,6 +33,7 @@ using Condition = std::function<std::string()>;
 constexpr double ExpectSeconds = 2;
 
 bool IsOn(const SceneObject& object) {
+  if (const Ref<ui::UISwitch> slider = object.GetComponentInParent<ui::UISwitch>()) return slider->IsOn();
   return object.GetComponentInParent<Toggle>()->IsOn();
 }
 

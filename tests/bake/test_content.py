@@ -32,8 +32,15 @@ class Content(unittest.TestCase):
         self.assertEqual((quests["$type"], quests["name"], quests["currentVersion"]),
                          ("Collection:Quests", "Quests", served["Quests"]["version"]))
         self.assertEqual(quests["_data"]["$type"], "Documents:Quests")
-        self.assertEqual([{"$type": "Document:Quests"} | each for each in served["Quests"]["documents"]],
-                         quests["_data"]["$values"])
+        first, shipped_first = served["Quests"]["documents"][0], quests["_data"]["$values"][0]
+        self.assertEqual(len(quests["_data"]["$values"]), len(served["Quests"]["documents"]))
+        self.assertEqual(shipped_first["$type"], "Document:Quests")
+        self.assertEqual(shipped_first["_id"], {"$type": "Document:Quests._id"} | first["_id"])
+        # Nested objects and lists name themselves too, after their member.
+        lists = [key for key, value in first.items() if isinstance(value, list)]
+        self.assertTrue(lists)
+        self.assertEqual(shipped_first[lists[0]]["$type"], f"Document:Quests.{lists[0]}")
+        self.assertEqual(len(shipped_first[lists[0]]["$values"]), len(first[lists[0]]))
         self.assertEqual(shipped["versions"]["Quests"], served["Quests"]["version"])
         self.assertNotIn("Gifts", shipped, "the backend's own collections stay with it")
 

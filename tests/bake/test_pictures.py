@@ -84,6 +84,16 @@ class Pictures(unittest.TestCase):
                 distances = {image: np.abs(stage - self.cards[image]).mean() for image in ladders}
                 self.assertEqual(min(distances, key=distances.get), own, stage_picture(own, index))
 
+    def test_a_quest_card_shows_its_lines_picture_as_the_backend_serves_it(self):
+        # The card's own laid-out picture is the first line's; a quest of a later line would show a stranger's place.
+        terms = _terms(TERMS / "quest_story.csv")
+        quests = [key.split("/")[2] for key in terms if re.fullmatch(r"Quests/Quest/\d+/Title", key)]
+        self.assertTrue(quests)
+        for quest in quests:
+            line = quest[:-1]
+            self.assertEqual(terms.get(f"Quests/Quest/{quest}/ImageUrl"), terms[f"Quests/QuestLine/{line}/ImageUrl"],
+                             quest)
+
 
 if __name__ == "__main__":
     unittest.main()

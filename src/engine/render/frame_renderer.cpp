@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "core/memory_use.h"
+#include "core/scope_exit.h"
+#include "engine/render/gl/gpu_timer.h"
 #include "engine/render/gl/interface_pass.h"
 #include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/world_pass.h"
@@ -25,6 +27,7 @@ void Clear(const Color& color) {
 struct FrameRenderer::Passes {
   // First, so that it ends last and finds what the others have leaked.
   GpuDevice Device;
+  GpuTimer Timer{Device};
   WorldPass World{Device};
   PostPass Post{Device};
   InterfacePass Interface{Device};
@@ -81,6 +84,9 @@ FrameRenderer::~FrameRenderer() = default;
 
 FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing, float scale,
                                     std::optional<Rect> part) {
+  GpuTimer& timer = _passes->Timer;
+  timer.Begin();
+  const ScopeExit timed([&] { timer.End(); });
   if (scale != 1) {
     // Drawing larger smooths the edges already, and four samples of a picture that size would not fit in memory.
     return DrawWith(plan, scale > 1 ? Antialiasing::None : antialiasing.value_or(Antialiasing::Multisampling), scale,
@@ -175,6 +181,14 @@ Bitmap FrameRenderer::ReadPicture() const {
 
 void FrameRenderer::Finish() const {
   glFinish();
+}
+
+std::optional<double> FrameRenderer::GpuMilliseconds() {
+  return _passes->Timer.Latest();
+}
+
+bool FrameRenderer::CanTimeTheDriver() const {
+  return _passes->Timer.IsAvailable();
 }
 
 int FrameRenderer::GpuObjectCount() const {

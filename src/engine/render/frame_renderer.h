@@ -32,6 +32,10 @@ class FrameRenderer {
   void Finish() const;
   /// How many objects the driver holds for the game.
   int GpuObjectCount() const;
+  /// How long the driver took over the newest drawing whose time has come back, in milliseconds; none before then,
+  /// or where the driver cannot time its work.
+  std::optional<double> GpuMilliseconds();
+  bool CanTimeTheDriver() const;
 
  private:
   struct Passes;

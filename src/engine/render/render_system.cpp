@@ -104,6 +104,13 @@ FrameRenderer& RenderSystem::GetFrameRenderer() {
   return *_frameRenderer;
 }
 
+RenderSystem::FrameTiming RenderSystem::LatestFrameTiming() {
+  constexpr double MillisecondsPerSecond = 1000;
+  FrameTiming timing{.CpuMilliseconds = Engine::Current().FrameWorkSeconds() * MillisecondsPerSecond};
+  if (_frameRenderer) timing.GpuMilliseconds = _frameRenderer->GpuMilliseconds().value_or(0);
+  return timing;
+}
+
 void RenderSystem::Rehearse() {
   _isRehearsal = true;
   Engine::Current().Draw();

@@ -14,6 +14,15 @@ namespace corvane::engine {
 /// `GetSystem<RenderSystem>()`. Headless, the graphics driver is not touched until a picture is asked for.
 class RenderSystem final : public System {
  public:
+  /// The engine's timing of a frame, in milliseconds.
+  struct FrameTiming {
+    /// The processor's work on the latest frame, drawing left out.
+    double CpuMilliseconds = 0;
+    /// The driver's work on the newest frame whose time has come back: some frames late, and 0 before the first, while
+    /// nothing is drawn, and where the driver cannot time its work.
+    double GpuMilliseconds = 0;
+  };
+
   /// Systems that submit draw lists have a lower order than this.
   static constexpr int Order = 1000;
 
@@ -31,6 +40,8 @@ class RenderSystem final : public System {
   void Rehearse();
   /// Of the last frame that was drawn.
   const FrameStatistics& Statistics() const { return _statistics; }
+  /// Starts no drawing of its own.
+  FrameTiming LatestFrameTiming();
   FrameRenderer& GetFrameRenderer();
 
   void OnDraw() override;

@@ -221,10 +221,14 @@ Async<> BackendController::ProcessInTurn(BackendAnswer answer, Reader reader, Co
     }
     co_await earlier;
 
+    // An answer that lists an error stays a failure even where it carries a record as well: the record is handed
+    // back beside its first error, and every error is reported.
     if (answer.HasErrors()) {
-      outcome.Error = GSDataErrorHelper::GetErrors(*answer.Errors, answer.RequestId).Errors.at(0);
-      _signalBus.Fire(
-          ReportAnalyticsGSErrorSignal{outcome.Error->Code, outcome.Error->Message, std::string(reader.TypeName)});
+      const std::vector<GSError> errors = GSDataErrorHelper::GetErrors(*answer.Errors, answer.RequestId).Errors;
+      outcome.Error = errors.at(0);
+      for (const GSError& error : errors) {
+        _signalBus.Fire(ReportAnalyticsGSErrorSignal{error.Code, error.Message, std::string(reader.TypeName)});
+      }
     }
     CheckResponsePayloads(outcome.Record);
     outcome.Answer = std::move(answer);

@@ -8,6 +8,13 @@ namespace corvane::data {
 
 void WorldClockTime::Describe(Fields<WorldClockTime>& f) {
   f("currentDateTime", &WorldClockTime::CurrentDateTime).Required();
+  f("utcOffset", &WorldClockTime::UtcOffset);
+  f("isDayLightSavingsTime", &WorldClockTime::IsDayLightSavingsTime);
+  f("dayOfTheWeek", &WorldClockTime::DayOfTheWeek);
+  f("timeZoneName", &WorldClockTime::TimeZoneName);
+  f("currentFileTime", &WorldClockTime::CurrentFileTime);
+  f("ordinalDate", &WorldClockTime::OrdinalDate);
+  f("serviceResponse", &WorldClockTime::ServiceResponse);
 }
 
 Async<std::optional<WorldClockTime>> InternetTime::CheckCurrent(std::string serviceUrl) {

@@ -2,6 +2,7 @@
 
 #include "core/signal_bus.h"
 #include "core/waits.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/view_signals.h"
 #include "game/devtools/debug_panel.h"
@@ -41,6 +42,8 @@ void DeveloperTools::Open(const Screen& screen) {
   _panel->Close();
   if (screen.State != app::States::None) {
     _bus.Fire(app::ChangeViewSignal{.State = screen.State});
+  } else if (!screen.Scene.empty()) {
+    if (!engine::Scenes().Find(screen.Scene)) engine::Scenes().Load(screen.Scene, engine::LoadMode::Additive).Forget();
   } else {
     engine::Instantiate(screen.Overlay, _gui);
   }

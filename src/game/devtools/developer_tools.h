@@ -27,6 +27,7 @@ class DeveloperTools final : public Object, public IInitializable, public backen
     std::string Name;
     app::States State = app::States::None;
     engine::Template Overlay;
+    std::string Scene;
   };
 
   DeveloperTools(std::vector<Screen> screens, Ref<engine::SceneObject> staticCanvas, Ref<engine::SceneObject> gui,

@@ -15,6 +15,8 @@ struct DevelopmentScreen {
   app::States State = app::States::None;
   /// Else laid over the current screen, when this template exists.
   std::string_view Overlay;
+  /// Else loaded beside the game, when this scene exists.
+  std::string_view Scene;
 };
 
 /// Every screen that the debug panel can open. It offers those that the build holds.
@@ -22,6 +24,7 @@ inline constexpr std::array DevelopmentScreens{
     DevelopmentScreen{"Top 25", app::States::Top25, ""},
     DevelopmentScreen{"Update client", app::States::UpdateClient, ""},
     DevelopmentScreen{"Update packages", app::States::UpdatePackages, ""},
+    DevelopmentScreen{"Chat test", app::States::None, "", "DevChat"},
 };
 
 }  // namespace corvane::devtools

@@ -23,9 +23,15 @@ std::vector<DeveloperTools::Screen> ScreensOfThisBuild(Container& container) {
   std::vector<DeveloperTools::Screen> screens;
   for (const DevelopmentScreen& screen : DevelopmentScreens) {
     const engine::Template overlay(std::string(screen.Overlay));
-    const bool present = screen.State != app::States::None ? HasScreen(container, screen.State)
-                                                           : !screen.Overlay.empty() && overlay.Exists();
-    if (present) screens.push_back({std::string(screen.Name), screen.State, overlay});
+    bool present = false;
+    if (screen.State != app::States::None) {
+      present = HasScreen(container, screen.State);
+    } else if (!screen.Scene.empty()) {
+      present = engine::Scenes().Exists(screen.Scene);
+    } else {
+      present = !screen.Overlay.empty() && overlay.Exists();
+    }
+    if (present) screens.push_back({std::string(screen.Name), screen.State, overlay, std::string(screen.Scene)});
   }
   return screens;
 }

@@ -255,9 +255,12 @@ void EquipmentController::AutoEquipItemByCategory(ItemCategory category) {
   if (FitBestFreeItem(category, *unit)) Reload();
 }
 
-void EquipmentController::AutoEquipUnit(int index) {
+Async<> EquipmentController::AutoEquipUnit(int index) {
   const Shared<Unit> unit = UnitAt(index);
-  if (!unit) return EquipmentLog.Error("Auto equip using {} couldn't find a unit.", index);
+  if (!unit) {
+    EquipmentLog.Error("Auto equip using {} couldn't find a unit.", index);
+    co_return;
+  }
 
   _currentUnitIndex = index;
   const bool hadEmptySlots = !unit->IsFullyEquippedLockedIrrelevant();
@@ -266,8 +269,18 @@ void EquipmentController::AutoEquipUnit(int index) {
   // A tap that changes nothing says why.
   if (hadEmptySlots && !fitted) _bus.Fire(ui::ToasterSignal{engine::Localize("Interface/Equipment/AutoEquipNothing")});
   Reload();
-  if (hadEmptySlots) _squads.SubmitTemplateSquad(_squads.Squad(), {this, &EquipmentController::OnAutoEquipStored});
+  // Done once the squad is stored.
+  const Completion<> stored;
+  if (hadEmptySlots) {
+    _squads.SubmitTemplateSquad(_squads.Squad(), {this, [this, stored](bool isStored) {
+                                                    OnAutoEquipStored(isStored);
+                                                    stored.Resolve();
+                                                  }});
+  } else {
+    stored.Resolve();
+  }
   if (_tutorial->TutorialIsInProgress()) PauseForEffect().Forget();
+  co_await stored.Task();
 }
 
 void EquipmentController::OnAutoEquipStored(bool stored) {

@@ -40,7 +40,7 @@ class EquipmentController final : public Object, public IEquipmentController, pu
   void UnequipAllItemsFromCurrentUnit(bool force) override;
   void AutoEquipItemByCategory(items::ItemCategory category) override;
   bool CanUserEquipNewUnit(int& index) const override;
-  void AutoEquipUnit(int index) override;
+  Async<> AutoEquipUnit(int index) override;
   void Reload() override;
   void Clear() override;
 

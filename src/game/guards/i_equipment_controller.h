@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/async.h"
 #include "core/callback.h"
 #include "core/event.h"
 #include "core/shared.h"
@@ -56,8 +57,9 @@ class IEquipmentController {
   virtual void AutoEquipItemByCategory(items::ItemCategory category) = 0;
   /// Whether free items would complete some unit, and the list position of the first.
   virtual bool CanUserEquipNewUnit(int& index) const = 0;
-  /// Makes that unit the current one, fills its empty slots with the best free items, and stores the squad.
-  virtual void AutoEquipUnit(int index) = 0;
+  /// Makes that unit the current one, fills its empty slots with the best free items, and stores the squad. It ends
+  /// when the store has been answered.
+  virtual Async<> AutoEquipUnit(int index) = 0;
 
   /// Rebuilds both lists; while the inventory is empty, as in the middle of a load, only empties them.
   virtual void Reload() = 0;

@@ -20,6 +20,7 @@
 #include "game/items/widgets/equipment_card.h"
 #include "game/items/widgets/equipment_card_decorators.h"
 #include "game/items/widgets/item_card.h"
+#include "game/items/widgets/stat.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::items {
@@ -56,6 +57,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<LootDropTableService>().As<LootDropTableService, ILootDropTableService, IInitializable, IDisposable>();
   container.Bind<ItemIconLoadingService>();
   engine::BindTemplatePool<ItemCard::Pool>(container, "items/item_card", places.Root);
+  engine::BindTemplateFactory<Stat::Factory>(container, "items/stat");
   InstallEquipmentCards(container, places);
   ui::BindPopup<RefreshDropLimitPopup>(container, "items/refresh_drop_limit_popup");
 }

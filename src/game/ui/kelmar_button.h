@@ -29,6 +29,8 @@ class KelmarButton : public engine::Button {
 
   /// Shows at once.
   void ChangeStyle(const ButtonStyle& style);
+  /// The looks it wears; none for a button of the plain engine look.
+  const ButtonStyle* Style() const { return _style ? &*_style : nullptr; }
   /// All that a tap does, from code or a key.
   void Click();
 

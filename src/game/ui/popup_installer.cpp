@@ -4,6 +4,7 @@
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/installers.h"
 #include "game/backend/backend_signals.h"
+#include "game/data/assets/local_database.h"
 #include "game/ui/blocker.h"
 #include "game/ui/handheld_activity_controller.h"
 #include "game/ui/kelmar_button.h"
@@ -13,6 +14,7 @@
 #include "game/ui/popups/toaster.h"
 #include "game/ui/popups/toaster_signal.h"
 #include "game/ui/popups/tooltip.h"
+#include "game/ui/ui_canvas.h"
 
 namespace corvane::ui {
 namespace {
@@ -34,7 +36,8 @@ class NoticeManager final : public PopupManager<NoticePopup> {
 /// Gives all buttons their click, and a disabled one its reason.
 class ButtonSounds final : public Object {
  public:
-  ButtonSounds(Lazy<app::IAudioController> audio, SignalBus& bus) : _audio(std::move(audio)), _bus(bus) {
+  ButtonSounds(Lazy<app::IAudioController> audio, SignalBus& bus)
+      : _audio(std::move(audio)), _bus(bus), _clicks(data::AudioAssets::Load()) {
     KelmarButton::Binding().PlayClick = {this, &ButtonSounds::Play};
     KelmarButton::Binding().ExplainDisabled = {this, &ButtonSounds::Explain};
   }
@@ -44,11 +47,12 @@ class ButtonSounds final : public Object {
 
   void Play(bool interactable, const engine::AudioClipPtr& clip) {
     if (clip) return _audio->PlayEffect(clip);
-    _audio->PlayEffect(std::string(interactable ? "click" : "click_inactive"));
+    _audio->PlayEffect(interactable ? _clicks.ButtonActiveClickAudioClip : _clicks.ButtonInactiveClickAudioClip);
   }
 
   Lazy<app::IAudioController> _audio;
   SignalBus& _bus;
+  const data::AudioAssets _clicks;
 };
 
 void Install(Container& container, const app::InstallPlaces& places) {
@@ -56,6 +60,9 @@ void Install(Container& container, const app::InstallPlaces& places) {
   engine::BindTemplate<Blocker>(container, "ui/blocker", places.StaticCanvas);
   container.Bind<HandheldActivityController>().As<HandheldActivityController, ITickable>().NonLazy();
 
+  if (const Ref<UiCanvas> canvas = places.Gui ? places.Gui->GetComponent<UiCanvas>() : nullptr) {
+    container.BindInstance(canvas);
+  }
   container.BindInstance(places.Popups).WithId(PopupParentId);
   container.Bind<NoticeComponentPool>(places.Popups);
   BindPopup<NoticePopup, NoticeManager>(container, "ui/notice_popup");

@@ -320,6 +320,17 @@ TEST_F(Drawing, APictureAtTwiceTheSizeEnlargesTheInterfaceAndShrinksBackToTheWin
   EXPECT_EQ(Picture.Width, Width);
 }
 
+TEST_F(Drawing, TheDriverTimesItsFramesAndHandsTheTimesBackWithoutWaiting) {
+  if (!Renders.GetFrameRenderer().CanTimeTheDriver()) GTEST_SKIP() << "this driver cannot time its work";
+  EXPECT_EQ(Renders.LatestFrameTiming().GpuMilliseconds, 0) << "nothing drawn yet";
+  List.Add(Box({0, 0, Width, Height}, Color::Red));
+  // A time comes back some frames after its drawing, and the pictures wait for their frames to finish.
+  for (int frame = 0; frame < 8; ++frame) Draw();
+  const double time = Renders.LatestFrameTiming().GpuMilliseconds;
+  EXPECT_GT(time, 0);
+  EXPECT_LT(time, 1000);
+}
+
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
   Bitmap checks(2, 2);
   checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/signal_bus.h"
+#include "engine/render/render_system.h"
 #include "game/app/analytics/analytics_controller.h"
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/version_information.h"
@@ -9,6 +10,7 @@
 #include "game/economy/model/balance_signals.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
+#include "support/log_capture.h"
 #include "support/test_engine.h"
 
 namespace corvane::app {
@@ -160,6 +162,28 @@ TEST_F(AnalyticsTest, StopwatchesEndOldestFirstOrByTheirOwnTime) {
   ASSERT_EQ(Sink->Events.size(), 2u);
   EXPECT_TRUE(Sink->Events[0].contains("stopwatchEventKey=newer"));
   EXPECT_TRUE(Sink->Events[1].contains("stopwatchEventKey=older"));
+}
+
+TEST_F(AnalyticsTest, AFrameThatIsTheSlowestSoFarKeepsTheTimesOfTheProcessorAndOfTheDriver) {
+  const test::LogCapture log;
+  auto& renders = engine::GetSystem<engine::RenderSystem>();
+  const bool timesTheDriver = renders.GetFrameRenderer().CanTimeTheDriver();
+  BenchmarkController::StartWatch({.Name = "frames", .ReportFPS = true});
+  // Headless, only pictures are drawn; their times come back some drawings later.
+  for (int picture = 0; picture < 8; ++picture) renders.TakePicture();
+  Engine.Frames(1);
+  BenchmarkController::EndWatch("frames");
+
+  const Lines lines = log.Texts(LogType::Log);
+  const auto cpu =
+      std::ranges::find_if(lines, [](const auto& line) { return line.contains("BENCHMARK : CPU frame "); });
+  ASSERT_NE(cpu, lines.end());
+  ASSERT_NE(cpu + 1, lines.end());
+  const std::string& gpu = *(cpu + 1);
+  const std::string frame = cpu->substr(cpu->find("frame "), cpu->find(" = ") - cpu->find("frame "));
+  EXPECT_TRUE(gpu.starts_with("<b><color=yellow>BENCHMARK : GPU " + frame + " = ")) << gpu;
+  // Where the driver cannot time its work the time is 0.
+  EXPECT_EQ(std::stod(gpu.substr(gpu.find(" = ") + 3)) > 0, timesTheDriver) << gpu;
 }
 
 }  // namespace

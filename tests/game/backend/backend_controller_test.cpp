@@ -98,12 +98,14 @@ TEST_F(BackendControllerTest, AnswersAreDeliveredInTheOrderOfTheirArrival) {
   EXPECT_THAT(steps, ElementsAre("post-processed", "got slow to read", "Complete", "error quick", "Failed"));
 }
 
-TEST_F(BackendControllerTest, AnErrorWithScriptDataIsStillAnError) {
+TEST_F(BackendControllerTest, AnErrorWithScriptDataIsStillAnErrorAndIsReported) {
+  bus.Subscribe<ReportAnalyticsGSErrorSignal>({this, [this](const auto& signal) { Note("reported " + signal.Code); }});
   const auto answer = Ask("LEVEL_ITEM");
   backend->Answer(0, R"({"userName": "Ada"})", R"({"error": "partly"})");
   Frames();
   EXPECT_EQ(answer.Result().Data->UserName, "Ada");
   EXPECT_EQ(answer.Result().Error->Code, "partly");
+  EXPECT_THAT(steps, ElementsAre("reported partly", "post-processed"));
 }
 
 TEST_F(BackendControllerTest, ALostAnswerIsFetchedAgainEvenWhileTimeIsPaused) {

@@ -207,8 +207,13 @@ TEST_F(DownloadTest, TheWebClockGivesItsTimeOrNothing) {
     server.Answer("/api/json/utc/now", std::move(reply));
     return Await(InternetTime::CheckCurrent(server.Url()));
   };
-  EXPECT_EQ(ask({.Body = R"({"$id":"1","currentDateTime":"1970-01-02T00:00Z"})"}).value().CurrentDateTime,
-            FromUnixMilliseconds(86'400'000));
+  const auto time =
+      ask({.Body = R"({"$id":"1","currentDateTime":"1970-01-02T00:00Z","utcOffset":"00:00:00",)"
+                   R"("isDayLightSavingsTime":false,"dayOfTheWeek":"Friday","timeZoneName":"UTC",)"
+                   R"("currentFileTime":116445600000000000,"ordinalDate":"1970-2","serviceResponse":null})"});
+  EXPECT_EQ(time.value().CurrentDateTime, FromUnixMilliseconds(86'400'000));
+  EXPECT_EQ(time->DayOfTheWeek, "Friday");
+  EXPECT_EQ(time->IsDayLightSavingsTime, false);
   EXPECT_FALSE(ask({.Status = 500}));
   EXPECT_FALSE(ask({.Body = "<html>"}));
   EXPECT_FALSE(Await(InternetTime::CheckCurrent("")));

@@ -22,7 +22,9 @@ namespace {
 
 using namespace data;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Fruit : ISyncType {
   int Price = 0;
@@ -102,8 +104,11 @@ class CloudSyncTest : public testing::Test, public Object {
                              version, Typed(document)));
     assets.Write("defaults/versions.dat", fmt::format(R"({{"Fruits":{}}})", version));
   }
+  /// A document of `Doc` as a file holds it.
   static std::string Typed(std::string_view document) {
-    return fmt::format(R"({{"$type":"Document:Fruits",{})", document.substr(1));
+    constexpr std::string_view Id = R"({"_id":{)";
+    return fmt::format(R"({{"$type":"Document:Fruits","_id":{{"$type":"Document:Fruits._id",{})",
+                       document.substr(Id.size()));
   }
 
   /// Starts the game anew on the same data folder, against a backend that announces this version.
@@ -251,6 +256,29 @@ TEST_F(CloudSyncTest, ACacheFileOfEarlierBuildsIsReadOnceAndWrittenAnew) {
   EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(CloudSyncTest, EveryObjectAndListOfADocumentIsKeptWithItsTypeNameAndReadBack) {
+  ASSERT_TRUE(Launch(1));
+  module.Statuses = {Status(R"("currentVersion":2,"docs":{"docsAdded":[)"
+                            R"({"_id":{"$oid":"pear"},"price":5,"crates":[{"size":2}],"note":null}]})")};
+  Announce(2);
+  const std::string file = *storage.Read("cache_Fruits.dat");
+  EXPECT_THAT(file, HasSubstr(R"({"$type":"Document:Fruits","_id":{"$type":"Document:Fruits._id","$oid":"pear"},)"
+                              R"("price":5,"crates":{"$type":"Document:Fruits.crates","$values":)"
+                              R"([{"$type":"Document:Fruits.crates[]","size":2}]}})"));
+  EXPECT_THAT(file, Not(HasSubstr("note")));
+
+  ASSERT_TRUE(Launch(2));
+  EXPECT_EQ(Stock(), "apple=1 pear=5 v2");
+  // The documents of the last build's files named only themselves.
+  storage.Write(
+      "cache_Fruits.dat",
+      R"({"$type":"Collection:Fruits","name":"Fruits","currentVersion":3,"_data":{"$type":"Documents:Fruits",)"
+      R"("$values":[{"$type":"Document:Fruits","_id":{"$oid":"plum"},"price":7}]}})");
+  ASSERT_TRUE(Launch(3));
+  EXPECT_EQ(Stock(), "plum=7 v3");
+  EXPECT_THAT(reports, IsEmpty());
+}
+
 TEST_F(CloudSyncTest, TheNamesListKeepsWhatWasSavedAndDropsWhatIsNotHeld) {
   storage.Write("cache_collections.dat", Encryptor("device").EncryptString(R"(["Nuts","Fruits"])"));
   ASSERT_TRUE(Launch(1));
@@ -259,6 +287,14 @@ TEST_F(CloudSyncTest, TheNamesListKeepsWhatWasSavedAndDropsWhatIsNotHeld) {
               ElementsAre("CollectionService: Removing collection that doesn't exist in app CS installer."));
   EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")), R"(["Nuts","Fruits"])")
       << "until the list is next written";
+
+  // Once written, the list names its type, as every file of the store does, and reads back.
+  store->Delete("Fruits");
+  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")),
+            R"({"$type":"Names","$values":[]})");
+  ASSERT_TRUE(Launch(1));
+  EXPECT_THAT(store->CachedCollections(), ElementsAre("Fruits"));
+  EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(CloudSyncTest, ACollectionThatDiffersIsLoadedFromItsFileBeforeItIsAskedFor) {
@@ -302,6 +338,20 @@ TEST_F(CloudSyncTest, QueriesThatMissAskTheBackendOnce) {
   EXPECT_THAT(module.Asked, ElementsAre("Fruits 1"));
 }
 
+TEST_F(CloudSyncTest, AMissWhoseStatusFailsIsAskedForOnceMoreForcedWithoutACrashReport) {
+  ASSERT_TRUE(Launch(1));
+  const std::string failed = Status(R"("currentVersion":2,"errorLogs":{"errors":["busy"]})");
+  module.Statuses = {failed, failed};
+  EXPECT_FALSE(sync->QueryCache<Fruits>([](const Fruit& fruit) { return fruit.Price > 1; }));
+  loop.Frames(6);
+  EXPECT_THAT(module.Asked, ElementsAre("Fruits 1", "Fruits -1 forced"));
+  EXPECT_THAT(log.Texts(LogType::Error),
+              testing::Contains("CloudSyncController: OnSyncReceived: Fruits had 1 errors: busy "));
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("CloudSyncController: Not forcing so skip"));
+  EXPECT_THAT(*crashReports, IsEmpty());
+  EXPECT_EQ(Stock(), "apple=1 v1");
+}
+
 TEST(SyncedCollectionTest, ComparesDocumentsByIdAndTextInAnyCase) {
   const auto with = [](std::string documents) {
     SyncedCollection collection(CollectionKind::Of<Fruits>());
@@ -325,7 +375,8 @@ TEST_F(CloudSyncTest, AResetLeavesNoCollection) {
   EXPECT_FALSE(sync->IsInitialized());
   EXPECT_EQ(Stock(), "v-1");
   EXPECT_FALSE(storage.Exists("cache_Fruits.dat"));
-  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")), "[]");
+  EXPECT_EQ(Encryptor("device").DecryptString(*storage.Read("cache_collections.dat")),
+            R"({"$type":"Names","$values":[]})");
 }
 
 TEST(ShippedCollectionsTest, AreTheOnesThatTheBackendAnnouncesAndAllReadable) {

@@ -79,6 +79,13 @@ TEST_F(GameLocalizationTest, ATextCanEmbedATermButAPlayersNameCannot) {
   }
 }
 
+TEST_F(GameLocalizationTest, AnImportOfTheTermsMarksTheControllerReady) {
+  ASSERT_FALSE(controller.IsInitialized());
+  ASSERT_TRUE(engine::Localization::Get().Sources().front()->Import());
+  EXPECT_TRUE(controller.IsInitialized());
+  controller.Dispose();
+}
+
 TEST_F(GameLocalizationTest, ItemsFillTheirParameters) {
   const items::GSItem item{.CategoryID = 3, .StarRating = 2};
   EXPECT_EQ(BindGSItem(item, "{[ITEM_CATEGORY]}|{[ITEM_NAME]}|{[ITEM_STAR_RATING]}", true), "Weapon||:star::star:");

@@ -1,9 +1,13 @@
 #include "game/items/widgets/item_card.h"
 
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "equipment_fixture.h"
 #include "fake_card_host.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/guards/equipment/item_card_drag_handler.h"
 #include "game/items/item_signals.h"
+#include "game/items/widgets/item_card_drag_dummy.h"
 
 namespace corvane::guards {
 namespace {
@@ -93,6 +97,40 @@ TEST_F(ItemCardTest, ASelectedTiledGuardOrPilotIsFramedInTheShardStyle) {
     EXPECT_FALSE(Shows(card, "shardHighlight"));
     EXPECT_FALSE(Shows(card, "highlight"));
   }
+}
+
+TEST_F(ItemCardTest, AFreePieceShowsItsPlainCountAndAWornOneIsLockedInstead) {
+  struct Case {
+    int item;
+    std::optional<int> count;
+    bool isEquipped;
+    std::string_view amount;  // empty: no amount shown
+  };
+  for (const Case& c : {Case{Weapon, 1, false, "1"}, Case{Weapon, 12, false, "12"}, Case{Weapon, 3, true, ""},
+                        Case{Pilot, 1, false, ""}, Case{Guard, 2, false, ""}}) {
+    SCOPED_TRACE(testing::Message() << "item " << c.item << ", equipped " << c.isEquipped);
+    const Ref<items::ItemCard> card =
+        engine::Instantiate<items::ItemCard>("items/item_card", Canvas, {.InjectFrom = *container});
+    card->SetItem({.ItemData = items::ItemData{.Id = c.item, .Level = 1, .Count = c.count},
+                   .IsTiled = true,
+                   .IsEquipped = c.isEquipped});
+    const engine::Label& amount = *card->Node().FindDescendant("amount")->GetComponent<engine::Label>();
+    EXPECT_EQ(amount.Node().GetParent()->ActiveSelf(), !c.amount.empty());
+    if (!c.amount.empty()) EXPECT_EQ(amount.Text(), c.amount);
+    EXPECT_EQ(Shows(card, "lockedPanel"), c.isEquipped);
+  }
+}
+
+TEST_F(ItemCardTest, TheGhostOfADraggableCardIsItsItemInTheQualityFrameWithoutStars) {
+  const Ref<items::ItemCard> card = Card("slots", FineWeapon, true);
+  const Ref<engine::SceneObject> ghost = card->Node().FindDescendant("ghost");
+  ASSERT_TRUE(ghost->GetComponent<items::ItemCardDragDummy>()->Item());
+  EXPECT_EQ(ghost->GetComponent<items::ItemCardDragDummy>()->Item()->Id, FineWeapon);
+  const items::QualityAssets quality = Get<data::UiAssetService>().GetQualityAssets(card->Item());
+  EXPECT_EQ(ghost->FindDescendant("border")->GetComponent<engine::Image>()->GetSprite(), quality->Border);
+  const engine::SceneObject& stars = *ghost->FindDescendant("stars");
+  for (int i = 0; i < stars.ChildCount(); ++i) EXPECT_FALSE(stars.Child(i).ActiveSelf());
+  EXPECT_FALSE(ghost->ActiveSelf());
 }
 
 TEST_F(ItemCardTest, TheCardMovesOnceItHasTravelledMoreThanItsOffsetTheWayItGoes) {

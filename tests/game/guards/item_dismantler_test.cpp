@@ -2,7 +2,10 @@
 
 #include "engine/ui/slider.h"
 #include "equipment_fixture.h"
+#include "game/crafting/crafting_collections.h"
 #include "game/crafting/dismantling_service.h"
+#include "game/data/data_collections.h"
+#include "game/items/screen/outcome_panel.h"
 #include "game/ui/controls/hold_to_confirm.h"
 
 namespace corvane::guards {
@@ -34,6 +37,23 @@ TEST_F(ItemDismantlerTest, TheAmountIsChosenForAFreeStackAndNeverForAFittedPiece
         Catalogue().Complete(items::ItemData{.Id = Weapon, .Level = 1, .Count = 1, .EquipmentId = equipmentId}));
     EXPECT_EQ(slider.IsInteractable(), chosen);
     EXPECT_EQ(dismantler->Count(), 1);
+  }
+}
+
+// The levelling record would promise credits for the piece; dismantling takes the rule's price instead, and the tab
+// shows that price and what the dismantle yields.
+TEST_F(ItemDismantlerTest, TheTabShowsWhatTheDismantleTakesAndYieldsNotALevellingEstimate) {
+  sync.Put<data::DismantleDetailsCache>(
+      R"([{"dismantleID": 1, "categoryID": 3, "starRating": 3, "dropID": 0, "creditCost": 30}])");
+  sync.Put<crafting::ItemLevelDetailsCache>(
+      R"([{"itemID": 3, "baseCost": {"credits": 40}, "baseCostIncrease": 0.25}])");
+  const Ref<ItemDismantler> dismantler =
+      engine::Instantiate<ItemDismantler>("guards/equipment/dismantler", Canvas, {.InjectFrom = *container});
+  const items::OutcomePanel& outcome = *Canvas->FindDescendant("outcome")->GetComponent<items::OutcomePanel>();
+  for (const int level : {1, 5}) {
+    SCOPED_TRACE(level);
+    dismantler->SetItem(Catalogue().Complete(items::ItemData{.Id = Weapon, .Level = level, .Count = 1}));
+    EXPECT_EQ(outcome.GetCostData().CurrencyCosts[items::Currencies::Credits], 30);
   }
 }
 

@@ -139,13 +139,23 @@ TEST_F(SquadTest, FittedCopiesAreNotFree) {
 TEST_F(SquadTest, AutoEquipTakesTheMostStarsThenTheHighestLevel) {
   int position = -1;
   ASSERT_TRUE(Equipment().CanUserEquipNewUnit(position));
-  Equipment().AutoEquipUnit(position);
+  Equipment().AutoEquipUnit(position).Forget();
   EXPECT_TRUE(UnitAt(0).IsFullyEquipped());
   EXPECT_EQ(UnitAt(0).Weapon->Id, FineWeapon);
   EXPECT_EQ(UnitAt(0).Weapon->Level, 5);
   EXPECT_FALSE(Equipment().CanUserEquipNewUnit(position));
   Frames();
   EXPECT_EQ(backend->Requests.size(), 1u);
+}
+
+TEST_F(SquadTest, AutoEquipEndsOnceTheStoreOfTheSquadIsAnswered) {
+  const Async<> fitting = Equipment().AutoEquipUnit(0);
+  // The unit has no empty slot left: nothing to store, and done at once.
+  EXPECT_TRUE(Equipment().AutoEquipUnit(0).IsDone());
+  Frames();
+  EXPECT_FALSE(fitting.IsDone());
+  AnswerLast(Stored(FineWeapon, 5));
+  EXPECT_TRUE(fitting.IsDone());
 }
 
 TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
@@ -216,7 +226,7 @@ TEST_F(SquadTest, ARefusedItemIsTakenOffAndTheSquadSentOnceMore) {
 }
 
 TEST_F(SquadTest, OnlyASavedBattleSquadIsNotSentAgain) {
-  Equipment().AutoEquipUnit(0);
+  Equipment().AutoEquipUnit(0).Forget();
   const Shared<Squad> formation = Squads().Squad()->Clone();
   formation->Units[0]->Locations[0] = {1, 2};
 

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/tutorial/widgets/i_tutorial_animation_trigger_selector.h"
@@ -104,6 +105,21 @@ TEST_F(TutorialWidgetsTest, TheFingersAnimationTakesOnlyTheFlagsThatItLists) {
   EXPECT_EQ(std::tuple(animator->GetFloat("SecondUnit"), animator->GetFloat("QuestUnit")), std::tuple(1.f, 0.f));
   selector->ChangeTrigger("SecondUnit", false);
   EXPECT_EQ(animator->GetFloat("SecondUnit"), 0.f);
+}
+
+TEST_F(TutorialWidgetsTest, AHighlightsRiseAndFallReachTheirOwnEvents) {
+  const auto root = Make(R"~(<Object>
+                              <Toggle id="highlight" onValueChanged="events.OnStateChanged"/>
+                              <Object id="events" with="TutorialReparentEvents"
+                                      OnEnableEvent="lifted.SetActive(true)" OnDisableEvent="lifted.SetActive(false)"/>
+                              <Object id="lifted" active="false"/>
+                            </Object>)~");
+  const auto highlight = root->Find("highlight")->GetComponent<engine::Toggle>();
+  const auto lifted = root->Find("lifted");
+  highlight->SetOn(true);
+  EXPECT_TRUE(lifted->ActiveSelf());
+  highlight->SetOn(false);
+  EXPECT_FALSE(lifted->ActiveSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "game/app/host.h"
 #include "game/data/localization/localization_controller.h"
 #include "platform/folders.h"
@@ -69,6 +70,13 @@ TEST_F(LoadingPanelTest, TheStartUpCoverShowsTheTipKeptByTheLaunchBefore) {
   Launch();
   EXPECT_TRUE(ShowsTip());
   EXPECT_EQ(Header(), keptHeader);
+}
+
+TEST_F(LoadingPanelTest, TheLogoLoadsItselfFromTheCatalogue) {
+  Launch();
+  Engine.Frames();
+  const auto logo = Panel->Node().FindDescendant("logo")->GetComponent<engine::Image>();
+  EXPECT_TRUE(logo->OverrideSprite());
 }
 
 TEST_F(LoadingPanelTest, ATipStaysWhileTheCoverStaysAndEveryTipComesUp) {

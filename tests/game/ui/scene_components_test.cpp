@@ -5,6 +5,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"
+#include "engine/text/font_material.h"
 #include "engine/text/label.h"
 #include "engine/ui/aspect_fitter.h"
 #include "engine/ui/canvas_group.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/ui_fixture.h"
 #include "game/app/scene_helpers.h"
 #include "game/ui/button_style.h"
+#include "game/ui/header/static_canvas.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/ui_canvas.h"
 
 namespace corvane::ui {
 namespace {
@@ -132,6 +135,72 @@ TEST_F(SceneComponentsTest, AScrollbarHandleStaysAtItsSmallestAndShowsOnceItHasS
   Get<ScrollView>("list").SetVerticalNormalizedPosition(0.5f);
   Engine.Frames();
   EXPECT_EQ(bar.Size(), 0);
+}
+
+// A scrolling column shows a shadow at each edge behind which more of it lies, and none where nothing lies beyond.
+TEST_F(SceneComponentsTest, AColumnShadowsTheEdgesBeyondWhichMoreOfItLies) {
+  Show(R"(<ShadedScrollColumn id="long" at="tl" size="300 200"><Object size="* 1000"/></ShadedScrollColumn>
+          <ShadedScrollColumn id="short" at="tr" size="300 200"><Object size="* 100"/></ShadedScrollColumn>)");
+  const auto shadows = [&](std::string_view list) {
+    const SceneObject& column = *Root->FindDescendant(list);
+    const auto alpha = [&](std::string_view edge) {
+      const SceneObject& shadow = *column.FindDescendant(edge);
+      return shadow.ActiveSelf() ? shadow.GetComponent<Graphic>()->FadeColor().A : -1.0f;
+    };
+    return std::pair{alpha("shadowTop"), alpha("shadowBottom")};
+  };
+  Engine.Frames();
+  EXPECT_EQ(shadows("long"), std::pair(0.0f, 1.0f));
+  EXPECT_EQ(shadows("short"), std::pair(0.0f, 0.0f));
+  Get<ScrollView>("long").SetVerticalNormalizedPosition(0);
+  Engine.Frames();
+  EXPECT_EQ(shadows("long"), std::pair(1.0f, 0.0f));
+}
+
+TEST_F(SceneComponentsTest, EveryLiveInterfaceCanvasIsListedInTheOrderItWoke) {
+  Show(R"(<Canvas id="first" with="UiCanvas"/><Canvas id="second" with="UiCanvas"/>)");
+  const auto listed = [] {
+    std::vector<std::string> names;
+    for (const Ref<UiCanvas>& canvas : UiCanvas::Canvases()) names.push_back(canvas->Node().Name());
+    return names;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"first", "second"}));
+  Root->FindDescendant("first")->Destroy();
+  Engine.Frames();
+  EXPECT_EQ(listed(), std::vector<std::string>{"second"});
+  Root->Destroy();
+  Engine.Frames();
+  EXPECT_TRUE(UiCanvas::Canvases().empty());
+}
+
+// A label elsewhere wears the "on" finish exactly while the object that swaps it is active.
+TEST_F(SceneComponentsTest, ALabelWearsItsOnFinishWhileItsSwapperIsActive) {
+  Show(R"(<Label id="caption" text="Alerts"/>
+          <Object id="marker" with="SwapFont" SwapFont.target="caption" SwapFont.on="outlined" SwapFont.off="plain"
+                  active="false"/>)");
+  const auto finish = [&] { return Get<Label>("caption").GetFontMaterial(); };
+  SceneObject& marker = *Root->FindDescendant("marker");
+  marker.SetActive(true);
+  EXPECT_EQ(finish(), FontMaterial::Named("outlined"));
+  marker.SetActive(false);
+  EXPECT_EQ(finish(), FontMaterial::Named("plain"));
+}
+
+// A panel keeps within the safe area's left and right edges as the static canvas reports them, and takes the current
+// area again when it comes back after missing a change.
+TEST_F(SceneComponentsTest, ASafePanelFollowsTheAreaThatTheStaticCanvasReports) {
+  Show(R"(<Object id="panel" with="SafeArea"/>)");
+  RectTransform& panel = Get("panel");
+  const auto edges = [&] { return std::pair{panel.AnchorMin().x, panel.AnchorMax().x}; };
+  EXPECT_EQ(edges(), std::pair(0.0f, 1.0f));
+  StaticCanvas::OnSafeAreaChanged()(Rect{64, 36, 1152, 684});
+  EXPECT_EQ(edges(), std::pair(0.05f, 0.95f));
+  EXPECT_EQ(panel.AnchorMax().y, 1);
+  panel.Node().SetActive(false);
+  StaticCanvas::OnSafeAreaChanged()(Rect{128, 0, 1024, 720});
+  EXPECT_EQ(edges(), std::pair(0.05f, 0.95f));
+  panel.Node().SetActive(true);
+  EXPECT_EQ(edges(), std::pair(0.0f, 1.0f));
 }
 
 TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {

@@ -111,6 +111,22 @@ TEST_F(WidgetsTest, ADisabledActionButtonLooksDisabledNotMain) {
   EXPECT_EQ(next.GetImage()->ActiveSprite(), disabled);
 }
 
+// A menu entry whose button cannot be used wears the locked look; a usable one without a badge wears the plain card.
+TEST_F(WidgetsTest, AMenuEntryThatCannotBeUsedWearsTheLockedLook) {
+  for (const auto& [usable, look] : {std::pair{false, "locked"}, std::pair{true, "card"}}) {
+    SCOPED_TRACE(look);
+    Show(fmt::format(R"(<HamburgerMenuButton hiddenOffset="0 0" activeStyle="selected" highlightedStyle="highlighted"
+                                          disabledStyle="locked" defaultStyle="card">
+                          <Pressable id="button" size="200 88" interactable="{}"/>
+                        </HamburgerMenuButton>)",
+                     usable));
+    const ButtonStyle* worn = Get<KelmarButton>("button").Style();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->Background[SelectionState::Normal], ButtonStyle::Named(look).Background[SelectionState::Normal]);
+    Root->Destroy();
+  }
+}
+
 TEST_F(WidgetsTest, TheAmountIsLimitedByWhatThePlayerCanPay) {
   Show(R"(<AmountSlider id="amount"/>)");
   auto& amount = Get<KelmarSliderFunctions>("amount");

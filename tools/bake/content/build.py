@@ -76,13 +76,24 @@ def _shipped_defaults(files: Files) -> Files:
     defaults, versions = {}, {}
     for name in sorted(SYNCED):
         served = json.loads(files[f"collections/{name}.json"])
-        documents = [{"$type": f"Document:{name}"} | each for each in served["documents"]]
+        documents = [_typed(each, f"Document:{name}") for each in served["documents"]]
         collection = {"$type": f"Collection:{name}", "name": name, "currentVersion": served["version"],
                       "_data": {"$type": f"Documents:{name}", "$values": documents}}
         defaults[f"defaults/{name}.dat"] = _compact(collection)
         versions[name] = served["version"]
     defaults["defaults/versions.dat"] = _compact(versions)
     return defaults
+
+
+def _typed(value, type_name: str):
+    """As the game's store keeps a document: every object names its type, every list is a type and its values, the
+    nested ones named after their member ("T.member") or list ("T[]"), and members without a value left out."""
+    if isinstance(value, dict):
+        return {"$type": type_name} | {key: _typed(member, f"{type_name}.{key}")
+                                        for key, member in value.items() if member is not None}
+    if isinstance(value, list):
+        return {"$type": type_name, "$values": [_typed(item, f"{type_name}[]") for item in value]}
+    return value
 
 
 def _compact(value) -> bytes:

@@ -98,6 +98,7 @@ GpuHandle::~GpuHandle() {
     case GpuKind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
     case GpuKind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
     case GpuKind::Program: glDeleteProgram(_name); break;
+    case GpuKind::Query: glDeleteQueries(1, &_name); break;
     case GpuKind::Count: break;
   }
 }
@@ -119,6 +120,16 @@ GpuDevice::~GpuDevice() {
   }
 }
 
+bool GpuDevice::HasExtension(std::string_view name) const {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index)));
+    if (extension && name == extension) return true;
+  }
+  return false;
+}
+
 GpuHandle GpuDevice::Create(GpuKind kind) {
   GpuHandle handle;
   switch (kind) {
@@ -128,6 +139,7 @@ GpuHandle GpuDevice::Create(GpuKind kind) {
     case GpuKind::Framebuffer: glGenFramebuffers(1, &handle._name); break;
     case GpuKind::Renderbuffer: glGenRenderbuffers(1, &handle._name); break;
     case GpuKind::Program: handle._name = glCreateProgram(); break;
+    case GpuKind::Query: glGenQueries(1, &handle._name); break;
     case GpuKind::Count: return handle;
   }
   handle._kind = kind;

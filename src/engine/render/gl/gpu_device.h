@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -12,7 +13,7 @@
 
 namespace corvane::engine {
 
-enum class GpuKind : uint8_t { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Count };
+enum class GpuKind : uint8_t { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Query, Count };
 
 /// Owns one object of the graphics driver. Made by the GpuDevice, and must not outlive it.
 class GpuHandle {
@@ -56,6 +57,8 @@ class GpuDevice {
 
   /// Whether the processor does the drawing.
   bool IsSoftware() const { return _isSoftware; }
+  /// Whether the driver offers the extension of that name.
+  bool HasExtension(std::string_view name) const;
 
   /// Copies whatever the driver does not have yet. Colours are premultiplied on the way. Where the draw samples no
   /// mipmap finer than `finestLevel`, the copy may leave out the finer ones: the driver then picks the same pixels from

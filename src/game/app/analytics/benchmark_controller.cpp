@@ -44,7 +44,10 @@ void StopAndReport(KelmarStopwatch stopwatch) {
     LogFigure("Avg FPS", stopwatch.AverageFps);
     LogFigure("Min FPS", stopwatch.FpsMin);
     LogFigure("Max FPS", stopwatch.FpsMax);
-    for (const auto& [frame, time] : stopwatch.CpuFrameTimes) LogFigure(fmt::format("CPU frame {}", frame), time);
+    for (const auto& [frame, time] : stopwatch.CpuFrameTimes) {
+      LogFigure(fmt::format("CPU frame {}", frame), time);
+      LogFigure(fmt::format("GPU frame {}", frame), stopwatch.GpuFrameTimes.at(frame));
+    }
   }
   Highlight("BENCHMARK : End of Report for " + stopwatch.Key());
   Highlight(std::string(RuleLength, 'i'));

@@ -2,7 +2,7 @@
 
 #include "core/time.h"
 #include "engine/render/device_info.h"
-#include "engine/scene/engine.h"
+#include "engine/render/render_system.h"
 
 namespace corvane::app {
 
@@ -36,7 +36,9 @@ void KelmarStopwatch::MeasureFrame() {
   const int fps = static_cast<int>(1 / Time::UnscaledDelta());
   if (fps < FpsMin) {
     FpsMin = fps;
-    CpuFrameTimes[Time::Frame()] = engine::Engine::Current().FrameWorkSeconds() * MillisecondsPerSecond;
+    const auto timing = engine::GetSystem<engine::RenderSystem>().LatestFrameTiming();
+    CpuFrameTimes[Time::Frame()] = timing.CpuMilliseconds;
+    GpuFrameTimes[Time::Frame()] = timing.GpuMilliseconds;
   } else {
     FpsMax = std::max(FpsMax, fps);
   }

@@ -41,8 +41,10 @@ class KelmarStopwatch {
   int AverageFps = 0;
   int FpsMin = std::numeric_limits<int>::max();
   int FpsMax = 0;
-  /// Milliseconds by frame number, for each frame that was the slowest so far.
+  /// Milliseconds by frame number, for each frame that was the slowest so far: the processor's work, and the graphics
+  /// driver's as far as it has come back by then (0 where it cannot be timed).
   std::map<std::int64_t, double> CpuFrameTimes;
+  std::map<std::int64_t, double> GpuFrameTimes;
 
  private:
   void MeasureFrame();

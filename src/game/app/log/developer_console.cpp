@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
-#include "engine/ui/toggle.h"
+#include "game/ui/controls/ui_switch.h"
 #include "platform/files.h"
 #include "platform/platform_services.h"
 
@@ -200,12 +200,12 @@ namespace corvane::app {
 CORVANE_COMPONENT(DebugConsoleSwitch);
 
 void DebugConsoleSwitch::Awake() {
-  _toggle = GetComponent<engine::Toggle>();
-  _toggle->OnValueChanged += {this, [this](bool on) { _logs->SetShowDebugConsole(on); }};
+  _switch = GetComponent<ui::UISwitch>();
+  _switch->OnTransitionComplete += {this, [this](bool on) { _logs->SetShowDebugConsole(on); }};
 }
 
 void DebugConsoleSwitch::OnEnable() {
-  _toggle->SetOnWithoutNotify(_logs->ShowDebugConsole());
+  _switch->SetValue(_logs->ShowDebugConsole());
 }
 
 }  // namespace corvane::app

@@ -102,13 +102,13 @@ class LogConfig final : public engine::Component {
 
 }  // namespace corvane::app
 
-namespace corvane::engine {
-class Toggle;
+namespace corvane::ui {
+class UISwitch;
 }
 
 namespace corvane::app {
 
-/// The settings' switch of the developer console: `<Switch with="DebugConsoleSwitch"/>`.
+/// The settings' switch of the developer console: `<SlideSwitch with="DebugConsoleSwitch"/>`.
 class DebugConsoleSwitch final : public engine::Component {
  public:
   static void Describe(Fields<DebugConsoleSwitch>&) {}
@@ -119,7 +119,7 @@ class DebugConsoleSwitch final : public engine::Component {
   void OnEnable() override;
 
   Ref<ILogController> _logs;
-  Ref<engine::Toggle> _toggle;
+  Ref<ui::UISwitch> _switch;
 };
 
 }  // namespace corvane::app

@@ -7,7 +7,6 @@
 #include "engine/text/localized_text.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
 #include "game/app/help_desk/support_ticket_panel.h"
 #include "game/app/settings/i_settings_controller.h"
 #include "game/backend/account/account_notices.h"
@@ -15,6 +14,7 @@
 #include "game/backend/account/account_signals.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/data/localization/i_localization_controller.h"
+#include "game/ui/controls/ui_switch.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/loading_panel_signal.h"
 
@@ -67,8 +67,8 @@ void SettingsView::OnDispose() {
 void SettingsView::OnSettingsLoaded() {
   _musicSlider->SetValueWithoutNotify(_settings->MusicVolume());
   _effectSlider->SetValueWithoutNotify(_settings->EffectVolume());
-  _noticeSwitch->SetOnWithoutNotify(_settings->AllowPushNotifications());
-  _autoCompleteSwitch->SetOnWithoutNotify(_settings->AllowWarnings());
+  _noticeSwitch->SetValue(_settings->AllowPushNotifications());
+  _autoCompleteSwitch->SetValue(_settings->AllowWarnings());
   _settings->ChangeLanguage();
   ListLanguages();
   ShowAccount();
@@ -76,15 +76,15 @@ void SettingsView::OnSettingsLoaded() {
 }
 
 void SettingsView::ListLanguages() {
-  // The languages keep one order, whichever is chosen, so that a row is always where the player last saw it.
+  // The current language heads the list, the others follow in their own order.
   _languages = _localization->Languages();
   const auto current = std::ranges::find(_languages, _localization->CurrentLanguage());
+  if (current != _languages.end()) std::rotate(_languages.begin(), current, std::next(current));
   std::vector<std::string> names;
   names.reserve(_languages.size());
   for (const std::string& language : _languages) names.push_back(_localization->GetTranslation(language));
   _languageDropdown->SetOptions(std::move(names));
-  _languageDropdown->SetValueWithoutNotify(
-      current == _languages.end() ? 0 : static_cast<int>(current - _languages.begin()));
+  _languageDropdown->SetValueWithoutNotify(0);
 }
 
 void SettingsView::OnLanguageValueChanged(int index) {

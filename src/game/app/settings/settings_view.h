@@ -13,11 +13,14 @@ namespace corvane::data {
 class ILocalizationController;
 }
 
+namespace corvane::ui {
+class UISwitch;
+}
+
 namespace corvane::engine {
 class Dropdown;
 class LocalizedText;
 class Slider;
-class Toggle;
 }  // namespace corvane::engine
 
 namespace corvane::app {
@@ -49,8 +52,8 @@ class SettingsView final : public BaseView {
   Ref<engine::Dropdown> _languageDropdown;
   Ref<engine::Slider> _musicSlider;
   Ref<engine::Slider> _effectSlider;
-  Ref<engine::Toggle> _autoCompleteSwitch;
-  Ref<engine::Toggle> _noticeSwitch;
+  Ref<ui::UISwitch> _autoCompleteSwitch;
+  Ref<ui::UISwitch> _noticeSwitch;
   Ref<engine::LocalizedText> _accountStatus;
 
   /// Those of the dropdown's options, in its order.

@@ -13,6 +13,7 @@
 #include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/guards/model/guard_table.h"
+#include "game/ui/behaviours/material_lod.h"
 
 namespace corvane::battle {
 namespace {
@@ -39,6 +40,7 @@ void GuardObject::Describe(Fields<GuardObject>& f) {
 void GuardObject::Assemble(const guards::GuardTableRow& row) {
   Renderer = Model->GetComponent<engine::ModelRenderer>();
   Animator = Model->GetComponent<engine::Animator>();
+  Lod = GetComponent<ui::MaterialLod>();
   Renderer->LoadModel(row.ModelID);
   _modelId = row.ModelID;
   GameObjectToTarget = Renderer->FindNode("target");

@@ -25,6 +25,10 @@ namespace corvane::guards {
 struct GuardTableRow;
 }
 
+namespace corvane::ui {
+class MaterialLod;
+}
+
 namespace corvane::battle {
 
 class IBattleProgress;
@@ -113,6 +117,8 @@ class GuardObject : public engine::Component {
   Ref<engine::Transform> Model;
   Ref<engine::ModelRenderer> Renderer;
   Ref<engine::Animator> Animator;
+  /// The model's renderers, from the template; the first is the one whose surface the battle's effects change.
+  Ref<ui::MaterialLod> Lod;
 
   /// Where shots hit, and where the status card hangs.
   Ref<engine::SceneObject> GameObjectToTarget;

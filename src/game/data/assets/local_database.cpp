@@ -53,6 +53,15 @@ void QuestTagImageMeta::Describe(Fields<QuestTagImageMeta>& f) {
   f("bundle", &QuestTagImageMeta::Bundle);
 }
 
+void AudioAssets::Describe(Fields<AudioAssets>& f) {
+  f("buttonActiveClickAudioClip", &AudioAssets::ButtonActiveClickAudioClip).Required();
+  f("buttonInactiveClickAudioClip", &AudioAssets::ButtonInactiveClickAudioClip).Required();
+}
+
+AudioAssets AudioAssets::Load() {
+  return engine::LoadSettings<AudioAssets>("settings/audio_assets");
+}
+
 LocalDatabase LocalDatabase::Load() {
   return {{LoadTable<AudioMeta>("sounds"), LoadTable<BattleEffectBasicMeta>("basic_effects"),
            LoadTable<BattleEffectSpecialMeta>("special_effects"), LoadTable<BattleEffectOtherMeta>("other_effects"),

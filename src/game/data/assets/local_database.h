@@ -72,6 +72,18 @@ struct QuestTagImageMeta : LookupResult {
   std::string Bundle;
 };
 
+/// audio_assets.xml: the clicks of the game's buttons.
+struct AudioAssets {
+  /// Throws for a faulty file.
+  static AudioAssets Load();
+  static void Describe(Fields<AudioAssets>& f);
+
+  /// A button that can be used plays this, unless it has a sound of its own.
+  std::string ButtonActiveClickAudioClip;
+  /// One that cannot plays this, whatever its own.
+  std::string ButtonInactiveClickAudioClip;
+};
+
 struct LocalDatabase {
   /// Throws for a faulty file.
   static LocalDatabase Load();

@@ -1,9 +1,12 @@
 #include "game/data/localization/localization_controller.h"
 
+#include <algorithm>
+
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "engine/assets/catalogue.h"
+#include "engine/text/term_source.h"
 #include "game/app/version_information.h"
 #include "game/backend/script_messages.h"
 #include "game/data/localization/localization_helper.h"
@@ -26,6 +29,10 @@ LocalizationController::LocalizationController(Shared<platform::PlatformServices
 
 void LocalizationController::Initialize() {
   _localization.AddProvider(this);
+  if (const auto sources = _localization.Sources(); !sources.empty()) {
+    _watchedSource = sources.front();
+    _watchedSource->Updated += {this, [this](engine::TermSource&) { _isInitialized = true; }};
+  }
   _localization.Localized += {this, [] { LocalizationHelper::UpdateCachedLocalization(); }};
   backend::ScriptMessage_LocaVersionUpdate_Message::Listener() +=
       {this, &LocalizationController::RemoteSettingsOnUpdated};
@@ -34,6 +41,7 @@ void LocalizationController::Initialize() {
 
 void LocalizationController::Dispose() {
   _localization.RemoveProvider(this);
+  if (_watchedSource) _watchedSource->Updated.RemoveAll(*this);
   _localization.Localized.RemoveAll(*this);
   backend::ScriptMessage_LocaVersionUpdate_Message::Listener().RemoveAll(*this);
 }
@@ -56,12 +64,15 @@ std::vector<std::string> LocalizationController::Languages() const {
 }
 
 void LocalizationController::SetCurrentSource(std::string_view name) {
-  for (const std::string& source : Sources()) {
-    if (EqualsIgnoreCase(source, name)) {
-      _currentSource = source;
-      return;
-    }
+  const std::vector<std::string> sources = Sources();
+  const auto chosen =
+      std::ranges::find_if(sources, [&](const std::string& source) { return EqualsIgnoreCase(source, name); });
+  if (chosen != sources.end()) {
+    _currentSource = *chosen;
+  } else if (IsBlank(_currentSource)) {
+    _currentSource = sources.empty() ? "" : sources.front();
   }
+  if (!_localization.FindSource(_currentSource)) Log::Error("no index found for current source {}", _currentSource);
 }
 
 std::vector<std::string> LocalizationController::Sources() const {
@@ -77,7 +88,8 @@ std::string LocalizationController::CurrentVersion() const {
 
 std::string LocalizationController::CurrentSheetName() const {
   const std::string setting = "locaVersion_" + ToLower(_version->Branch);
-  return fmt::format("{} {}", engine::Localization::MainSource,
+  const std::vector<std::string> sources = Sources();
+  return fmt::format("{} {}", sources.empty() ? "" : sources.front(),
                      _platform->Telemetry.RemoteSettings->GetString(setting, ""));
 }
 

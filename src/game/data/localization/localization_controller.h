@@ -63,6 +63,8 @@ class LocalizationController final : public Object,
   Shared<platform::PlatformServices> _platform;
   Shared<app::VersionInformation> _version;
   std::string _currentSource{engine::Localization::MainSource};
+  /// The first source: its update says that the terms are in.
+  Ref<engine::TermSource> _watchedSource;
   bool _isInitialized = false;
 };
 

@@ -167,14 +167,17 @@ Async<> CloudSyncController::SyncOne(std::string name) {
   co_await SyncSeveral({{name, VersionOf(name), false}});
 }
 
-Async<> CloudSyncController::SyncSeveral(Requests requests) {
+// The statuses that failed are asked for once more, forced; a backend that keeps failing them is not asked again
+// until the next query misses.
+Async<> CloudSyncController::SyncSeveral(Requests requests, bool isRetry) {
   if (!_collectionService.IsInitialized() || requests.empty()) co_return;
   const auto answer = co_await _module.SyncMetas(requests);
   if (answer.Error) {
     SyncLog.Warning("EMPTY METHOD: OnSyncError");
-  } else {
-    co_await ForceRetry(ApplyAll(*answer.Data));
+    co_return;
   }
+  Requests failed = ApplyAll(*answer.Data);
+  if (!isRetry) co_await SyncSeveral(std::move(failed), true);
 }
 
 CloudSyncController::Requests CloudSyncController::ApplyRequested(const Requests& requests,
@@ -184,7 +187,7 @@ CloudSyncController::Requests CloudSyncController::ApplyRequested(const Requests
   for (const MetaCollectionVersion& request : requests) {
     const std::string& name = request.CollectionName;
     const SyncStatus* status = response.SyncLogs ? response.SyncLogs->Find(name) : nullptr;
-    if (status && !Apply(name, *status, hasFailed)) failed.push_back(FromScratch(name));
+    if (status && !Apply(*status, hasFailed)) failed.push_back(FromScratch(name));
   }
   return failed;
 }
@@ -192,7 +195,12 @@ CloudSyncController::Requests CloudSyncController::ApplyRequested(const Requests
 CloudSyncController::Requests CloudSyncController::ApplyAll(const backend::SyncMetasResponse& response) {
   Requests failed;
   const auto apply = [&](const std::string& name, const SyncStatus& status) {
-    if (!Apply(name, status, &HasErrorCodes)) failed.push_back(FromScratch(name));
+    if (HasErrorCodes(status)) {
+      const auto& codes = status.ErrorLogs->Codes;
+      SyncLog.Error("OnSyncReceived: {} had {} errors: {} ", name, codes.size(), Join(codes, ","));
+      if (!status.ForceSync.value_or(false)) SyncLog.Info("Not forcing so skip");
+    }
+    if (!Apply(status, &HasErrorCodes)) failed.push_back(FromScratch(name));
   };
   if (response.SyncLogs) {
     for (const auto& [name, status] : *response.SyncLogs) apply(name, status);
@@ -202,15 +210,8 @@ CloudSyncController::Requests CloudSyncController::ApplyAll(const backend::SyncM
   return failed;
 }
 
-bool CloudSyncController::Apply(const std::string& name, const SyncStatus& status, FailureTest hasFailed) {
-  if (HasErrorCodes(status)) {
-    const auto& codes = status.ErrorLogs->Codes;
-    SyncLog.Error("OnSyncReceived: {} had {} errors: {} ", name, codes.size(), Join(codes, ","));
-  }
-  if (!status.ForceSync.value_or(false) && hasFailed(status)) {
-    SyncLog.Info("Not forcing so skip");
-    return false;
-  }
+bool CloudSyncController::Apply(const SyncStatus& status, FailureTest hasFailed) {
+  if (!status.ForceSync.value_or(false) && hasFailed(status)) return false;
   return _collectionService.Update(status);
 }
 

@@ -69,11 +69,11 @@ class CloudSyncController final : public Object, public ICloudSyncController {
   Async<bool> SyncAtStart(Requests requests);
   Async<bool> ForceRetry(Requests requests);
   Async<> SyncOne(std::string name);
-  Async<> SyncSeveral(Requests requests);
+  Async<> SyncSeveral(Requests requests, bool isRetry = false);
   /// These give the forced requests for the statuses that failed.
   Requests ApplyRequested(const Requests& requests, const backend::SyncMetasResponse& response, FailureTest hasFailed);
   Requests ApplyAll(const backend::SyncMetasResponse& response);
-  bool Apply(const std::string& name, const SyncStatus& status, FailureTest hasFailed);
+  bool Apply(const SyncStatus& status, FailureTest hasFailed);
   void OnCollectionChanged(const std::string& name);
 
   Callback<SignInState()> _signIn;

@@ -9,6 +9,7 @@
 #include "core/signal_bus.h"
 #include "engine/assets/resources.h"
 #include "game/app/analytics/analytics_signals.h"
+#include "game/data/sync/type_names.h"
 
 namespace corvane::data {
 namespace {
@@ -101,10 +102,9 @@ struct CollectionService::Copy {
       if (values == nullptr || !values->is_array()) throw JsonError("_data.$values", "expected a list");
       for (std::size_t index = 0; index < values->get_array().size(); ++index) {
         const std::string path = fmt::format("_data.$values[{}]", index);
-        JsonObject document = ObjectAt(values->get_array()[index], path);
+        const JsonObject& document = ObjectAt(values->get_array()[index], path);
         RequireType(document, path, DocumentType(name));
-        document.erase("$type");
-        documents.emplace_back(std::move(document));
+        documents.push_back(TypeNames::Untyped(document));
       }
       if (const Json* current = FindMember(object, "currentVersion"); current != nullptr && !current->is_null())
         version = FromJson<std::int64_t>(*current);
@@ -149,8 +149,9 @@ void CollectionService::LoadSavedCollectionsNames() {
   for (const SyncedCollection& collection : _collections) names.emplace_back(collection.Name());
   try {
     if (const auto text = _storage.Read(CacheFileOf(NamesList))) {
-      std::ranges::move(FromJsonText<std::vector<std::string>>(_encryptor.DecryptString(*text)),
-                        std::back_inserter(names));
+      // Earlier builds wrote a plain list.
+      const Json list = TypeNames::Untyped(ParseJson(_encryptor.DecryptString(*text)));
+      std::ranges::move(FromJson<std::vector<std::string>>(list), std::back_inserter(names));
     }
   } catch (const std::runtime_error& error) {
     Report("LSCN", error.what());
@@ -305,7 +306,8 @@ void CollectionService::SaveSavedCollectionsNames() const {
   for (const std::string& name : _savedCollectionsNames) {
     if (!Contains(distinct, name)) distinct.push_back(name);
   }
-  _storage.Write(CacheFileOf(NamesList), _encryptor.EncryptString(ToJsonText(distinct)));
+  _storage.Write(CacheFileOf(NamesList),
+                 _encryptor.EncryptString(WriteJson(TypeNames::Typed(ToJson(distinct), "Names"))));
 }
 
 bool CollectionService::Update(const SyncStatus& status) {

@@ -26,10 +26,11 @@ namespace corvane::data {
 /// newer than what the device holds ("defaults/versions.dat" says) takes its place. A file that cannot be read is
 /// reported and deleted, which costs no more than syncing that collection again.
 ///
-/// A file holds one collection with type names on every object of its own, and its documents in a list of type
-/// names and values: {"$type":"Collection:Quests","name":...,"currentVersion":...,"_data":{"$type":"Documents:Quests",
-/// "$values":[{"$type":"Document:Quests",...}]}}. A cache file of earlier builds, without type names, is read once
-/// and written anew.
+/// A file holds one collection with type names on every object, and every list as type names and values:
+/// {"$type":"Collection:Quests","name":...,"currentVersion":...,"_data":{"$type":"Documents:Quests",
+/// "$values":[{"$type":"Document:Quests",...}]}}, the documents' own objects and lists named as `TypeNames` says. A
+/// cache file of earlier builds, without type names, is read once and written anew; one whose documents lack them
+/// is read as it is.
 class CollectionService final : public Object, public ISyncedCollectionService, public IInitializable {
  public:
   CollectionService(std::span<const CollectionKind> kinds, PersistentStorage storage, Encryptor encryptor,

@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "game/data/model/sync_type.h"
+#include "game/data/sync/type_names.h"
 
 namespace corvane::data {
 namespace {
@@ -70,14 +71,12 @@ bool SyncedCollection::Compare(const SyncedCollection& other) const {
 }
 
 std::string SyncedCollection::Serialize() const {
-  // Type names on every object of the file's own: the documents keep the members that they were received with.
   const std::string name(Name());
+  const std::string documentType = fmt::format("Document:{}", name);
   std::string documents;
   for (const Source& source : _sources) {
     if (!documents.empty()) documents += ',';
-    const bool isEmpty = source.Text.size() <= 2;
-    documents += fmt::format(R"({{"$type":{}{}{})", ToJsonText(fmt::format("Document:{}", name)), isEmpty ? "" : ",",
-                             std::string_view(source.Text).substr(1));
+    documents += WriteJson(TypeNames::Typed(ParseJson(source.Text), documentType));
   }
   std::string text =
       fmt::format(R"({{"$type":{},"name":{})", ToJsonText(fmt::format("Collection:{}", name)), ToJsonText(name));

@@ -81,6 +81,9 @@ class EquipmentUpgrader final : public engine::Component,
 
   /// The popup's item; it never refreshes the hangar's guards.
   void SetItem(const items::ItemData& item) override { SetItem(std::optional(item), false); }
+  void SetStatsContainers(const std::vector<Ref<engine::SceneObject>>& containers) override {
+    StatsContainers = containers;
+  }
   void SetItem(std::optional<items::ItemData> item, bool updateVisuals);
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
@@ -94,12 +97,16 @@ class EquipmentUpgrader final : public engine::Component,
   void OnUpgradeButtonClicked() { StartAction(true); }
 
   bool DisableLevelUpgrade() const { return _disableLevelUpgrade; }
+  bool OffersEquipmentStars() const override { return !_disableLevelUpgrade; }
   bool IsGuardOrPilot() const;
   bool CanLevel() const { return IsEquipment(); }
   const std::optional<items::ItemData>& Item() const { return _itemData; }
   EState State() const { return _currentState; }
   /// The price that the next confirmed action pays.
   const items::CostsData& Costs() const { return _costsData; }
+
+  /// Where the host shows the stat lines of its item card; the upgrader's own rows show costs and progress only.
+  std::vector<Ref<engine::SceneObject>> StatsContainers;
 
  private:
   void OnEnable() override;

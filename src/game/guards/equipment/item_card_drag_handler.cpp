@@ -12,7 +12,6 @@
 #include "game/items/widgets/item_card.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/ui/click_block.h"
-#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::guards {
 namespace {
@@ -49,7 +48,7 @@ void ItemCardDragHandler::Construct(Ref<SignalBus> bus) {
 
 void ItemCardDragHandler::Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item,
                                      Ref<items::IItemCardHost> host, Ref<engine::Component> card,
-                                     Callback<void()> onTap, Ref<items::ItemTile> ghost) {
+                                     Callback<void()> onTap, Ref<engine::Component> ghost) {
   _flight.Cancel();
   _isEquipSetup = isEquipSetup;
   _item = item;

@@ -32,7 +32,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   void Construct(Ref<SignalBus> bus);
 
   void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<items::IItemCardHost> host,
-                  Ref<engine::Component> card, Callback<void()> onTap, Ref<items::ItemTile> ghost) override;
+                  Ref<engine::Component> card, Callback<void()> onTap, Ref<engine::Component> ghost) override;
 
   void OnPointerClick(const engine::PointerEvent& event) override;
   bool AcceptsDrag(const engine::PointerEvent& event) override;
@@ -71,7 +71,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   Ref<items::IItemCardHost> _host;
   Ref<engine::Component> _card;
   Callback<void()> _onTap;
-  Ref<items::ItemTile> _ghost;
+  Ref<engine::Component> _ghost;
   Ref<engine::ScrollView> _parentScroll;
   std::optional<items::ItemData> _item;
   bool _isEquipSetup = false;

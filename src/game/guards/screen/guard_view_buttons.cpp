@@ -95,13 +95,19 @@ void GuardViewAutoEquipButton::SetCompact(bool compact, float seconds) {
 }
 
 void GuardViewAutoEquipButton::OnAutoEquipButtonClick() {
+  if (!_doingAutoEquip) AutoEquip().Forget();
+}
+
+Async<> GuardViewAutoEquipButton::AutoEquip() {
+  _doingAutoEquip = true;
   if (Equips()) {
-    _equipment->AutoEquipUnit(_equipment->CurrentUnitIndex());
+    co_await _equipment->AutoEquipUnit(_equipment->CurrentUnitIndex());
     _audio->PlayEffect("equip_all");
   } else {
     _equipment->UnequipAllItemsFromCurrentUnit(true);
     _audio->PlayEffect("unequip_all");
   }
+  _doingAutoEquip = false;
 }
 
 }  // namespace corvane::guards

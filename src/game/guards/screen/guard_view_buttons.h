@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/ui/button_style.h"
@@ -57,10 +58,13 @@ class GuardViewAutoEquipButton final : public engine::Component {
   void SetData(bool isNextStep);
   /// Shrinks to its icon, or grows back.
   void SetCompact(bool compact, float seconds);
+  /// Ignored while an earlier press still runs.
   void OnAutoEquipButtonClick();
+  bool IsDoingAutoEquip() const { return _doingAutoEquip; }
 
  private:
   bool Equips() const;
+  Async<> AutoEquip();
 
   Ref<ISquadController> _squads;
   Ref<IEquipmentController> _equipment;
@@ -77,6 +81,7 @@ class GuardViewAutoEquipButton final : public engine::Component {
   glm::vec2 _smallSize{};
   // The size before it shrank, which it grows back to.
   glm::vec2 _savedSize{};
+  bool _doingAutoEquip = false;
 };
 
 }  // namespace corvane::guards

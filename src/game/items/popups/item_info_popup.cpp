@@ -1,21 +1,27 @@
 #include "game/items/popups/item_info_popup.h"
 
+#include <algorithm>
+
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"
 #include "game/items/i_game_item_service.h"
+#include "game/items/i_stat_service.h"
 #include "game/items/model/item_change_signal.h"
 #include "game/items/popups/i_item_info_pane.h"
 #include "game/ui/controls/tab.h"
-#include "game/ui/molecules/stats_container.h"
 #include "platform/platform_services.h"
 
 namespace corvane::items {
 namespace {
 
-void HandOver(const engine::SceneObject& page, const ItemData& item) {
-  for (const auto& pane : page.GetComponentsInChildren<IItemInfoPane>(engine::Inactive::Include)) pane->SetItem(item);
+/// The card's stat rectangles go with the item.
+void HandOver(const engine::SceneObject& page, const ItemData& item, const ItemCard& card) {
+  for (const auto& pane : page.GetComponentsInChildren<IItemInfoPane>(engine::Inactive::Include)) {
+    pane->SetStatsContainers(card.Stats());
+    pane->SetItem(item);
+  }
 }
 
 }  // namespace
@@ -26,7 +32,6 @@ void ItemInfoPopup::Describe(Fields<ItemInfoPopup>& f) {
   f.Base<BasePopup>();
   f("card", &ItemInfoPopup::_card).Required();
   f("info", &ItemInfoPopup::_info).Required();
-  f("stats", &ItemInfoPopup::_stats).Required();
   f("enhanceTab", &ItemInfoPopup::_enhanceTab).Required();
   f("upgradeTab", &ItemInfoPopup::_upgradeTab).Required();
   f("dismantleTab", &ItemInfoPopup::_dismantleTab).Required();
@@ -39,9 +44,11 @@ void ItemInfoPopup::Describe(Fields<ItemInfoPopup>& f) {
   f.Operation("SetAutoShowWarning", &ItemInfoPopup::SetAutoShowWarning);
 }
 
-void ItemInfoPopup::Construct(Ref<IGameItemService> catalogue, Ref<SignalBus> bus,
-                              Shared<platform::PlatformServices> platform) {
+void ItemInfoPopup::Construct(Ref<IGameItemService> catalogue, Ref<IStatService> stats, Ref<Stat::Factory> statLines,
+                              Ref<SignalBus> bus, Shared<platform::PlatformServices> platform) {
   _catalogue = std::move(catalogue);
+  _statService = std::move(stats);
+  _statLines = std::move(statLines);
   _bus = std::move(bus);
   _platform = std::move(platform);
 }
@@ -58,7 +65,7 @@ void ItemInfoPopup::OnDisable() {
 
 void ItemInfoPopup::Show(Signal signal) {
   UpdateItem(signal.ItemData);
-  HandOver(*_dismantler, _item);
+  HandOver(*_dismantler, _item, *_card);
   SetTabs(signal.ShowDismantle);
 }
 
@@ -66,8 +73,20 @@ void ItemInfoPopup::UpdateItem(const ItemData& item) {
   _item = _catalogue->Complete(item);
   _card->SetItem({.ItemData = _item});
   ShowItemDescription(*_info, *_catalogue, _item);
-  _stats->PopulateItemStats(_item);
-  HandOver(*_upgrader, _item);
+  ShowStats();
+  HandOver(*_upgrader, _item, *_card);
+}
+
+void ItemInfoPopup::ShowStats() {
+  for (const Ref<Stat>& line : _stats) {
+    if (line) line->Node().Destroy();
+  }
+  _stats.clear();
+  const std::vector<StatData> rows = _statService->ListStats(_statService->GetItemStats(_item), false);
+  const std::vector<Ref<engine::SceneObject>>& places = _card->Stats();
+  const int shown = static_cast<int>(std::min(rows.size(), places.size()));
+  _card->FitStats(shown);
+  for (int i = 0; i < shown; ++i) _stats.push_back(_statLines->Create(places[i], rows[i]));
 }
 
 void ItemInfoPopup::SetTabs(bool showDismantle) {
@@ -76,17 +95,21 @@ void ItemInfoPopup::SetTabs(bool showDismantle) {
   _uniqueTooltip->SetActive(isUnique);
   _equippedTooltip->SetActive(isFitted);
 
+  const auto panes = _upgrader->GetComponentsInChildren<IItemInfoPane>(engine::Inactive::Include);
+  const bool equipmentStars =
+      std::ranges::any_of(panes, [](const Ref<IItemInfoPane>& pane) { return pane->OffersEquipmentStars(); });
   ui::Tab& improveTab = isUnique ? *_upgradeTab : *_enhanceTab;
   const bool dismantles = showDismantle && !isUnique && !isFitted;
   _enhanceTab->SetActive(!isUnique);
-  _upgradeTab->SetActive(isUnique);
-  (isUnique ? _enhanceTab : _upgradeTab)->DisableState();
+  _upgradeTab->SetActive(isUnique || equipmentStars);
+  if (isUnique) _enhanceTab->DisableState();
+  if (!isUnique) equipmentStars ? _upgradeTab->Deactivate() : _upgradeTab->DisableState();
   (dismantles ? improveTab : *_dismantleTab).Deactivate();
   (dismantles ? *_dismantleTab : improveTab).Activate();
 }
 
 void ItemInfoPopup::OnUpgradeTabSelected() {
-  if (_item.Id) HandOver(*_upgrader, _item);
+  if (_item.Id) HandOver(*_upgrader, _item, *_card);
 }
 
 void ItemInfoPopup::OnItemChangeSignalReceived(const ItemData::ChangeSignal& change) {

@@ -3,6 +3,7 @@
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/item_card.h"
+#include "game/items/widgets/stat.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
@@ -25,7 +26,7 @@ class Tab;
 namespace corvane::items {
 
 class IGameItemService;
-class StatsContainer;
+class IStatService;
 
 /// One item with tabs to level, upgrade or dismantle it. It follows the item through what those do to it.
 class ItemInfoPopup final : public ui::BasePopup {
@@ -35,7 +36,8 @@ class ItemInfoPopup final : public ui::BasePopup {
   static constexpr const char* AutoShowDismantleWarningPopupPersistentKey = "auto_show_dismantle_warning_popup";
 
   static void Describe(Fields<ItemInfoPopup>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
+  void Construct(Ref<IGameItemService> catalogue, Ref<IStatService> stats, Ref<Stat::Factory> statLines,
+                 Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
 
   void Show(Signal signal);
 
@@ -48,15 +50,18 @@ class ItemInfoPopup final : public ui::BasePopup {
   void OnItemChangeSignalReceived(const ItemData::ChangeSignal& change);
   void OnItemSelectedSignalReceived(const ItemSelectedSignal& signal) { UpdateItem(signal.ItemData); }
   void SetAutoShowWarning(bool on);
+  void ShowStats();
 
   Ref<IGameItemService> _catalogue;
+  Ref<IStatService> _statService;
+  Ref<Stat::Factory> _statLines;
   Ref<SignalBus> _bus;
   Shared<platform::PlatformServices> _platform;
 
   Ref<ItemCard> _card;
   Ref<engine::Label> _info;
-  /// The item's stats under its description.
-  Ref<StatsContainer> _stats;
+  /// In the card's stat rectangles.
+  std::vector<Ref<Stat>> _stats;
   Ref<ui::Tab> _enhanceTab;
   Ref<ui::Tab> _upgradeTab;
   Ref<ui::Tab> _dismantleTab;

@@ -6,12 +6,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/view_signals.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/equipment_card_decorators.h"
 #include "game/items/widgets/i_item_card_contracts.h"
+#include "game/items/widgets/item_card_drag_dummy.h"
 #include "game/items/widgets/item_shard_panel.h"
 #include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/molecules/item_tile.h"
@@ -103,10 +105,11 @@ void EquipmentCard::Describe(Fields<EquipmentCard>& f) {
   f.Operation("OnSourceTabClicked", &EquipmentCard::OnSourceTabClicked);
 }
 
-void EquipmentCard::Construct(Ref<SignalBus> bus, Ref<guards::IEquipmentController> equipment,
-                              Ref<SelectedItemHandle> selection,
+void EquipmentCard::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
+                              Ref<guards::IEquipmentController> equipment, Ref<SelectedItemHandle> selection,
                               Ref<decorators::SelectionDecorator> selectionDecorator) {
   _bus = std::move(bus);
+  _assets = std::move(assets);
   _equipment = std::move(equipment);
   if (!SharedSelection()) SharedSelection() = std::move(selection);
   if (!SharedSelectionDecorator()) SharedSelectionDecorator() = std::move(selectionDecorator);
@@ -214,7 +217,7 @@ void EquipmentCard::SetUpDragging(Ref<IItemCardHost> host, bool isEquipSetup) {
   if (_ghost) _ghost->SetActive(false);
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;
-  if (_ghost) _ghost->Show(*ItemData());
+  if (_ghost) _ghost->Setup(_assets->GetItemIcon(*ItemData()), _assets->GetQualityAssets(ItemData()), *ItemData());
   handler->Initialize(isEquipSetup, ItemData(), std::move(host), this, {this, &EquipmentCard::OnClickedSetItem},
                       _ghost);
 }

@@ -11,6 +11,9 @@
 namespace corvane {
 class SignalBus;
 }
+namespace corvane::data {
+class UiAssetService;
+}
 namespace corvane::engine {
 class Image;
 class Label;
@@ -25,7 +28,7 @@ namespace corvane::items {
 
 class IItemCardHost;
 class ItemShardPanel;
-class ItemTile;
+class ItemCardDragDummy;
 class StarsPanel;
 
 namespace decorators {
@@ -95,8 +98,8 @@ class EquipmentCard final : public engine::Component {
   class SmallPool;
 
   static void Describe(Fields<EquipmentCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<guards::IEquipmentController> equipment, Ref<SelectedItemHandle> selection,
-                 Ref<decorators::SelectionDecorator> selectionDecorator);
+  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets, Ref<guards::IEquipmentController> equipment,
+                 Ref<SelectedItemHandle> selection, Ref<decorators::SelectionDecorator> selectionDecorator);
 
   // The shared selection.
   static std::optional<items::ItemData> CurrentSelectedItem();
@@ -206,13 +209,14 @@ class EquipmentCard final : public engine::Component {
   Ref<tutorial::ITutorialHighlight> _tutorialComponents;
   Ref<tutorial::ITutorialHighlight> _tutorialComponentEquip;
   Ref<engine::SceneObject> _dragHandler;
-  Ref<ItemTile> _ghost;
+  Ref<ItemCardDragDummy> _ghost;
   bool _isSmallCard = false;
 
   CreationParams _creationDetails;
   Ref<engine::SceneObject> _activeTab;
   IDecorator* _decorator = nullptr;
   Ref<SignalBus> _bus;
+  Ref<data::UiAssetService> _assets;
   Ref<guards::IEquipmentController> _equipment;
   bool _tutorialHighlight = false;
 };

@@ -275,7 +275,7 @@ void Stacked::Decorate(Card& card) {
   if (CarriesShards(card.CreationDetails().ItemCategory)) return;
   const std::optional<int> amount =
       HasIdentifiedItem(card) ? std::optional(card.ItemData()->Count.value_or(0)) : std::nullopt;
-  card._quantityLabel->SetText(amount ? data::LocalizationHelper::FormatXAmount(*amount) : std::string());
+  card._quantityLabel->SetText(amount ? std::to_string(*amount) : std::string());
   card._quantityPanel->SetActive(amount && *amount > 0);
 }
 

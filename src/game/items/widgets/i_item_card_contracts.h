@@ -13,8 +13,6 @@ class SceneObject;
 
 namespace corvane::items {
 
-class ItemTile;
-
 /// The equipment screen, as its cards see it.
 class IItemCardHost {
  public:
@@ -36,9 +34,10 @@ class IItemCardDragHandler {
  public:
   virtual ~IItemCardDragHandler() = default;
 
-  /// At every set-up of a card that may be dragged. `ghost` shows the item, and is hidden.
+  /// At every set-up of a card that may be dragged. `ghost`, the card's `ItemCardDragDummy`, shows the item and is
+  /// hidden until a drag lifts it out.
   virtual void Initialize(bool isEquipSetup, const std::optional<ItemData>& item, Ref<IItemCardHost> host,
-                          Ref<engine::Component> card, Callback<void()> onTap, Ref<ItemTile> ghost) = 0;
+                          Ref<engine::Component> card, Callback<void()> onTap, Ref<engine::Component> ghost) = 0;
 };
 
 }  // namespace corvane::items

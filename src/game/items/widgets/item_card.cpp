@@ -1,18 +1,21 @@
 #include "game/items/widgets/item_card.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
-#include "game/data/localization/localization_helper.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/shard_upgrades.h"
+#include "game/items/widgets/item_card_drag_dummy.h"
 #include "game/items/widgets/item_card_index_circle.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
@@ -44,19 +47,25 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f("emptySlot", &ItemCard::_emptySlot).Required();
   f("highlight", &ItemCard::_highlight).Required();
   f("shardHighlight", &ItemCard::_shardHighlight).Required();
+  f("lockedPanel", &ItemCard::_lockedPanel).Required();
   f("wearer", &ItemCard::_wearer).Required();
   f("dragHandler", &ItemCard::_dragHandler).Required();
   f("ghost", &ItemCard::_ghost).Required();
   f("defaultSize", &ItemCard::_defaultSize).Required();
+  f("stats", &ItemCard::_stats);
+  f("statRowHeight", &ItemCard::_statRowHeight);
+  f("statsPadding", &ItemCard::_statsPadding);
   f("tileInset", &ItemCard::_tileInset);
   f("onTutorialHighlightChanged", &ItemCard::OnTutorialHighlightChanged);
   f.Operation("OnClicked", &ItemCard::OnClicked);
   f.Operation("OnInformationButtonClicked", &ItemCard::OnInformationButtonClicked);
 }
 
-void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<IInventoryController> inventory, Ref<SignalBus> bus,
+void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets,
+                         Ref<IInventoryController> inventory, Ref<SignalBus> bus,
                          Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads) {
   _catalogue = std::move(catalogue);
+  _assets = std::move(assets);
   _inventory = std::move(inventory);
   _bus = std::move(bus);
   _tutorial = std::move(tutorial);
@@ -117,18 +126,21 @@ void ItemCard::ShowItem(const CreationParams& params) {
   // Cards show no stars: the frame's colour tells the quality.
   _tile->HideStars();
   _tile->ToggleShardMark(isShard);
-  if (_item->Count && !params.IsEquipped && !isGuardOrPilot) {
-    _tile->SetAmount(data::LocalizationHelper::FormatXAmount(*_item->Count));
+  // The plain count, also for a single piece; a worn piece shows its wearer instead, and a guard or pilot is one.
+  if (!params.IsEquipped && !isGuardOrPilot) {
+    _tile->SetAmount(_item->Count ? std::to_string(*_item->Count) : std::string());
   }
   ShowItemName(*_itemName, *_catalogue, *_item);
 }
 
 void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
-  _tile->ShowEmpty(category);
+  // An empty slot is framed as the lowest quality.
+  _tile->ShowEmpty(category, 1);
   if (category) data::BindItemCategory(*_emptySlot, static_cast<int>(*category));
 }
 
 void ItemCard::ShowWearer(bool isEquipped) {
+  _lockedPanel->SetActive(isEquipped);
   _wearer->SetActive(false);
   if (!isEquipped || !_item || !_item->IsEquipped()) return;
   for (const auto& unit : _squads->Squad()->Units) {
@@ -151,8 +163,8 @@ void ItemCard::SetUpDragging(const CreationParams& params) {
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;
   if (_item) {
-    _ghost->Show(*_item);
-    _ghost->HideStars();
+    _ghost->Setup(params.Icon ? Async<engine::Sprite>::Completed(params.Icon) : _assets->GetItemIcon(*_item),
+                  _assets->GetQualityAssets(_item), *_item);
   }
   handler->Initialize(params.IsDragEquipSetup, _item, _host, this, {this, &ItemCard::OnClicked}, _ghost);
 }
@@ -176,8 +188,17 @@ void ItemCard::SetTiled(bool isTiled) {
   // A tile is all picture, and keeps filling the card when a grid gives that another size.
   engine::RectTransform& tile = *engine::RectTransform::Of(&_tile->Node());
   if (isTiled) return tile.Stretch();
-  tile.SetAnchors({0, 0}, {0, 1});
-  tile.SetOffsets(glm::vec2(_tileInset), {_defaultSize.y - _tileInset, -_tileInset});
+  // At the top, so that a row grown for its stats keeps a square picture.
+  tile.SetAnchors({0, 1}, {0, 1});
+  tile.SetOffsets({_tileInset, _tileInset - _defaultSize.y}, {_defaultSize.y - _tileInset, -_tileInset});
+}
+
+void ItemCard::FitStats(int count) {
+  count = std::clamp(count, 0, static_cast<int>(_stats.size()));
+  for (int i = 0; i < std::ssize(_stats); ++i) _stats[i]->SetActive(i < count);
+  if (_isTiled) return;
+  const float height = _defaultSize.y + (count > 0 ? static_cast<float>(count) * _statRowHeight + _statsPadding : 0);
+  engine::RectTransform::Of(&Node())->SetHeight(height);
 }
 
 void ItemCard::ToggleLevel(bool enable) {

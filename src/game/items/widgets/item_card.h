@@ -17,6 +17,9 @@ namespace corvane::engine {
 class Label;
 class LocalizedText;
 }  // namespace corvane::engine
+namespace corvane::data {
+class UiAssetService;
+}
 namespace corvane::guards {
 class ISquadController;
 }
@@ -31,7 +34,9 @@ namespace corvane::items {
 
 class IGameItemService;
 class IInventoryController;
+class ItemCardDragDummy;
 class ItemCardIndexCircle;
+class ItemTile;
 
 /// One item, or one empty slot, as a wide row or a square tile. What a tap does depends on where it is shown.
 ///
@@ -74,8 +79,8 @@ class ItemCard final : public engine::Component {
   class Pool;
 
   static void Describe(Fields<ItemCard>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<IInventoryController> inventory, Ref<SignalBus> bus,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
+  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory,
+                 Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
 
   void SetItem(const CreationParams& params);
   void SetParent(const Ref<engine::SceneObject>& parent);
@@ -96,6 +101,10 @@ class ItemCard final : public engine::Component {
   ContextType Context() const { return _context; }
   bool IsTiled() const { return _isTiled; }
   const Ref<ItemTile>& Tile() const { return _tile; }
+  /// The rectangles under a row that other panels fill with stat lines, in order.
+  const std::vector<Ref<engine::SceneObject>>& Stats() const { return _stats; }
+  /// Shows the first `count` stat rectangles, and makes the row tall enough for them.
+  void FitStats(int count);
   /// Played by the lists as their cards appear.
   const Ref<ui::UIAnimationGroup>& ShowAnimationGroup() const { return _showAnimationGroup; }
   const Ref<ui::UIAnimationGroup>& LevelUpAnimationGroup() const { return _levelUpAnimationGroup; }
@@ -115,6 +124,7 @@ class ItemCard final : public engine::Component {
   void AnswerTap(const ItemData& item);
 
   Ref<IGameItemService> _catalogue;
+  Ref<data::UiAssetService> _assets;
   Ref<IInventoryController> _inventory;
   Ref<SignalBus> _bus;
   Ref<tutorial::IFTUEController> _tutorial;
@@ -130,9 +140,14 @@ class ItemCard final : public engine::Component {
   Ref<engine::LocalizedText> _emptySlot;
   Ref<engine::SceneObject> _highlight;
   Ref<engine::SceneObject> _shardHighlight;
+  Ref<engine::SceneObject> _lockedPanel;
   Ref<ItemCardIndexCircle> _wearer;
   Ref<engine::SceneObject> _dragHandler;
-  Ref<ItemTile> _ghost;
+  Ref<ItemCardDragDummy> _ghost;
+  std::vector<Ref<engine::SceneObject>> _stats;
+  /// What one shown stat rectangle, with its gap, and the space around them add to a row.
+  float _statRowHeight = 0;
+  float _statsPadding = 0;
   glm::vec2 _defaultSize{};
   /// Between the tile and the edge of a row.
   float _tileInset = 0;

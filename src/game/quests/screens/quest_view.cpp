@@ -69,6 +69,7 @@ void QuestView::Describe(Fields<QuestView>& f) {
   f.Operation("SetDiff", &QuestView::SetDiff);
   f.Operation("HelpActivated", &QuestView::HelpActivated);
   f.Operation("Load", &QuestView::Load);
+  f.Operation("Back", &QuestView::Back);
   f.Operation("ShowLorePanel", &QuestView::ShowLorePanel);
 }
 
@@ -132,9 +133,7 @@ void QuestView::OnViewChange(const app::ChangeViewSignal& request) {
 }
 
 void QuestView::ShowLines() {
-  // Only stepping back takes the deeper steps off the header; any other way here would leave them there.
-  if (std::exchange(_hasDeeperSteps, false)) Bus().Fire(ui::HeaderBackstepResetSignal{});
-  Bus().Fire(ui::HeaderBackstepSignal{BreadcrumbLoca, {this, &QuestView::StepBackToLines}});
+  ResetSteps();
   _questPanel->SetActive(false);
   _questLinesPanel->SetActive(true);
   ShowLineTools(true);
@@ -145,6 +144,20 @@ void QuestView::ShowLines() {
   const auto current = std::ranges::find_if(lines, [](const auto& line) { return line.Stage < line.StageTotal; });
   if (current == lines.end()) return;
   _questLineScroll->CenterOn(*_lineTiles[current - lines.begin()]->GetComponent<engine::RectTransform>());
+}
+
+void QuestView::ResetSteps() {
+  // Only stepping back takes the deeper steps off the header; any other way here would leave them there.
+  if (std::exchange(_hasDeeperSteps, false)) Bus().Fire(ui::HeaderBackstepResetSignal{});
+  Bus().Fire(ui::HeaderBackstepSignal{BreadcrumbLoca, {this, &QuestView::StepBackToLines}});
+}
+
+void QuestView::Back() {
+  _questLinesPanel->SetActive(true);
+  ShowLineTools(true);
+  _questPanel->SetActive(false);
+  // The header would otherwise still name the line that was left.
+  ResetSteps();
 }
 
 void QuestView::StepBackToLines() {

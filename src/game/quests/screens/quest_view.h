@@ -66,6 +66,9 @@ class QuestView final : public app::BaseView {
   Async<> LoadFrom(QuestViewOnLoadParams params);
 
   void ShowLines();
+  void ResetSteps();
+  /// The quest panel's own way back to the row, which leaves the row as it was.
+  void Back();
   void StepBackToLines();
   /// The difficulties and the star rewards stand over the quests too while the help is shown.
   void HelpActivated(bool activated);

@@ -43,7 +43,10 @@ class XPBarDisplayer final : public engine::Component {
   }
 
  private:
-  void Start() override { Refresh(); }
+  void Start() override {
+    _characterId = _character->Id();
+    Refresh();
+  }
   void OnCharacterChanged() {
     if (std::exchange(_characterId, _character->Id()) != _characterId) _level = 0;
     Refresh();

@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/aspect_fitter.h"
+#include "game/ui/header/static_canvas.h"
 
 namespace corvane::ui {
 
@@ -12,21 +13,26 @@ using namespace engine;
 namespace {
 
 /// Keeps its panel clear of a notch or rounded corners at the screen's left and right.
+/// The static canvas tells it of each change while it is active; on activation it takes the current area.
 class SafeArea final : public UiComponent {
   void OnEnable() override {
     UiComponent::OnEnable();
-    Update();
+    StaticCanvas::OnSafeAreaChanged() += {this, &SafeArea::ApplySafeArea};
+    ApplySafeArea(StaticCanvas::GetSafeArea());
   }
 
-  void Update() override {
+  void OnDisable() override {
+    StaticCanvas::OnSafeAreaChanged() -= {this, &SafeArea::ApplySafeArea};
+    UiComponent::OnDisable();
+  }
+
+  /// Only the left and right insets count.
+  void ApplySafeArea(Rect area) {
     const Window* window = Window::Current();
     if (!window || window->Size().x <= 0) return;
-    const Rect area = window->SafeArea();
     const glm::vec2 anchors = glm::vec2(area.Min().x, area.Max().x) / static_cast<float>(window->Size().x);
-    if (std::exchange(_applied, anchors) != anchors) GetRect().SetAnchorsAlong(Horizontal, anchors.x, anchors.y);
+    GetRect().SetAnchorsAlong(Horizontal, anchors.x, anchors.y);
   }
-
-  glm::vec2 _applied{-1};
 };
 
 /// Gives its fitter the screen's proportions, up to `maxAspectRatio`.

@@ -69,8 +69,8 @@ void ItemTile::Show(Async<engine::Sprite> picture, int starRating) {
   SetAmount({});
 }
 
-void ItemTile::ShowEmpty(std::optional<ItemCategory> category) {
-  Show(category ? _assets->GetCategoryIcon(*category) : Async<engine::Sprite>(), 0);
+void ItemTile::ShowEmpty(std::optional<ItemCategory> category, int starRating) {
+  Show(category ? _assets->GetCategoryIcon(*category) : Async<engine::Sprite>(), starRating);
   Picture()->SetAlpha(EmptySlotOpacity);
 }
 

@@ -42,7 +42,7 @@ class ItemTile final : public engine::Component {
   /// Anything else, such as a currency: no stars and no corners.
   void Show(Async<engine::Sprite> picture, int starRating);
   /// The dimmed sign of what belongs into an empty slot.
-  void ShowEmpty(std::optional<ItemCategory> category);
+  void ShowEmpty(std::optional<ItemCategory> category, int starRating = 0);
 
   void SetPicture(Async<engine::Sprite> picture);
   /// An empty text hides the corner.

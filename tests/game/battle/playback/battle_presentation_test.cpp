@@ -166,6 +166,26 @@ TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilT
   EXPECT_EQ(Guard->Renderer->GetMaterial(), engine::Material{});
 }
 
+TEST_F(BattlePresentationTest, TheWreckIsTheFirstRendererOfTheModelsSet) {
+  Project.Provide<test::SilentAudio, app::IAudioController>();
+  Project.Provide<FakePlayback, IBattlePlaybackController>();
+  engine::Instantiate("battle/_reactions");
+  const Ref<GuardObject> guard = Project
+                                     .Build(R"(
+    <GuardObject with="MaterialLod" meshRenderers="hull">
+      <ModelRenderer id="body" with="Animator" Animator.controller="guard"/>
+      <ModelRenderer id="hull"/>
+    </GuardObject>)")
+                                     .GetComponent<GuardObject>();
+  guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+
+  Project.Bus().Fire(GuardDestroyedSignal{guard});
+  Project.Seconds(5);
+  const auto hull = guard->Node().FindDescendant("hull")->GetComponent<engine::ModelRenderer>();
+  EXPECT_EQ(hull->GetMaterial().Tint, engine::ThemeColor("soot"));
+  EXPECT_NE(guard->Renderer->GetMaterial().Tint, engine::ThemeColor("soot"));
+}
+
 TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {
   const auto camera = Project
                           .Build(R"(<VirtualCamera_ScreenShake cameraBrain="brain">

@@ -10,6 +10,7 @@
 #include "game/battle/playback/effects/battle_explosion_controller.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
+#include "game/ui/behaviours/material_lod.h"
 
 namespace corvane::battle {
 namespace {
@@ -62,7 +63,7 @@ void BattleFxController::OnGuardHit(const GuardHitSignal& hit) {
 
 Routine BattleFxController::Flash(Ref<GuardObject> guard) {
   for (float elapsed = 0; guard && !guard->IsDead(); elapsed += Time::Delta()) {
-    guard->Renderer->GetMaterial().Emission =
+    guard->Lod->MainRenderer()->GetMaterial().Emission =
         engine::Lerp(_hitFlash, Color::Black, std::min(1.f, elapsed / FlashSeconds));
     if (elapsed >= FlashSeconds) co_return;
     co_await NextFrame();
@@ -82,14 +83,16 @@ void BattleFxController::OnGuardDestroyed(const GuardDestroyedSignal& signal) {
 }
 
 Routine BattleFxController::Char(Ref<GuardObject> guard) {
+  // The main renderer of the model's set: `Cleanup` gives it back its own material for the guard's next use.
+  const Ref<engine::ModelRenderer> surface = guard->Lod->MainRenderer();
   const engine::Material charred = _guardDestroyedMaterial;
-  const Color unburnt = guard->Renderer->GetMaterial().Tint;
-  guard->Renderer->SetMaterial(charred);
-  for (float elapsed = 0; guard && elapsed < CharSeconds; elapsed += Time::Delta()) {
-    guard->Renderer->GetMaterial().Tint = engine::Lerp(unburnt, charred.Tint, elapsed / CharSeconds);
+  const Color unburnt = surface->GetMaterial().Tint;
+  surface->SetMaterial(charred);
+  for (float elapsed = 0; guard && surface && elapsed < CharSeconds; elapsed += Time::Delta()) {
+    surface->GetMaterial().Tint = engine::Lerp(unburnt, charred.Tint, elapsed / CharSeconds);
     co_await NextFrame();
   }
-  if (guard) guard->Renderer->GetMaterial().Tint = charred.Tint;
+  if (surface) surface->GetMaterial().Tint = charred.Tint;
 }
 
 void BattleFxController::OnUnloading() {

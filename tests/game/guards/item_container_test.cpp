@@ -1,0 +1,49 @@
+#include "game/items/widgets/item_container.h"
+
+#include "engine/scene/transform.h"
+#include "equipment_fixture.h"
+
+namespace corvane::guards {
+namespace {
+
+struct ItemContainerTest : test::EquipmentFixture {
+  ItemContainerTest() {
+    engine::BindTemplatePool<items::ItemCard::Pool>(*container, "items/item_card", Canvas);
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 9, "level": 1, "itemCount": 2}]})");
+    bus.Fire(character);
+    Get<IEquipmentController>().Reload();
+    List = engine::Instantiate<items::ItemContainer>("items/item_container", Canvas, {.InjectFrom = *container});
+  }
+
+  /// How far each card's face has grown towards its full size.
+  std::vector<float> Faces() const {
+    std::vector<float> scales;
+    for (const auto& card : List->ItemCards())
+      scales.push_back(card->Node().FindDescendant("face")->GetTransform().LocalScale().x);
+    return scales;
+  }
+
+  void Fill() {
+    List->LoadContainer({.ItemCategory = items::ItemCategory::Weapon});
+    Frames(1);
+    ASSERT_FALSE(List->IsFilling());
+  }
+
+  Ref<items::ItemContainer> List;
+};
+
+TEST_F(ItemContainerTest, TheFirstFillLetsTheCardsAppearAndALaterOneShowsThemAtOnce) {
+  Fill();
+  ASSERT_EQ(List->ItemCards().size(), 2u);
+  for (const float scale : Faces()) EXPECT_LT(scale, 1);
+  Frames(60);
+  for (const float scale : Faces()) EXPECT_FLOAT_EQ(scale, 1);
+
+  Fill();
+  for (const float scale : Faces()) EXPECT_FLOAT_EQ(scale, 1);
+}
+
+}  // namespace
+}  // namespace corvane::guards
