@@ -61,7 +61,10 @@ class Root final : public engine::Component {
     if (*initialized) {
       co_await WaitWhile(&Control::IsRestarting);
       Log::Info("Waiting for other scene to unload (Restarted?)");
-      co_await WaitUntil([] { return engine::Scenes().LoadedScenes().size() < 2; });
+      while (engine::Scenes().LoadedScenes().size() >= 2) {
+        co_await NextFrame();
+        Log::Info("multiple scenes");
+      }
       co_await NextFrame();
     } else {
       Platform().Telemetry.Crashes->EnableCapture(CrashLogLines);

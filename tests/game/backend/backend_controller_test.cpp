@@ -37,11 +37,11 @@ class BackendControllerTest : public test::BackendFixture {
 
   void Note(std::string step) { steps.push_back(std::move(step)); }
 
-  void Send(const char* eventKey, bool handleErrors = true) {
+  void Send(const char* eventKey, bool handleErrors = true, bool showBlocker = true) {
     const OnError onError(this, [this](const GSError& error) { Note("error " + error.Code); });
     Get<BackendController>().SendRequest<SetPlayerNameResponse>(
         {this, [this](const auto& record) { Note("got " + record->UserName); }}, handleErrors ? onError : nullptr,
-        Request::LogEvent(eventKey));
+        Request::LogEvent(eventKey), showBlocker);
     Frames();
   }
 
@@ -79,6 +79,25 @@ TEST_F(BackendControllerTest, TheCallbackStyleEndsEveryRequestOnce) {
     Frames();
     EXPECT_EQ(steps, test.Steps) << test.ScriptData << test.Errors;
   }
+}
+
+// The blocker counts the requests that it shows. A quiet request is not counted, so its end must not count one down:
+// that would let the player tap through while a shown request still runs.
+TEST_F(BackendControllerTest, AQuietRequestLeavesTheBlockerOfAShownOneStanding) {
+  std::vector<std::string> blockers;
+  bus.Subscribe<ui::BlockerSignal>(
+      {this, [&blockers](const ui::BlockerSignal& signal) {
+         blockers.push_back(fmt::format("{} {}", EnumName(signal.Status), signal.IgnoreBlocker ? "quiet" : "shown"));
+       }});
+  Send("SHOWN");
+  for (const char* errors : {"", R"({"error": "refused"})"}) {
+    Send("QUIET", true, false);
+    backend->Answer(backend->Requests.size() - 1, R"({"userName": "Ada"})", errors);
+    Frames();
+  }
+  backend->Answer(0, R"({"userName": "Ada"})");
+  Frames();
+  EXPECT_THAT(blockers, ElementsAre("Loading shown", "Loading quiet", "Loading quiet", "Complete shown"));
 }
 
 TEST_F(BackendControllerTest, AClosedFeatureSendsNothing) {

@@ -44,6 +44,10 @@ Async<> PlayerStateSyncController::SyncAsync() {
     co_return;
   }
   const Shared<SyncPlayerStateResponse>& state = answer.Data;
+  if (!state) {
+    SyncLog.Error("OnSyncPlayerStateResponseReceived response null");
+    co_return;
+  }
   _character.SetSecondsToInstanceReset(state->SecondsToInstanceReset);
   _character.SyncCharacterData(state->CharacterData);
   _signalBus.Fire(state);

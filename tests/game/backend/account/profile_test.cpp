@@ -86,6 +86,28 @@ TEST_F(ProfileTest, AReloadDoesNotBringBackTheLevelOfTheSignIn) {
   EXPECT_EQ(character.Level(), 5);
 }
 
+// An answer without experience forgets the last change, unless rewards still wait to be shown: a battle's
+// experience then stays in its popup, and a quest's that follows it adds to it.
+TEST_F(ProfileTest, TheExperienceChangeFollowsTheAnswersWhoseRewardsItShows) {
+  const auto answer = [](int xpBefore, int gained, bool rewarded) {
+    return fmt::format(
+        R"({{"balanceBefore": {{"xp": {0}}}, "balanceAfter": {{"xp": {1}}}, "dBalance": {{"xp": {2}}}{3}}})", xpBefore,
+        xpBefore + gained, gained,
+        rewarded ? R"(, "rewardsDelivered": [{"type": "item", "itemID": 7, "itemCount": 1}])" : "");
+  };
+  Process(answer(130, 20, false));
+  Process(answer(150, 0, false));
+  EXPECT_FALSE(Outcome().XpChangePayload);
+
+  Process(answer(150, 40, true));
+  Process(answer(190, 0, false));
+  Process(answer(190, 10, false));
+  const auto change = Outcome().XpChangePayload;
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->AddedXpValue, 50);
+  EXPECT_EQ(change->OldXpValue, 150);
+}
+
 TEST_F(ProfileTest, MergingKeepsCurrenciesApartAndLeavesTheCacheAlone) {
   Process(R"({"rewardsDelivered": [
       {"type": "currency", "currencyType": "credits", "amount": 900, "eventKey": "levelUp"},
