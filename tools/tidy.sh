@@ -2,7 +2,8 @@
 # Runs clang-tidy (.clang-tidy) over the project's C++ sources, using the dev build's compile commands, and
 # compiles each header alone, so that every file includes what it uses.
 #   tools/tidy.sh                  the whole tree
-#   tools/tidy.sh --changed [BASE] the files changed since BASE (default main), and the sources beside a changed header
+#   tools/tidy.sh --changed [BASE] the files changed since BASE (default main), and the sources beside a changed header;
+#                                  CI gives the commit in tools/tidy_base
 #   tools/tidy.sh FILE...          the given files
 # TIDY_JOBS sets the parallelism (default 4). Any finding, or a header that does not compile alone, fails the run.
 set -euo pipefail
@@ -49,6 +50,8 @@ files=() headers=()
 case ${1:-} in
   --changed)
     base=${2:-main}
+    # An unknown base would list nothing and pass.
+    git rev-parse --verify --quiet "$base^{commit}" >/dev/null || { echo "tidy: $base is no commit here" >&2; exit 2; }
     mapfile -t changed < <(git diff --name-only --diff-filter=d "$base" -- src tests bench | grep -E '\.(cpp|h)$' || true)
     for path in "${changed[@]}"; do
       case $path in

@@ -6,7 +6,7 @@
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/economy/rewards/potential_rewards_popup_signal.h"
 #include "game/economy/rewards/reward_content_preview.h"
-#include "game/economy/rewards/reward_element.h"
+#include "game/ui/molecules/reward_element.h"
 #include "play/extensions.h"
 #include "play/game_services.h"
 #include "play/journey.h"
@@ -18,7 +18,7 @@ namespace {
 void FillGallery(const std::vector<Shared<items::Reward>>& rewards) {
   const auto preview = engine::Scenes().FindComponent<economy::RewardContentPreview>();
   preview->SetRewards(rewards);
-  FindService<economy::RewardElement::Factory>()->Create(rewards, preview->Node().GetParent()->Find("elements"), true);
+  FindService<ui::RewardElement::Factory>()->Create(rewards, preview->Node().GetParent()->Find("elements"), true);
 }
 
 /// Does with what was granted as a screen would after its own request.

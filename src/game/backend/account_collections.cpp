@@ -1,4 +1,4 @@
-#include "game/backend/account_collections.h"
+#include "game/backend/model/account_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -1,4 +1,4 @@
-#include "game/challenges/challenge_collections.h"
+#include "game/challenges/model/challenge_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

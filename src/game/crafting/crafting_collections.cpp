@@ -1,4 +1,4 @@
-#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -1,12 +1,12 @@
 #include "game/crafting/crafting_service.h"
 
-#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/items/model/chain_stars.h"
 #include "game/items/model/item_leveling_calculator.h"
-#include "game/items/shard_upgrades.h"
 
 namespace corvane::crafting {
 
@@ -65,7 +65,7 @@ GetItemCraftingCostResponse CraftingService::GetCraftingCost(const items::GSItem
 }
 
 std::vector<ItemData> CraftingService::GetShardUpgrades(int shardId) {
-  return items::ChainStars(GetItemsRelatedToShard(shardId), _inventory);
+  return items::ChainStars(GetItemsRelatedToShard(shardId), _inventory.Inventory().Items);
 }
 
 std::vector<items::GSItem> CraftingService::GetItemsRelatedToShard(std::optional<std::int64_t> itemId) {

@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/crafting/i_backend_crafting_module.h"
-#include "game/data/data_collections.h"
+#include "game/data/model/data_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/items/i_game_item_service.h"

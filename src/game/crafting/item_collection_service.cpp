@@ -1,7 +1,7 @@
 #include "game/crafting/item_collection_service.h"
 
 #include "game/backend/account/i_character_controller.h"
-#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 
 namespace corvane::crafting {

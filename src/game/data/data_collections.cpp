@@ -1,4 +1,4 @@
-#include "game/data/data_collections.h"
+#include "game/data/model/data_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/object.h"
-#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/game_item_service.h"
 

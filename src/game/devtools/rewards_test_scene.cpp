@@ -6,8 +6,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/context.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/economy/rewards/item_preview.h"
 #include "game/items/i_game_item_service.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::devtools {
 namespace {
@@ -53,7 +53,7 @@ class RewardsInstaller_TEST final : public engine::Installer {
   Ref<items::IGameItemService> _resolvedCatalogue;
   Ref<data::ICloudSyncController> _sync;
   Ref<items::IGameItemService> _catalogue;
-  Ref<economy::ItemPreview> _itemPreview;
+  Ref<ui::ItemPreview> _itemPreview;
   int _starRating = 1;
 };
 

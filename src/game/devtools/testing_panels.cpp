@@ -12,7 +12,7 @@
 #include "game/data/localization/i_localization_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/devtools/debug_panel.h"
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 #include "game/quests/service/i_quest_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 

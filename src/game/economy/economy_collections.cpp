@@ -1,4 +1,4 @@
-#include "game/economy/economy_collections.h"
+#include "game/economy/model/economy_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -10,6 +10,7 @@
 #include "game/backend/model/character_data.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/model/unit_slots.h"
+#include "game/guards/screen/signature_unit.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -56,6 +57,10 @@ void EquipmentController::UpdateInventory(const std::vector<ItemData>&) {
 void EquipmentController::Clear() {
   _available.clear();
   _equipped.clear();
+}
+
+void EquipmentController::SelectSignatureUnit(int position) {
+  guards::SelectSignatureUnit(position, _squads, *this, _bus);
 }
 
 void EquipmentController::Reload() {

@@ -25,6 +25,7 @@ class EquipmentController final : public Object, public IEquipmentController, pu
 
   int CurrentUnitIndex() const override { return _currentUnitIndex; }
   void SetCurrentUnitIndex(int index) override { _currentUnitIndex = index; }
+  void SelectSignatureUnit(int position) override;
   const std::vector<EquippedItem>& EquippedItems() const override { return _equipped; }
   const std::vector<items::ItemData>& AvailableItems() const override { return _available; }
   std::vector<EquippedItem> GetEquippedItemsByCategory(items::ItemCategory category) const override;

@@ -7,6 +7,7 @@
 #include "core/waits.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/template.h"
+#include "game/guards/hangar/guard_click_handler.h"
 #include "game/items/i_game_item_service.h"
 
 namespace corvane::guards {
@@ -90,6 +91,8 @@ GuardLoadingService::Guard GuardLoadingService::Lend(const items::GSItem& item, 
   guard->GuardId = item.ModelID;
   guard->Cleanup(nullptr);
   guard->OnSpawned(setup);
+  // A guard lent for equipping hands a tap to the hangar cell that it stands in.
+  if (setup == Setup::Equipment) guard->Node().AddComponent<GuardClickHandler>();
   guard->SetActive(true);
   return guard;
 }

@@ -26,6 +26,9 @@ class IEquipmentController {
   /// The list position of the unit being edited.
   virtual int CurrentUnitIndex() const = 0;
   virtual void SetCurrentUnitIndex(int index) = 0;
+  /// Makes the unit at this list position, or the nearest one, the squad's signature unit and the one being edited,
+  /// and has the hangar show it.
+  virtual void SelectSignatureUnit(int position) = 0;
 
   /// Everything that is fitted, guards aside.
   virtual const std::vector<EquippedItem>& EquippedItems() const = 0;

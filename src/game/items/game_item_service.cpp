@@ -6,12 +6,12 @@
 #include "core/text.h"
 #include "core/waits.h"
 #include "engine/text/localization.h"
-#include "game/battle/flow/battle_collections.h"
-#include "game/crafting/crafting_collections.h"
+#include "game/battle/flow/model/battle_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/crafting/model/star_chains.h"
 #include "game/data/localization/i_localization_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 #include "game/items/model/pilot_tiles.h"
 
 namespace corvane::items {

@@ -1,4 +1,4 @@
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

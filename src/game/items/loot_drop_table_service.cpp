@@ -15,7 +15,7 @@
 #include "game/backend/model/sync_player_state_response.h"
 #include "game/backend/modules/i_mission_module.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 #include "game/quests/model/quest_line.h"
 #include "game/ui/popups/notice_popup_signal.h"
 

@@ -4,21 +4,9 @@
 
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/items/model/chain_stars.h"
 
 namespace corvane::items {
-
-std::vector<ItemData> ChainStars(const std::vector<GSItem>& chain, const IInventoryController& inventory) {
-  std::vector<ItemData> stars;
-  for (const GSItem& entry : chain) {
-    ItemData& star = stars.emplace_back(ItemData::Create(entry));
-    star.Level = 1;
-    star.Unlocked = std::ranges::any_of(inventory.Inventory().Items, [&](const ItemData& held) {
-      return held.Id == star.Id && held.Unlocked.value_or(false);
-    });
-  }
-  std::ranges::stable_sort(stars, {}, [](const ItemData& star) { return star.GameItemData.StarRating; });
-  return stars;
-}
 
 std::vector<ItemData> ShardUpgrades(int shardId, const IGameItemService& catalogue,
                                     const IInventoryController& inventory) {
@@ -26,7 +14,7 @@ std::vector<ItemData> ShardUpgrades(int shardId, const IGameItemService& catalog
   for (const GSItem& entry : catalogue.GameItems()) {
     if (entry.IsPilotOrGuard() && entry.UnlockCost && entry.UnlockCost->ItemID == shardId) chain.push_back(entry);
   }
-  return ChainStars(chain, inventory);
+  return ChainStars(chain, inventory.Inventory().Items);
 }
 
 std::optional<ItemData> ShardOwner(int shardId, const IGameItemService& catalogue,

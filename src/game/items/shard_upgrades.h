@@ -9,9 +9,6 @@ namespace corvane::items {
 class IGameItemService;
 class IInventoryController;
 
-/// The stars of a chain, lowest first (ties in chain order), each unlocked if the player holds it so.
-std::vector<ItemData> ChainStars(const std::vector<GSItem>& chain, const IInventoryController& inventory);
-
 /// The stars of the guard or pilot that a shard builds, lowest first, each unlocked if the player holds it so.
 std::vector<ItemData> ShardUpgrades(int shardId, const IGameItemService& catalogue,
                                     const IInventoryController& inventory);

@@ -7,7 +7,7 @@
 #include "core/signal_bus.h"
 #include "engine/text/localization.h"
 #include "game/backend/modules/i_squad_module.h"
-#include "game/crafting/crafting_collections.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/localization/i_localization_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/i_game_item_service.h"

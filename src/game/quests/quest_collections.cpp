@@ -1,4 +1,4 @@
-#include "game/quests/quest_collections.h"
+#include "game/quests/model/quest_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -1,4 +1,4 @@
-#include "game/social/social_collections.h"
+#include "game/social/model/social_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -2,12 +2,15 @@
 
 #include "core/async.h"
 #include "core/event.h"
+#include "core/ref.h"
 #include "game/app/model/states.h"
 #include "game/tutorial/model/tutorial_package.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/tutorial/tutorial_order.h"
 
 namespace corvane::tutorial {
+
+class ITutorialHighlight;
 
 /// Where the tutorial stands, for the screens that behave differently during it.
 class IFTUEController {
@@ -29,6 +32,11 @@ class IFTUEController {
   virtual void SkipTutorial() = 0;
   /// Claims a starting package, which is how the tutorial's source opens.
   virtual Async<TutorialPackageResponse> SelectTutorialPackage(int id) = 0;
+  /// Points the step under way at the first card of the equipment list that it is about: with `unlockable`, one whose
+  /// guard the player can unlock; else one to equip, by `equip`, the highlight of its equip button. Either highlight
+  /// may be missing.
+  virtual void PointAtCollectionCard(bool unlockable, const Ref<ITutorialHighlight>& card,
+                                     const Ref<ITutorialHighlight>& equip) = 0;
 
   /// A step began or became active.
   Event<ETutorialState> OnChangedTutorialStep;

@@ -22,6 +22,8 @@ struct FakeTutorial final : Object, tutorial::IFTUEController {
   void ContinueTutorial() override { ++Continued; }
   void SkipTutorial() override {}
   Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override { co_return Package; }
+  void PointAtCollectionCard(bool, const Ref<tutorial::ITutorialHighlight>&,
+                             const Ref<tutorial::ITutorialHighlight>&) override {}
 
   bool InProgress = false;
   bool Automated = false;

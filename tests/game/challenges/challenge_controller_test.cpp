@@ -5,7 +5,7 @@
 #include "game/backend/account/transaction_controller.h"
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/flow/model/outcome_data.h"
-#include "game/challenges/challenge_collections.h"
+#include "game/challenges/model/challenge_collections.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
 #include "game/items/loot_drop_table_service.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -20,8 +20,8 @@ struct PlainRewardAssets final : Object, economy::IRewardAssetService {
   Async<engine::Sprite> GetCurrencyIcon(items::Currencies) override { return Async<engine::Sprite>::Completed(); }
   std::string GetCurrencyName(items::Currencies) const override { return {}; }
   items::ItemData GetOwnedItemOfShard(std::optional<int>) const override { return {}; }
-  Async<economy::RewardPreviewData> GetData(Shared<items::Reward> reward, bool) override {
-    return Async<economy::RewardPreviewData>::Completed(economy::RewardPreviewData{.Reward = std::move(reward)});
+  Async<ui::RewardPreviewData> GetData(Shared<items::Reward> reward, bool) override {
+    return Async<ui::RewardPreviewData>::Completed(ui::RewardPreviewData{.Reward = std::move(reward)});
   }
 };
 

@@ -4,20 +4,20 @@
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
-#include "game/crafting/crafting_collections.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
 #include "game/crafting/item_collection_service.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/data/data_collections.h"
-#include "game/economy/rewards/item_preview.h"
-#include "game/economy/rewards/reward_element.h"
+#include "game/data/model/data_collections.h"
 #include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
+#include "game/ui/molecules/item_preview.h"
+#include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "support/silent_audio.h"
 
@@ -135,7 +135,7 @@ TEST_F(CraftingTest, APreviewCountsAnEntryWithoutALockAsUnlockedAndTheTopOfItsCh
   container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
   container->Bind<data::UiAssetService>();
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  const auto preview = engine::detail::MainComponent<economy::ItemPreview>(engine::InstantiateText(
+  const auto preview = engine::detail::MainComponent<ui::ItemPreview>(engine::InstantiateText(
       R"(<Column with="ItemPreview"><Include template="items/shard_panel" id="shardPanel" active="false"/></Column>)",
       canvas, {.InjectFrom = container.GetRef()}));
   const auto shown = [&] { return preview->Node().FindDescendant("count")->GetComponent<engine::Label>()->Text(); };
@@ -228,7 +228,7 @@ struct UpgraderTest : CraftingTest {
   UpgraderTest() {
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
-    container->Bind<economy::RewardElement::Factory>();
+    container->Bind<ui::RewardElement::Factory>();
     container->Bind<ItemCollectionService>().As<IItemCollectionService>();
     container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
     container->Bind<backend::TransactionController>().As<backend::ITransactionController>();

@@ -89,7 +89,7 @@ TEST_F(EquipmentContainerTest, ACardsTutorialHighlightLiftsOnTheHooksGivenAndFor
   Load(false);
   Frames(8);
   const Ref<EquipmentCard> card = List->ItemCards().front();
-  const Ref<tutorial::TutorialPopupTrigger> trigger = card->TutorialTrigger();
+  const auto trigger = card->TutorialTrigger().As<tutorial::TutorialPopupTrigger>();
   ASSERT_TRUE(trigger && card->TutorialEquipTrigger());
   EXPECT_FALSE(trigger->IsEnabled());
 
@@ -103,7 +103,7 @@ TEST_F(EquipmentContainerTest, ACardsTutorialHighlightLiftsOnTheHooksGivenAndFor
   EXPECT_TRUE(trigger->IsEnabled());
   signal(TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
   EXPECT_TRUE(trigger->IsLifted());
-  EXPECT_FALSE(card->TutorialEquipTrigger()->IsLifted());
+  EXPECT_FALSE(card->TutorialEquipTrigger().As<tutorial::TutorialPopupTrigger>()->IsLifted());
   signal(TutorialHooks::Crafting_Panel_Opened);
   EXPECT_FALSE(trigger->IsLifted());
 

@@ -126,7 +126,7 @@ TEST_F(ItemCardTest, TheGhostOfADraggableCardIsItsItemInTheQualityFrameWithoutSt
   const Ref<engine::SceneObject> ghost = card->Node().FindDescendant("ghost");
   ASSERT_TRUE(ghost->GetComponent<items::ItemCardDragDummy>()->Item());
   EXPECT_EQ(ghost->GetComponent<items::ItemCardDragDummy>()->Item()->Id, FineWeapon);
-  const items::QualityAssets quality = Get<data::UiAssetService>().GetQualityAssets(card->Item());
+  const data::QualityAssets quality = Get<data::UiAssetService>().GetQualityAssets(card->Item());
   EXPECT_EQ(ghost->FindDescendant("border")->GetComponent<engine::Image>()->GetSprite(), quality->Border);
   const engine::SceneObject& stars = *ghost->FindDescendant("stars");
   for (int i = 0; i < stars.ChildCount(); ++i) EXPECT_FALSE(stars.Child(i).ActiveSelf());

@@ -2,9 +2,9 @@
 
 #include "engine/ui/slider.h"
 #include "equipment_fixture.h"
-#include "game/crafting/crafting_collections.h"
 #include "game/crafting/dismantling_service.h"
-#include "game/data/data_collections.h"
+#include "game/crafting/model/crafting_collections.h"
+#include "game/data/model/data_collections.h"
 #include "game/items/screen/outcome_panel.h"
 #include "game/ui/controls/hold_to_confirm.h"
 

@@ -14,13 +14,13 @@
 #include "game/backend/model/character_data.h"
 #include "game/backend/modules/i_equipment_module.h"
 #include "game/backend/modules/i_squad_module.h"
-#include "game/crafting/crafting_collections.h"
 #include "game/crafting/i_backend_crafting_module.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/data/localization/localization_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/game_item_service.h"
 #include "game/items/inventory_controller.h"
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 #include "game/items/stat_service.h"
 
 namespace corvane::test {

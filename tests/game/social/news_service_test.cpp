@@ -7,9 +7,9 @@
 #include "engine/text/localization.h"
 #include "game/backend/account/account_fixture.h"
 #include "game/backend/account/i_transaction_controller.h"
+#include "game/social/model/social_collections.h"
 #include "game/social/news/news_popup_signal.h"
 #include "game/social/news/time_gate_service.h"
-#include "game/social/social_collections.h"
 #include "platform/files.h"
 
 namespace corvane::test {

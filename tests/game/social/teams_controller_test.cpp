@@ -6,7 +6,7 @@
 #include "game/backend/modules/i_teams_module.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/social/social_collections.h"
+#include "game/social/model/social_collections.h"
 
 namespace corvane::test {
 namespace {

@@ -27,6 +27,8 @@ struct PhasedTutorial final : Object, tutorial::IFTUEController {
   void ContinueTutorial() override {}
   void SkipTutorial() override {}
   Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override { co_return {}; }
+  void PointAtCollectionCard(bool, const Ref<tutorial::ITutorialHighlight>&,
+                             const Ref<tutorial::ITutorialHighlight>&) override {}
 
   void Enter(ETutorialState phase) {
     Phase = phase;

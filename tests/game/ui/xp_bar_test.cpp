@@ -5,7 +5,7 @@
 #include "game/app/analytics/analytics_controller.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/character_controller.h"
-#include "game/backend/account_collections.h"
+#include "game/backend/model/account_collections.h"
 #include "game/backend/model/player_account.h"
 #include "game/items/items_fixture.h"
 #include "game/ui/header/header_signals.h"

@@ -12,7 +12,7 @@
 #include "game/backend/account/account_keys.h"
 #include "game/backend/account/account_notices.h"
 #include "game/backend/account/account_signals.h"
-#include "game/backend/account_collections.h"
+#include "game/backend/model/account_collections.h"
 #include "game/backend/model/account_responses.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/model/character_name.h"

@@ -7,7 +7,7 @@
 #include "game/backend/account/account_notices.h"
 #include "game/backend/account/account_signals.h"
 #include "game/backend/account/i_character_controller.h"
-#include "game/backend/account_collections.h"
+#include "game/backend/model/account_collections.h"
 #include "game/backend/model/gs_response.h"
 #include "game/backend/model/level_table.h"
 #include "game/battle/playback/outcome_reward_signal.h"

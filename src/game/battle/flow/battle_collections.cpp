@@ -1,4 +1,4 @@
-#include "game/battle/flow/battle_collections.h"
+#include "game/battle/flow/model/battle_collections.h"
 
 #include "game/data/sync/collection_registry.h"
 

@@ -12,7 +12,6 @@
 #include "engine/scene/template.h"
 #include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/i_battle_progress.h"
-#include "game/guards/hangar/guard_click_handler.h"
 #include "game/guards/model/guard_table.h"
 #include "game/ui/behaviours/material_lod.h"
 
@@ -56,7 +55,6 @@ void GuardObject::OnSpawned(Setup setup) {
   if (setup < Setup::None || setup > Setup::Lounge) throw std::out_of_range("setup");
   if (const auto collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(setup != Setup::Inspection);
   if (setup == Setup::Formation) GetTransform().SetEulerAngles({0, -180, 0});
-  if (setup == Setup::Equipment) Node().AddComponent<guards::GuardClickHandler>();
 }
 
 void GuardObject::Cleanup(engine::Parent parent) {

@@ -39,7 +39,7 @@ void ArenaView::Describe(Fields<ArenaView>& f) {
 
 void ArenaView::Construct(Ref<ILeaderboardController> leaderboard, Ref<battle::IBattleController> battles,
                           Ref<backend::ICharacterController> character,
-                          Ref<ArenaPositionLabel::Factory> positionFactory, Ref<data::UiAssetService> assets) {
+                          Ref<ui::ArenaPositionLabel::Factory> positionFactory, Ref<data::UiAssetService> assets) {
   _leaderboardController = std::move(leaderboard);
   _battleController = std::move(battles);
   _characterController = std::move(character);
@@ -130,13 +130,13 @@ void ArenaView::PopulatePlayerLabel(bool useCharacterController) {
 Async<> ArenaView::PopulateList(bool isCache) {
   CleanupAnimation();
   DestroyRows();
-  const int digits = DigitsOfHighestRank(_positions);
+  const int digits = ui::DigitsOfHighestRank(_positions);
   const std::string ownId = _characterController->Id();
 
-  Ref<ArenaPositionLabel> candidate;
+  Ref<ui::ArenaPositionLabel> candidate;
   bool metOwnRow = false;
   for (const Position& position : _positions) {
-    const Ref<ArenaPositionLabel> row = _positionFactory->Create(_positionsContainer);
+    const Ref<ui::ArenaPositionLabel> row = _positionFactory->Create(_positionsContainer);
     row->SetData(position, digits);
     row->OnClickAction = {this, &ArenaView::OnPositionSelected};
     _arenaPositionLabels.push_back(row);
@@ -152,7 +152,7 @@ Async<> ArenaView::PopulateList(bool isCache) {
   if (!candidate && !_arenaPositionLabels.empty()) candidate = _arenaPositionLabels.front();
   if (_emptyList) _emptyList->SetActive(_positions.empty());
 
-  if (!isCache) ChainRowAnimations(*_uiAnimationSequencer, _arenaPositionLabels);
+  if (!isCache) ui::ChainRowAnimations(*_uiAnimationSequencer, _arenaPositionLabels);
 
   std::vector<int> guards;
   std::vector<int> pilots;
@@ -172,7 +172,7 @@ Async<> ArenaView::PopulateList(bool isCache) {
   IsLoadingCompleted = true;
 }
 
-void ArenaView::OnPositionSelected(Ref<ArenaPositionLabel> row) {
+void ArenaView::OnPositionSelected(Ref<ui::ArenaPositionLabel> row) {
   if (!row || !row->GetPosition()) return;
   if (_opponentLabel) _opponentLabel->SetHighlighted(false);
   _opponentLabel = row;
@@ -230,7 +230,7 @@ void ArenaView::ClearPilotImage() {
 }
 
 void ArenaView::CleanupAnimation() {
-  StopRowAnimations(*_uiAnimationSequencer);
+  ui::StopRowAnimations(*_uiAnimationSequencer);
 }
 
 void ArenaView::DestroyRows() {

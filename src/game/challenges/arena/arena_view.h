@@ -6,8 +6,8 @@
 #include "core/async.h"
 #include "engine/render/sprite.h"
 #include "game/app/base_view.h"
-#include "game/challenges/arena/arena_position_label.h"
 #include "game/challenges/model/position.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 namespace corvane::engine {
 class Image;
@@ -39,7 +39,7 @@ class ArenaView final : public app::BaseView {
  public:
   static void Describe(Fields<ArenaView>& f);
   void Construct(Ref<ILeaderboardController> leaderboard, Ref<battle::IBattleController> battles,
-                 Ref<backend::ICharacterController> character, Ref<ArenaPositionLabel::Factory> positionFactory,
+                 Ref<backend::ICharacterController> character, Ref<ui::ArenaPositionLabel::Factory> positionFactory,
                  Ref<data::UiAssetService> assets);
 
   void Initialize() override;
@@ -48,8 +48,8 @@ class ArenaView final : public app::BaseView {
   /// Attacks the chosen row's player.
   void BattleCurrent();
 
-  Ref<ArenaPositionLabel> Selected() const { return _opponentLabel; }
-  const std::vector<Ref<ArenaPositionLabel>>& Rows() const { return _arenaPositionLabels; }
+  Ref<ui::ArenaPositionLabel> Selected() const { return _opponentLabel; }
+  const std::vector<Ref<ui::ArenaPositionLabel>>& Rows() const { return _arenaPositionLabels; }
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -60,7 +60,7 @@ class ArenaView final : public app::BaseView {
   void OnGetOpponentsFailed();
   void PopulatePlayerLabel(bool useCharacterController);
   Async<> PopulateList(bool isCache);
-  void OnPositionSelected(Ref<ArenaPositionLabel> row);
+  void OnPositionSelected(Ref<ui::ArenaPositionLabel> row);
   Async<> SpawnPositionGuardAndPilot(Position position);
   Async<> SetPilotImage(int pilotId);
   Async<bool> LoadPilots(std::vector<int> ids);
@@ -71,7 +71,7 @@ class ArenaView final : public app::BaseView {
   Ref<ILeaderboardController> _leaderboardController;
   Ref<battle::IBattleController> _battleController;
   Ref<backend::ICharacterController> _characterController;
-  Ref<ArenaPositionLabel::Factory> _positionFactory;
+  Ref<ui::ArenaPositionLabel::Factory> _positionFactory;
   Ref<data::UiAssetService> _uiAssetService;
   Ref<guards::HangarController> _hangarController;
 
@@ -85,8 +85,8 @@ class ArenaView final : public app::BaseView {
   bool _isRefreshing = false;
 
   Ref<engine::SceneObject> _platform;
-  Ref<ArenaPositionLabel> _playerLabel;
-  Ref<ArenaPositionLabel> _opponentLabel;
+  Ref<ui::ArenaPositionLabel> _playerLabel;
+  Ref<ui::ArenaPositionLabel> _opponentLabel;
   Ref<engine::SceneObject> _battleButton;
   Ref<engine::SceneObject> _positionsContainer;
   Ref<engine::SceneObject> _emptyList;
@@ -94,7 +94,7 @@ class ArenaView final : public app::BaseView {
   Ref<engine::Image> _pilotImage;
   Ref<engine::SceneObject> _guardContainer;
   Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
-  std::vector<Ref<ArenaPositionLabel>> _arenaPositionLabels;
+  std::vector<Ref<ui::ArenaPositionLabel>> _arenaPositionLabels;
 };
 
 }  // namespace corvane::challenges

@@ -7,10 +7,10 @@
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/scroll_view.h"
-#include "game/challenges/arena/arena_position_label.h"
 #include "game/challenges/arena/i_leaderboard_controller.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/loading_panel_signal.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 namespace corvane::challenges {
 

@@ -7,6 +7,10 @@
 #include "game/app/base_view.h"
 #include "game/challenges/model/position.h"
 
+namespace corvane::ui {
+class ArenaPositionLabel;
+}
+
 namespace corvane::engine {
 class Label;
 class ScrollView;
@@ -14,7 +18,6 @@ class ScrollView;
 
 namespace corvane::challenges {
 
-class ArenaPositionLabel;
 class ILeaderboardController;
 
 /// One plain row of the leaderboard's top list: rank and name.
@@ -58,7 +61,7 @@ class LeaderboardView final : public app::BaseView {
   engine::Color _selectedColor;
   engine::Color _nonSelectedColor;
   Ref<engine::SceneObject> _normalPanel;
-  Ref<ArenaPositionLabel> _playerRow;
+  Ref<ui::ArenaPositionLabel> _playerRow;
   Ref<engine::Label> _currentHighlightedLabel;
   std::vector<Ref<Top25Data>> _top25Spots;
 };

@@ -19,7 +19,7 @@ void Top25View::Describe(Fields<Top25View>& f) {
   f.Operation("Refresh", &Self::Refresh);
 }
 
-void Top25View::Construct(Ref<ILeaderboardController> leaderboard, Ref<ArenaPositionLabel::Factory> factory,
+void Top25View::Construct(Ref<ILeaderboardController> leaderboard, Ref<ui::ArenaPositionLabel::Factory> factory,
                           Ref<backend::ICharacterController> character) {
   _leaderboard = std::move(leaderboard);
   _factory = std::move(factory);
@@ -60,11 +60,11 @@ void Top25View::ShowHeaderStep() {
 void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
   CleanupAnimation();
   _arenaPositionLabels.clear();
-  const int digits = DigitsOfHighestRank(positions);
+  const int digits = ui::DigitsOfHighestRank(positions);
   _list->DestroyChildren();
   const std::string ownId = _characterController->Id();
   for (const Position& position : positions) {
-    const Ref<ArenaPositionLabel> row = _factory->Create(_list);
+    const Ref<ui::ArenaPositionLabel> row = _factory->Create(_list);
     row->SetData(position, digits);
     if (position.PlayerId == ownId) row->SetAsPlayer(true);
     _arenaPositionLabels.push_back(row);
@@ -72,7 +72,7 @@ void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
   if (_emptyList) _emptyList->SetActive(positions.empty());
 
   if (!isCache) {
-    ChainRowAnimations(*_uiAnimationSequencer, _arenaPositionLabels);
+    ui::ChainRowAnimations(*_uiAnimationSequencer, _arenaPositionLabels);
     _uiAnimationSequencer->Play();
   }
   IsLoadingCompleted = true;
@@ -81,7 +81,7 @@ void Top25View::GetCream(const std::vector<Position>& positions, bool isCache) {
 }
 
 void Top25View::CleanupAnimation() {
-  StopRowAnimations(*_uiAnimationSequencer);
+  ui::StopRowAnimations(*_uiAnimationSequencer);
 }
 
 }  // namespace corvane::challenges

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/app/base_view.h"
-#include "game/challenges/arena/arena_position_label.h"
 #include "game/challenges/model/position.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 namespace corvane::backend {
 class ICharacterController;
@@ -21,13 +21,13 @@ class ILeaderboardController;
 class Top25View final : public app::BaseView {
  public:
   static void Describe(Fields<Top25View>& f);
-  void Construct(Ref<ILeaderboardController> leaderboard, Ref<ArenaPositionLabel::Factory> factory,
+  void Construct(Ref<ILeaderboardController> leaderboard, Ref<ui::ArenaPositionLabel::Factory> factory,
                  Ref<backend::ICharacterController> character);
 
   /// Asks for the list again, unless that is under way.
   void Refresh();
 
-  const std::vector<Ref<ArenaPositionLabel>>& Rows() const { return _arenaPositionLabels; }
+  const std::vector<Ref<ui::ArenaPositionLabel>>& Rows() const { return _arenaPositionLabels; }
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -39,12 +39,12 @@ class Top25View final : public app::BaseView {
   void CleanupAnimation();
 
   Ref<ILeaderboardController> _leaderboard;
-  Ref<ArenaPositionLabel::Factory> _factory;
+  Ref<ui::ArenaPositionLabel::Factory> _factory;
   Ref<backend::ICharacterController> _characterController;
   Ref<engine::SceneObject> _list;
   Ref<engine::SceneObject> _emptyList;
   Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
-  std::vector<Ref<ArenaPositionLabel>> _arenaPositionLabels;
+  std::vector<Ref<ui::ArenaPositionLabel>> _arenaPositionLabels;
   bool _isRefreshing = false;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_codecs.h"
 #include "game/challenges/calendar/calendar_view.h"
-#include "game/economy/rewards/item_preview.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::challenges {
 namespace {

@@ -4,9 +4,10 @@
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar/calendar_day.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 class ItemPreview;
 }
+
 namespace corvane::engine {
 class Image;
 class Label;
@@ -26,7 +27,7 @@ class CalendarRewardCard final : public engine::Component {
   void Select();
   void Collect();
 
-  Ref<economy::ItemPreview> _itemPreview;
+  Ref<ui::ItemPreview> _itemPreview;
   Ref<engine::Image> _rewardFrame;
   Ref<engine::SceneObject> _collectButton;
   Ref<engine::SceneObject> _selectedBorder;

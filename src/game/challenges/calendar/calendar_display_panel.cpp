@@ -6,8 +6,8 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/economy/rewards/item_preview.h"
 #include "game/items/i_game_item_service.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::challenges {
 namespace {

@@ -6,9 +6,10 @@
 #include "engine/ui/canvas_group.h"
 #include "game/items/model/reward.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 class ItemPreview;
 }
+
 namespace corvane::engine {
 class Label;
 }
@@ -32,7 +33,7 @@ class CalendarDisplayPanel final : public engine::Component {
   void Populate();
 
   Ref<items::IGameItemService> _catalogue;
-  Ref<economy::ItemPreview> _itemPreview;
+  Ref<ui::ItemPreview> _itemPreview;
   Ref<engine::SceneObject> _statsContainer;
   Ref<engine::Label> _infoDescription;
 

@@ -23,7 +23,7 @@ chrono::sys_seconds ParseDateKey(std::int64_t date) {
 ChallengeStageCardData::ChallengeStageCardData(Shared<CalendarChallenge> parent, int stage, int stars, int power,
                                                bool previousCompleted, bool unlocked,
                                                std::vector<Shared<items::Reward>> rewards,
-                                               std::vector<economy::RewardPreviewData> rewardData,
+                                               std::vector<ui::RewardPreviewData> rewardData,
                                                std::string groupCounterName,
                                                Callback<Requirements(const CalendarChallenge&)> checkRequirements)
     : CalendarId(parent->CalendarChallengeId),

@@ -10,9 +10,9 @@
 #include "core/shared.h"
 #include "engine/render/sprite.h"
 #include "game/challenges/model/calendar_challenge.h"
-#include "game/economy/rewards/reward_preview_data.h"
 #include "game/items/model/reward.h"
 #include "game/quests/model/restriction.h"
+#include "game/ui/molecules/reward_preview_data.h"
 
 namespace corvane::challenges {
 
@@ -23,7 +23,7 @@ using Requirements = std::vector<Shared<quests::RestrictionData>>;
 struct ChallengeStageCardData {
   ChallengeStageCardData(Shared<CalendarChallenge> parent, int stage, int stars, int power, bool previousCompleted,
                          bool unlocked, std::vector<Shared<items::Reward>> rewards,
-                         std::vector<economy::RewardPreviewData> rewardData, std::string groupCounterName,
+                         std::vector<ui::RewardPreviewData> rewardData, std::string groupCounterName,
                          Callback<Requirements(const CalendarChallenge&)> checkRequirements);
 
   std::int64_t CalendarId = 0;
@@ -38,7 +38,7 @@ struct ChallengeStageCardData {
   bool Unlocked = false;
   /// The stage before is won; always so for the first stage of a today card.
   bool PreviousCompleted = false;
-  std::vector<economy::RewardPreviewData> RewardData;
+  std::vector<ui::RewardPreviewData> RewardData;
   std::vector<Shared<items::Reward>> Rewards;
   std::string GroupCounterName;
   /// This stage's own picture; empty where there is none, and the ladder's is shown.

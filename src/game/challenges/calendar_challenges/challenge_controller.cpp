@@ -17,12 +17,12 @@
 #include "game/backend/modules/i_calendar_challenge_module.h"
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/flow/model/outcome_data.h"
-#include "game/challenges/challenge_collections.h"
+#include "game/challenges/model/challenge_collections.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
 #include "game/items/i_loot_drop_table_service.h"
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 #include "game/ui/kelmar_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -194,7 +194,7 @@ Async<> ChallengeController::BuildInterfaceData() {
       for (int i = 0; i < std::ssize(first->StageChallengeIDs); ++i) {
         const std::int64_t stageId = first->StageChallengeIDs[i];
         std::vector<Shared<items::Reward>> rewards;
-        std::vector<economy::RewardPreviewData> visuals;
+        std::vector<ui::RewardPreviewData> visuals;
         if (const auto cached = caches->Rewards.find(stageId); cached != caches->Rewards.end()) {
           lootTable = cached->second.first;
           rewards = cached->second.second;

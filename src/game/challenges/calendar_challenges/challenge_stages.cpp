@@ -16,12 +16,12 @@
 #include "game/challenges/calendar_challenges/challenges_view.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/economy/rewards/item_preview.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_loot_drop_table_service.h"
 #include "game/quests/screens/loot_limit_panel.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/molecules/item_preview.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::challenges {
@@ -59,7 +59,7 @@ void ChallengesRewardCard::Describe(Fields<ChallengesRewardCard>& f) {
   f.Operation("Select", &ChallengesRewardCard::Select);
 }
 
-void ChallengesRewardCard::Initialize(Ref<IViewRewards> viewer, const economy::RewardPreviewData* data) {
+void ChallengesRewardCard::Initialize(Ref<IViewRewards> viewer, const ui::RewardPreviewData* data) {
   _viewRewards = std::move(viewer);
   _reward = data ? data->Reward : nullptr;
   SetActive(data != nullptr);
@@ -179,7 +179,7 @@ void ChallengePanel::ShowRequirement(engine::LocalizedText& line, const Shared<q
   }
 }
 
-void ChallengePanel::SetupRewards(const std::vector<economy::RewardPreviewData>& rewards) {
+void ChallengePanel::SetupRewards(const std::vector<ui::RewardPreviewData>& rewards) {
   for (size_t k = 0; k < _featuredItemCards.size(); ++k) {
     _featuredItemCards[k]->Initialize(_view.As<IViewRewards>(), k < rewards.size() ? &rewards[k] : nullptr);
   }

@@ -19,9 +19,6 @@ class Image;
 class Label;
 class LocalizedText;
 }  // namespace corvane::engine
-namespace corvane::economy {
-class ItemPreview;
-}
 namespace corvane::items {
 class IGameItemService;
 class ILootDropTableService;
@@ -30,8 +27,9 @@ namespace corvane::quests {
 class LootLimitPanel;
 }
 namespace corvane::ui {
+class ItemPreview;
 class StarRatingMolecule;
-}
+}  // namespace corvane::ui
 
 namespace corvane::challenges {
 
@@ -49,7 +47,7 @@ class ChallengesRewardCard final : public engine::Component {
  public:
   static void Describe(Fields<ChallengesRewardCard>& f);
 
-  void Initialize(Ref<IViewRewards> viewer, const economy::RewardPreviewData* data);
+  void Initialize(Ref<IViewRewards> viewer, const ui::RewardPreviewData* data);
   Async<> InitializeAsync(Ref<IViewRewards> viewer, Shared<items::Reward> reward);
 
  private:
@@ -58,7 +56,7 @@ class ChallengesRewardCard final : public engine::Component {
 
   Shared<items::Reward> _reward;
   Ref<IViewRewards> _viewRewards;
-  Ref<economy::ItemPreview> _itemPreview;
+  Ref<ui::ItemPreview> _itemPreview;
 };
 
 /// A stage of the chosen card: its number, power, stars and rewards, and what the player can do with it.
@@ -76,7 +74,7 @@ class ChallengePanel final : public engine::RecyclingListItem {
   void FitRewards(float narrowest);
 
  private:
-  void SetupRewards(const std::vector<economy::RewardPreviewData>& rewards);
+  void SetupRewards(const std::vector<ui::RewardPreviewData>& rewards);
   void ShowRequirement(engine::LocalizedText& line, const Shared<quests::RestrictionData>& requirement);
   void OnBattle();
   void OnAutoWin();

@@ -41,7 +41,7 @@ void EventCard::Describe(Fields<EventCard>& f) {
 }
 
 void EventCard::Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
-                          Ref<economy::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
+                          Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
                           Ref<backend::IAccountManagementController> accounts) {
   _bus = std::move(bus);
   _catalogue = std::move(catalogue);

@@ -5,7 +5,7 @@
 #include "core/signal_bus.h"
 #include "engine/render/sprite.h"
 #include "game/challenges/model/task.h"
-#include "game/economy/rewards/reward_element.h"
+#include "game/ui/molecules/reward_element.h"
 
 namespace corvane::backend {
 class IAccountManagementController;
@@ -30,7 +30,7 @@ class EventCard final : public engine::Component {
  public:
   static void Describe(Fields<EventCard>& f);
   void Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
-                 Ref<economy::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
+                 Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
                  Ref<backend::IAccountManagementController> accounts);
 
   const Shared<Task>& GetTask() const { return _task; }
@@ -49,7 +49,7 @@ class EventCard final : public engine::Component {
 
   Ref<SignalBus> _bus;
   Ref<items::IGameItemService> _catalogue;
-  Ref<economy::RewardElement::Factory> _rewardFactory;
+  Ref<ui::RewardElement::Factory> _rewardFactory;
   Ref<IMissionController> _missions;
   Ref<backend::IAccountManagementController> _accounts;
 
@@ -69,7 +69,7 @@ class EventCard final : public engine::Component {
   Ref<engine::SceneObject> _selectedBorder;
 
   Shared<Task> _task;
-  std::vector<Ref<economy::RewardElement>> _rewardElements;
+  std::vector<Ref<ui::RewardElement>> _rewardElements;
 };
 
 }  // namespace corvane::challenges

@@ -11,7 +11,7 @@
 #include "game/backend/account/account_signals.h"
 #include "game/backend/model/sync_player_state_response.h"
 #include "game/backend/script_messages.h"
-#include "game/challenges/challenge_collections.h"
+#include "game/challenges/model/challenge_collections.h"
 #include "game/challenges/model/task_rules.h"
 #include "game/ui/popups/notice_popup_signal.h"
 

@@ -16,7 +16,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
 #include "game/tutorial/i_ftue_controller.h"
-#include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
@@ -75,7 +75,7 @@ void CollectionCard::Initialize(const Shared<guards::Unit>& unit) {
 void CollectionCard::ShowGuard() {
   const items::ItemData& guard = *_unit->Guard;
   const bool isUnlocked = _unit->HasUnlockedGuard();
-  const items::QualityAssets quality =
+  const data::QualityAssets quality =
       isUnlocked ? _assets->GetQualityAssets(_unit->Guard) : _assets->GetQualityAssets(items::ItemQuality::Neutral);
 
   _cardBackground->SetSprite(quality->Border);

@@ -31,7 +31,7 @@ class IStatService;
 class ShardPanelMolecule;
 }  // namespace corvane::items
 namespace corvane::tutorial {
-class TutorialPopupTrigger;
+class ITutorialHighlight;
 class IFTUEController;
 }  // namespace corvane::tutorial
 namespace corvane::ui {
@@ -95,7 +95,7 @@ class CollectionCard final : public engine::Component {
   Ref<engine::SceneObject> _itemSlotContainer;
   std::vector<Ref<CollectionItemSlot>> _slots;
   Ref<engine::SceneObject> _unlockButton;
-  Ref<tutorial::TutorialPopupTrigger> _unlockHighlight;
+  Ref<tutorial::ITutorialHighlight> _unlockHighlight;
   Ref<engine::SceneObject> _findButton;
   engine::Color _lockedDarkTint;
   engine::Color _lockedNameColor;

@@ -5,8 +5,6 @@
 #include "game/app/view_signals.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/i_equipment_controller.h"
-#include "game/guards/i_squad_controller.h"
-#include "game/guards/screen/signature_unit.h"
 #include "game/items/model/item_view_on_load_params.h"
 #include "game/ui/molecules/item_tile.h"
 
@@ -23,10 +21,9 @@ void CollectionItemSlot::Describe(Fields<CollectionItemSlot>& f) {
 }
 
 void CollectionItemSlot::Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting,
-                                   Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment) {
+                                   Ref<guards::IEquipmentController> equipment) {
   _bus = std::move(bus);
   _crafting = std::move(crafting);
-  _squads = std::move(squads);
   _equipment = std::move(equipment);
 }
 
@@ -43,7 +40,7 @@ void CollectionItemSlot::Populate(const Shared<guards::Unit>& unit) {
 }
 
 void CollectionItemSlot::OnClicked() {
-  guards::SelectSignatureUnit(_unitIndex, *_squads, *_equipment, *_bus);
+  _equipment->SelectSignatureUnit(_unitIndex);
   _equipment->Reload();
   const auto mode = _isUpgradeable ? items::GotoOptions::Upgrade : items::GotoOptions::None;
   _bus->Fire(app::ChangeViewSignal{app::States::Item, items::ItemViewOnLoadParams{_itemCategory, mode}});

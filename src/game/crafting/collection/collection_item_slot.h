@@ -9,7 +9,6 @@ class SignalBus;
 }
 namespace corvane::guards {
 class IEquipmentController;
-class ISquadController;
 }  // namespace corvane::guards
 namespace corvane::items {
 class ItemTile;
@@ -23,8 +22,7 @@ class ICraftingService;
 class CollectionItemSlot final : public engine::Component {
  public:
   static void Describe(Fields<CollectionItemSlot>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting, Ref<guards::ISquadController> squads,
-                 Ref<guards::IEquipmentController> equipment);
+  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting, Ref<guards::IEquipmentController> equipment);
 
   void Populate(const Shared<guards::Unit>& unit);
   void OnClicked();
@@ -32,7 +30,6 @@ class CollectionItemSlot final : public engine::Component {
  private:
   Ref<SignalBus> _bus;
   Ref<ICraftingService> _crafting;
-  Ref<guards::ISquadController> _squads;
   Ref<guards::IEquipmentController> _equipment;
 
   Ref<items::ItemTile> _tile;

@@ -34,7 +34,7 @@ constexpr std::int32_t LowestRank = 20;
 UiAssetService::UiAssetService(IDatabaseController& database, Lazy<items::IGameItemService> gameItemService)
     : _database(database),
       _gameItemService(std::move(gameItemService)),
-      _itemQualityAssets(items::ItemQualityAssetReferences::LoadAll()) {}
+      _itemQualityAssets(ItemQualityAssetReferences::LoadAll()) {}
 
 SpriteLoad UiAssetService::GetSprite(std::string sheet, std::string name) {
   if (IsBlank(name) || name == NoSprite) return {};
@@ -223,7 +223,7 @@ SpriteLoad UiAssetService::GetShopProductSpriteByImageId(std::string imageId) {
   return GetSprite(ShopSheet, std::move(imageId));
 }
 
-items::QualityAssets UiAssetService::GetQualityAssets(items::ItemQuality quality) const {
+QualityAssets UiAssetService::GetQualityAssets(items::ItemQuality quality) const {
   for (const auto wanted : {quality, items::ItemQuality::Neutral}) {
     for (const auto& assets : _itemQualityAssets) {
       if (assets->Quality == wanted) return assets;
@@ -232,15 +232,15 @@ items::QualityAssets UiAssetService::GetQualityAssets(items::ItemQuality quality
   return nullptr;
 }
 
-items::QualityAssets UiAssetService::GetQualityAssetsOfRating(std::optional<int> starRating) const {
+QualityAssets UiAssetService::GetQualityAssetsOfRating(std::optional<int> starRating) const {
   return GetQualityAssets(items::ItemQualityConverter::ConvertStarRating(starRating.value_or(1)));
 }
 
-items::QualityAssets UiAssetService::GetQualityAssets(const GSItem& item) const {
+QualityAssets UiAssetService::GetQualityAssets(const GSItem& item) const {
   return GetQualityAssetsOfRating(item.StarRating);
 }
 
-items::QualityAssets UiAssetService::GetQualityAssets(const std::optional<ItemData>& item) const {
+QualityAssets UiAssetService::GetQualityAssets(const std::optional<ItemData>& item) const {
   return GetQualityAssets(item ? EntryOf(*item) : GSItem());
 }
 

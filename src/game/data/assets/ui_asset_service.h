@@ -13,7 +13,7 @@
 #include "core/object.h"
 #include "core/shared.h"
 #include "engine/render/sprite.h"
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 #include "game/items/model/currencies.h"
 #include "game/items/model/item_data.h"
 
@@ -73,10 +73,10 @@ class UiAssetService final : public Object {
   SpriteLoad GetShopProductSpriteByImageId(std::string imageId);
 
   /// These answer at once. An absent star rating or item counts as one star; a quality without a set as Neutral.
-  items::QualityAssets GetQualityAssets(items::ItemQuality quality) const;
-  items::QualityAssets GetQualityAssetsOfRating(std::optional<int> starRating) const;
-  items::QualityAssets GetQualityAssets(const items::GSItem& item) const;
-  items::QualityAssets GetQualityAssets(const std::optional<items::ItemData>& item) const;
+  QualityAssets GetQualityAssets(items::ItemQuality quality) const;
+  QualityAssets GetQualityAssetsOfRating(std::optional<int> starRating) const;
+  QualityAssets GetQualityAssets(const items::GSItem& item) const;
+  QualityAssets GetQualityAssets(const std::optional<items::ItemData>& item) const;
 
  private:
   SpriteLoad GetSprite(std::string sheet, std::string name);
@@ -87,7 +87,7 @@ class UiAssetService final : public Object {
 
   IDatabaseController& _database;
   Lazy<items::IGameItemService> _gameItemService;
-  std::vector<items::QualityAssets> _itemQualityAssets;
+  std::vector<QualityAssets> _itemQualityAssets;
   /// By sheet and name. It holds loads under way and misses too, so that each is made, and reported, once.
   std::map<std::pair<std::string, std::string>, SpriteLoad> _sprites;
   /// Built at the first request, for every category at once.

@@ -11,8 +11,8 @@
 #include "core/callback.h"
 #include "core/shared.h"
 #include "game/app/i_gs_initialize.h"
+#include "game/data/model/collection.h"
 #include "game/data/model/sync_status.h"
-#include "game/data/sync/collection.h"
 
 namespace corvane::data {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/async.h"
-#include "game/economy/rewards/reward_preview_data.h"
 #include "game/items/model/currencies.h"
+#include "game/ui/molecules/reward_preview_data.h"
 
 namespace corvane::economy {
 
@@ -16,7 +16,7 @@ class IRewardAssetService {
   virtual std::string GetCurrencyName(items::Currencies currency) const = 0;
   /// The guard or pilot that the player holds of the star chain that a shard pays for; else an empty entry.
   virtual items::ItemData GetOwnedItemOfShard(std::optional<int> shardId) const = 0;
-  virtual Async<RewardPreviewData> GetData(Shared<items::Reward> reward, bool showShardAsItem = false) = 0;
+  virtual Async<ui::RewardPreviewData> GetData(Shared<items::Reward> reward, bool showShardAsItem = false) = 0;
 };
 
 }  // namespace corvane::economy

@@ -39,8 +39,8 @@ ItemData RewardAssetService::GetOwnedItemOfShard(std::optional<int> shardId) con
   return {};
 }
 
-Async<RewardPreviewData> RewardAssetService::GetData(Shared<items::Reward> reward, bool showShardAsItem) {
-  RewardPreviewData data{.ItemQuality = _assets.GetQualityAssets(ItemQuality::Neutral), .Reward = reward};
+Async<ui::RewardPreviewData> RewardAssetService::GetData(Shared<items::Reward> reward, bool showShardAsItem) {
+  ui::RewardPreviewData data{.ItemQuality = _assets.GetQualityAssets(ItemQuality::Neutral), .Reward = reward};
   if (const auto currency = reward.As<CurrencyReward>()) {
     const Currencies type = currency->CurrencyType();
     data.IsCurrency = true;

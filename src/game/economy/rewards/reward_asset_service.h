@@ -28,7 +28,7 @@ class RewardAssetService final : public Object, public IRewardAssetService {
   Async<engine::Sprite> GetCurrencyIcon(items::Currencies currency) override;
   std::string GetCurrencyName(items::Currencies currency) const override;
   items::ItemData GetOwnedItemOfShard(std::optional<int> shardId) const override;
-  Async<RewardPreviewData> GetData(Shared<items::Reward> reward, bool showShardAsItem) override;
+  Async<ui::RewardPreviewData> GetData(Shared<items::Reward> reward, bool showShardAsItem) override;
 
  private:
   data::UiAssetService& _assets;

@@ -2,8 +2,8 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "game/economy/rewards/item_preview.h"
 #include "game/items/item_popup_signals.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::economy {
 

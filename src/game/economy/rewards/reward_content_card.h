@@ -3,13 +3,15 @@
 #include "engine/scene/bindings.h"
 #include "game/items/model/reward.h"
 
+namespace corvane::ui {
+class ItemPreview;
+}
+
 namespace corvane {
 class SignalBus;
 }
 
 namespace corvane::economy {
-
-class ItemPreview;
 
 /// A small card of one reward; a tap on an item opens its short information.
 ///
@@ -21,12 +23,12 @@ class RewardContentCard final : public engine::Component {
 
   void Initialize(Shared<items::Reward> reward);
   const Shared<items::Reward>& Reward() const { return _reward; }
-  ItemPreview& Preview() const { return *_itemPreview; }
+  ui::ItemPreview& Preview() const { return *_itemPreview; }
   void OnClicked();
 
  private:
   Ref<SignalBus> _bus;
-  Ref<ItemPreview> _itemPreview;
+  Ref<ui::ItemPreview> _itemPreview;
   Shared<items::Reward> _reward;
 };
 

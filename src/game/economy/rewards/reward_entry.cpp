@@ -6,10 +6,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/audio/i_audio_controller.h"
-#include "game/economy/rewards/item_preview.h"
 #include "game/economy/rewards/reward_content_card.h"
 #include "game/economy/rewards/reward_entry_signals.h"
 #include "game/ui/feedback/kelmar_feedback_reward_collection.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::economy {
 

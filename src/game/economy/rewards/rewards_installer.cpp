@@ -6,10 +6,10 @@
 #include "game/economy/rewards/potential_rewards_list_popup.h"
 #include "game/economy/rewards/reward_asset_service.h"
 #include "game/economy/rewards/reward_content_card.h"
-#include "game/economy/rewards/reward_element.h"
 #include "game/economy/rewards/reward_popup.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::economy {
@@ -18,7 +18,7 @@ namespace {
 
 void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<RewardAssetService>().As<IRewardAssetService>().NonLazy();
-  container.Bind<RewardElement::Factory>();
+  container.Bind<ui::RewardElement::Factory>();
   engine::BindTemplatePool<SmallRewardCardPool>(container, "rewards/card", places.Root,
                                                 SmallRewardCardPool::InitialSize);
   ui::BindPopup<RewardPopup>(container, "rewards/reward_popup");

@@ -23,7 +23,7 @@ void FreezeSalaryItem::Describe(Fields<FreezeSalaryItem>& f) {
 }
 
 void FreezeSalaryItem::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                                 Ref<RewardElement::Factory> elements) {
+                                 Ref<ui::RewardElement::Factory> elements) {
   _salary = std::move(salary);
   _service = std::move(service);
   _elements = std::move(elements);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "game/economy/rewards/reward_element.h"
 #include "game/economy/salary/salary_signals.h"
+#include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
@@ -24,7 +24,7 @@ class SalaryService;
 class FreezeSalaryItem final : public engine::Component {
  public:
   static void Describe(Fields<FreezeSalaryItem>& f);
-  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service, Ref<RewardElement::Factory> elements);
+  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service, Ref<ui::RewardElement::Factory> elements);
   /// Once.
   void Show(const Clipsegment& segment, const FreezeCost& option);
 
@@ -33,7 +33,7 @@ class FreezeSalaryItem final : public engine::Component {
 
   Ref<ISalaryController> _salary;
   Ref<SalaryService> _service;
-  Ref<RewardElement::Factory> _elements;
+  Ref<ui::RewardElement::Factory> _elements;
   Ref<engine::LocalizedText> _timeLengthLabel;
   Ref<engine::LocalizedText> _clipsLabel;
   Ref<engine::SceneObject> _rewardContent;

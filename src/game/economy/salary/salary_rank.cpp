@@ -39,7 +39,7 @@ void SalaryRank::Describe(Fields<SalaryRank>& f) {
 }
 
 void SalaryRank::Construct(Ref<SignalBus> bus, Ref<ISalaryController> salary, Ref<data::UiAssetService> assets,
-                           Ref<RewardElement::Factory> elements) {
+                           Ref<ui::RewardElement::Factory> elements) {
   _signalBus = std::move(bus);
   _salary = std::move(salary);
   _assets = std::move(assets);

@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/salary_rules.h"
-#include "game/economy/rewards/reward_element.h"
+#include "game/ui/molecules/reward_element.h"
 
 namespace corvane {
 class SignalBus;
@@ -21,7 +21,7 @@ class SalaryRank final : public engine::Component {
  public:
   static void Describe(Fields<SalaryRank>& f);
   void Construct(Ref<SignalBus> bus, Ref<ISalaryController> salary, Ref<data::UiAssetService> assets,
-                 Ref<RewardElement::Factory> elements);
+                 Ref<ui::RewardElement::Factory> elements);
 
   /// Once.
   void SetSegment(const Clipsegment& segment, int index);
@@ -36,7 +36,7 @@ class SalaryRank final : public engine::Component {
   Ref<SignalBus> _signalBus;
   Ref<ISalaryController> _salary;
   Ref<data::UiAssetService> _assets;
-  Ref<RewardElement::Factory> _elements;
+  Ref<ui::RewardElement::Factory> _elements;
 
   Ref<engine::SceneObject> _content;
   Ref<engine::Image> _rank;

@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/economy/economy_collections.h"
+#include "game/economy/model/economy_collections.h"
 #include "game/economy/model/salary_rules.h"
 #include "platform/platform_services.h"
 

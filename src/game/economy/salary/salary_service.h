@@ -33,13 +33,12 @@ class SalaryService final : public Object, public ISalaryService {
   int ClipDuration() const;
   /// The best ranks first.
   std::vector<Clipsegment> Segments() const;
-  /// A rank outside every segment, such as the 0 of an unranked player, belongs to the lowest.
-  std::optional<Clipsegment> GetRankSegment(int rank) const;
+  std::optional<Clipsegment> GetRankSegment(int rank) const override;
   /// The player's.
   std::optional<Clipsegment> Segment() const;
   /// -1 without segments, and their count for one that is not listed.
   int GetSegmentIndex(const std::optional<Clipsegment>& segment) const;
-  int IndexOfRank(int rank) const { return GetSegmentIndex(GetRankSegment(rank)); }
+  int IndexOfRank(int rank) const override { return GetSegmentIndex(GetRankSegment(rank)); }
   int Index() const override { return GetSegmentIndex(Segment()); }
 
   std::vector<FreezeCost> GetFreezeCosts(const Clipsegment& segment) const { return GetCost(GetSegmentIndex(segment)); }

@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/flow/model/battle_summary.h"
-#include "game/challenges/arena/arena_position_label.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
@@ -18,6 +17,7 @@
 #include "game/ui/header/header_signals.h"
 #include "game/ui/label_timer.h"
 #include "game/ui/layout/container_screen_aligner.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 namespace corvane::economy {
 namespace {
@@ -52,7 +52,7 @@ void SalaryView::Describe(Fields<SalaryView>& f) {
 
 void SalaryView::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
                            Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                           Ref<RewardElement::Factory> elements) {
+                           Ref<ui::RewardElement::Factory> elements) {
   _salary = std::move(salary);
   _service = std::move(service);
   _character = std::move(character);

@@ -6,19 +6,17 @@
 #include "game/app/base_view.h"
 #include "game/backend/script_messages.h"
 #include "game/economy/model/salary.h"
-#include "game/economy/rewards/reward_element.h"
+#include "game/ui/molecules/reward_element.h"
 
 namespace corvane::engine {
 class Button;
 class LocalizedText;
 }  // namespace corvane::engine
 namespace corvane::ui {
+class ArenaPositionLabel;
 class ContainerScreenAligner;
 class LabelTimer;
 }  // namespace corvane::ui
-namespace corvane::challenges {
-class ArenaPositionLabel;
-}
 
 namespace corvane::economy {
 
@@ -32,7 +30,7 @@ class SalaryView final : public app::BaseView {
   static void Describe(Fields<SalaryView>& f);
   void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
                  Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                 Ref<RewardElement::Factory> elements);
+                 Ref<ui::RewardElement::Factory> elements);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -54,9 +52,9 @@ class SalaryView final : public app::BaseView {
   Ref<SalaryService> _service;
   Ref<backend::ICharacterController> _character;
   Ref<data::UiAssetService> _assets;
-  Ref<RewardElement::Factory> _elements;
+  Ref<ui::RewardElement::Factory> _elements;
 
-  Ref<challenges::ArenaPositionLabel> _playerPositionLabel;
+  Ref<ui::ArenaPositionLabel> _playerPositionLabel;
   Ref<engine::Image> _emblem;
   Ref<engine::LocalizedText> _segmentName;
   Ref<engine::LocalizedText> _position;

@@ -10,7 +10,7 @@
 #include "game/backend/account/i_character_controller.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/economy/economy_collections.h"
+#include "game/economy/model/economy_collections.h"
 #include "game/economy/shop/catalogue_checks.h"
 #include "game/ui/popups/notice_popup_signal.h"
 

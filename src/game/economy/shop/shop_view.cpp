@@ -5,9 +5,9 @@
 #include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/scroll_view.h"
+#include "game/economy/model/shop_view_load_params.h"
 #include "game/economy/shop/shop_product.h"
 #include "game/economy/shop/shop_tab_button.h"
-#include "game/economy/shop/shop_view_load_params.h"
 #include "game/ui/header/header_signals.h"
 
 namespace corvane::economy {

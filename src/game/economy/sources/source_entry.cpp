@@ -23,7 +23,7 @@
 #include "game/economy/model/source_rules.h"
 #include "game/economy/sources/card_3d.h"
 #include "game/economy/sources/i_source_controller.h"
-#include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/controls/kelmar_slider_functions.h"
 #include "game/ui/label_timer.h"
 #include "game/ui/popups/notice_popup_signal.h"

@@ -30,7 +30,7 @@ class LabelTimer;
 }  // namespace corvane::ui
 
 namespace corvane::tutorial {
-class TutorialPopupTrigger;
+class ITutorialHighlight;
 }
 
 namespace corvane::economy {
@@ -122,7 +122,7 @@ class SourceEntry final : public engine::Component {
   Ref<engine::SceneObject> _tickets;
   Ref<engine::Label> _ticketAmountLabel;
   Ref<engine::SceneObject> _freeButton;
-  Ref<tutorial::TutorialPopupTrigger> _tutorialHighlight;
+  Ref<tutorial::ITutorialHighlight> _tutorialHighlight;
   Ref<engine::Button> _purchaseButton;
   Ref<engine::Label> _costLabel;
   Ref<engine::Image> _currencyIcon;

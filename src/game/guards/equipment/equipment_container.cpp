@@ -18,7 +18,6 @@
 #include "game/guards/model/squad.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
-#include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/layout/content_rescalers.h"
 
 namespace corvane::guards {
@@ -246,22 +245,13 @@ Routine EquipmentContainer::FillCollection(LoadParams params, std::vector<Entry>
 
   if (!inTutorial) co_return;
   if (firstUnlockable) {
-    Log::Info("Tutorial unlock bindings");
     firstUnlockable->SetTutorialHighlight(true);
-    if (const auto& trigger = firstEquippable->TutorialTrigger()) {
-      trigger->ChangeActivation(tutorial::TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
-      trigger->ChangeCompletion(tutorial::TutorialHooks::Crafting_Panel_Opened);
-    }
+    _tutorial->PointAtCollectionCard(true, firstUnlockable->TutorialTrigger(), nullptr);
   } else if (firstEquippable) {
-    Log::Info("Tutorial equip bindings");
-    if (const auto& trigger = firstEquippable->TutorialTrigger())
-      trigger->ChangeArrow(tutorial::TutorialArrowPosition::None);
     firstEquippable->SetTutorialHighlight(true);
     firstEquippable->SetTutorialHighlightEquip(true);
-    if (const auto& trigger = firstEquippable->TutorialEquipTrigger()) {
-      trigger->ChangeActivation(tutorial::TutorialHooks::Tell_User_Use_Equip_Guard);
-      trigger->ChangeCompletion(tutorial::TutorialHooks::Item_Equipped);
-    }
+    _tutorial->PointAtCollectionCard(false, firstEquippable->TutorialTrigger(),
+                                     firstEquippable->TutorialEquipTrigger());
   }
 }
 

@@ -125,7 +125,7 @@ void EquipmentUpgrader::Construct(Ref<crafting::ICraftingService> crafting,
                                   Ref<backend::ITransactionController> transactions,
                                   Ref<tutorial::IFTUEController> ftue, Ref<items::IInventoryController> inventory,
                                   Ref<items::IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                                  Ref<ISquadController> squads, Ref<economy::RewardElement::Factory> costFactory,
+                                  Ref<ISquadController> squads, Ref<ui::RewardElement::Factory> costFactory,
                                   Ref<crafting::IItemCollectionService> collection, Ref<app::IAudioController> audio,
                                   Ref<app::IAnalyticsController> analytics, Ref<SignalBus> bus,
                                   Ref<data::UiAssetService> assets) {
@@ -461,12 +461,12 @@ void EquipmentUpgrader::SetShine(bool on) {
   }
 }
 
-Ref<economy::RewardElement> EquipmentUpgrader::AddCostLine(Async<engine::Sprite> icon, std::int64_t amount,
-                                                           std::optional<std::int64_t> total,
-                                                           Ref<engine::SceneObject> parent, bool deficient,
-                                                           const std::string& tooltip) {
+Ref<ui::RewardElement> EquipmentUpgrader::AddCostLine(Async<engine::Sprite> icon, std::int64_t amount,
+                                                      std::optional<std::int64_t> total,
+                                                      Ref<engine::SceneObject> parent, bool deficient,
+                                                      const std::string& tooltip) {
   // The line is made at once and its icon follows, so that a newer price never mixes with an older one.
-  const Ref<economy::RewardElement> line =
+  const Ref<ui::RewardElement> line =
       _costFactory->Create({.Amount = amount, .TotalAmount = total, .IsDeficient = deficient}, parent);
   line->SetIcon(std::move(icon));
   line->SetTooltip(tooltip);
@@ -475,7 +475,7 @@ Ref<economy::RewardElement> EquipmentUpgrader::AddCostLine(Async<engine::Sprite>
 }
 
 void EquipmentUpgrader::ClearCostLines() {
-  for (const Ref<economy::RewardElement>& line : std::exchange(_costs, {})) {
+  for (const Ref<ui::RewardElement>& line : std::exchange(_costs, {})) {
     if (line) line->Node().Destroy();
   }
 }

@@ -7,10 +7,10 @@
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/crafting/model/crafting_responses.h"
-#include "game/economy/rewards/reward_element.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/popups/i_item_info_pane.h"
+#include "game/ui/molecules/reward_element.h"
 
 namespace corvane {
 class SignalBus;
@@ -75,7 +75,7 @@ class EquipmentUpgrader final : public engine::Component,
   void Construct(Ref<crafting::ICraftingService> crafting, Ref<backend::ITransactionController> transactions,
                  Ref<tutorial::IFTUEController> ftue, Ref<items::IInventoryController> inventory,
                  Ref<items::IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                 Ref<ISquadController> squads, Ref<economy::RewardElement::Factory> costFactory,
+                 Ref<ISquadController> squads, Ref<ui::RewardElement::Factory> costFactory,
                  Ref<crafting::IItemCollectionService> collection, Ref<app::IAudioController> audio,
                  Ref<app::IAnalyticsController> analytics, Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
 
@@ -122,9 +122,8 @@ class EquipmentUpgrader final : public engine::Component,
   void SetupEquipmentUpgradeStats(const crafting::GetItemUpgradeCostResponse& response);
   void SetActionsInteractable(bool interactable);
   void SetShine(bool on);
-  Ref<economy::RewardElement> AddCostLine(Async<engine::Sprite> icon, std::int64_t amount,
-                                          std::optional<std::int64_t> total, Ref<engine::SceneObject> parent,
-                                          bool deficient, const std::string& tooltip);
+  Ref<ui::RewardElement> AddCostLine(Async<engine::Sprite> icon, std::int64_t amount, std::optional<std::int64_t> total,
+                                     Ref<engine::SceneObject> parent, bool deficient, const std::string& tooltip);
   void ClearCostLines();
   void StartAction(bool upgrade);
   void OnUnlockCompleted(const items::ItemData& item);
@@ -140,7 +139,7 @@ class EquipmentUpgrader final : public engine::Component,
   Ref<items::IGameItemService> _gameItemService;
   Ref<backend::ICharacterController> _characterController;
   Ref<ISquadController> _squadController;
-  Ref<economy::RewardElement::Factory> _costFactory;
+  Ref<ui::RewardElement::Factory> _costFactory;
   Ref<crafting::IItemCollectionService> _itemCollectionService;
   Ref<app::IAudioController> _audioController;
   Ref<app::IAnalyticsController> _analyticsController;
@@ -154,7 +153,7 @@ class EquipmentUpgrader final : public engine::Component,
   int _targetLevel = -1;
   items::CostsData _costsData;
   EState _currentState = EState::Upgrade;
-  std::vector<Ref<economy::RewardElement>> _costs;
+  std::vector<Ref<ui::RewardElement>> _costs;
   bool _isObserving = false;
 
   Ref<engine::SceneObject> _levelCostTransform;

@@ -23,7 +23,6 @@
 #include "game/guards/pilot/pilot_visual_controller.h"
 #include "game/guards/screen/guard_view_information_panel.h"
 #include "game/guards/screen/signature_unit.h"
-#include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
 #include "game/tutorial/i_ftue_controller.h"
@@ -31,6 +30,7 @@
 #include "game/ui/blocker_signal.h"
 #include "game/ui/feedback/kelmar_feedback.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/total_power_stats_panel.h"
 
 namespace corvane::guards {
 namespace {

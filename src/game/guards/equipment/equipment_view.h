@@ -27,7 +27,8 @@ class IFTUEController;
 }
 namespace corvane::ui {
 class KelmarFeedback_GuardUpgrade;
-}
+class TotalPowerStatsPanel;
+}  // namespace corvane::ui
 
 namespace corvane::guards {
 
@@ -43,7 +44,6 @@ class PilotVisualController;
 class KelmarStrikeIcon;
 class SpecialAttackPanel;
 class StarPanel;
-class TotalPowerStatsPanel;
 class UnitEquipmentDisplayer;
 
 /// The equipment screen: the units of the template squad one at a time, swiped through in a carousel, with six slots
@@ -133,7 +133,7 @@ class EquipmentView final : public app::BaseView, public items::IItemCardHost {
   std::vector<Ref<engine::SceneObject>> _slotTargets;
   Ref<InventoryPanel> _inventoryPanel;
   Ref<PilotVisualController> _pilotVisualController;
-  Ref<TotalPowerStatsPanel> _statsPanel;
+  Ref<ui::TotalPowerStatsPanel> _statsPanel;
   Ref<StarPanel> _starPanel;
   Ref<engine::Label> _unitName;
   Ref<FormationPositionsPanel> _formationPositionsPanel;

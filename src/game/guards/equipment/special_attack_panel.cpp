@@ -4,7 +4,7 @@
 #include "engine/text/localized_text.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/items/item_collections.h"
+#include "game/items/model/item_collections.h"
 #include "game/items/model/special_attacks.h"
 
 namespace corvane::guards {

@@ -15,7 +15,6 @@
 #include "game/guards/screen/guard_view_information_panel.h"
 #include "game/guards/screen/guard_view_shard_panel.h"
 #include "game/guards/screen/signature_unit.h"
-#include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/find/find_panel.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
@@ -23,6 +22,7 @@
 #include "game/ui/blocker_signal.h"
 #include "game/ui/feedback/kelmar_feedback.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/total_power_stats_panel.h"
 
 namespace corvane::guards {
 namespace {

@@ -23,6 +23,7 @@ class IFTUEController;
 namespace corvane::ui {
 class FadeablePanel;
 class KelmarFeedback_GuardUpgrade;
+class TotalPowerStatsPanel;
 }  // namespace corvane::ui
 
 namespace corvane::guards {
@@ -34,7 +35,6 @@ class GuardViewShardPanel;
 class GuardViewSpecialAttackPanel;
 class IEquipmentController;
 class ISquadController;
-class TotalPowerStatsPanel;
 
 /// The guard screen: one unit around its guard in the hangar, where the player unlocks, upgrades and equips it.
 ///
@@ -82,7 +82,7 @@ class GuardView final : public app::BaseView {
   Ref<GuardViewInformationPanel> _informationPanel;
   Ref<GuardViewSpecialAttackPanel> _specialAttackPanel;
   Ref<GuardViewShardPanel> _shardPanel;
-  Ref<TotalPowerStatsPanel> _statsPanel;
+  Ref<ui::TotalPowerStatsPanel> _statsPanel;
   Ref<items::FindPanel> _findPanel;
   Ref<engine::SceneObject> _findPanelContainer;
   Ref<GuardViewAutoEquipButton> _autoEquipButton;

@@ -5,13 +5,13 @@
 #include "core/workers.h"
 #include "game/challenges/calendar/i_calendar_controller.h"
 #include "game/challenges/i_challenge_controller.h"
-#include "game/data/data_collections.h"
+#include "game/data/model/data_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/economy/economy_collections.h"
+#include "game/economy/model/economy_collections.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_collections.h"
-#include "game/quests/quest_collections.h"
+#include "game/items/model/item_collections.h"
+#include "game/quests/model/quest_collections.h"
 
 namespace corvane::items {
 namespace {

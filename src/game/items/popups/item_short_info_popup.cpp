@@ -1,7 +1,7 @@
 #include "game/items/popups/item_short_info_popup.h"
 
 #include "engine/scene/component_type.h"
-#include "game/economy/rewards/item_preview.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::items {
 

@@ -3,7 +3,7 @@
 #include "game/items/item_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 class ItemPreview;
 }
 
@@ -19,7 +19,7 @@ class ItemShortInfoPopup final : public ui::BasePopup {
   void Show(Signal signal);
 
  private:
-  Ref<economy::ItemPreview> _preview;
+  Ref<ui::ItemPreview> _preview;
 };
 
 }  // namespace corvane::items

@@ -9,16 +9,16 @@
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/i_equipment_controller.h"
-#include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 #include "game/items/screen/crafting_component.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/widgets/item_heading.h"
 #include "game/ui/feedback/kelmar_feedback.h"
+#include "game/ui/item_texts.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 #include "game/ui/molecules/stats_container.h"
+#include "game/ui/molecules/total_power_stats_panel.h"
 
 namespace corvane::items {
 
@@ -79,7 +79,7 @@ void ItemLevelUpPanel::SetData(const std::optional<ItemData>& item) {
 
   _heading->Show(*_item);
   _oldLevel->SetText(std::to_string(Level()));
-  _oldPower->SetText(CalculatePowerAsString(_item->GameItemData, Level()));
+  _oldPower->SetText(ui::CalculatePowerAsString(_item->GameItemData, Level()));
   _slider->SetMinValue(0);
   _slider->SetMaxValue(float(std::max(_playerLevel, Level() + 1)));
   _slider->SetMinValue(float(Level()));
@@ -119,7 +119,7 @@ void ItemLevelUpPanel::ShowSteps(int target) {
 
 void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer) {
   _newLevel->SetText(std::to_string(TargetLevel()));
-  _newPower->SetText(CalculatePowerAsString(_item->GameItemData, TargetLevel()));
+  _newPower->SetText(ui::CalculatePowerAsString(_item->GameItemData, TargetLevel()));
   const auto current = _crafting->GetLevelingCost(*_item, Level());
   _stats->PopulateLevelUpStatsComparison(
       offer.NewStats.Stats,

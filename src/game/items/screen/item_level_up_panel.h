@@ -27,13 +27,13 @@ class Slider;
 
 namespace corvane::guards {
 class IEquipmentController;
-class TotalPowerStatsPanel;
 }  // namespace corvane::guards
 
 namespace corvane::ui {
 class KelmarButton;
 class KelmarFeedback;
 class PurchaseButtonMolecule;
+class TotalPowerStatsPanel;
 }  // namespace corvane::ui
 
 namespace corvane::items {
@@ -90,7 +90,7 @@ class ItemLevelUpPanel final : public engine::Component {
   Ref<engine::Label> _oldPower;
   Ref<engine::Label> _newPower;
   Ref<StatsContainer> _stats;
-  Ref<guards::TotalPowerStatsPanel> _totalPower;
+  Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<engine::Slider> _slider;
   /// The minus and plus buttons beside the slider: each greys out, and says why, where it cannot move the level.
   Ref<ui::KelmarButton> _less;

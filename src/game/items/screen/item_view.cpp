@@ -11,7 +11,6 @@
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
-#include "game/guards/screen/total_power_stats_panel.h"
 #include "game/items/find/find_panel.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
@@ -27,6 +26,7 @@
 #include "game/items/screen/outcome_panel.h"
 #include "game/items/widgets/item_heading.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/total_power_stats_panel.h"
 
 namespace corvane::items {
 namespace {

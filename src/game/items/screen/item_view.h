@@ -11,6 +11,10 @@
 #include "game/ui/blocker_signal.h"
 #include "game/ui/click_block.h"
 
+namespace corvane::ui {
+class TotalPowerStatsPanel;
+}
+
 namespace corvane::app {
 class IAnalyticsController;
 class IAudioController;
@@ -32,7 +36,6 @@ class LocalizedText;
 namespace corvane::guards {
 class IEquipmentController;
 class ISquadController;
-class TotalPowerStatsPanel;
 }  // namespace corvane::guards
 
 namespace corvane::items {
@@ -143,7 +146,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
   std::vector<Ref<engine::SceneObject>> _pages;
   Ref<ItemInteractionPanel> _selectedItemPanel;
   Ref<ItemInteractionPanel> _equippedItemPanel;
-  Ref<guards::TotalPowerStatsPanel> _totalPower;
+  Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<ItemLevelUpPanel> _levelUpPanel;
   Ref<ItemUpgradePanel> _upgradePanel;
   Ref<FindPanel> _findPanel;

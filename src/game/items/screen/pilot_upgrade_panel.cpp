@@ -11,10 +11,10 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 #include "game/items/model/item_list.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/screen/step_price.h"
+#include "game/ui/item_texts.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 #include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
@@ -77,7 +77,7 @@ void PilotUpgradePanel::ShowStep(const ItemData& pilot, const std::optional<Item
   _stars->SetStarRating(result.GameItemData.StarRating.value_or(0), next || IsLockedPilot(pilot));
 
   const float gain = result.GameItemData.PowerModifier.value_or(0) - pilot.GameItemData.PowerModifier.value_or(0);
-  _power->SetText(CalculatePowerModAsString(pilot.GameItemData));
+  _power->SetText(ui::CalculatePowerModAsString(pilot.GameItemData));
   _powerDelta->SetText(gain > 0 ? "+ " + data::LocalizationHelper::FormatStatsNumber(gain, true) : std::string());
   if (next) {
     _stats->PopulateItemStatsComparison(result, pilot);

@@ -15,7 +15,7 @@
 #include "game/items/widgets/i_item_card_contracts.h"
 #include "game/items/widgets/item_card_drag_dummy.h"
 #include "game/items/widgets/item_shard_panel.h"
-#include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
@@ -198,30 +198,14 @@ void EquipmentCard::ToggleHighlightBorder(bool enable) {
   SetShown(_shardHighlightBorder, enable);
 }
 
-namespace {
-
-void SwitchTrigger(const Ref<tutorial::TutorialPopupTrigger>& trigger, bool enable) {
-  if (!trigger) return;
-  trigger->SetEnabled(enable);
-  if (enable) {
-    trigger->Initialize();
-    return;
-  }
-  trigger->ChangeActivation(tutorial::TutorialHooks::Empty);
-  trigger->ChangeCompletion(tutorial::TutorialHooks::Empty);
-  trigger->Dispose();
-}
-
-}  // namespace
-
 void EquipmentCard::SetTutorialHighlight(bool enable) {
   _tutorialHighlight = enable;
-  SwitchTrigger(_tutorialComponents, enable);
+  if (_tutorialComponents) _tutorialComponents->Switch(enable);
 }
 
 void EquipmentCard::SetTutorialHighlightEquip(bool enable) {
   _tutorialHighlight = enable;
-  SwitchTrigger(_tutorialComponentEquip, enable);
+  if (_tutorialComponentEquip) _tutorialComponentEquip->Switch(enable);
 }
 
 void EquipmentCard::SetUpDragging(Ref<IItemCardHost> host, bool isEquipSetup) {

@@ -19,7 +19,7 @@ class Image;
 class Label;
 }  // namespace corvane::engine
 namespace corvane::tutorial {
-class TutorialPopupTrigger;
+class ITutorialHighlight;
 }
 namespace corvane::guards {
 class IEquipmentController;
@@ -139,9 +139,9 @@ class EquipmentCard final : public engine::Component {
   void SetTutorialHighlight(bool enable);
   void SetTutorialHighlightEquip(bool enable);
   bool HasTutorialHighlight() const { return _tutorialHighlight; }
-  /// The highlights whose hooks the equipment container picks for the step under way.
-  const Ref<tutorial::TutorialPopupTrigger>& TutorialTrigger() const { return _tutorialComponents; }
-  const Ref<tutorial::TutorialPopupTrigger>& TutorialEquipTrigger() const { return _tutorialComponentEquip; }
+  /// The highlights whose hooks the tutorial picks for the step under way.
+  const Ref<tutorial::ITutorialHighlight>& TutorialTrigger() const { return _tutorialComponents; }
+  const Ref<tutorial::ITutorialHighlight>& TutorialEquipTrigger() const { return _tutorialComponentEquip; }
 
   /// Lets the card be dragged onto the unit, or off it, on the equipment screen.
   void SetUpDragging(Ref<IItemCardHost> host, bool isEquipSetup);
@@ -206,8 +206,8 @@ class EquipmentCard final : public engine::Component {
   Ref<engine::SceneObject> _lockedTab;
   Ref<engine::SceneObject> _fadedOverlay;
   Ref<engine::SceneObject> _shardHighlightBorder;
-  Ref<tutorial::TutorialPopupTrigger> _tutorialComponents;
-  Ref<tutorial::TutorialPopupTrigger> _tutorialComponentEquip;
+  Ref<tutorial::ITutorialHighlight> _tutorialComponents;
+  Ref<tutorial::ITutorialHighlight> _tutorialComponentEquip;
   Ref<engine::SceneObject> _dragHandler;
   Ref<ItemCardDragDummy> _ghost;
   bool _isSmallCard = false;

@@ -14,8 +14,8 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/model/squad.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 #include "game/items/widgets/item_shard_panel.h"
+#include "game/ui/item_texts.h"
 #include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items::decorators {
@@ -84,8 +84,8 @@ void ItemState::Decorate(Card& card) {
     if (card._nameLabel) ShowItemName(*card._nameLabel, *_catalogue, item);
     if (card._power) {
       card._power->SetText(item.GameItemData.IsPilotOrGuard()
-                               ? "+" + CalculatePowerModAsString(item.GameItemData)
-                               : CalculatePowerAsString(item.GameItemData, item.Level.value_or(1)));
+                               ? "+" + ui::CalculatePowerModAsString(item.GameItemData)
+                               : ui::CalculatePowerAsString(item.GameItemData, item.Level.value_or(1)));
       card._power->SetColor(_assets->GetQualityAssets(card.ItemData())->FontColor);
     }
     card._qualityImage->SetActive(true);
@@ -102,7 +102,7 @@ void ItemState::Decorate(Card& card) {
 void QualityState::Decorate(Card& card) {
   const auto& item = card.ItemData();
   const bool hasRating = item && item->GameItemData.StarRating;
-  const QualityAssets quality = hasRating ? _assets->GetQualityAssets(item) : QualityAssets();
+  const data::QualityAssets quality = hasRating ? _assets->GetQualityAssets(item) : data::QualityAssets();
   const engine::GraphicMaterial material = quality ? quality->Material : engine::GraphicMaterial();
   for (const Ref<engine::Image>& image : {card._levelQuality, card._lockQuality, card._quantityQuality}) {
     if (image) image->SetMaterial(material);

@@ -15,7 +15,7 @@ void ItemCardDragDummy::Describe(Fields<ItemCardDragDummy>& f) {
   f("stars", &ItemCardDragDummy::_stars).Required();
 }
 
-void ItemCardDragDummy::Setup(Async<engine::Sprite> icon, const QualityAssets& quality, const ItemData& item) {
+void ItemCardDragDummy::Setup(Async<engine::Sprite> icon, const data::QualityAssets& quality, const ItemData& item) {
   _item = item;
   data::ShowOverrideSprite(_image, std::move(icon));
   if (quality) quality->ApplyBorder(_border, ShapeId::Default);

@@ -5,7 +5,7 @@
 #include "core/async.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::engine {
@@ -24,13 +24,13 @@ class ItemCardDragDummy final : public engine::Component {
  public:
   struct Data {
     Async<engine::Sprite> icon;
-    QualityAssets quality;
+    data::QualityAssets quality;
     ItemData item;
   };
 
   static void Describe(Fields<ItemCardDragDummy>& f);
 
-  void Setup(Async<engine::Sprite> icon, const QualityAssets& quality, const ItemData& item);
+  void Setup(Async<engine::Sprite> icon, const data::QualityAssets& quality, const ItemData& item);
   void Setup(Data data);
 
   /// The item it was last set up with.

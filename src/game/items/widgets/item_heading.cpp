@@ -6,16 +6,16 @@
 #include "engine/ui/image.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_texts.h"
 #include "game/items/model/item_list.h"
+#include "game/ui/item_texts.h"
 #include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
 namespace {
 
 std::string PowerOf(const ItemData& item) {
-  if (item.GameItemData.IsPilotOrGuard()) return CalculatePowerModAsString(item.GameItemData);
-  return item.Level ? CalculatePowerAsString(item.GameItemData, *item.Level) : std::string();
+  if (item.GameItemData.IsPilotOrGuard()) return ui::CalculatePowerModAsString(item.GameItemData);
+  return item.Level ? ui::CalculatePowerAsString(item.GameItemData, *item.Level) : std::string();
 }
 
 }  // namespace

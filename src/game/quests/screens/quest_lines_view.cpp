@@ -18,7 +18,7 @@
 #include "game/data/localization/i_localization_controller.h"
 #include "game/data/localization/terms.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/quests/quest_collections.h"
+#include "game/quests/model/quest_collections.h"
 #include "game/quests/screens/quest_counters.h"
 #include "game/quests/screens/quest_map_signals.h"
 #include "game/quests/screens/quest_map_widgets.h"

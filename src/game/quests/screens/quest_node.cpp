@@ -79,7 +79,7 @@ void QuestNode::Describe(Fields<QuestNode>& f) {
 
 void QuestNode::Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
                           Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
-                          Ref<economy::RewardElement::Factory> rewardFactory,
+                          Ref<ui::RewardElement::Factory> rewardFactory,
                           Ref<data::ILocalizationController> localization, Ref<data::IDownloadController> download) {
   _bus = std::move(bus);
   _missionController = std::move(quests);

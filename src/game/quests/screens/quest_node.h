@@ -8,8 +8,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/economy/rewards/reward_element.h"
 #include "game/quests/model/quest_tiles.h"
+#include "game/ui/molecules/reward_element.h"
 
 namespace corvane {
 class SignalBus;
@@ -50,7 +50,7 @@ class QuestNode final : public engine::Component {
   static void Describe(Fields<QuestNode>& f);
   void Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
                  Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
-                 Ref<economy::RewardElement::Factory> rewardFactory, Ref<data::ILocalizationController> localization,
+                 Ref<ui::RewardElement::Factory> rewardFactory, Ref<data::ILocalizationController> localization,
                  Ref<data::IDownloadController> download);
 
   void Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int index, int questLineId,
@@ -86,7 +86,7 @@ class QuestNode final : public engine::Component {
   Ref<app::IAudioController> _audioController;
   Ref<QuestLineDialogueManager> _questLineDialogueManager;
   Ref<tutorial::IFTUEController> _ftue;
-  Ref<economy::RewardElement::Factory> _rewardFactory;
+  Ref<ui::RewardElement::Factory> _rewardFactory;
   Ref<data::ILocalizationController> _localizationController;
   Ref<data::IDownloadController> _downloadController;
 
@@ -121,7 +121,7 @@ class QuestNode final : public engine::Component {
   int _index = 0;
   int _questLineId = 0;
   Shared<QuestData> _questData;
-  std::vector<Ref<economy::RewardElement>> _rewardElements;
+  std::vector<Ref<ui::RewardElement>> _rewardElements;
   std::vector<Ref<RequirementPanel>> _requirementPanels;
 };
 

@@ -5,10 +5,10 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "game/economy/rewards/item_preview.h"
 #include "game/quests/screens/fill_row.h"
 #include "game/quests/screens/quest_view.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/item_preview.h"
 
 namespace corvane::quests {
 

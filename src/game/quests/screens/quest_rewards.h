@@ -6,11 +6,12 @@
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
 
+namespace corvane::ui {
+class ItemPreview;
+}
+
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::economy {
-class ItemPreview;
 }
 
 namespace corvane::quests {
@@ -32,7 +33,7 @@ class QuestRewardCard final : public engine::Component {
 
   Ref<QuestView> _view;
   Shared<items::Reward> _reward;
-  Ref<economy::ItemPreview> _preview;
+  Ref<ui::ItemPreview> _preview;
 };
 
 /// Lists rewards over the quest screen. It is a step of the header, not a popup of the queue.

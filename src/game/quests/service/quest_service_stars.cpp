@@ -3,7 +3,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/quests/i_backend_quest_module.h"
-#include "game/quests/quest_collections.h"
+#include "game/quests/model/quest_collections.h"
 #include "game/quests/service/quest_service.h"
 
 namespace corvane::quests {

@@ -7,7 +7,7 @@
 #include "core/time.h"
 #include "core/waits.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/social/social_collections.h"
+#include "game/social/model/social_collections.h"
 #include "platform/platform_services.h"
 
 namespace corvane::social {

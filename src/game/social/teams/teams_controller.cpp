@@ -7,10 +7,10 @@
 #include "game/backend/modules/i_teams_module.h"
 #include "game/backend/script_messages.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/data/data_collections.h"
 #include "game/data/model/balance_settings.h"
+#include "game/data/model/data_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
-#include "game/social/social_collections.h"
+#include "game/social/model/social_collections.h"
 
 namespace corvane::social {
 namespace {

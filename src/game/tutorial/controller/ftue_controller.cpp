@@ -10,6 +10,7 @@
 #include "game/backend/account/account_keys.h"
 #include "game/backend/modules/i_player_module.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
+#include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/secure_storage.h"
 
@@ -199,6 +200,22 @@ void FTUEController::ConfirmSkipTutorial() {
   }
   OnChangedTutorialExited();
   CloseDialogue();
+}
+
+void FTUEController::PointAtCollectionCard(bool unlockable, const Ref<ITutorialHighlight>& card,
+                                           const Ref<ITutorialHighlight>& equip) {
+  if (unlockable) {
+    Log::Info("Tutorial unlock bindings");
+    if (!card) return;
+    card->ChangeActivation(TutorialHooks::Collection_Highlight_First_Unlockable_Guard);
+    card->ChangeCompletion(TutorialHooks::Crafting_Panel_Opened);
+    return;
+  }
+  Log::Info("Tutorial equip bindings");
+  if (card) card->ChangeArrow(TutorialArrowPosition::None);
+  if (!equip) return;
+  equip->ChangeActivation(TutorialHooks::Tell_User_Use_Equip_Guard);
+  equip->ChangeCompletion(TutorialHooks::Item_Equipped);
 }
 
 Async<TutorialPackageResponse> FTUEController::SelectTutorialPackage(int id) {

@@ -51,6 +51,8 @@ class FTUEController final : public Object, public IFTUEController {
   void ContinueTutorial() override;
   void SkipTutorial() override;
   Async<TutorialPackageResponse> SelectTutorialPackage(int id) override;
+  void PointAtCollectionCard(bool unlockable, const Ref<ITutorialHighlight>& card,
+                             const Ref<ITutorialHighlight>& equip) override;
 
   /// Ends the tutorial: at its natural end, on a confirmed skip, or when none runs.
   void ConfirmSkipTutorial();

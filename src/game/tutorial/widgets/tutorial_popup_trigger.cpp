@@ -46,6 +46,14 @@ void TutorialPopupTrigger::Dispose() {
   _subscribed = false;
 }
 
+void TutorialPopupTrigger::Switch(bool on) {
+  SetEnabled(on);
+  if (on) return Initialize();
+  ChangeActivation(TutorialHooks::Empty);
+  ChangeCompletion(TutorialHooks::Empty);
+  Dispose();
+}
+
 void TutorialPopupTrigger::ChangeActivation(TutorialHooks hook) {
   _activation = hook == TutorialHooks::Empty ? _activationDefault : hook;
 }

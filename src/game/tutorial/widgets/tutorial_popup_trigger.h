@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
 #include "game/tutorial/model/tutorial_signals.h"
+#include "game/tutorial/widgets/i_tutorial_highlight.h"
 
 namespace corvane {
 class SignalBus;
@@ -24,7 +25,7 @@ class IFTUEController;
 /// A highlight: on its activation hook it lifts its control above the tutorial's dialogue, frames it and points an
 /// arrow at it; on its completion hook it puts the control back. Screens carry it on the controls that a step asks for;
 /// cards that are recycled switch its hooks as they are filled.
-class TutorialPopupTrigger final : public engine::Component {
+class TutorialPopupTrigger final : public engine::Component, public ITutorialHighlight {
  public:
   /// The pointing arrows, made once for each highlight.
   static constexpr std::string_view ArrowsTemplate = "tutorial/arrows";
@@ -34,10 +35,10 @@ class TutorialPopupTrigger final : public engine::Component {
 
   void Initialize();
   void Dispose();
-  /// Empty restores the hook written with the screen.
-  void ChangeActivation(TutorialHooks hook);
-  void ChangeCompletion(TutorialHooks hook);
-  void ChangeArrow(TutorialArrowPosition position);
+  void Switch(bool on) override;
+  void ChangeActivation(TutorialHooks hook) override;
+  void ChangeCompletion(TutorialHooks hook) override;
+  void ChangeArrow(TutorialArrowPosition position) override;
   /// Hides the arrow while the highlight stays up, or shows it again: of controls that one line marks alike, only the
   /// one in front points.
   void ShowArrow(bool shown);

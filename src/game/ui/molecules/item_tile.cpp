@@ -58,7 +58,7 @@ void ItemTile::Show(const ItemData& item) {
 }
 
 void ItemTile::Show(Async<engine::Sprite> picture, int starRating) {
-  const QualityAssets quality = _assets->GetQualityAssetsOfRating(starRating);
+  const data::QualityAssets quality = _assets->GetQualityAssetsOfRating(starRating);
   quality->ApplyBorder(_frame, ShapeId::Default);
   _glow->SetMaterial(quality->Material);
   Picture()->SetAlpha(1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/playback/summary/battle_summary_popup.h"
-#include "game/challenges/arena/arena_position_label.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 namespace corvane {
 namespace {
@@ -9,15 +9,15 @@ namespace {
 using battle::RankOutcome;
 
 TEST(ArenaRowsTest, RanksAndRatingsReadAsThePlayerExpects) {
-  EXPECT_EQ(challenges::RankText(0), " - ");
-  EXPECT_EQ(challenges::RankText(-3), " - ");
-  EXPECT_EQ(challenges::RankText(2147483647), " - ");
-  EXPECT_EQ(challenges::RankText(1), "1");
-  EXPECT_EQ(challenges::RatingText(0.4f, Culture::Invariant()), "1.00");
-  EXPECT_EQ(challenges::RatingText(3.456f, Culture::Invariant()), "3.46");
-  EXPECT_EQ(challenges::RatingText(1.37f, Culture::ForLanguage("de")), "1,37");
-  EXPECT_EQ(challenges::DigitsOfHighestRank({{.Rank = 7}, {.Rank = 120}, {.Rank = 9}}), 3);
-  EXPECT_EQ(challenges::DigitsOfHighestRank({}), 1);
+  EXPECT_EQ(ui::RankText(0), " - ");
+  EXPECT_EQ(ui::RankText(-3), " - ");
+  EXPECT_EQ(ui::RankText(2147483647), " - ");
+  EXPECT_EQ(ui::RankText(1), "1");
+  EXPECT_EQ(ui::RatingText(0.4f, Culture::Invariant()), "1.00");
+  EXPECT_EQ(ui::RatingText(3.456f, Culture::Invariant()), "3.46");
+  EXPECT_EQ(ui::RatingText(1.37f, Culture::ForLanguage("de")), "1,37");
+  EXPECT_EQ(ui::DigitsOfHighestRank({{.Rank = 7}, {.Rank = 120}, {.Rank = 9}}), 3);
+  EXPECT_EQ(ui::DigitsOfHighestRank({}), 1);
 }
 
 struct RankCase {

@@ -5,8 +5,8 @@
 #include "../../app/shell_fixture.h"
 #include "../../items/items_fixture.h"
 #include "game/backend/modules/i_source_module.h"
-#include "game/data/data_collections.h"
-#include "game/economy/economy_collections.h"
+#include "game/data/model/data_collections.h"
+#include "game/economy/model/economy_collections.h"
 #include "game/economy/sources/reward_trail_3d.h"
 
 namespace corvane::economy {

@@ -9,8 +9,8 @@
 #include "engine/text/label.h"
 #include "game/backend/model/character_payloads.h"
 #include "game/battle/flow/model/outcome_data.h"
+#include "game/economy/i_salary_service.h"
 #include "game/economy/rewards/reward_arena_rank.h"
-#include "game/economy/salary/salary_service.h"
 
 namespace corvane::battle {
 namespace {
@@ -35,7 +35,7 @@ void OutcomeRankPanel::Describe(Fields<OutcomeRankPanel>& f) {
   f("place", &OutcomeRankPanel::_place).Required();
 }
 
-void OutcomeRankPanel::Construct(Ref<SignalBus> bus, Optional<economy::SalaryService> salary) {
+void OutcomeRankPanel::Construct(Ref<SignalBus> bus, Optional<economy::ISalaryService> salary) {
   _bus = std::move(bus);
   _salary = salary;
 }

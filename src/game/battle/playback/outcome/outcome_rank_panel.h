@@ -10,7 +10,7 @@ namespace corvane::engine {
 class Label;
 }
 namespace corvane::economy {
-class SalaryService;
+class ISalaryService;
 class RewardArenaRank;
 }  // namespace corvane::economy
 
@@ -22,7 +22,7 @@ struct OutcomeData;
 class OutcomeRankPanel final : public engine::Component {
  public:
   static void Describe(Fields<OutcomeRankPanel>& f);
-  void Construct(Ref<SignalBus> bus, Optional<economy::SalaryService> salary);
+  void Construct(Ref<SignalBus> bus, Optional<economy::ISalaryService> salary);
 
   /// Also announces a rank that was just won.
   void Show(const OutcomeData& outcome);
@@ -31,7 +31,7 @@ class OutcomeRankPanel final : public engine::Component {
   Routine RankUp(int rankBefore, int rankAfter);
 
   Ref<SignalBus> _bus;
-  Ref<economy::SalaryService> _salary;
+  Ref<economy::ISalaryService> _salary;
   Ref<engine::SceneObject> _rankUpPanel;
   Ref<engine::SceneObject> _rankUpRanks;
   Ref<economy::RewardArenaRank> _previousPreviousRank;

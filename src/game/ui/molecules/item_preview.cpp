@@ -1,4 +1,4 @@
-#include "game/economy/rewards/item_preview.h"
+#include "game/ui/molecules/item_preview.h"
 
 #include <algorithm>
 
@@ -10,16 +10,16 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
-#include "game/economy/rewards/quality_attribute.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
-#include "game/items/item_texts.h"
+#include "game/ui/item_texts.h"
 #include "game/ui/molecules/item_tile.h"
+#include "game/ui/molecules/quality_attribute.h"
 #include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 #include "game/ui/molecules/stats_container.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -68,7 +68,7 @@ void ItemPreview::Describe(Fields<ItemPreview>& f) {
 }
 
 void ItemPreview::Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                            Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets,
+                            Ref<items::IGameItemService> catalogue, Lazy<economy::IRewardAssetService> rewardAssets,
                             Lazy<items::IInventoryController> inventory) {
   _assets = std::move(assets);
   _inventory = std::move(inventory);
@@ -93,7 +93,7 @@ void ItemPreview::SetReward(const Shared<items::Reward>& reward) {
     const items::ItemData owned = isShard ? _rewardAssets->GetOwnedItemOfShard(entry.Id) : entry;
     PopulateItem(entry, owned);
     if (isShard) {
-      const items::QualityAssets neutral = _assets->GetQualityAssets(items::ItemQuality::Neutral);
+      const data::QualityAssets neutral = _assets->GetQualityAssets(items::ItemQuality::Neutral);
       PopulateQuality(neutral, 0);
       PopulateShape(neutral, items::ShapeId::Shard);
     }
@@ -134,7 +134,7 @@ void ItemPreview::PopulateItem(const items::ItemData& entry, const items::ItemDa
   PopulateLevel(entry);
   PopulatePower(entry);
   PopulateStats(owned);
-  const items::QualityAssets quality = _assets->GetQualityAssets(owned.GameItemData);
+  const data::QualityAssets quality = _assets->GetQualityAssets(owned.GameItemData);
   PopulateQuality(quality, owned.GameItemData.StarRating.value_or(0));
   // A shard is framed by its own shape in the colours of the item that it makes.
   PopulateShape(quality, entry.GameItemData.Shape());
@@ -179,7 +179,7 @@ void ItemPreview::PopulateIcon(const items::ItemData& entry) {
   if (_tile) _tile->Picture()->SetActive(!asGuard && !asPilot);
 }
 
-void ItemPreview::PopulateShape(const items::QualityAssets& quality, items::ShapeId shape) {
+void ItemPreview::PopulateShape(const data::QualityAssets& quality, items::ShapeId shape) {
   const bool isShard = shape == items::ShapeId::Shard;
   const bool shaped = shape != items::ShapeId::Default;
   if (_shapeBorder && shaped) quality->ApplyBorder(_shapeBorder, shape);
@@ -189,7 +189,7 @@ void ItemPreview::PopulateShape(const items::QualityAssets& quality, items::Shap
   Toggle(_shapeBackground, shaped && !isShard);
 }
 
-void ItemPreview::PopulateQuality(const items::QualityAssets& quality, int stars) {
+void ItemPreview::PopulateQuality(const data::QualityAssets& quality, int stars) {
   if (_itemQuality) _itemQuality->SetQuality(*quality);
   if (_starRating) _starRating->SetStarRating(stars);
   ShowStars(stars > 0);
@@ -202,8 +202,8 @@ void ItemPreview::PopulateLevel(const items::ItemData& entry) {
 void ItemPreview::PopulatePower(const items::ItemData& entry) {
   if (!_itemPower) return;
   const items::GSItem& item = entry.GameItemData;
-  if (HasLevel(entry)) return Write(_itemPower, items::CalculatePowerAsString(item, *entry.Level));
-  Write(_itemPower, item.IsPilotOrGuard() && _showPowerWithShards ? items::CalculatePowerModAsString(item) : "");
+  if (HasLevel(entry)) return Write(_itemPower, CalculatePowerAsString(item, *entry.Level));
+  Write(_itemPower, item.IsPilotOrGuard() && _showPowerWithShards ? CalculatePowerModAsString(item) : "");
 }
 
 void ItemPreview::PopulateStats(const items::ItemData& entry) {
@@ -261,4 +261,4 @@ void ItemPreview::ShowCount(bool shown) {
   if (_tile) _tile->ToggleAmount(shown);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 #include "game/social/model/event_timestamps.h"
 #include "game/social/model/team_options.h"
 

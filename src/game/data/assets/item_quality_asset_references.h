@@ -15,7 +15,7 @@ namespace corvane::engine {
 class Image;
 }
 
-namespace corvane::items {
+namespace corvane::data {
 
 /// The look of one item quality, from assets/settings/item_qualities.xml. `UiAssetService` chooses among them.
 struct ItemQualityAssetReferences {
@@ -25,7 +25,7 @@ struct ItemQualityAssetReferences {
   struct ShapeSprites {
     static void Describe(Fields<ShapeSprites>& f);
 
-    ShapeId Shape = ShapeId::Default;
+    items::ShapeId Shape = items::ShapeId::Default;
     engine::Sprite Border;
     engine::Sprite Background;
   };
@@ -33,11 +33,11 @@ struct ItemQualityAssetReferences {
   static std::vector<Shared<const ItemQualityAssetReferences>> LoadAll();
 
   /// Each ignores a missing image.
-  void ApplyBorder(const Ref<engine::Image>& image, ShapeId shape) const;
-  void ApplyShapeBackground(const Ref<engine::Image>& image, ShapeId shape) const;
-  void ApplyGradientShape(const Ref<engine::Image>& image, ShapeId shape) const;
+  void ApplyBorder(const Ref<engine::Image>& image, items::ShapeId shape) const;
+  void ApplyShapeBackground(const Ref<engine::Image>& image, items::ShapeId shape) const;
+  void ApplyGradientShape(const Ref<engine::Image>& image, items::ShapeId shape) const;
 
-  ItemQuality Quality = ItemQuality::Neutral;
+  items::ItemQuality Quality = items::ItemQuality::Neutral;
   /// Its `Tint` is the quality's colour.
   engine::GraphicMaterial Material;
   engine::Color FontColor;
@@ -49,4 +49,4 @@ struct ItemQualityAssetReferences {
 
 using QualityAssets = Shared<const ItemQualityAssetReferences>;
 
-}  // namespace corvane::items
+}  // namespace corvane::data

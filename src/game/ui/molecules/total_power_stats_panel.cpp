@@ -1,4 +1,4 @@
-#include "game/guards/screen/total_power_stats_panel.h"
+#include "game/ui/molecules/total_power_stats_panel.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/text/label.h"
 #include "game/ui/molecules/stats_container.h"
 
-namespace corvane::guards {
+namespace corvane::ui {
 
 using UnitsStats = items::IStatService::UnitsStats;
 
@@ -37,7 +37,7 @@ void TotalPowerStatsPanel::Clear() {
   _statsContainer->ClearStats();
 }
 
-void TotalPowerStatsPanel::SetData(const Shared<Unit>& unit) {
+void TotalPowerStatsPanel::SetData(const Shared<guards::Unit>& unit) {
   if (!unit) return;
   _unit = unit;
   ShowPower(unit);
@@ -46,14 +46,14 @@ void TotalPowerStatsPanel::SetData(const Shared<Unit>& unit) {
 
 void TotalPowerStatsPanel::OnItemSelected(const std::optional<items::ItemData>& item) {
   if (!item || !_unit) return Clear();
-  const Shared<Unit> candidate = _unit->Clone();
+  const Shared<guards::Unit> candidate = _unit->Clone();
   candidate->Stats = _unit->Stats;
   candidate->SetItemByCategory(item->Category(), item);
   ShowPower(candidate);
   ShowStats(candidate).Forget();
 }
 
-void TotalPowerStatsPanel::ShowPower(const Shared<Unit>& candidate) {
+void TotalPowerStatsPanel::ShowPower(const Shared<guards::Unit>& candidate) {
   const bool isComplete = candidate->IsFullyEquippedLockedIrrelevant();
   const int delta = isComplete ? _statService->CalculateTotalPowerDelta(_unit, candidate) : 0;
   _totalPowerCountText->SetText(isComplete ? std::to_string(_statService->CalculateTotalPower(_unit)) : "-");
@@ -62,13 +62,13 @@ void TotalPowerStatsPanel::ShowPower(const Shared<Unit>& candidate) {
   _totalPowerDeltaText->SetColor(delta > 0 ? _positiveDelta : _negativeDelta);
 }
 
-Async<UnitsStats> TotalPowerStatsPanel::StatsOf(Shared<Unit> unit) {
+Async<UnitsStats> TotalPowerStatsPanel::StatsOf(Shared<guards::Unit> unit) {
   const Completion<UnitsStats> answer;
   _statService->CalculateUnitsStats({unit}, {this, [answer](const UnitsStats& stats) { answer.Resolve(stats); }});
   co_return co_await answer.Task();
 }
 
-Async<> TotalPowerStatsPanel::ShowStats(Shared<Unit> candidate) {
+Async<> TotalPowerStatsPanel::ShowStats(Shared<guards::Unit> candidate) {
   const int request = ++_request;
   const UnitsStats now = co_await StatsOf(_unit);
   UnitsStats then;
@@ -87,4 +87,4 @@ Async<> TotalPowerStatsPanel::ShowStats(Shared<Unit> candidate) {
   }
 }
 
-}  // namespace corvane::guards
+}  // namespace corvane::ui

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/dependency.h"
-#include "game/economy/rewards/reward_preview_data.h"
 #include "game/ui/molecules/molecule.h"
+#include "game/ui/molecules/reward_preview_data.h"
 
 namespace corvane::crafting {
 class ICraftingService;
@@ -22,8 +22,11 @@ class StarRatingMolecule;
 }
 
 namespace corvane::economy {
-
 class IRewardAssetService;
+}
+
+namespace corvane::ui {
+
 class QualityAttribute;
 
 /// Shows one thing that a player can get or own: an item, a guard, a pilot, a shard or an amount of a currency.
@@ -37,13 +40,13 @@ class QualityAttribute;
 /// place of the tile's picture); `shapeBorder`, `shapeBackground` and `shapeGradient` (images: the frame of an item
 /// whose catalogue shape is not the default one, and of a shard). Every fill replaces all of the last one at once; only
 /// the picture follows later. It takes no input.
-class ItemPreview final : public ui::Molecule {
+class ItemPreview final : public Molecule {
  public:
   using Data = RewardPreviewData;
 
   static void Describe(Fields<ItemPreview>& f);
   void Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                 Ref<items::IGameItemService> catalogue, Lazy<IRewardAssetService> rewardAssets,
+                 Ref<items::IGameItemService> catalogue, Lazy<economy::IRewardAssetService> rewardAssets,
                  Lazy<items::IInventoryController> inventory);
 
   /// The catalogue entry of what is shown; none for a currency.
@@ -64,7 +67,7 @@ class ItemPreview final : public ui::Molecule {
  private:
   void PopulateItem(const items::ItemData& entry, const items::ItemData& owned);
   void PopulateCurrency(Async<engine::Sprite> icon, const std::string& name, int amount);
-  void PopulateQuality(const items::QualityAssets& quality, int stars);
+  void PopulateQuality(const data::QualityAssets& quality, int stars);
   void PopulateLevel(const items::ItemData& entry);
   void PopulatePower(const items::ItemData& entry);
   void PopulateStats(const items::ItemData& entry);
@@ -73,7 +76,7 @@ class ItemPreview final : public ui::Molecule {
   void PopulateTopOfChain(const items::ItemData& entry);
   /// The tile's picture, a guard's portrait or a pilot's picture, by the category of what is shown.
   void PopulateIcon(const items::ItemData& entry);
-  void PopulateShape(const items::QualityAssets& quality, items::ShapeId shape);
+  void PopulateShape(const data::QualityAssets& quality, items::ShapeId shape);
   /// A currency has no portrait and no shape.
   void HideCurrencyUnrelatedInformation();
 
@@ -81,11 +84,11 @@ class ItemPreview final : public ui::Molecule {
   Lazy<crafting::ICraftingService> _crafting;
   Ref<items::IGameItemService> _catalogue;
   /// Only shards and currencies need it.
-  Lazy<IRewardAssetService> _rewardAssets;
+  Lazy<economy::IRewardAssetService> _rewardAssets;
   Lazy<items::IInventoryController> _inventory;
 
   Ref<items::ItemTile> _tile;
-  Ref<ui::StarRatingMolecule> _starRating;
+  Ref<StarRatingMolecule> _starRating;
   Ref<QualityAttribute> _itemQuality;
   Ref<items::ShardPanelMolecule> _shardPanel;
   Ref<items::StatsContainer> _itemStats;
@@ -94,8 +97,8 @@ class ItemPreview final : public ui::Molecule {
   Ref<engine::Label> _itemAmount;
   Ref<engine::Label> _itemLevel;
   Ref<engine::Label> _itemPower;
-  Ref<ui::ImageMolecule> _guardIcon;
-  Ref<ui::ImageMolecule> _pilotIcon;
+  Ref<ImageMolecule> _guardIcon;
+  Ref<ImageMolecule> _pilotIcon;
   Ref<engine::Image> _shapeBorder;
   Ref<engine::Image> _shapeBackground;
   Ref<engine::Image> _shapeGradient;
@@ -110,4 +113,4 @@ class ItemPreview final : public ui::Molecule {
   bool _isCurrency = false;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -27,14 +27,12 @@ namespace corvane::data {
 class UiAssetService;
 }
 namespace corvane::economy {
-class SalaryService;
+class ISalaryService;
 }
 namespace corvane::ui {
+
 class UIAnimationGroup;
 class UIAnimationSequencer;
-}  // namespace corvane::ui
-
-namespace corvane::challenges {
 
 /// One row of an arena list: rank with its emblem, level, name, average stars and team. The arena, its top list and
 /// the salary screen show them. An own row follows the character's changes and level-ups.
@@ -48,21 +46,21 @@ class ArenaPositionLabel final : public engine::Component {
 
   static void Describe(Fields<ArenaPositionLabel>& f);
   void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
-                 Ref<economy::SalaryService> salary);
+                 Ref<economy::ISalaryService> salary);
 
   /// The player's own row, straight from the character. With `isChallenge`, its rank is left out.
   void SetData(bool isChallenge = false);
   /// `digits` is the count of decimal digits of the list's highest rank, which sets the width of the rank column.
-  void SetData(const Position& position, int digits);
+  void SetData(const challenges::Position& position, int digits);
   void SetAsPlayer(bool isPlayer);
   void SetHighlighted(bool highlighted);
   /// True shows the tag apart; false puts it before the name.
   void ShowTeam(bool show);
   void Hide();
 
-  const std::optional<Position>& GetPosition() const { return _position; }
+  const std::optional<challenges::Position>& GetPosition() const { return _position; }
   bool IsPlayer() const { return _isPlayer; }
-  Ref<ui::UIAnimationGroup> ShowAnimationGroup() const { return _showAnimationGroup; }
+  Ref<UIAnimationGroup> ShowAnimationGroup() const { return _showAnimationGroup; }
 
   Callback<void(Ref<ArenaPositionLabel>)> OnClickAction;
 
@@ -77,9 +75,9 @@ class ArenaPositionLabel final : public engine::Component {
   Ref<backend::ICharacterController> _character;
   Ref<SignalBus> _bus;
   Ref<data::UiAssetService> _assets;
-  Ref<economy::SalaryService> _salary;
+  Ref<economy::ISalaryService> _salary;
 
-  std::optional<Position> _position;
+  std::optional<challenges::Position> _position;
   bool _isPlayer = false;
 
   Ref<engine::Label> _rank;
@@ -99,7 +97,7 @@ class ArenaPositionLabel final : public engine::Component {
   engine::Color _selectedColor;
   engine::Color _lightBlueColor;
   Ref<engine::LayoutElement> _rankLayoutElement;
-  Ref<ui::UIAnimationGroup> _showAnimationGroup;
+  Ref<UIAnimationGroup> _showAnimationGroup;
 };
 
 /// " - " for a rank that is none.
@@ -107,11 +105,11 @@ std::string RankText(int rank);
 /// At least 1.00, with two decimals in the culture's own spelling.
 std::string RatingText(float average, const Culture& culture);
 /// Of the decimal text, a minus sign included; 1 for an empty list.
-int DigitsOfHighestRank(const std::vector<Position>& positions);
+int DigitsOfHighestRank(const std::vector<challenges::Position>& positions);
 
 /// Ends the rows' show, leaving every row as it ends, and forgets them.
-void StopRowAnimations(ui::UIAnimationSequencer& sequencer);
+void StopRowAnimations(UIAnimationSequencer& sequencer);
 /// Lines the rows' shows up in the order of the list, ready to play.
-void ChainRowAnimations(ui::UIAnimationSequencer& sequencer, const std::vector<Ref<ArenaPositionLabel>>& rows);
+void ChainRowAnimations(UIAnimationSequencer& sequencer, const std::vector<Ref<ArenaPositionLabel>>& rows);
 
-}  // namespace corvane::challenges
+}  // namespace corvane::ui

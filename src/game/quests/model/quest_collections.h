@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 #include "game/quests/model/quest_documents.h"
 
 namespace corvane::quests {

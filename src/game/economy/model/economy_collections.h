@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 #include "game/economy/model/salary.h"
 #include "game/economy/model/shop_documents.h"
 #include "game/economy/model/source.h"

@@ -3,16 +3,17 @@
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 
+namespace corvane::data {
+struct ItemQualityAssetReferences;
+}
+
 namespace corvane::engine {
 class GradientEffect;
 class Image;
 class Label;
 }  // namespace corvane::engine
-namespace corvane::items {
-struct ItemQualityAssetReferences;
-}
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 /// Dresses a widget in the colours of an item quality. Every part is optional:
 ///
@@ -21,7 +22,7 @@ class QualityAttribute final : public engine::Component {
  public:
   static void Describe(Fields<QualityAttribute>& f);
 
-  void SetQuality(const items::ItemQualityAssetReferences& quality);
+  void SetQuality(const data::ItemQualityAssetReferences& quality);
   /// Makes the main gradient, or the given one, run in one colour from clear to faint.
   void SetGradient(engine::Color color);
   static void SetGradient(engine::Color color, engine::GradientEffect& effect);
@@ -34,4 +35,4 @@ class QualityAttribute final : public engine::Component {
   std::vector<Ref<engine::GradientEffect>> _gradientsExtra;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 #include "game/items/model/group_counter_details.h"
 #include "game/items/model/gs_item.h"
 #include "game/items/model/item_stats.h"

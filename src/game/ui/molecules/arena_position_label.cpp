@@ -1,4 +1,4 @@
-#include "game/challenges/arena/arena_position_label.h"
+#include "game/ui/molecules/arena_position_label.h"
 
 #include <algorithm>
 
@@ -19,10 +19,10 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/economy/salary/salary_service.h"
+#include "game/economy/i_salary_service.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
 
-namespace corvane::challenges {
+namespace corvane::ui {
 namespace {
 
 void Write(const Ref<engine::Label>& label, std::string_view text) {
@@ -39,18 +39,18 @@ std::string RatingText(float average, const Culture& culture) {
   return FormatNumber(std::max(average, 1.0f), "F2", culture);
 }
 
-int DigitsOfHighestRank(const std::vector<Position>& positions) {
+int DigitsOfHighestRank(const std::vector<challenges::Position>& positions) {
   if (positions.empty()) return 1;
-  return static_cast<int>(std::to_string(std::ranges::max(positions, {}, &Position::Rank).Rank).size());
+  return static_cast<int>(std::to_string(std::ranges::max(positions, {}, &challenges::Position::Rank).Rank).size());
 }
 
-void StopRowAnimations(ui::UIAnimationSequencer& sequencer) {
+void StopRowAnimations(UIAnimationSequencer& sequencer) {
   sequencer.Stop();
   sequencer.SetAllToFinalState();
   sequencer.UIAnimationGroups.clear();
 }
 
-void ChainRowAnimations(ui::UIAnimationSequencer& sequencer, const std::vector<Ref<ArenaPositionLabel>>& rows) {
+void ChainRowAnimations(UIAnimationSequencer& sequencer, const std::vector<Ref<ArenaPositionLabel>>& rows) {
   for (const auto& row : rows) {
     if (row->ShowAnimationGroup()) sequencer.UIAnimationGroups.push_back(row->ShowAnimationGroup());
   }
@@ -83,7 +83,7 @@ void ArenaPositionLabel::Describe(Fields<ArenaPositionLabel>& f) {
 }
 
 void ArenaPositionLabel::Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus,
-                                   Ref<data::UiAssetService> assets, Ref<economy::SalaryService> salary) {
+                                   Ref<data::UiAssetService> assets, Ref<economy::ISalaryService> salary) {
   _character = std::move(character);
   _bus = std::move(bus);
   _assets = std::move(assets);
@@ -116,12 +116,12 @@ void ArenaPositionLabel::SetData(bool isChallenge) {
     const bool showsTagApart = _team && _teamContainer && _teamContainer->ActiveInHierarchy();
     _name->SetText(!showsTagApart && !tag.empty()
                        ? engine::Localize("Parameter/combinedTeamPlayerNames")
-                       : engine::Verbatim(Position{.Name = character.Name()}.NameWithoutNumber()));
+                       : engine::Verbatim(challenges::Position{.Name = character.Name()}.NameWithoutNumber()));
   }
   if (_teamContainer) _teamContainer->SetActive(false);
 }
 
-void ArenaPositionLabel::SetData(const Position& position, int digits) {
+void ArenaPositionLabel::SetData(const challenges::Position& position, int digits) {
   _isPlayer = _character && position.PlayerId == _character->Id();
   _position = position;
   Write(_rank, RankText(position.Rank));
@@ -197,4 +197,4 @@ std::string ArenaPositionLabel::TagOf(const std::optional<social::Team>& team) c
   return team ? team->Tag() : "";
 }
 
-}  // namespace corvane::challenges
+}  // namespace corvane::ui

@@ -1,12 +1,12 @@
-#include "game/economy/rewards/quality_attribute.h"
+#include "game/ui/molecules/quality_attribute.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -24,7 +24,7 @@ void QualityAttribute::Describe(Fields<QualityAttribute>& f) {
   f("gradientsExtra", &QualityAttribute::_gradientsExtra);
 }
 
-void QualityAttribute::SetQuality(const items::ItemQualityAssetReferences& quality) {
+void QualityAttribute::SetQuality(const data::ItemQualityAssetReferences& quality) {
   const engine::Color tint = quality.Material.Tint;
   for (const auto& label : _labels) label->SetColor(quality.FontColor);
   for (const auto& image : _images) image->SetColor(tint);
@@ -44,4 +44,4 @@ void QualityAttribute::SetGradient(engine::Color color, engine::GradientEffect& 
   effect.SetGradient({{{0, color}, {1, color}}, {{0, 0}, {1, GradientOpacity}}});
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -2,13 +2,14 @@
 
 #include "core/callback.h"
 #include "engine/render/sprite.h"
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 #include "game/items/model/item_data.h"
 #include "game/items/model/reward.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
-/// All that one card shows of a reward. Made by `IRewardAssetService::GetData`, and known as `ItemPreview::Data`.
+/// All that one card shows of a reward. Made by `economy::IRewardAssetService::GetData`, and known as
+/// `ItemPreview::Data`.
 struct RewardPreviewData {
   /// The reward as an inventory entry; for a shard, the player's guard or pilot with the reward's count.
   items::ItemData Current;
@@ -19,7 +20,7 @@ struct RewardPreviewData {
   int Amount = 0;
   int StarRating = 0;
   engine::Sprite ItemIcon;
-  items::QualityAssets ItemQuality;
+  data::QualityAssets ItemQuality;
   bool IsItem = false;
   bool IsCurrency = false;
   /// Follows the language.
@@ -27,4 +28,4 @@ struct RewardPreviewData {
   Shared<items::Reward> Reward;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

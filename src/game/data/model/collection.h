@@ -8,7 +8,8 @@ namespace corvane::data {
 
 /// Names a synced collection and the type of its documents, for the queries of `ICloudSyncController`.
 ///
-/// An area declares its own in its `*_collections.h`, and registers each in the .cpp (see collection_registry.h):
+/// An area declares its own in its `model/*_collections.h`, and registers each in a .cpp of its own (see
+/// collection_registry.h):
 ///
 ///     using GridsCache = data::Collection<GridInfo, "Grids">;
 ///     CORVANE_SYNCED_COLLECTION(GridsCache);

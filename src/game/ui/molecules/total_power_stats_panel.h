@@ -16,7 +16,7 @@ namespace corvane::items {
 class StatsContainer;
 }
 
-namespace corvane::guards {
+namespace corvane::ui {
 
 /// A unit's total power and stats, and what a candidate item would do to them. The template "guards/total_power";
 /// its stats scroll within whatever height it is given.
@@ -26,7 +26,7 @@ class TotalPowerStatsPanel final : public engine::Component {
   void Construct(Ref<items::IStatService> stats);
 
   /// Without a unit nothing changes.
-  void SetData(const Shared<Unit>& unit);
+  void SetData(const Shared<guards::Unit>& unit);
   /// Compares the unit with itself wearing this item.
   void OnItemSelected(const std::optional<items::ItemData>& item);
   void Show();
@@ -34,9 +34,9 @@ class TotalPowerStatsPanel final : public engine::Component {
   void Clear();
 
  private:
-  Async<items::IStatService::UnitsStats> StatsOf(Shared<Unit> unit);
-  Async<> ShowStats(Shared<Unit> candidate);
-  void ShowPower(const Shared<Unit>& candidate);
+  Async<items::IStatService::UnitsStats> StatsOf(Shared<guards::Unit> unit);
+  Async<> ShowStats(Shared<guards::Unit> candidate);
+  void ShowPower(const Shared<guards::Unit>& candidate);
 
   Ref<items::IStatService> _statService;
   Ref<engine::Label> _totalPowerCountText;
@@ -44,9 +44,9 @@ class TotalPowerStatsPanel final : public engine::Component {
   Ref<items::StatsContainer> _statsContainer;
   engine::Color _positiveDelta;
   engine::Color _negativeDelta;
-  Shared<Unit> _unit;
+  Shared<guards::Unit> _unit;
   /// Tells the latest request for stats from those that it replaced.
   int _request = 0;
 };
 
-}  // namespace corvane::guards
+}  // namespace corvane::ui

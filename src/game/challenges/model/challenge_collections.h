@@ -2,7 +2,7 @@
 
 #include "game/challenges/model/calendar_challenge.h"
 #include "game/challenges/model/task.h"
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 
 namespace corvane::challenges {
 

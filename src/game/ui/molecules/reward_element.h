@@ -21,7 +21,7 @@ namespace corvane::ui {
 class TooltipDisplayer;
 }
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 /// An icon and an amount in a line, or what the player has against what is needed. Inject a `RewardElement::Factory`,
 /// or include "rewards/element" and call `Show`.
@@ -70,7 +70,7 @@ class RewardElement final : public engine::Component {
   Ref<engine::Label> _currencyAmountLabel;
   Ref<engine::SceneObject> _separator;
   Ref<engine::Label> _costAmountLabel;
-  Ref<ui::TooltipDisplayer> _tooltipDisplayer;
+  Ref<TooltipDisplayer> _tooltipDisplayer;
   engine::Color _lessColor;
   engine::Color _normalColor;
   engine::Color _moreColor;
@@ -79,4 +79,4 @@ class RewardElement final : public engine::Component {
   bool _playerIsDeficient = false;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -1,4 +1,4 @@
-#include "game/items/item_quality_asset_references.h"
+#include "game/data/assets/item_quality_asset_references.h"
 
 #include <algorithm>
 
@@ -6,7 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_codecs.h"
 
-namespace corvane::items {
+namespace corvane::data {
+
+using items::ItemQuality;
+using items::ShapeId;
+
 namespace {
 
 using ShapeSprites = ItemQualityAssetReferences::ShapeSprites;
@@ -78,4 +82,4 @@ void ItemQualityAssetReferences::ApplyGradientShape(const Ref<engine::Image>& im
   image->SetColor(engine::Color::White);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::data

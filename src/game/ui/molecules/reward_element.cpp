@@ -1,4 +1,4 @@
-#include "game/economy/rewards/reward_element.h"
+#include "game/ui/molecules/reward_element.h"
 
 #include "core/text.h"
 #include "engine/scene/component_type.h"
@@ -12,7 +12,7 @@
 #include "game/data/localization/localization_helper.h"
 #include "game/ui/popups/tooltip_displayer.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -116,4 +116,4 @@ void RewardElement::UseBlueHue() {
   if (const auto blue = engine::Color::Parse(engine::Localize("Assets/Color/Blue2"))) _currencyImage->SetColor(*blue);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

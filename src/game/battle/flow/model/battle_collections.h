@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/flow/model/grid_info.h"
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 
 namespace corvane::battle {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/model/balance_settings.h"
+#include "game/data/model/collection.h"
 #include "game/data/model/dismantle_details.h"
 #include "game/data/model/dismantle_drop_list.h"
-#include "game/data/sync/collection.h"
 
 namespace corvane::data {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/model/level_requirements.h"
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 
 namespace corvane::backend {
 

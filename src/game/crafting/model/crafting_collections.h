@@ -2,7 +2,7 @@
 
 #include "game/crafting/model/crafting_details.h"
 #include "game/crafting/model/item_level_details.h"
-#include "game/data/sync/collection.h"
+#include "game/data/model/collection.h"
 
 namespace corvane::crafting {
 
