@@ -1,6 +1,7 @@
 #include "platform/browser.h"
 
 #include <array>
+#include <cctype>
 #include <system_error>
 #include <thread>
 
@@ -26,7 +27,36 @@ bool Launch(std::string program, std::string argument) {
   return true;
 }
 
+/// Every byte but the unreserved ones written as %XX, so that nothing in the text can end a field of the address.
+std::string EncodeComponent(std::string_view text) {
+  static constexpr std::string_view Digits = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size() * 3);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += Digits[byte >> 4];
+      encoded += Digits[byte & 0xF];
+    }
+  }
+  return encoded;
+}
+
 }  // namespace
+
+bool Browser::ComposeMail(std::string_view subject, std::string_view body) {
+  if (body.size() > LongestMailBody) {
+    body.remove_prefix(body.size() - LongestMailBody);
+    if (const std::size_t line = body.find('\n'); line != std::string_view::npos) body.remove_prefix(line + 1);
+  }
+  const std::string address = "mailto:?subject=" + EncodeComponent(subject) + "&body=" + EncodeComponent(body);
+  if (!_launcher.empty() && !Launch(_launcher, address)) return false;
+  _opened.push_back(address);
+  return true;
+}
 
 bool Browser::Open(std::string_view address) {
   if (const auto url = Url::Parse(address); !url || !url->IsHttp()) {

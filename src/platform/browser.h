@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ class Browser {
   bool Open(std::string_view address);
   /// Opens a page that the game ships, by its absolute path. Refused, with a warning, when there is no such file.
   bool OpenFile(const std::filesystem::path& page);
+  /// Opens a new mail with this subject and body in the player's mail program, addressed to no one, so that the
+  /// player chooses whether and to whom it goes. A body longer than `LongestMailBody` keeps its end, from a line's
+  /// start. Returns whether the mail was handed over.
+  bool ComposeMail(std::string_view subject, std::string_view body);
+
+  /// What of a mail's body fits in the address that carries it to every mail program.
+  static constexpr std::size_t LongestMailBody = 8000;
 
   /// The addresses handed over so far.
   [[nodiscard]] const std::vector<std::string>& Opened() const { return _opened; }

@@ -67,11 +67,22 @@ TEST_F(Http, EveryFailureIsAResponseWithoutAStatus) {
   }
 }
 
+/// A launcher that writes its arguments to launcher.out, each followed by "|".
+void WriteLauncher(const TemporaryFolder& folder) {
+  WriteFileAtomically(folder / "launcher", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+  std::filesystem::permissions(folder / "launcher", std::filesystem::perms::owner_all);
+}
+
+/// What the launcher was given, once it has run.
+std::optional<std::string> LaunchedWith(const TemporaryFolder& folder) {
+  for (int i = 0; i < 1000 && !ReadFile(folder / "launcher.out"); ++i) std::this_thread::sleep_for(10ms);
+  return ReadFile(folder / "launcher.out");
+}
+
 TEST(Browser, HandsOnlyWebAddressesToTheLauncherAndWithoutAShell) {
   const test::LogCapture log;
   const TemporaryFolder folder;
-  WriteFileAtomically(folder / "launcher", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
-  std::filesystem::permissions(folder / "launcher", std::filesystem::perms::owner_all);
+  WriteLauncher(folder);
 
   Browser browser(folder / "launcher");
   for (const char* address :
@@ -79,9 +90,30 @@ TEST(Browser, HandsOnlyWebAddressesToTheLauncherAndWithoutAShell) {
     EXPECT_FALSE(browser.Open(address)) << address;
   }
   ASSERT_TRUE(browser.Open("https://example.org/?a=$(id);b&c"));
-  for (int i = 0; i < 1000 && !ReadFile(folder / "launcher.out"); ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(ReadFile(folder / "launcher.out"), "https://example.org/?a=$(id);b&c|");
+  EXPECT_EQ(LaunchedWith(folder), "https://example.org/?a=$(id);b&c|");
   EXPECT_FALSE(Browser(folder / "missing").Open("https://example.org"));
+}
+
+TEST(Browser, AMailCarriesItsTextEncodedAndOnlyTheEndOfALongBody) {
+  const test::LogCapture log;
+  const TemporaryFolder folder;
+  WriteLauncher(folder);
+
+  Browser browser(folder / "launcher");
+  ASSERT_TRUE(browser.ComposeMail("Log & more", "a=b&to=x@example.org\n$(id) 100%"));
+  EXPECT_EQ(LaunchedWith(folder),
+            "mailto:?subject=Log%20%26%20more&body=a%3Db%26to%3Dx%40example.org%0A%24%28id%29%20100%25|");
+
+  std::string body = "first line\n";
+  while (body.size() <= Browser::LongestMailBody) body += "a line of the log\n";
+  body += "the last line";
+  Browser headless;
+  ASSERT_TRUE(headless.ComposeMail("Log", body));
+  const std::string& mailed = headless.Opened().back();
+  EXPECT_THAT(mailed, testing::EndsWith("the%20last%20line"));
+  EXPECT_THAT(mailed, testing::Not(testing::HasSubstr("first")));
+  EXPECT_THAT(mailed, testing::HasSubstr("&body=a%20line"));
+  EXPECT_FALSE(Browser(folder / "missing").ComposeMail("Log", "text"));
 }
 
 TEST_F(Http, APictureServerGivesThePicturesOfItsFolderAndNothingElse) {

@@ -15,12 +15,19 @@ struct SilentAudio final : Object, app::IAudioController {
   float MusicVolume() const override { return 0; }
   void PlayEffect(int, bool) override {}
   void PlayEffect(const std::string& address, bool) override { Effects.push_back(address); }
-  void PlayEffect(const engine::AudioClipPtr&, bool) override {}
+  void PlayEffect(const engine::AudioClipPtr& clip, bool, float pitch) override {
+    if (!clip) return;
+    Clips.push_back(clip->Name());
+    Pitches.push_back(pitch);
+  }
   void PlayBackground(int, bool) override {}
   void ClearAudio(app::AudioKind) override {}
   void ClearAllAudio() override {}
 
   std::vector<std::string> Effects;
+  /// The clips asked for, and the pitch of each.
+  std::vector<std::string> Clips;
+  std::vector<float> Pitches;
 };
 
 }  // namespace corvane::test

@@ -107,7 +107,7 @@ void Add(Hasher& hash, const RenderQueue& queue) {
     hash.Pointer(draw.Mesh);
     Add(hash, *draw.Surface);
     hash.Word(uint64_t(draw.FirstMatrix) << 32 | draw.MatrixCount);
-    hash.Word(uint32_t(draw.SortingOrder));
+    hash.Word(uint32_t(draw.SortingOrder) | uint64_t(draw.Repainted) << 32);
   }
   for (const glm::mat4& matrix : queue.Matrices()) hash.Matrix(matrix);
 }

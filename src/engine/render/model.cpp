@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/maths.h"
 
@@ -61,8 +62,11 @@ Model Model::Sphere() {
 }
 
 void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
-                         std::span<const uint32_t> indices) {
+                         std::span<const uint32_t> indices, std::span<const Color32> paintwork) {
   if (indices.empty()) return;
+  if (!paintwork.empty() && paintwork.size() != vertices.size()) {
+    throw std::invalid_argument("A paintwork needs a colour for each vertex.");
+  }
   auto roomy = std::ranges::find_if(Meshes, [&](const std::shared_ptr<ModelMesh>& mesh) {
     return mesh->Blend == blend && (mesh->Joints.size() < ModelMesh::MaxJoints || mesh->Joints.back().Node == node);
   });
@@ -86,6 +90,19 @@ void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVert
   for (const uint32_t index : indices) mesh.Indices.push_back(first + index);
   box = Bounds::FromMinMax(min, max);
   mesh.LargestPart = std::max(mesh.LargestPart, glm::length(box.Size()));
+
+  // The second paintwork covers all of a mesh or none of it.
+  if (paintwork.empty() && mesh.PaintworkTints.empty()) return;
+  for (size_t vertex = mesh.PaintworkTints.size(); vertex < first; ++vertex) {
+    mesh.PaintworkTints.push_back(mesh.Vertices[vertex].Tint);
+  }
+  for (size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+    mesh.PaintworkTints.push_back(paintwork.empty() ? vertices[vertex].Tint : paintwork[vertex]);
+  }
+}
+
+bool Model::HasPaintwork() const {
+  return std::ranges::any_of(Meshes, [](const auto& mesh) { return !mesh->PaintworkTints.empty(); });
 }
 
 }  // namespace corvane::engine

@@ -40,6 +40,8 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   };
 
   std::vector<ModelVertex> Vertices;
+  /// The colour of each vertex in the model's second paintwork, the same shape painted otherwise; empty without one.
+  std::vector<Color32> PaintworkTints;
   std::vector<uint32_t> Indices;
   std::vector<Joint> Joints;
   /// Other than opaque for the parts that the file itself blends: glass, shafts of light.
@@ -57,8 +59,9 @@ struct Model {
     std::optional<size_t> Parent;
   };
 
-  /// Reads binary glTF: rigid nodes, vertex and material colours, unlit and emissive materials (which glow), blended
-  /// ones (additive when their name starts with "additive"), and node animations. The error is a sentence.
+  /// Reads binary glTF: rigid nodes, vertex and material colours (a second set of vertex colours is the second
+  /// paintwork), unlit and emissive materials (which glow), blended ones (additive when their name starts with
+  /// "additive"), and node animations. The error is a sentence.
   static std::expected<Model, std::string> Decode(std::span<const uint8_t> glb);
   /// The error names the file.
   static std::expected<Model, std::string> Load(const std::filesystem::path& file);
@@ -68,9 +71,12 @@ struct Model {
   static Model Sphere();
   static Model Quad();
 
-  /// Appends triangles that follow `node` to a mesh that has room for them.
+  /// Appends triangles that follow `node` to a mesh that has room for them. `paintwork` has the vertices' colours in
+  /// the second paintwork, if any; without it they keep their own there.
   void AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
-                    std::span<const uint32_t> indices);
+                    std::span<const uint32_t> indices, std::span<const Color32> paintwork = {});
+  /// Whether the model can be drawn in a second paintwork.
+  bool HasPaintwork() const;
 
   std::vector<Node> Nodes;
   /// One a node.

@@ -170,25 +170,34 @@ class GltfReader {
     const std::vector<glm::vec4> positions = Elements(primitive.attributes.at("POSITION"));
     const std::vector<glm::vec4> normals = Attribute(primitive, "NORMAL", positions.size(), {0, 1, 0, 0});
     const std::vector<glm::vec4> colors = Attribute(primitive, "COLOR_0", positions.size(), glm::vec4(1));
+    // The same shape in a second paintwork.
+    const std::vector<glm::vec4> paintwork = primitive.attributes.contains("COLOR_1")
+                                                 ? Attribute(primitive, "COLOR_1", positions.size(), glm::vec4(1))
+                                                 : std::vector<glm::vec4>();
     const std::vector<glm::vec4> uvs = Attribute(primitive, "TEXCOORD_0", positions.size(), glm::vec4(0));
     const Surface surface = primitive.material < 0 ? Surface() : Surface(Pick(_file.materials, primitive.material));
 
+    const auto tint = [&](glm::vec4 color) -> Color32 {
+      color *= surface.Factor;
+      return {ScreenByte(color.r), ScreenByte(color.g), ScreenByte(color.b), Color32::ToByte(color.a)};
+    };
     std::vector<ModelVertex> vertices(positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
-      const glm::vec4 color = colors[i] * surface.Factor;
       vertices[i] = {.Position = positions[i] * MirrorPoint,
                      .Normal = normals[i] * MirrorPoint,
                      .Uv = uvs[i],
-                     .Tint = {ScreenByte(color.r), ScreenByte(color.g), ScreenByte(color.b), Color32::ToByte(color.a)},
+                     .Tint = tint(colors[i]),
                      .Glow = Color32::ToByte(surface.Glows)};
     }
+    std::vector<Color32> repainted(paintwork.size());
+    std::ranges::transform(paintwork, repainted.begin(), tint);
     std::vector<uint32_t> indices = ReadIndices(primitive, vertices.size());
-    _model.AddTriangles(node, surface.Blend, vertices, indices);
+    _model.AddTriangles(node, surface.Blend, vertices, indices, repainted);
 
     if (!surface.TwoSided) return;
     for (ModelVertex& vertex : vertices) vertex.Normal = -vertex.Normal;
     std::ranges::reverse(indices);
-    _model.AddTriangles(node, surface.Blend, vertices, indices);
+    _model.AddTriangles(node, surface.Blend, vertices, indices, repainted);
   }
 
   void ReadClip(const tinygltf::Animation& animation) {

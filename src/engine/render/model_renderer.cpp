@@ -35,7 +35,7 @@ void ModelRenderer::SetModel(ModelPtr model) {
     if (node) node->DestroyNow();
   }
   _model = std::move(model);
-  _paintwork.reset();
+  _secondPaintwork = false;
   // While a template is being read, its own objects are still to come, and some may stand for nodes.
   if (_wantsNodes) RequireNodes();
 }
@@ -44,19 +44,9 @@ void ModelRenderer::LoadModel(std::string_view name) {
   SetModel(name.empty() ? nullptr : ModelNamed(name));
 }
 
-void ModelRenderer::SetPaintwork(ModelPtr paintwork) {
-  if (paintwork && paintwork != _model) {
-    const auto sameNode = [](const Model::Node& a, const Model::Node& b) {
-      return a.Name == b.Name && a.Parent == b.Parent;
-    };
-    if (!_model || !std::ranges::equal(paintwork->Nodes, _model->Nodes, sameNode))
-      throw std::invalid_argument("A paintwork needs the nodes of its model.");
-  }
-  _paintwork = paintwork == _model ? nullptr : std::move(paintwork);
-}
-
-void ModelRenderer::LoadPaintwork(std::string_view name) {
-  SetPaintwork(name.empty() ? nullptr : ModelNamed(name));
+void ModelRenderer::WearSecondPaintwork(bool second) {
+  if (second && !(_model && _model->HasPaintwork())) throw std::invalid_argument("The model has no second paintwork.");
+  _secondPaintwork = second;
 }
 
 Ref<SceneObject> ModelRenderer::FindNode(std::string_view name) {
@@ -95,21 +85,21 @@ void ModelRenderer::SetPose(std::span<const NodePose> pose) {
 void ModelRenderer::Submit(RenderQueue& queue) {
   if (!_model) return;
   std::array<glm::mat4, ModelMesh::MaxJoints> joints;
-  for (const auto& mesh : Shown().Meshes) {
+  for (const auto& mesh : _model->Meshes) {
     for (size_t i = 0; i < mesh->Joints.size(); ++i) {
       const glm::mat4* matrix = ShownMatrix(mesh->Joints[i].Node);
       // Zeros collapse a hidden part into a point.
       joints[i] = matrix ? *matrix : glm::mat4(0);
     }
     queue.AddMesh(*mesh, GetMaterial(), std::span(joints).first(mesh->Joints.size()), GetTransform().Position(),
-                  SortingOrder);
+                  SortingOrder, _secondPaintwork);
   }
 }
 
 std::optional<Bounds> ModelRenderer::WorldBounds() const {
   std::optional<Bounds> whole;
-  for (size_t i = 0; _model && i < Shown().Meshes.size(); ++i) {
-    for (const ModelMesh::Joint& joint : Shown().Meshes[i]->Joints) {
+  for (size_t i = 0; _model && i < _model->Meshes.size(); ++i) {
+    for (const ModelMesh::Joint& joint : _model->Meshes[i]->Joints) {
       const glm::mat4* matrix = ShownMatrix(joint.Node);
       if (!matrix) continue;
       const Bounds part = joint.Box.Transformed(*matrix);

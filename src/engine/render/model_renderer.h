@@ -29,11 +29,10 @@ class ModelRenderer final : public Renderer, private Material {
   const Material& GetMaterial() const { return *this; }
   void SetMaterial(const Material& material) { GetMaterial() = material; }
 
-  /// Draws the meshes of another model on this one's nodes: the same model in other colours. Throws unless its nodes
-  /// are the model's. None, or an empty name, goes back to the model's own.
-  void SetPaintwork(ModelPtr paintwork);
-  void LoadPaintwork(std::string_view name);
-  const ModelPtr& GetPaintwork() const { return _paintwork; }
+  /// Draws the model in its second paintwork, the same shape in other colours, or in its own. Throws when the model
+  /// has no second one. A new model starts in its own.
+  void WearSecondPaintwork(bool second);
+  bool WearsSecondPaintwork() const { return _secondPaintwork; }
 
   /// Works before Awake too. Empty when the model has no such node.
   Ref<SceneObject> FindNode(std::string_view name);
@@ -59,11 +58,8 @@ class ModelRenderer final : public Renderer, private Material {
   /// Null for a node that is hidden or gone.
   const glm::mat4* ShownMatrix(size_t node) const;
 
-  /// What is drawn.
-  const Model& Shown() const { return _paintwork ? *_paintwork : *_model; }
-
   ModelPtr _model;
-  ModelPtr _paintwork;
+  bool _secondPaintwork = false;
   std::vector<Ref<SceneObject>> _nodes;
   bool _wantsNodes = false;
 };

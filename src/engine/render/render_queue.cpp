@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/model.h"
+
 namespace corvane::engine {
 
 bool CameraView::Sees(const Bounds& box) const {
@@ -55,9 +57,9 @@ void RenderQueue::AddPicture(const Sprite& sprite, glm::vec3 center, glm::vec3 t
 }
 
 void RenderQueue::AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints,
-                          glm::vec3 center, int sortingOrder) {
-  _meshes.push_back(
-      {&mesh, &material, uint32_t(_matrices.size()), uint32_t(joints.size()), sortingOrder, DepthOf(center)});
+                          glm::vec3 center, int sortingOrder, bool repainted) {
+  _meshes.push_back({&mesh, &material, uint32_t(_matrices.size()), uint32_t(joints.size()), sortingOrder,
+                     DepthOf(center), repainted && !mesh.PaintworkTints.empty()});
   _matrices.insert(_matrices.end(), joints.begin(), joints.end());
 }
 

@@ -65,6 +65,8 @@ class RenderQueue {
     uint32_t MatrixCount = 0;
     int SortingOrder = 0;
     float Depth = 0;
+    /// In the mesh's second paintwork.
+    bool Repainted = false;
   };
 
   /// Empties the queue, keeping its memory.
@@ -78,9 +80,10 @@ class RenderQueue {
   /// A sprite as a quad that reaches from `center` by `toRight` and `toTop` either way.
   void AddPicture(const Sprite& sprite, glm::vec3 center, glm::vec3 toRight, glm::vec3 toTop, Color32 tint,
                   BlendMode blend, int sortingOrder);
-  /// `joints` holds the world matrix of each of the mesh's joints.
+  /// `joints` holds the world matrix of each of the mesh's joints. `repainted` draws the mesh's second paintwork, which
+  /// it must have.
   void AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints, glm::vec3 center,
-               int sortingOrder);
+               int sortingOrder, bool repainted = false);
 
   std::span<const WorldVertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }

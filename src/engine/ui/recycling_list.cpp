@@ -125,11 +125,16 @@ void RecyclingList::ReorganiseContent(bool clearContents) {
   const bool grew = CheckChildItems();
   const bool all = std::exchange(_bindingsAreStale, false) || grew || clearContents;
   const float passed = std::max(View().Offset()[Direction()] - _startPadding - Lead(), 0.0f);
-  const int before = std::exchange(_firstRow, int(passed / std::max(RowPitch(), 1.0f)));
+  const int before =
+      std::exchange(_firstRow, int(passed / std::max(RowPitch(), 1.0f)) - std::min(LeadingSpareRows(), SpareRows - 1));
   const int count = int(_children.size());
+  const int shift = _firstRow - before;
+  const bool rebindsAll = all || std::abs(shift) >= count;
+  if (!rebindsAll && shift == 0) return;
   for (int row = _firstRow; row < _firstRow + count; ++row) {
-    if (all || row < before || row >= before + count) UpdateChild(*SlotOf(row), row);
+    if (rebindsAll || row < before || row >= before + count) UpdateChild(*SlotOf(row), row);
   }
+  OnRowsRebound(rebindsAll, shift);
 }
 
 void RecyclingList::UpdateChild(RecyclingListItem& child, int row) {

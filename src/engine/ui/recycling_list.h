@@ -55,6 +55,10 @@ class RecyclingList : public UiComponent, public IRecylingListView {
   virtual void ReorganiseContent(bool clearContents);
   virtual void UpdateChild(RecyclingListItem& child, int row);
   virtual void UpdateContentSize();
+  /// How many objects stand ready before the first row in view.
+  virtual int LeadingSpareRows() const { return 0; }
+  /// After a reorganisation that moved the first bound row by `shift`, or that bound every row anew (`all`).
+  virtual void OnRowsRebound(bool /*all*/, int /*shift*/) {}
 
   /// The pattern of a row: an object of the same template, which is kept inactive.
   Ref<RecyclingListItem> _childPrefab;

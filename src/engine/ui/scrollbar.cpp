@@ -21,13 +21,14 @@ void Scrollbar::OnEnable() {
 }
 
 void Scrollbar::SetValue(float value) {
+  value = Clamp01(value);
   if (value == _value) return;
   SetValueWithoutNotify(value);
   OnValueChanged(value);
 }
 
 void Scrollbar::SetValueWithoutNotify(float value) {
-  _value = value;
+  _value = Clamp01(value);
   ShowValue();
 }
 

@@ -4,7 +4,8 @@
 
 namespace corvane::engine {
 
-/// A handle that slides within its parent. The value is 0 at the left or the bottom and 1 at the other end.
+/// A handle that slides within its parent. The value is 0 at the left or the bottom and 1 at the other end, and never
+/// lies beyond them.
 class Scrollbar : public Selectable, public IDragHandler {
  public:
   static void Describe(Fields<Scrollbar>& f);

@@ -2,13 +2,22 @@
 #include <fmt/format.h>
 
 #include "core/container.h"
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
+#include "engine/scene/bindings.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/context.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
 #include "game/app/host.h"
 #include "game/app/version_information.h"
+#include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/effects/particle_controller.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/screen/battle_overlay_controller.h"
+#include "game/battle/playback/screen/floating_text.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_controller.h"
@@ -26,13 +35,16 @@ Shared<platform::PlatformServices> BorrowPlatform() {
   return Shared<platform::PlatformServices>({std::shared_ptr<void>(), &app::Host::Current().Platform()});
 }
 
-/// Binds the synced data on the device, its twin cloud-sync controller and the item catalogue over them.
+/// Binds the synced data on the device, its twin cloud-sync controller and the item catalogue over them, the register
+/// of battle effects that pauses and resumes them together, and the battle overlay's floating texts, made at once under
+/// `texts` on the scene's canvas.
 class FxDevInstaller final : public engine::Installer {
  public:
-  static void Describe(Fields<FxDevInstaller>&) {}
+  static void Describe(Fields<FxDevInstaller>& f) { f("texts", &FxDevInstaller::_texts).Required(); }
 
   void InstallBindings(Container& container) override {
     container.Bind<SignalBus>();
+    Log::Info("SignalBusInstaller");
     container.BindValue(BorrowPlatform());
     container.BindValue(Share(app::VersionInformation::Load()));
     app::Host& host = app::Host::Current();
@@ -47,21 +59,57 @@ class FxDevInstaller final : public engine::Installer {
     container.Bind<DevGameItemService>().As<DevGameItemService, items::IGameItemService>();
     container.Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container.Bind<data::UiAssetService>();
+    container.Bind<battle::ParticleController>().As<battle::ParticleController, battle::IRegisterKelmarEffects>();
+    engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _texts).NonLazy();
   }
+
+ private:
+  void Awake() override {
+    engine::Engine::Current().Paused +=
+        {this, [] { app::Host::Current().Platform().Telemetry.RemoteSettings->Refresh(); }};
+  }
+
+  Ref<engine::SceneObject> _texts;
 };
 
 /// What the effects scene shows of its twins: the catalogue that they built, without the backend.
 class FxDevCatalogue final : public engine::Component {
  public:
-  static void Describe(Fields<FxDevCatalogue>& f) { f("summary", &FxDevCatalogue::_summary).Required(); }
+  static void Describe(Fields<FxDevCatalogue>& f) {
+    f("summary", &FxDevCatalogue::_summary).Required();
+    f("guard", &FxDevCatalogue::_guard);
+    f("effects", &FxDevCatalogue::_effectsState);
+    f("overlay", &FxDevCatalogue::_overlayState);
+    f.Operation("Dodge", &FxDevCatalogue::Dodge);
+    f.Operation("PauseEffects", &FxDevCatalogue::PauseEffects);
+  }
   void Construct(Ref<DevCloudSyncController> sync, Ref<data::ISyncedCollectionService> store,
-                 Ref<DevGameItemService> catalogue) {
+                 Ref<DevGameItemService> catalogue, Ref<SignalBus> bus, Ref<battle::ParticleController> effects) {
     _sync = std::move(sync);
     _store = std::move(store);
     _catalogue = std::move(catalogue);
+    _bus = std::move(bus);
+    _effects = std::move(effects);
   }
 
  private:
+  /// The overlay's text for a dodge, over the stand-in guard.
+  void Dodge() {
+    if (!_guard || !_overlayState) return;
+    _bus->Fire(battle::GuardDodgedSignal{_guard});
+    const std::size_t shown = engine::Scenes().FindComponents<battle::FloatingText>().size();
+    _overlayState->SetText(fmt::format("{} {} over the guard", shown, shown == 1 ? "text" : "texts"));
+  }
+  void PauseEffects() {
+    if (!_effectsState) return;
+    if (_effects->IsPaused()) {
+      _effects->Play();
+    } else {
+      _effects->Pause();
+    }
+    _effectsState->SetText(_effects->IsPaused() ? "Effects paused" : "Effects playing");
+  }
+
   void Start() override { Check().Forget(); }
 
   Async<> Check() {
@@ -88,7 +136,12 @@ class FxDevCatalogue final : public engine::Component {
   Ref<DevCloudSyncController> _sync;
   Ref<data::ISyncedCollectionService> _store;
   Ref<DevGameItemService> _catalogue;
+  Ref<SignalBus> _bus;
+  Ref<battle::ParticleController> _effects;
   Ref<engine::Label> _summary;
+  Ref<engine::Label> _effectsState;
+  Ref<engine::Label> _overlayState;
+  Ref<battle::GuardObject> _guard;
 };
 
 }  // namespace

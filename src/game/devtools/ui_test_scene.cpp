@@ -1,4 +1,5 @@
-// The interface test scene: a small script of the test driver presses its button and reads its label.
+// The interface test scene: a small script of the test driver presses its button, reads its label, and has the battle
+// overlay float a text over a stand-in guard.
 #include <fmt/format.h>
 
 #include "core/container.h"
@@ -6,21 +7,36 @@
 #include "core/signal_bus.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/scene/bindings.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/context.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/system.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/screen/battle_overlay_controller.h"
+#include "game/battle/playback/screen/floating_text.h"
 #include "game/devtools/test_utils.h"
 
 namespace corvane::devtools {
 namespace {
 
+/// Binds what the scene's components and the battle overlay's floating texts need, with the overlay made at once under
+/// `parent` where the scene gives one. The overlay loads its text settings and keeps the pool of its texts itself.
 class TestSceneInstaller final : public engine::Installer {
  public:
-  static void Describe(Fields<TestSceneInstaller>&) {}
-  void InstallBindings(Container& container) override { container.Bind<SignalBus>(); }
+  static void Describe(Fields<TestSceneInstaller>& f) { f("parent", &TestSceneInstaller::_parent); }
+  void InstallBindings(Container& container) override {
+    container.Bind<SignalBus>();
+    // The look-development scenes that share this installer have no canvas for the texts.
+    if (_parent)
+      engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _parent).NonLazy();
+  }
+
+ private:
+  Ref<engine::SceneObject> _parent;
 };
 
 /// Logs the buttons under every finished touch or click, front first.
@@ -75,7 +91,11 @@ class TestLoader final : public engine::Component {
 /// Runs the script once the scene has started, and shows its verdict.
 class UiTestScript final : public engine::Component {
  public:
-  static void Describe(Fields<UiTestScript>& f) { f("status", &UiTestScript::_status).Required(); }
+  static void Describe(Fields<UiTestScript>& f) {
+    f("status", &UiTestScript::_status).Required();
+    f("guard", &UiTestScript::_guard).Required();
+  }
+  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
 
  private:
   void Start() override { Run().Forget(); }
@@ -87,6 +107,11 @@ class UiTestScript final : public engine::Component {
       co_await TestUtils::AssertLabel("count", "Pressed 1");
       TestUtils::ClickButton("pressMe");
       co_await TestUtils::AssertLabel("count", "Pressed 2");
+      // The overlay answers a dodge at once with a text over the guard.
+      _bus->Fire(battle::GuardDodgedSignal{_guard});
+      const Ref<battle::FloatingText> text = engine::Scenes().FindComponent<battle::FloatingText>();
+      const Ref<engine::Label> label = text ? text->GetComponentInChildren<engine::Label>() : nullptr;
+      if (!label || label->Text().empty()) throw std::runtime_error("the battle overlay showed no text for a dodge");
       _status->SetText("Interface test passed");
     } catch (const std::exception& error) {
       _status->SetText(fmt::format("Interface test failed: {}", error.what()));
@@ -95,6 +120,8 @@ class UiTestScript final : public engine::Component {
   }
 
   Ref<engine::Label> _status;
+  Ref<battle::GuardObject> _guard;
+  Ref<SignalBus> _bus;
 };
 
 }  // namespace

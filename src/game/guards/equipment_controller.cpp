@@ -214,8 +214,12 @@ void EquipmentController::UnequipAllItemsFromCurrentUnit(bool force) {
 
   NoticePopupSignal notice = NoticePopupSignal::TwoButtons(
       "Notices/stripUnitTitle", "Notices/stripUnitMessage",
-      {ButtonTextId::Reset, {this, &EquipmentController::StripCurrentUnit}, ui::BackgroundColorType::Red},
-      NoticeButtonData::WithoutIconGreenSetup(ButtonTextId::No));
+      {ButtonTextId::Reset,
+       {this, &EquipmentController::StripCurrentUnit},
+       ui::BackgroundColorType::Red,
+       ui::ButtonIconType::None,
+       ui::UIColors::Negative},
+      {ButtonTextId::No, [] {}, ui::BackgroundColorType::Green, ui::ButtonIconType::None, ui::UIColors::Positive});
   notice.Subline = "Notices/stripUnitSubline";
   notice.LocaParams = {{"AMOUNT", std::to_string(unit->Index + 1)}};
   _bus.Fire(AsWarning(std::move(notice)));

@@ -50,6 +50,7 @@ class LoadingPanel final : public engine::Component {
   /// Covers the screen until the task has ended. A failure leaves the cover on and goes to the caller.
   template <class T>
   static Async<T> RunAsync(Async<T> task) {
+    if (!Instance()) co_return co_await task;
     Cover(true);
     co_await task;
     Cover(false);

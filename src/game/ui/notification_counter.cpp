@@ -17,6 +17,8 @@ CORVANE_COMPONENT(NotificationCounter);
 void NotificationCounter::Describe(Fields<NotificationCounter>& f) {
   f("badge", &NotificationCounter::_badge).Required();
   f("label", &NotificationCounter::_label);
+  f("badgeGreater", &NotificationCounter::_badgeGreater);
+  f("labelGreater", &NotificationCounter::_labelGreater);
   f("highlight", &NotificationCounter::_highlight);
   f("useText", &NotificationCounter::_useText);
   f("doRequest", &NotificationCounter::_doRequest);
@@ -45,9 +47,13 @@ void NotificationCounter::CheckValues() {
     if (_doRequest) CheckData();
   }
   const int count = Value();
-  _badge->SetActive(count > 0);
+  const bool wide = _badgeGreater && _useText && count > MostShown;
+  _badge->SetActive(count > 0 && !wide);
+  if (_badgeGreater) _badgeGreater->SetActive(count > 0 && wide);
   if (_highlight) _highlight->SetActive(count > 0);
-  if (_label) _label->SetText(!_useText || count < 1 ? "" : count > MostShown ? "9+" : std::to_string(count));
+  const std::string text = !_useText || count < 1 ? "" : count > MostShown ? "9+" : std::to_string(count);
+  if (_label) _label->SetText(text);
+  if (_labelGreater) _labelGreater->SetText(text);
   OnHasNotifications(count > 0);
 }
 

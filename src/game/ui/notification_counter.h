@@ -41,9 +41,12 @@ class NotificationCounter : public engine::Component {
  private:
   Ref<SignalBus> _signalBus;
   /// Round for one digit, and wider for "9+".
+  /// The round badge, and the wide one that takes its place for "9+" when numbers are shown.
   Ref<engine::SceneObject> _badge;
+  Ref<engine::SceneObject> _badgeGreater;
   Ref<engine::SceneObject> _highlight;
   Ref<engine::Label> _label;
+  Ref<engine::Label> _labelGreater;
   int _value = 0;
   bool _useText = true;
   bool _doRequest = false;

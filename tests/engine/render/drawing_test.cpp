@@ -1,10 +1,16 @@
 // Draws through the real driver and looks at the pixels.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/memory_use.h"
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/transform.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "support/test_engine.h"
 
 namespace corvane::engine {
@@ -140,6 +146,41 @@ TEST_F(Drawing, AnUndrawnTextureLeavesTheDriverAndComesBackWhenDrawn) {
   EXPECT_TRUE(Shows(15, 5, 0x0000FF));
 }
 
+// A sheet's pages stay in their files until a sprite of one is drawn, and the driver's copy goes with the screen that
+// drew it.
+TEST_F(Drawing, AnAtlasPageIsReadWhenFirstDrawnAndLetGoWithItsScreen) {
+  const platform::TemporaryFolder folder;
+  for (const auto& [name, pixel] : {std::pair{"red", "\xFF\x00\x00\xFF"}, {"blue", "\x00\x00\xFF\xFF"}}) {
+    std::string page = "P7\nWIDTH 4\nHEIGHT 4\nDEPTH 4\nMAXVAL 255\nENDHDR\n";
+    for (int i = 0; i < 16; ++i) page.append(pixel, 4);
+    platform::WriteFileAtomically(folder / fmt::format("{}.pam", name), page);
+  }
+  platform::WriteFileAtomically(folder / "Sheet.json", R"({"pages":["red.pam","blue.pam"],
+    "sprites":{"red":{"page":0,"w":4,"h":4},"blue":{"page":1,"w":4,"h":4}}})");
+  const std::int64_t pixels = MemoryUse::Bytes(Holding::TexturePixels);
+  const Atlas sheet = Atlas::Load(folder / "Sheet.json").value();
+  EXPECT_EQ(MemoryUse::Bytes(Holding::TexturePixels), pixels);
+
+  const auto screen = [&](std::string_view sprite) {
+    List.Clear();
+    if (!sprite.empty()) List.Add(Box({0, 0, 10, 10}, Color::White, sheet.Find(sprite).Page));
+    Draw();
+  };
+  constexpr std::int64_t OnePage = 4 * 4 * 4 * 4 / 3;  // With its mipmaps.
+  screen("red");
+  EXPECT_TRUE(Shows(5, 5, 0xFF0000));
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverTextures), OnePage) << "the other page stays in its file";
+  screen("");
+  Game.Seconds(GpuDevice::IdleSeconds * 1.2f);
+  screen("");
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverTextures), 0);
+  screen("blue");
+  EXPECT_TRUE(Shows(5, 5, 0x0000FF));
+  screen("red");
+  EXPECT_TRUE(Shows(5, 5, 0xFF0000)) << "a page drawn again is read again";
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverTextures), 2 * OnePage);
+}
+
 // A picture drawn small is copied without the detail that it does not show, and with it once it is drawn large.
 TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
   constexpr int Side = 8;
@@ -180,6 +221,56 @@ TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
   material.SetColor("_BaseColor", Color::Black.WithAlpha(0.5f));
   Draw();
   EXPECT_TRUE(Shows(80, 45, 0x008000));
+}
+
+// Whether a model blends, and how large its faces are, is set for each draw: neither compiles a program of its own.
+TEST_F(Drawing, ModelsThatBlendOrSpreadWideShareTheProgramOfSolidOnes) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>
+    <ModelRenderer name="model" model="cube" lit="false" color="#FF0000" position="0 0 5"/>
+  </Object>)");
+  Draw();
+  const int solid = Renders.GetFrameRenderer().GpuObjectCount();
+
+  ModelRenderer& model = *scene.Find("model")->GetComponent<ModelRenderer>();
+  model.GetMaterial().Blend = BlendMode::Alpha;
+  model.GetMaterial().SetColor("_BaseColor", Color::Red.WithAlpha(0.5f));
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x800020));
+  model.GetTransform().SetLocalScale(glm::vec3(8));
+  model.GetMaterial().Blend = BlendMode::Opaque;
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid);
+}
+
+// A second paintwork is the model's own shape in other colours, for as long as it is worn.
+TEST_F(Drawing, AModelWearsItsSecondPaintworkAndTakesItsOwnBack) {
+  auto cube = std::make_shared<Model>(Model::Cube());
+  const std::vector<ModelVertex> vertices(cube->Meshes[0]->Vertices);
+  const std::vector<Color32> green(vertices.size(), Color32{0, 255, 0, 255});
+  const std::vector<uint32_t> indices(cube->Meshes[0]->Indices);
+  cube->Meshes.clear();
+  cube->AddTriangles(0, BlendMode::Opaque, vertices, indices, green);
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>
+    <ModelRenderer name="model" lit="false" color="#FF0000" position="0 0 5"/>
+  </Object>)");
+  ModelRenderer& model = *scene.Find("model")->GetComponent<ModelRenderer>();
+  EXPECT_THROW(model.WearSecondPaintwork(true), std::invalid_argument);
+  model.SetModel(cube);
+
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  model.WearSecondPaintwork(true);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0)) << "the tint of the material still applies";
+  model.GetMaterial().SetColor("_BaseColor", Color::White);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0x00FF00));
+  model.WearSecondPaintwork(false);
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFFFFFF));
 }
 
 TEST_F(Drawing, LightsShadowsAndFogChangeASurface) {

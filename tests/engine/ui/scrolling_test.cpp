@@ -58,6 +58,17 @@ TEST_F(Scrolling, WheelScrollbarAndShrinkingContent) {
   EXPECT_FALSE(view.GetScrollbar(Vertical)->Node().ActiveSelf());
 }
 
+// Code that steps a bar along by time may overshoot its end; the list must still stop at its last row.
+TEST_F(Scrolling, ABarPushedPastItsEndStopsAtTheEndOfTheList) {
+  ScrollView& view = ShowColumn();
+  Scrollbar& bar = *view.GetScrollbar(Vertical);
+  for (const float value : {-0.25f, 1.5f}) {
+    bar.SetValue(value);
+    EXPECT_EQ(bar.Value(), value < 0 ? 0 : 1);
+    EXPECT_NEAR(view.Offset().y, value < 0 ? 4000 : 0, 0.1);
+  }
+}
+
 TEST_F(Scrolling, ARowLeavesVerticalDragsToThePageAroundIt) {
   Show(
       R"(<ScrollColumn id="page"><ScrollRow id="cards" size="* 2000"><Object size="3000 *"/></ScrollRow></ScrollColumn>)");

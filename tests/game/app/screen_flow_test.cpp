@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/context.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/app/installers.h"
 #include "game/app/shell_fixture.h"
@@ -207,6 +208,25 @@ TEST_F(ScreenFlowTest, TheHangarAndTheBattlefieldTakeTurns) {
   EXPECT_FALSE(Scenes().Find("Battle1"));
   Go({Source});
   EXPECT_FALSE(Scenes().Find("Hangar"));
+}
+
+TEST_F(ScreenFlowTest, TheLoadingPanelCoversTheBattlefieldUntilItIsUnloaded) {
+  Go({Formation});
+  Await(Get<SceneViewController>().LoadBattleSceneAsync(1));
+  Go({Battle});
+  // The panel takes its services from the static canvas, which this flow has none of: it is only covered and uncovered.
+  engine::SceneObject& panel =
+      *engine::InstantiateText(R"(<Include template="ui/loading_panel"/>)", {}, {.Inject = false});
+  panel.SetActive(false);
+
+  Get<SignalBus>().Fire(ChangeViewSignal{Lounge});
+  // The cover looks once a second whether the battlefield has gone.
+  Seconds(0.5);
+  EXPECT_FALSE(Scenes().Find("Battle1"));
+  EXPECT_TRUE(panel.ActiveSelf());
+  Seconds(1);
+  EXPECT_FALSE(Scenes().Find("Battle1"));
+  EXPECT_FALSE(panel.ActiveSelf());
 }
 
 TEST_F(ScreenFlowTest, AHangarUnloadedInTheFrameOfItsLoadStaysAwayUnlessAskedForAgain) {

@@ -192,14 +192,15 @@ TEST_F(DevToolsTest, TheLogControllerKeepsTheConsolesSwitchAndWritesTheTrailOfCl
   EXPECT_EQ(lines.front().second, "v.0.0.0.0 - Default");
 }
 
-TEST_F(DevToolsTest, AnExportedLogSaysWhereItLiesAndClaimsNoMail) {
+TEST_F(DevToolsTest, AMailedLogSaysSoAndWhereTheWholeLogLies) {
   app::LogController logs(Project.Bus(), Platform, Share(app::VersionInformation{}), {}, {}, {});
   const test::Heard<ui::NoticePopupSignal> notices(Project.Bus());
   const std::string file = (Folder.Path() / "console_log.txt").string();
   logs.EmailCallback(file);
   ASSERT_EQ(notices.All.size(), 1U);
   const ui::NoticePopupSignal& notice = notices.All.front();
-  EXPECT_NE(notice.Headline, "Notices/email-sent");
+  EXPECT_EQ(notice.Headline, "Notices/email-sent");
+  EXPECT_EQ(notice.Message, "Notices/emailReportMessage");
   EXPECT_FALSE(notice.IsError);
   EXPECT_THAT(notice.LocaParams, ElementsAre(std::pair<std::string, std::string>{"FILE", file}));
 }

@@ -1,5 +1,7 @@
 #include "game/guards/screen/guard_view_buttons.h"
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "equipment_fixture.h"
 #include "game/guards/model/squad.h"
 
@@ -26,6 +28,7 @@ struct AutoEquipButtonTest : test::EquipmentFixture {
                  ->GetComponent<GuardViewAutoEquipButton>();
   }
 
+  engine::RectTransform& Rect() { return static_cast<engine::RectTransform&>(Button->GetTransform()); }
   const Unit& Signature() { return *Get<ISquadController>().Squad()->SignatureUnit(); }
 
   Ref<GuardViewAutoEquipButton> Button;
@@ -43,6 +46,41 @@ TEST_F(AutoEquipButtonTest, ASecondPressWhileTheFirstStoresTheSquadIsIgnored) {
 
   AnswerLast(R"({})");
   EXPECT_FALSE(Button->IsDoingAutoEquip());
+}
+
+// While the where-to-find panel opens the caption fades into the icon as the button narrows, and back when it closes,
+// the caption only once the button has its width again.
+TEST_F(AutoEquipButtonTest, TheCaptionAndIconCrossFadeAsTheButtonShrinksAndGrows) {
+  Frames();
+  auto& caption = *Button->Node().Find("label");
+  auto& icon = *Button->Node().Find("icon");
+  const auto alpha = [](engine::SceneObject& object) { return object.GetComponent<engine::CanvasGroup>()->Alpha(); };
+  const glm::vec2 wide = Rect().Size();
+
+  Button->SetCompact(true, 0.1f);
+  EXPECT_TRUE(caption.ActiveSelf() && icon.ActiveSelf());
+  EXPECT_FLOAT_EQ(alpha(caption), 1);
+  EXPECT_FLOAT_EQ(alpha(icon), 0);
+  Frames(2);
+  EXPECT_GT(alpha(caption), 0);
+  EXPECT_LT(alpha(caption), 1);
+  EXPECT_GT(alpha(icon), 0);
+  Frames(3);
+  EXPECT_FALSE(caption.ActiveSelf());
+  EXPECT_FLOAT_EQ(alpha(icon), 1);
+  EXPECT_EQ(Rect().Size(), glm::vec2(60, 56));
+
+  Button->SetCompact(false, 0.1f);
+  Frames(2);
+  EXPECT_LT(alpha(icon), 1);
+  EXPECT_FALSE(caption.ActiveSelf());
+  Frames(3);
+  EXPECT_TRUE(caption.ActiveSelf());
+  EXPECT_LT(alpha(caption), 1);
+  Frames(5);
+  EXPECT_FLOAT_EQ(alpha(caption), 1);
+  EXPECT_FALSE(icon.ActiveSelf());
+  EXPECT_EQ(Rect().Size(), wide);
 }
 
 }  // namespace

@@ -192,6 +192,12 @@ TEST_F(SquadTest, StrippingAUnitNamesItsNumberAndKeepsTheGuard) {
   const auto& notice = notices.All.at(0);
   EXPECT_EQ(notice.Subline, "Notices/stripUnitSubline");
   EXPECT_THAT(notice.LocaParams, testing::ElementsAre(std::pair<std::string, std::string>("AMOUNT", "1")));
+  // A red reset with the warning's tint, and a green way back with the calm one; neither shows an icon.
+  EXPECT_EQ(notice.ButtonLeftData->Background, ui::BackgroundColorType::Red);
+  EXPECT_EQ(notice.ButtonLeftData->IconColor, ui::UIColors::Negative);
+  EXPECT_EQ(notice.ButtonRightData->Background, ui::BackgroundColorType::Green);
+  EXPECT_EQ(notice.ButtonRightData->IconColor, ui::UIColors::Positive);
+  EXPECT_EQ(notice.ButtonRightData->Icon, ui::ButtonIconType::None);
   EXPECT_TRUE(UnitAt(0).Weapon);
   notice.ButtonLeftData->OnClick();
   EXPECT_FALSE(UnitAt(0).Weapon);

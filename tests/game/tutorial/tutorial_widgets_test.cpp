@@ -89,6 +89,19 @@ TEST_F(TutorialWidgetsTest, AControlServesOnlyInItsPhaseAndIsFreedWhenTheTutoria
   EXPECT_TRUE(held->GetComponent<engine::Selectable>()->IsEnabled());
 }
 
+TEST_F(TutorialWidgetsTest, AButtonHeldByTheTutorialLooksDisabledAndIsFreedWhenItEnds) {
+  const auto held = Make(R"(<TextButton with="DisableButtonInTutorial"/>)");
+  const auto button = held->GetComponent<engine::Selectable>();
+  EXPECT_FALSE(held->GetComponent<tutorial::IDisableInTutorial>()->ShouldBeEnabled());
+  EXPECT_FALSE(button->IsInteractable());
+  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Disabled);
+
+  Tutorial.Exit();
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_TRUE(button->IsEnabled());
+  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Normal);
+}
+
 TEST_F(TutorialWidgetsTest, TheFingersAnimationTakesOnlyTheFlagsThatItLists) {
   const auto finger =
       Make(R"(<Object with="Animator TutorialAnimationTriggerSelector" Animator.controller="tutorial_finger"

@@ -17,8 +17,10 @@
 #include "game/ui/layout/container_screen_aligner.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
 #include "game/ui/molecules/star_rating_molecule.h"
+#include "game/ui/notification_counter.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
+#include "support/log_capture.h"
 
 namespace corvane::ui {
 namespace {
@@ -167,6 +169,52 @@ TEST_F(WidgetsTest, ScrollingToACardDoesNotOvershoot) {
   Engine.Seconds(0.5);
   EXPECT_NEAR(list.GetRowItem(40)->GetRect().ScreenRect().X, 0, 0.1);
   EXPECT_FALSE(list.GetRowItem(0));
+}
+
+TEST_F(WidgetsTest, AHorizontalListKeepsACardBeforeItsFirstRowAndTellsHowItRebinds) {
+  test::LogCapture log;
+  Show(
+      R"(<HorizontalRecyclingListView id="list"><RecyclingListItem id="row" size="185 *"/></HorizontalRecyclingListView>)");
+  auto& list = Get<HorizontalRecyclingListView>("list");
+  list.ItemCallback = Callback<void(RecyclingListItem&, int)>([] {});
+  list.SetRowCount(100);
+  ASSERT_TRUE(list.GetRowItem(-1));
+  EXPECT_FALSE(list.GetRowItem(-1)->Node().ActiveSelf());
+  EXPECT_TRUE(list.GetRowItem(0)->Node().ActiveSelf());
+
+  list.ScrollToRow(3, 0);
+  EXPECT_TRUE(list.GetRowItem(2));
+  EXPECT_FALSE(list.GetRowItem(1));
+  list.ScrollToRow(40, 0);
+  Engine.Seconds(0.2);
+  std::vector<std::string> rebinds;
+  for (const std::string& text : log.Texts(LogType::Log)) {
+    if (text.starts_with("POPULATE")) rebinds.push_back(text);
+  }
+  EXPECT_EQ(rebinds, (std::vector<std::string>{"POPULATE ALL 1", "POPULATE DIF 3", "POPULATE ALL 37"}));
+}
+
+TEST_F(WidgetsTest, ABadgeTakesItsWideShapeForMoreThanNineWhileItShowsNumbers) {
+  Show(R"(<Object><CountBadge id="numbers"/><CountBadge id="dot" useText="false"/></Object>)");
+  struct Case {
+    const char* badge;
+    int count;
+    bool round, wide;
+    const char* text;
+  };
+  for (const auto& [badge, count, round, wide, text] :
+       {Case{"numbers", 3, true, false, "3"}, Case{"numbers", 12, false, true, "9+"},
+        Case{"numbers", 0, false, false, ""}, Case{"dot", 12, true, false, ""}}) {
+    SCOPED_TRACE(testing::Message() << badge << " " << count);
+    RectTransform& counter = Get(badge);
+    counter.GetComponent<NotificationCounter>()->SetValue(count);
+    const SceneObject& roundBadge = *counter.Node().FindDescendant("badge");
+    const SceneObject& wideBadge = *counter.Node().FindDescendant("badgeGreater");
+    EXPECT_EQ(roundBadge.ActiveSelf(), round);
+    EXPECT_EQ(wideBadge.ActiveSelf(), wide);
+    for (const SceneObject* shape : {&roundBadge, &wideBadge})
+      EXPECT_EQ(shape->FindDescendant("label")->GetComponent<Label>()->Text(), text);
+  }
 }
 
 TEST_F(WidgetsTest, TheAlignerRaisesARowToTheMarker) {

@@ -63,10 +63,13 @@ class _Writer:
 
     def _primitive(self, mesh: Mesh, material: int) -> dict:
         normals = np.repeat(face_normals(mesh.triangles)[:, None], 3, 1)
-        corners = np.concatenate([mesh.triangles, normals, mesh.colors], 2).reshape(-1, 9).round(5)
+        columns = [mesh.triangles, normals, mesh.colors] + ([] if mesh.repaint is None else [mesh.repaint])
+        corners = np.concatenate(columns, 2).reshape(-1, 3 * len(columns)).round(5)
         vertices, indices = np.unique(corners, axis=0, return_inverse=True)
+        # A second set of colours is the model's second paintwork: the same vertices painted otherwise.
         attributes = {name: self._accessor(values, VERTEX_BUFFER)
-                      for name, values in zip(("POSITION", "NORMAL", "COLOR_0"), np.split(vertices, 3, 1))}
+                      for name, values in zip(("POSITION", "NORMAL", "COLOR_0", "COLOR_1"),
+                                              np.split(vertices, len(columns), 1))}
         return {"attributes": attributes, "indices": self._accessor(indices, INDEX_BUFFER), "material": material}
 
     def _animations(self) -> list[dict]:

@@ -21,19 +21,24 @@ class Mesh:
     triangles: np.ndarray  # triangle, corner, xyz; the cross product of the first two edges points outwards
     colors: np.ndarray  # triangle, corner, linear rgb
     finishes: np.ndarray  # one for each triangle
+    repaint: np.ndarray | None = None  # as colors, in the model's second paintwork if it has one
 
     @staticmethod
     def join(meshes: list["Mesh"]) -> "Mesh":
+        repaints = [mesh.repaint for mesh in meshes]
         return Mesh(np.concatenate([mesh.triangles for mesh in meshes]),
                     np.concatenate([mesh.colors for mesh in meshes]),
-                    np.concatenate([mesh.finishes for mesh in meshes]))
+                    np.concatenate([mesh.finishes for mesh in meshes]),
+                    None if any(repaint is None for repaint in repaints) else np.concatenate(repaints))
 
     def moved(self, matrix: np.ndarray) -> "Mesh":
         corners = slice(None, None, -1 if np.linalg.det(matrix) < 0 else 1)
-        return Mesh(transform(matrix, self.triangles)[:, corners], self.colors[:, corners], self.finishes)
+        return Mesh(transform(matrix, self.triangles)[:, corners], self.colors[:, corners], self.finishes,
+                    None if self.repaint is None else self.repaint[:, corners])
 
     def only(self, chosen: np.ndarray) -> "Mesh":
-        return Mesh(self.triangles[chosen], self.colors[chosen], self.finishes[chosen])
+        return Mesh(self.triangles[chosen], self.colors[chosen], self.finishes[chosen],
+                    None if self.repaint is None else self.repaint[chosen])
 
 
 @dataclass(eq=False)

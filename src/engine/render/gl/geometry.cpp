@@ -1,23 +1,39 @@
 #include "engine/render/gl/geometry.h"
 
 namespace corvane::engine {
+namespace {
+
+GLint SizeOf(const VertexAttribute& attribute) {
+  return attribute.Count * GLint(attribute.Stored == VertexAttribute::Storage::Floats ? sizeof(float) : 1);
+}
+
+}  // namespace
 
 Geometry::Geometry(GpuDevice& device, std::span<const VertexAttribute> layout, size_t vertexSize)
-    : _array(device.Create(GpuKind::VertexArray)),
+    : _device(&device),
+      _layout(layout.begin(), layout.end()),
+      _vertexSize(vertexSize),
+      _array(device.Create(GpuKind::VertexArray)),
       _vertices(device.Create(GpuKind::Buffer)),
       _indices(device.Create(GpuKind::Buffer)) {
-  using enum VertexAttribute::Storage;
   Bind();
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+  Describe();
+}
+
+void Geometry::Describe(size_t replaced, GLuint values) const {
+  using enum VertexAttribute::Storage;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-  for (GLuint location = 0; location < layout.size(); ++location) {
-    const VertexAttribute& attribute = layout[location];
+  for (GLuint location = 0; location < _layout.size(); ++location) {
+    const VertexAttribute& attribute = _layout[location];
+    const bool isReplaced = location == replaced;
+    glBindBuffer(GL_ARRAY_BUFFER, isReplaced ? values : _vertices.Name());
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes the offset in the bound buffer as a pointer
-    const void* offset = reinterpret_cast<const void*>(attribute.Offset);
+    const void* offset = reinterpret_cast<const void*>(isReplaced ? 0 : attribute.Offset);
     glVertexAttribPointer(location, attribute.Count, attribute.Stored == Floats ? GL_FLOAT : GL_UNSIGNED_BYTE,
-                          attribute.Stored == UnitBytes, GLsizei(vertexSize), offset);
+                          attribute.Stored == UnitBytes, GLsizei(isReplaced ? SizeOf(attribute) : _vertexSize), offset);
   }
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
 }
 
 void Geometry::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {
@@ -25,6 +41,21 @@ void Geometry::Fill(std::span<const std::byte> vertices, std::span<const uint32_
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+}
+
+void Geometry::FillAlternative(size_t location, std::span<const std::byte> values) {
+  if (!_alternativeArray.Name()) {
+    _alternativeArray = _device->Create(GpuKind::VertexArray);
+    _alternativeValues = _device->Create(GpuKind::Buffer);
+  }
+  glBindVertexArray(_alternativeArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, _alternativeValues.Name());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(values.size()), values.data(), GL_STATIC_DRAW);
+  Describe(location, _alternativeValues.Name());
+}
+
+void Geometry::Bind(bool alternative) const {
+  glBindVertexArray(alternative ? _alternativeArray.Name() : _array.Name());
 }
 
 }  // namespace corvane::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/gpu_device.h"
 
@@ -15,19 +16,31 @@ struct VertexAttribute {
   size_t Offset;
 };
 
-/// Vertices and indices in the driver's memory.
+/// Vertices and indices in the driver's memory, and perhaps other values of one of the vertices' members: the same
+/// shape drawn otherwise, which costs only those values.
 class Geometry {
  public:
   Geometry(GpuDevice& device, std::span<const VertexAttribute> layout, size_t vertexSize);
 
   /// Replaces the contents, and leaves the geometry bound. `usage` says how often that happens.
   void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage);
-  void Bind() const { glBindVertexArray(_array.Name()); }
+  /// Other values of the member at `location`, one a vertex, packed one after the other. Once Fill has run.
+  void FillAlternative(size_t location, std::span<const std::byte> values);
+  /// With the other values of its member in place of the vertices' own, once FillAlternative has run.
+  void Bind(bool alternative = false) const;
 
  private:
+  /// Describes the vertices to the bound vertex array, with the member at `replaced` read from `values` instead.
+  void Describe(size_t replaced = SIZE_MAX, GLuint values = 0) const;
+
+  GpuDevice* _device;
+  std::vector<VertexAttribute> _layout;
+  size_t _vertexSize;
   GpuHandle _array;
   GpuHandle _vertices;
   GpuHandle _indices;
+  GpuHandle _alternativeArray;
+  GpuHandle _alternativeValues;
 };
 
 }  // namespace corvane::engine

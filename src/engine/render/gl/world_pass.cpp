@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/render/gl/world_shaders.h"
 #include "engine/render/model.h"
@@ -23,7 +24,11 @@ constexpr VertexAttribute BlendedLayout[] = {
     {UnitBytes, 4, offsetof(WorldVertex, Tint)},
 };
 
-enum MeshFeature : unsigned { Textured = 1, Blended = 2, Coarse = 4, PixelLights = 8, Detailed = 16 };
+/// Where MeshLayout has the vertices' colours.
+constexpr size_t TintLocation = 3;
+static_assert(MeshLayout[TintLocation].Offset == offsetof(ModelVertex, Tint));
+
+enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4 };
 
 static_assert(ModelMesh::MaxJoints == 48 && Lighting::MaxDirectional == 3 && Lighting::MaxPoints == 4,
               "The mesh shader spells out the lengths of its arrays");
@@ -59,10 +64,9 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 WorldPass::WorldPass(GpuDevice& device)
     : _device(device),
-      _meshShader(device, {shaders::MeshCommon,
-                           shaders::MeshVertex,
-                           shaders::MeshFragment,
-                           {"TEXTURED", "BLENDED", "COARSE", "PIXEL_LIGHTS", "DETAILED"}}),
+      _meshShader(
+          device,
+          {shaders::MeshCommon, shaders::MeshVertex, shaders::MeshFragment, {"TEXTURED", "PIXEL_LIGHTS", "DETAILED"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment, {"TEXTURED"}}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
@@ -163,13 +167,13 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const BlendMode blend = BlendOf(draw);
   const bool coarse = IsCoarse(shot.Queue, draw);
   const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
-  const unsigned features = (material.MainTexture ? Textured : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
-                            (coarse ? Coarse : 0) | (pixelLights ? PixelLights : 0) |
-                            (material.DetailTexture ? Detailed : 0);
+  const unsigned features =
+      (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) | (material.DetailTexture ? Detailed : 0);
   _meshShader.Use(features);
   if (!(_litVariants >> features & 1)) SetLighting(shot);
   _litVariants |= 1u << features;
   SetMaterial(shot, material, blend);
+  _meshShader.Set("Surface", glm::vec4(coarse ? 0 : 1));
 
   const auto joints = shot.Queue.Matrices().subspan(draw.FirstMatrix, draw.MatrixCount);
   std::array<glm::vec4, ModelMesh::MaxJoints * 3> rows;
@@ -182,7 +186,7 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   SetEnabled(GL_CULL_FACE, !material.TwoSided);
   // A mirrored model has its triangles wound the other way.
   glFrontFace(glm::determinant(glm::mat3(joints.front())) < 0 ? GL_CW : GL_CCW);
-  BindMesh(*draw.Mesh);
+  BindMesh(*draw.Mesh, draw.Repainted);
   // A solid model that fades writes depth, or its inner parts would show through its armour.
   const bool fades = blend == BlendMode::Alpha && draw.Mesh->Blend == BlendMode::Opaque;
   if (fades) glDepthMask(GL_TRUE);
@@ -190,14 +194,18 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   if (fades) glDepthMask(GL_FALSE);
 }
 
-void WorldPass::BindMesh(const ModelMesh& mesh) {
+void WorldPass::BindMesh(const ModelMesh& mesh, bool repainted) {
   auto found = _meshes.find(&mesh);
   if (found == _meshes.end() || found->second.Source.expired()) {
     found = _meshes.insert_or_assign(&mesh, MeshCopy{mesh.weak_from_this(), {_device, MeshLayout, sizeof(ModelVertex)}})
                 .first;
     found->second.Buffers.Fill(std::as_bytes(std::span(mesh.Vertices)), mesh.Indices, GL_STATIC_DRAW);
   }
-  found->second.Buffers.Bind();
+  MeshCopy& copy = found->second;
+  if (repainted && !std::exchange(copy.HasPaintwork, true)) {
+    copy.Buffers.FillAlternative(TintLocation, std::as_bytes(std::span(mesh.PaintworkTints)));
+  }
+  copy.Buffers.Bind(repainted);
 }
 
 void WorldPass::SetLighting(const Shot& shot) {
@@ -239,7 +247,7 @@ void WorldPass::SetMaterial(const Shot& shot, const Material& material, BlendMod
   const Color& fog = shot.Lights.Around.Fog;
   // Added light is swallowed by fog, not tinted by it.
   _meshShader.Set("Fog", ToVector((additive ? Color::Black : fog).WithAlpha(material.Fogged ? fog.A : 0)));
-  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1));
+  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1, blend != BlendMode::Opaque ? 1 : 0, 0, 0));
   _meshShader.Set("Tint", ToVector(material.Tint));
   _meshShader.Set("Emission", ToVector(material.Emission.WithAlpha(material.Lit ? 0 : 1)));
   if (material.MainTexture) {

@@ -23,6 +23,8 @@ class WorldPass {
   struct MeshCopy {
     std::weak_ptr<const ModelMesh> Source;
     Geometry Buffers;
+    /// Whether the driver has the colours of the mesh's second paintwork, which it copies when first drawn in it.
+    bool HasPaintwork = false;
   };
 
   /// A mesh or a run of triangles, for sorting them together.
@@ -39,7 +41,7 @@ class WorldPass {
   void FillBlendedGeometry(const RenderQueue& queue);
   void DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t firstIndex, uint32_t indexCount);
   void DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw);
-  void BindMesh(const ModelMesh& mesh);
+  void BindMesh(const ModelMesh& mesh, bool repainted);
   void SetLighting(const Shot& shot);
   void SetMaterial(const Shot& shot, const Material& material, BlendMode blend);
 

@@ -55,6 +55,7 @@ uniform vec4 Tint;
 uniform vec4 Emission;  // w: 1 for an unlit material.
 uniform vec4 UvPlacement;  // xy: the scale, zw: the offset.
 uniform vec4 DetailPlacement;
+uniform vec4 Surface;  // x: 0 for faces too large to shine, else 1.
 
 void main() {
   int row = int(InJointAndGlow.x) * 3;
@@ -71,7 +72,6 @@ void main() {
   for (int i = 0; i < 3; ++i) {
     float facing = max(dot(normal, ToLights[i].xyz), 0.0);
     light += LightColors[i].rgb * facing;
-#ifndef COARSE
     // A broad highlight, and a rim where a light from behind grazes the surface.
     float mirror = max(dot(normal, normalize(ToLights[i].xyz + toEye * 1.001)), 0.0);
     mirror *= mirror;
@@ -79,8 +79,10 @@ void main() {
     mirror *= mirror;
     float behind = max(0.35 - 0.65 * dot(ToLights[i].xyz, toEye), 0.0);
     gloss += LightColors[i].rgb * facing * (0.16 * mirror * mirror * mirror + 0.5 * behind * grazing * grazing);
-#endif
   }
+  // Large faces have no highlight: it would show as a flat patch. A choice of the draw rather than a program of its
+  // own, since it costs only the few vertices of such faces.
+  gloss *= Surface.x;
 #ifndef PIXEL_LIGHTS
   light += PointLight(place, normal);
 #endif
@@ -119,7 +121,7 @@ inline constexpr const char* MeshFragment = R"(
 uniform sampler2D Texture0;
 uniform sampler2D Texture1;
 uniform vec4 Fog;
-uniform vec4 Covering;  // x: 0 for light that is added, else 1.
+uniform vec4 Covering;  // x: 0 for light that is added, else 1; y: 1 where the colour blends, else 0.
 
 void main() {
   vec4 color = Shade;
@@ -135,11 +137,8 @@ void main() {
   color.rgb *= texture(Texture1, DetailUv).rgb * 2.0;
 #endif
   color.rgb = mix(color.rgb, Fog.rgb, clamp(FogDepth, 0.0, 1.0) * Fog.a);
-#ifdef BLENDED
-  Result = vec4(color.rgb, Covering.x) * color.a;
-#else
-  Result = vec4(color.rgb, 1.0);
-#endif
+  // Whether it blends is the draw's choice, not a program's: the few operations cost less than another program.
+  Result = Covering.y > 0.5 ? vec4(color.rgb, Covering.x) * color.a : vec4(color.rgb, 1.0);
 }
 )";
 

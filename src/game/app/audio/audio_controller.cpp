@@ -51,8 +51,8 @@ void AudioController::PlayEffect(const std::string& address, bool loop) {
   }
 }
 
-void AudioController::PlayEffect(const engine::AudioClipPtr& clip, bool loop) {
-  if (EffectVolume() > 0 && clip) Play(AudioKind::Effect, clip, loop);
+void AudioController::PlayEffect(const engine::AudioClipPtr& clip, bool loop, float pitch) {
+  if (EffectVolume() > 0 && clip) Play(AudioKind::Effect, clip, loop, pitch);
 }
 
 void AudioController::PlayBackground(int audioId, bool loop) {
@@ -78,10 +78,10 @@ Async<> AudioController::LoadAndPlay(AudioKind kind, std::string address, bool l
   }
 }
 
-void AudioController::Play(AudioKind kind, engine::AudioClipPtr clip, bool loop) {
+void AudioController::Play(AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch) {
   std::erase_if(_objects, [](const Ref<AudioObject>& object) { return !object; });
   AudioObject& object = engine::SceneObject::Create(clip->Name(), _parent).AddComponent<AudioObject>();
-  object.Play(*this, kind, std::move(clip), loop);
+  object.Play(*this, kind, std::move(clip), loop, pitch);
   _objects.emplace_back(object);
 }
 

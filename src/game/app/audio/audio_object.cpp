@@ -14,7 +14,8 @@ float VolumeOf(const IAudioController& controller, AudioKind kind) {
   return kind == AudioKind::Background ? controller.MusicVolume() : controller.EffectVolume();
 }
 
-void AudioObject::Play(IAudioController& controller, AudioKind kind, engine::AudioClipPtr clip, bool loop) {
+void AudioObject::Play(IAudioController& controller, AudioKind kind, engine::AudioClipPtr clip, bool loop,
+                       float pitch) {
   _controller = controller;
   _kind = kind;
   _source = GetComponent<engine::AudioSource>();
@@ -22,11 +23,13 @@ void AudioObject::Play(IAudioController& controller, AudioKind kind, engine::Aud
   FollowSettings();
   controller.OnVolumeChanged += {this, &AudioObject::FollowSettings};
 
-  if (!loop) StartRoutine(EndAfter(clip->Length() + TailSeconds));
+  // A higher pitch plays the clip faster, and so ends it sooner.
+  if (!loop) StartRoutine(EndAfter(clip->Length() / pitch + TailSeconds));
   // A loop comes back when the sound is switched on again; a single sound has had its moment.
   _source->PlayOnEnable = loop;
   _source->SetLoop(loop);
   _source->SetPriority(SourcePriority);
+  _source->SetPitch(pitch);
   _source->SetClip(std::move(clip));
   _source->Play();
 }

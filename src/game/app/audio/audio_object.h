@@ -11,7 +11,7 @@ class AudioObject final : public engine::Component {
  public:
   using Requires = engine::Components<engine::AudioSource>;
 
-  void Play(IAudioController& controller, AudioKind kind, engine::AudioClipPtr clip, bool loop);
+  void Play(IAudioController& controller, AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch = 1);
   AudioKind Kind() const { return _kind; }
 
  private:

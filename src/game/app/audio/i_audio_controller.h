@@ -30,7 +30,8 @@ class IAudioController {
   virtual void PlayEffect(int audioId, bool loop = false) = 0;
   /// By the sound's key in the catalogue; an unknown one plays nothing.
   virtual void PlayEffect(const std::string& address, bool loop = false) = 0;
-  virtual void PlayEffect(const engine::AudioClipPtr& clip, bool loop = false) = 0;
+  /// `pitch` is also the speed it plays at.
+  virtual void PlayEffect(const engine::AudioClipPtr& clip, bool loop = false, float pitch = 1) = 0;
   /// Plays beside any music that runs: clear that first.
   virtual void PlayBackground(int audioId, bool loop = true) = 0;
 

@@ -114,6 +114,11 @@ void DeveloperConsole::MailLog(Callback<void(const std::string&)> onDone) {
     Log::Error("DeveloperConsole: the log could not be exported: {}", error.what());
     return;
   }
+  // A mail can carry only the end of a long log; the whole of it stays in the file.
+  if (!_platform->Browser.ComposeMail(MailSubject, text)) {
+    Log::Error("DeveloperConsole: no mail program took the log; it lies in {}", file.string());
+    return;
+  }
   onDone(file.string());
 }
 

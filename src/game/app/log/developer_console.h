@@ -23,7 +23,7 @@ class PlatformServices;
 namespace corvane::app {
 
 /// The in-game developer console: the game's information lines and the end of the log, over every screen. It asks
-/// its hooks for the lines and whether to open, and exports its log to the data folder on request.
+/// its hooks for the lines and whether to open, and mails its log on request.
 class DeveloperConsole final : public engine::Component {
  public:
   struct ConsoleHooks {
@@ -31,6 +31,7 @@ class DeveloperConsole final : public engine::Component {
     Callback<bool()> AboutToOpen;
   };
   static constexpr const char* ExportFile = "console_log.txt";
+  static constexpr const char* MailSubject = "Corvane console log";
   static constexpr std::size_t KeptLines = 500;
   static constexpr std::size_t ShownLines = 40;
 
@@ -46,7 +47,8 @@ class DeveloperConsole final : public engine::Component {
   void SetVisible(bool visible);
   void Open();
   void Close();
-  /// Writes the log to the data folder, then tells `onDone` where.
+  /// Writes the log to the data folder and opens a mail of it in the player's mail program, then tells `onDone`
+  /// where the file lies. When either fails, `onDone` is not called.
   void MailLog(Callback<void(const std::string&)> onDone);
   /// Adds a message to the log that the console shows, which outlasts a restart.
   static void Keep(const LogMessage& message);

@@ -141,8 +141,7 @@ bool LogController::ConsoleAboutToOpen() {
 }
 
 void LogController::EmailCallback(const std::string& where) {
-  // Nothing is mailed from here: the log lies in a file, and the notice says which, so that the player can send it.
-  auto notice = ui::NoticePopupSignal::OneButton("Notices/logExported", "Notices/logExportedMessage",
+  auto notice = ui::NoticePopupSignal::OneButton("Notices/email-sent", "Notices/emailReportMessage",
                                                  ui::NoticeButtonData::PositiveWithTickSetup(ui::ButtonTextId::Ok));
   notice.LocaParams.emplace_back("FILE", where);
   _bus.Fire(std::move(notice));

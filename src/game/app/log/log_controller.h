@@ -61,11 +61,11 @@ class LogController final : public Object, public ILogController, public IDispos
 
   /// What the console lists, in order, gathered afresh.
   Lines GameInfoProvider() const;
-  /// The console asks before it opens. Off the development builds it exports its log first.
+  /// The console asks before it opens. Off the development builds it mails its log first.
   bool ConsoleAboutToOpen();
   void EmailCallback(const std::string& where);
 
-  /// Whether opening the console exports its log; true off the development builds.
+  /// Whether opening the console mails its log; true off the development builds.
   bool ExportsOnOpen = true;
 
  private:

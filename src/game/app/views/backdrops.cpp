@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/cancellation.h"
+#include "core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/scene_indices.h"
 #include "game/app/views/view_contracts.h"
+#include "game/ui/loading_panel.h"
 #include "game/ui/loading_panel_signal.h"
 
 namespace corvane::app {
@@ -64,9 +66,18 @@ Async<> Backdrops::LoadBattlefieldScene(int index) {
 
 void Backdrops::UnloadBattlefield() {
   if (!_battlefield) return;
-  // Whichever screen comes next hides the panel again.
-  _signalBus.Fire(ui::LoadingPanelSignal{true});
-  Scenes().Unload(std::exchange(_battlefield, {})).Forget();
+  ++_battlefieldsUnloading;
+  ui::LoadingPanel::RunAsync(CoverWhileUnloading()).Forget();
+  UnloadBattlefieldScene(std::exchange(_battlefield, {})).Forget();
+}
+
+Async<> Backdrops::UnloadBattlefieldScene(Ref<engine::Scene> scene) {
+  co_await Scenes().Unload(std::move(scene));
+  --_battlefieldsUnloading;
+}
+
+Async<> Backdrops::CoverWhileUnloading() {
+  while (_battlefieldsUnloading > 0) co_await Delay(1);
 }
 
 }  // namespace corvane::app

@@ -25,6 +25,9 @@ class Backdrops final : public Object {
  private:
   Async<> LoadHangar(bool bypassLoadingPanel);
   Async<> LoadBattlefieldScene(int index);
+  Async<> UnloadBattlefieldScene(Ref<engine::Scene> scene);
+  /// Keeps the loading panel up, looking once a second, until no battlefield is still being unloaded.
+  Async<> CoverWhileUnloading();
 
   SignalBus& _signalBus;
   Ref<engine::Scene> _hangar;
@@ -35,6 +38,7 @@ class Backdrops final : public Object {
   Completion<> _populated;
   /// Whether the last word was to show the hangar rather than to unload it; a load under way heeds it when it lands.
   bool _hangarWanted = false;
+  int _battlefieldsUnloading = 0;
 };
 
 }  // namespace corvane::app

@@ -20,7 +20,6 @@ namespace corvane::battle {
 namespace {
 
 /// The name of a guard's model with this after it is the model in the defending side's colours.
-constexpr std::string_view RivalPaintwork = "_rival";
 
 void ResetPose(engine::Transform& transform) {
   transform.SetLocalPosition(glm::vec3(0));
@@ -78,13 +77,14 @@ void GuardObject::Cleanup(engine::Parent parent) {
   // A guard that fell in its last battle was knocked back and faded out.
   if (Model) ResetPose(*Model);
   if (Renderer) Renderer->SetMaterial({});
-  if (Renderer) Renderer->SetPaintwork(nullptr);
+  if (Renderer) Renderer->WearSecondPaintwork(false);
 }
 
 void GuardObject::SetTeam(TakingTeam team) {
   Team = team;
   if (!Renderer || !Renderer->GetModel()) return;
-  Renderer->LoadPaintwork(team == TakingTeam::Enemy ? _modelId + std::string(RivalPaintwork) : "");
+  // A guard's second paintwork is the defending side's.
+  Renderer->WearSecondPaintwork(team == TakingTeam::Enemy);
 }
 
 void GuardObject::PlaceOn(engine::Parent parent) {

@@ -139,17 +139,13 @@ Routine RewardPopup::DisplayRewards(double delay) {
   _processingRewards = false;
 }
 
-void RewardPopup::OnBackgroundClicked() {
-  _skipped = _skipped || _processingRewards;
-}
-
 void RewardPopup::Dismiss() {
-  if (_processingRewards) return OnBackgroundClicked();
+  if (_processingRewards) return HurryReveal();
   CloseWithFade(DisappearSeconds);
 }
 
 void RewardPopup::OnLevelUpClicked() {
-  if (_processingRewards) return OnBackgroundClicked();
+  if (_processingRewards) return HurryReveal();
   if (!_levelingPayload || IsClosing()) return;
   _bus->Fire(LevelingPopupSignal{*_levelingPayload});
   CloseNow();

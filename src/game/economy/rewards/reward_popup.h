@@ -36,14 +36,17 @@ class RewardPopup final : public ui::BasePopup {
   void ShowAfter(Signal signal, double seconds);
   /// Entries are still to come.
   bool IsAnimating() const { return _processingRewards; }
-  /// Has the remaining entries appear at once.
-  void OnBackgroundClicked();
+  /// A tap on the background. It leaves the reveal to run its course: only the OK and level-up buttons hurry it, and
+  /// the popup fades out as a whole, with nothing to skip.
+  void OnBackgroundClicked() {}
   void Dispose() override;
 
  private:
   void Dismiss() override;
   void OnClosed() override;
   void OnLevelUpClicked();
+  /// The remaining entries appear one a frame, and only the last with its feedback.
+  void HurryReveal() { _skipped = true; }
   void CreateRewards(const std::vector<Shared<items::Reward>>& rewards);
   void InitializeXpBar(const Signal& signal);
   Routine DisplayRewards(double delay);

@@ -5,7 +5,6 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/flow/model/battle_summary.h"
 #include "game/challenges/arena/arena_position_label.h"
@@ -18,6 +17,7 @@
 #include "game/economy/salary/salary_service.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/label_timer.h"
+#include "game/ui/layout/container_screen_aligner.h"
 
 namespace corvane::economy {
 namespace {
@@ -44,7 +44,7 @@ void SalaryView::Describe(Fields<SalaryView>& f) {
   f("contentRewards", &SalaryView::_contentRewards).Required();
   f("contentRanks", &SalaryView::_contentRanks).Required();
   f("contentClips", &SalaryView::_contentClips).Required();
-  f("rankList", &SalaryView::_rankList).Required();
+  f("containerScreenAligner", &SalaryView::_containerScreenAligner).Required();
   f("rankRow", &SalaryView::_rankRow).Required();
   f("clipSlot", &SalaryView::_clipSlot).Required();
   f.Operation("Claim", &SalaryView::Claim);
@@ -71,6 +71,7 @@ void SalaryView::OnLoad(const app::ViewData&) {
   _character->OnCharacterChanged += {this, &SalaryView::ShowRanks};
   backend::ScriptMessage_PLAYER_ATTACKED::Listener() += {this, &SalaryView::OnPlayerAttacked};
   _salary->GetSalaryRewardTable();
+  static_cast<engine::RectTransform&>(_contentRanks->GetTransform()).SetAnchoredPosition({0, 0});
   FadeIn();
   Bus().Fire(ui::HeaderBackstepSignal{"Common/Salary", {this, [this] { GoTo(app::States::Salary); }}});
 }
@@ -84,6 +85,7 @@ void SalaryView::OnDispose() {
   backend::ScriptMessage_PLAYER_ATTACKED::Listener().RemoveAll(*this);
   _rewardTimerLabel->TerminateTimer();
   _contentClips->DestroyChildren();
+  _containerScreenAligner->Dispose();
 }
 
 void SalaryView::OnTableReceived() {
@@ -94,6 +96,11 @@ void SalaryView::OnTableReceived() {
   }
   ShowRanks();
   _collectButton->SetInteractable(CanClaim());
+  // Only a new table brings the player's row into view: a change of the wallet must not move the list.
+  const auto own = std::ranges::find_if(_rows, [](const auto& row) { return row->IsInPlayerRange(); });
+  if (own != _rows.end())
+    _containerScreenAligner->AlignVerticalTween(
+        Ref<engine::RectTransform>(static_cast<engine::RectTransform&>((*own)->GetTransform())));
   _salary->GetSalaryRewardDetails(false);
 }
 
@@ -171,18 +178,6 @@ void SalaryView::ShowRanks() {
   const auto& details = _salary->RewardsDetails();
   const auto freeze = details ? std::optional(FreezeSummaryOf(*details)) : std::nullopt;
   for (const auto& row : _rows) row->SetClipDetails(_character->Rank(), freeze);
-
-  // Every change of the wallet comes here too, and must not take the list from under the player's finger.
-  const auto own = std::ranges::find_if(_rows, [](const auto& row) { return row->IsInPlayerRange(); });
-  if (own != _rows.end() && std::exchange(_playerRow, *own) != *own) ScrollTo(**own);
-}
-
-void SalaryView::ScrollTo(const SalaryRank& row) {
-  ViewRect().RebuildLayout();
-  // At this share of the way down the list, a row is at the same share of the viewport, so always within it.
-  const int last = std::max(_contentRanks->ChildCount() - 1, 1);
-  _rankList->SetVerticalNormalizedPosition(1 -
-                                           static_cast<float>(row.Node().SiblingIndex()) / static_cast<float>(last));
 }
 
 }  // namespace corvane::economy

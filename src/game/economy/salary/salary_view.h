@@ -11,11 +11,11 @@
 namespace corvane::engine {
 class Button;
 class LocalizedText;
-class ScrollView;
 }  // namespace corvane::engine
 namespace corvane::ui {
+class ContainerScreenAligner;
 class LabelTimer;
-}
+}  // namespace corvane::ui
 namespace corvane::challenges {
 class ArenaPositionLabel;
 }
@@ -49,7 +49,6 @@ class SalaryView final : public app::BaseView {
   void ShowPosition();
   void ShowClips(const PlayerSalaryDetails& details);
   void ShowRanks();
-  void ScrollTo(const SalaryRank& row);
 
   Ref<ISalaryController> _salary;
   Ref<SalaryService> _service;
@@ -68,13 +67,11 @@ class SalaryView final : public app::BaseView {
   Ref<engine::SceneObject> _contentRewards;
   Ref<engine::SceneObject> _contentRanks;
   Ref<engine::SceneObject> _contentClips;
-  Ref<engine::ScrollView> _rankList;
+  Ref<ui::ContainerScreenAligner> _containerScreenAligner;
   engine::Template _rankRow;
   engine::Template _clipSlot;
 
   std::vector<Ref<SalaryRank>> _rows;
-  /// The row that the list last scrolled to.
-  Ref<SalaryRank> _playerRow;
 };
 
 }  // namespace corvane::economy

@@ -80,13 +80,14 @@ void EquipmentView::UnequipAllItemsFromCurrentUnit(bool force) {
     StripCurrentUnit();
     return Bus().Fire(items::ItemCategoryChangeSignal{items::ItemCategory::Pilot});
   }
-  ui::NoticePopupSignal notice =
-      ui::NoticePopupSignal::TwoButtons("Notices/stripUnitTitle", "Notices/stripUnitMessage",
-                                        {ui::ButtonTextId::Reset,
-                                         {this, &EquipmentView::StripCurrentUnit},
-                                         ui::BackgroundColorType::Blue,
-                                         ui::ButtonIconType::Cross},
-                                        {ui::ButtonTextId::No, [] {}, ui::BackgroundColorType::Red});
+  ui::NoticePopupSignal notice = ui::NoticePopupSignal::TwoButtons(
+      "Notices/stripUnitTitle", "Notices/stripUnitMessage",
+      {ui::ButtonTextId::Reset,
+       {this, &EquipmentView::StripCurrentUnit},
+       ui::BackgroundColorType::Blue,
+       ui::ButtonIconType::Cross,
+       ui::UIColors::Positive},
+      {ui::ButtonTextId::No, [] {}, ui::BackgroundColorType::Red, ui::ButtonIconType::None, ui::UIColors::Negative});
   notice.Subline = "Notices/stripUnitSubline";
   notice.IsWarning = true;
   const std::string guardName =

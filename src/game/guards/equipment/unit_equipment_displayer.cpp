@@ -26,11 +26,13 @@ void UnitEquipmentDisplayer::Setup(const Shared<Unit>& unit, Ref<items::IItemCar
     if (!card) continue;
     Unit::Slot item = unit ? unit->GetItemByCategory(category) : std::nullopt;
     if (item && !item->Id) item.reset();
+    card->SetActive(item.has_value());
+    if (!item) continue;
     card->SetItem({.ItemData = item,
                    .IsTiled = true,
                    .Context = items::ItemCard::ContextType::UnitDetailsPanel,
                    .CurrentItemCategory = category,
-                   .AddDragHandlerComponent = item.has_value(),
+                   .AddDragHandlerComponent = true,
                    .IsDragEquipSetup = false,
                    .EquipmentView = host});
     card->ToggleAmount(false);

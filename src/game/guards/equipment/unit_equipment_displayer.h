@@ -14,13 +14,13 @@ class ItemCard;
 
 namespace corvane::guards {
 
-/// The six slots of the unit on show, each a card that can be dragged off the unit, or an empty slot that opens the
-/// inventory of its category.
+/// The six slots of the unit on show: a card, which can be dragged off the unit, for each item it wears; an empty
+/// slot shows none.
 class UnitEquipmentDisplayer final : public engine::Component {
  public:
   static void Describe(Fields<UnitEquipmentDisplayer>& f);
 
-  /// No unit empties every slot.
+  /// No unit hides every card.
   void Setup(const Shared<Unit>& unit, Ref<items::IItemCardHost> host);
   /// The card of a slot's category; empty for a category without a slot.
   Ref<items::ItemCard> CardOf(items::ItemCategory category) const;

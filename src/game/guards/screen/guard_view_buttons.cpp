@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
+#include "engine/ui/canvas_group.h"
 #include "game/app/analytics/button_click_reporter.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/view_signals.h"
@@ -76,18 +77,57 @@ void GuardViewAutoEquipButton::SetData(bool isNextStep) {
     reporter->SetId(equips ? "Equip all" : "Unequip all");
 }
 
-void GuardViewAutoEquipButton::SetCompact(bool compact, float seconds) {
-  _text->SetActive(!compact);
-  _icon->SetActive(compact);
+void GuardViewAutoEquipButton::Awake() {
+  _textGroup = _text->Node().GetOrAddComponent<engine::CanvasGroup>();
+  _iconGroup = _icon->GetOrAddComponent<engine::CanvasGroup>();
+}
+
+void GuardViewAutoEquipButton::CancelTweens() {
   engine::Tween::Cancel(this);
+  engine::Tween::Cancel(_textGroup);
+  engine::Tween::Cancel(_iconGroup);
+}
+
+void GuardViewAutoEquipButton::ShowCaption(bool caption, float captionAlpha, float iconAlpha) {
+  _text->SetActive(caption);
+  _icon->SetActive(!caption);
+  _textGroup->SetAlpha(captionAlpha);
+  _iconGroup->SetAlpha(iconAlpha);
+}
+
+void GuardViewAutoEquipButton::SetCompact(bool compact, float seconds) {
+  CancelTweens();
   if (compact) {
     if (_textSizer->IsEnabled()) _savedSize = _textSizer->GetRect().Size();
     _textSizer->SetEnabled(false);
+  }
+  if (seconds <= 0 || (!compact && (_textSizer->IsEnabled() || _savedSize == glm::vec2{}))) {
+    ShowCaption(!compact, compact ? 0 : 1, compact ? 1 : 0);
+    if (compact) {
+      _textSizer->GetRect().SetSizeDelta(_smallSize);
+    } else {
+      if (!_textSizer->IsEnabled() && _savedSize != glm::vec2{}) _textSizer->GetRect().SetSizeDelta(_savedSize);
+      _textSizer->SetEnabled(true);
+      _textSizer->Refresh();
+    }
+    return;
+  }
+  if (compact) {
+    // The caption fades out while the icon fades in and the button narrows to it.
+    _text->SetActive(true);
+    _icon->SetActive(true);
+    _textGroup->SetAlpha(1);
+    _iconGroup->SetAlpha(0);
+    engine::Tween::Alpha(_textGroup, 0, seconds).OnComplete({this, [this] { _text->SetActive(false); }});
+    engine::Tween::Alpha(_iconGroup, 1, seconds);
     engine::Tween::Size(this, _smallSize, seconds);
-  } else if (_textSizer->IsEnabled() || _savedSize == glm::vec2{}) {
-    _textSizer->SetEnabled(true);
   } else {
-    engine::Tween::Size(this, _savedSize, seconds).OnComplete({this, [this] {
+    // The icon fades out while the button widens; the caption fades back in once it has its room.
+    ShowCaption(false, 0, 1);
+    engine::Tween::Alpha(_iconGroup, 0, seconds);
+    engine::Tween::Size(this, _savedSize, seconds).OnComplete({this, [this, seconds] {
+                                                                 ShowCaption(true, 0, 0);
+                                                                 engine::Tween::Alpha(_textGroup, 1, seconds);
                                                                  _textSizer->SetEnabled(true);
                                                                  _textSizer->Refresh();
                                                                }});

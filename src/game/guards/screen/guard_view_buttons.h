@@ -12,8 +12,9 @@ namespace corvane::app {
 class IAudioController;
 }
 namespace corvane::engine {
+class CanvasGroup;
 class LocalizedText;
-}
+}  // namespace corvane::engine
 namespace corvane::items {
 class ItemTile;
 }
@@ -62,7 +63,13 @@ class GuardViewAutoEquipButton final : public engine::Component {
   void OnAutoEquipButtonClick();
   bool IsDoingAutoEquip() const { return _doingAutoEquip; }
 
+ protected:
+  void Awake() override;
+
  private:
+  void CancelTweens();
+  // Which of caption and icon takes part in the layout, and how opaque each is.
+  void ShowCaption(bool caption, float captionAlpha, float iconAlpha);
   bool Equips() const;
   Async<> AutoEquip();
 
@@ -73,6 +80,8 @@ class GuardViewAutoEquipButton final : public engine::Component {
 
   Ref<engine::LocalizedText> _text;
   Ref<engine::SceneObject> _icon;
+  Ref<engine::CanvasGroup> _textGroup;
+  Ref<engine::CanvasGroup> _iconGroup;
   // Fits the button to its caption, which is longer in some languages; off while compact.
   Ref<ui::TextSizer> _textSizer;
   ui::ButtonStyle _nextStepStyle;

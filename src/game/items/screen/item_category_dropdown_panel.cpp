@@ -42,8 +42,10 @@ void ItemCategoryDropdownPanel::SetState(ItemCategory current, bool allowsPilots
 
 void ItemCategoryDropdownPanel::FastHide() {
   _slide.Cancel();
+  _flip.Cancel();
   _isOpen = false;
   SetOpenness(0);
+  _arrow->SetLocalScale({1, 1, 1});
 }
 
 void ItemCategoryDropdownPanel::Slide(bool open) {
@@ -52,13 +54,17 @@ void ItemCategoryDropdownPanel::Slide(bool open) {
   _slide = engine::Tween::Value(this, _openness, open ? 1 : 0, SlideSeconds, [this](float value) {
              SetOpenness(value);
            }).Eased(engine::Ease::OutExpo);
+  // The arrow turns over at an even pace while the drawer slides.
+  _flip.Cancel();
+  const float from = _arrow->LocalScale().y;
+  _flip = engine::Tween::Value(this, from, -from, SlideSeconds,
+                               [this](float value) { _arrow->SetLocalScale({1, value, 1}); });
 }
 
 void ItemCategoryDropdownPanel::SetOpenness(float openness) {
   _openness = openness;
   _drawer->SetActive(openness > 0);
   _drawer->SetAnchoredPosition({_drawer->AnchoredPosition().x, _drawer->Size().y * (1 - openness)});
-  _arrow->SetLocalScale({1, 1 - 2 * openness, 1});
 }
 
 }  // namespace corvane::items

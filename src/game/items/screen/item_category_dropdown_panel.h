@@ -25,6 +25,7 @@ class ItemCategoryDropdownPanel final : public engine::Component {
 
   /// Highlights the category that is shown.
   void SetState(ItemCategory current, bool allowsPilots);
+  void Show() { Slide(true); }
   void Hide() { Slide(false); }
   void FastHide();
 
@@ -44,6 +45,7 @@ class ItemCategoryDropdownPanel final : public engine::Component {
   ui::ButtonStyle _defaultStyle;
 
   engine::Tween _slide;
+  engine::Tween _flip;
   float _openness = 0;
   bool _isOpen = false;
 };

@@ -93,7 +93,6 @@ void ItemCard::SetItem(const CreationParams& params) {
   _host = params.EquipmentView;
   const bool hasItem = params.ItemData && params.ItemData->Id;
   _item = hasItem ? std::optional(_catalogue->Complete(*params.ItemData)) : std::nullopt;
-  _slotCategory = params.CurrentItemCategory;
 
   for (const auto& group : {_showAnimationGroup, _levelUpAnimationGroup}) {
     group->StopAnimations();
@@ -228,12 +227,7 @@ void ItemCard::Dispose() {
 void ItemCard::OnClicked() {
   // A listener may hand this card another item.
   const bool wasHighlighted = _tutorialHighlight;
-  if (const std::optional<ItemData> item = _item) {
-    AnswerTap(*item);
-  } else if (_context == ContextType::UnitDetailsPanel && _slotCategory) {
-    // An empty slot of the unit opens the inventory that fills it.
-    _bus->Fire(ItemCategoryChangeSignal{*_slotCategory});
-  }
+  if (const std::optional<ItemData> item = _item) AnswerTap(*item);
   if (wasHighlighted) _bus->Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Highlighted_Button_Clicked});
 }
 

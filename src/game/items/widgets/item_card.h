@@ -153,8 +153,6 @@ class ItemCard final : public engine::Component {
   float _tileInset = 0;
 
   std::optional<ItemData> _item;
-  /// What belongs into the card when it shows an empty slot.
-  std::optional<ItemCategory> _slotCategory;
   Ref<IItemCardHost> _host;
   ContextType _context = ContextType::ItemInfoPopup;
   bool _isTiled = false;

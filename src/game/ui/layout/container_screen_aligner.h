@@ -29,7 +29,7 @@ class ContainerScreenAligner final : public engine::Component {
   Ref<engine::Scrollbar> _scrollbar;
   RoutineHandle _move;
   /// Lengths of the bar a second.
-  float _speed = 1.5f;
+  float _speed = 300;
   float _delay = 0.5f;
 };
 

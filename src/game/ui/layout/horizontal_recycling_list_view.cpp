@@ -1,5 +1,8 @@
 #include "game/ui/layout/horizontal_recycling_list_view.h"
 
+#include <cstdlib>
+
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 
 namespace corvane::ui {
@@ -24,6 +27,13 @@ void HorizontalRecyclingListView::Awake() {
     View().SetScrolls(Horizontal, true);
   }
   RecyclingList::Awake();
+}
+
+void HorizontalRecyclingListView::OnRowsRebound(bool all, int shift) {
+  if (all)
+    Log::Info("POPULATE ALL {}", std::abs(shift));
+  else
+    Log::Info("POPULATE DIF {}", shift);
 }
 
 void HorizontalRecyclingListView::ScrollToRow(int row, float seconds) {

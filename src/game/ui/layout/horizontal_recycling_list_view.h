@@ -23,6 +23,9 @@ class HorizontalRecyclingListView : public engine::RecyclingList {
  protected:
   void Awake() override;
   engine::Axis Direction() const override { return engine::Horizontal; }
+  /// One card waits beyond the left edge, so that a row scrolling in from there is already filled.
+  int LeadingSpareRows() const override { return 1; }
+  void OnRowsRebound(bool all, int shift) override;
 };
 
 }  // namespace corvane::ui

@@ -6,11 +6,15 @@ namespace corvane::ui {
 
 CORVANE_COMPONENT(MenuTile);
 CORVANE_COMPONENT(MenuTileContainer);
+CORVANE_COMPONENT(UsedInTutorialState);
 
 void MenuTile::Describe(Fields<MenuTile>& f) {
   f("share", &MenuTile::Size);
   f("isFocus", &MenuTile::IsFocus);
-  f("tutorialState", &MenuTile::TutorialState);
+}
+
+void UsedInTutorialState::Describe(Fields<UsedInTutorialState>& f) {
+  f("state", &UsedInTutorialState::_state);
 }
 
 bool MenuTileContainer::HasCapacity(int capacity, MenuTile::ESize size) {

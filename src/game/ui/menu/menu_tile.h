@@ -18,10 +18,20 @@ class MenuTile final : public engine::UiComponent {
   static void Describe(Fields<MenuTile>& f);
 
   ESize Size = ESize::Fill_100;
-  /// The menu opens scrolled to this tile, unless another is that of the tutorial's current phase.
+  /// The menu opens scrolled to this tile, unless another is marked as that of the tutorial's current phase.
   bool IsFocus = false;
-  tutorial::ETutorialState TutorialState = tutorial::ETutorialState::None;
   Ref<MenuTileContainer> Container;
+};
+
+/// Marks an object as the one of a tutorial phase: while that phase runs, a tile menu opens scrolled to the tile that
+/// carries it.
+class UsedInTutorialState final : public engine::Component {
+ public:
+  static void Describe(Fields<UsedInTutorialState>& f);
+  tutorial::ETutorialState State() const { return _state; }
+
+ private:
+  tutorial::ETutorialState _state = tutorial::ETutorialState::None;
 };
 
 /// One row of tiles. Its template gives it a Row or a Column, which sizes them.

@@ -86,7 +86,8 @@ void MenuTileManager::ScrollToFocus() const {
   for (const Ref<MenuTileContainer>& row : rows) {
     for (const Ref<MenuTile>& tile : row->Tiles()) {
       if (tile->IsFocus) focus = row;
-      if (guided && tile->TutorialState == ftue->TutorialState()) tutorialFocus = row;
+      const auto marker = tile->GetComponent<UsedInTutorialState>();
+      if (guided && marker && marker->State() == ftue->TutorialState()) tutorialFocus = row;
     }
   }
   _scroll->Content()->RebuildLayout();

@@ -26,6 +26,7 @@ CORVANE_COMPONENT(BasePopup);
 
 void BasePopup::Describe(Fields<BasePopup>& f) {
   f("frame", &BasePopup::_frame);
+  f("openSeconds", &BasePopup::_openSeconds);
   f.Operation("Close", &BasePopup::Close);
   f.Operation("Dismiss", &BasePopup::Dismiss);
 }
@@ -35,13 +36,13 @@ void BasePopup::Open(Callback<void()> handOver) {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   if (!_canvasGroup) return;
   _canvasGroup->SetAlpha(0);
-  Fade(1, FadeSeconds, {this, [this] {
-                          _canvasGroup->SetInteractable(true);
-                          OnOpened();
-                        }});
+  Fade(1, _openSeconds, {this, [this] {
+                           _canvasGroup->SetInteractable(true);
+                           OnOpened();
+                         }});
   if (!_frame) return;
   _frame->GetTransform().SetLocalScale(glm::vec3(OpeningScale));
-  Tween::Scale(_frame, 1, FadeSeconds).Eased(engine::Ease::OutQuad).Unscaled();
+  Tween::Scale(_frame, 1, _openSeconds).Eased(engine::Ease::OutQuad).Unscaled();
 }
 
 void BasePopup::Fade(float to, float seconds, Callback<void()> then) {

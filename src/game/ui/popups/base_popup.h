@@ -55,6 +55,8 @@ class BasePopup : public engine::Component {
   Callback<void()> _handOver;
   Ref<engine::CanvasGroup> _canvasGroup;
   Ref<engine::SceneObject> _frame;
+  /// How long its fade-in takes.
+  float _openSeconds = FadeSeconds;
   bool _closing = false;
   bool _closed = false;
 };

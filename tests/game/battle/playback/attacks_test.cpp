@@ -3,6 +3,7 @@
 #include "core/time.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
@@ -185,6 +186,51 @@ TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit)
   }
 }
 
+TEST_F(AttacksTest, AColumnSetsItsTargetsBurningWithTheNumberOfTheBurnButLeavesItsOwnSideAlone) {
+  Use("special/column_1");
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+  Play({AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}),
+        Step(ApplyState_SpecialAttack_10, 1, 0, {.Health = -12}, "burn_attackerStat"),
+        Step(ApplyState_SpecialAttack_10, 0, 1, {.Health = -4}, "burn_attackerStat")});
+  const auto burns = std::ranges::count_if(numbers.All, [&](const GuardAttackStartedSignal& number) {
+    return number.DamageValue == -12 && number.TargetGuardObjects == std::vector{Sides.Enemies[0]};
+  });
+  EXPECT_EQ(burns, 1);
+  EXPECT_TRUE(Enemy(0).GetBattleStateEffect(StateEffectKind::Burning));
+  EXPECT_FALSE(Friend(1).GetBattleStateEffect(StateEffectKind::Burning));
+  ASSERT_EQ(texts.All.size(), 1u);
+  EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Enemies[0]);
+}
+
+TEST_F(AttacksTest, ACrossShellsItsCellsInQuickSuccessionWhateverItsRateOfFire) {
+  Time::SetScale(1);
+  // One shell a cell at 600 a minute, that is a tenth of a second apart if it kept to its rate.
+  Use("special/cross_1");
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  Begin({AttackOn(1, {0, 1, 2}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  const auto shells = [&] { return std::ranges::count(audio.Clips, std::string("shot_scarab")); };
+  // Just before its fire marker, and a little after it.
+  Project.Seconds(0.55);
+  EXPECT_EQ(shells(), 0);
+  Project.Seconds(0.18);
+  EXPECT_EQ(shells(), 3);
+}
+
+TEST_F(AttacksTest, ACrossAimsAtTheGuardOfTheFirstDefenceNotAtItsFirstCell) {
+  Time::SetScale(1);
+  Use("special/cross_1");
+  Begin({AttackOn(1, {0, 1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -30}),
+         Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  // Before it fires and turns from cell to cell.
+  Project.Seconds(0.5);
+  const glm::vec3 forward = Friend(0).GetTransform().Forward();
+  const auto towards = [&](const GuardObject& guard) {
+    return glm::dot(forward, engine::Normalized(guard.GetTransform().Position() - Friend(0).GetTransform().Position()));
+  };
+  EXPECT_GT(towards(Enemy(1)), towards(Enemy(0)));
+}
+
 TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileItFlies) {
   Time::SetScale(1);
   Use("special/high_damage_1");
@@ -335,6 +381,31 @@ TEST_F(AttacksTest, AGuardThatALineMissesSaysItDodgedOnceWithoutSteppingAside) {
   EXPECT_EQ(farthest, 0);
 }
 
+TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillFires) {
+  Use("special/line_1");
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  const glm::quat facing = Friend(0).GetTransform().Rotation();
+  const test::LogCapture log;
+  Begin({AttackOn(1, {7})});
+  Project.Seconds(0.5);
+  EXPECT_THAT(log.Texts(LogType::Warning), testing::Contains("Nothing to Aim at"));
+  EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
+  Project.Seconds(1.5);
+  EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
+}
+
+TEST_F(AttacksTest, ASquadAttackAimsAmidTheOtherSideWhicheverSideItIsAimedAtCountingEmptyPlaces) {
+  Use("special/aegis_1");
+  Sides.Enemies[2]->Node().SetActive(false);
+  Begin({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune")});
+  Project.Frames(2);
+  const auto aim = Timelines->Node().FindDescendant("aimTransform");
+  ASSERT_TRUE(aim);
+  // The two enemies left stand at x 7.2, rows 0 and 2.4; the third place counts all the same.
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(aim->GetTransform().Position(), glm::vec3(4.8f, 0, 0.8f), 1e-3f)));
+  Sides.Enemies[2]->Node().SetActive(true);
+}
+
 TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
   Use("special/aegis_1");
   const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
@@ -426,6 +497,22 @@ TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
   shake.OnClipExited();
   ASSERT_TRUE(camera.Noise.Profile) << "it sways on";
   EXPECT_EQ(camera.Noise.Profile->Frequency, 1);
+}
+
+TEST(TimeLinePlayableTest, RunsItsTriggerTheFirstTimeItsClipPlaysAndNeverAgainOnTheSameCopy) {
+  test::TestProject project;
+  engine::SceneObject& asset = project.Build(R"x(<Object>
+      <ParticleSystem id="sparks" playOnEnable="false"/>
+      <TimeLinePlayable id="once" timelineEventTrigger="sparks.Emit(3)"/></Object>)x");
+  auto& once = *asset.FindDescendant("once")->GetComponent<TimeLinePlayable>();
+  auto& sparks = *asset.FindDescendant("sparks")->GetComponent<engine::ParticleSystem>();
+  once.OnTimelineStarted();
+  EXPECT_TRUE(sparks.Particles().empty()) << "not before its clip";
+  once.OnClipEntered();
+  EXPECT_EQ(sparks.Particles().size(), 3u);
+  once.OnTimelineStarted();
+  once.OnClipEntered();
+  EXPECT_EQ(sparks.Particles().size(), 3u);
 }
 
 }  // namespace

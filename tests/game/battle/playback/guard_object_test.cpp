@@ -1,5 +1,8 @@
 #include "game/battle/playback/guard_object.h"
 
+#include <bit>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/model_renderer.h"
@@ -98,29 +101,25 @@ TEST_F(GuardObjectTest, AMagnetTakesTheDamageThatWasDiverted) {
 TEST_F(GuardObjectTest, TheDefendingSideWearsTheRivalPaintworkOfItsModelUntilItIsCleanedUp) {
   const auto guard = engine::Instantiate<GuardObject>("guards/guard");
   guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
-  const auto tints = [&] {
-    const engine::Model& shown =
-        guard->Renderer->GetPaintwork() ? *guard->Renderer->GetPaintwork() : *guard->Renderer->GetModel();
-    std::vector<engine::Color32> all;
-    for (const auto& mesh : shown.Meshes) {
-      for (const auto& vertex : mesh->Vertices) all.push_back(vertex.Tint);
+  // Its armour changes colour, and its marks stay its own.
+  std::set<uint32_t> repainted;
+  std::set<uint32_t> kept;
+  for (const auto& mesh : guard->Renderer->GetModel()->Meshes) {
+    ASSERT_EQ(mesh->PaintworkTints.size(), mesh->Vertices.size());
+    for (size_t vertex = 0; vertex < mesh->Vertices.size(); ++vertex) {
+      const auto own = std::bit_cast<uint32_t>(mesh->Vertices[vertex].Tint);
+      (own == std::bit_cast<uint32_t>(mesh->PaintworkTints[vertex]) ? kept : repainted).insert(own);
     }
-    return all;
-  };
-  const auto own = tints();
+  }
+  EXPECT_FALSE(repainted.empty());
+  EXPECT_FALSE(kept.empty());
 
   guard->SetTeam(TakingTeam::Friendly);
-  EXPECT_FALSE(guard->Renderer->GetPaintwork());
+  EXPECT_FALSE(guard->Renderer->WearsSecondPaintwork());
   guard->SetTeam(TakingTeam::Enemy);
-  ASSERT_TRUE(guard->Renderer->GetPaintwork());
-  EXPECT_NE(tints(), own);
-  // The same joints, so that its points and its animation are the model's.
-  EXPECT_EQ(guard->Renderer->FindNode("special_l"), guard->SpecialAttackSpawnPositions[0]);
-
+  EXPECT_TRUE(guard->Renderer->WearsSecondPaintwork());
   guard->Cleanup(nullptr);
-  EXPECT_FALSE(guard->Renderer->GetPaintwork());
-  EXPECT_EQ(tints(), own);
-  EXPECT_THROW(guard->Renderer->LoadPaintwork("guard_vesper"), std::invalid_argument);
+  EXPECT_FALSE(guard->Renderer->WearsSecondPaintwork());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "game/battle/playback/attacks/projectiles.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/gravity_body.h"
 #include "engine/scene/transform.h"
 #include "game/app/shell_fixture.h"
@@ -156,6 +159,20 @@ TEST_F(ProjectilesTest, ABeamStrikesOnEveryFrameItsHeadIsOnTheGuardUntilItsTimeI
   EXPECT_FALSE(beam);
 }
 
+TEST_F(ProjectilesTest, ABeamHumsInALoopWhileItReachesOutAndFallsSilentWhenItIsDone) {
+  const auto beam = Fire(R"(<Timeline_Beam beamAudioSource="hum" beamLoop="beam_loop" beamDuration="1">
+                              <AudioSource id="hum" playOnEnable="false"/></Timeline_Beam>)",
+                         GuardAt(10), ImpactKind::Hit);
+  const auto& hum = *beam->Node().FindDescendant("hum")->GetComponent<engine::AudioSource>();
+  Project.Seconds(0.2);
+  ASSERT_TRUE(hum.Clip());
+  EXPECT_EQ(hum.Clip()->Name(), "beam_loop");
+  EXPECT_TRUE(hum.Loops());
+  Project.Seconds(1);
+  EXPECT_FALSE(hum.Clip());
+  EXPECT_FALSE(hum.IsPlaying());
+}
+
 TEST_F(ProjectilesTest, AnEffectAppliesAtOnceStaysItsTimeAndCarriesNothingElse) {
   const auto guard = GuardAt(0);
   const auto effect = Fire("<Timeline_Effect/>", guard, ImpactKind::ApplyEffect);
@@ -175,6 +192,34 @@ TEST_F(ProjectilesTest, AnEffectAppliesAtOnceStaysItsTimeAndCarriesNothingElse) 
   Project.Seconds(7);
   EXPECT_EQ(Caught->Impacts.size(), 1u);
   EXPECT_THAT(log.Texts(LogType::Error), testing::ElementsAre("OnApplyEffect: OnDroneImpact"));
+}
+
+TEST_F(ProjectilesTest, FlashesImpactsAndStraightOrFallingShotsSoundAtARandomPitchAndTheRestAtTheirOwn) {
+  struct Case {
+    const char* Source;
+    bool Varies;
+  };
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  for (const Case& c :
+       {Case{R"(<Timeline_Particle sound="beam"/>)", true}, Case{R"(<Timeline_Projectile sound="beam"/>)", true},
+        Case{R"(<Timeline_Grenade sound="beam"/>)", true}, Case{R"(<TimeLine_Missile sound="beam"/>)", false},
+        Case{R"(<Timeline_Beam sound="beam"/>)", false}}) {
+    SCOPED_TRACE(c.Source);
+    audio.Pitches.clear();
+    const auto effect = Project.Build(c.Source).GetComponent<PooledEffect>();
+    for (int i = 0; i < 40; ++i) effect->Appear({}, glm::vec3(0), engine::NoRotation);
+    ASSERT_EQ(audio.Pitches.size(), 40u);
+    const auto [low, high] = std::ranges::minmax(audio.Pitches);
+    if (c.Varies) {
+      EXPECT_GE(low, 0.7f);
+      EXPECT_LE(high, 1.1f);
+      EXPECT_GT(high - low, 0.1f) << "one pitch for all";
+    } else {
+      EXPECT_EQ(low, 1.0f);
+      EXPECT_EQ(high, 1.0f);
+    }
+    effect->Node().Destroy();
+  }
 }
 
 TEST_F(ProjectilesTest, TheBattleClearsItsEffectsAndShotsButNotTheMarksOfLastingStates) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/battle/playback/battle_field.h"
 
 namespace corvane::battle {
 namespace {
@@ -16,6 +17,7 @@ constexpr float LeanShare = 0.06f;
 
 CORVANE_COMPONENT(AttackStage);
 CORVANE_COMPONENT(TimeLinePlayable_ScreenShake);
+CORVANE_COMPONENT(TimeLinePlayable);
 
 void AttackStage::Describe(Fields<AttackStage>& f) {
   f("caster", &AttackStage::_caster).Required();
@@ -53,6 +55,10 @@ void AttackStage::Arrange(const engine::Transform& attacker, const std::vector<g
   Lean(_middle->Position());
 }
 
+void AttackStage::AimAt(glm::vec3 point) const {
+  _aimTransform->SetPosition(point);
+}
+
 void AttackStage::Lean(glm::vec3 towards) const {
   const Ref<engine::VirtualCamera> battleView = engine::VirtualCamera::Best({});
   if (!_lean || !battleView) return;
@@ -79,6 +85,21 @@ void TimeLinePlayable_ScreenShake::OnClipEntered() {
 
 void TimeLinePlayable_ScreenShake::OnClipExited() {
   if (_camera) _camera->Noise.Profile = _cameraSway;
+}
+
+void TimeLinePlayable::Describe(Fields<TimeLinePlayable>& f) {
+  f("timelineEventTrigger", &TimeLinePlayable::_timelineEventTrigger);
+}
+
+void TimeLinePlayable::OnTimelineStarted() {
+  const Ref<BattleField> field = BattleField::Instance();
+  _director = field ? field->Timelines : nullptr;
+}
+
+void TimeLinePlayable::OnClipEntered() {
+  if (_isTriggered || !_timelineEventTrigger.HasListeners()) return;
+  _isTriggered = true;
+  _timelineEventTrigger();
 }
 
 }  // namespace corvane::battle

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "core/event.h"
 #include "engine/animation/timeline_clips.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/scene/component.h"
 
 namespace corvane::battle {
+
+class TimelineController;
 
 /// Fits an attack asset to the attack at hand. It moves the points that the asset's cameras and effects hang on, and
 /// mirrors the cameras, which are authored for an attacker on the left.
@@ -16,6 +19,8 @@ class AttackStage final : public engine::Component {
 
   /// `attacker` is where the attacker stands and faces; `targets` are points on the ground.
   void Arrange(const engine::Transform& attacker, const std::vector<glm::vec3>& targets);
+  /// Moves only the point amid the targets.
+  void AimAt(glm::vec3 point) const;
 
  private:
   struct View {
@@ -50,6 +55,20 @@ class TimeLinePlayable_ScreenShake final : public engine::Component, public engi
   std::optional<engine::NoiseProfile> _cameraSway;
   engine::NoiseProfile _cameraShake;
   Ref<engine::VirtualCamera> _camera;
+};
+
+/// A timeline clip that runs its trigger's calls when it first plays, and never again on the same copy of the asset.
+class TimeLinePlayable final : public engine::Component, public engine::ITimelineBehaviour {
+ public:
+  static void Describe(Fields<TimeLinePlayable>& f);
+
+  void OnTimelineStarted() override;
+  void OnClipEntered() override;
+
+ private:
+  Event<> _timelineEventTrigger;
+  Ref<TimelineController> _director;
+  bool _isTriggered = false;
 };
 
 }  // namespace corvane::battle

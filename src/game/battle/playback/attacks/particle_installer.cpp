@@ -24,6 +24,24 @@ void ParticleInstaller::InstallBindings() {
   _markPool = MakePool(_markPrefab, 1);
 }
 
+void ParticleInstaller::SetEffectPrefabs(const engine::Template& muzzle, const engine::Template& travel,
+                                         const engine::Template& impact) {
+  const auto renew = [this](Owned<PooledEffect::Pool>& pool, engine::Template& prefab, const engine::Template& given) {
+    if (!given) return;
+    // The idle items of the old pool go with it; those out in the field destroy themselves when they are done.
+    if (pool) {
+      for (const Ref<PooledEffect>& idle : pool->InactiveItems()) {
+        if (idle) idle->Node().Destroy();
+      }
+    }
+    prefab = given;
+    pool = MakePool(prefab, _effectScale);
+  };
+  renew(_muzzlePool, _emitterPrefab, muzzle);
+  renew(_projectilePool, _travelPrefab, travel);
+  renew(_impactPool, _hitPrefab, impact);
+}
+
 Owned<PooledEffect::Pool> ParticleInstaller::MakePool(const engine::Template& source, float scale) {
   if (!source) return {};
   auto pool = MakeOwned<PooledEffect::Pool>();

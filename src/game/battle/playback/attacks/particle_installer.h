@@ -18,6 +18,8 @@ class ParticleInstaller final : public engine::Component {
 
   /// Makes the pools and their first items.
   void InstallBindings();
+  /// Makes the pools anew from these templates; an empty one leaves its pool as it was.
+  void SetEffectPrefabs(const engine::Template& muzzle, const engine::Template& travel, const engine::Template& impact);
   void SetStage(Ref<engine::SceneObject> stage) { _stage = std::move(stage); }
 
   Ref<Timeline_Particle> SpawnMuzzle(glm::vec3 position, glm::quat rotation) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/attacks/attack_dice.h"
@@ -12,8 +13,10 @@ namespace corvane::battle {
 namespace {
 
 constexpr float AimSeconds = 0.4f;
-constexpr float SwingSeconds = 0.1f;
+constexpr float CellSwingSeconds = 0.1f;
 constexpr float CrossTurnSeconds = 0.2f;
+/// A cross's shells follow each other this closely, whatever its rate of fire.
+constexpr float CrossShotSeconds = 0.05f;
 constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
@@ -34,7 +37,7 @@ void PatternAttack::OnAim() {
 
 Routine PatternAttack::Fire() {
   for (const Mark& mark : Sweep()) {
-    TurnTo(mark, SwingSeconds);
+    TurnTo(mark, SwingSeconds());
     DodgeAt(mark);
     co_await FireAt(mark);
   }
@@ -45,6 +48,10 @@ void PatternAttack::OnHit() {
     Evade(mark.Guard);
     Strike(mark.Guard, false);
   }
+}
+
+float PatternAttack::SwingSeconds() const {
+  return CellSwingSeconds;
 }
 
 Shared<ShotData> PatternAttack::GetShotData() const {
@@ -78,9 +85,13 @@ void Column_SpecialAttack_PlayableEvent::OnHit() {
     if (mark.Guard && std::ranges::find(_struck, mark.Guard) == _struck.end()) Strike(mark.Guard, false);
   }
   for (const auto& [step, guard, isApplied] : StateSteps()) {
-    if (Ledger().Destroys(guard)) continue;
+    // A state that the attacker puts on its own side is none of the column's fire.
+    if (guard->Team == Attacker().Team || Ledger().Destroys(guard)) continue;
+    guard->TakeDamage().Forget();
     StateEffect::Apply(*guard, step.Data.StateDetails->StateName);
     ShowStateText("Battle/burning_debuff_applied", std::string_view(), guard);
+    const auto& delta = step.Data.StatsStructureDelta;
+    if (delta && delta->Health) AnnounceChange(guard, SpecialShotData::Factory::CreateData_Heal(false), *delta->Health);
   }
 }
 
@@ -89,8 +100,8 @@ void Cross_SpecialAttack_PlayableEvent::Describe(Fields<Cross_SpecialAttack_Play
 }
 
 void Cross_SpecialAttack_PlayableEvent::OnAim() {
-  const auto first = std::ranges::find_if(Marks(), [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
-  if (first != Marks().end()) TurnTo(*first, 0);
+  // At the guard whose defence the record gives first, not at the first cell.
+  if (const std::optional<Mark> defender = DefenderMark()) TurnTo(*defender, 0);
   ChargeUp();
 }
 
@@ -104,7 +115,7 @@ Routine Cross_SpecialAttack_PlayableEvent::Fire() {
       const Barrel barrel = NextBarrel();
       ShowMuzzle(barrel);
       Launch({.From = barrel, .Point = point});
-      co_await Pace(FireDelay());
+      co_await Pace(CrossShotSeconds);
     }
   }
 }
@@ -118,6 +129,15 @@ auto Line_SpecialAttack_PlayableEvent::Sweep() const -> std::vector<Mark> {
   const glm::vec3 origin = Attacker().GetTransform().Position();
   std::ranges::sort(marks, {}, [origin](const Mark& mark) { return glm::distance(origin, mark.Position); });
   return marks;
+}
+
+void Line_SpecialAttack_PlayableEvent::OnAim() {
+  const std::vector<Mark> sweep = Sweep();
+  const auto last = std::ranges::find_if(sweep.rbegin(), sweep.rend(),
+                                         [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
+  if (last == sweep.rend()) return Log::Warning("Nothing to Aim at");
+  TurnTo(*last, ColumnAimSeconds);
+  ChargeUp();
 }
 
 void Line_SpecialAttack_PlayableEvent::DodgeAt(const Mark& mark) {

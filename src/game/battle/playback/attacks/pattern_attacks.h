@@ -21,6 +21,8 @@ class PatternAttack : public Timeline_PlayableEvent {
   virtual void DodgeAt(const Mark& mark) { Evade(mark.Guard); }
   /// The order in which it fires.
   virtual std::vector<Mark> Sweep() const { return Marks(); }
+  /// How long it takes to turn to the next cell.
+  virtual float SwingSeconds() const;
 };
 
 /// Sets a column of cells on fire. Those who dodge step aside as it aims, and a guard takes its blow as the first of
@@ -35,6 +37,8 @@ class Column_SpecialAttack_PlayableEvent final : public PatternAttack {
   Routine FireAt(Mark mark) override { return FireBurst(std::move(mark), false); }
   void OnProjectileImpact(const Impact& impact) override;
   void OnHit() override;
+  /// Half the pause between its shots.
+  float SwingSeconds() const override { return FireDelay() / 2; }
 
   std::vector<Ref<GuardObject>> _struck;
 };
@@ -56,6 +60,8 @@ class Line_SpecialAttack_PlayableEvent final : public PatternAttack {
   static void Describe(Fields<Line_SpecialAttack_PlayableEvent>& f);
 
  private:
+  /// It sights on the farthest guard of the line; with none on it, it neither turns nor charges.
+  void OnAim() override;
   Routine FireAt(Mark mark) override;
   /// Only says so: it does not step aside from a line.
   void DodgeAt(const Mark& mark) override;

@@ -77,6 +77,21 @@ void Timeline_PlayableEvent::Initialize(Ref<TimelineController> timeline) {
   if (_stage) _stage->Arrange(PlaceOf(Attacker()), places);
 }
 
+const std::vector<Ref<GuardObject>>& Timeline_PlayableEvent::DefendingSquad() const {
+  return _timelineController->DefendingSquad();
+}
+
+void Timeline_PlayableEvent::AimStageAt(glm::vec3 point) const {
+  if (_stage) _stage->AimAt(point);
+}
+
+auto Timeline_PlayableEvent::DefenderMark() const -> std::optional<Mark> {
+  const std::optional<Action> defence = _timelineController->CurrentSequence().GetDefendAction();
+  const Ref<GuardObject> guard = defence ? FindGuard(*_battle, defence->TeamIndex, defence->UnitIndex) : nullptr;
+  if (!guard) return std::nullopt;
+  return Mark{guard, PlaceOf(*guard).Position()};
+}
+
 void Timeline_PlayableEvent::FindMarks(const Action& attack) {
   _marks.clear();
   const Ref<BattleField> field = BattleField::Instance();

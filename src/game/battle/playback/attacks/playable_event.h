@@ -92,6 +92,11 @@ class Timeline_PlayableEvent : public engine::Component {
 
   /// The steps that put a guard in a lasting state.
   std::vector<ActionLedger::Entry> StateSteps() const;
+  /// The side opposite the attacker.
+  const std::vector<Ref<GuardObject>>& DefendingSquad() const;
+  void AimStageAt(glm::vec3 point) const;
+  /// The guard of the turn's first defence, as a mark; none when the turn has no defence or its guard is gone.
+  std::optional<Mark> DefenderMark() const;
 
   void TurnTo(const Mark& mark, float seconds) const;
   void ChargeUp() const;
@@ -127,6 +132,8 @@ class Timeline_PlayableEvent : public engine::Component {
   void ApplyHealthChange(const Ref<GuardObject>& guard, bool isLastHit);
   /// The floating number of the guard's change of health, once an attack.
   void Announce(const Ref<GuardObject>& guard);
+  /// A floating number of this change, from the attacker to the guard.
+  void AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const;
   void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;
   void ShowStateText(const std::string& term, std::string_view value, const Ref<GuardObject>& guard) const;
 

@@ -187,6 +187,10 @@ void Timeline_PlayableEvent::Announce(const Ref<GuardObject>& guard) {
   _signalBus->Fire(GuardAttackStartedSignal{shot, *change, _attacker, {guard}});
 }
 
+void Timeline_PlayableEvent::AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const {
+  _signalBus->Fire(GuardAttackStartedSignal{std::move(shot), change, _attacker, {guard}});
+}
+
 void Timeline_PlayableEvent::ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const {
   _signalBus->Fire(BattleCombatTextSignal(CombatTextType::StateInfo, term, amount, guard));
 }

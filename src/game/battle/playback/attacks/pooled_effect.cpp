@@ -5,9 +5,16 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/app/audio/i_audio_controller.h"
+#include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/battle_signals.h"
 
 namespace corvane::battle {
+namespace {
+
+constexpr float LowestPitch = 0.7f;
+constexpr float HighestPitch = 1.1f;
+
+}  // namespace
 
 CORVANE_COMPONENT(PooledEffect);
 CORVANE_COMPONENT(Timeline_Particle);
@@ -37,7 +44,8 @@ void PooledEffect::Appear(engine::Parent parent, glm::vec3 position, glm::quat r
 }
 
 void PooledEffect::PlaySound(const engine::AudioClipPtr& clip) const {
-  if (clip) _audio->PlayEffect(clip);
+  if (!clip) return;
+  _audio->PlayEffect(clip, false, VariesPitch() ? AttackDice().Range(LowestPitch, HighestPitch) : 1.0f);
 }
 
 void PooledEffect::Repool(float rePoolAfter) {

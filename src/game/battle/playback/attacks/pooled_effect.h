@@ -40,8 +40,12 @@ class PooledEffect : public engine::Component, public IGuardEffect {
   virtual void OnReturning() {}
   /// Stays where it is when the battle clears its effects.
   virtual bool OutlivesDespawn() const { return false; }
+  /// Muzzle flashes, impacts and the shells that fly straight or fall sound at a random pitch, so that a burst is no
+  /// row of one note.
+  virtual bool VariesPitch() const { return false; }
 
   bool HasSound() const { return _sound != nullptr; }
+  app::IAudioController& Audio() const { return *_audio; }
   void PlaySound(const engine::AudioClipPtr& clip) const;
 
  private:
@@ -66,6 +70,7 @@ class Timeline_Particle final : public PooledEffect {
  private:
   void OnAppeared() override { Repool(_lasts); }
   bool OutlivesDespawn() const override { return _isStateEffect; }
+  bool VariesPitch() const override { return true; }
 
   float _lasts = 0.9f;
   /// It marks a lasting state.

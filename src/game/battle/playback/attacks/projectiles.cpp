@@ -7,11 +7,13 @@
 #include "core/log.h"
 #include "core/time.h"
 #include "core/waits.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/gravity_body.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/app/audio/i_audio_controller.h"
 #include "game/battle/playback/attacks/attack_dice.h"
 #include "game/battle/playback/effects/oscilating_beam_effect.h"
 #include "game/battle/playback/guard_object.h"
@@ -300,6 +302,29 @@ void Timeline_Beam::Describe(Fields<Timeline_Beam>& f) {
   f("AnimateUV", &Timeline_Beam::_animateUV);
   f("UVTime", &Timeline_Beam::_uvTime);
   f("BeamFrames", &Timeline_Beam::_beamFrames);
+  f("beamAudioSource", &Timeline_Beam::_beamAudioSource);
+  f("beamLoop", &Timeline_Beam::_beamLoop);
+  f("beamClose", &Timeline_Beam::_beamClose);
+}
+
+void Timeline_Beam::PlayLoop() const {
+  if (!_beamAudioSource || !_beamLoop) return;
+  _beamAudioSource->SetVolume(Audio().EffectVolume());
+  _beamAudioSource->SetMuted(Audio().Mute());
+  _beamAudioSource->SetLoop(true);
+  _beamAudioSource->SetClip(_beamLoop);
+  _beamAudioSource->Play();
+}
+
+void Timeline_Beam::StopLoop() const {
+  if (!_beamAudioSource) return;
+  _beamAudioSource->Stop();
+  _beamAudioSource->SetClip({});
+}
+
+void Timeline_Beam::OnReturning() {
+  StopLoop();
+  Timeline_ProjectileBase::OnReturning();
 }
 
 void Timeline_Beam::Awake() {
@@ -358,6 +383,7 @@ Routine Timeline_Beam::ProjectileEffect() {
   const float distance = glm::distance(start, TargetPosition());
   SetLineEnd(start);
   ShowLines(true);
+  PlayLoop();
   while (_timer < _beamDuration) {
     co_await NextFrame();
     // While the game stands still, so does the beam.
@@ -368,6 +394,7 @@ Routine Timeline_Beam::ProjectileEffect() {
     SetLineEnd(head);
     if (InRange(head)) Detonate(head);
   }
+  StopLoop();
   Repool(BeamCloseSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/playback/attacks/shot.h"
 
 namespace corvane::engine {
+class AudioSource;
 class GravityBody;
 class LineRenderer;
 }  // namespace corvane::engine
@@ -74,6 +75,9 @@ class Timeline_ProjectileBase : public PooledEffect {
 class Timeline_Projectile final : public Timeline_ProjectileBase {
  public:
   static void Describe(Fields<Timeline_Projectile>& f);
+
+ private:
+  bool VariesPitch() const override { return true; }
 };
 
 /// Leaves on a heading above its target, and steers in.
@@ -109,6 +113,7 @@ class Timeline_Grenade final : public Timeline_ProjectileBase {
   bool Carries(ImpactKind kind) const override;
   Routine ProjectileEffect() override;
   void OnReturning() override;
+  bool VariesPitch() const override { return true; }
 
   /// Degrees above the horizon.
   float _initialAngle = 45;
@@ -131,8 +136,12 @@ class Timeline_Beam final : public Timeline_ProjectileBase {
   void Update() override;
   bool Carries(ImpactKind kind) const override;
   Routine ProjectileEffect() override;
+  void OnReturning() override;
   void ShowFrame(size_t frame);
   void SetLineEnd(glm::vec3 point) const;
+  /// Its hum, for as long as it reaches out.
+  void PlayLoop() const;
+  void StopLoop() const;
   void ShowLines(bool shown) const;
 
   BeamType _fxType = BeamType::Sniper;
@@ -143,6 +152,9 @@ class Timeline_Beam final : public Timeline_ProjectileBase {
   bool _animateUV = false;
   float _uvTime = 1;
   std::vector<engine::SoftShape> _beamFrames;
+  Ref<engine::AudioSource> _beamAudioSource;
+  engine::AudioClipPtr _beamLoop;
+  engine::AudioClipPtr _beamClose;
 
   std::vector<Ref<engine::LineRenderer>> _lines;
   size_t _frameNo = 0;

@@ -26,6 +26,21 @@ void SquadAttack::Describe(Fields<SquadAttack>& f) {
   f("groupEffectEmitTime", &SquadAttack::_groupEffectEmitTime);
 }
 
+glm::vec3 SquadAttack::GetMeanVector(const std::vector<Ref<GuardObject>>& positions) {
+  glm::vec3 sum{0};
+  for (const Ref<GuardObject>& guard : positions) {
+    if (guard && guard->IsActiveAndEnabled()) sum += guard->GetTransform().Position();
+  }
+  // By the places of the squad, the empty ones too.
+  return positions.empty() ? sum : sum / static_cast<float>(positions.size());
+}
+
+void SquadAttack::OnAim() {
+  ChargeUp();
+  // Across the field, whichever side it is aimed at.
+  AimStageAt(GetMeanVector(DefendingSquad()));
+}
+
 Routine SquadAttack::Fire() {
   Recoil();
   ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()});

@@ -9,9 +9,11 @@ namespace corvane::battle {
 class SquadAttack : public Timeline_PlayableEvent {
  public:
   static void Describe(Fields<SquadAttack>& f);
+  /// The sum of the places of the squad's guards that are there and active, shared among all of its places.
+  static glm::vec3 GetMeanVector(const std::vector<Ref<GuardObject>>& positions);
 
  protected:
-  void OnAim() override { ChargeUp(); }
+  void OnAim() override;
   Routine Fire() override;
   /// Every lasting state gets its effect and its text.
   void OnHit() override;

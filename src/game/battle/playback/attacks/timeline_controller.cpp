@@ -71,6 +71,12 @@ void TimelineController::TogglePauseTimeline() {
   }
 }
 
+const std::vector<Ref<GuardObject>>& TimelineController::DefendingSquad() const {
+  const std::optional<Action> attack = _actionSequence.GetAttackAction();
+  const bool enemyAttacks = attack && attack->TeamIndex != 0;
+  return enemyAttacks ? _battleResourceHandler->FriendlySquad() : _battleResourceHandler->EnemySquad();
+}
+
 engine::AudioClipPtr TimelineController::GetRandomImpactAudioClip() const {
   if (_impactAudioClips.empty()) {
     Log::Error("TimelineController impact audio clips length is zero!!!");

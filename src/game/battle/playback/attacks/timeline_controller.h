@@ -13,6 +13,7 @@ class SignalBus;
 namespace corvane::battle {
 
 class IBattleProgress;
+class GuardObject;
 class IBattleResourceHandler;
 class Timeline_PlayableEvent;
 
@@ -34,6 +35,8 @@ class TimelineController final : public engine::Component {
   const ActionSequenceData& CurrentSequence() const { return _actionSequence; }
   /// The guards and totals that the attacks change.
   Ref<IBattleProgress> Battle() const;
+  /// The side opposite the attacker of the turn, whomever its attack is aimed at.
+  const std::vector<Ref<GuardObject>>& DefendingSquad() const;
   /// Null, and an error in the log, when the scene lists none.
   engine::AudioClipPtr GetRandomImpactAudioClip() const;
 

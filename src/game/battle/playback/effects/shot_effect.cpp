@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/battle/playback/effects/particle_helpers.h"
 #include "game/battle/playback/guard_object.h"
 
 namespace corvane::battle {
@@ -41,7 +42,7 @@ void ShotEffect::Stop() {
 
 Routine ShotEffect::Fire(Ref<engine::Transform> target) {
   _muzzle->Restart();
-  co_await Delay(_muzzle->Duration * _waitTime);
+  co_await ParticleWait::Elapse(_muzzle, _waitTime);
   if (target) co_await Travel(target->Position());
 
   if (_typeOfEffect != EffectType::Special || _specialPattern == SpecialPattern::IndividualProjectiles) {
@@ -49,7 +50,7 @@ Routine ShotEffect::Fire(Ref<engine::Transform> target) {
   } else if (_specialPattern != SpecialPattern::None) {
     for (const auto& each : Targets) ShowImpact(each);
   }
-  co_await Delay(_impact->Duration);
+  co_await ParticleWait::Elapse(_impact);
   Stop();
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/playback/outcome/outcome_popup.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
 #include "engine/animation/tween.h"
@@ -66,6 +67,7 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f("contractsButton", &Self::_contractsButton).Required();
   f("nextContractButton", &Self::_nextContractButton).Required();
   f("repeatButton", &Self::_repeatButton).Required();
+  f("rematchButton", &Self::_rematchButton).Required();
   f("arenaButton", &Self::_arenaButton).Required();
   f("challengesButton", &Self::_challengesButton).Required();
   f("calendarChallengesButton", &Self::_calendarChallengesButton).Required();
@@ -74,22 +76,21 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f("defeatSound", &Self::_defeatSound);
   f("starSound", &Self::_starSound);
 
-  f.Operation("OnRepeatClicked", &Self::OnRepeatClicked);
-  f.Operation("OnNextClicked", &Self::OnNextClicked);
-  f.Operation("OnQuestClicked", &Self::OnQuestClicked);
+  // The ways on from a battle say in the log which one the player took.
+  f.Operation("OnRepeatClicked", [](Self& self) { self.Logged("OnRepeatClicked", &Self::OnRepeatClicked); });
+  f.Operation("OnNextClicked", [](Self& self) { self.Logged("OnNextClicked", &Self::OnNextClicked); });
+  f.Operation("OnQuestClicked", [](Self& self) { self.Logged("OnQuestClicked", &Self::OnQuestClicked); });
   f.Operation("OnRefreshLimitClicked", &Self::OnRefreshLimitClicked);
-  f.Operation("OnLevelUpClicked", [](Self& self) { self.StartRoutine(self.LevelUp()); });
+  f.Operation("OnLevelUpClicked", [](Self& self) { self.Logged("OnLevelUpClicked", &Self::StartLevelUp); });
   f.Operation("OnBackgroundClicked", [](Self& self) { self._rewardPopup->OnBackgroundClicked(); });
-  f.Operation("OnChallengesClicked", [](Self& self) { self.Leave(States::Challenges); });
-  f.Operation("OnCalendarChallengesClicked", [](Self& self) {
-    const auto previous = self._challenges->PreviousChallenge();
-    self.Leave(States::Challenges, previous ? std::any(*previous) : std::any());
-  });
+  f.Operation("OnChallengesClicked", [](Self& self) { self.Logged("OnChallengesClicked", &Self::LeaveForChallenges); });
+  f.Operation("OnCalendarChallengesClicked",
+              [](Self& self) { self.Logged("OnCalendarChallengesClicked", &Self::LeaveForCalendarChallenges); });
   f.Operation("OnArenaClicked", [](Self& self) { self.Leave(States::Arena); });
   f.Operation("OnSalaryClicked", [](Self& self) { self.Leave(States::Salary); });
   f.Operation("OnCollectionButtonClicked", [](Self& self) { self.Leave(States::Collection); });
   f.Operation("OnEquipmentButtonClicked", [](Self& self) { self.Leave(States::Collection); });
-  f.Operation("OnRematchClicked", &Self::Rematch);
+  f.Operation("OnRematchClicked", [](Self& self) { self.Logged("OnRematchClicked", &Self::Rematch); });
 }
 
 void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
@@ -158,6 +159,8 @@ void OutcomePopup::ShowButtons() {
   } else {
     _repeatButton->SetActive(_data->ChallengerPlayer() && (!PlayerWon() || _data->IsPibs()));
   }
+  // Only a fight that the player began can be fought again: a defence has no one to challenge.
+  _rematchButton->SetActive(_data->ChallengerPlayer());
   OpenButtons(false);
 }
 
@@ -210,6 +213,24 @@ Routine OutcomePopup::LevelUp() {
   _buttonRow->SetActive(true);
   OpenButtons(true);
   TellWaysOnOpen();
+}
+
+void OutcomePopup::Logged(const char* name, void (OutcomePopup::*handler)()) {
+  Log::Warning("{}", name);
+  (this->*handler)();
+}
+
+void OutcomePopup::StartLevelUp() {
+  StartRoutine(LevelUp());
+}
+
+void OutcomePopup::LeaveForChallenges() {
+  Leave(States::Challenges);
+}
+
+void OutcomePopup::LeaveForCalendarChallenges() {
+  const auto previous = _challenges->PreviousChallenge();
+  Leave(States::Challenges, previous ? std::any(*previous) : std::any());
 }
 
 void OutcomePopup::OnRepeatClicked() {

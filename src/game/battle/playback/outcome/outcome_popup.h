@@ -75,6 +75,11 @@ class OutcomePopup final : public ui::BasePopup {
   /// The rewards, and a level-up, have been shown: the ways on are open.
   void TellWaysOnOpen();
 
+  /// Names the way on in the log, and takes it.
+  void Logged(const char* name, void (OutcomePopup::*handler)());
+  void StartLevelUp();
+  void LeaveForChallenges();
+  void LeaveForCalendarChallenges();
   void OnRepeatClicked();
   void OnNextClicked();
   void OnQuestClicked();
@@ -113,6 +118,7 @@ class OutcomePopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _contractsButton;
   Ref<engine::Button> _nextContractButton;
   Ref<engine::SceneObject> _repeatButton;
+  Ref<engine::SceneObject> _rematchButton;
   Ref<engine::SceneObject> _arenaButton;
   Ref<engine::SceneObject> _challengesButton;
   Ref<engine::SceneObject> _calendarChallengesButton;
