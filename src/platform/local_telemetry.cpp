@@ -61,8 +61,11 @@ class LocalAnalytics final : public IAnalyticsSink {
  public:
   explicit LocalAnalytics(SharedJournal journal) : _journal(std::move(journal)) {}
 
+  ServiceStatus CheckDependencies() override { return ServiceStatus::Available; }
+  void SetDebugLogging() override { _debug = true; }
   bool IsReady() const override { return true; }
   void LogEvent(std::string_view name, const EventParameters& parameters) override {
+    if (_debug) Log::Info("Analytics event {}", name);
     _journal->Write("analytics", name, ToObject(parameters));
   }
   void SetUserProperty(std::string_view name, const std::optional<std::string>& value) override {
@@ -72,6 +75,7 @@ class LocalAnalytics final : public IAnalyticsSink {
 
  private:
   SharedJournal _journal;
+  bool _debug = false;
 };
 
 class LocalCrashes final : public ICrashSink, public Object {
@@ -164,6 +168,18 @@ class FixedRemoteSettings final : public IRemoteSettings {
 };
 
 }  // namespace
+
+std::string_view NameOf(ServiceStatus status) {
+  switch (status) {
+    case ServiceStatus::Available: return "Available";
+    case ServiceStatus::Missing: return "Missing";
+    case ServiceStatus::Disabled: return "Disabled";
+    case ServiceStatus::Updating: return "Updating";
+    case ServiceStatus::UpdateRequired: return "UpdateRequired";
+    case ServiceStatus::Other: return "Other";
+  }
+  return "Other";
+}
 
 Telemetry MakeLocalTelemetry(const Clock& clock, std::filesystem::path file,
                              std::map<std::string, std::string> remoteSettings, uintmax_t maxBytes) {

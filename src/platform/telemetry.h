@@ -22,10 +22,19 @@ using EventParameters = std::vector<EventParameter>;
 /// Events that the attribution and app-event services know under names of their own.
 enum class StandardEvent { CompletedRegistration, CompletedTutorial, AchievedLevel, Rated };
 
+/// What a service found when it checked what it needs to run.
+enum class ServiceStatus { Available, Missing, Disabled, Updating, UpdateRequired, Other };
+
+[[nodiscard]] std::string_view NameOf(ServiceStatus status);
+
 class IAnalyticsSink {
  public:
   virtual ~IAnalyticsSink() = default;
 
+  /// Checks what the service needs, mends what it can, and tells whether it can run now.
+  virtual ServiceStatus CheckDependencies() = 0;
+  /// The service's own log writes everything it does, for a deployment that looks into it.
+  virtual void SetDebugLogging() = 0;
   /// Whether the service has finished starting.
   [[nodiscard]] virtual bool IsReady() const = 0;
   virtual void LogEvent(std::string_view name, const EventParameters& parameters) = 0;

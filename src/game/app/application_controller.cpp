@@ -5,6 +5,8 @@
 #include "engine/assets/catalogue.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/model.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -47,8 +49,11 @@ void ApplicationController::ShowRestartNotice() {
 
 void ApplicationController::OnLowMemory() const {
   Log::Info("All {}", Object::AllocatedCount() + Assets().LoadedCount());
+  Log::Info("Textures {}", Assets().LoadedCount<Texture>());
   Log::Info("AudioClips {}", Assets().LoadedCount<AudioClip>());
   Log::Info("Meshes {}", Assets().LoadedCount<Model>());
+  // A material is no asset here: each model renderer draws with a copy of its own, so there are as many.
+  Log::Info("Materials {}", Scenes().FindComponents<ModelRenderer>(Inactive::Include).size());
   Log::Info("GameObjects {}", Scenes().FindComponents<Transform>(Inactive::Include).size());
   Log::Info("Components {}", Scenes().FindComponents<Component>(Inactive::Include).size());
   Assets().ReleaseUnused();

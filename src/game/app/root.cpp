@@ -6,6 +6,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "game/app/analytics/analytics_service_check.h"
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/asset_version.h"
 #include "game/app/control.h"
@@ -44,7 +45,7 @@ class Root final : public engine::Component {
     ClearOutdatedDownloads();
     engine::Engine::Current().SetTargetFrameRate(FrameRate);
     Log::Info("Starting the analytics service");
-    if (!Platform().Telemetry.Analytics->IsReady()) Log::Warning("The analytics service is not available");
+    CheckAnalyticsService(*Platform().Telemetry.Analytics);
     Initialize().Forget();
   }
 

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/signal_bus.h"
 #include "engine/render/render_system.h"
 #include "game/app/analytics/analytics_controller.h"
+#include "game/app/analytics/analytics_service_check.h"
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/version_information.h"
 #include "game/app/view_signals.h"
@@ -20,6 +22,8 @@ using Lines = std::vector<std::string>;
 
 /// Keeps each event as "Name a=1 b=2".
 struct RecordingSink final : platform::IAnalyticsSink {
+  platform::ServiceStatus CheckDependencies() override { return Status; }
+  void SetDebugLogging() override { Debugging = true; }
   bool IsReady() const override { return Ready; }
   void LogEvent(std::string_view name, const platform::EventParameters& parameters) override {
     std::string& line = Events.emplace_back(name);
@@ -32,6 +36,8 @@ struct RecordingSink final : platform::IAnalyticsSink {
   }
   void SetUserId(std::string_view id) override { Properties.push_back(fmt::format("user {}", id)); }
 
+  platform::ServiceStatus Status = platform::ServiceStatus::Available;
+  bool Debugging = false;
   bool Ready = false;
   Lines Events, Properties;
 };
@@ -184,6 +190,27 @@ TEST_F(AnalyticsTest, AFrameThatIsTheSlowestSoFarKeepsTheTimesOfTheProcessorAndO
   EXPECT_TRUE(gpu.starts_with("<b><color=yellow>BENCHMARK : GPU " + frame + " = ")) << gpu;
   // Where the driver cannot time its work the time is 0.
   EXPECT_EQ(std::stod(gpu.substr(gpu.find(" = ") + 3)) > 0, timesTheDriver) << gpu;
+}
+
+// Start-up plays on whatever the service finds; the warning names what it found, so that a deployment can mend it.
+TEST(AnalyticsServiceCheck, AServiceThatCannotRunIsWarnedOfWithItsStatusAndOneThatCanLogsInFull) {
+  using enum platform::ServiceStatus;
+  for (const auto& [status, warning] : {std::pair{Available, ""}, std::pair{Missing, "cannot run: Missing"},
+                                        std::pair{UpdateRequired, "cannot run: UpdateRequired"}}) {
+    SCOPED_TRACE(warning);
+    const test::LogCapture log;
+    RecordingSink service;
+    service.Status = status;
+    CheckAnalyticsService(service);
+    const Lines warnings = log.Texts(LogType::Warning);
+    EXPECT_EQ(service.Debugging, status == Available);
+    if (status == Available) {
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      ASSERT_EQ(warnings.size(), 1U);
+      EXPECT_THAT(warnings[0], testing::HasSubstr(warning));
+    }
+  }
 }
 
 }  // namespace

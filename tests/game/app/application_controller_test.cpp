@@ -1,0 +1,40 @@
+#include "game/app/application_controller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/signal_bus.h"
+#include "engine/render/input_event.h"
+#include "engine/render/window.h"
+#include "support/log_capture.h"
+#include "support/test_engine.h"
+
+namespace corvane::app {
+namespace {
+
+using engine::InputEvent;
+
+// The low-memory report counts each kind on a line of its own, in a fixed order; a material is a model renderer's
+// own copy, so two renderers of one model make two.
+TEST(ApplicationControllerTest, LowMemoryCountsEachKindOnALineOfItsOwn) {
+  test::TestEngine engine;
+  SignalBus bus;
+  const Owned<ApplicationController> controller = MakeOwned<ApplicationController>(bus);
+  controller->Initialize();
+  engine.Build(R"(<Object><ModelRenderer model="cube"/><Object><ModelRenderer model="cube"/></Object></Object>)");
+  engine.Frames();
+
+  const test::LogCapture log;
+  engine.Engine.GetWindow().Post(InputEvent{.Type = InputEvent::Kind::LowMemory});
+  engine.Frames();
+  controller->Dispose();
+
+  std::vector<std::string> kinds;
+  for (const std::string& line : log.Texts(LogType::Log)) kinds.push_back(line.substr(0, line.find(' ')));
+  EXPECT_THAT(
+      kinds, testing::ElementsAre("All", "Textures", "AudioClips", "Meshes", "Materials", "GameObjects", "Components"));
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("Materials 2"));
+}
+
+}  // namespace
+}  // namespace corvane::app
