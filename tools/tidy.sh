@@ -3,7 +3,7 @@
 # compiles each header alone, so that every file includes what it uses.
 #   tools/tidy.sh                  the whole tree
 #   tools/tidy.sh --changed [BASE] the files changed since BASE (default main), and the sources beside a changed header;
-#                                  CI gives the commit in tools/tidy_base
+#                                  tools/tidy_base names the base to give it
 #   tools/tidy.sh FILE...          the given files
 # TIDY_JOBS sets the parallelism (default 4). Any finding, or a header that does not compile alone, fails the run.
 set -euo pipefail
