@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <ranges>
 #include <utility>
 
@@ -153,7 +152,7 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
     // or effects, as when a shine ends: each of those, before and now.
     std::vector<bool> changed(now.Vertices.size());
     for (size_t i = 0; i < changed.size(); ++i) {
-      changed[i] = std::memcmp(&before.Vertices[i], &now.Vertices[i], sizeof(DrawList::Vertex)) != 0;
+      changed[i] = before.Vertices[i] != now.Vertices[i];
     }
     std::vector<std::pair<uintptr_t, uintptr_t>> paintBefore, paintNow;
     if (before.Batches != now.Batches) {

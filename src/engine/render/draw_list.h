@@ -87,6 +87,8 @@ class DrawList {
     glm::vec3 Pattern;
     /// The dissolve's edge colour; its alpha says whether the mesh is a silhouette.
     Color32 Edge;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   /// One draw call.

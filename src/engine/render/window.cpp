@@ -44,8 +44,8 @@ void ShowIcon(SDL_Window* window) {
 // Of the current context's surface: a pixel buffer, which presenting leaves as it is, or a window whose driver agrees
 // to keep its picture. A context that the window library made some other way has no such surface and keeps nothing.
 bool SurfaceKeepsFrames() {
-  const EGLDisplay display = eglGetCurrentDisplay();
-  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  EGLDisplay display = eglGetCurrentDisplay();
+  EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
   if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
   // Only a pixel buffer answers this.
   EGLint largest = -1;
