@@ -89,8 +89,7 @@ void ShopView::Describe(Fields<ShopView>& f) {
 void ShopView::Construct(Ref<IShopController> shop) {
   _shop = std::move(shop);
   Bus().Subscribe(this, &ShopView::OnProductRefilled);
-  Bus().Subscribe<BackendProductUpdatedSignal>(
-      {this, &ShopView::OnProductUpdated});
+  Bus().Subscribe<BackendProductUpdatedSignal>({this, &ShopView::OnProductUpdated});
   Bus().Subscribe<ProductExpiredSignal>(
       {this, [this](const ProductExpiredSignal& signal) { OnProductChanged(signal.ProductId); }});
   Bus().Subscribe<ProductStartDateFulfilledSignal>(
