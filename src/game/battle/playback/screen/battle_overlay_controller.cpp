@@ -8,6 +8,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/settings.h"
 #include "engine/text/localization.h"
+#include "game/battle/playback/attacks/effect_data.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/data/localization/localization_helper.h"
 
@@ -42,6 +43,7 @@ void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardAttackStarted);
   signalBus->Subscribe(this, &BattleOverlayController::OnCombatText);
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardDodged);
+  signalBus->Subscribe<ParticleDespawnSignal>({this, &BattleOverlayController::OnDespawn});
   signalBus->Subscribe<BattleUnloadingSignal>({this, &BattleOverlayController::Clear});
 }
 
@@ -75,8 +77,9 @@ Routine BattleOverlayController::Collect(Ref<FloatingText> collector, Shared<Sho
     co_await Delay(interval);
     if (fired > 1) collector->SetNewTextValue(each * fired, _variables.CollectorCollectAnimation);
     if (fired == shot->BurstSize || !IsOnField(target)) continue;
-    Spawn(_variables.GetFloatingTextType(*shot), *target,
-          engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}}));
+    _shotTexts.push_back(
+        Spawn(_variables.GetFloatingTextType(*shot), *target,
+              engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}})));
   }
 }
 
@@ -88,18 +91,27 @@ void BattleOverlayController::OnCombatText(const BattleCombatTextSignal& signal)
 
   const Ref<FloatingText> text = Spawn(_variables.StateInfo, *signal.SourceGuardObject, signal.CombatText,
                                        -LineHeight * static_cast<float>(linesTaken));
+  // A text that the pool hands out again is no longer a shot's.
+  std::erase(_shotTexts, text);
   if (signal.CombatTextType == CombatTextType::StateInfo) text->SetNewTextColor(_variables.StateInfoColor);
   if (signal.CombatTextType == CombatTextType::Heal) text->SetNewTextColor(_variables.HealColor);
 }
 
 void BattleOverlayController::OnGuardDodged(const GuardDodgedSignal& signal) {
   if (IsOnField(signal.GuardObject))
-    Spawn(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge"));
+    _shotTexts.push_back(Spawn(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge")));
+}
+
+void BattleOverlayController::OnDespawn() {
+  for (const Ref<FloatingText>& text : std::exchange(_shotTexts, {})) {
+    if (text) text->Finish();
+  }
 }
 
 void BattleOverlayController::Clear() {
   for (const Ref<FloatingText>& text : GetComponentsInChildren<FloatingText>()) text->Finish();
   _lineFreeAt.clear();
+  _shotTexts.clear();
 }
 
 }  // namespace corvane::battle
