@@ -155,6 +155,21 @@ TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLea
   EXPECT_THAT(texts(), testing::UnorderedElementsAre("150", "Burning!"));
 }
 
+TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto shot = StandardShotData::Factory::CreateData_Generic(false);
+  Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+  Project.Seconds(0.4);
+  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  // Every text has gone back to the pool, and the next totals take them up again.
+  Project.Seconds(3);
+  ASSERT_THAT(Canvas.GetComponentsInChildren<engine::Label>(), IsEmpty());
+  for (int attack = 0; attack < 4; ++attack) Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  Project.Frames();
+  EXPECT_EQ(Canvas.GetComponentsInChildren<engine::Label>().size(), 4u);
+}
+
 TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
   Project.Build(R"(<BattleKelmarChargeEffectController aura="battle/aura" initialPoolSize="1"/>)");
   const auto level = [&] {

@@ -53,7 +53,14 @@ Ref<FloatingText> BattleOverlayController::Spawn(const FloatingTextType& look, c
   const glm::vec2 scatter{_random.Range(-look.OffsetX, look.OffsetX), _random.Range(-look.OffsetY, look.OffsetY)};
   const Ref<FloatingText> spawned = _pool->Spawn();
   spawned->Initialize(look, anchor.Position(), scatter + glm::vec2(0, lift), text);
+  // A text that the pool hands out again is no longer a shot's.
+  std::erase(_shotTexts, spawned);
   return spawned;
+}
+
+void BattleOverlayController::SpawnForShot(const FloatingTextType& look, const GuardObject& guard,
+                                           std::string_view text) {
+  _shotTexts.push_back(Spawn(look, guard, text));
 }
 
 void BattleOverlayController::OnGuardAttackStarted(const GuardAttackStartedSignal& signal) {
@@ -77,9 +84,8 @@ Routine BattleOverlayController::Collect(Ref<FloatingText> collector, Shared<Sho
     co_await Delay(interval);
     if (fired > 1) collector->SetNewTextValue(each * fired, _variables.CollectorCollectAnimation);
     if (fired == shot->BurstSize || !IsOnField(target)) continue;
-    _shotTexts.push_back(
-        Spawn(_variables.GetFloatingTextType(*shot), *target,
-              engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}})));
+    SpawnForShot(_variables.GetFloatingTextType(*shot), *target,
+                 engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}}));
   }
 }
 
@@ -91,15 +97,13 @@ void BattleOverlayController::OnCombatText(const BattleCombatTextSignal& signal)
 
   const Ref<FloatingText> text = Spawn(_variables.StateInfo, *signal.SourceGuardObject, signal.CombatText,
                                        -LineHeight * static_cast<float>(linesTaken));
-  // A text that the pool hands out again is no longer a shot's.
-  std::erase(_shotTexts, text);
   if (signal.CombatTextType == CombatTextType::StateInfo) text->SetNewTextColor(_variables.StateInfoColor);
   if (signal.CombatTextType == CombatTextType::Heal) text->SetNewTextColor(_variables.HealColor);
 }
 
 void BattleOverlayController::OnGuardDodged(const GuardDodgedSignal& signal) {
   if (IsOnField(signal.GuardObject))
-    _shotTexts.push_back(Spawn(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge")));
+    SpawnForShot(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge"));
 }
 
 void BattleOverlayController::OnDespawn() {

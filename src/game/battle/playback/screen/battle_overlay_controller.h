@@ -34,6 +34,8 @@ class BattleOverlayController final : public engine::Component {
   Routine Collect(Ref<FloatingText> collector, Shared<ShotData> shot, Ref<GuardObject> target, int each);
   Ref<FloatingText> Spawn(const FloatingTextType& look, const GuardObject& guard, std::string_view text,
                           float lift = 0);
+  /// One that goes when the field is cleared.
+  void SpawnForShot(const FloatingTextType& look, const GuardObject& guard, std::string_view text);
 
   engine::Template _text;
   FloatingTextVariables _variables;
