@@ -369,7 +369,8 @@ TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOw
   constexpr double Frame = 1.0 / 30;
   for (const Case& c : {Case{"standard/sentinel", AttackingStandardAttack, DefendingStandardAttack, 0.05},
                         Case{"special/rage_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_23, 0.2},
-                        Case{"special/barrett_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 2}}) {
+                        Case{"special/barrett_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 2},
+                        Case{"special/aegis_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 0.5}}) {
     SCOPED_TRACE(c.Asset);
     Use(c.Asset);
     Revive();

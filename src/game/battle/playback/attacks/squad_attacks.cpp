@@ -43,7 +43,7 @@ void SquadAttack::OnAim() {
 
 Routine SquadAttack::Fire() {
   Recoil();
-  ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()}, _groupEffectEmitTime);
+  ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()}, OpeningSeconds());
   co_await Pace(_groupEffectEmitTime);
 
   for (int pass = 1; pass <= BurstSize(); ++pass) {
