@@ -20,7 +20,8 @@ constexpr const char* DismantleSfx = "dismantle";
 Shared<data::BalanceSettingsDismantleEstimate> EstimateSettings(data::ICloudSyncController& sync) {
   for (const auto& setting : sync.QueryAll<data::BalanceSettingsCache>()) {
     // A setting without an identifier is no document of the collection's.
-    if (auto estimate = setting.As<data::BalanceSettingsDismantleEstimate>(); estimate && estimate->_id) return estimate;
+    if (auto estimate = setting.As<data::BalanceSettingsDismantleEstimate>(); estimate && estimate->_id)
+      return estimate;
   }
   return nullptr;
 }
