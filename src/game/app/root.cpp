@@ -42,18 +42,11 @@ class Root final : public engine::Component {
  private:
   void OnEnable() override {
     BenchmarkController::StartWatch(BenchmarkController::Event_Keys::Track_Launch);
-    ClearOutdatedDownloads();
+    ClearOutdatedDownloads(Platform().Preferences, _assetVersion, DownloadFolder());
     engine::Engine::Current().SetTargetFrameRate(FrameRate);
     Log::Info("Starting the analytics service");
     CheckAnalyticsService(*Platform().Telemetry.Analytics);
     Initialize().Forget();
-  }
-
-  void ClearOutdatedDownloads() const {
-    platform::Preferences& preferences = Platform().Preferences;
-    if (preferences.HasKey(ClearedVersionKey) && preferences.GetInt(ClearedVersionKey) == _assetVersion) return;
-    engine::Catalogue::ClearDownloadCache(DownloadFolder());
-    preferences.SetInt(ClearedVersionKey, _assetVersion);
   }
 
   Async<> Initialize() {
