@@ -9,8 +9,8 @@
 #include "game/app/analytics/analytics_service_check.h"
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/asset_version.h"
-#include "game/app/control.h"
 #include "game/app/host.h"
+#include "game/app/restart_settling.h"
 #include "game/app/scene_indices.h"
 #include "platform/platform_services.h"
 
@@ -53,13 +53,7 @@ class Root final : public engine::Component {
     co_await OutliveOwner();
     Log::Info("Initialize Root");
     if (*initialized) {
-      co_await WaitWhile(&Control::IsRestarting);
-      Log::Info("Waiting for other scene to unload (Restarted?)");
-      while (engine::Scenes().LoadedScenes().size() >= 2) {
-        co_await NextFrame();
-        Log::Info("multiple scenes");
-      }
-      co_await NextFrame();
+      co_await WaitForTheRestartToSettle();
     } else {
       Platform().Telemetry.Crashes->EnableCapture(CrashLogLines);
       Log::Info("Starting the asset catalogue");

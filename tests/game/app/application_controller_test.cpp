@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "core/signal_bus.h"
+#include "engine/assets/resources.h"
 #include "engine/render/input_event.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene_manager.h"
 #include "game/app/asset_version.h"
+#include "game/app/restart_settling.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
@@ -34,6 +38,30 @@ TEST(ApplicationControllerTest, TheDownloadCacheIsClearedForAnotherAssetVersionO
     EXPECT_EQ(!std::filesystem::exists(folder / "downloads" / "package"), cleared) << stored.value_or(-1);
     EXPECT_EQ(preferences.GetInt(ClearedVersionKey), 2);
   }
+}
+
+// A restart leaves no scene behind before the static scene comes back: each one still there costs a frame.
+TEST(ApplicationControllerTest, AfterARestartTheStaticSceneWaitsUntilTheOtherScenesAreGone) {
+  test::TestEngine engine;
+  const test::LogCapture log;
+  const platform::TemporaryFolder folder;
+  const engine::Resources::Overlay overlay{folder.Path()};
+  std::filesystem::create_directories(folder / "scenes");
+  for (const char* name : {"Bootstrap", "Left"}) {
+    platform::WriteFileAtomically(folder / "scenes" / (std::string(name) + ".xml"), "<Scene><Object/></Scene>");
+  }
+  engine::Scenes().LoadNow("Bootstrap");
+  engine::Scenes().LoadNow("Left", engine::LoadMode::Additive);
+
+  const Async<> settled = WaitForTheRestartToSettle();
+  engine.Frames(3);
+  EXPECT_FALSE(settled.IsDone());
+  engine::Scenes().UnloadNow(*engine::Scenes().Find("Left"));
+  engine.Frames(1);
+  EXPECT_FALSE(settled.IsDone()) << "the frame after the last scene went is still to come";
+  engine.Frames(1);
+  EXPECT_TRUE(settled.IsDone());
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("multiple scenes"));
 }
 
 // The low-memory report counts each kind on a line of its own, in a fixed order; a material is a model renderer's
