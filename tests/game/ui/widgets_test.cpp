@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/feedback_effects.h"
 #include "engine/animation/feedback_sequence.h"
 #include "engine/text/label.h"
@@ -215,6 +216,26 @@ TEST_F(WidgetsTest, ABadgeTakesItsWideShapeForMoreThanNineWhileItShowsNumbers) {
     for (const SceneObject* shape : {&roundBadge, &wideBadge})
       EXPECT_EQ(shape->FindDescendant("label")->GetComponent<Label>()->Text(), text);
   }
+}
+
+TEST_F(WidgetsTest, ABadgeNodsWhileItCountsAndRestsWhenItEmpties) {
+  Show(R"(<Object><CountBadge id="counter"/></Object>)");
+  NotificationCounter& counter = *Get("counter").GetComponent<NotificationCounter>();
+  Animator& animator = *counter.GetComponent<Animator>();
+  const auto playing = [&] { return animator.CurrentState().Name; };
+  counter.SetValue(3);
+  Engine.Frames();
+  EXPECT_EQ(playing(), "arrive");
+  Engine.Seconds(3);
+  EXPECT_EQ(playing(), "nod");
+  // A second count while the badge already shows keeps its rhythm.
+  counter.SetValue(4);
+  Engine.Frames();
+  EXPECT_EQ(playing(), "nod");
+  counter.SetValue(0);
+  Engine.Frames();
+  EXPECT_EQ(playing(), "still");
+  EXPECT_EQ(Get("counter").Node().FindDescendant("badge")->GetTransform().LocalScale(), glm::vec3(1));
 }
 
 TEST_F(WidgetsTest, TheAlignerRaisesARowToTheMarker) {
