@@ -10,7 +10,7 @@ class SignalBus;
 namespace corvane::engine {
 class Animator;
 class Label;
-}
+}  // namespace corvane::engine
 
 namespace corvane::ui {
 
