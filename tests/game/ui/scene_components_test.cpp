@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/automation/preview.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"
@@ -223,6 +224,14 @@ TEST_F(SceneComponentsTest, ASizeFollowerTakesUpANewTargetInTheNextFrame) {
   EXPECT_EQ(Get("follower").Width(), 320);
   Engine.Frames();
   EXPECT_EQ(Get("follower").Size(), glm::vec2(80, 20));
+}
+
+TEST_F(SceneComponentsTest, TheLayoutGuideShowsOnlyToTheAuthorOfTheStaticCanvas) {
+  Show(R"(<Object><Shape id="guide" with="HideIfNotEditor"/></Object>)");
+  EXPECT_FALSE(Root->FindDescendant("guide")->ActiveSelf());
+  const Ref<SceneObject> preview = PreviewTemplate(Template("ui/static_canvas"));
+  EXPECT_TRUE(preview->FindDescendant("layoutGuide")->ActiveSelf());
+  preview->Destroy();
 }
 
 TEST_F(SceneComponentsTest, AGroupWithoutALoadingSceneShowsAtOnce) {
