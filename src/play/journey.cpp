@@ -10,6 +10,7 @@
 #include "engine/automation/screen_reader.h"
 #include "engine/render/render_system.h"
 #include "game/backend/i_request_watch.h"
+#include "game/ui/loading_panel.h"
 #include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "server/server.h"
@@ -25,7 +26,12 @@ Journey::Journey(JourneyOptions options)
     : _options(std::move(options)),
       _log(std::make_shared<LogWatch>(_options.EchoLog)),
       _formerLog(Log::SetHandler(_log)) {
-  if (Options().Platform.DataFolder.empty()) Options().Platform.DataFolder = _freshFolder.Path();
+  if (Options().Platform.DataFolder.empty()) {
+    Options().Platform.DataFolder = _freshFolder.Path();
+    // A fresh data folder is a first launch, whose start-up cover has no tip kept from a launch before while the
+    // translations have not yet started; the loading panel reports that as an error.
+    _log->AllowErrorsWith(std::string(ui::LoadingPanel::NotInitializedError));
+  }
   // A developer switch can fail requests on purpose. What it breaks is reported like a real failure, under a code of
   // its own, and is no fault of the game.
   _log->AllowErrorsWith(std::string(backend::IRequestWatch::DeliberateFailure));
