@@ -26,12 +26,10 @@ Journey::Journey(JourneyOptions options)
     : _options(std::move(options)),
       _log(std::make_shared<LogWatch>(_options.EchoLog)),
       _formerLog(Log::SetHandler(_log)) {
-  if (Options().Platform.DataFolder.empty()) {
-    Options().Platform.DataFolder = _freshFolder.Path();
-    // A fresh data folder is a first launch, whose start-up cover has no tip kept from a launch before while the
-    // translations have not yet started; the loading panel reports that as an error.
-    _log->AllowErrorsWith(std::string(ui::LoadingPanel::NotInitializedError));
-  }
+  if (Options().Platform.DataFolder.empty()) Options().Platform.DataFolder = _freshFolder.Path();
+  // Before the translations have started, the loading panel shows the tip kept by the launch before, and reports it
+  // as an error where none was kept yet: so on every first launch, which is what a journey's new data folder gives.
+  _log->AllowErrorsWith(std::string(ui::LoadingPanel::NotInitializedError));
   // A developer switch can fail requests on purpose. What it breaks is reported like a real failure, under a code of
   // its own, and is no fault of the game.
   _log->AllowErrorsWith(std::string(backend::IRequestWatch::DeliberateFailure));
