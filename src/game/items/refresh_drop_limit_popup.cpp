@@ -67,9 +67,9 @@ void RefreshDropLimitPopup::ShowOffer() {
   _countdown->SetActive(untilGain.count() > 0);
   if (untilGain.count() <= 0) return;
   _timer->OnTimerComplete += {this, [this] {
-    _buy->SetInteractable(false);
-    Finish(true);
-  }};
+                                _buy->SetInteractable(false);
+                                Finish(true);
+                              }};
   _timer->Timer().SetTimer(untilGain.count());
 }
 

@@ -3,18 +3,18 @@
 #include "engine/scene/bindings.h"
 #include "engine/text/label.h"
 #include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/view_signals.h"
 #include "game/backend/account/character_controller.h"
 #include "game/backend/account/transaction_controller.h"
 #include "game/backend/modules/i_common_module.h"
 #include "game/backend/modules/i_mission_module.h"
 #include "game/backend/modules/i_player_module.h"
-#include "game/quests/model/quest_line.h"
-#include "game/quests/screens/loot_limit_panel.h"
-#include "game/app/view_signals.h"
-#include "game/data/assets/ui_asset_service.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/items/refresh_drop_limit_popup.h"
+#include "game/quests/model/quest_line.h"
+#include "game/quests/screens/loot_limit_panel.h"
 #include "game/ui/popups/popup_manager.h"
 #include "items_fixture.h"
 #include "support/log_capture.h"
@@ -123,9 +123,8 @@ TEST_F(DropCountersTest, TheRefillPopupReportsBeforeItClosesAndWarnsOfAMissingLi
   for (const std::string table : {"", "frozen"}) {
     SCOPED_TRACE(table);
     std::vector<std::pair<bool, bool>> reports;  // The result, and whether the popup stood when it came.
-    bus.Fire(RefreshDropLimitPopupSignal{table, {this, [&](bool result) {
-                                               reports.emplace_back(result, static_cast<bool>(popups.Current()));
-                                             }}});
+    bus.Fire(RefreshDropLimitPopupSignal{
+        table, {this, [&](bool result) { reports.emplace_back(result, static_cast<bool>(popups.Current())); }}});
     Frames(3);
     EXPECT_EQ(reports, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_FALSE(popups.Current());
