@@ -274,7 +274,7 @@ void ItemView::ShowCraftComponentPanel(const ItemData& item) {
 
 void ItemView::ShowItemMaxLevelComparison() {
   HideSidePanels();
-  if (_selectedItem) _comparison->Show(*_selectedItem);
+  _comparison->Show(_selectedItem);
 }
 
 Shared<guards::Unit> ItemView::SignatureUnit() const {
