@@ -40,7 +40,6 @@ void FindPanel::Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> route
 }
 
 void FindPanel::Awake() {
-  _home = Node().GetParent();
   while (_findObjects.size() < InitialListSize) {
     _findObjects.push_back(engine::Clone(*_row, _scroll->Content()));
     _findObjects.back()->SetActive(false);
@@ -56,6 +55,8 @@ void FindPanel::Show(const std::optional<ItemData>& item, const Ref<engine::Scen
   _item = _catalogue->Complete(*item);
   _dismantleHere = std::move(dismantleHere);
   SetActive(false);
+  // Where it was made is where it waits.
+  if (!_home) _home = Node().GetParent();
   if (parent) {
     Node().SetParent(parent);
     Node().GetTransform().SetLocalScale(glm::vec3(1));
