@@ -150,6 +150,26 @@ GpuHandle GpuDevice::Create(GpuKind kind) {
   return handle;
 }
 
+std::shared_ptr<const GpuHandle> GpuDevice::SharedDepth(glm::ivec2 size, int samples) {
+  std::erase_if(_depths, [](const Depth& depth) { return depth.Buffer.expired(); });
+  for (const Depth& depth : _depths) {
+    if (depth.Size == size && depth.Samples == samples) return depth.Buffer.lock();
+  }
+  auto buffer = std::make_shared<GpuHandle>(Create(GpuKind::Renderbuffer));
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer->Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  _depths.push_back({size, samples, buffer});
+  return buffer;
+}
+
+std::int64_t GpuDevice::DepthBytes() const {
+  std::int64_t bytes = 0;
+  for (const Depth& depth : _depths) {
+    if (!depth.Buffer.expired()) bytes += std::int64_t{4} * depth.Size.x * depth.Size.y * std::max(depth.Samples, 1);
+  }
+  return bytes;
+}
+
 GpuHandle GpuDevice::CreateTexture(const TextureOptions& options, int firstLevel) {
   GpuHandle texture = Create(GpuKind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture.Name());
