@@ -112,10 +112,18 @@ GpuDevice::GpuDevice() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Everything that blends is premultiplied.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  _blank = CreateTexture({});
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  constexpr uint8_t White[] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GpuDevice::~GpuDevice() {
   _textures.clear();
+  _blank = {};
   for (size_t kind = 0; kind < _census->size(); ++kind) {
     if (const int left = (*_census)[kind])
       Log::Error("GpuDevice: {} objects of kind {} have leaked.", left, EnumName(GpuKind(kind)));

@@ -77,6 +77,8 @@ class GpuDevice {
   /// a smaller copy.
   void Bind(int unit, const Texture& texture, int finestLevel = 0);
   void Bind(int unit, const GpuHandle& texture);
+  /// A white picture of one pixel, sampled exactly, for a slot of a program that a draw leaves empty.
+  const GpuHandle& Blank() const { return _blank; }
   /// At the end of a frame drawn at `time`, in seconds: notes what it drew, and lets go of the copies of textures that
   /// have gone, or that for IdleSeconds have not been drawn or have been finer than their draws needed.
   void ReleaseUnusedTextures(float time);
@@ -113,6 +115,7 @@ class GpuDevice {
 
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
   std::vector<Depth> _depths;
+  GpuHandle _blank;
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
   bool _isSoftware = false;

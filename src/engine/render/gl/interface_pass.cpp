@@ -125,11 +125,7 @@ std::array<int, DrawList::MaxBatchTextures> FinestLevels(const DrawList& list, c
 InterfacePass::InterfacePass(GpuDevice& device)
     : _device(device),
       _shader(device,
-              {Common, VertexStage, FragmentStage, {"TEXTURE0", "TEXTURE1", "TEXTURE2", "TEXTURE3", "EFFECTS"}}),
-      _blank(device.CreateTexture({})) {
-  constexpr uint8_t White[] = {255, 255, 255, 255};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
-}
+              {Common, VertexStage, FragmentStage, {"TEXTURE0", "TEXTURE1", "TEXTURE2", "TEXTURE3", "EFFECTS"}}) {}
 
 void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, size_t end) {
   end = std::min(end, list.Indices().size());
@@ -152,7 +148,7 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
       if (unit < std::ssize(batch.Textures)) {
         _device.Bind(unit, *batch.Textures[unit], finest[unit]);
       } else {
-        _device.Bind(unit, _blank);
+        _device.Bind(unit, _device.Blank());
       }
     }
     _device.DrawIndexed(from, to - from);

@@ -24,8 +24,6 @@ class InterfacePass {
 
   GpuDevice& _device;
   Shader _shader;
-  /// Fills the slots that a batch leaves empty.
-  GpuHandle _blank;
   /// By the list's revision.
   std::map<uint64_t, Geometry> _thisFrame;
   std::map<uint64_t, Geometry> _lastFrame;
