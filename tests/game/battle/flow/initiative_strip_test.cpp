@@ -38,8 +38,10 @@ struct InitiativeStripTest : test::ItemsFixture {
     std::string shown;
     for (const auto& child : strip.Node().FindDescendant("row")->ChildList()) {
       if (!child->ActiveSelf()) continue;
-      if (child->GetComponent<InitiativeUnitCard>()) shown += "c";
-      else shown += std::string(child->FindDescendant("number")->GetComponent<engine::Label>()->Text());
+      if (child->GetComponent<InitiativeUnitCard>())
+        shown += "c";
+      else
+        shown += std::string(child->FindDescendant("number")->GetComponent<engine::Label>()->Text());
     }
     return shown;
   }
