@@ -28,7 +28,6 @@ std::vector<Shared<items::ItemReward>> PossibleItems(const items::LootTables& ta
 std::map<int, float> ItemChances(const items::LootTables& table);
 /// The rarest that any of the source's tables can drop, and at least the source's own highest value. Tables
 /// that cannot be found are passed over.
-int HighestRarity(const SourceDetails& source,
-                  const std::function<Shared<items::LootTables>(int tableId)>& tableOf);
+int HighestRarity(const SourceDetails& source, const std::function<Shared<items::LootTables>(int tableId)>& tableOf);
 
 }  // namespace corvane::economy

@@ -141,7 +141,9 @@ void SourceEntry::Populate() {
   }
 }
 
-bool SourceEntry::IsTicketPossible() const { return _details->Costs.GetTicket(SourceId()).value_or(0) > 0; }
+bool SourceEntry::IsTicketPossible() const {
+  return _details->Costs.GetTicket(SourceId()).value_or(0) > 0;
+}
 
 void SourceEntry::PopulateTopPanel() {
   for (const auto& image : _tintedImages) image->SetMaterial(_sourceAssets.Of(SourceId()).UITopPanelMaterial);

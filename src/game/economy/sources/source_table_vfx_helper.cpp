@@ -150,7 +150,7 @@ void SourceTable_VFXHelper::DrawCardsInWorld(bool inWorld) {
 
 void SourceTable_VFXHelper::FadeLight(float intensity) {
   Tween::Value(this, _directionalLight->Intensity, intensity, LightFadeSeconds,
-                            [this](float value) { _directionalLight->Intensity = value; });
+               [this](float value) { _directionalLight->Intensity = value; });
 }
 
 void SourceTable_VFXHelper::HandleTrailEffectRarity(int itemRarity, TrailRenderer& trail) {
@@ -158,9 +158,13 @@ void SourceTable_VFXHelper::HandleTrailEffectRarity(int itemRarity, TrailRendere
   VaryPitch();
 }
 
-void SourceTable_VFXHelper::PlayTrailSound() { _uiAudioSource->Play(); }
+void SourceTable_VFXHelper::PlayTrailSound() {
+  _uiAudioSource->Play();
+}
 
-void SourceTable_VFXHelper::VaryPitch() { _uiAudioSource->SetPitch(_random.Range(LowestPitch, HighestPitch)); }
+void SourceTable_VFXHelper::VaryPitch() {
+  _uiAudioSource->SetPitch(_random.Range(LowestPitch, HighestPitch));
+}
 
 void SourceTable_VFXHelper::ObjectOpeningEffect(int itemRarity, Transform& entry) {
   Instantiate(_rippleEffect, entry.Node().Child(0));

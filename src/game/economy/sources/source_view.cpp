@@ -18,11 +18,11 @@
 #include "engine/ui/scroll_view.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/data/localization/terms.h"
-#include "game/items/i_loot_drop_table_service.h"
 #include "game/economy/model/source_rules.h"
 #include "game/economy/sources/reward_trail_3d.h"
 #include "game/economy/sources/source_featured_items.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/click_block.h"
 #include "game/ui/header/header_signals.h"
@@ -213,8 +213,8 @@ bool SourceView::ToReadyState(SourceEntry& entry) {
 }
 
 void SourceView::PrepareTableEffects(const SourceDetails& details) {
-  const int highest =
-      HighestRarity(details, [this](int tableId) -> Shared<items::LootTables> { return _drops->GetLootTableInfo(tableId); });
+  const int highest = HighestRarity(
+      details, [this](int tableId) -> Shared<items::LootTables> { return _drops->GetLootTableInfo(tableId); });
   const bool hasTable = !details.TableDistribution.empty();
   _vfxHelper->ResetSourceEffects();
   _vfxHelper->ChangeSourceColor(hasTable ? details.VisualEffectId : PlainLook);

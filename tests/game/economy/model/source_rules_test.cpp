@@ -44,10 +44,12 @@ TEST(SourceRulesTest, OnlyEnoughOfItsOwnTicketsComeBeforeCredits) {
 
 TEST(SourceRulesTest, TheHighestRarityIsTheRarestStepOfAnyTableItNames) {
   const auto tables = [](int id) -> Shared<items::LootTables> {
-    if (id == 1) return MakeShared<items::LootTables>(FromJson<items::LootTables>(ParseJson(
-                     R"({"rarityValues": {"a": {"rarityLocaID": 2}, "b": {"rarityLocaID": 5}}})")));
-    if (id == 2) return MakeShared<items::LootTables>(FromJson<items::LootTables>(ParseJson(
-                     R"({"rarityValues": {"a": {"rarityLocaID": 3, "content": {"itemID": []}}}})")));
+    if (id == 1)
+      return MakeShared<items::LootTables>(FromJson<items::LootTables>(
+          ParseJson(R"({"rarityValues": {"a": {"rarityLocaID": 2}, "b": {"rarityLocaID": 5}}})")));
+    if (id == 2)
+      return MakeShared<items::LootTables>(FromJson<items::LootTables>(
+          ParseJson(R"({"rarityValues": {"a": {"rarityLocaID": 3, "content": {"itemID": []}}}})")));
     return nullptr;
   };
   const struct {

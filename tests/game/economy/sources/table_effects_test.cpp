@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "game/app/host.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
-#include "platform/platform_services.h"
 #include "platform/folders.h"
+#include "platform/platform_services.h"
 #include "support/test_project.h"
 
 namespace corvane::economy {
