@@ -17,7 +17,7 @@ namespace {
 
 void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<CraftingService>().As<ICraftingService>().NonLazy();
-  container.Bind<DismantlingService>().NonLazy();
+  container.Bind<DismantlingService>().As<DismantlingService, IDismantlingService>().NonLazy();
   container.Bind<ItemCollectionService>().As<ItemCollectionService, IItemCollectionService>();
   app::BindLocalView(container, app::States::Collection, "collection/collection_view");
 }

@@ -24,7 +24,7 @@ struct EquipmentFixture : ItemsFixture {
     container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
     container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
     container->Bind<crafting::CraftingService>().As<crafting::ICraftingService>();
-    container->Bind<crafting::ItemCollectionService>();
+    container->Bind<crafting::ItemCollectionService>().As<crafting::IItemCollectionService>();
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
     container->Bind<items::ItemIconLoadingService>();

@@ -12,7 +12,7 @@ namespace corvane::guards {
 namespace {
 
 struct ItemDismantlerTest : test::EquipmentFixture {
-  ItemDismantlerTest() { container->Bind<crafting::DismantlingService>(); }
+  ItemDismantlerTest() { container->Bind<crafting::DismantlingService>().As<crafting::IDismantlingService>(); }
 };
 
 TEST_F(ItemDismantlerTest, TheButtonIsHeldHalfASecondAndHalfASecondMoreForEachStar) {

@@ -13,7 +13,7 @@ namespace corvane {
 class SignalBus;
 }
 namespace corvane::crafting {
-class ItemCollectionService;
+class IItemCollectionService;
 }
 namespace corvane::engine {
 class ScrollView;
@@ -46,7 +46,7 @@ class EquipmentContainer final : public engine::Component {
 
   static void Describe(Fields<EquipmentContainer>& f);
   void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                 Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
+                 Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
                  Ref<SignalBus> bus, Ref<items::EquipmentCard::Pool> pool);
   /// Lets the cards be dragged onto the unit being edited.
   void SetHost(Ref<items::IItemCardHost> host) { _host = std::move(host); }
@@ -86,7 +86,7 @@ class EquipmentContainer final : public engine::Component {
 
   Ref<ISquadController> _squads;
   Ref<IEquipmentController> _equipment;
-  Ref<crafting::ItemCollectionService> _collection;
+  Ref<crafting::IItemCollectionService> _collection;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<SignalBus> _bus;
   Ref<items::EquipmentCard::Pool> _pool;

@@ -8,7 +8,7 @@
 #include "engine/ui/slider.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
-#include "game/crafting/dismantling_service.h"
+#include "game/crafting/i_dismantling_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
@@ -36,7 +36,7 @@ void ItemDismantler::Describe(Fields<ItemDismantler>& f) {
   f.Operation("Dismantle", &ItemDismantler::Dismantle);
 }
 
-void ItemDismantler::Construct(Ref<crafting::DismantlingService> dismantling,
+void ItemDismantler::Construct(Ref<crafting::IDismantlingService> dismantling,
                                Ref<items::IInventoryController> inventory, Ref<ISquadController> squads,
                                Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus) {
   _dismantling = std::move(dismantling);

@@ -13,7 +13,7 @@ namespace corvane::backend {
 class ITransactionController;
 }
 namespace corvane::crafting {
-class DismantlingService;
+class IDismantlingService;
 }
 namespace corvane::engine {
 class Button;
@@ -37,7 +37,7 @@ class ISquadController;
 class ItemDismantler final : public engine::Component, public items::IItemInfoPane {
  public:
   static void Describe(Fields<ItemDismantler>& f);
-  void Construct(Ref<crafting::DismantlingService> dismantling, Ref<items::IInventoryController> inventory,
+  void Construct(Ref<crafting::IDismantlingService> dismantling, Ref<items::IInventoryController> inventory,
                  Ref<ISquadController> squads, Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
 
   /// Guards, pilots, materials and shards are not dismantled here.
@@ -56,7 +56,7 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
   void UpdateLabels();
   Async<> DismantleAsync();
 
-  Ref<crafting::DismantlingService> _dismantling;
+  Ref<crafting::IDismantlingService> _dismantling;
   Ref<items::IInventoryController> _inventory;
   Ref<ISquadController> _squads;
   Ref<backend::ITransactionController> _transactions;

@@ -7,7 +7,7 @@
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
-#include "game/crafting/dismantling_service.h"
+#include "game/crafting/i_dismantling_service.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
@@ -79,7 +79,7 @@ void ItemView::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEqui
                          Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                          Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                          Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                         Ref<crafting::DismantlingService> dismantling) {
+                         Ref<crafting::IDismantlingService> dismantling) {
   _squads = std::move(squads);
   _equipment = std::move(equipment);
   _transactions = std::move(transactions);

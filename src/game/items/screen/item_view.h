@@ -25,7 +25,7 @@ class ITransactionController;
 }
 
 namespace corvane::crafting {
-class DismantlingService;
+class IDismantlingService;
 class ICraftingService;
 }  // namespace corvane::crafting
 
@@ -68,7 +68,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
                  Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                  Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                  Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<crafting::DismantlingService> dismantling);
+                 Ref<crafting::IDismantlingService> dismantling);
   void Initialize() override;
   bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
 
@@ -135,7 +135,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
   Ref<IGameItemService> _catalogue;
   Ref<app::IAudioController> _audio;
   Ref<app::IAnalyticsController> _analytics;
-  Ref<crafting::DismantlingService> _dismantling;
+  Ref<crafting::IDismantlingService> _dismantling;
 
   Ref<ItemViewItemListPanel> _list;
   Ref<ItemCategoryDropdownPanel> _dropdown;

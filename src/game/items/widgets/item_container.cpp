@@ -6,7 +6,7 @@
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/scroll_view.h"
-#include "game/crafting/item_collection_service.h"
+#include "game/crafting/i_item_collection_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/item_icon_loading_service.h"
@@ -38,7 +38,7 @@ void ItemContainer::Describe(Fields<ItemContainer>& f) {
 }
 
 void ItemContainer::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                              Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
+                              Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
                               Ref<SignalBus> bus, Ref<ItemCard::Pool> pool, Ref<ItemIconLoadingService> icons) {
   _squads = std::move(squads);
   _equipment = std::move(equipment);

@@ -13,7 +13,7 @@ class SignalBus;
 }
 
 namespace corvane::crafting {
-class ItemCollectionService;
+class IItemCollectionService;
 }
 
 namespace corvane::engine {
@@ -53,7 +53,7 @@ class ItemContainer final : public engine::Component {
 
   static void Describe(Fields<ItemContainer>& f);
   void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                 Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
+                 Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
                  Ref<SignalBus> bus, Ref<ItemCard::Pool> pool, Ref<ItemIconLoadingService> icons);
 
   /// Nothing while it is inactive. The cards come once all their icons have loaded; the first fill, and the first
@@ -85,7 +85,7 @@ class ItemContainer final : public engine::Component {
 
   Ref<guards::ISquadController> _squads;
   Ref<guards::IEquipmentController> _equipment;
-  Ref<crafting::ItemCollectionService> _collection;
+  Ref<crafting::IItemCollectionService> _collection;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<SignalBus> _bus;
   Ref<ItemCard::Pool> _pool;
