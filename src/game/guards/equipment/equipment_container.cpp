@@ -22,9 +22,9 @@
 
 namespace corvane::guards {
 
-using items::EquipmentCard;
 using items::ItemCategory;
 using items::ItemData;
+using ui::EquipmentCard;
 
 namespace {
 

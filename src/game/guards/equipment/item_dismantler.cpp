@@ -13,7 +13,7 @@
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
 #include "game/items/screen/outcome_panel.h"
-#include "game/items/widgets/equipment_card.h"
+#include "game/ui/cards/equipment_card.h"
 #include "game/ui/click_block.h"
 #include "game/ui/controls/hold_to_confirm.h"
 #include "game/ui/popups/base_popup.h"
@@ -49,12 +49,12 @@ void ItemDismantler::Construct(Ref<crafting::IDismantlingService> dismantling,
 }
 
 void ItemDismantler::OnEnable() {
-  items::EquipmentCard::SetDismantleState(true);
+  ui::EquipmentCard::SetDismantleState(true);
   if (_item) UpdateLabels();
 }
 
 void ItemDismantler::OnDisable() {
-  items::EquipmentCard::SetDismantleState(false);
+  ui::EquipmentCard::SetDismantleState(false);
 }
 
 void ItemDismantler::SetItem(const ItemData& item) {

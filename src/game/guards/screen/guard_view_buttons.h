@@ -15,13 +15,11 @@ namespace corvane::engine {
 class CanvasGroup;
 class LocalizedText;
 }  // namespace corvane::engine
-namespace corvane::items {
-class ItemTile;
-}
 namespace corvane::tutorial {
 class IFTUEController;
 }
 namespace corvane::ui {
+class ItemTile;
 class KelmarButton;
 class TextSizer;
 }  // namespace corvane::ui
@@ -42,7 +40,7 @@ class GuardItemButton final : public engine::Component {
 
  private:
   Ref<SignalBus> _bus;
-  Ref<items::ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   Ref<engine::SceneObject> _emptyState;
   items::ItemCategory _category = items::ItemCategory::Default;
   Unit::Slot _itemData;

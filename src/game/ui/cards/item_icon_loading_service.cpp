@@ -1,8 +1,8 @@
-#include "game/items/item_icon_loading_service.h"
+#include "game/ui/cards/item_icon_loading_service.h"
 
 #include "game/data/assets/ui_asset_service.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 Async<std::map<std::string, engine::Sprite>> ItemIconLoadingService::Get(std::vector<std::string> iconIds) {
   std::map<std::string, engine::Sprite> icons;
@@ -13,4 +13,4 @@ Async<std::map<std::string, engine::Sprite>> ItemIconLoadingService::Get(std::ve
   co_return icons;
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -1,11 +1,11 @@
-#include "game/items/widgets/item_card_drag_dummy.h"
+#include "game/ui/cards/item_card_drag_dummy.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/ui/molecules/item_tile.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(ItemCardDragDummy);
 
@@ -15,10 +15,11 @@ void ItemCardDragDummy::Describe(Fields<ItemCardDragDummy>& f) {
   f("stars", &ItemCardDragDummy::_stars).Required();
 }
 
-void ItemCardDragDummy::Setup(Async<engine::Sprite> icon, const data::QualityAssets& quality, const ItemData& item) {
+void ItemCardDragDummy::Setup(Async<engine::Sprite> icon, const data::QualityAssets& quality,
+                              const items::ItemData& item) {
   _item = item;
   data::ShowOverrideSprite(_image, std::move(icon));
-  if (quality) quality->ApplyBorder(_border, ShapeId::Default);
+  if (quality) quality->ApplyBorder(_border, items::ShapeId::Default);
   _stars->SetStars(0);
 }
 
@@ -26,4 +27,4 @@ void ItemCardDragDummy::Setup(Data data) {
   Setup(std::move(data.icon), data.quality, data.item);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -25,6 +25,9 @@ namespace corvane::guards {
 class IEquipmentController;
 }
 namespace corvane::items {
+class IGameItemService;
+}
+namespace corvane::ui {
 
 class IItemCardHost;
 class ItemShardPanel;
@@ -33,16 +36,16 @@ class StarsPanel;
 
 namespace decorators {
 class CardChain;
-class ItemState;
-class QualityState;
-class TiledState;
 class EquippedState;
-class SelectionDecorator;
 class GuardPilotOrShard;
-class Upgradeable;
-class Stacked;
 class HasLevel;
 class HasStats;
+class ItemState;
+class QualityState;
+class SelectionDecorator;
+class Stacked;
+class TiledState;
+class Upgradeable;
 }  // namespace decorators
 
 /// The card of the equipment screen's lists, of a unit's slots and of the item worked on. It has no set-up of its own:
@@ -225,7 +228,7 @@ class EquipmentCard final : public engine::Component {
 class EquipmentCard::Pool
     : public engine::ComponentPool<EquipmentCard, const CreationParams&, Ref<engine::SceneObject>> {
  public:
-  Pool(Ref<decorators::CardChain> chain, Ref<class IGameItemService> catalogue, Ref<SignalBus> bus);
+  Pool(Ref<decorators::CardChain> chain, Ref<items::IGameItemService> catalogue, Ref<SignalBus> bus);
 
   /// Re-dresses a card by the short chain, after its item or the screen's state changed.
   void Refresh(EquipmentCard& card);
@@ -237,15 +240,15 @@ class EquipmentCard::Pool
 
  private:
   Ref<decorators::CardChain> _chain;
-  Ref<IGameItemService> _catalogue;
+  Ref<items::IGameItemService> _catalogue;
   Ref<SignalBus> _bus;
   Ref<engine::SceneObject> _home;
 };
 
 class EquipmentCard::SmallPool final : public EquipmentCard::Pool {
  public:
-  SmallPool(Ref<decorators::CardChain> chain, Ref<IGameItemService> catalogue, Ref<SignalBus> bus)
+  SmallPool(Ref<decorators::CardChain> chain, Ref<items::IGameItemService> catalogue, Ref<SignalBus> bus)
       : Pool(std::move(chain), std::move(catalogue), std::move(bus)) {}
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -1,4 +1,4 @@
-#include "game/items/widgets/equipment_card.h"
+#include "game/ui/cards/equipment_card.h"
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
@@ -11,14 +11,14 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/equipment_card_decorators.h"
-#include "game/items/widgets/i_item_card_contracts.h"
-#include "game/items/widgets/item_card_drag_dummy.h"
-#include "game/items/widgets/item_shard_panel.h"
 #include "game/tutorial/widgets/i_tutorial_highlight.h"
+#include "game/ui/cards/equipment_card_decorators.h"
+#include "game/ui/cards/i_item_card_contracts.h"
+#include "game/ui/cards/item_card_drag_dummy.h"
+#include "game/ui/cards/item_shard_panel.h"
 #include "game/ui/molecules/item_tile.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 namespace {
 
 // Every card of the class shares the selection of the first container that gives it one.
@@ -119,7 +119,7 @@ void EquipmentCard::OnDestroy() {
   if (_bus) _bus->UnsubscribeAll(*this);
 }
 
-std::optional<ItemData> EquipmentCard::CurrentSelectedItem() {
+std::optional<items::ItemData> EquipmentCard::CurrentSelectedItem() {
   const auto& handle = SharedSelection();
   return handle ? handle->CurrentItem() : std::nullopt;
 }
@@ -146,11 +146,11 @@ bool EquipmentCard::IsCurrentCardSelected() const {
 
 void EquipmentCard::Select() {
   const std::optional<items::ItemData>& item = ItemData();
-  if (_bus && item) _bus->Fire(ItemSelectedSignal{*item, false, false});
+  if (_bus && item) _bus->Fire(items::ItemSelectedSignal{*item, false, false});
   const std::optional<items::ItemData> selected = CurrentSelectedItem();
   if (selected) {
     // A second tap on the selected card opens what can be done with its item.
-    if (_bus && item && item == selected) _bus->Fire(ItemInfoPopupSignal{*item, false});
+    if (_bus && item && item == selected) _bus->Fire(items::ItemInfoPopupSignal{*item, false});
     if (selected != item && !_isSmallCard) DeselectSelectedCard();
   }
   SelectItem();
@@ -171,7 +171,7 @@ void EquipmentCard::Deselect() {
 }
 
 void EquipmentCard::OnClickedSetCategory() {
-  if (HasItem() && _bus) _bus->Fire(ItemCategoryChangeSignal{ItemData()->Category()});
+  if (HasItem() && _bus) _bus->Fire(items::ItemCategoryChangeSignal{ItemData()->Category()});
 }
 
 void EquipmentCard::OnEquipButtonClicked() {
@@ -229,7 +229,7 @@ void EquipmentCard::OnItemChanged(const ItemChanged& changed) {
   if (changed.Select) SelectItem();
 }
 
-EquipmentCard::Pool::Pool(Ref<decorators::CardChain> chain, Ref<IGameItemService> catalogue, Ref<SignalBus> bus)
+EquipmentCard::Pool::Pool(Ref<decorators::CardChain> chain, Ref<items::IGameItemService> catalogue, Ref<SignalBus> bus)
     : _chain(std::move(chain)), _catalogue(std::move(catalogue)), _bus(std::move(bus)) {}
 
 void EquipmentCard::Pool::Refresh(EquipmentCard& card) {
@@ -248,7 +248,7 @@ void EquipmentCard::Pool::Reinitialize(EquipmentCard& card, const CreationParams
       details.ItemData = _catalogue->Complete(*details.ItemData);
       details.ItemCategory = details.ItemData->Category();
     }
-    if (details.ItemCategory == ItemCategory::Default) details.ItemCategory = details.ItemData->Category();
+    if (details.ItemCategory == items::ItemCategory::Default) details.ItemCategory = details.ItemData->Category();
   }
   PlaceUnder(card, parent);
   card.SetActive(false);
@@ -268,4 +268,4 @@ void EquipmentCard::Pool::OnDespawned(EquipmentCard& card) {
   card.SetActive(false);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

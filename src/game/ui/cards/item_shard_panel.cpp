@@ -1,11 +1,11 @@
-#include "game/items/widgets/item_shard_panel.h"
+#include "game/ui/cards/item_shard_panel.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
 #include "game/data/localization/localization_helper.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(ItemShardPanel);
 
@@ -27,4 +27,4 @@ void ItemShardPanel::SetShards(int currentValue, int maxValue, bool maxUpgraded)
   _fraction->SetText(data::LocalizationHelper::FormatShardFraction(currentValue, maxValue));
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

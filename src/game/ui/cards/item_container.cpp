@@ -1,4 +1,4 @@
-#include "game/items/widgets/item_container.h"
+#include "game/ui/cards/item_container.h"
 
 #include <ranges>
 
@@ -9,19 +9,19 @@
 #include "game/crafting/i_item_collection_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
-#include "game/items/item_icon_loading_service.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
+#include "game/ui/cards/item_icon_loading_service.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 namespace {
 
 constexpr float ArrowOffset = 20;
 
 enum Section { Free, Fitted, NotFound };
 
-auto Worth(const ItemData& item) {
+auto Worth(const items::ItemData& item) {
   return std::pair(item.GameItemData.StarRating, item.Level);
 }
 
@@ -59,11 +59,11 @@ void ItemContainer::LoadContainer(const LoadParams& params) {
   _scroll->ScrollTo({0, 0});
   ClearItemCards();
   const int load = ++_load;
-  _isFilling = params.ItemCategory != ItemCategory::Shard;
-  if (params.ItemCategory == ItemCategory::Shard) {
+  _isFilling = params.ItemCategory != items::ItemCategory::Shard;
+  if (params.ItemCategory == items::ItemCategory::Shard) {
     Log::Warning("Inventory should not load the shard items.");
     ShowCards();
-  } else if (params.ItemCategory == ItemCategory::Pilot || params.ItemCategory == ItemCategory::Guard) {
+  } else if (params.ItemCategory == items::ItemCategory::Pilot || params.ItemCategory == items::ItemCategory::Guard) {
     LoadCollection(params, load).Forget();
   } else {
     LoadEquipment(params, load).Forget();
@@ -74,18 +74,18 @@ Async<> ItemContainer::LoadEquipment(LoadParams params, int load) {
   const auto edited = params.SkipCurrentEquippedItem && params.EquipmentView
                           ? guards::Squad::GetUnit(_squads->Squad(), _equipment->CurrentUnitIndex())
                           : nullptr;
-  std::vector<ItemData> items = _equipment->GetUnequippedItemsByCategory(params.ItemCategory);
+  std::vector<items::ItemData> items = _equipment->GetUnequippedItemsByCategory(params.ItemCategory);
   for (const auto& [item, unit] : _equipment->GetEquippedItemsByCategory(params.ItemCategory)) {
     if (unit != edited) items.push_back(item);
   }
   std::stable_sort(items.begin(), items.end(),
-                   [](const ItemData& a, const ItemData& b) { return Worth(a) < Worth(b); });
+                   [](const items::ItemData& a, const items::ItemData& b) { return Worth(a) < Worth(b); });
 
   std::vector<std::string> iconIds;
-  for (const ItemData& item : items) iconIds.push_back(item.GameItemData.IconID);
+  for (const items::ItemData& item : items) iconIds.push_back(item.GameItemData.IconID);
   const Icons icons = co_await _icons->Get(std::move(iconIds));
   if (load != _load) co_return;
-  for (const ItemData& item : std::views::reverse(items)) {
+  for (const items::ItemData& item : std::views::reverse(items)) {
     if (item.Id) AddCard(item, true, params, icons)->ToggleAmount(!item.IsEquipped());
   }
   ShowCards();
@@ -95,17 +95,18 @@ Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
   const bool inTutorial = _tutorial->TutorialIsInProgress();
   auto entries = _collection->GenerateCollectionItemData(params.ItemCategory, params.ForceReload || inTutorial);
   // Locked ones first, then more stars, then those that lack shards, then those that lack credits.
-  std::ranges::stable_sort(entries, {}, [](const CollectionItemData& entry) { return entry.GetSortingNumber({}); });
+  std::ranges::stable_sort(entries, {},
+                           [](const items::CollectionItemData& entry) { return entry.GetSortingNumber({}); });
 
   std::vector<std::string> iconIds;
-  for (const CollectionItemData& entry : entries) iconIds.push_back(entry.Item.GameItemData.IconID);
+  for (const items::CollectionItemData& entry : entries) iconIds.push_back(entry.Item.GameItemData.IconID);
   const Icons icons = co_await _icons->Get(std::move(iconIds));
   if (load != _load) co_return;
 
   Ref<ItemCard> unlockable;
   Ref<ItemCard> equippable;
-  for (const CollectionItemData& entry : entries) {
-    ItemData item = entry.Item;
+  for (const items::CollectionItemData& entry : entries) {
+    items::ItemData item = entry.Item;
     if (!item.Id) continue;
     for (const Shared<guards::Unit>& unit : _squads->Squad()->Units) {
       const auto& worn = unit->GetItemByCategory(params.ItemCategory);
@@ -115,7 +116,8 @@ Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
     const Ref<ItemCard> card = AddCard(item, isUnlocked, params, icons);
     card->ToggleLevel(false);
     card->ToggleAmount(false);
-    if (!unlockable && entry.CanUpgradeOrCraft() && params.ItemCategory == ItemCategory::Guard) unlockable = card;
+    if (!unlockable && entry.CanUpgradeOrCraft() && params.ItemCategory == items::ItemCategory::Guard)
+      unlockable = card;
     if (!equippable && isUnlocked && !item.IsEquipped()) equippable = card;
   }
 
@@ -126,7 +128,7 @@ Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
   ShowCards();
 }
 
-Ref<ItemCard> ItemContainer::AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params,
+Ref<ItemCard> ItemContainer::AddCard(const items::ItemData& item, bool isUnlocked, const LoadParams& params,
                                      const Icons& icons) {
   const Section section = !isUnlocked ? NotFound : item.IsEquipped() ? Fitted : Free;
   const bool canBeDragged = params.ContextType == ItemCard::ContextType::InventoryPanel_List;
@@ -157,7 +159,7 @@ void ItemContainer::SelectFirstItemOfContainer() {
   if (_itemCards.empty()) return;
   const auto free =
       std::ranges::find_if(_itemCards, [](const auto& card) { return !card->Item().value().IsEquipped(); });
-  _bus->Fire(ItemSelectedSignal{(free == _itemCards.end() ? _itemCards.front() : *free)->Item().value()});
+  _bus->Fire(items::ItemSelectedSignal{(free == _itemCards.end() ? _itemCards.front() : *free)->Item().value()});
 }
 
 void ItemContainer::Dispose() {
@@ -179,4 +181,4 @@ void ItemContainer::ClearItemCards() {
   for (const Ref<ItemCard>& card : std::exchange(_itemCards, {})) _pool->Despawn(card);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

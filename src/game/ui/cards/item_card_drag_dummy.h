@@ -12,7 +12,7 @@ namespace corvane::engine {
 class Image;
 }
 
-namespace corvane::items {
+namespace corvane::ui {
 
 class StarsPanel;
 
@@ -25,22 +25,22 @@ class ItemCardDragDummy final : public engine::Component {
   struct Data {
     Async<engine::Sprite> icon;
     data::QualityAssets quality;
-    ItemData item;
+    items::ItemData item;
   };
 
   static void Describe(Fields<ItemCardDragDummy>& f);
 
-  void Setup(Async<engine::Sprite> icon, const data::QualityAssets& quality, const ItemData& item);
+  void Setup(Async<engine::Sprite> icon, const data::QualityAssets& quality, const items::ItemData& item);
   void Setup(Data data);
 
   /// The item it was last set up with.
-  const std::optional<ItemData>& Item() const { return _item; }
+  const std::optional<items::ItemData>& Item() const { return _item; }
 
  private:
   Ref<engine::Image> _image;
   Ref<engine::Image> _border;
   Ref<StarsPanel> _stars;
-  std::optional<ItemData> _item;
+  std::optional<items::ItemData> _item;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -8,7 +8,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 
 namespace corvane {
 class SignalBus;
@@ -31,9 +31,12 @@ class UIAnimationGroup;
 }
 
 namespace corvane::items {
-
 class IGameItemService;
 class IInventoryController;
+}  // namespace corvane::items
+
+namespace corvane::ui {
+
 class ItemCardDragDummy;
 class ItemCardIndexCircle;
 class ItemTile;
@@ -62,7 +65,7 @@ class ItemCard final : public engine::Component {
     bool IsTiled = false;
     ContextType Context = ContextType::ItemInfoPopup;
     /// What belongs into the empty slot.
-    std::optional<ItemCategory> CurrentItemCategory;
+    std::optional<items::ItemCategory> CurrentItemCategory;
     /// Shows the number of the unit that wears the item, in place of the amount.
     bool IsEquipped = false;
     bool AddDragHandlerComponent = false;
@@ -79,8 +82,9 @@ class ItemCard final : public engine::Component {
   class Pool;
 
   static void Describe(Fields<ItemCard>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets, Ref<IInventoryController> inventory,
-                 Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
+  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets,
+                 Ref<items::IInventoryController> inventory, Ref<SignalBus> bus,
+                 Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
 
   void SetItem(const CreationParams& params);
   void SetParent(const Ref<engine::SceneObject>& parent);
@@ -97,7 +101,7 @@ class ItemCard final : public engine::Component {
   void OnInformationButtonClicked();
 
   /// For a shard, the guard or pilot that it builds.
-  const std::optional<ItemData>& Item() const { return _item; }
+  const std::optional<items::ItemData>& Item() const { return _item; }
   ContextType Context() const { return _context; }
   bool IsTiled() const { return _isTiled; }
   const Ref<ItemTile>& Tile() const { return _tile; }
@@ -114,18 +118,18 @@ class ItemCard final : public engine::Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnItemSelected(const ItemSelectedSignal& signal);
+  void OnItemSelected(const items::ItemSelectedSignal& signal);
   void OnCategoryChanged();
 
   void ShowItem(const CreationParams& params);
-  void ShowEmptySlot(std::optional<ItemCategory> category);
+  void ShowEmptySlot(std::optional<items::ItemCategory> category);
   void ShowWearer(bool isEquipped);
   void SetUpDragging(const CreationParams& params);
-  void AnswerTap(const ItemData& item);
+  void AnswerTap(const items::ItemData& item);
 
-  Ref<IGameItemService> _catalogue;
+  Ref<items::IGameItemService> _catalogue;
   Ref<data::UiAssetService> _assets;
-  Ref<IInventoryController> _inventory;
+  Ref<items::IInventoryController> _inventory;
   Ref<SignalBus> _bus;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<guards::ISquadController> _squads;
@@ -152,7 +156,7 @@ class ItemCard final : public engine::Component {
   /// Between the tile and the edge of a row.
   float _tileInset = 0;
 
-  std::optional<ItemData> _item;
+  std::optional<items::ItemData> _item;
   Ref<IItemCardHost> _host;
   ContextType _context = ContextType::ItemInfoPopup;
   bool _isTiled = false;
@@ -168,4 +172,4 @@ class ItemCard::Pool final : public engine::ComponentPool<ItemCard, const Creati
   }
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

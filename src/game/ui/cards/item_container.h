@@ -6,7 +6,7 @@
 
 #include "core/async.h"
 #include "engine/scene/component.h"
-#include "game/items/widgets/item_card.h"
+#include "game/ui/cards/item_card.h"
 
 namespace corvane {
 class SignalBus;
@@ -33,7 +33,7 @@ namespace corvane::ui {
 class UIAnimationSequencer;
 }
 
-namespace corvane::items {
+namespace corvane::ui {
 
 /// A scrolling list of item cards for the equipment screen: the player's items of a category or, for pilots and guards,
 /// the whole collection. Free items come first, then fitted ones, then those not found yet. The template
@@ -79,7 +79,7 @@ class ItemContainer final : public engine::Component {
   using Icons = std::map<std::string, engine::Sprite>;
   Async<> LoadEquipment(LoadParams params, int load);
   Async<> LoadCollection(LoadParams params, int load);
-  Ref<ItemCard> AddCard(const ItemData& item, bool isUnlocked, const LoadParams& params, const Icons& icons);
+  Ref<ItemCard> AddCard(const items::ItemData& item, bool isUnlocked, const LoadParams& params, const Icons& icons);
   void ShowCards();
   void FinishAnimationSequence();
 
@@ -106,4 +106,4 @@ class ItemContainer final : public engine::Component {
   bool _isFilling = false;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -12,7 +12,7 @@ namespace corvane::data {
 class UiAssetService;
 }
 
-namespace corvane::items {
+namespace corvane::ui {
 
 /// Loads the icons of a whole list, so that it can wait for them before it builds its rows. A service.
 class ItemIconLoadingService final : public Object {
@@ -26,4 +26,4 @@ class ItemIconLoadingService final : public Object {
   data::UiAssetService& _assets;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -14,7 +14,7 @@ class Image;
 class Label;
 }  // namespace corvane::engine
 
-namespace corvane::items {
+namespace corvane::ui {
 
 /// The number of the unit that wears an item, coloured by how complete that unit is: the template "items/index_circle".
 class ItemCardIndexCircle final : public engine::Component {
@@ -27,7 +27,7 @@ class ItemCardIndexCircle final : public engine::Component {
   void ChangeEquippedState(guards::Unit::EquippedState state);
 
  private:
-  void OnUnitEquippedStateChanged(const UnitEquippedStateChangeSignal& signal);
+  void OnUnitEquippedStateChanged(const items::UnitEquippedStateChangeSignal& signal);
 
   Ref<engine::Image> _front;
   Ref<engine::Label> _number;
@@ -36,4 +36,4 @@ class ItemCardIndexCircle final : public engine::Component {
   int _index = 0;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -4,7 +4,7 @@
 
 #include "core/object.h"
 #include "core/ref.h"
-#include "game/items/widgets/equipment_card.h"
+#include "game/ui/cards/equipment_card.h"
 
 namespace corvane::backend {
 class ICharacterController;
@@ -26,19 +26,19 @@ class IGameItemService;
 
 // Each decorator owns a few elements of an equipment card, and sets them from the card's creation parameters, the
 // selection and the screen's modes. The chain runs them in a fixed order; where two touch one element, the later wins.
-namespace corvane::items::decorators {
+namespace corvane::ui::decorators {
 
 using Card = EquipmentCard;
 
 /// Icon, name and whether the card shows an item or the sign of its category.
 class ItemState final : public Object, public Card::IDecorator {
  public:
-  ItemState(Ref<data::UiAssetService> assets, Ref<IGameItemService> catalogue);
+  ItemState(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue);
   void Decorate(Card& card) override;
 
  private:
   Ref<data::UiAssetService> _assets;
-  Ref<IGameItemService> _catalogue;
+  Ref<items::IGameItemService> _catalogue;
 };
 
 /// The frame and the colour of the item's quality.
@@ -63,7 +63,7 @@ class EquippedState final : public Object, public Card::IDecorator {
   EquippedState(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment);
   void Decorate(Card& card) override;
   /// The first unit of the squad whose slot of the category holds that fitting.
-  Shared<guards::Unit> GetUnit(ItemCategory category, const std::string& equipmentId) const;
+  Shared<guards::Unit> GetUnit(items::ItemCategory category, const std::string& equipmentId) const;
 
  private:
   Ref<guards::ISquadController> _squads;
@@ -161,4 +161,4 @@ class CardChain final : public Object, public Card::IDecorator {
   Ref<HasStats> _stats;
 };
 
-}  // namespace corvane::items::decorators
+}  // namespace corvane::ui::decorators

@@ -1,4 +1,4 @@
-#include "game/items/widgets/item_card.h"
+#include "game/ui/cards/item_card.h"
 
 #include <algorithm>
 
@@ -14,14 +14,14 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_popup_signals.h"
-#include "game/items/shard_upgrades.h"
-#include "game/items/widgets/item_card_drag_dummy.h"
-#include "game/items/widgets/item_card_index_circle.h"
+#include "game/items/model/chain_stars.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
+#include "game/ui/cards/item_card_drag_dummy.h"
+#include "game/ui/cards/item_card_index_circle.h"
 #include "game/ui/molecules/item_tile.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 namespace {
 
 /// During the tutorial the guard's card in this slot stays where it is.
@@ -61,8 +61,8 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f.Operation("OnInformationButtonClicked", &ItemCard::OnInformationButtonClicked);
 }
 
-void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets,
-                         Ref<IInventoryController> inventory, Ref<SignalBus> bus,
+void ItemCard::Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets,
+                         Ref<items::IInventoryController> inventory, Ref<SignalBus> bus,
                          Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads) {
   _catalogue = std::move(catalogue);
   _assets = std::move(assets);
@@ -74,14 +74,14 @@ void ItemCard::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetServi
 
 void ItemCard::OnEnable() {
   _bus->Subscribe(this, &ItemCard::OnItemSelected);
-  _bus->Subscribe<ItemCategoryChangeSignal>({this, &ItemCard::OnCategoryChanged});
+  _bus->Subscribe<items::ItemCategoryChangeSignal>({this, &ItemCard::OnCategoryChanged});
 }
 
 void ItemCard::OnDisable() {
   if (_bus) _bus->UnsubscribeAll(*this);
 }
 
-void ItemCard::OnItemSelected(const ItemSelectedSignal& signal) {
+void ItemCard::OnItemSelected(const items::ItemSelectedSignal& signal) {
   ToggleHighlightBorder(_item == signal.ItemData);
 }
 void ItemCard::OnCategoryChanged() {
@@ -115,8 +115,9 @@ void ItemCard::SetItem(const CreationParams& params) {
 
 void ItemCard::ShowItem(const CreationParams& params) {
   const bool isGuardOrPilot = _item->GameItemData.IsPilotOrGuard();
-  const bool isShard = _item->Category() == ItemCategory::Shard;
-  if (auto owner = isShard ? ShardOwner(*_item->Id, *_catalogue, *_inventory) : std::nullopt) {
+  const bool isShard = _item->Category() == items::ItemCategory::Shard;
+  if (auto owner =
+          isShard ? ShardOwner(*_item->Id, _catalogue->GameItems(), _inventory->Inventory().Items) : std::nullopt) {
     owner->Count = _item->Count.value_or(0);
     _item = std::move(owner);
   }
@@ -132,7 +133,7 @@ void ItemCard::ShowItem(const CreationParams& params) {
   ShowItemName(*_itemName, *_catalogue, *_item);
 }
 
-void ItemCard::ShowEmptySlot(std::optional<ItemCategory> category) {
+void ItemCard::ShowEmptySlot(std::optional<items::ItemCategory> category) {
   // An empty slot is framed as the lowest quality.
   _tile->ShowEmpty(category, 1);
   if (category) data::BindItemCategory(*_emptySlot, static_cast<int>(*category));
@@ -154,7 +155,7 @@ void ItemCard::ShowWearer(bool isEquipped) {
 void ItemCard::SetUpDragging(const CreationParams& params) {
   const auto handler = _dragHandler->GetComponent<IItemCardDragHandler>();
   const engine::SceneObject* slot = Node().GetParent();
-  const bool isPinned = _item && _item->Category() == ItemCategory::Guard && _tutorial->TutorialIsInProgress() &&
+  const bool isPinned = _item && _item->Category() == items::ItemCategory::Guard && _tutorial->TutorialIsInProgress() &&
                         slot && slot->Name() == GuardSlotName;
   if (isPinned) Log::Error("diabled Draghandler");
   const bool canDrag = handler && _host && params.AddDragHandlerComponent && !isPinned;
@@ -227,30 +228,30 @@ void ItemCard::Dispose() {
 void ItemCard::OnClicked() {
   // A listener may hand this card another item.
   const bool wasHighlighted = _tutorialHighlight;
-  if (const std::optional<ItemData> item = _item) AnswerTap(*item);
+  if (const std::optional<items::ItemData> item = _item) AnswerTap(*item);
   if (wasHighlighted) _bus->Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Highlighted_Button_Clicked});
 }
 
-void ItemCard::AnswerTap(const ItemData& item) {
+void ItemCard::AnswerTap(const items::ItemData& item) {
   switch (_context) {
     case ContextType::UnitDetailsPanel:
       if (_host && (!_host->IsInventoryPanelVisible() || _host->CurrentItemCategory() != item.Category())) {
-        _bus->Fire(ItemCategoryChangeSignal{item.Category()});
+        _bus->Fire(items::ItemCategoryChangeSignal{item.Category()});
       }
-      return _bus->Fire(ItemSelectedSignal{item});
+      return _bus->Fire(items::ItemSelectedSignal{item});
     case ContextType::InventoryPanel_List:
       if (_tutorial->TutorialIsInProgress()) return;
-      return _bus->Fire(ItemSelectedSignal{item});
+      return _bus->Fire(items::ItemSelectedSignal{item});
     case ContextType::CollectionPanel:
-    case ContextType::InventoryPanel_SelectedItem: return _bus->Fire(ItemSelectedSignal{item});
-    case ContextType::RewardPanel: return _bus->Fire(ItemShortInfoPopupSignal{item});
+    case ContextType::InventoryPanel_SelectedItem: return _bus->Fire(items::ItemSelectedSignal{item});
+    case ContextType::RewardPanel: return _bus->Fire(items::ItemShortInfoPopupSignal{item});
     case ContextType::FormationView_UnitDetailsPopup:
     case ContextType::ItemInfoPopup: return;
   }
 }
 
 void ItemCard::OnInformationButtonClicked() {
-  if (_item) _bus->Fire(ItemInfoPopupSignal{*_item});
+  if (_item) _bus->Fire(items::ItemInfoPopupSignal{*_item});
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

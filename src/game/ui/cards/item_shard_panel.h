@@ -7,7 +7,7 @@ class Label;
 class Slider;
 }  // namespace corvane::engine
 
-namespace corvane::items {
+namespace corvane::ui {
 
 /// The strip of a card that shows the shards towards the next star: the template "items/shard_strip".
 class ItemShardPanel final : public engine::Component {
@@ -26,4 +26,4 @@ class ItemShardPanel final : public engine::Component {
   Ref<engine::Label> _fraction;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -1,4 +1,4 @@
-#include "game/items/widgets/equipment_card_decorators.h"
+#include "game/ui/cards/equipment_card_decorators.h"
 
 #include <algorithm>
 
@@ -14,11 +14,11 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/model/squad.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/widgets/item_shard_panel.h"
+#include "game/ui/cards/item_shard_panel.h"
 #include "game/ui/item_texts.h"
 #include "game/ui/molecules/item_tile.h"
 
-namespace corvane::items::decorators {
+namespace corvane::ui::decorators {
 namespace {
 
 void SetShown(const Ref<engine::SceneObject>& object, bool active) {
@@ -29,16 +29,17 @@ bool HasIdentifiedItem(const Card& card) {
   return card.ItemData() && card.ItemData()->Id;
 }
 
-ItemCategory OwnCategory(const Card& card) {
-  return card.ItemData() ? card.ItemData()->Category() : ItemCategory::Default;
+items::ItemCategory OwnCategory(const Card& card) {
+  return card.ItemData() ? card.ItemData()->Category() : items::ItemCategory::Default;
 }
 
-bool CarriesShards(ItemCategory category) {
-  return category == ItemCategory::Pilot || category == ItemCategory::Guard || category == ItemCategory::Shard;
+bool CarriesShards(items::ItemCategory category) {
+  return category == items::ItemCategory::Pilot || category == items::ItemCategory::Guard ||
+         category == items::ItemCategory::Shard;
 }
 
-bool ShowsShardProgress(ItemCategory category) {
-  return CarriesShards(category) || category == ItemCategory::Materials;
+bool ShowsShardProgress(items::ItemCategory category) {
+  return CarriesShards(category) || category == items::ItemCategory::Materials;
 }
 
 int LevelOf(const Card& card) {
@@ -68,20 +69,20 @@ void Remember(std::vector<Ref<Card>>& cards, Card& card) {
 
 }  // namespace
 
-ItemState::ItemState(Ref<data::UiAssetService> assets, Ref<IGameItemService> catalogue)
+ItemState::ItemState(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue)
     : _assets(std::move(assets)), _catalogue(std::move(catalogue)) {}
 
 void ItemState::Decorate(Card& card) {
   SetShown(card._craftItem, false);
   SetShown(card._fadedOverlay, false);
   if (HasIdentifiedItem(card)) {
-    const ItemData& item = *card.ItemData();
+    const items::ItemData& item = *card.ItemData();
     card._iconBackground->SetActive(false);
     card._iconImage->SetActive(true);
     data::ShowSprite(card._categoryImage, {});
     card._categoryImage->SetActive(false);
     data::ShowSprite(card._iconImage, _assets->GetItemIcon(item));
-    if (card._nameLabel) ShowItemName(*card._nameLabel, *_catalogue, item);
+    if (card._nameLabel) items::ShowItemName(*card._nameLabel, *_catalogue, item);
     if (card._power) {
       card._power->SetText(item.GameItemData.IsPilotOrGuard()
                                ? "+" + ui::CalculatePowerModAsString(item.GameItemData)
@@ -108,10 +109,11 @@ void QualityState::Decorate(Card& card) {
     if (image) image->SetMaterial(material);
   }
   if (card._stars) {
-    card._stars->SetStars(hasRating && item->Category() != ItemCategory::Shard ? *item->GameItemData.StarRating : 0);
+    card._stars->SetStars(hasRating && item->Category() != items::ItemCategory::Shard ? *item->GameItemData.StarRating
+                                                                                      : 0);
   }
   if (quality) {
-    quality->ApplyBorder(card._qualityImage, ShapeId::Default);
+    quality->ApplyBorder(card._qualityImage, items::ShapeId::Default);
   } else {
     card._qualityImage->SetSprite({});
   }
@@ -127,7 +129,7 @@ void TiledState::Decorate(Card& card) {
 EquippedState::EquippedState(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment)
     : _squads(std::move(squads)), _equipment(std::move(equipment)) {}
 
-Shared<guards::Unit> EquippedState::GetUnit(ItemCategory category, const std::string& equipmentId) const {
+Shared<guards::Unit> EquippedState::GetUnit(items::ItemCategory category, const std::string& equipmentId) const {
   const Shared<guards::Squad> squad = _squads->Squad();
   if (!squad) return nullptr;
   for (const Shared<guards::Unit>& unit : squad->Units) {
@@ -142,7 +144,7 @@ void EquippedState::Decorate(Card& card) {
   bool isFull = false;
   bool isCurrent = false;
   if (isEquipped) {
-    const ItemData& item = *card.ItemData();
+    const items::ItemData& item = *card.ItemData();
     if (const Shared<guards::Unit> unit = GetUnit(item.Category(), item.EquipmentId)) {
       card._equippedUnitNumber->SetActive(true);
       card._equippedUnitNumber->SetText(std::to_string(unit->Index + 1));
@@ -182,7 +184,7 @@ void EquippedState::Decorate(Card& card) {
 SelectionDecorator::SelectionDecorator(Ref<Card::SelectedItemHandle> selection,
                                        Ref<backend::ICharacterController> character)
     : _selection(std::move(selection)), _character(std::move(character)) {
-  _selection->OnItemCardChanged += {this, [this](const std::optional<ItemData>&) { ReprocessAll(); }};
+  _selection->OnItemCardChanged += {this, [this](const std::optional<items::ItemData>&) { ReprocessAll(); }};
 }
 
 bool SelectionDecorator::IsSelected(const Card& card) const {
@@ -198,9 +200,9 @@ void SelectionDecorator::Decorate(Card& card) {
     SetShown(card._fadedOverlay, false);
     SetShown(card._dismantleItem, false);
   } else {
-    const ItemCategory category = OwnCategory(card);
-    const bool craftable = category != ItemCategory::Pilot && category != ItemCategory::Guard &&
-                           category != ItemCategory::Materials && category != ItemCategory::Shard;
+    const items::ItemCategory category = OwnCategory(card);
+    const bool craftable = category != items::ItemCategory::Pilot && category != items::ItemCategory::Guard &&
+                           category != items::ItemCategory::Materials && category != items::ItemCategory::Shard;
     SetShown(card._fadedOverlay, !isSelected && _isFaded);
     SetShown(card._craftItem, isSelected && craftable && LevelOf(card) < _character->Level() && !_isDismantle);
     SetShown(card._dismantleItem, isSelected && craftable && _isDismantle);
@@ -232,8 +234,8 @@ void SelectionDecorator::ProcessDismantle(Card& card) {
     return;
   }
   // Materials and shards can be dismantled, though they are never crafted here.
-  const ItemCategory category = OwnCategory(card);
-  const bool levelable = category != ItemCategory::Guard && category != ItemCategory::Pilot;
+  const items::ItemCategory category = OwnCategory(card);
+  const bool levelable = category != items::ItemCategory::Guard && category != items::ItemCategory::Pilot;
   const bool isSelected = IsSelected(card);
   SetShown(card._dismantleItem, levelable && isSelected && _isDismantle);
   SetShown(card._craftItem, levelable && isSelected && LevelOf(card) < _character->Level() && !_isDismantle);
@@ -290,14 +292,14 @@ void HasLevel::Decorate(Card& card) {
 }
 
 HasStats::HasStats(Ref<Card::SelectedItemHandle> selection) : _selection(std::move(selection)) {
-  _selection->OnItemCardChanged += {this, [this](const std::optional<ItemData>&) { CompareToSelected(); }};
+  _selection->OnItemCardChanged += {this, [this](const std::optional<items::ItemData>&) { CompareToSelected(); }};
 }
 
 void HasStats::Decorate(Card& card) {
   Remember(_cards, card);
-  const ItemCategory category = OwnCategory(card);
-  const bool hasStats = HasIdentifiedItem(card) && category != ItemCategory::Materials &&
-                        category != ItemCategory::Default && category != ItemCategory::Shard;
+  const items::ItemCategory category = OwnCategory(card);
+  const bool hasStats = HasIdentifiedItem(card) && category != items::ItemCategory::Materials &&
+                        category != items::ItemCategory::Default && category != items::ItemCategory::Shard;
   for (const Ref<engine::SceneObject>& container : card._statsContainers) SetShown(container, hasStats);
 }
 
@@ -337,4 +339,4 @@ void CardChain::Refresh(Card& card) {
   card.SetActive(true);
 }
 
-}  // namespace corvane::items::decorators
+}  // namespace corvane::ui::decorators

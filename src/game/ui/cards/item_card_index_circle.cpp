@@ -1,11 +1,11 @@
-#include "game/items/widgets/item_card_index_circle.h"
+#include "game/ui/cards/item_card_index_circle.h"
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(ItemCardIndexCircle);
 
@@ -28,8 +28,8 @@ void ItemCardIndexCircle::ChangeEquippedState(guards::Unit::EquippedState state)
   _front->SetColor(_colors.at(static_cast<std::size_t>(state)));
 }
 
-void ItemCardIndexCircle::OnUnitEquippedStateChanged(const UnitEquippedStateChangeSignal& signal) {
+void ItemCardIndexCircle::OnUnitEquippedStateChanged(const items::UnitEquippedStateChangeSignal& signal) {
   if (signal.Unit && signal.Unit->Index == _index) ChangeEquippedState(signal.State);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui
