@@ -20,7 +20,7 @@ namespace {
 
 void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<FindItemService>();
-  container.Bind<FindRoutes>();
+  container.Bind<FindRoutes>().As<FindRoutes, IFindRoutes>();
   app::BindLocalView(container, app::States::Item, "items/screen/item_view");
   ui::BindPopup<ItemTransferPopup>(container, "items/screen/transfer_popup");
   ui::BindPopup<ItemShortInfoPopup>(container, "items/short_info_popup");

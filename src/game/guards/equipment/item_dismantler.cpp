@@ -12,10 +12,10 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
-#include "game/items/screen/outcome_panel.h"
 #include "game/ui/cards/equipment_card.h"
 #include "game/ui/click_block.h"
 #include "game/ui/controls/hold_to_confirm.h"
+#include "game/ui/molecules/outcome_panel.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
 

@@ -22,11 +22,11 @@ class Slider;
 }  // namespace corvane::engine
 namespace corvane::items {
 class IInventoryController;
-class OutcomePanel;
 }  // namespace corvane::items
 namespace corvane::ui {
 class HoldToConfirm;
-}
+class OutcomePanel;
+}  // namespace corvane::ui
 
 namespace corvane::guards {
 
@@ -64,7 +64,7 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
 
   Ref<engine::Slider> _slider;
   Ref<engine::Label> _amount;
-  Ref<items::OutcomePanel> _outcome;
+  Ref<ui::OutcomePanel> _outcome;
   Ref<ui::HoldToConfirm> _confirm;
 
   std::optional<items::ItemData> _item;

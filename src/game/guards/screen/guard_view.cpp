@@ -15,12 +15,12 @@
 #include "game/guards/screen/guard_view_information_panel.h"
 #include "game/guards/screen/guard_view_shard_panel.h"
 #include "game/guards/screen/signature_unit.h"
-#include "game/items/find/find_panel.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/fadeable_panel.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/feedback/kelmar_feedback.h"
+#include "game/ui/find/find_panel.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/molecules/total_power_stats_panel.h"
 
@@ -211,7 +211,7 @@ void GuardView::SetFindPanelShown(bool shown, float seconds) {
   if (shown) {
     _findPanel->Show(CurrentUnit()->Guard, true);
   } else {
-    unfold.OnComplete({_findPanel, &items::FindPanel::Hide});
+    unfold.OnComplete({_findPanel, &ui::FindPanel::Hide});
   }
 }
 

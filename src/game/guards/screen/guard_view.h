@@ -14,7 +14,6 @@ namespace corvane::crafting {
 class ICraftingService;
 }
 namespace corvane::items {
-class FindPanel;
 class IInventoryController;
 }  // namespace corvane::items
 namespace corvane::tutorial {
@@ -22,6 +21,7 @@ class IFTUEController;
 }
 namespace corvane::ui {
 class FadeablePanel;
+class FindPanel;
 class KelmarFeedback_GuardUpgrade;
 class TotalPowerStatsPanel;
 }  // namespace corvane::ui
@@ -83,7 +83,7 @@ class GuardView final : public app::BaseView {
   Ref<GuardViewSpecialAttackPanel> _specialAttackPanel;
   Ref<GuardViewShardPanel> _shardPanel;
   Ref<ui::TotalPowerStatsPanel> _statsPanel;
-  Ref<items::FindPanel> _findPanel;
+  Ref<ui::FindPanel> _findPanel;
   Ref<engine::SceneObject> _findPanelContainer;
   Ref<GuardViewAutoEquipButton> _autoEquipButton;
   Ref<engine::SceneObject> _unitNotReadyBanner;

@@ -12,8 +12,10 @@
 #include "game/ui/click_block.h"
 
 namespace corvane::ui {
+class FindPanel;
+class OutcomePanel;
 class TotalPowerStatsPanel;
-}
+}  // namespace corvane::ui
 
 namespace corvane::app {
 class IAnalyticsController;
@@ -40,7 +42,6 @@ class ISquadController;
 
 namespace corvane::items {
 
-class FindPanel;
 class IGameItemService;
 class IInventoryController;
 class ItemCategoryDropdownPanel;
@@ -52,7 +53,6 @@ class ItemUpgradePanel;
 class ItemUpgradeStatsPanel;
 class ItemViewItemListPanel;
 class ItemViewTabButton;
-class OutcomePanel;
 
 /// The item screen: the player's items of one category beside the panels of one of four modes. Everything is set
 /// against the squad's signature unit. It is opened with an `ItemViewOnLoadParams`, and stores the squad when it is
@@ -149,11 +149,11 @@ class ItemView final : public app::BaseView, public IItemHandler {
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<ItemLevelUpPanel> _levelUpPanel;
   Ref<ItemUpgradePanel> _upgradePanel;
-  Ref<FindPanel> _findPanel;
+  Ref<ui::FindPanel> _findPanel;
   Ref<ItemUpgradeStatsPanel> _comparison;
   Ref<ItemHeading> _craftComponent;
   Ref<ItemDismantlePanel> _dismantlePanel;
-  Ref<OutcomePanel> _outcome;
+  Ref<ui::OutcomePanel> _outcome;
 
   ViewMode _mode = ViewMode::None;
   ItemCategory _category = ItemCategory::Default;

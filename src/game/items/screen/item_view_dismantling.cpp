@@ -5,9 +5,9 @@
 #include "game/items/screen/item_dismantle_panel.h"
 #include "game/items/screen/item_transfer_popup_signal.h"
 #include "game/items/screen/item_view.h"
-#include "game/items/screen/outcome_panel.h"
 #include "game/ui/click_block.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/outcome_panel.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::items {

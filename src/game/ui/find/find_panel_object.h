@@ -5,7 +5,7 @@
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/items/find/find_route.h"
+#include "game/items/model/find_route.h"
 
 namespace corvane {
 class SignalBus;
@@ -26,28 +26,30 @@ class StarRatingMolecule;
 }
 
 namespace corvane::items {
-
-class LootDropTableService;
+class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;
+}  // namespace corvane::items
+
+namespace corvane::ui {
 
 /// One row of the find panel. It is reused: filling it sets all that it shows.
 class FindPanelObject final : public engine::Component {
  public:
   static void Describe(Fields<FindPanelObject>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<LootDropTableService> drops);
+  void Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<items::ILootDropTableService> drops);
 
-  void SetData(const FindRoute& route);
+  void SetData(const items::FindRoute& route);
 
  private:
   void OnEnable() override;
   void OnDisable() override;
   void Choose(int option);
   /// A counter that runs out turns the first option off; a refill leaves it as it is until the row is filled anew.
-  void OnDropLimitRefreshed(const LootDropLimitRefreshedSignal& refreshed);
+  void OnDropLimitRefreshed(const items::LootDropLimitRefreshedSignal& refreshed);
 
   Ref<data::UiAssetService> _assets;
   Ref<SignalBus> _bus;
-  Ref<LootDropTableService> _drops;
+  Ref<items::ILootDropTableService> _drops;
 
   Ref<engine::Image> _headerIcon;
   Ref<engine::Label> _header;
@@ -60,8 +62,8 @@ class FindPanelObject final : public engine::Component {
   std::vector<engine::Sprite> _icons;
   std::vector<engine::Color> _headerColors;
 
-  std::vector<FindRoute::Option> _options;
-  std::optional<EResetDropCounterTable> _followedTable;
+  std::vector<items::FindRoute::Option> _options;
+  std::optional<items::EResetDropCounterTable> _followedTable;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

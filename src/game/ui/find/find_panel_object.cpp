@@ -1,4 +1,4 @@
-#include "game/items/find/find_panel_object.h"
+#include "game/ui/find/find_panel_object.h"
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
@@ -9,10 +9,10 @@
 #include "engine/ui/ui_codecs.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/items/loot_drop_table_service.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(FindPanelObject);
 
@@ -29,7 +29,8 @@ void FindPanelObject::Describe(Fields<FindPanelObject>& f) {
   f.Operation("Choose", &FindPanelObject::Choose);
 }
 
-void FindPanelObject::Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<LootDropTableService> drops) {
+void FindPanelObject::Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus,
+                                Ref<items::ILootDropTableService> drops) {
   _assets = std::move(assets);
   _bus = std::move(bus);
   _drops = std::move(drops);
@@ -43,10 +44,10 @@ void FindPanelObject::OnDisable() {
   if (_bus) _bus->UnsubscribeAll(*this);
 }
 
-void FindPanelObject::OnDropLimitRefreshed(const LootDropLimitRefreshedSignal& refreshed) {
+void FindPanelObject::OnDropLimitRefreshed(const items::LootDropLimitRefreshedSignal& refreshed) {
   if (!_followedTable || _options.empty() || _buttons.empty()) return;
-  const std::string arena = TableName(EResetDropCounterTable::arena);
-  const std::string dismantling = TableName(EResetDropCounterTable::dismantling);
+  const std::string arena = TableName(items::EResetDropCounterTable::arena);
+  const std::string dismantling = TableName(items::EResetDropCounterTable::dismantling);
   if (refreshed.Table == arena || refreshed.Table == dismantling) return;
   const std::string followed = TableName(*_followedTable);
   if (_drops->GetDropTableUsesLeft(followed) < 1 && _drops->GetDropTableResetsLeft(followed) < 1) {
@@ -54,7 +55,7 @@ void FindPanelObject::OnDropLimitRefreshed(const LootDropLimitRefreshedSignal& r
   }
 }
 
-void FindPanelObject::SetData(const FindRoute& route) {
+void FindPanelObject::SetData(const items::FindRoute& route) {
   const auto type = static_cast<std::size_t>(route.Type);
   _headerIcon->SetSprite(_icons.at(type));
   _header->SetText(route.Header);
@@ -85,4 +86,4 @@ void FindPanelObject::Choose(int option) {
   _options.at(option).Action();
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

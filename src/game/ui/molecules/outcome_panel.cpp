@@ -1,10 +1,10 @@
-#include "game/items/screen/outcome_panel.h"
+#include "game/ui/molecules/outcome_panel.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/ui/slider.h"
 #include "game/ui/controls/transaction_button.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(OutcomePanel);
 
@@ -45,4 +45,4 @@ void OutcomePanel::SetData(const crafting::ResultsPreviewCalculation& estimate,
   }
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

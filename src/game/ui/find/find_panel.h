@@ -13,10 +13,13 @@ class ScrollView;
 }  // namespace corvane::engine
 
 namespace corvane::items {
+class IFindRoutes;
+class IGameItemService;
+}  // namespace corvane::items
+
+namespace corvane::ui {
 
 class FindPanelObject;
-class FindRoutes;
-class IGameItemService;
 
 /// Tells where an item can be obtained, and leads there. It fills its parent, and is hidden until it is shown:
 ///
@@ -24,10 +27,10 @@ class IGameItemService;
 class FindPanel final : public engine::Component {
  public:
   static void Describe(Fields<FindPanel>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> routes);
+  void Construct(Ref<items::IGameItemService> catalogue, Ref<items::IFindRoutes> routes);
 
   /// A guard or a pilot is looked up by its shard. Without borders the panel needs a surface behind it.
-  void Show(const std::optional<ItemData>& item, bool showBorders);
+  void Show(const std::optional<items::ItemData>& item, bool showBorders);
   void Hide();
 
   /// What the row about dismantling does; unless it is set, that opens the item screen.
@@ -37,8 +40,8 @@ class FindPanel final : public engine::Component {
   void Awake() override;
   void ShowRows();
 
-  Ref<IGameItemService> _catalogue;
-  Ref<FindRoutes> _routes;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<items::IFindRoutes> _routes;
 
   Ref<engine::ScrollView> _scroll;
   /// What the rows are copied from.
@@ -50,7 +53,7 @@ class FindPanel final : public engine::Component {
 
   /// Every row made so far, 20 at the start; those that the item does not need are hidden.
   std::vector<Ref<FindPanelObject>> _findObjects;
-  ItemData _item;
+  items::ItemData _item;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -1,14 +1,14 @@
-#include "game/items/find/find_panel.h"
+#include "game/ui/find/find_panel.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
-#include "game/items/find/find_panel_object.h"
-#include "game/items/find/find_routes.h"
+#include "game/items/i_find_routes.h"
 #include "game/items/i_game_item_service.h"
+#include "game/ui/find/find_panel_object.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 namespace {
 
@@ -28,7 +28,7 @@ void FindPanel::Describe(Fields<FindPanel>& f) {
   f("borders", &FindPanel::_borders).Required();
 }
 
-void FindPanel::Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> routes) {
+void FindPanel::Construct(Ref<items::IGameItemService> catalogue, Ref<items::IFindRoutes> routes) {
   _catalogue = std::move(catalogue);
   _routes = std::move(routes);
   _routes->OnChanged += {this, [this] {
@@ -43,7 +43,7 @@ void FindPanel::Awake() {
   }
 }
 
-void FindPanel::Show(const std::optional<ItemData>& item, bool showBorders) {
+void FindPanel::Show(const std::optional<items::ItemData>& item, bool showBorders) {
   if (!item) return Hide();
   _item = _catalogue->Complete(*item);
   SetActive(true);
@@ -58,7 +58,7 @@ void FindPanel::Hide() {
 }
 
 void FindPanel::ShowRows() {
-  const FindRoutes::Routes routes = _routes->RoutesTo(_item, DismantleHere);
+  const items::IFindRoutes::Routes routes = _routes->RoutesTo(_item, DismantleHere);
   while (_findObjects.size() < routes.size()) _findObjects.push_back(engine::Clone(*_row, _scroll->Content()));
   for (std::size_t i = 0; i < _findObjects.size(); ++i) {
     _findObjects[i]->SetActive(i < routes.size());
@@ -68,4 +68,4 @@ void FindPanel::ShowRows() {
   _noLocationsText->SetActive(routes.empty());
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -12,10 +12,8 @@ class Slider;
 }
 
 namespace corvane::ui {
-class TransactionButton;
-}
 
-namespace corvane::items {
+class TransactionButton;
 
 /// What dismantling the hopper is likely to yield, and the button with its price.
 class OutcomePanel final : public engine::Component {
@@ -26,16 +24,16 @@ class OutcomePanel final : public engine::Component {
   void SetData(const crafting::ResultsPreviewCalculation& estimate,
                const std::optional<crafting::ResultsPreviewCalculation>& current = {});
   /// The price that is shown.
-  CostsData GetCostData() const { return {Currencies::Credits, _cost}; }
+  items::CostsData GetCostData() const { return {items::Currencies::Credits, _cost}; }
 
  private:
   /// Weapon, armour, core and sensor materials; then metal, carbon, nano and fuel.
   std::vector<Ref<engine::Slider>> _bars;
   /// In the order of `_bars`; a panel may go without.
   std::vector<Ref<engine::Slider>> _currentBars;
-  Ref<ui::TransactionButton> _dismantle;
+  Ref<TransactionButton> _dismantle;
   Ref<engine::SceneObject> _emptyButton;
   std::int64_t _cost = 0;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui
