@@ -9,7 +9,7 @@
 #include "game/backend/modules/i_mission_module.h"
 #include "game/backend/modules/i_player_module.h"
 #include "game/quests/model/quest_line.h"
-#include "game/quests/screens/loot_limit_panel.h"
+#include "game/ui/molecules/loot_limit_panel.h"
 #include "items_fixture.h"
 
 namespace corvane::items {
@@ -44,8 +44,8 @@ struct DropCountersTest : test::ItemsFixture {
 // The panel's count turns white while uses are left, and back to its own colour when the counter is drained again.
 TEST_F(DropCountersTest, ThePanelsCountIsWhiteWhileUsesAreLeft) {
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  engine::BindTemplate<quests::LootLimitPanel>(*container, "quests/loot_limit", canvas);
-  const auto panel = container->Resolve<quests::LootLimitPanel>();
+  engine::BindTemplate<ui::LootLimitPanel>(*container, "quests/loot_limit", canvas);
+  const auto panel = container->Resolve<ui::LootLimitPanel>();
   auto& count = *panel->Node().FindDescendant("remaining")->GetComponent<engine::Label>();
   EXPECT_EQ(count.GetColor(), engine::Color::White);
 

@@ -6,7 +6,6 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "game/app/audio/i_audio_controller.h"
-#include "game/battle/playback/guard_object.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/hangar/hangar_controller.h"
 #include "game/guards/i_equipment_controller.h"
@@ -272,9 +271,7 @@ Async<> GuardView::PlayGuardEffect() {
 
 Ref<engine::SceneObject> GuardView::ShownGuard() const {
   const Ref<HangarController> hangar = HangarController::Current();
-  const Ref<battle::GuardObject> guard = hangar ? hangar->GuardOf(*CurrentUnit()->Guard) : nullptr;
-  if (!guard) return nullptr;
-  return guard->Node();
+  return hangar ? hangar->GuardOf(*CurrentUnit()->Guard) : nullptr;
 }
 
 }  // namespace corvane::guards

@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 #include "game/guards/model/unit.h"
 
 namespace corvane::app {

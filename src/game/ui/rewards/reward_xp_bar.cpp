@@ -1,4 +1,4 @@
-#include "game/economy/rewards/reward_xp_bar.h"
+#include "game/ui/rewards/reward_xp_bar.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/slider.h"
 #include "game/data/localization/localization_helper.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -77,4 +77,4 @@ void RewardXPBar::Dispose() {
   Tween::Cancel(this);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -1,4 +1,4 @@
-#include "game/economy/rewards/leveling_popup.h"
+#include "game/ui/rewards/leveling_popup.h"
 
 #include "core/signal_bus.h"
 #include "core/waits.h"
@@ -14,11 +14,11 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/economy/model/balance_signals.h"
-#include "game/economy/rewards/reward_banner.h"
-#include "game/economy/rewards/reward_popup.h"
 #include "game/tutorial/model/tutorial_signals.h"
+#include "game/ui/rewards/reward_banner.h"
+#include "game/ui/rewards/reward_popup.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -62,7 +62,7 @@ void LevelingPopup::Show(Signal signal) {
   _rewardBanner->SetStyle(RewardBanner::Style::LevelUp);
   std::vector<items::CurrencyReward> currencies;
   for (const auto& [key, amount] : signal.Payload.Rewards) currencies.emplace_back(key, static_cast<int>(amount));
-  _bus->Fire(IncrementBalanceTransactionSignal{currencies, true});
+  _bus->Fire(economy::IncrementBalanceTransactionSignal{currencies, true});
   RewardPopup::Signal list;
   for (const auto& currency : currencies) list.Rewards.emplace_back(Share(currency));
   _rewardsDue = true;
@@ -104,4 +104,4 @@ void LevelingPopup::OnClosed() {
   if (_dismissed) app::ReviewAppNotice::ShowIfDue(*_bus, _level);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -11,7 +11,7 @@ namespace corvane {
 class SignalBus;
 }
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 /// A small card of one reward; a tap on an item opens its short information.
 ///
@@ -38,4 +38,4 @@ class SmallRewardCardPool final : public engine::ComponentPool<RewardContentCard
   static constexpr std::size_t InitialSize = 30;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

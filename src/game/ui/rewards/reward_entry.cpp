@@ -1,4 +1,4 @@
-#include "game/economy/rewards/reward_entry.h"
+#include "game/ui/rewards/reward_entry.h"
 
 #include "core/signal_bus.h"
 #include "engine/animation/animator.h"
@@ -6,12 +6,12 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/audio/i_audio_controller.h"
-#include "game/economy/rewards/reward_content_card.h"
 #include "game/economy/rewards/reward_entry_signals.h"
 #include "game/ui/feedback/kelmar_feedback_reward_collection.h"
 #include "game/ui/molecules/item_preview.h"
+#include "game/ui/rewards/reward_content_card.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -53,7 +53,7 @@ void RewardEntry::Appear(bool feedback) {
     engine::Tween::Value(this, 0, 1, CountSeconds, count).Eased(engine::Ease::OutQuad);
   }
   if (!_reward->RarityRoll) return;
-  if (const auto effects = engine::Scenes().FindComponent<IDropRarityEffects>()) {
+  if (const auto effects = engine::Scenes().FindComponent<economy::IDropRarityEffects>()) {
     effects->DropRarityEffect(*_reward->RarityRoll, GetTransform());
   }
 }
@@ -61,7 +61,7 @@ void RewardEntry::Appear(bool feedback) {
 void RewardEntry::OnAppearAnimationFinished() {
   const auto& sound = _reward.As<items::CurrencyReward>() ? _currencySound : IsRare() ? _rareSound : _itemSound;
   if (_feedback) _audio->PlayEffect(sound);
-  _bus->Fire(RewardEntryAppearAnimationFinishedSignal{_reward->RarityRoll.value_or(0), GetTransform()});
+  _bus->Fire(economy::RewardEntryAppearAnimationFinishedSignal{_reward->RarityRoll.value_or(0), GetTransform()});
 }
 
 bool RewardEntry::IsRare() const {
@@ -69,4 +69,4 @@ bool RewardEntry::IsRare() const {
   return item && (item->StarRating >= RareStars || item->IsPilotOrGuard());
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -7,7 +7,7 @@
 #include "core/shared.h"
 #include "engine/assets/resources.h"
 
-namespace corvane::battle {
+namespace corvane::data {
 
 /// The record in assets/Battles/<name>.json; empty, with a warning, when it is missing or cannot be read.
 template <class Record>
@@ -19,4 +19,4 @@ Shared<Record> ReadPackagedRecord(const std::string& name) {
   return {};
 }
 
-}  // namespace corvane::battle
+}  // namespace corvane::data

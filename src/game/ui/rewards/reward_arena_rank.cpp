@@ -1,4 +1,4 @@
-#include "game/economy/rewards/reward_arena_rank.h"
+#include "game/ui/rewards/reward_arena_rank.h"
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/economy/salary/salary_service.h"
+#include "game/economy/i_salary_service.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -32,7 +32,7 @@ void RewardArenaRank::Describe(Fields<RewardArenaRank>& f) {
   f("rankImage", &RewardArenaRank::_rankImage).Required();
 }
 
-void RewardArenaRank::Construct(Ref<data::UiAssetService> assets, Optional<SalaryService> salary) {
+void RewardArenaRank::Construct(Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary) {
   _assets = std::move(assets);
   _salary = salary;
 }
@@ -54,4 +54,4 @@ void RewardArenaRank::TweenTo(Look look) {
   engine::Tween::Alpha(this, AppearanceOf(look).Alpha, TweenSeconds);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

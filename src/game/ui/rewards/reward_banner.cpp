@@ -1,11 +1,11 @@
-#include "game/economy/rewards/reward_banner.h"
+#include "game/ui/rewards/reward_banner.h"
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/effects.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -40,4 +40,4 @@ void RewardBanner::Show(std::string_view term, engine::Color text, engine::Color
   _band->SetGradient({{{0, band}}, {{0, 0}, {0.5f, BandOpacity}, {1, 0}}});
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

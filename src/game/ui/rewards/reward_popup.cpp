@@ -1,4 +1,4 @@
-#include "game/economy/rewards/reward_popup.h"
+#include "game/ui/rewards/reward_popup.h"
 
 #include <map>
 #include <ranges>
@@ -13,11 +13,11 @@
 #include "engine/ui/scroll_view.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
-#include "game/economy/rewards/reward_entry.h"
-#include "game/economy/rewards/reward_xp_bar.h"
 #include "game/tutorial/model/tutorial_signals.h"
+#include "game/ui/rewards/reward_entry.h"
+#include "game/ui/rewards/reward_xp_bar.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -147,7 +147,7 @@ void RewardPopup::Dismiss() {
 void RewardPopup::OnLevelUpClicked() {
   if (_processingRewards) return HurryReveal();
   if (!_levelingPayload || IsClosing()) return;
-  _bus->Fire(LevelingPopupSignal{*_levelingPayload});
+  _bus->Fire(economy::LevelingPopupSignal{*_levelingPayload});
   CloseNow();
 }
 
@@ -165,4 +165,4 @@ void RewardPopup::OnClosed() {
   if (std::exchange(_hasReward, false)) _bus->Fire(tutorial::TutorialSignal{TutorialHooks::Reward_Collected});
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

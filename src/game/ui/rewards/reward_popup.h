@@ -13,7 +13,7 @@ namespace corvane::engine {
 class ScrollView;
 }
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 class RewardEntry;
 class RewardXPBar;
@@ -23,7 +23,7 @@ class RewardXPBar;
 /// call `Show` itself.
 class RewardPopup final : public ui::BasePopup {
  public:
-  using Signal = RewardPopupSignal;
+  using Signal = economy::RewardPopupSignal;
 
   static void Describe(Fields<RewardPopup>& f);
   void Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character);
@@ -75,4 +75,4 @@ class RewardPopup final : public ui::BasePopup {
   bool _skipped = false;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

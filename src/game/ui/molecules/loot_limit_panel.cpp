@@ -1,4 +1,4 @@
-#include "game/quests/screens/loot_limit_panel.h"
+#include "game/ui/molecules/loot_limit_panel.h"
 
 #include "core/log.h"
 #include "core/signal_bus.h"
@@ -11,7 +11,7 @@
 #include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 
-namespace corvane::quests {
+namespace corvane::ui {
 namespace {
 
 using items::EResetDropCounterTable;
@@ -100,4 +100,4 @@ void LootLimitPanel::OnRefreshLootLimitButtonClicked() {
   _bus->Fire(items::RefreshDropLimitPopupSignal{_table});
 }
 
-}  // namespace corvane::quests
+}  // namespace corvane::ui

@@ -11,10 +11,13 @@ class Label;
 }  // namespace corvane::engine
 
 namespace corvane::economy {
+struct Reward;
+}
+
+namespace corvane::ui {
 
 class RewardContentCard;
 class SmallRewardCardPool;
-struct Reward;
 
 /// What a product or a message contains, as a row of small cards that unfolds into a grid. It sizes itself.
 ///
@@ -26,7 +29,7 @@ class RewardContentPreview final : public engine::UiComponent {
 
   /// An empty list hides the preview.
   void SetRewards(std::vector<Shared<items::Reward>> rewards);
-  void SetShopRewards(const std::vector<Reward>& records);
+  void SetShopRewards(const std::vector<economy::Reward>& records);
   void Expand();
   void Collapse();
   void ReturnCardsToPool();
@@ -58,4 +61,4 @@ class RewardContentPreview final : public engine::UiComponent {
   engine::Tween _resizing;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

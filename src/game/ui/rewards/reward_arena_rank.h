@@ -13,8 +13,10 @@ class Label;
 }  // namespace corvane::engine
 
 namespace corvane::economy {
+class ISalaryService;
+}
 
-class SalaryService;
+namespace corvane::ui {
 
 /// The badge and the name of the salary segment that an arena rank lies in: the template "rewards/rank".
 class RewardArenaRank final : public engine::Component {
@@ -24,7 +26,7 @@ class RewardArenaRank final : public engine::Component {
   static constexpr float TweenSeconds = 0.25f;
 
   static void Describe(Fields<RewardArenaRank>& f);
-  void Construct(Ref<data::UiAssetService> assets, Optional<SalaryService> salary);
+  void Construct(Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary);
 
   void SetRankVisual(int rank);
   void SetLook(Look look);
@@ -32,9 +34,9 @@ class RewardArenaRank final : public engine::Component {
 
  private:
   Ref<data::UiAssetService> _assets;
-  Ref<SalaryService> _salary;
+  Ref<economy::ISalaryService> _salary;
   Ref<engine::Label> _rankText;
   Ref<engine::Image> _rankImage;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -1,13 +1,13 @@
-#include "game/economy/rewards/reward_content_preview.h"
+#include "game/ui/rewards/reward_content_preview.h"
 
 #include "core/enum_names.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/grid_layout.h"
 #include "game/economy/model/backend_product.h"
-#include "game/economy/rewards/reward_content_card.h"
+#include "game/ui/rewards/reward_content_card.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 namespace {
 
@@ -43,13 +43,13 @@ void RewardContentPreview::SetRewards(std::vector<Shared<items::Reward>> rewards
   GetRect().SetSizeDelta(CollapsedSize());
 }
 
-void RewardContentPreview::SetShopRewards(const std::vector<Reward>& records) {
+void RewardContentPreview::SetShopRewards(const std::vector<economy::Reward>& records) {
   std::vector<Shared<items::Reward>> rewards;
-  for (const Reward& record : records) {
-    if (record.Type == CostType::Currency) {
+  for (const economy::Reward& record : records) {
+    if (record.Type == economy::CostType::Currency) {
       const std::string currency = record.CurrencyType ? std::string(EnumName(*record.CurrencyType)) : std::string();
       rewards.emplace_back(MakeShared<items::CurrencyReward>(currency, record.Amount));
-    } else if (record.Type == CostType::Item) {
+    } else if (record.Type == economy::CostType::Item) {
       rewards.emplace_back(MakeShared<items::ItemReward>(record.ItemId, record.ItemCount, record.Level));
     }
   }
@@ -118,4 +118,4 @@ glm::vec2 RewardContentPreview::ExpandedSize() const {
   return SizeOf(_expandedMaxHorizontalElements, _expandedMaxVerticalElements);
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -22,7 +22,7 @@ class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;
 }  // namespace corvane::items
 
-namespace corvane::quests {
+namespace corvane::ui {
 
 /// The uses left of one drop counter, with a button that offers a refill once they have run out:
 ///
@@ -67,4 +67,4 @@ class LootLimitPanel final : public engine::Component {
   bool _hideRefreshButton = false;
 };
 
-}  // namespace corvane::quests
+}  // namespace corvane::ui

@@ -8,7 +8,7 @@ class GradientEffect;
 class Label;
 }  // namespace corvane::engine
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 /// The title over a result, on a band of its colour: the template "rewards/banner".
 class RewardBanner final : public engine::Component {
@@ -32,4 +32,4 @@ class RewardBanner final : public engine::Component {
   engine::Color _levelUpTextColor;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

@@ -22,7 +22,7 @@ class Label;
 class LocalizedText;
 }  // namespace corvane::engine
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 class RewardBanner;
 class RewardPopup;
@@ -31,7 +31,7 @@ class RewardPopup;
 /// for its signal; the outcome popup embeds one.
 class LevelingPopup final : public ui::BasePopup {
  public:
-  using Signal = LevelingPopupSignal;
+  using Signal = economy::LevelingPopupSignal;
 
   static void Describe(Fields<LevelingPopup>& f);
   void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio, Ref<app::IFeatureController> features,
@@ -47,7 +47,7 @@ class LevelingPopup final : public ui::BasePopup {
   void Dismiss() override;
   void OnClosed() override;
   void ShowUnlocks(int level);
-  Routine ShowRewardsLater(RewardPopupSignal rewards);
+  Routine ShowRewardsLater(economy::RewardPopupSignal rewards);
 
   Ref<SignalBus> _bus;
   Ref<app::IAudioController> _audio;
@@ -69,4 +69,4 @@ class LevelingPopup final : public ui::BasePopup {
   bool _dismissed = false;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

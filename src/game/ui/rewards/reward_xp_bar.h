@@ -10,7 +10,7 @@ class Label;
 class Slider;
 }  // namespace corvane::engine
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 /// A gain of experience within the span of one level. `NewXp` lies beyond the span after a level-up.
 struct XpGain {
@@ -54,4 +54,4 @@ class RewardXPBar final : public engine::Component {
   XpGain _gain;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

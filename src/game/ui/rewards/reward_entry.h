@@ -15,7 +15,7 @@ namespace corvane::engine {
 class Animator;
 }
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 class RewardContentCard;
 
@@ -46,4 +46,4 @@ class RewardEntry final : public engine::Component {
   bool _feedback = true;
 };
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui

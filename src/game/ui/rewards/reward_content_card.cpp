@@ -1,11 +1,11 @@
-#include "game/economy/rewards/reward_content_card.h"
+#include "game/ui/rewards/reward_content_card.h"
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "game/items/item_popup_signals.h"
 #include "game/ui/molecules/item_preview.h"
 
-namespace corvane::economy {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(RewardContentCard);
 
@@ -31,4 +31,4 @@ void RewardContentCard::OnClicked() {
       {.Id = item->Id, .Level = item->Level, .Count = item->Count, .GameItemData = entry}});
 }
 
-}  // namespace corvane::economy
+}  // namespace corvane::ui
