@@ -13,14 +13,16 @@
 #include "game/items/popups/item_short_info_popup.h"
 #include "game/items/screen/item_transfer_popup.h"
 #include "game/quests/service/i_quest_service.h"
+#include "game/ui/find/find_panel.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::items {
 namespace {
 
-void Install(Container& container, const app::InstallPlaces&) {
+void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<FindItemService>();
   container.Bind<FindRoutes>().As<FindRoutes, IFindRoutes>();
+  container.Bind<ui::SharedFindPanel>(places.Gui);
   app::BindLocalView(container, app::States::Item, "items/screen/item_view");
   ui::BindPopup<ItemTransferPopup>(container, "items/screen/transfer_popup");
   ui::BindPopup<ItemShortInfoPopup>(container, "items/short_info_popup");

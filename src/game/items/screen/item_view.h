@@ -12,7 +12,7 @@
 #include "game/ui/click_block.h"
 
 namespace corvane::ui {
-class FindPanel;
+class SharedFindPanel;
 class OutcomePanel;
 class TotalPowerStatsPanel;
 }  // namespace corvane::ui
@@ -68,7 +68,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
                  Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                  Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                  Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<crafting::IDismantlingService> dismantling);
+                 Ref<crafting::IDismantlingService> dismantling, Ref<ui::SharedFindPanel> findPanel);
   void Initialize() override;
   bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
 
@@ -149,7 +149,8 @@ class ItemView final : public app::BaseView, public IItemHandler {
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<ItemLevelUpPanel> _levelUpPanel;
   Ref<ItemUpgradePanel> _upgradePanel;
-  Ref<ui::FindPanel> _findPanel;
+  Ref<ui::SharedFindPanel> _findPanel;
+  Ref<engine::SceneObject> _findPanelContainer;
   Ref<ItemUpgradeStatsPanel> _comparison;
   Ref<ItemHeading> _craftComponent;
   Ref<ItemDismantlePanel> _dismantlePanel;

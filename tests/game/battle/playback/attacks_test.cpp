@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "core/time.h"
@@ -352,6 +355,60 @@ TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsT
       EXPECT_EQ(hits.All.size(), c.Shots) << c.Guard;
     }
     EXPECT_EQ(numbers.All.size(), 1u) << c.Guard;
+  }
+}
+
+TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
+  struct Case {
+    const char* Asset;
+    ActionIDs Attack;
+    ActionIDs Defence;
+    double MuzzleSeconds;
+  };
+  // The frame on which a flash is due back is the first on which it is gone.
+  constexpr double Frame = 1.0 / 30;
+  for (const Case& c : {Case{"standard/sentinel", AttackingStandardAttack, DefendingStandardAttack, 0.05},
+                        Case{"special/rage_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_23, 0.2},
+                        Case{"special/barrett_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 2},
+                        Case{"special/aegis_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 0.5}}) {
+    SCOPED_TRACE(c.Asset);
+    Use(c.Asset);
+    Revive();
+    const float seconds = Begin({AttackOn(1, {1}, c.Attack), Step(c.Defence, 1, 1, {.Health = -1})});
+    // How long each effect has been out, by the side of the field that it shows on.
+    struct Out {
+      int Frames = 0;
+      bool IsMuzzle = false;
+    };
+    std::map<const Timeline_Particle*, Out> out;
+    std::vector<double> muzzles;
+    std::vector<double> impacts;
+    for (int frame = 0; frame * Frame < seconds + 3; ++frame) {
+      Project.Frames();
+      // Gone back to its pool, an effect leaves the field.
+      std::set<const Timeline_Particle*> shown;
+      for (engine::SceneObject* child : Timelines->Node().Children()) {
+        const auto* effect = child->GetComponent<Timeline_Particle>().Get();
+        if (!effect || !child->ActiveSelf()) continue;
+        shown.insert(effect);
+        Out& entry = out[effect];
+        if (entry.Frames++ == 0) entry.IsMuzzle = child->GetTransform().Position().x < 0;
+      }
+      for (auto entry = out.begin(); entry != out.end();) {
+        if (shown.contains(entry->first)) {
+          ++entry;
+          continue;
+        }
+        (entry->second.IsMuzzle ? muzzles : impacts).push_back(entry->second.Frames * Frame);
+        entry = out.erase(entry);
+      }
+    }
+    ASSERT_FALSE(muzzles.empty());
+    for (const double shown : muzzles) EXPECT_NEAR(shown, c.MuzzleSeconds, Frame * 1.5);
+    if (c.Attack == AttackingStandardAttack) {
+      ASSERT_FALSE(impacts.empty());
+      for (const double shown : impacts) EXPECT_NEAR(shown, Timeline_PlayableEvent::ImpactSeconds, Frame * 1.5);
+    }
   }
 }
 

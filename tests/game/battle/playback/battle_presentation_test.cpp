@@ -90,13 +90,23 @@ TEST_F(BattlePresentationTest, ALivingGuardKeepsSomeHealthOnItsCardAndAHitLeaves
   EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0));
 }
 
-TEST_F(BattlePresentationTest, TheChargeBarFillsOnceForEachLevelAndIsFullAtTheLast) {
+TEST_F(BattlePresentationTest, TheChargeBarFillsOnceForEachHundredOverTheColourOfTheLevelReached) {
   UnitStatusCard& card = Card("battle/status_card");
-  for (const auto& [charge, fill, color] : std::vector<std::tuple<float, float, const char*>>{
-           {25, 0.25f, "accent"}, {150, 0.5f, "charge"}, {200, 0, "action"}, {300, 1, "action"}}) {
-    card.SetKelmar(charge, false);
-    EXPECT_EQ(Span(card, "energyImage").y, fill) << charge;
-    EXPECT_EQ(Part(card, "energyImage").GetColor(), engine::ThemeColor(color)) << charge;
+  struct Case {
+    float Charge;
+    float Fill;
+    const char* Filling;
+    const char* Under;
+  };
+  // At the last level the bar starts again, so that 200 and 300 both show the second level's colour full.
+  for (const Case& c :
+       {Case{25, 0.25f, "accent", "well"}, Case{150, 0.5f, "charge", "accent"}, Case{200, 0, "action", "charge"},
+        Case{250, 0.5f, "action", "charge"}, Case{300, 0, "action", "charge"}}) {
+    card.SetKelmar(c.Charge, false);
+    EXPECT_EQ(Span(card, "energyImage").y, c.Fill) << c.Charge;
+    EXPECT_EQ(Span(card, "energyRightImage"), glm::vec2(c.Fill, 1)) << c.Charge;
+    EXPECT_EQ(Part(card, "energyImage").GetColor(), engine::ThemeColor(c.Filling)) << c.Charge;
+    EXPECT_EQ(Part(card, "energyRightImage").GetColor(), engine::ThemeColor(c.Under)) << c.Charge;
   }
 }
 
