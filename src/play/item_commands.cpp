@@ -9,8 +9,8 @@
 #include "game/items/loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/items/widgets/depth_panel.h"
-#include "game/items/widgets/item_card.h"
-#include "game/items/widgets/item_shard_panel.h"
+#include "game/ui/cards/item_card.h"
+#include "game/ui/cards/item_shard_panel.h"
 #include "game/ui/molecules/shard_panel_molecule.h"
 #include "game/ui/molecules/stats_container.h"
 #include "play/extensions.h"
@@ -20,8 +20,8 @@
 namespace corvane::play {
 namespace {
 
-using items::ItemCard;
 using items::ItemCategory;
+using ui::ItemCard;
 
 constexpr int MostTiles = 21;
 
@@ -49,12 +49,12 @@ void ItemSheet(Journey& journey, Line&) {
   ShowCards(sheet, unit);
 
   const auto inventory = FindService<items::IInventoryController>();
-  sheet.GetComponentInChildren<items::StatsContainer>()->PopulateSelectedItemStatsComparison(
+  sheet.GetComponentInChildren<ui::StatsContainer>()->PopulateSelectedItemStatsComparison(
       inventory->GetItemsByCategory(ItemCategory::Weapon).back(), unit.Weapon.value());
   const items::ItemData shard = items::ItemData::Create(unit.Guard->GameItemData.UnlockCost.value());
   const int held = inventory->GetAvailableItemsCount({}, shard);
-  sheet.GetComponentInChildren<items::ShardPanelMolecule>()->SetData(held, held + 1, false, shard);
-  sheet.GetComponentInChildren<items::ItemShardPanel>()->SetShards(3, 5, false);
+  sheet.GetComponentInChildren<ui::ShardPanelMolecule>()->SetData(held, held + 1, false, shard);
+  sheet.GetComponentInChildren<ui::ItemShardPanel>()->SetShards(3, 5, false);
   sheet.GetComponentInChildren<items::DepthPanel>()->SetData(4);
 }
 

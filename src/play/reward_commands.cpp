@@ -5,8 +5,8 @@
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/economy/rewards/potential_rewards_popup_signal.h"
-#include "game/economy/rewards/reward_content_preview.h"
 #include "game/ui/molecules/reward_element.h"
+#include "game/ui/rewards/reward_content_preview.h"
 #include "play/extensions.h"
 #include "play/game_services.h"
 #include "play/journey.h"
@@ -16,7 +16,7 @@ namespace {
 
 /// Fills the template "gallery/rewards".
 void FillGallery(const std::vector<Shared<items::Reward>>& rewards) {
-  const auto preview = engine::Scenes().FindComponent<economy::RewardContentPreview>();
+  const auto preview = engine::Scenes().FindComponent<ui::RewardContentPreview>();
   preview->SetRewards(rewards);
   FindService<ui::RewardElement::Factory>()->Create(rewards, preview->Node().GetParent()->Find("elements"), true);
 }

@@ -19,9 +19,6 @@
 #include "game/backend/modules/source_module.h"
 #include "game/backend/modules/squad_module.h"
 #include "game/backend/modules/teams_module.h"
-#include "game/crafting/backend_crafting_module.h"
-#include "game/quests/backend_quest_module.h"
-#include "game/social/backend_chat_module.h"
 
 namespace corvane::backend {
 
@@ -45,9 +42,6 @@ void InstallBackendClient(Container& container, std::string clientVersion) {
   container.Bind<BackendController_Source>().As<IGS_SourceModule>();
   container.Bind<BackendController_Squad>().As<IGS_SquadModule>();
   container.Bind<BackendController_Teams>().As<IGS_TeamsModule>();
-  container.Bind<quests::BackendQuestModule>().As<quests::IBackendQuestModule>();
-  container.Bind<crafting::BackendCraftingModule>().As<crafting::IBackendCraftingModule>();
-  container.Bind<social::BackendChatModule>().As<social::IBackendChatModule>();
 }
 
 }  // namespace corvane::backend

@@ -3,6 +3,7 @@
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/installers.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/crafting/backend_crafting_module.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
@@ -16,8 +17,9 @@ namespace corvane::crafting {
 namespace {
 
 void Install(Container& container, const app::InstallPlaces&) {
+  container.Bind<BackendCraftingModule>().As<IBackendCraftingModule>();
   container.Bind<CraftingService>().As<ICraftingService>().NonLazy();
-  container.Bind<DismantlingService>().NonLazy();
+  container.Bind<DismantlingService>().As<DismantlingService, IDismantlingService>().NonLazy();
   container.Bind<ItemCollectionService>().As<ItemCollectionService, IItemCollectionService>();
   app::BindLocalView(container, app::States::Collection, "collection/collection_view");
 }

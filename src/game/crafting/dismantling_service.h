@@ -4,7 +4,7 @@
 
 #include "core/async.h"
 #include "core/object.h"
-#include "game/crafting/model/dismantle_estimate.h"
+#include "game/crafting/i_dismantling_service.h"
 #include "game/items/i_inventory_modifier.h"
 #include "game/items/model/item_data.h"
 
@@ -26,20 +26,15 @@ namespace corvane::crafting {
 
 class IBackendCraftingModule;
 
-/// Turns surplus equipment into materials, and estimates the yield beforehand. A service, bound as its own type.
-class DismantlingService final : public Object, public items::IInventoryModifier {
+/// Turns surplus equipment into materials, and estimates the yield beforehand. A service.
+class DismantlingService final : public Object, public IDismantlingService, public items::IInventoryModifier {
  public:
-  /// The most stacks in one request.
-  static constexpr int MaxDismantle = 20;
-
   DismantlingService(IBackendCraftingModule& module, data::ICloudSyncController& sync,
                      items::IInventoryController& inventory, items::IGameItemService& catalogue,
                      guards::IEquipmentController& equipment, app::IAudioController& audio);
 
-  /// Each entry's count is the pieces to take. It shows no message: on false nothing has changed, and on true the
-  /// caller empties its hopper. The yield arrives as cached rewards of the transaction controller.
-  Async<bool> Dismantle(std::vector<items::ItemData> stacks);
-  ResultsPreviewCalculation CalculateRewards(const std::vector<items::ItemData>& stacks) const;
+  Async<bool> Dismantle(std::vector<items::ItemData> stacks) override;
+  ResultsPreviewCalculation CalculateRewards(const std::vector<items::ItemData>& stacks) const override;
 
  private:
   bool IsDismantleInvalid(const std::vector<items::ItemData>& stacks) const;

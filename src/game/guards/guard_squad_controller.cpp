@@ -11,7 +11,7 @@
 #include "game/backend/account/account_signals.h"
 #include "game/backend/model/character_data.h"
 #include "game/backend/modules/i_squad_module.h"
-#include "game/battle/flow/packaged_battles.h"
+#include "game/data/assets/packaged_records.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/guards/model/squad_signals.h"
 #include "game/guards/model/unit_slots.h"
@@ -120,7 +120,7 @@ Shared<Squad> GuardSquadController::TutorialSquad() {
   const ETutorialState state = _tutorial->TutorialIsInProgress() ? _tutorial->TutorialState() : ETutorialState::None;
   if (state != ETutorialState::Formation && state != ETutorialState::Battle) return _squad;
 
-  if (!_tutorialSquad) _tutorialSquad = battle::ReadPackagedRecord<guards::Squad>("tutorial_squad");
+  if (!_tutorialSquad) _tutorialSquad = data::ReadPackagedRecord<guards::Squad>("tutorial_squad");
   if (!_tutorialSquad) return _squad;
   for (const auto& unit : _tutorialSquad->Units) {
     for (const ItemCategory category : SlotCategories) {

@@ -6,7 +6,6 @@
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/items/find/find_item_service.h"
-#include "game/items/find/find_panel.h"
 #include "game/items/find/find_routes.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/loot_drop_table_service.h"
@@ -14,6 +13,7 @@
 #include "game/items/popups/item_short_info_popup.h"
 #include "game/items/screen/item_transfer_popup.h"
 #include "game/quests/service/i_quest_service.h"
+#include "game/ui/find/find_panel.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::items {
@@ -21,8 +21,8 @@ namespace {
 
 void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<FindItemService>();
-  container.Bind<FindRoutes>();
-  container.Bind<SharedFindPanel>(places.Gui);
+  container.Bind<FindRoutes>().As<FindRoutes, IFindRoutes>();
+  container.Bind<ui::SharedFindPanel>(places.Gui);
   app::BindLocalView(container, app::States::Item, "items/screen/item_view");
   ui::BindPopup<ItemTransferPopup>(container, "items/screen/transfer_popup");
   ui::BindPopup<ItemShortInfoPopup>(container, "items/short_info_popup");

@@ -6,11 +6,13 @@
 #include "game/guards/model/unit.h"
 #include "game/items/model/item_data.h"
 
+namespace corvane::ui {
+class ItemCard;
+}
+
 namespace corvane::items {
 
 // How cards, lists and panels of the item and equipment screens talk to each other.
-
-class ItemCard;
 
 struct ItemSelectedSignal {
   items::ItemData ItemData;

@@ -13,14 +13,14 @@
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/game_item_service.h"
 #include "game/items/inventory_controller.h"
-#include "game/items/item_icon_loading_service.h"
 #include "game/items/loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup.h"
 #include "game/items/stat_service.h"
-#include "game/items/widgets/equipment_card.h"
-#include "game/items/widgets/equipment_card_decorators.h"
-#include "game/items/widgets/item_card.h"
 #include "game/items/widgets/stat.h"
+#include "game/ui/cards/equipment_card.h"
+#include "game/ui/cards/equipment_card_decorators.h"
+#include "game/ui/cards/item_card.h"
+#include "game/ui/cards/item_icon_loading_service.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::items {
@@ -34,20 +34,20 @@ Owned<InventoryController> MakeInventory(Container& container) {
 
 /// One selection and one chain of decorators serve every equipment card.
 void InstallEquipmentCards(Container& container, const app::InstallPlaces& places) {
-  container.Bind<EquipmentCard::SelectedItemHandle>();
-  container.Bind<decorators::ItemState>();
-  container.Bind<decorators::QualityState>();
-  container.Bind<decorators::TiledState>();
-  container.Bind<decorators::EquippedState>();
-  container.Bind<decorators::SelectionDecorator>();
-  container.Bind<decorators::GuardPilotOrShard>();
-  container.Bind<decorators::Upgradeable>();
-  container.Bind<decorators::Stacked>();
-  container.Bind<decorators::HasLevel>();
-  container.Bind<decorators::HasStats>();
-  container.Bind<decorators::CardChain>();
-  engine::BindTemplatePool<EquipmentCard::Pool>(container, "items/equipment_card", places.Root);
-  engine::BindTemplatePool<EquipmentCard::SmallPool>(container, "items/equipment_card_small", places.Root);
+  container.Bind<ui::EquipmentCard::SelectedItemHandle>();
+  container.Bind<ui::decorators::ItemState>();
+  container.Bind<ui::decorators::QualityState>();
+  container.Bind<ui::decorators::TiledState>();
+  container.Bind<ui::decorators::EquippedState>();
+  container.Bind<ui::decorators::SelectionDecorator>();
+  container.Bind<ui::decorators::GuardPilotOrShard>();
+  container.Bind<ui::decorators::Upgradeable>();
+  container.Bind<ui::decorators::Stacked>();
+  container.Bind<ui::decorators::HasLevel>();
+  container.Bind<ui::decorators::HasStats>();
+  container.Bind<ui::decorators::CardChain>();
+  engine::BindTemplatePool<ui::EquipmentCard::Pool>(container, "items/equipment_card", places.Root);
+  engine::BindTemplatePool<ui::EquipmentCard::SmallPool>(container, "items/equipment_card_small", places.Root);
 }
 
 void Install(Container& container, const app::InstallPlaces& places) {
@@ -55,8 +55,8 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<StatService>().As<IStatService>();
   container.BindMethod<InventoryController>(&MakeInventory).As<IInventoryController>().NonLazy();
   container.Bind<LootDropTableService>().As<LootDropTableService, ILootDropTableService, IInitializable, IDisposable>();
-  container.Bind<ItemIconLoadingService>();
-  engine::BindTemplatePool<ItemCard::Pool>(container, "items/item_card", places.Root);
+  container.Bind<ui::ItemIconLoadingService>();
+  engine::BindTemplatePool<ui::ItemCard::Pool>(container, "items/item_card", places.Root);
   engine::BindTemplateFactory<Stat::Factory>(container, "items/stat");
   InstallEquipmentCards(container, places);
   ui::BindPopup<RefreshDropLimitPopup>(container, "items/refresh_drop_limit_popup");

@@ -1,11 +1,10 @@
-#include "engine/scene/bindings.h"
 #include "game/app/i_gs_initialize.h"
 #include "game/app/installers.h"
 #include "game/data/localization/i_localization_controller.h"
+#include "game/quests/backend_quest_module.h"
 #include "game/quests/screens/auto_win_popup.h"
 #include "game/quests/service/quest_line_dialogue_manager.h"
 #include "game/quests/service/quest_service.h"
-#include "game/tutorial/dialogue/dialogue_popup.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::quests {
@@ -16,13 +15,13 @@ Owned<QuestLineDialogueManager> MakeDialogues(Container& container) {
       container.Resolve<data::ILocalizationController>()->GetTermsList("Quests"));
 }
 
-void Install(Container& container, const app::InstallPlaces& places) {
+void Install(Container& container, const app::InstallPlaces&) {
+  container.Bind<BackendQuestModule>().As<IBackendQuestModule>();
   container.BindMethod<QuestLineDialogueManager>(&MakeDialogues);
   // Each contract is one start of the account load: the later two find the lines loaded, or fetch them again.
   container.Bind<QuestService>().As<IQuestService, app::IGSInitialize, QuestService, IInitializable>();
   app::BindLocalView(container, app::States::QuestLines, "quests/quest_view");
   ui::BindPopup<AutoWinPopup>(container, "quests/auto_win_popup");
-  engine::BindTemplate<tutorial::DialoguePopup>(container, "tutorial/dialogue_popup", places.StaticCanvas).NonLazy();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/backend/modules/i_teams_module.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/social/backend_chat_module.h"
 #include "game/social/chat/chat_service.h"
 #include "game/social/i_backend_chat_module.h"
 #include "game/social/teams/teams_controller.h"
@@ -16,6 +17,7 @@ namespace corvane::social {
 namespace {
 
 void Install(Container& container, const app::InstallPlaces&) {
+  container.Bind<BackendChatModule>().As<IBackendChatModule>();
   container.Bind<TeamsController>().As<ITeamsController>().NonLazy();
   for (const std::string_view key : {IChatService::InstanceKey, IChatService::TeamKey}) {
     container.Bind<ChatService>(std::string(key)).As<IChatService>().WithId(std::string(key)).NonLazy();

@@ -6,6 +6,9 @@
 #include "core/signal_bus.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/backend_installer.h"
+#include "game/crafting/backend_crafting_module.h"
+#include "game/quests/backend_quest_module.h"
+#include "game/social/backend_chat_module.h"
 #include "platform/backend/backend_link.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
@@ -51,6 +54,10 @@ class BackendFixtureIn : public testing::Test, public Object {
     container->BindValue(services);
     container->BindInstance(bus);
     backend::InstallBackendClient(*container, "1.2.3.4");
+    // The areas' own modules, which their installers bind in the game.
+    container->Bind<quests::BackendQuestModule>().As<quests::IBackendQuestModule>();
+    container->Bind<crafting::BackendCraftingModule>().As<crafting::IBackendCraftingModule>();
+    container->Bind<social::BackendChatModule>().As<social::IBackendChatModule>();
   }
   ~BackendFixtureIn() override {
     container->Dispose();

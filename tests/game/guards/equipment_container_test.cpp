@@ -14,9 +14,9 @@
 namespace corvane::guards {
 namespace {
 
-using items::EquipmentCard;
 using items::ItemCategory;
 using items::ItemData;
+using ui::EquipmentCard;
 
 struct EquipmentContainerTest : test::EquipmentFixture {
   EquipmentContainerTest() {

@@ -9,8 +9,8 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
-#include "game/items/item_icon_loading_service.h"
-#include "game/items/widgets/equipment_card_decorators.h"
+#include "game/ui/cards/equipment_card_decorators.h"
+#include "game/ui/cards/item_icon_loading_service.h"
 #include "support/silent_audio.h"
 
 namespace corvane::test {
@@ -24,24 +24,24 @@ struct EquipmentFixture : ItemsFixture {
     container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
     container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
     container->Bind<crafting::CraftingService>().As<crafting::ICraftingService>();
-    container->Bind<crafting::ItemCollectionService>();
+    container->Bind<crafting::ItemCollectionService>().As<crafting::IItemCollectionService>();
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
-    container->Bind<items::ItemIconLoadingService>();
-    container->Bind<items::EquipmentCard::SelectedItemHandle>();
-    container->Bind<items::decorators::ItemState>();
-    container->Bind<items::decorators::QualityState>();
-    container->Bind<items::decorators::TiledState>();
-    container->Bind<items::decorators::EquippedState>();
-    container->Bind<items::decorators::SelectionDecorator>();
-    container->Bind<items::decorators::GuardPilotOrShard>();
-    container->Bind<items::decorators::Upgradeable>();
-    container->Bind<items::decorators::Stacked>();
-    container->Bind<items::decorators::HasLevel>();
-    container->Bind<items::decorators::HasStats>();
-    container->Bind<items::decorators::CardChain>();
-    engine::BindTemplatePool<items::EquipmentCard::Pool>(*container, "items/equipment_card", Canvas);
-    engine::BindTemplatePool<items::EquipmentCard::SmallPool>(*container, "items/equipment_card_small", Canvas);
+    container->Bind<ui::ItemIconLoadingService>();
+    container->Bind<ui::EquipmentCard::SelectedItemHandle>();
+    container->Bind<ui::decorators::ItemState>();
+    container->Bind<ui::decorators::QualityState>();
+    container->Bind<ui::decorators::TiledState>();
+    container->Bind<ui::decorators::EquippedState>();
+    container->Bind<ui::decorators::SelectionDecorator>();
+    container->Bind<ui::decorators::GuardPilotOrShard>();
+    container->Bind<ui::decorators::Upgradeable>();
+    container->Bind<ui::decorators::Stacked>();
+    container->Bind<ui::decorators::HasLevel>();
+    container->Bind<ui::decorators::HasStats>();
+    container->Bind<ui::decorators::CardChain>();
+    engine::BindTemplatePool<ui::EquipmentCard::Pool>(*container, "items/equipment_card", Canvas);
+    engine::BindTemplatePool<ui::EquipmentCard::SmallPool>(*container, "items/equipment_card_small", Canvas);
   }
 
   Ref<engine::SceneObject> Canvas = loop.Build("<Canvas/>");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 
 namespace corvane::test {
 
 /// The equipment screen as the cards see it: it counts what it is asked to fit and to take off.
-class FakeCardHost final : public Object, public items::IItemCardHost {
+class FakeCardHost final : public Object, public ui::IItemCardHost {
  public:
   bool IsInventoryPanelVisible() const override { return Visible; }
   items::ItemCategory CurrentItemCategory() const override { return Category; }

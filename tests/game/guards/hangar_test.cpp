@@ -174,7 +174,7 @@ TEST_F(HangarTest, ATapSelectsTheGuardUnlessItIsADragOrInTheTutorial) {
 
 TEST_F(HangarTest, TheArenaPlatformTakesTheStageAndGivesItBack) {
   Hangar.Populate({});
-  HangarArenaPlatform& platform = *Hangar.ArenaPlatform();
+  auto& platform = dynamic_cast<HangarArenaPlatform&>(*Hangar.ArenaPlatform());
   Project.Await(platform.InitializeAsync({Sentinel, BetterSentinel, Heron}, Heron));
   EXPECT_EQ(Shown(), std::vector{Heron});
   platform.SwitchToGuard(BetterSentinel);
@@ -186,7 +186,7 @@ TEST_F(HangarTest, TheArenaPlatformTakesTheStageAndGivesItBack) {
 
 TEST_F(HangarTest, TheArenaPlatformBuildsTheShownGuardAtOnceAndTheOthersOneAFrame) {
   Hangar.Populate({});
-  HangarArenaPlatform& platform = *Hangar.ArenaPlatform();
+  auto& platform = dynamic_cast<HangarArenaPlatform&>(*Hangar.ArenaPlatform());
   const auto held = [&] { return platform.GetComponentsInChildren<GuardObject>(engine::Inactive::Include).size(); };
   Project.Await(platform.InitializeAsync({Sentinel, Heron, BetterSentinel, Unknown}, Heron));
   EXPECT_EQ(Shown(), std::vector{Heron});

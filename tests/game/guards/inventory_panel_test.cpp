@@ -3,7 +3,7 @@
 #include "equipment_fixture.h"
 #include "game/guards/equipment/equipment_container.h"
 #include "game/guards/equipment/equipment_panel.h"
-#include "game/items/widgets/item_container.h"
+#include "game/ui/cards/item_container.h"
 #include "platform/platform_services.h"
 
 namespace corvane::guards {
@@ -12,7 +12,7 @@ namespace {
 constexpr const char* Key = InventoryPanel::TiledStatePersistenceKey;
 
 struct InventoryPanelTest : test::EquipmentFixture {
-  InventoryPanelTest() { engine::BindTemplatePool<items::ItemCard::Pool>(*container, "items/item_card", Canvas); }
+  InventoryPanelTest() { engine::BindTemplatePool<ui::ItemCard::Pool>(*container, "items/item_card", Canvas); }
 
   Ref<InventoryPanel> Open() {
     Panel = engine::Instantiate<InventoryPanel>("guards/equipment/inventory_panel", Canvas, {.InjectFrom = *container});

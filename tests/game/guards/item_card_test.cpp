@@ -1,4 +1,4 @@
-#include "game/items/widgets/item_card.h"
+#include "game/ui/cards/item_card.h"
 
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -7,7 +7,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/guards/equipment/item_card_drag_handler.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/item_card_drag_dummy.h"
+#include "game/ui/cards/item_card_drag_dummy.h"
 
 namespace corvane::guards {
 namespace {
@@ -19,14 +19,14 @@ struct ItemCardTest : test::EquipmentFixture {
   }
 
   /// A card in a slot of this name, with an item that it may drag.
-  Ref<items::ItemCard> Card(std::string_view slotName, int itemId, bool isTiled) {
+  Ref<ui::ItemCard> Card(std::string_view slotName, int itemId, bool isTiled) {
     const Ref<engine::SceneObject> slot = engine::InstantiateText(R"(<Object size="88 88"/>)", Canvas, {});
     slot->SetName(std::string(slotName));
-    const Ref<items::ItemCard> card =
-        engine::Instantiate<items::ItemCard>("items/item_card", slot, {.InjectFrom = *container});
+    const Ref<ui::ItemCard> card =
+        engine::Instantiate<ui::ItemCard>("items/item_card", slot, {.InjectFrom = *container});
     card->SetItem({.ItemData = items::ItemData{.Id = itemId, .Level = 1, .Count = 1},
                    .IsTiled = isTiled,
-                   .Context = items::ItemCard::ContextType::UnitDetailsPanel,
+                   .Context = ui::ItemCard::ContextType::UnitDetailsPanel,
                    .AddDragHandlerComponent = true,
                    .EquipmentView = Screen.GetRef()});
     return card;
@@ -34,7 +34,7 @@ struct ItemCardTest : test::EquipmentFixture {
 
   /// The handler of a card on the unit, or of one to fit onto it, that counts the drags which it reports as started.
   Ref<ItemCardDragHandler> Handler(bool isEquipSetup) {
-    const Ref<items::ItemCard> card = Card("slots", Weapon, false);
+    const Ref<ui::ItemCard> card = Card("slots", Weapon, false);
     card->SetItem({.ItemData = card->Item(),
                    .AddDragHandlerComponent = true,
                    .IsDragEquipSetup = isEquipSetup,
@@ -56,7 +56,7 @@ struct ItemCardTest : test::EquipmentFixture {
     return Started;
   }
 
-  static bool Shows(const Ref<items::ItemCard>& card, std::string_view name) {
+  static bool Shows(const Ref<ui::ItemCard>& card, std::string_view name) {
     return card->Node().FindDescendant(name)->ActiveSelf();
   }
 
@@ -88,7 +88,7 @@ TEST_F(ItemCardTest, ASelectedTiledGuardOrPilotIsFramedInTheShardStyle) {
   for (const Case& c :
        {Case{Guard, true, true}, Case{Pilot, true, true}, Case{Guard, false, false}, Case{Weapon, true, false}}) {
     SCOPED_TRACE(testing::Message() << "item " << c.item << ", tiled " << c.isTiled);
-    const Ref<items::ItemCard> card = Card("slots", c.item, c.isTiled);
+    const Ref<ui::ItemCard> card = Card("slots", c.item, c.isTiled);
     bus.Fire(items::ItemSelectedSignal{*card->Item()});
     EXPECT_EQ(Shows(card, "shardHighlight"), c.shardStyle);
     EXPECT_EQ(Shows(card, "highlight"), !c.shardStyle);
@@ -109,8 +109,8 @@ TEST_F(ItemCardTest, AFreePieceShowsItsPlainCountAndAWornOneIsLockedInstead) {
   for (const Case& c : {Case{Weapon, 1, false, "1"}, Case{Weapon, 12, false, "12"}, Case{Weapon, 3, true, ""},
                         Case{Pilot, 1, false, ""}, Case{Guard, 2, false, ""}}) {
     SCOPED_TRACE(testing::Message() << "item " << c.item << ", equipped " << c.isEquipped);
-    const Ref<items::ItemCard> card =
-        engine::Instantiate<items::ItemCard>("items/item_card", Canvas, {.InjectFrom = *container});
+    const Ref<ui::ItemCard> card =
+        engine::Instantiate<ui::ItemCard>("items/item_card", Canvas, {.InjectFrom = *container});
     card->SetItem({.ItemData = items::ItemData{.Id = c.item, .Level = 1, .Count = c.count},
                    .IsTiled = true,
                    .IsEquipped = c.isEquipped});
@@ -122,10 +122,10 @@ TEST_F(ItemCardTest, AFreePieceShowsItsPlainCountAndAWornOneIsLockedInstead) {
 }
 
 TEST_F(ItemCardTest, TheGhostOfADraggableCardIsItsItemInTheQualityFrameWithoutStars) {
-  const Ref<items::ItemCard> card = Card("slots", FineWeapon, true);
+  const Ref<ui::ItemCard> card = Card("slots", FineWeapon, true);
   const Ref<engine::SceneObject> ghost = card->Node().FindDescendant("ghost");
-  ASSERT_TRUE(ghost->GetComponent<items::ItemCardDragDummy>()->Item());
-  EXPECT_EQ(ghost->GetComponent<items::ItemCardDragDummy>()->Item()->Id, FineWeapon);
+  ASSERT_TRUE(ghost->GetComponent<ui::ItemCardDragDummy>()->Item());
+  EXPECT_EQ(ghost->GetComponent<ui::ItemCardDragDummy>()->Item()->Id, FineWeapon);
   const data::QualityAssets quality = Get<data::UiAssetService>().GetQualityAssets(card->Item());
   EXPECT_EQ(ghost->FindDescendant("border")->GetComponent<engine::Image>()->GetSprite(), quality->Border);
   const engine::SceneObject& stars = *ghost->FindDescendant("stars");

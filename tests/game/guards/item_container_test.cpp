@@ -1,4 +1,4 @@
-#include "game/items/widgets/item_container.h"
+#include "game/ui/cards/item_container.h"
 
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -11,13 +11,13 @@ namespace {
 
 struct ItemContainerTest : test::EquipmentFixture {
   ItemContainerTest() {
-    engine::BindTemplatePool<items::ItemCard::Pool>(*container, "items/item_card", Canvas);
+    engine::BindTemplatePool<ui::ItemCard::Pool>(*container, "items/item_card", Canvas);
     const auto character = MakeShared<backend::CharacterData>();
     character->InventoryData = FromJsonText<items::InventoryData>(R"({
       "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 9, "level": 1, "itemCount": 2}]})");
     bus.Fire(character);
     Get<IEquipmentController>().Reload();
-    List = engine::Instantiate<items::ItemContainer>("items/item_container", Canvas, {.InjectFrom = *container});
+    List = engine::Instantiate<ui::ItemContainer>("items/item_container", Canvas, {.InjectFrom = *container});
   }
 
   /// How far each card's face has grown towards its full size.
@@ -34,7 +34,7 @@ struct ItemContainerTest : test::EquipmentFixture {
     ASSERT_FALSE(List->IsFilling());
   }
 
-  Ref<items::ItemContainer> List;
+  Ref<ui::ItemContainer> List;
 };
 
 TEST_F(ItemContainerTest, TheFirstFillLetsTheCardsAppearAndALaterOneShowsThemAtOnce) {
@@ -60,7 +60,7 @@ TEST_F(ItemContainerTest, AListWaitsForAllItsIconsAndShowsEachCardWithItsPicture
   for (int frame = 0; frame < 60 && List->IsFilling(); ++frame) Frames(1);
   ASSERT_EQ(List->ItemCards().size(), 2u);
   for (const auto& card : List->ItemCards()) {
-    const auto picture = card->Node().FindDescendant("tile")->GetComponent<items::ItemTile>()->Picture();
+    const auto picture = card->Node().FindDescendant("tile")->GetComponent<ui::ItemTile>()->Picture();
     EXPECT_TRUE(picture->ActiveSprite()) << *card->Item()->Id;
   }
 }

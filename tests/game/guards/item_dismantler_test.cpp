@@ -5,14 +5,14 @@
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/model/crafting_collections.h"
 #include "game/data/model/data_collections.h"
-#include "game/items/screen/outcome_panel.h"
 #include "game/ui/controls/hold_to_confirm.h"
+#include "game/ui/molecules/outcome_panel.h"
 
 namespace corvane::guards {
 namespace {
 
 struct ItemDismantlerTest : test::EquipmentFixture {
-  ItemDismantlerTest() { container->Bind<crafting::DismantlingService>(); }
+  ItemDismantlerTest() { container->Bind<crafting::DismantlingService>().As<crafting::IDismantlingService>(); }
 };
 
 TEST_F(ItemDismantlerTest, TheButtonIsHeldHalfASecondAndHalfASecondMoreForEachStar) {
@@ -49,7 +49,7 @@ TEST_F(ItemDismantlerTest, TheTabShowsWhatTheDismantleTakesAndYieldsNotALevellin
       R"([{"itemID": 3, "baseCost": {"credits": 40}, "baseCostIncrease": 0.25}])");
   const Ref<ItemDismantler> dismantler =
       engine::Instantiate<ItemDismantler>("guards/equipment/dismantler", Canvas, {.InjectFrom = *container});
-  const items::OutcomePanel& outcome = *Canvas->FindDescendant("outcome")->GetComponent<items::OutcomePanel>();
+  const ui::OutcomePanel& outcome = *Canvas->FindDescendant("outcome")->GetComponent<ui::OutcomePanel>();
   for (const int level : {1, 5}) {
     SCOPED_TRACE(level);
     dismantler->SetItem(Catalogue().Complete(items::ItemData{.Id = Weapon, .Level = level, .Count = 1}));

@@ -14,7 +14,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/items/refresh_drop_limit_popup.h"
 #include "game/quests/model/quest_line.h"
-#include "game/quests/screens/loot_limit_panel.h"
+#include "game/ui/molecules/loot_limit_panel.h"
 #include "game/ui/popups/popup_manager.h"
 #include "items_fixture.h"
 #include "support/log_capture.h"
@@ -51,8 +51,8 @@ struct DropCountersTest : test::ItemsFixture {
 // The panel's count turns white while uses are left, and back to its own colour when the counter is drained again.
 TEST_F(DropCountersTest, ThePanelsCountIsWhiteWhileUsesAreLeft) {
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  engine::BindTemplate<quests::LootLimitPanel>(*container, "quests/loot_limit", canvas);
-  const auto panel = container->Resolve<quests::LootLimitPanel>();
+  engine::BindTemplate<ui::LootLimitPanel>(*container, "quests/loot_limit", canvas);
+  const auto panel = container->Resolve<ui::LootLimitPanel>();
   auto& count = *panel->Node().FindDescendant("remaining")->GetComponent<engine::Label>();
   EXPECT_EQ(count.GetColor(), engine::Color::White);
 

@@ -10,7 +10,7 @@ struct ShardPanelTest : test::EquipmentFixture {
   ShardPanelTest() {
     sync.Put<GameItemsCollection>(R"([{"itemID": 7, "categoryID": 9, "starRating": 2, "shapeID": 6},
                                       {"itemID": 12, "categoryID": 9, "starRating": 2, "shapeID": 3}])");
-    Panel = engine::Instantiate<ShardPanelMolecule>("items/shard_panel", Canvas, {.InjectFrom = *container});
+    Panel = engine::Instantiate<ui::ShardPanelMolecule>("items/shard_panel", Canvas, {.InjectFrom = *container});
     Panel->OnSufficientShardsAfterUpdate += {Canvas, [this] { ++Raised; }};
   }
 
@@ -18,7 +18,7 @@ struct ShardPanelTest : test::EquipmentFixture {
     return Panel->Node().FindDescendant("border")->GetComponent<engine::Image>()->GetSprite();
   }
 
-  Ref<ShardPanelMolecule> Panel;
+  Ref<ui::ShardPanelMolecule> Panel;
   int Raised = 0;
 };
 
@@ -38,7 +38,7 @@ TEST_F(ShardPanelTest, ReachingTheNeededShardsRaisesTheEventOnEveryChangeThatSta
 // In a cell of the item list the event makes the cell shine at once.
 TEST_F(ShardPanelTest, ACellShinesWhenItsShardsBecomeEnough) {
   const auto cell = engine::Instantiate("items/screen/_cell", Canvas, {.InjectFrom = *container});
-  const auto shards = cell->GetComponentInChildren<ShardPanelMolecule>();
+  const auto shards = cell->GetComponentInChildren<ui::ShardPanelMolecule>();
   shards->SetData(4, 5, false, ItemData{.Id = Shard});
   const engine::SceneObject& shine = *cell->FindDescendant("shine");
   OnInventoryItemsChanged({{.Id = Shard, .Count = 4}});

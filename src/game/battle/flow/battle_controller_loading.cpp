@@ -9,9 +9,9 @@
 #include "game/battle/flow/battle_controller.h"
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/outcome_popup_signal.h"
-#include "game/battle/flow/packaged_battles.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/data/assets/packaged_records.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/loading_panel_signal.h"
 
@@ -166,7 +166,7 @@ void BattleController::LoadTutorialBattle(Shared<guards::Squad> squad, const std
       Share(battle::ChallengeData{.Attacker = player, .Defender = opponent, .IsReplay = true, .IsTutorial = true});
 
   _activeBattleId = id;
-  if (!TakeRecord(ReadPackagedRecord<battle::BattleData>(id))) return;
+  if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(id))) return;
   if (squad) _record->BattleSetUpData.AttackingSquad = squad->GetBattleSquad();
   _starsAwarded.Reset();
   LoadBattleData();
@@ -174,7 +174,7 @@ void BattleController::LoadTutorialBattle(Shared<guards::Squad> squad, const std
 
 void BattleController::StartDebugBattle(const std::string& battle) {
   _activeBattleId = battle;
-  if (!TakeRecord(ReadPackagedRecord<battle::BattleData>(battle))) return;
+  if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(battle))) return;
   _starsAwarded.Reset();
   LoadBattleData();
 }

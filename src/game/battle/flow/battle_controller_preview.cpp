@@ -6,9 +6,9 @@
 #include "game/battle/flow/battle_controller.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/tile.h"
-#include "game/battle/flow/packaged_battles.h"
 #include "game/battle/playback/battle_guard_click_receiver.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/data/assets/packaged_records.h"
 
 namespace corvane::battle {
 namespace {
@@ -40,7 +40,7 @@ void ReportChallenge(app::IAnalyticsController& analytics, const ReservationData
 Async<OpponentPreview> BattleController::PopulateDefenderGrid(Ref<FormationGrid> grid, std::string typeOfBattle) {
   Shared<GetOpponentBattleSquadResponse> response;
   if (typeOfBattle == FormationKind::Tutorial) {
-    response = ReadPackagedRecord<GetOpponentBattleSquadResponse>("tutorial_opponent");
+    response = data::ReadPackagedRecord<GetOpponentBattleSquadResponse>("tutorial_opponent");
     if (!response) ReportUnreadableRecord();
   } else if (_reservation && !_reservation->ReservationID.empty()) {
     response = co_await FetchOpponent();

@@ -3,7 +3,7 @@
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/guard_object.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 #include "game/guards/model/unit.h"
 
 namespace corvane::battle {

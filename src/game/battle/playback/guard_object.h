@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/turn.h"
 #include "game/battle/playback/guard_animation_triggers.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 #include "game/items/model/gs_item.h"
 
 namespace corvane {
@@ -50,7 +50,7 @@ class GuardObject : public engine::Component {
   void Assemble(const guards::GuardTableRow& row);
   /// Prepares the guard for one use. Throws `std::out_of_range` for a value that is none.
   void OnSpawned(Setup setup);
-  /// Strips what an earlier use left (see guard_parts.h), and stands the guard on the origin of `parent`.
+  /// Strips what an earlier use left (see i_guard_parts.h), and stands the guard on the origin of `parent`.
   void Cleanup(engine::Parent parent);
   /// Takes a side; the defending side wears the rival paintwork of its model. `Cleanup` gives back its own.
   void SetTeam(TakingTeam team);

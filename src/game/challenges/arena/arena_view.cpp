@@ -5,14 +5,15 @@
 #include "core/scope_exit.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
+#include "game/app/scene_indices.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/flow/i_battle_controller.h"
-#include "game/battle/playback/summary/battle_summary_popup.h"
+#include "game/battle/playback/summary/i_battle_summary_popup.h"
 #include "game/challenges/arena/leaderboard_controller.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/guards/hangar/hangar_arena_platform.h"
-#include "game/guards/hangar/hangar_controller.h"
+#include "game/guards/hangar/i_arena_hangar.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
 #include "game/ui/header/header_signals.h"
@@ -69,7 +70,8 @@ void ArenaView::OnLoad(const app::ViewData&) {
   FadeIn();
 
   // Every leaving gives the hangar back its cells, so every visit takes them away again.
-  _hangarController = guards::HangarController::Current();
+  const Ref<engine::Scene> hangar = engine::Scenes().Find(app::SceneIndex::Hangar);
+  _hangarController = hangar ? hangar->FindComponent<guards::IArenaHangar>() : nullptr;
   if (_hangarController) _hangarController->SetToArenaState();
 
   Bus().Fire(ui::HeaderBackstepSignal{"Common/Arena", {this, [this] {

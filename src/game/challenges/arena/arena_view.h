@@ -16,14 +16,14 @@ namespace corvane::backend {
 class ICharacterController;
 }
 namespace corvane::battle {
-class BattleSummaryPopup;
+class IBattleSummaryPopup;
 class IBattleController;
 }  // namespace corvane::battle
 namespace corvane::data {
 class UiAssetService;
 }
 namespace corvane::guards {
-class HangarController;
+class IArenaHangar;
 }
 namespace corvane::ui {
 class UIAnimationSequencer;
@@ -73,7 +73,7 @@ class ArenaView final : public app::BaseView {
   Ref<backend::ICharacterController> _characterController;
   Ref<ui::ArenaPositionLabel::Factory> _positionFactory;
   Ref<data::UiAssetService> _uiAssetService;
-  Ref<guards::HangarController> _hangarController;
+  Ref<guards::IArenaHangar> _hangarController;
 
   /// The last opponents, by rising rank.
   std::vector<Position> _positions;
@@ -90,7 +90,7 @@ class ArenaView final : public app::BaseView {
   Ref<engine::SceneObject> _battleButton;
   Ref<engine::SceneObject> _positionsContainer;
   Ref<engine::SceneObject> _emptyList;
-  Ref<battle::BattleSummaryPopup> _battleSummaryPopup;
+  Ref<battle::IBattleSummaryPopup> _battleSummaryPopup;
   Ref<engine::Image> _pilotImage;
   Ref<engine::SceneObject> _guardContainer;
   Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;

@@ -18,10 +18,10 @@
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_loot_drop_table_service.h"
-#include "game/quests/screens/loot_limit_panel.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/item_preview.h"
+#include "game/ui/molecules/loot_limit_panel.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::challenges {

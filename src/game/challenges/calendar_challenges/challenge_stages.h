@@ -23,11 +23,9 @@ namespace corvane::items {
 class IGameItemService;
 class ILootDropTableService;
 }  // namespace corvane::items
-namespace corvane::quests {
-class LootLimitPanel;
-}
 namespace corvane::ui {
 class ItemPreview;
+class LootLimitPanel;
 class StarRatingMolecule;
 }  // namespace corvane::ui
 
@@ -133,7 +131,7 @@ class ChallengePanelListView final : public ui::HorizontalRecyclingListView {
 
   Shared<ChallengeCardData> _visualsData;
   Ref<ChallengesView> _calendarChallengesView;
-  Ref<quests::LootLimitPanel> _lootLimitPanel;
+  Ref<ui::LootLimitPanel> _lootLimitPanel;
   Ref<engine::LocalizedText> _restrictionDescLabel;
   Ref<engine::CanvasGroup> _canvasGroup;
   Ref<engine::SceneObject> _noEnergyPanel;

@@ -28,7 +28,6 @@ namespace corvane::items {
 class IGameItemService;
 class IInventoryController;
 class IStatService;
-class ShardPanelMolecule;
 }  // namespace corvane::items
 namespace corvane::tutorial {
 class ITutorialHighlight;
@@ -36,6 +35,7 @@ class IFTUEController;
 }  // namespace corvane::tutorial
 namespace corvane::ui {
 class KelmarButton;
+class ShardPanelMolecule;
 class StarRatingMolecule;
 }  // namespace corvane::ui
 
@@ -90,7 +90,7 @@ class CollectionCard final : public engine::Component {
   Ref<engine::SceneObject> _powerBackground;
   Ref<engine::Label> _totalPowerText;
   Ref<ui::StarRatingMolecule> _stars;
-  Ref<items::ShardPanelMolecule> _shardPanel;
+  Ref<ui::ShardPanelMolecule> _shardPanel;
   Ref<engine::ShineEffect> _shine;
   Ref<engine::SceneObject> _itemSlotContainer;
   std::vector<Ref<CollectionItemSlot>> _slots;

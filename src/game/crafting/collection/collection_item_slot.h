@@ -10,7 +10,7 @@ class SignalBus;
 namespace corvane::guards {
 class IEquipmentController;
 }  // namespace corvane::guards
-namespace corvane::items {
+namespace corvane::ui {
 class ItemTile;
 }
 
@@ -32,7 +32,7 @@ class CollectionItemSlot final : public engine::Component {
   Ref<ICraftingService> _crafting;
   Ref<guards::IEquipmentController> _equipment;
 
-  Ref<items::ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   Ref<engine::SceneObject> _plusIcon;
   /// Shown while the pilot has the shards for its next star.
   Ref<engine::SceneObject> _upgradeMark;

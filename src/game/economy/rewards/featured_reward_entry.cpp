@@ -4,7 +4,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
-#include "game/economy/rewards/reward_content_card.h"
+#include "game/ui/rewards/reward_content_card.h"
 
 namespace corvane::economy {
 

@@ -9,9 +9,11 @@ namespace corvane::engine {
 class Label;
 }
 
-namespace corvane::economy {
-
+namespace corvane::ui {
 class RewardContentCard;
+}
+
+namespace corvane::economy {
 
 /// A tile in a list of possible rewards, with its amount in the colour of the reward's rarity. It can be filled again.
 ///
@@ -25,7 +27,7 @@ class FeaturedRewardEntry final : public engine::Component {
   void PopulateRarity(int rarity);
 
  private:
-  Ref<RewardContentCard> _card;
+  Ref<ui::RewardContentCard> _card;
   Ref<engine::Label> _amountText;
   /// By rarity.
   std::vector<engine::Color> _amountColors;

@@ -1,9 +1,9 @@
 #include "game/economy/shop/lounge_promotions.h"
 
 #include "core/waits.h"
-#include "game/economy/rewards/reward_popup.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/rewards/reward_popup.h"
 
 namespace corvane::economy {
 namespace {
@@ -28,7 +28,7 @@ Async<> LoungePromotions::OnClosed(bool bought, Callback<void()> showNext) {
   if (bought) {
     _skipUntilNextLoungeVisit = true;
     co_await DelayFrames(FramesBeforeRewards);
-    co_await WaitWhile(&RewardPopup::IsOn);
+    co_await WaitWhile(&ui::RewardPopup::IsOn);
   }
   showNext();
 }

@@ -8,12 +8,12 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
-#include "game/economy/rewards/reward_content_preview.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/economy/shop/product_listing.h"
 #include "game/ui/label_timer.h"
 #include "game/ui/layout/content_rescalers.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
+#include "game/ui/rewards/reward_content_preview.h"
 
 namespace corvane::economy {
 namespace {

@@ -15,13 +15,13 @@ namespace corvane::ui {
 class HorizontalContentRescaler;
 class LabelTimer;
 class PurchaseButtonMolecule;
+class RewardContentPreview;
 }  // namespace corvane::ui
 
 namespace corvane::economy {
 
 class IShopController;
 class ProductListing;
-class RewardContentPreview;
 
 /// The tile of a product, in the shop and in a promotion: "shop/small_tile" or "shop/large_tile". Its button buys the
 /// product. It is inactive while the product is not visible. A badge or a countdown is shown through its parent.
@@ -76,7 +76,7 @@ class ShopProduct final : public engine::Component {
   Ref<engine::Image> _bgImage;
   Ref<engine::Label> _timeTagText;
   Ref<engine::Image> _timeTagIcon;
-  Ref<RewardContentPreview> _rewardContentPreview;
+  Ref<ui::RewardContentPreview> _rewardContentPreview;
   Ref<ui::HorizontalContentRescaler> _tagContentRescaler;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "game/crafting/item_collection_service.h"
+#include "game/crafting/i_item_collection_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/model/squad.h"
@@ -22,9 +22,9 @@
 
 namespace corvane::guards {
 
-using items::EquipmentCard;
 using items::ItemCategory;
 using items::ItemData;
+using ui::EquipmentCard;
 
 namespace {
 
@@ -60,7 +60,7 @@ void EquipmentContainer::Describe(Fields<EquipmentContainer>& f) {
 }
 
 void EquipmentContainer::Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                                   Ref<crafting::ItemCollectionService> collection,
+                                   Ref<crafting::IItemCollectionService> collection,
                                    Ref<tutorial::IFTUEController> tutorial, Ref<SignalBus> bus,
                                    Ref<EquipmentCard::Pool> pool) {
   _squads = std::move(squads);

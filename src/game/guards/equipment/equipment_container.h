@@ -6,14 +6,14 @@
 #include "core/routine.h"
 #include "engine/scene/component.h"
 #include "game/items/model/collection_item_data.h"
-#include "game/items/widgets/equipment_card.h"
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/equipment_card.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 
 namespace corvane {
 class SignalBus;
 }
 namespace corvane::crafting {
-class ItemCollectionService;
+class IItemCollectionService;
 }
 namespace corvane::engine {
 class ScrollView;
@@ -46,10 +46,10 @@ class EquipmentContainer final : public engine::Component {
 
   static void Describe(Fields<EquipmentContainer>& f);
   void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                 Ref<crafting::ItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<SignalBus> bus, Ref<items::EquipmentCard::Pool> pool);
+                 Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
+                 Ref<SignalBus> bus, Ref<ui::EquipmentCard::Pool> pool);
   /// Lets the cards be dragged onto the unit being edited.
-  void SetHost(Ref<items::IItemCardHost> host) { _host = std::move(host); }
+  void SetHost(Ref<ui::IItemCardHost> host) { _host = std::move(host); }
 
   /// Nothing while it is inactive, nor for the category already shown unless forced. A fill that starts while an
   /// older one still runs replaces it.
@@ -59,9 +59,9 @@ class EquipmentContainer final : public engine::Component {
   void Dispose();
   void ClearItemCards();
   void RestartScrollPosition();
-  void GoToEquipmentCard(const Ref<items::EquipmentCard>& card);
+  void GoToEquipmentCard(const Ref<ui::EquipmentCard>& card);
 
-  const std::vector<Ref<items::EquipmentCard>>& ItemCards() const { return _itemCards; }
+  const std::vector<Ref<ui::EquipmentCard>>& ItemCards() const { return _itemCards; }
   /// A fill is under way.
   bool IsFilling() const { return _fill.IsRunning(); }
   /// Lower first: items on units by their unit, then free items by stars and level, then fitted items no unit wears.
@@ -77,27 +77,26 @@ class EquipmentContainer final : public engine::Component {
   Routine FillEquipment(LoadParams params, std::vector<Entry> map);
   Routine FillCollection(LoadParams params, std::vector<Entry> map);
   /// The card for the item: an unchanged one of the last fill, refreshed, or else a new one.
-  Ref<items::EquipmentCard> TakeCard(const items::ItemData& item, std::vector<Ref<items::EquipmentCard>>& left,
-                                     bool& isNew);
-  void PlaceCard(const Ref<items::EquipmentCard>& card, int& position);
-  void RemoveLeftovers(const std::vector<Ref<items::EquipmentCard>>& left);
+  Ref<ui::EquipmentCard> TakeCard(const items::ItemData& item, std::vector<Ref<ui::EquipmentCard>>& left, bool& isNew);
+  void PlaceCard(const Ref<ui::EquipmentCard>& card, int& position);
+  void RemoveLeftovers(const std::vector<Ref<ui::EquipmentCard>>& left);
   bool IsWornByCurrentUnit(const items::ItemData& item, items::ItemCategory category) const;
   Routine DelayedConfigureSize();
 
   Ref<ISquadController> _squads;
   Ref<IEquipmentController> _equipment;
-  Ref<crafting::ItemCollectionService> _collection;
+  Ref<crafting::IItemCollectionService> _collection;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<SignalBus> _bus;
-  Ref<items::EquipmentCard::Pool> _pool;
-  Ref<items::IItemCardHost> _host;
+  Ref<ui::EquipmentCard::Pool> _pool;
+  Ref<ui::IItemCardHost> _host;
 
   Ref<engine::ScrollView> _scroll;
   Ref<ui::VerticalContentRescaler> _content;
   /// Seconds of the scroll to the selected card.
   float _scrollDuration = 0.2f;
 
-  std::vector<Ref<items::EquipmentCard>> _itemCards;
+  std::vector<Ref<ui::EquipmentCard>> _itemCards;
   items::ItemCategory _lastItemCategory = items::ItemCategory::Default;
   RoutineHandle _fill;
   /// Settles the list's size, then scrolls to the selected card; one at a time.

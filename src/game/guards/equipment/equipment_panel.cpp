@@ -16,9 +16,9 @@
 
 namespace corvane::guards {
 
-using items::EquipmentCard;
 using items::ItemCategory;
 using items::ItemData;
+using ui::EquipmentCard;
 
 CORVANE_COMPONENT(EquipmentViewAnimator);
 CORVANE_COMPONENT(EnableObjectOnCategory);
@@ -84,7 +84,7 @@ void EquipmentPanel::Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equ
   _inventory = std::move(inventory);
 }
 
-void EquipmentPanel::Initialize(Ref<items::IItemCardHost> host) {
+void EquipmentPanel::Initialize(Ref<ui::IItemCardHost> host) {
   _host = std::move(host);
   _itemContainer->SetHost(_host);
   if (!std::exchange(_isListening, true)) {

@@ -6,8 +6,8 @@
 #include "engine/scene/component.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/equipment_card.h"
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/equipment_card.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 
 namespace corvane {
 class SignalBus;
@@ -64,10 +64,10 @@ class EnableObjectOnCategory final : public engine::Component {
 class EquipmentPanel final : public engine::Component, public items::IInventoryObserver {
  public:
   static void Describe(Fields<EquipmentPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<items::EquipmentCard::Pool> pool,
+  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<ui::EquipmentCard::Pool> pool,
                  Ref<items::IInventoryController> inventory);
   /// Starts listening. The host lets the cards be dragged onto the unit and off it.
-  void Initialize(Ref<items::IItemCardHost> host);
+  void Initialize(Ref<ui::IItemCardHost> host);
   void Dispose();
 
   void Show();
@@ -86,7 +86,7 @@ class EquipmentPanel final : public engine::Component, public items::IInventoryO
   void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
   const Ref<EquipmentContainer>& Container() const { return _itemContainer; }
-  const Ref<items::EquipmentCard>& ActiveItemCard() const { return _activeItemCard; }
+  const Ref<ui::EquipmentCard>& ActiveItemCard() const { return _activeItemCard; }
   items::ItemCategory LastItemCategory() const { return _lastItemCategory; }
 
  private:
@@ -94,7 +94,7 @@ class EquipmentPanel final : public engine::Component, public items::IInventoryO
   void OnItemSelectedSignalReceived(const items::ItemSelectedSignal& signal);
   void OnEmptyItemSelectedSignalReceived(const items::EmptyItemSelectedSignal& signal);
   void OnItemDismantlePopulateListSignalReceived(const items::ItemDismantledPopulateListSignal& signal);
-  void Activate(const Ref<items::EquipmentCard>& card);
+  void Activate(const Ref<ui::EquipmentCard>& card);
 
   Ref<engine::SceneObject> _activeItemContainer;
   Ref<engine::SceneObject> _noItemContainer;
@@ -110,10 +110,10 @@ class EquipmentPanel final : public engine::Component, public items::IInventoryO
   Ref<SignalBus> _bus;
   Ref<IEquipmentController> _equipment;
   Ref<items::IInventoryController> _inventory;
-  Ref<items::EquipmentCard::Pool> _pool;
-  Ref<items::IItemCardHost> _host;
+  Ref<ui::EquipmentCard::Pool> _pool;
+  Ref<ui::IItemCardHost> _host;
 
-  Ref<items::EquipmentCard> _activeItemCard;
+  Ref<ui::EquipmentCard> _activeItemCard;
   items::ItemCategory _lastItemCategory = items::ItemCategory::Default;
   bool _isListening = false;
 };

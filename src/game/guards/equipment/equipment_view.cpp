@@ -5,7 +5,6 @@
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
-#include "game/battle/playback/guard_object.h"
 #include "game/guards/dialog/conversation.h"
 #include "game/guards/equipment/drag_control.h"
 #include "game/guards/equipment/formation_positions_panel.h"
@@ -380,9 +379,7 @@ void EquipmentView::OnEquipmentChange() {
 Ref<engine::SceneObject> EquipmentView::ShownGuard() const {
   const Ref<HangarController> hangar = HangarController::Current();
   const Shared<Unit> unit = CurrentUnit();
-  const Ref<battle::GuardObject> guard = hangar && unit && unit->Guard ? hangar->GuardOf(*unit->Guard) : nullptr;
-  if (!guard) return nullptr;
-  return guard->Node();
+  return hangar && unit && unit->Guard ? hangar->GuardOf(*unit->Guard) : nullptr;
 }
 
 }  // namespace corvane::guards

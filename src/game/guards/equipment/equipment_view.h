@@ -10,7 +10,7 @@
 #include "game/guards/model/unit.h"
 #include "game/items/item_signals.h"
 #include "game/items/model/item_change_signal.h"
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 
 namespace corvane::app {
 class IAudioController;
@@ -52,7 +52,7 @@ class UnitEquipmentDisplayer;
 /// modified, and when the screen is left.
 ///
 /// equipment_view.cpp holds loading and the unit on show, equipment_view_changes.cpp fitting and taking off.
-class EquipmentView final : public app::BaseView, public items::IItemCardHost {
+class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
  public:
   static void Describe(Fields<EquipmentView>& f);
   void Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads, Ref<items::IStatService> stats,

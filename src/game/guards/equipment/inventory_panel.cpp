@@ -16,8 +16,8 @@
 #include "game/guards/equipment/unit_inventory_panel.h"
 #include "game/guards/equipment/unit_selection_panel.h"
 #include "game/guards/i_equipment_controller.h"
-#include "game/items/widgets/item_container.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/cards/item_container.h"
 #include "platform/platform_services.h"
 
 namespace corvane::guards {
@@ -151,7 +151,7 @@ void InventoryPanel::LoadInventoryForCategory(ItemCategory category, bool forceR
   if (!IsTiled()) return;
   _itemContainer->LoadContainer({.ItemCategory = category,
                                  .SkipCurrentEquippedItem = true,
-                                 .ContextType = items::ItemCard::ContextType::InventoryPanel_List,
+                                 .ContextType = ui::ItemCard::ContextType::InventoryPanel_List,
                                  .EquipmentView = _equipmentView,
                                  .ForceReload = forceReload});
   _lastItemCategory = category;
@@ -207,7 +207,7 @@ void InventoryPanel::OnItemDismantledPopulateListSignalReceived(const items::Ite
     if (const auto worn = _equipmentView->CurrentItemData()) select(*worn);
     return;
   }
-  const auto isFitted = [](const Ref<items::ItemCard>& card) { return card->Item() && card->Item()->IsEquipped(); };
+  const auto isFitted = [](const Ref<ui::ItemCard>& card) { return card->Item() && card->Item()->IsEquipped(); };
   if (std::ranges::all_of(cards, isFitted)) return select(*cards.front()->Item());
   const auto free = std::ranges::find_if(cards, [&](const auto& card) { return !isFitted(card); });
   if ((*free)->Item()) select(*(*free)->Item());

@@ -14,7 +14,7 @@ class SignalBus;
 namespace corvane::engine {
 class LocalizedText;
 }
-namespace corvane::items {
+namespace corvane::ui {
 class ItemContainer;
 }
 namespace corvane::platform {
@@ -71,7 +71,7 @@ class InventoryPanel final : public engine::Component, public items::IInventoryO
   void ToDefaultHighlightState();
 
   const Ref<EquipmentPanel>& Panel() const { return _equipmentPanel; }
-  const Ref<items::ItemContainer>& Tiles() const { return _itemContainer; }
+  const Ref<ui::ItemContainer>& Tiles() const { return _itemContainer; }
   const Ref<UnitInventoryPanel>& UnitInventory() const { return _unitInventory; }
   const Ref<UnitSelectionPanel>& UnitSelection() const { return _unitSelection; }
 
@@ -91,7 +91,7 @@ class InventoryPanel final : public engine::Component, public items::IInventoryO
   Shared<platform::PlatformServices> _platform;
 
   Ref<EquipmentPanel> _equipmentPanel;
-  Ref<items::ItemContainer> _itemContainer;
+  Ref<ui::ItemContainer> _itemContainer;
   Ref<engine::SceneObject> _tileButton;
   Ref<engine::SceneObject> _listButton;
   Ref<ItemButtonsPanel> _itemButtonsPanel;

@@ -5,7 +5,7 @@
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "game/app/view_signals.h"
-#include "game/crafting/item_collection_service.h"
+#include "game/crafting/i_item_collection_service.h"
 #include "game/items/item_popup_signals.h"
 #include "game/ui/controls/button_meta.h"
 
@@ -24,7 +24,7 @@ void ItemButtonsPanel::Describe(Fields<ItemButtonsPanel>& f) {
   f.Operation("OnCollectionButtonClicked", &ItemButtonsPanel::OnCollectionButtonClicked);
 }
 
-void ItemButtonsPanel::Construct(Ref<SignalBus> bus, Ref<crafting::ItemCollectionService> collection) {
+void ItemButtonsPanel::Construct(Ref<SignalBus> bus, Ref<crafting::IItemCollectionService> collection) {
   _bus = std::move(bus);
   _collection = std::move(collection);
 }

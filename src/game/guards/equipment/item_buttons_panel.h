@@ -9,7 +9,7 @@ namespace corvane {
 class SignalBus;
 }
 namespace corvane::crafting {
-class ItemCollectionService;
+class IItemCollectionService;
 }
 namespace corvane::engine {
 class Button;
@@ -26,7 +26,7 @@ namespace corvane::guards {
 class ItemButtonsPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemButtonsPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<crafting::ItemCollectionService> collection);
+  void Construct(Ref<SignalBus> bus, Ref<crafting::IItemCollectionService> collection);
 
   /// The same item again changes nothing.
   void SetItem(const std::optional<items::ItemData>& item);
@@ -38,7 +38,7 @@ class ItemButtonsPanel final : public engine::Component {
 
  private:
   Ref<SignalBus> _bus;
-  Ref<crafting::ItemCollectionService> _collection;
+  Ref<crafting::IItemCollectionService> _collection;
   Ref<ui::ButtonMeta> _upgrade;
   Ref<ui::ButtonMeta> _unlock;
   Ref<ui::ButtonMeta> _dismantle;

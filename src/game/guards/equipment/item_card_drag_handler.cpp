@@ -9,8 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/guards/equipment/item_drag_target.h"
-#include "game/items/widgets/item_card.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
+#include "game/ui/cards/item_card.h"
 #include "game/ui/click_block.h"
 
 namespace corvane::guards {
@@ -47,8 +47,8 @@ void ItemCardDragHandler::Construct(Ref<SignalBus> bus) {
 }
 
 void ItemCardDragHandler::Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item,
-                                     Ref<items::IItemCardHost> host, Ref<engine::Component> card,
-                                     Callback<void()> onTap, Ref<engine::Component> ghost) {
+                                     Ref<ui::IItemCardHost> host, Ref<engine::Component> card, Callback<void()> onTap,
+                                     Ref<engine::Component> ghost) {
   _flight.Cancel();
   _isEquipSetup = isEquipSetup;
   _item = item;
@@ -166,7 +166,7 @@ void ItemCardDragHandler::EndDrag() {
 void ItemCardDragHandler::EquipItem(engine::SceneObject& slot) {
   _isDragAllowed = false;
   const glm::vec3 to = slot.GetTransform().Position();
-  const Ref<items::IItemCardHost> host = _host;
+  const Ref<ui::IItemCardHost> host = _host;
   const items::ItemData item = *_item;
   _flight = engine::Tween::Position(_ghost->Node(), to, _returnDuration)
                 .Eased(engine::Ease::OutQuad)

@@ -6,7 +6,7 @@
 #include "engine/input/handlers.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 #include "game/ui/click_block.h"
 
 namespace corvane {
@@ -23,7 +23,7 @@ namespace corvane::guards {
 /// card stays in its list; its ghost follows the finger and flies to the slot or back. A tap is the card's own.
 /// Which way fits is the screen's: towards the unit.
 class ItemCardDragHandler final : public engine::UiComponent,
-                                  public items::IItemCardDragHandler,
+                                  public ui::IItemCardDragHandler,
                                   public engine::IPressHandler,
                                   public engine::IClickHandler,
                                   public engine::IDragHandler {
@@ -31,7 +31,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   static void Describe(Fields<ItemCardDragHandler>& f);
   void Construct(Ref<SignalBus> bus);
 
-  void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<items::IItemCardHost> host,
+  void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<ui::IItemCardHost> host,
                   Ref<engine::Component> card, Callback<void()> onTap, Ref<engine::Component> ghost) override;
 
   void OnPointerClick(const engine::PointerEvent& event) override;
@@ -68,7 +68,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   /// 1 when the unit lies to the right of the inventory, -1 when to the left; taking off goes the other way.
   float _equipDirection = 1;
 
-  Ref<items::IItemCardHost> _host;
+  Ref<ui::IItemCardHost> _host;
   Ref<engine::Component> _card;
   Callback<void()> _onTap;
   Ref<engine::Component> _ghost;

@@ -8,14 +8,14 @@
 #include "engine/ui/slider.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
-#include "game/crafting/dismantling_service.h"
+#include "game/crafting/i_dismantling_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
-#include "game/items/screen/outcome_panel.h"
-#include "game/items/widgets/equipment_card.h"
+#include "game/ui/cards/equipment_card.h"
 #include "game/ui/click_block.h"
 #include "game/ui/controls/hold_to_confirm.h"
+#include "game/ui/molecules/outcome_panel.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -36,7 +36,7 @@ void ItemDismantler::Describe(Fields<ItemDismantler>& f) {
   f.Operation("Dismantle", &ItemDismantler::Dismantle);
 }
 
-void ItemDismantler::Construct(Ref<crafting::DismantlingService> dismantling,
+void ItemDismantler::Construct(Ref<crafting::IDismantlingService> dismantling,
                                Ref<items::IInventoryController> inventory, Ref<ISquadController> squads,
                                Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus) {
   _dismantling = std::move(dismantling);
@@ -49,12 +49,12 @@ void ItemDismantler::Construct(Ref<crafting::DismantlingService> dismantling,
 }
 
 void ItemDismantler::OnEnable() {
-  items::EquipmentCard::SetDismantleState(true);
+  ui::EquipmentCard::SetDismantleState(true);
   if (_item) UpdateLabels();
 }
 
 void ItemDismantler::OnDisable() {
-  items::EquipmentCard::SetDismantleState(false);
+  ui::EquipmentCard::SetDismantleState(false);
 }
 
 void ItemDismantler::SetItem(const ItemData& item) {

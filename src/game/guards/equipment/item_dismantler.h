@@ -13,7 +13,7 @@ namespace corvane::backend {
 class ITransactionController;
 }
 namespace corvane::crafting {
-class DismantlingService;
+class IDismantlingService;
 }
 namespace corvane::engine {
 class Button;
@@ -22,11 +22,11 @@ class Slider;
 }  // namespace corvane::engine
 namespace corvane::items {
 class IInventoryController;
-class OutcomePanel;
 }  // namespace corvane::items
 namespace corvane::ui {
 class HoldToConfirm;
-}
+class OutcomePanel;
+}  // namespace corvane::ui
 
 namespace corvane::guards {
 
@@ -37,7 +37,7 @@ class ISquadController;
 class ItemDismantler final : public engine::Component, public items::IItemInfoPane {
  public:
   static void Describe(Fields<ItemDismantler>& f);
-  void Construct(Ref<crafting::DismantlingService> dismantling, Ref<items::IInventoryController> inventory,
+  void Construct(Ref<crafting::IDismantlingService> dismantling, Ref<items::IInventoryController> inventory,
                  Ref<ISquadController> squads, Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
 
   /// Guards, pilots, materials and shards are not dismantled here.
@@ -56,7 +56,7 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
   void UpdateLabels();
   Async<> DismantleAsync();
 
-  Ref<crafting::DismantlingService> _dismantling;
+  Ref<crafting::IDismantlingService> _dismantling;
   Ref<items::IInventoryController> _inventory;
   Ref<ISquadController> _squads;
   Ref<backend::ITransactionController> _transactions;
@@ -64,7 +64,7 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
 
   Ref<engine::Slider> _slider;
   Ref<engine::Label> _amount;
-  Ref<items::OutcomePanel> _outcome;
+  Ref<ui::OutcomePanel> _outcome;
   Ref<ui::HoldToConfirm> _confirm;
 
   std::optional<items::ItemData> _item;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/component_type.h"
-#include "game/items/widgets/item_card.h"
+#include "game/ui/cards/item_card.h"
 
 namespace corvane::guards {
 
@@ -13,16 +13,16 @@ void UnitEquipmentDisplayer::Describe(Fields<UnitEquipmentDisplayer>& f) {
   f("cards", &UnitEquipmentDisplayer::_cards).Required();
 }
 
-Ref<items::ItemCard> UnitEquipmentDisplayer::CardOf(items::ItemCategory category) const {
+Ref<ui::ItemCard> UnitEquipmentDisplayer::CardOf(items::ItemCategory category) const {
   const auto slot = std::ranges::find(SlotCategories, category);
   if (slot == SlotCategories.end()) return {};
   const auto position = static_cast<std::size_t>(slot - SlotCategories.begin());
-  return position < _cards.size() ? _cards[position] : Ref<items::ItemCard>();
+  return position < _cards.size() ? _cards[position] : Ref<ui::ItemCard>();
 }
 
-void UnitEquipmentDisplayer::Setup(const Shared<Unit>& unit, Ref<items::IItemCardHost> host) {
+void UnitEquipmentDisplayer::Setup(const Shared<Unit>& unit, Ref<ui::IItemCardHost> host) {
   for (const items::ItemCategory category : SlotCategories) {
-    const Ref<items::ItemCard> card = CardOf(category);
+    const Ref<ui::ItemCard> card = CardOf(category);
     if (!card) continue;
     Unit::Slot item = unit ? unit->GetItemByCategory(category) : std::nullopt;
     if (item && !item->Id) item.reset();
@@ -30,7 +30,7 @@ void UnitEquipmentDisplayer::Setup(const Shared<Unit>& unit, Ref<items::IItemCar
     if (!item) continue;
     card->SetItem({.ItemData = item,
                    .IsTiled = true,
-                   .Context = items::ItemCard::ContextType::UnitDetailsPanel,
+                   .Context = ui::ItemCard::ContextType::UnitDetailsPanel,
                    .CurrentItemCategory = category,
                    .AddDragHandlerComponent = true,
                    .IsDragEquipSetup = false,

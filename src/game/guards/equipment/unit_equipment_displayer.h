@@ -6,9 +6,9 @@
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/guards/model/unit_slots.h"
-#include "game/items/widgets/i_item_card_contracts.h"
+#include "game/ui/cards/i_item_card_contracts.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 class ItemCard;
 }
 
@@ -21,13 +21,13 @@ class UnitEquipmentDisplayer final : public engine::Component {
   static void Describe(Fields<UnitEquipmentDisplayer>& f);
 
   /// No unit hides every card.
-  void Setup(const Shared<Unit>& unit, Ref<items::IItemCardHost> host);
+  void Setup(const Shared<Unit>& unit, Ref<ui::IItemCardHost> host);
   /// The card of a slot's category; empty for a category without a slot.
-  Ref<items::ItemCard> CardOf(items::ItemCategory category) const;
+  Ref<ui::ItemCard> CardOf(items::ItemCategory category) const;
 
  private:
   /// In the order of `SlotCategories`.
-  std::vector<Ref<items::ItemCard>> _cards;
+  std::vector<Ref<ui::ItemCard>> _cards;
 };
 
 }  // namespace corvane::guards

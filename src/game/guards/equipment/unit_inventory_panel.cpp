@@ -9,8 +9,8 @@
 
 namespace corvane::guards {
 
-using items::EquipmentCard;
 using items::ItemCategory;
+using ui::EquipmentCard;
 
 namespace {
 

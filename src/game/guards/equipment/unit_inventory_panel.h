@@ -7,7 +7,7 @@
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/equipment_card.h"
+#include "game/ui/cards/equipment_card.h"
 
 namespace corvane {
 class SignalBus;
@@ -22,7 +22,7 @@ struct Unit;
 class UnitInventoryPanel final : public engine::Component {
  public:
   static void Describe(Fields<UnitInventoryPanel>& f);
-  void Construct(Ref<items::EquipmentCard::SmallPool> pool, Ref<SignalBus> bus);
+  void Construct(Ref<ui::EquipmentCard::SmallPool> pool, Ref<SignalBus> bus);
 
   void SetAsUnit(Shared<Unit> unit);
   /// Dims every slot but the category's, and underlines it; Default lights all.
@@ -40,18 +40,18 @@ class UnitInventoryPanel final : public engine::Component {
 
   items::ItemCategory CurrentCategory() const { return _currentCategory; }
   /// The card of a slot, in the order pilot, guard, weapon, armour, core, sensor; empty for an empty slot.
-  Ref<items::EquipmentCard> CardOf(items::ItemCategory category) const;
+  Ref<ui::EquipmentCard> CardOf(items::ItemCategory category) const;
 
  private:
   void OnDestroy() override;
   void OnCategoryChanged(const items::ItemCategoryChangeSignal& signal) { ProcessForeground(signal.ItemCategory); }
   void OnItemChanged(const items::ItemSelectedSignal& signal) { ProcessForeground(signal.ItemData.Category()); }
   /// The card to keep for the slot's item: the one there, a new one, or none.
-  Ref<items::EquipmentCard> CheckEquipment(const std::optional<items::ItemData>& item, Ref<items::EquipmentCard> card,
-                                           const Ref<engine::SceneObject>& parent);
+  Ref<ui::EquipmentCard> CheckEquipment(const std::optional<items::ItemData>& item, Ref<ui::EquipmentCard> card,
+                                        const Ref<engine::SceneObject>& parent);
   void BringForegroundsToFront();
 
-  Ref<items::EquipmentCard::SmallPool> _pool;
+  Ref<ui::EquipmentCard::SmallPool> _pool;
   Ref<SignalBus> _signalBus;
   // Each in the order pilot, guard, weapon, armour, core, sensor: the sign of an empty slot, the dimming, the card's
   // parent and the line under the slot in focus.
@@ -59,7 +59,7 @@ class UnitInventoryPanel final : public engine::Component {
   std::vector<Ref<engine::SceneObject>> _foregrounds;
   std::vector<Ref<engine::SceneObject>> _parents;
   std::vector<Ref<engine::SceneObject>> _activeItemLines;
-  std::array<Ref<items::EquipmentCard>, 6> _cards;
+  std::array<Ref<ui::EquipmentCard>, 6> _cards;
   Shared<Unit> _currentUnit;
   items::ItemCategory _currentCategory = items::ItemCategory::Default;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 
 namespace corvane::guards {
 

@@ -5,6 +5,7 @@
 #include "core/async.h"
 #include "core/routine.h"
 #include "engine/scene/component.h"
+#include "game/guards/hangar/i_arena_hangar.h"
 
 namespace corvane::battle {
 class GuardObject;
@@ -17,18 +18,14 @@ class HangarController;
 
 /// The pedestal on which the arena shows one opponent's guard, in place of the hangar's cells. Reach it with
 /// `HangarController::ArenaPlatform`.
-class HangarArenaPlatform final : public engine::Component {
+class HangarArenaPlatform final : public engine::Component, public IArenaPlatform {
  public:
   static void Describe(Fields<HangarArenaPlatform>& f);
   void Construct(Ref<GuardLoadingService> guardLoadingService);
 
-  /// Holds a guard for each of these item ids, and appears with one of them. It ends once that one is built; the others
-  /// follow, one a frame.
-  Async<> InitializeAsync(std::vector<int> guardIds, int guardToActivate);
-  /// Shows one of the held guards, or none. One of the same model stays as it stands.
-  void SwitchToGuard(int itemId);
-  /// Gives the stage back to the hangar's cells.
-  void Disable();
+  Async<> InitializeAsync(std::vector<int> guardIds, int guardToActivate) override;
+  void SwitchToGuard(int itemId) override;
+  void Disable() override;
   /// Parks the held guards.
   void ReleaseGuards();
 

@@ -106,11 +106,18 @@ void HangarController::AssignPositionedHangarCells(int index) {
   _hangarCells[static_cast<std::size_t>(index)]->Show();
 }
 
-Ref<battle::GuardObject> HangarController::GuardOf(const items::ItemData& guard) const {
+Ref<engine::SceneObject> HangarController::GuardOf(const items::ItemData& guard) const {
   for (const Ref<HangarCell>& cell : _hangarCells) {
-    if (cell->ItemData() && cell->ItemData()->Id == guard.Id) return cell->Guard();
+    if (!cell->ItemData() || cell->ItemData()->Id != guard.Id) continue;
+    const Ref<battle::GuardObject> model = cell->Guard();
+    if (!model) return nullptr;
+    return model->Node();
   }
   return nullptr;
+}
+
+Ref<IArenaPlatform> HangarController::ArenaPlatform() const {
+  return _arenaPlatform;
 }
 
 void HangarController::SetToArenaState() {

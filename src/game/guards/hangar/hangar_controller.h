@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/app/views/view_contracts.h"
 #include "game/guards/hangar/hangar_cell.h"
+#include "game/guards/hangar/i_arena_hangar.h"
 #include "game/guards/model/unit.h"
 
 namespace corvane::guards {
@@ -16,7 +17,7 @@ class ISquadController;
 
 /// The 3D scene behind the menus: a cell for each unit that it is given, of which one shows, or else the arena's
 /// platform. The root of the scene Hangar.
-class HangarController final : public engine::Component, public app::IHangar {
+class HangarController final : public engine::Component, public app::IHangar, public IArenaHangar {
  public:
   /// Empty while that scene is not loaded.
   static Ref<HangarController> Current();
@@ -36,12 +37,12 @@ class HangarController final : public engine::Component, public app::IHangar {
   /// Shows the cell at that list position: none for a negative one, the first for one beyond the last.
   void AssignPositionedHangarCells(int index);
 
-  /// The model that stands in a cell for this guard; empty while none does.
-  Ref<battle::GuardObject> GuardOf(const items::ItemData& guard) const;
+  /// The object of the model that stands in a cell for this guard; empty while none does.
+  Ref<engine::SceneObject> GuardOf(const items::ItemData& guard) const;
 
-  void SetToArenaState();
-  void SetToHangarState();
-  Ref<HangarArenaPlatform> ArenaPlatform() const { return _arenaPlatform; }
+  void SetToArenaState() override;
+  void SetToHangarState() override;
+  Ref<IArenaPlatform> ArenaPlatform() const override;
 
  private:
   void OnEnable() override;

@@ -6,7 +6,6 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "game/app/audio/i_audio_controller.h"
-#include "game/battle/playback/guard_object.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/hangar/hangar_controller.h"
 #include "game/guards/i_equipment_controller.h"
@@ -15,12 +14,12 @@
 #include "game/guards/screen/guard_view_information_panel.h"
 #include "game/guards/screen/guard_view_shard_panel.h"
 #include "game/guards/screen/signature_unit.h"
-#include "game/items/find/find_panel.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/animation/fadeable_panel.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/feedback/kelmar_feedback.h"
+#include "game/ui/find/find_panel.h"
 #include "game/ui/header/header_signals.h"
 #include "game/ui/molecules/total_power_stats_panel.h"
 
@@ -79,7 +78,7 @@ void GuardView::Describe(Fields<GuardView>& f) {
 void GuardView::Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
                           Ref<crafting::ICraftingService> crafting, Ref<items::IInventoryController> inventory,
                           Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial,
-                          Ref<items::SharedFindPanel> findPanel) {
+                          Ref<ui::SharedFindPanel> findPanel) {
   _findPanel = std::move(findPanel);
   _squads = std::move(squads);
   _equipment = std::move(equipment);
@@ -274,9 +273,7 @@ Async<> GuardView::PlayGuardEffect() {
 
 Ref<engine::SceneObject> GuardView::ShownGuard() const {
   const Ref<HangarController> hangar = HangarController::Current();
-  const Ref<battle::GuardObject> guard = hangar ? hangar->GuardOf(*CurrentUnit()->Guard) : nullptr;
-  if (!guard) return nullptr;
-  return guard->Node();
+  return hangar ? hangar->GuardOf(*CurrentUnit()->Guard) : nullptr;
 }
 
 }  // namespace corvane::guards

@@ -14,7 +14,6 @@ namespace corvane::crafting {
 class ICraftingService;
 }
 namespace corvane::items {
-class SharedFindPanel;
 class IInventoryController;
 }  // namespace corvane::items
 namespace corvane::tutorial {
@@ -22,6 +21,7 @@ class IFTUEController;
 }
 namespace corvane::ui {
 class FadeablePanel;
+class SharedFindPanel;
 class KelmarFeedback_GuardUpgrade;
 class TotalPowerStatsPanel;
 }  // namespace corvane::ui
@@ -46,7 +46,7 @@ class GuardView final : public app::BaseView {
   void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
                  Ref<crafting::ICraftingService> crafting, Ref<items::IInventoryController> inventory,
                  Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<items::SharedFindPanel> findPanel);
+                 Ref<ui::SharedFindPanel> findPanel);
   void Initialize() override;
 
  private:
@@ -84,7 +84,7 @@ class GuardView final : public app::BaseView {
   Ref<GuardViewSpecialAttackPanel> _specialAttackPanel;
   Ref<GuardViewShardPanel> _shardPanel;
   Ref<ui::TotalPowerStatsPanel> _statsPanel;
-  Ref<items::SharedFindPanel> _findPanel;
+  Ref<ui::SharedFindPanel> _findPanel;
   Ref<engine::SceneObject> _findPanelContainer;
   Ref<GuardViewAutoEquipButton> _autoEquipButton;
   Ref<engine::SceneObject> _unitNotReadyBanner;

@@ -18,13 +18,11 @@ namespace corvane::engine {
 class CanvasGroup;
 class LocalizedText;
 }  // namespace corvane::engine
-namespace corvane::items {
-class ItemTile;
-}
 namespace corvane::tutorial {
 class IFTUEController;
 }
 namespace corvane::ui {
+class ItemTile;
 class KelmarButton;
 class TextSizer;
 }  // namespace corvane::ui
@@ -51,7 +49,7 @@ class GuardItemButton final : public engine::Component {
   Ref<data::UiAssetService> _assets;
   /// Tells the latest showing from those that it replaced.
   int _request = 0;
-  Ref<items::ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   Ref<engine::SceneObject> _emptyState;
   items::ItemCategory _category = items::ItemCategory::Default;
   Unit::Slot _itemData;

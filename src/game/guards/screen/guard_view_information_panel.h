@@ -14,11 +14,11 @@ class LocalizedText;
 }  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
-class StatsContainer;
-}  // namespace corvane::items
+}
 namespace corvane::ui {
 class StarRatingMolecule;
-}
+class StatsContainer;
+}  // namespace corvane::ui
 
 namespace corvane::guards {
 
@@ -50,7 +50,7 @@ class GuardViewInformationPanel final : public engine::Component {
   Ref<engine::Label> _guardTagsText;
   Ref<engine::SceneObject> _tagsDividerLine;
   Ref<ui::StarRatingMolecule> _stars;
-  Ref<items::StatsContainer> _statsContainer;
+  Ref<ui::StatsContainer> _statsContainer;
 };
 
 }  // namespace corvane::guards

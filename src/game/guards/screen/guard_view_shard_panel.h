@@ -13,12 +13,10 @@ class ITransactionController;
 namespace corvane::engine {
 class Label;
 }
-namespace corvane::items {
-class ShardPanelMolecule;
-}
 namespace corvane::ui {
 class KelmarButton;
-}
+class ShardPanelMolecule;
+}  // namespace corvane::ui
 
 namespace corvane::guards {
 
@@ -40,7 +38,7 @@ class GuardViewShardPanel final : public engine::Component {
   void OnGuardUpgradeButtonClick();
 
   Ref<backend::ITransactionController> _transactions;
-  Ref<items::ShardPanelMolecule> _shardPanelMolecule;
+  Ref<ui::ShardPanelMolecule> _shardPanelMolecule;
   Ref<engine::SceneObject> _findButton;
   Ref<engine::SceneObject> _unlockButton;
   Ref<ui::KelmarButton> _upgradeButton;

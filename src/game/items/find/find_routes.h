@@ -4,7 +4,7 @@
 #include "core/container.h"
 #include "core/event.h"
 #include "core/object.h"
-#include "game/items/find/find_route.h"
+#include "game/items/i_find_routes.h"
 #include "game/items/model/item_location.h"
 #include "game/items/model/quest_choice.h"
 
@@ -34,19 +34,13 @@ class FindItemService;
 class LootDropTableService;
 
 /// Turns the places where an item is found into what the player can do about them right now. A service.
-class FindRoutes final : public Object {
+class FindRoutes final : public Object, public IFindRoutes {
  public:
-  using Routes = std::vector<FindRoute>;
-
   FindRoutes(FindItemService& index, crafting::ICraftingService& crafting, LootDropTableService& drops, SignalBus& bus,
              Lazy<economy::IShopController> shop, Lazy<quests::IQuestService> quests,
              Lazy<challenges::IChallengeController> challenges);
 
-  /// The locked ones come last. Without `dismantle`, that route opens the item screen.
-  Routes RoutesTo(const ItemData& item, Callback<void()> dismantle);
-
-  /// Routes that were handed out may be out of date.
-  Event<> OnChanged;
+  Routes RoutesTo(const ItemData& item, Callback<void()> dismantle) override;
 
  private:
   void AddShop(const ItemLocation& location, Routes& routes);

@@ -17,7 +17,7 @@ namespace corvane::items {
 namespace {
 
 /// The card's stat rectangles go with the item.
-void HandOver(const engine::SceneObject& page, const ItemData& item, const ItemCard& card) {
+void HandOver(const engine::SceneObject& page, const ItemData& item, const ui::ItemCard& card) {
   for (const auto& pane : page.GetComponentsInChildren<IItemInfoPane>(engine::Inactive::Include)) {
     pane->SetStatsContainers(card.Stats());
     pane->SetItem(item);

@@ -2,8 +2,8 @@
 
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
-#include "game/items/widgets/item_card.h"
 #include "game/items/widgets/stat.h"
+#include "game/ui/cards/item_card.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
@@ -58,7 +58,7 @@ class ItemInfoPopup final : public ui::BasePopup {
   Ref<SignalBus> _bus;
   Shared<platform::PlatformServices> _platform;
 
-  Ref<ItemCard> _card;
+  Ref<ui::ItemCard> _card;
   Ref<engine::Label> _info;
   /// In the card's stat rectangles.
   std::vector<Ref<Stat>> _stats;

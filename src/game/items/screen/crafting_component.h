@@ -16,10 +16,13 @@ namespace corvane::engine {
 class Label;
 }
 
+namespace corvane::ui {
+class ItemTile;
+}
+
 namespace corvane::items {
 
 class IGameItemService;
-class ItemTile;
 
 /// One item of a price: how many the player holds against how many are needed. It follows the inventory.
 class CraftingComponent final : public engine::Component, public IInventoryObserver {
@@ -50,7 +53,7 @@ class CraftingComponent final : public engine::Component, public IInventoryObser
   Ref<crafting::ICraftingService> _crafting;
   Ref<IGameItemService> _catalogue;
 
-  Ref<ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   Ref<engine::Label> _count;
   Ref<engine::SceneObject> _craftable;
   Ref<engine::SceneObject> _back;

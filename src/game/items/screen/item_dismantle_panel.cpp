@@ -41,7 +41,7 @@ class DismantleItem final : public engine::Component {
   void Clicked() { _onTap(); }
 
   Ref<engine::SceneObject> _card;
-  Ref<ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   engine::Color _dissolveColor;
   Callback<void()> _onTap;
 };

@@ -13,14 +13,17 @@ namespace corvane::crafting {
 class ICraftingService;
 }
 
+namespace corvane::ui {
+class ShardPanelMolecule;
+class StatsContainer;
+}  // namespace corvane::ui
+
 namespace corvane::items {
 
 class EquippedIndicatorMolecule;
 class IGameItemService;
 class IItemHandler;
 class ItemHeading;
-class ShardPanelMolecule;
-class StatsContainer;
 
 /// One item of the equip mode in detail, with the buttons that fit it or take it off.
 class ItemInteractionPanel final : public engine::Component {
@@ -56,8 +59,8 @@ class ItemInteractionPanel final : public engine::Component {
   Ref<engine::SceneObject> _itemPanel;
   Ref<ItemHeading> _heading;
   Ref<EquippedIndicatorMolecule> _wearer;
-  Ref<ShardPanelMolecule> _shards;
-  Ref<StatsContainer> _stats;
+  Ref<ui::ShardPanelMolecule> _shards;
+  Ref<ui::StatsContainer> _stats;
   Ref<engine::SceneObject> _alreadyEquipped;
   Ref<engine::SceneObject> _equip;
   Ref<engine::SceneObject> _swap;

@@ -33,6 +33,7 @@ namespace corvane::ui {
 class KelmarButton;
 class KelmarFeedback;
 class PurchaseButtonMolecule;
+class StatsContainer;
 class TotalPowerStatsPanel;
 }  // namespace corvane::ui
 
@@ -42,7 +43,6 @@ class CraftingComponent;
 class IGameItemService;
 class IItemHandler;
 class ItemHeading;
-class StatsContainer;
 
 /// The item screen's level-up mode: the player picks a level up to their own, sees what it brings, and buys it.
 class ItemLevelUpPanel final : public engine::Component {
@@ -89,7 +89,7 @@ class ItemLevelUpPanel final : public engine::Component {
   Ref<engine::Label> _newLevel;
   Ref<engine::Label> _oldPower;
   Ref<engine::Label> _newPower;
-  Ref<StatsContainer> _stats;
+  Ref<ui::StatsContainer> _stats;
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<engine::Slider> _slider;
   /// The minus and plus buttons beside the slider: each greys out, and says why, where it cannot move the level.

@@ -30,6 +30,7 @@ class ScrollView;
 }  // namespace corvane::engine
 
 namespace corvane::ui {
+class ItemTile;
 class KelmarFeedback;
 class KelmarFeedback_ItemUpgrading;
 class PurchaseButtonMolecule;
@@ -43,7 +44,6 @@ class CraftingTreeSegment;
 class DepthPanel;
 class IItemHandler;
 class ItemHeading;
-class ItemTile;
 class PilotUpgradePanel;
 
 /// The item screen's upgrade mode. Equipment shows its next star over a tree of what that costs: a tap on a component
@@ -91,7 +91,7 @@ class ItemUpgradePanel final : public engine::Component {
   Ref<ui::StarRatingMolecule> _nextStars;
   Ref<DepthPanel> _depth;
   Ref<engine::ScrollView> _tree;
-  Ref<ItemTile> _result;
+  Ref<ui::ItemTile> _result;
   /// What the rows are copied from.
   Ref<CraftingTreeSegment> _segment;
   Ref<ui::PurchaseButtonMolecule> _upgrade;

@@ -18,10 +18,13 @@ class Label;
 class LocalizedText;
 }  // namespace corvane::engine
 
+namespace corvane::ui {
+class StatsContainer;
+}
+
 namespace corvane::items {
 
 class IGameItemService;
-class StatsContainer;
 
 /// Sets an item against its next star, both at the highest level that a character can reach.
 class ItemUpgradeStatsPanel final : public engine::Component {
@@ -49,7 +52,7 @@ class ItemUpgradeStatsPanel final : public engine::Component {
   std::optional<int> _baseItemId;
   Ref<engine::Label> _power;
   Ref<engine::Label> _powerDelta;
-  Ref<StatsContainer> _stats;
+  Ref<ui::StatsContainer> _stats;
   Ref<engine::SceneObject> _levelResetWarning;
 };
 

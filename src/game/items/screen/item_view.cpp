@@ -7,11 +7,10 @@
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
-#include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_crafting_service.h"
+#include "game/crafting/i_dismantling_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
-#include "game/items/find/find_panel.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/model/item_view_on_load_params.h"
@@ -23,9 +22,10 @@
 #include "game/items/screen/item_upgrade_stats_panel.h"
 #include "game/items/screen/item_view_item_list_panel.h"
 #include "game/items/screen/item_view_tab_button.h"
-#include "game/items/screen/outcome_panel.h"
 #include "game/items/widgets/item_heading.h"
+#include "game/ui/find/find_panel.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/outcome_panel.h"
 #include "game/ui/molecules/total_power_stats_panel.h"
 
 namespace corvane::items {
@@ -79,7 +79,7 @@ void ItemView::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEqui
                          Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                          Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                          Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                         Ref<crafting::DismantlingService> dismantling, Ref<SharedFindPanel> findPanel) {
+                         Ref<crafting::IDismantlingService> dismantling, Ref<ui::SharedFindPanel> findPanel) {
   _findPanel = std::move(findPanel);
   _squads = std::move(squads);
   _equipment = std::move(equipment);

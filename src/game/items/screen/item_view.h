@@ -12,8 +12,10 @@
 #include "game/ui/click_block.h"
 
 namespace corvane::ui {
+class SharedFindPanel;
+class OutcomePanel;
 class TotalPowerStatsPanel;
-}
+}  // namespace corvane::ui
 
 namespace corvane::app {
 class IAnalyticsController;
@@ -25,7 +27,7 @@ class ITransactionController;
 }
 
 namespace corvane::crafting {
-class DismantlingService;
+class IDismantlingService;
 class ICraftingService;
 }  // namespace corvane::crafting
 
@@ -40,7 +42,6 @@ class ISquadController;
 
 namespace corvane::items {
 
-class SharedFindPanel;
 class IGameItemService;
 class IInventoryController;
 class ItemCategoryDropdownPanel;
@@ -52,7 +53,6 @@ class ItemUpgradePanel;
 class ItemUpgradeStatsPanel;
 class ItemViewItemListPanel;
 class ItemViewTabButton;
-class OutcomePanel;
 
 /// The item screen: the player's items of one category beside the panels of one of four modes. Everything is set
 /// against the squad's signature unit. It is opened with an `ItemViewOnLoadParams`, and stores the squad when it is
@@ -68,7 +68,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
                  Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                  Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                  Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<crafting::DismantlingService> dismantling, Ref<SharedFindPanel> findPanel);
+                 Ref<crafting::IDismantlingService> dismantling, Ref<ui::SharedFindPanel> findPanel);
   void Initialize() override;
   bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
 
@@ -137,7 +137,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
   Ref<IGameItemService> _catalogue;
   Ref<app::IAudioController> _audio;
   Ref<app::IAnalyticsController> _analytics;
-  Ref<crafting::DismantlingService> _dismantling;
+  Ref<crafting::IDismantlingService> _dismantling;
 
   Ref<ItemViewItemListPanel> _list;
   Ref<ItemCategoryDropdownPanel> _dropdown;
@@ -151,12 +151,12 @@ class ItemView final : public app::BaseView, public IItemHandler {
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<ItemLevelUpPanel> _levelUpPanel;
   Ref<ItemUpgradePanel> _upgradePanel;
-  Ref<SharedFindPanel> _findPanel;
+  Ref<ui::SharedFindPanel> _findPanel;
   Ref<engine::SceneObject> _findPanelContainer;
   Ref<ItemUpgradeStatsPanel> _comparison;
   Ref<ItemHeading> _craftComponent;
   Ref<ItemDismantlePanel> _dismantlePanel;
-  Ref<OutcomePanel> _outcome;
+  Ref<ui::OutcomePanel> _outcome;
 
   ViewMode _mode = ViewMode::None;
   ItemCategory _category = ItemCategory::Default;

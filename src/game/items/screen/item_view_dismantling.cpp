@@ -1,13 +1,13 @@
 #include "core/waits.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
-#include "game/crafting/dismantling_service.h"
+#include "game/crafting/i_dismantling_service.h"
 #include "game/items/screen/item_dismantle_panel.h"
 #include "game/items/screen/item_transfer_popup_signal.h"
 #include "game/items/screen/item_view.h"
-#include "game/items/screen/outcome_panel.h"
 #include "game/ui/click_block.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/outcome_panel.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::items {
@@ -15,7 +15,7 @@ namespace {
 
 constexpr double DissolveSeconds = 1;
 
-static_assert(DismantleHopper::Capacity <= crafting::DismantlingService::MaxDismantle);
+static_assert(DismantleHopper::Capacity <= crafting::IDismantlingService::MaxDismantle);
 
 }  // namespace
 

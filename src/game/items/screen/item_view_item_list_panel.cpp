@@ -5,7 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/recycling_list.h"
-#include "game/crafting/item_collection_service.h"
+#include "game/crafting/i_item_collection_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/model/dismantle_hopper.h"
@@ -48,7 +48,7 @@ void ItemViewItemListPanel::Describe(Fields<ItemViewItemListPanel>& f) {
 }
 
 void ItemViewItemListPanel::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                                      Ref<crafting::ItemCollectionService> collection) {
+                                      Ref<crafting::IItemCollectionService> collection) {
   _squads = std::move(squads);
   _equipment = std::move(equipment);
   _collection = std::move(collection);

@@ -7,7 +7,7 @@
 #include "game/items/model/item_list.h"
 
 namespace corvane::crafting {
-class ItemCollectionService;
+class IItemCollectionService;
 }
 
 namespace corvane::engine {
@@ -33,7 +33,7 @@ class ItemViewItemListPanel final : public engine::Component {
 
   static void Describe(Fields<ItemViewItemListPanel>& f);
   void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                 Ref<crafting::ItemCollectionService> collection);
+                 Ref<crafting::IItemCollectionService> collection);
 
   /// Leaves out what lies in the hopper. Within one category the list stays where it was scrolled to.
   void SetData(ItemCategory category, Fitted fitted, const DismantleHopper& hopper);
@@ -51,7 +51,7 @@ class ItemViewItemListPanel final : public engine::Component {
 
   Ref<guards::ISquadController> _squads;
   Ref<guards::IEquipmentController> _equipment;
-  Ref<crafting::ItemCollectionService> _collection;
+  Ref<crafting::IItemCollectionService> _collection;
 
   Ref<engine::RecyclingList> _rows;
   Ref<engine::LocalizedText> _categoryTitle;

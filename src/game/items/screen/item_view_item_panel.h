@@ -12,12 +12,15 @@ namespace corvane::engine {
 class Button;
 }
 
+namespace corvane::ui {
+class ShardPanelMolecule;
+}
+
 namespace corvane::items {
 
 class EquippedIndicatorMolecule;
 class IGameItemService;
 class ItemHeading;
-class ShardPanelMolecule;
 
 /// One cell of the item screen's list. It is recycled: filling it sets all that it shows.
 class ItemViewItemPanel final : public engine::Component {
@@ -40,7 +43,7 @@ class ItemViewItemPanel final : public engine::Component {
   Ref<ItemHeading> _heading;
   Ref<engine::SceneObject> _powerRow;
   Ref<EquippedIndicatorMolecule> _equipped;
-  Ref<ShardPanelMolecule> _shards;
+  Ref<ui::ShardPanelMolecule> _shards;
   Ref<engine::SceneObject> _shine;
   Callback<void()> _onTap;
 };

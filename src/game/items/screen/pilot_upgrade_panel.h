@@ -24,15 +24,15 @@ class Label;
 
 namespace corvane::ui {
 class PurchaseButtonMolecule;
+class ShardPanelMolecule;
 class StarRatingMolecule;
+class StatsContainer;
 }  // namespace corvane::ui
 
 namespace corvane::items {
 
 class IGameItemService;
 class IItemHandler;
-class ShardPanelMolecule;
-class StatsContainer;
 
 /// The upgrade mode's panel for a pilot: the shards towards the next step, and the button that takes it.
 class PilotUpgradePanel final : public engine::Component {
@@ -60,8 +60,8 @@ class PilotUpgradePanel final : public engine::Component {
   Ref<engine::Label> _power;
   Ref<engine::Label> _powerDelta;
   Ref<ui::StarRatingMolecule> _stars;
-  Ref<ShardPanelMolecule> _shards;
-  Ref<StatsContainer> _stats;
+  Ref<ui::ShardPanelMolecule> _shards;
+  Ref<ui::StatsContainer> _stats;
   Ref<engine::Button> _unlock;
   Ref<ui::PurchaseButtonMolecule> _upgradePilot;
   Ref<engine::SceneObject> _atMaxLevel;

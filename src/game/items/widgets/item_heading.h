@@ -11,10 +11,13 @@ namespace corvane::engine {
 class Label;
 }
 
+namespace corvane::ui {
+class ItemTile;
+}
+
 namespace corvane::items {
 
 class IGameItemService;
-class ItemTile;
 
 /// An item's `tile` and `itemName`, and whichever of `kind`, `power` and `description` lie below it, in the colour of
 /// its quality. The template "items/heading" is the usual arrangement.
@@ -25,13 +28,13 @@ class ItemHeading final : public engine::Component {
 
   /// Takes an item with its catalogue entry. A locked pilot is grey, and has no stars.
   void Show(const ItemData& item);
-  ItemTile& Tile() const { return *_tile; }
+  ui::ItemTile& Tile() const { return *_tile; }
 
  private:
   Ref<IGameItemService> _catalogue;
   Ref<data::UiAssetService> _assets;
 
-  Ref<ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   Ref<engine::Label> _itemName;
   Ref<engine::Label> _kind;
   Ref<engine::Label> _power;

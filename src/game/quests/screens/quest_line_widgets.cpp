@@ -11,7 +11,7 @@
 #include "game/data/localization/localization_extension.h"
 #include "game/quests/screens/quest_view.h"
 #include "game/quests/service/i_quest_service.h"
-#include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/header/header_signals.h"
 
 namespace corvane::quests {
@@ -50,7 +50,7 @@ void QuestLineTile::SetData(QuestView& view, const QuestLineTileData& line) {
   data::BindFraction(*_progress, line.Stage, line.StageTotal);
   data::BindFraction(*_stars, line.Stars, line.StarsTotal);
   _bar->SetValue(static_cast<float>(line.Stage) / static_cast<float>(std::max(line.StageTotal, 1)));
-  if (_tutorialHighlight) _tutorialHighlight->SetEnabled(line.Id == IQuestService::TUTORIAL_QUEST_ID);
+  if (_tutorialHighlight) _tutorialHighlight->Enable(line.Id == IQuestService::TUTORIAL_QUEST_ID);
 }
 
 void QuestLineTile::EnterQuestLine() {

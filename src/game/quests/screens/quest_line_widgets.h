@@ -14,7 +14,7 @@ class LocalizedText;
 class Slider;
 }  // namespace corvane::engine
 namespace corvane::tutorial {
-class TutorialPopupTrigger;
+class ITutorialHighlight;
 }
 
 namespace corvane::quests {
@@ -44,7 +44,7 @@ class QuestLineTile final : public engine::Component {
   Ref<engine::LocalizedText> _progress;
   Ref<engine::Slider> _bar;
   /// Points at the tutorial's own line, and at no other.
-  Ref<tutorial::TutorialPopupTrigger> _tutorialHighlight;
+  Ref<tutorial::ITutorialHighlight> _tutorialHighlight;
 };
 
 /// The three looks of one difficulty's button.

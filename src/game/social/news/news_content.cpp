@@ -21,7 +21,6 @@
 #include "game/app/view_signals.h"
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
-#include "game/economy/rewards/reward_content_preview.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/model/guard_view_on_load_params.h"
 #include "game/guards/model/squad.h"
@@ -34,6 +33,7 @@
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "game/ui/popups/tooltip_signal.h"
+#include "game/ui/rewards/reward_content_preview.h"
 #include "platform/browser.h"
 #include "platform/platform_services.h"
 

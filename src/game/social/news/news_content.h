@@ -31,9 +31,6 @@ class IFeatureController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::economy {
-class RewardContentPreview;
-}
 namespace corvane::guards {
 class ISquadController;
 }
@@ -44,7 +41,8 @@ class IStatService;
 }  // namespace corvane::items
 namespace corvane::ui {
 class KelmarButton;
-}
+class RewardContentPreview;
+}  // namespace corvane::ui
 
 namespace corvane::social {
 
@@ -173,7 +171,7 @@ class NewsRewards final : public ContentBehavior {
 
  private:
   Ref<INewsService> _news;
-  Ref<economy::RewardContentPreview> _preview;
+  Ref<ui::RewardContentPreview> _preview;
   Ref<engine::Label> _text;
   Ref<ui::KelmarButton> _button;
   Shared<RewardContent> _content;

@@ -13,6 +13,8 @@ class ITutorialHighlight {
 
   /// On, it waits for its hooks; off, it puts its control back and returns to the hooks written with the screen.
   virtual void Switch(bool on) = 0;
+  /// Turns the component on or off and nothing more: its hooks and arrow stay as they are.
+  virtual void Enable(bool on) = 0;
   /// Empty restores the hook written with the screen.
   virtual void ChangeActivation(TutorialHooks hook) = 0;
   virtual void ChangeCompletion(TutorialHooks hook) = 0;

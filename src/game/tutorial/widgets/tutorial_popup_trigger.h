@@ -36,6 +36,7 @@ class TutorialPopupTrigger final : public engine::Component, public ITutorialHig
   void Initialize();
   void Dispose();
   void Switch(bool on) override;
+  void Enable(bool on) override { SetEnabled(on); }
   void ChangeActivation(TutorialHooks hook) override;
   void ChangeCompletion(TutorialHooks hook) override;
   void ChangeArrow(TutorialArrowPosition position) override;

@@ -1,7 +1,7 @@
 // The formation screen's start button in the first battle: it plays the recorded battle in place of a fought one.
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "game/battle/flow/formation/formation_view.h"
+#include "game/battle/flow/formation/i_formation_start.h"
 #include "game/battle/flow/i_battle_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 
@@ -20,7 +20,7 @@ class TutorialStartBattle final : public engine::Component {
   void Construct(Ref<SignalBus> bus, Lazy<battle::IBattleController> battles) {
     _bus = std::move(bus);
     _battles = std::move(battles);
-    if (!_formationView) _formationView = GetComponentInParent<battle::FormationView>();
+    if (!_formationView) _formationView = GetComponentInParent<battle::IFormationStart>();
   }
 
   void OnClick() {
@@ -37,7 +37,7 @@ class TutorialStartBattle final : public engine::Component {
 
   Ref<SignalBus> _bus;
   Lazy<battle::IBattleController> _battles;
-  Ref<battle::FormationView> _formationView;
+  Ref<battle::IFormationStart> _formationView;
   bool _isRequesting = false;
 };
 

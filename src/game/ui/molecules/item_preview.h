@@ -13,13 +13,13 @@ class UiAssetService;
 namespace corvane::items {
 class IGameItemService;
 class IInventoryController;
-class ItemTile;
-class ShardPanelMolecule;
-class StatsContainer;
 }  // namespace corvane::items
 namespace corvane::ui {
+class ItemTile;
+class ShardPanelMolecule;
 class StarRatingMolecule;
-}
+class StatsContainer;
+}  // namespace corvane::ui
 
 namespace corvane::economy {
 class IRewardAssetService;
@@ -87,11 +87,11 @@ class ItemPreview final : public Molecule {
   Lazy<economy::IRewardAssetService> _rewardAssets;
   Lazy<items::IInventoryController> _inventory;
 
-  Ref<items::ItemTile> _tile;
+  Ref<ui::ItemTile> _tile;
   Ref<StarRatingMolecule> _starRating;
   Ref<QualityAttribute> _itemQuality;
-  Ref<items::ShardPanelMolecule> _shardPanel;
-  Ref<items::StatsContainer> _itemStats;
+  Ref<ui::ShardPanelMolecule> _shardPanel;
+  Ref<ui::StatsContainer> _itemStats;
   Ref<engine::Label> _itemName;
   Ref<engine::Label> _itemDescription;
   Ref<engine::Label> _itemAmount;

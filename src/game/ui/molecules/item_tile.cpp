@@ -9,13 +9,13 @@
 #include "game/items/i_game_item_service.h"
 #include "game/ui/molecules/molecule.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 namespace {
 
 constexpr float EmptySlotOpacity = 0.35f;
 
-bool HasLevels(ItemCategory category) {
-  return category >= ItemCategory::Weapon && category <= ItemCategory::Sensor;
+bool HasLevels(items::ItemCategory category) {
+  return category >= items::ItemCategory::Weapon && category <= items::ItemCategory::Sensor;
 }
 
 /// A corner's label lies on a plate of its own.
@@ -42,15 +42,15 @@ void ItemTile::Describe(Fields<ItemTile>& f) {
   f("stars", &ItemTile::_stars).Required();
 }
 
-void ItemTile::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets) {
+void ItemTile::Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets) {
   _catalogue = std::move(catalogue);
   _assets = std::move(assets);
 }
 
-void ItemTile::Show(const ItemData& item) {
-  const GSItem entry = _catalogue->Complete(item).GameItemData;
+void ItemTile::Show(const items::ItemData& item) {
+  const items::GSItem entry = _catalogue->Complete(item).GameItemData;
   Show(_assets->GetItemIcon(entry), entry.StarRating.value_or(1));
-  const bool isShard = entry.Category() == ItemCategory::Shard;
+  const bool isShard = entry.Category() == items::ItemCategory::Shard;
   _shardMark->SetActive(isShard);
   _stars->SetStars(isShard ? 0 : entry.StarRating.value_or(0));
   _level->SetText(data::LocalizationHelper::FormatLevel(item.Level.value_or(1)));
@@ -59,7 +59,7 @@ void ItemTile::Show(const ItemData& item) {
 
 void ItemTile::Show(Async<engine::Sprite> picture, int starRating) {
   const data::QualityAssets quality = _assets->GetQualityAssetsOfRating(starRating);
-  quality->ApplyBorder(_frame, ShapeId::Default);
+  quality->ApplyBorder(_frame, items::ShapeId::Default);
   _glow->SetMaterial(quality->Material);
   Picture()->SetAlpha(1);
   SetPicture(std::move(picture));
@@ -69,7 +69,7 @@ void ItemTile::Show(Async<engine::Sprite> picture, int starRating) {
   SetAmount({});
 }
 
-void ItemTile::ShowEmpty(std::optional<ItemCategory> category, int starRating) {
+void ItemTile::ShowEmpty(std::optional<items::ItemCategory> category, int starRating) {
   Show(category ? _assets->GetCategoryIcon(*category) : Async<engine::Sprite>(), starRating);
   Picture()->SetAlpha(EmptySlotOpacity);
 }
@@ -101,4 +101,4 @@ void ItemTile::ToggleLevel(bool enable) {
   ShowCorner(*_level, enable);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -19,8 +19,10 @@ class ImageMolecule;
 }
 
 namespace corvane::items {
-
 class IGameItemService;
+}
+
+namespace corvane::ui {
 
 /// A row of as many stars as an item has: `<Include template="items/stars"/>`. They shrink to fit its width.
 class StarsPanel final : public engine::Component {
@@ -35,14 +37,14 @@ class StarsPanel final : public engine::Component {
 class ItemTile final : public engine::Component {
  public:
   static void Describe(Fields<ItemTile>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets);
+  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets);
 
   /// Picture, frame, stars and, for equipment, the level. It clears the amount.
-  void Show(const ItemData& item);
+  void Show(const items::ItemData& item);
   /// Anything else, such as a currency: no stars and no corners.
   void Show(Async<engine::Sprite> picture, int starRating);
   /// The dimmed sign of what belongs into an empty slot.
-  void ShowEmpty(std::optional<ItemCategory> category, int starRating = 0);
+  void ShowEmpty(std::optional<items::ItemCategory> category, int starRating = 0);
 
   void SetPicture(Async<engine::Sprite> picture);
   /// An empty text hides the corner.
@@ -55,7 +57,7 @@ class ItemTile final : public engine::Component {
   Ref<engine::Image> Picture() const;
 
  private:
-  Ref<IGameItemService> _catalogue;
+  Ref<items::IGameItemService> _catalogue;
   Ref<data::UiAssetService> _assets;
   Ref<engine::Image> _frame;
   Ref<engine::Image> _glow;
@@ -66,4 +68,4 @@ class ItemTile final : public engine::Component {
   Ref<StarsPanel> _stars;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -11,7 +11,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/ui/controls/toggles.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 
 CORVANE_COMPONENT(ShardPanelMolecule);
 
@@ -26,15 +26,16 @@ void ShardPanelMolecule::Describe(Fields<ShardPanelMolecule>& f) {
   f("onSufficientShardsAfterUpdate", &ShardPanelMolecule::OnSufficientShardsAfterUpdate);
 }
 
-void ShardPanelMolecule::Construct(Ref<data::UiAssetService> assets, Ref<IGameItemService> catalogue,
-                                   Ref<IInventoryController> inventory) {
+void ShardPanelMolecule::Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
+                                   Ref<items::IInventoryController> inventory) {
   _assets = std::move(assets);
   _catalogue = std::move(catalogue);
   _inventory = std::move(inventory);
   _inventory->Subscribe(*this);
 }
 
-void ShardPanelMolecule::SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const ItemData& shard) {
+void ShardPanelMolecule::SetData(int shardCount, int requiredShardCount, bool isMaxedOut,
+                                 const items::ItemData& shard) {
   _shardId = shard.Id;
   _shardEntry = _catalogue->GetItem(shard.Id);
   _savedCount = shardCount;
@@ -56,10 +57,10 @@ void ShardPanelMolecule::ShowCount(int count) {
   if (_backgroundToggle) _backgroundToggle->SetGraphic(canUpgrade);
 }
 
-void ShardPanelMolecule::UpdateInventory(const std::vector<ItemData>& changes) {
-  if (!_shardId || std::ranges::count(changes, _shardId, &ItemData::Id) == 0) return;
+void ShardPanelMolecule::UpdateInventory(const std::vector<items::ItemData>& changes) {
+  if (!_shardId || std::ranges::count(changes, _shardId, &items::ItemData::Id) == 0) return;
   const auto& held = _inventory->Inventory().Items;
-  const auto entry = std::ranges::find(held, _shardId, &ItemData::Id);
+  const auto entry = std::ranges::find(held, _shardId, &items::ItemData::Id);
   const int count = entry == held.end() ? 0 : entry->Count.value_or(0);
   ShowCount(count);
   if (_savedCount < _required && count >= _required) OnSufficientShardsAfterUpdate();
@@ -74,4 +75,4 @@ void ShardPanelMolecule::Clear() {
   if (_backgroundToggle) _backgroundToggle->SetGraphic(false);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

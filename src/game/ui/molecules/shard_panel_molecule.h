@@ -18,19 +18,22 @@ class ToggleGraphic;
 }
 
 namespace corvane::items {
+class IGameItemService;
+}
+
+namespace corvane::ui {
 
 /// The shards held against those that the next star needs; it follows the inventory. The template "items/shard_panel".
-class IGameItemService;
 
-class ShardPanelMolecule final : public engine::Component, public IInventoryObserver {
+class ShardPanelMolecule final : public engine::Component, public items::IInventoryObserver {
  public:
   static void Describe(Fields<ShardPanelMolecule>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<IGameItemService> catalogue,
-                 Ref<IInventoryController> inventory);
+  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
+                 Ref<items::IInventoryController> inventory);
 
-  void SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const ItemData& shard);
+  void SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const items::ItemData& shard);
   void Clear();
-  void UpdateInventory(const std::vector<ItemData>& changes) override;
+  void UpdateInventory(const std::vector<items::ItemData>& changes) override;
 
   /// After each change that leaves enough shards, if `SetData` was given too few.
   Event<> OnSufficientShardsAfterUpdate;
@@ -39,8 +42,8 @@ class ShardPanelMolecule final : public engine::Component, public IInventoryObse
   void ShowCount(int count);
 
   Ref<data::UiAssetService> _assets;
-  Ref<IGameItemService> _catalogue;
-  Ref<IInventoryController> _inventory;
+  Ref<items::IGameItemService> _catalogue;
+  Ref<items::IInventoryController> _inventory;
   Ref<engine::Image> _icon;
   Ref<engine::Image> _border;
   Ref<engine::Label> _count;
@@ -52,10 +55,10 @@ class ShardPanelMolecule final : public engine::Component, public IInventoryObse
 
   std::optional<int> _shardId;
   /// The shard's catalogue entry, whose shape the border takes.
-  GSItem _shardEntry;
+  items::GSItem _shardEntry;
   int _savedCount = 0;
   int _required = 0;
   bool _isMaxed = false;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

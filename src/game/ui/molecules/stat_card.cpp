@@ -11,7 +11,7 @@
 #include "game/items/i_stat_service.h"
 #include "game/ui/popups/tooltip_displayer.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 namespace {
 
 using data::LocalizationHelper::FormatStatsNumber;
@@ -33,7 +33,7 @@ void StatCard::Describe(Fields<StatCard>& f) {
   f("decreaseColor", &StatCard::_decreaseColor);
 }
 
-void StatCard::Construct(Ref<data::UiAssetService> assets, Ref<IStatService> stats) {
+void StatCard::Construct(Ref<data::UiAssetService> assets, Ref<items::IStatService> stats) {
   _assets = std::move(assets);
   _stats = std::move(stats);
   _tooltip->SetMessage({this, [this] {
@@ -43,7 +43,7 @@ void StatCard::Construct(Ref<data::UiAssetService> assets, Ref<IStatService> sta
                         }});
 }
 
-void StatCard::ChangeStat(const StatData& data) {
+void StatCard::ChangeStat(const items::StatData& data) {
   _data = data;
   // The name follows the language.
   engine::ShowLocalized(*_statName, {this, [this] {
@@ -53,7 +53,7 @@ void StatCard::ChangeStat(const StatData& data) {
                                      }});
   if (!IsBlank(data.Identifier)) data::ShowSprite(_icon, _assets->GetStat(data.Identifier));
 
-  using enum StatComparisonResult;
+  using enum items::StatComparisonResult;
   switch (data.Result) {
     case Equal: return SetAsEqual();
     case LessThan:
@@ -104,4 +104,4 @@ void StatCard::Clear() {
   SetActive(false);
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

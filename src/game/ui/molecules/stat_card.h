@@ -18,17 +18,19 @@ class TooltipDisplayer;
 }
 
 namespace corvane::items {
-
 class IStatService;
+}
+
+namespace corvane::ui {
 
 /// One row of a stat column: icon, name, value and, in a comparison, a signed difference. A tap explains the stat.
 /// The template "items/stat_card".
-class StatCard final : public engine::Component, public IStatDisplayer {
+class StatCard final : public engine::Component, public items::IStatDisplayer {
  public:
   static void Describe(Fields<StatCard>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<IStatService> stats);
+  void Construct(Ref<data::UiAssetService> assets, Ref<items::IStatService> stats);
 
-  void ChangeStat(const StatData& data) override;
+  void ChangeStat(const items::StatData& data) override;
   void SetAsGain() override;
   void SetAsLoss() override;
   void SetAsAdded() override { SetAsGain(); }
@@ -37,14 +39,14 @@ class StatCard final : public engine::Component, public IStatDisplayer {
   /// Also hides the card.
   void Clear();
 
-  const std::optional<StatData>& Data() const { return _data; }
+  const std::optional<items::StatData>& Data() const { return _data; }
 
  private:
   void ShowValue(const std::string& text, float opacity);
   void ShowDifference(std::string_view sign, engine::Color color);
 
   Ref<data::UiAssetService> _assets;
-  Ref<IStatService> _stats;
+  Ref<items::IStatService> _stats;
   Ref<engine::Image> _icon;
   Ref<engine::Label> _statName;
   Ref<engine::Label> _value;
@@ -53,7 +55,7 @@ class StatCard final : public engine::Component, public IStatDisplayer {
   Ref<ui::TooltipDisplayer> _tooltip;
   engine::Color _increaseColor;
   engine::Color _decreaseColor;
-  std::optional<StatData> _data;
+  std::optional<items::StatData> _data;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

@@ -12,7 +12,7 @@
 #include "game/items/i_stat_service.h"
 #include "game/ui/molecules/stat_card.h"
 
-namespace corvane::items {
+namespace corvane::ui {
 namespace {
 
 constexpr double RevealSeconds = 0.1;
@@ -28,38 +28,40 @@ void StatsContainer::Describe(Fields<StatsContainer>& f) {
   f("fitsRows", &StatsContainer::_fitsRows);
 }
 
-void StatsContainer::Construct(Ref<IStatService> stats) {
+void StatsContainer::Construct(Ref<items::IStatService> stats) {
   _stats = std::move(stats);
 }
 
-void StatsContainer::PopulateUnitStats(const GSItem::UnitIndexStatsData& unit) {
+void StatsContainer::PopulateUnitStats(const items::GSItem::UnitIndexStatsData& unit) {
   Populate(_stats->ListStats(unit.Stats, true));
 }
 
-void StatsContainer::PopulateUnitStatsComparison(const ItemStats& included, const ItemStats& normal) {
+void StatsContainer::PopulateUnitStatsComparison(const items::ItemStats& included, const items::ItemStats& normal) {
   Populate(_stats->CompareStats(included, normal, {}));
 }
 
-void StatsContainer::PopulateItemStatsComparison(const ItemData& included, const ItemData& normal) {
+void StatsContainer::PopulateItemStatsComparison(const items::ItemData& included, const items::ItemData& normal) {
   PopulateLevelUpStatsComparison(_stats->GetItemStats(included), _stats->GetItemStats(normal));
 }
 
-void StatsContainer::PopulateSelectedItemStatsComparison(const ItemData& included, const ItemData& normal) {
+void StatsContainer::PopulateSelectedItemStatsComparison(const items::ItemData& included,
+                                                         const items::ItemData& normal) {
   Populate(_stats->CompareStats(_stats->GetItemStats(included), _stats->GetItemStats(normal),
                                 {.IncludeAll = false, .ShowLeft = true}));
 }
 
-void StatsContainer::PopulateLevelUpStatsComparison(const ItemStats& included, const ItemStats& normal) {
+void StatsContainer::PopulateLevelUpStatsComparison(const items::ItemStats& included, const items::ItemStats& normal) {
   Populate(_stats->CompareStats(included, normal, {.IncludeAll = false}));
 }
 
-void StatsContainer::PopulateItemStats(const std::optional<ItemData>& item, const std::optional<ItemData>& comparison) {
+void StatsContainer::PopulateItemStats(const std::optional<items::ItemData>& item,
+                                       const std::optional<items::ItemData>& comparison) {
   if (!item) return;
   if (!comparison) return Populate(_stats->ListStats(_stats->GetItemStats(*item), false));
 
   auto rows = _stats->CompareStats(_stats->GetItemStats(*comparison), _stats->GetItemStats(*item),
                                    {.IncludeAll = false, .IncludeDelta = false});
-  for (StatData& row : rows) row.Result = StatComparisonResult::Equal;
+  for (items::StatData& row : rows) row.Result = items::StatComparisonResult::Equal;
   Populate(rows);
 }
 
@@ -69,7 +71,7 @@ void StatsContainer::ClearStats() {
   _shadow->SetActive(false);
 }
 
-void StatsContainer::Populate(const std::vector<StatData>& rows) {
+void StatsContainer::Populate(const std::vector<items::StatData>& rows) {
   // New figures for the rows on show replace the old in place; a slider would otherwise make them blink.
   const auto filled = std::ranges::count_if(_cards, [](const auto& card) { return card->Data().has_value(); });
   if (filled == std::ssize(rows)) {
@@ -165,4 +167,4 @@ Routine StatsContainer::Reveal() {
   }
 }
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

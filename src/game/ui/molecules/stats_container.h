@@ -13,8 +13,11 @@ class ScrollView;
 }
 
 namespace corvane::items {
-
 class IStatService;
+}
+
+namespace corvane::ui {
+
 class StatCard;
 
 /// A scrolling column of stat cards, which appear one after another: `<Include template="items/stats" id="stats"/>`.
@@ -23,22 +26,23 @@ class StatCard;
 class StatsContainer final : public engine::Component {
  public:
   static void Describe(Fields<StatsContainer>& f);
-  void Construct(Ref<IStatService> stats);
+  void Construct(Ref<items::IStatService> stats);
 
-  void PopulateUnitStats(const GSItem::UnitIndexStatsData& unit);
-  void PopulateUnitStatsComparison(const ItemStats& included, const ItemStats& normal);
-  void PopulateItemStatsComparison(const ItemData& included, const ItemData& normal);
+  void PopulateUnitStats(const items::GSItem::UnitIndexStatsData& unit);
+  void PopulateUnitStatsComparison(const items::ItemStats& included, const items::ItemStats& normal);
+  void PopulateItemStatsComparison(const items::ItemData& included, const items::ItemData& normal);
   /// Shows the candidate's values.
-  void PopulateSelectedItemStatsComparison(const ItemData& included, const ItemData& normal);
-  void PopulateLevelUpStatsComparison(const ItemStats& included, const ItemStats& normal);
+  void PopulateSelectedItemStatsComparison(const items::ItemData& included, const items::ItemData& normal);
+  void PopulateLevelUpStatsComparison(const items::ItemStats& included, const items::ItemStats& normal);
   /// A comparison item only adds the rows that it has, so that two columns line up.
-  void PopulateItemStats(const std::optional<ItemData>& item, const std::optional<ItemData>& comparison = {});
+  void PopulateItemStats(const std::optional<items::ItemData>& item,
+                         const std::optional<items::ItemData>& comparison = {});
   void ClearStats();
 
  private:
   void OnEnable() override;
   void LateUpdate() override;
-  void Populate(const std::vector<StatData>& rows);
+  void Populate(const std::vector<items::StatData>& rows);
   void ShowFilledCards();
   void CheckContentOverflow();
   /// The most of the scroll area that whole rows fill.
@@ -47,7 +51,7 @@ class StatsContainer final : public engine::Component {
   void ShowWholeRows(float height);
   Routine Reveal();
 
-  Ref<IStatService> _stats;
+  Ref<items::IStatService> _stats;
   Ref<engine::ScrollView> _scroll;
   Ref<engine::SceneObject> _shadow;
   /// What the cards are copied from.
@@ -61,4 +65,4 @@ class StatsContainer final : public engine::Component {
   float _fittedHeight = 0;
 };
 
-}  // namespace corvane::items
+}  // namespace corvane::ui

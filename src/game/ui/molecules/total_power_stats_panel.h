@@ -12,7 +12,7 @@
 namespace corvane::engine {
 class Label;
 }
-namespace corvane::items {
+namespace corvane::ui {
 class StatsContainer;
 }
 
@@ -41,7 +41,7 @@ class TotalPowerStatsPanel final : public engine::Component {
   Ref<items::IStatService> _statService;
   Ref<engine::Label> _totalPowerCountText;
   Ref<engine::Label> _totalPowerDeltaText;
-  Ref<items::StatsContainer> _statsContainer;
+  Ref<ui::StatsContainer> _statsContainer;
   engine::Color _positiveDelta;
   engine::Color _negativeDelta;
   Shared<guards::Unit> _unit;

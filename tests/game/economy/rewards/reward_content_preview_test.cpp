@@ -1,11 +1,11 @@
-#include "game/economy/rewards/reward_content_preview.h"
+#include "game/ui/rewards/reward_content_preview.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/model/backend_product.h"
-#include "game/economy/rewards/reward_content_card.h"
+#include "game/ui/rewards/reward_content_card.h"
 #include "support/test_project.h"
 
 namespace corvane::economy {
@@ -18,8 +18,8 @@ glm::vec2 GridOf(int columns, int rows) {
 
 TEST(RewardContentPreviewTest, ItsSizesFollowItsGridWhateverTheNumberOfRewards) {
   test::TestProject project;
-  project.Provide<SmallRewardCardPool>();
-  const auto preview = engine::Instantiate<RewardContentPreview>("rewards/content_preview");
+  project.Provide<ui::SmallRewardCardPool>();
+  const auto preview = engine::Instantiate<ui::RewardContentPreview>("rewards/content_preview");
 
   // A calendar pass has no card, yet a product with one still shows what it contains.
   preview->SetShopRewards({Reward{.Type = CostType::CalendarPass}});

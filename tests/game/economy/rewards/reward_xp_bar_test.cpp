@@ -1,4 +1,4 @@
-#include "game/economy/rewards/reward_xp_bar.h"
+#include "game/ui/rewards/reward_xp_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(RewardXPBarTest, TheFillTakesTheFullTimeLessTheShareGainedOverTheSpan) {
            Case{0, 10, 10, 1, 0.9f},          // a short level gains the whole bar
            Case{50, 50, 100, 1.5f, 1.5f},
        }) {
-    const XpGain gain{.OldXp = c.OldXp, .NewXp = c.NewXp, .Span = c.Span};
+    const ui::XpGain gain{.OldXp = c.OldXp, .NewXp = c.NewXp, .Span = c.Span};
     EXPECT_NEAR(gain.FillSeconds(c.FullSeconds), c.Expected, 1e-5) << c.OldXp << " to " << c.NewXp << " of " << c.Span;
   }
 }

@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 #include "game/guards/model/unit.h"
 
 namespace corvane::app {
@@ -18,7 +18,7 @@ class Label;
 namespace corvane::guards {
 class IGuardLoadingService;
 }
-namespace corvane::items {
+namespace corvane::ui {
 class ItemTile;
 }
 
@@ -66,7 +66,7 @@ class FormationPanelUnit final : public engine::Component {
   Ref<SignalBus> _signalBus;
   Ref<app::IAnalyticsController> _analytics;
 
-  Ref<items::ItemTile> _portrait;
+  Ref<ui::ItemTile> _portrait;
   Ref<engine::Label> _power;
   float _width = 168;
   std::string _slotSound;

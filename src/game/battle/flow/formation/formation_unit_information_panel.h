@@ -14,15 +14,15 @@ class Label;
 namespace corvane::items {
 class IGameItemService;
 class IStatService;
-class ItemTile;
-class StatsContainer;
 }  // namespace corvane::items
 namespace corvane::tutorial {
 class IFTUEController;
 }
 namespace corvane::ui {
+class ItemTile;
 class StarRatingMolecule;
-}
+class StatsContainer;
+}  // namespace corvane::ui
 
 namespace corvane::battle {
 
@@ -68,8 +68,8 @@ class FormationUnitInformationPanel final : public engine::Component {
   Ref<engine::Label> _tags;
   Ref<engine::Label> _totalPower;
   Ref<ui::StarRatingMolecule> _starRating;
-  Ref<items::ItemTile> _pilot;
-  Ref<items::StatsContainer> _statsContainer;
+  Ref<ui::ItemTile> _pilot;
+  Ref<ui::StatsContainer> _statsContainer;
   Ref<FormationKelmarChargeBar> _chargeBar;
   Ref<engine::Label> _specialName;
   Ref<engine::Label> _specialType;

@@ -4,6 +4,7 @@
 
 #include "game/app/base_view.h"
 #include "game/battle/flow/formation/formation_pointer.h"
+#include "game/battle/flow/formation/i_formation_start.h"
 #include "game/battle/flow/i_battle_controller.h"
 
 namespace corvane::app {
@@ -42,7 +43,7 @@ struct FormationViewModeChangedSignal {
 
 /// The screen on which the squad is placed, within the battlefield that the battle will use. Its data is a
 /// `FormationKind`. This file holds its loading and its controls; formation_view_leaving.cpp the ways out.
-class FormationView final : public app::BaseView {
+class FormationView final : public app::BaseView, public IFormationStart {
  public:
   static void Describe(Fields<FormationView>& f);
   void Construct(Ref<guards::ISquadController> squads, Ref<IBattleController> battles,
@@ -53,8 +54,8 @@ class FormationView final : public app::BaseView {
   bool WaitForVerification() const override;
 
   /// These two are what a battle start does to the screen; the tutorial's own button calls them.
-  void MovePlayerGuardsToTiles();
-  void FadeOutFormationUI(Callback<void()> onFaded = {});
+  void MovePlayerGuardsToTiles() override;
+  void FadeOutFormationUI(Callback<void()> onFaded = {}) override;
   const Shared<guards::Squad>& CurrentSquad() const { return _currentSquad; }
 
  private:

@@ -10,7 +10,7 @@
 #include "game/data/localization/localization_helper.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/widgets/item_card.h"
+#include "game/ui/cards/item_card.h"
 #include "game/ui/molecules/item_tile.h"
 
 namespace corvane::battle {
@@ -88,7 +88,7 @@ void UnitDetailsPopup::UpdateUnitValues() {
 
   for (std::size_t i = 0; i < std::min(_items.size(), EquipmentSlots.size()); ++i) {
     _items[i]->SetItem(
-        {.ItemData = unit.*EquipmentSlots[i], .Context = items::ItemCard::ContextType::FormationView_UnitDetailsPopup});
+        {.ItemData = unit.*EquipmentSlots[i], .Context = ui::ItemCard::ContextType::FormationView_UnitDetailsPopup});
   }
   ShowSpecialAttacks();
   ShowPositions();

@@ -14,11 +14,13 @@ class Label;
 namespace corvane::guards {
 class ISquadController;
 }
-namespace corvane::items {
-class IGameItemService;
+namespace corvane::ui {
 class ItemCard;
 class ItemTile;
-}  // namespace corvane::items
+}  // namespace corvane::ui
+namespace corvane::items {
+class IGameItemService;
+}
 
 namespace corvane::battle {
 
@@ -51,10 +53,10 @@ class UnitDetailsPopup final : public ui::BasePopup {
   Ref<engine::Label> _unitName;
   Ref<engine::Label> _description;
   Ref<engine::Label> _starRating;
-  Ref<items::ItemTile> _guard;
-  Ref<items::ItemTile> _pilot;
+  Ref<ui::ItemTile> _guard;
+  Ref<ui::ItemTile> _pilot;
   /// Weapon, armour, core, sensor.
-  std::vector<Ref<items::ItemCard>> _items;
+  std::vector<Ref<ui::ItemCard>> _items;
   /// Column by column.
   std::vector<Ref<engine::Image>> _positions;
   engine::Color _validColor;

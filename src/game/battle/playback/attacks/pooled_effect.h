@@ -4,7 +4,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/attacks/effect_data.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 
 namespace corvane {
 class SignalBus;

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 
 namespace corvane::app {
 class IAudioController;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/playback/effects/kelmar_effect.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 
 namespace corvane::battle {
 

@@ -13,25 +13,25 @@
 #include "game/battle/playback/outcome/outcome_rank_panel.h"
 #include "game/battle/playback/outcome/outcome_service.h"
 #include "game/challenges/i_challenge_controller.h"
-#include "game/economy/rewards/leveling_popup.h"
-#include "game/economy/rewards/reward_banner.h"
-#include "game/economy/rewards/reward_popup.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/items/i_loot_drop_table_service.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
-#include "game/quests/screens/loot_limit_panel.h"
 #include "game/quests/service/i_quest_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/molecules/loot_limit_panel.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "game/ui/popups/popup_manager.h"
+#include "game/ui/rewards/leveling_popup.h"
+#include "game/ui/rewards/reward_banner.h"
+#include "game/ui/rewards/reward_popup.h"
 
 namespace corvane::battle {
 namespace {
 
 using app::States;
-using economy::RewardBanner;
+using ui::RewardBanner;
 
 constexpr double PauseBeforeRewards = 0.5;
 constexpr float LevelUpFadeSeconds = 0.25f;

@@ -17,11 +17,6 @@ class IAudioController;
 namespace corvane::challenges {
 class IChallengeController;
 }
-namespace corvane::economy {
-class LevelingPopup;
-class RewardBanner;
-class RewardPopup;
-}  // namespace corvane::economy
 namespace corvane::engine {
 class Button;
 }
@@ -33,11 +28,16 @@ class ILootDropTableService;
 }
 namespace corvane::quests {
 class IQuestService;
-class LootLimitPanel;
-}  // namespace corvane::quests
+}
 namespace corvane::tutorial {
 class IFTUEController;
 }
+namespace corvane::ui {
+class LevelingPopup;
+class LootLimitPanel;
+class RewardBanner;
+class RewardPopup;
+}  // namespace corvane::ui
 
 namespace corvane::battle {
 
@@ -100,7 +100,7 @@ class OutcomePopup final : public ui::BasePopup {
 
   ui::HeaderValues _headerValues;
   Ref<engine::CanvasGroup> _result;
-  Ref<economy::RewardBanner> _rewardBanner;
+  Ref<ui::RewardBanner> _rewardBanner;
   Ref<engine::SceneObject> _starRating;
   /// Each lights one star when it is activated.
   std::vector<Ref<engine::SceneObject>> _stars;
@@ -108,9 +108,9 @@ class OutcomePopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _playerTipPanel;
   Ref<engine::SceneObject> _dropLimitOutPanel;
   Ref<engine::SceneObject> _refillButton;
-  Ref<quests::LootLimitPanel> _rewardLimit;
-  Ref<economy::RewardPopup> _rewardPopup;
-  Ref<economy::LevelingPopup> _levelingPopup;
+  Ref<ui::LootLimitPanel> _rewardLimit;
+  Ref<ui::RewardPopup> _rewardPopup;
+  Ref<ui::LevelingPopup> _levelingPopup;
   /// Every control that leads away. While the rewards arrive, taps pass through them and hurry the rewards.
   std::vector<Ref<engine::CanvasGroup>> _gatedControls;
   Ref<engine::SceneObject> _buttonRow;

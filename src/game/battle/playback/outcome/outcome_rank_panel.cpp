@@ -10,12 +10,12 @@
 #include "game/backend/model/character_payloads.h"
 #include "game/battle/flow/model/outcome_data.h"
 #include "game/economy/i_salary_service.h"
-#include "game/economy/rewards/reward_arena_rank.h"
+#include "game/ui/rewards/reward_arena_rank.h"
 
 namespace corvane::battle {
 namespace {
 
-using economy::RewardArenaRank;
+using ui::RewardArenaRank;
 using Look = RewardArenaRank::Look;
 
 constexpr double PauseBeforeRankUp = 0.5;

@@ -11,8 +11,11 @@ class Label;
 }
 namespace corvane::economy {
 class ISalaryService;
-class RewardArenaRank;
 }  // namespace corvane::economy
+
+namespace corvane::ui {
+class RewardArenaRank;
+}
 
 namespace corvane::battle {
 
@@ -34,11 +37,11 @@ class OutcomeRankPanel final : public engine::Component {
   Ref<economy::ISalaryService> _salary;
   Ref<engine::SceneObject> _rankUpPanel;
   Ref<engine::SceneObject> _rankUpRanks;
-  Ref<economy::RewardArenaRank> _previousPreviousRank;
-  Ref<economy::RewardArenaRank> _previousRank;
-  Ref<economy::RewardArenaRank> _newRank;
-  Ref<economy::RewardArenaRank> _nextRank;
-  Ref<economy::RewardArenaRank> _maintainedRank;
+  Ref<ui::RewardArenaRank> _previousPreviousRank;
+  Ref<ui::RewardArenaRank> _previousRank;
+  Ref<ui::RewardArenaRank> _newRank;
+  Ref<ui::RewardArenaRank> _nextRank;
+  Ref<ui::RewardArenaRank> _maintainedRank;
   Ref<engine::Label> _place;
 };
 

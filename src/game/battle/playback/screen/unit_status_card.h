@@ -6,7 +6,7 @@
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-#include "game/battle/playback/guard_parts.h"
+#include "game/battle/playback/i_guard_parts.h"
 
 namespace corvane::engine {
 class Image;

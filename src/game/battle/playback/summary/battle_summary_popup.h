@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "game/battle/flow/model/battle_summary.h"
 #include "game/battle/playback/summary/battle_summary_entry.h"
+#include "game/battle/playback/summary/i_battle_summary_popup.h"
 
 namespace corvane {
 class SignalBus;
@@ -32,17 +33,16 @@ class IBattleController;
 
 /// The player's past arena battles, each with a replay. A panel of the arena screen, which has it fetch the list at
 /// each visit and closes it on its back step.
-class BattleSummaryPopup final : public engine::Component {
+class BattleSummaryPopup final : public engine::Component, public IBattleSummaryPopup {
  public:
   static void Describe(Fields<BattleSummaryPopup>& f);
   void Construct(Ref<BattleSummaryEntry::Factory> logFactory, Ref<backend::IGS_BattleModule> battles,
                  Ref<IBattleController> battleController, Ref<app::IViewController> views, Ref<SignalBus> bus);
 
-  /// Fetches the list, unless a fetch is under way.
-  void GetSummaries();
+  void GetSummaries() override;
   /// Shows the last list fetched; nothing until one has arrived.
   void Show();
-  void Close();
+  void Close() override;
   void Backstep();
   /// Plays a battle of the list again; another id is ignored.
   void Replay(const std::string& battleId);

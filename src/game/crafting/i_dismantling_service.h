@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "core/async.h"
+#include "game/crafting/model/dismantle_estimate.h"
+#include "game/items/model/item_data.h"
+
+namespace corvane::crafting {
+
+/// Turns surplus equipment into materials, and estimates the yield beforehand.
+class IDismantlingService {
+ public:
+  /// The most stacks in one request.
+  static constexpr int MaxDismantle = 20;
+
+  virtual ~IDismantlingService() = default;
+
+  /// Each entry's count is the pieces to take. It shows no message: on false nothing has changed, and on true the
+  /// caller empties its hopper. The yield arrives as cached rewards of the transaction controller.
+  virtual Async<bool> Dismantle(std::vector<items::ItemData> stacks) = 0;
+  virtual ResultsPreviewCalculation CalculateRewards(const std::vector<items::ItemData>& stacks) const = 0;
+};
+
+}  // namespace corvane::crafting

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/items/model/find_route.h"
+
+namespace corvane {
+class SignalBus;
+}
+
+namespace corvane::data {
+class UiAssetService;
+}
+
+namespace corvane::engine {
+class Button;
+class Image;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::ui {
+class StarRatingMolecule;
+}
+
+namespace corvane::items {
+class ILootDropTableService;
+struct LootDropLimitRefreshedSignal;
+}  // namespace corvane::items
+
+namespace corvane::ui {
+
+/// One row of the find panel. It is reused: filling it sets all that it shows.
+class FindPanelObject final : public engine::Component {
+ public:
+  static void Describe(Fields<FindPanelObject>& f);
+  void Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<items::ILootDropTableService> drops);
+
+  void SetData(const items::FindRoute& route);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Choose(int option);
+  /// A counter that runs out turns the first option off; a refill leaves it as it is until the row is filled anew.
+  void OnDropLimitRefreshed(const items::LootDropLimitRefreshedSignal& refreshed);
+
+  Ref<data::UiAssetService> _assets;
+  Ref<SignalBus> _bus;
+  Ref<items::ILootDropTableService> _drops;
+
+  Ref<engine::Image> _headerIcon;
+  Ref<engine::Label> _header;
+  Ref<engine::Label> _description;
+  Ref<ui::StarRatingMolecule> _stars;
+  Ref<engine::SceneObject> _lock;
+  std::vector<Ref<engine::Button>> _buttons;
+  std::vector<Ref<engine::Image>> _indicators;
+  // Both by `FindPanelObjectType`.
+  std::vector<engine::Sprite> _icons;
+  std::vector<engine::Color> _headerColors;
+
+  std::vector<items::FindRoute::Option> _options;
+  std::optional<items::EResetDropCounterTable> _followedTable;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/crafting/model/dismantle_estimate.h"
+#include "game/items/model/costs_data.h"
+
+namespace corvane::engine {
+class Slider;
+}
+
+namespace corvane::ui {
+
+class TransactionButton;
+
+/// What dismantling the hopper is likely to yield, and the button with its price.
+class OutcomePanel final : public engine::Component {
+ public:
+  static void Describe(Fields<OutcomePanel>& f);
+
+  /// `current` is what the stack that the player tapped last would yield alone, shown under each bar.
+  void SetData(const crafting::ResultsPreviewCalculation& estimate,
+               const std::optional<crafting::ResultsPreviewCalculation>& current = {});
+  /// The price that is shown.
+  items::CostsData GetCostData() const { return {items::Currencies::Credits, _cost}; }
+
+ private:
+  /// Weapon, armour, core and sensor materials; then metal, carbon, nano and fuel.
+  std::vector<Ref<engine::Slider>> _bars;
+  /// In the order of `_bars`; a panel may go without.
+  std::vector<Ref<engine::Slider>> _currentBars;
+  Ref<TransactionButton> _dismantle;
+  Ref<engine::SceneObject> _emptyButton;
+  std::int64_t _cost = 0;
+};
+
+}  // namespace corvane::ui

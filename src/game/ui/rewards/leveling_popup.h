@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/routine.h"
+#include "engine/audio/audio_clip.h"
+#include "game/economy/rewards/leveling_popup_signal.h"
+#include "game/economy/rewards/reward_popup_signal.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::app {
+class IAudioController;
+class IFeatureController;
+}  // namespace corvane::app
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+class LocalizedText;
+}  // namespace corvane::engine
+
+namespace corvane::ui {
+
+class RewardBanner;
+class RewardPopup;
+
+/// Celebrates a new level, names the feature that it opens or the next one to come, and lists its rewards. It opens
+/// for its signal; the outcome popup embeds one.
+class LevelingPopup final : public ui::BasePopup {
+ public:
+  using Signal = economy::LevelingPopupSignal;
+
+  static void Describe(Fields<LevelingPopup>& f);
+  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio, Ref<app::IFeatureController> features,
+                 Ref<data::UiAssetService> assets);
+
+  void Show(Signal signal);
+  /// Where its buttons go.
+  const Ref<engine::SceneObject>& Footer() const { return _footer; }
+  /// While the new level's rewards are still to come or count up.
+  bool IsAnimating() const;
+
+ private:
+  void Dismiss() override;
+  void OnClosed() override;
+  void ShowUnlocks(int level);
+  Routine ShowRewardsLater(economy::RewardPopupSignal rewards);
+
+  Ref<SignalBus> _bus;
+  Ref<app::IAudioController> _audio;
+  Ref<app::IFeatureController> _features;
+  Ref<data::UiAssetService> _assets;
+
+  Ref<engine::Label> _levelText;
+  Ref<RewardPopup> _rewardPopup;
+  Ref<RewardBanner> _rewardBanner;
+  Ref<engine::SceneObject> _footer;
+  Ref<engine::SceneObject> _unlock;
+  Ref<engine::Image> _featureIcon;
+  Ref<engine::LocalizedText> _featureCaption;
+  Ref<engine::LocalizedText> _featureName;
+  engine::AudioClipPtr _audioClip;
+  float _rewardDelay = 4;
+  int _level = 0;
+  bool _rewardsDue = false;
+  bool _dismissed = false;
+};
+
+}  // namespace corvane::ui

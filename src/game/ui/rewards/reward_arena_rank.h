@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/dependency.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+
+namespace corvane::data {
+class UiAssetService;
+}
+namespace corvane::engine {
+class Image;
+class Label;
+}  // namespace corvane::engine
+
+namespace corvane::economy {
+class ISalaryService;
+}
+
+namespace corvane::ui {
+
+/// The badge and the name of the salary segment that an arena rank lies in: the template "rewards/rank".
+class RewardArenaRank final : public engine::Component {
+ public:
+  using Requires = engine::Components<engine::CanvasGroup>;
+  enum class Look { Invisible, Faded, Normal };
+  static constexpr float TweenSeconds = 0.25f;
+
+  static void Describe(Fields<RewardArenaRank>& f);
+  void Construct(Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary);
+
+  void SetRankVisual(int rank);
+  void SetLook(Look look);
+  void TweenTo(Look look);
+
+ private:
+  Ref<data::UiAssetService> _assets;
+  Ref<economy::ISalaryService> _salary;
+  Ref<engine::Label> _rankText;
+  Ref<engine::Image> _rankImage;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/economy/rewards/reward_popup_signal.h"
+#include "game/ui/popups/base_popup.h"
+
+namespace corvane {
+class SignalBus;
+}
+namespace corvane::backend {
+class ICharacterController;
+}
+namespace corvane::engine {
+class ScrollView;
+}
+
+namespace corvane::ui {
+
+class RewardEntry;
+class RewardXPBar;
+
+/// Reveals what the player has just received, one by one, with the experience gained. It opens for its signal, which
+/// `ITransactionController::ShowAndDisposeCachedRewards` fires. Another popup can embed one ("rewards/_list") and
+/// call `Show` itself.
+class RewardPopup final : public ui::BasePopup {
+ public:
+  using Signal = economy::RewardPopupSignal;
+
+  static void Describe(Fields<RewardPopup>& f);
+  void Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character);
+
+  /// A reward popup exists and has not closed.
+  static bool IsOn();
+
+  void Show(Signal signal) { ShowAfter(std::move(signal), 0); }
+  /// Lays out the bar and the empty slots now, and begins to fill them after some seconds of real time.
+  void ShowAfter(Signal signal, double seconds);
+  /// Entries are still to come.
+  bool IsAnimating() const { return _processingRewards; }
+  /// A tap on the background. It leaves the reveal to run its course: only the OK and level-up buttons hurry it, and
+  /// the popup fades out as a whole, with nothing to skip.
+  void OnBackgroundClicked() {}
+  void Dispose() override;
+
+ private:
+  void Dismiss() override;
+  void OnClosed() override;
+  void OnLevelUpClicked();
+  /// The remaining entries appear one a frame, and only the last with its feedback.
+  void HurryReveal() { _skipped = true; }
+  void CreateRewards(const std::vector<Shared<items::Reward>>& rewards);
+  void InitializeXpBar(const Signal& signal);
+  Routine DisplayRewards(double delay);
+
+  Ref<SignalBus> _bus;
+  Ref<backend::ICharacterController> _character;
+
+  /// Up to so many stand in the middle row; more go into the two rows that scroll.
+  int _rowElementLimit = 4;
+  float _rewardDelay = 0.4f;
+  bool _dontDestroyOnClose = false;
+  Ref<engine::SceneObject> _okButton;
+  Ref<engine::SceneObject> _levelUpButton;
+  Ref<engine::SceneObject> _topRow;
+  Ref<engine::SceneObject> _middleRow;
+  /// Without it, all that scroll stand in the top row.
+  Ref<engine::SceneObject> _bottomRow;
+  Ref<engine::ScrollView> _scroll;
+  Ref<RewardXPBar> _rewardXpBar;
+
+  std::vector<Ref<RewardEntry>> _rewardEntries;
+  std::optional<backend::CharacterLevelingMessagePayload> _levelingPayload;
+  Callback<void()> _closeCallback;
+  bool _hasReward = false;
+  bool _processingRewards = false;
+  bool _skipped = false;
+};
+
+}  // namespace corvane::ui

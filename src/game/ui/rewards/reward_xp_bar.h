@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/async.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+
+namespace corvane::engine {
+class Image;
+class Label;
+class Slider;
+}  // namespace corvane::engine
+
+namespace corvane::ui {
+
+/// A gain of experience within the span of one level. `NewXp` lies beyond the span after a level-up.
+struct XpGain {
+  int Added = 0;
+  int OldXp = 0;
+  int NewXp = 0;
+  int Span = 0;
+  int OldLevel = 0;
+  int NextLevel = 0;
+
+  /// How long the bar takes to run from the old count to the new one, for a bar that fills whole in `fullSeconds`.
+  /// The share gained is divided by the span once more, so that the time stays close to `fullSeconds`.
+  float FillSeconds(float fullSeconds) const;
+
+  bool operator==(const XpGain&) const = default;
+};
+
+/// The reward popup's bar: it fills and counts, and glows when it reaches the next level.
+class RewardXPBar final : public engine::Component {
+ public:
+  static void Describe(Fields<RewardXPBar>& f);
+
+  void Initialize(const XpGain& gain);
+  void StartAnimationSequence();
+  /// Stops where it is.
+  void Dispose();
+
+ private:
+  Async<> Animate();
+  void ShowXp(float xp);
+
+  Ref<engine::Slider> _progressBar;
+  Ref<engine::Label> _oldLevel;
+  Ref<engine::Label> _nextLevel;
+  Ref<engine::Label> _addedXp;
+  Ref<engine::Label> _currentXp;
+  Ref<engine::Image> _glow;
+  engine::Color _glowColor;
+  float _fadeInSeconds = 0.25f;
+  float _fillSeconds = 1;
+  XpGain _gain;
+};
+
+}  // namespace corvane::ui
