@@ -71,8 +71,8 @@ void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept, Callback<void()> 
     onAccept();
   };
   // The term lays the notice out; of its buttons only the right one leaves.
-  auto notice = ui::NoticePopupSignal::FromLayout("Notices/leaveDismantleModeHopperNotEmpty", [] {}, [] {},
-                                                  {this, leave}, std::move(onStay));
+  auto notice = ui::NoticePopupSignal::FromLayout(
+      "Notices/leaveDismantleModeHopperNotEmpty", [] {}, [] {}, {this, leave}, std::move(onStay));
   // Every way of closing the notice but the right button keeps the player here.
   notice.NoDisposeButtonRight = true;
   Bus().Fire(notice);
@@ -84,7 +84,8 @@ void ItemView::DismantleItemsInHopper() {
     // A left button that reads "Ok" and dismantles nothing would be taken for the confirmation: it says No.
     auto notice = ui::NoticePopupSignal::TwoButtons(
         "Notices/dismantleItemsConfirmation", {}, ui::NoticeButtonData::WithoutIconBlueSetup(ui::ButtonTextId::No),
-        ui::NoticeButtonData::WithoutIconGreenSetup(ui::ButtonTextId::Yes, {this, &ItemView::ConfirmDismantleItemsInHopper}),
+        ui::NoticeButtonData::WithoutIconGreenSetup(ui::ButtonTextId::Yes,
+                                                    {this, &ItemView::ConfirmDismantleItemsInHopper}),
         [] {});
     notice.ButtonRightData->CheckConnectivity = true;
     Bus().Fire(notice);
