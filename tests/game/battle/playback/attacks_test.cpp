@@ -7,11 +7,13 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scene_manager.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
+#include "game/battle/playback/attacks/projectiles.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/particle_controller.h"
@@ -449,6 +451,30 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
   EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
   Project.Seconds(1.5);
   EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
+}
+
+TEST_F(AttacksTest, ALineFiresThroughItsTargetedCellsEvenInAnotherRowThanTheAttackers) {
+  Time::SetScale(1);
+  Use("special/line_1");
+  // The attacker stands in row 0; the line it was given runs through row 2.4.
+  const float seconds = Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_Row_1, 1, 1, {.Health = -30})});
+  const glm::vec3 target = Enemy(1).GetTransform().Position();
+  int beams = 0;
+  float nearest = INFINITY;
+  for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end; Project.Frames()) {
+    for (const auto& line : engine::Scenes().FindComponents<engine::LineRenderer>()) {
+      if (!line->IsEnabled() || line->Points.size() != 2 || !line->GetComponentInParent<Timeline_ProjectileBase>())
+        continue;
+      ++beams;
+      // How far the beam passes from the targeted guard, seen from above.
+      const glm::vec2 from(line->Points[0].x, line->Points[0].z), to(line->Points[1].x, line->Points[1].z);
+      const glm::vec2 at(target.x, target.z);
+      const float along = glm::clamp(glm::dot(at - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+      nearest = std::min(nearest, glm::distance(at, from + (to - from) * along));
+    }
+  }
+  EXPECT_GT(beams, 0);
+  EXPECT_LT(nearest, 0.5f);
 }
 
 TEST_F(AttacksTest, ASquadAttackAimsAmidTheOtherSideWhicheverSideItIsAimedAtCountingEmptyPlaces) {
