@@ -183,10 +183,10 @@ void EquipmentController::AskToMove(const ItemData& item, Callback<void(bool)> o
   });
   NoticePopupSignal notice = NoticePopupSignal::TwoButtons(
       {}, engine::Localize("Notices/equipFromOtherUnitWarning", {{"ITEM_NAME", guardName}}),
-      NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel),
-      NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move), decline);
+      NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move),
+      NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel), decline);
   // Accepting must not also report a refusal.
-  notice.NoDisposeButtonRight = true;
+  notice.NoDisposeButtonLeft = true;
   _bus.Fire(AsWarning(std::move(notice)));
 }
 

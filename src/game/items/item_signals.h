@@ -37,7 +37,7 @@ struct UnitEquippedStateChangeSignal {
 
 struct ItemCardDragStateSignal {
   /// The card being dragged.
-  Ref<engine::Component> Card;
+  Ref<engine::Component> ItemCard;
   /// True when the card starts to move, false when its drag has ended.
   bool State = false;
   /// Dropping the card equips its item.

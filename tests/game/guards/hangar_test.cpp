@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/bindings.h"
+#include "engine/text/localization.h"
 #include "game/app/shell_fixture.h"
 #include "game/guards/guard_loading_service.h"
 #include "game/guards/hangar/guard_click_handler.h"
@@ -12,6 +13,7 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/item_signals.h"
+#include "game/ui/popups/notice_popup_signal.h"
 #include "support/test_project.h"
 
 namespace corvane::guards {
@@ -111,14 +113,17 @@ TEST_F(GuardPoolTest, ABatchNeverRepeatsAGuardAndTakesAShownOneOnlyWhenAllowed) 
 }
 
 struct HangarTest : GuardPoolTest {
-  HangarController& BuildHangar() {
-    engine::BindTemplateFactory<HangarCell::Factory>(Project.Services(), "hangar/cell");
+  HangarController& BuildHangar(std::string_view attributes = "") {
+    if (!std::exchange(CellsBound, true)) {
+      engine::BindTemplateFactory<HangarCell::Factory>(Project.Services(), "hangar/cell");
+    }
     return *Project
-                .Build(R"(<HangarController id="hangar"><Object id="cells"/>
+                .Build(fmt::format(R"(<HangarController id="hangar" {}><Object id="cells"/>
                             <HangarArenaPlatform id="arenaPlatform" hangar="hangar" active="false">
                               <Object id="platform"/>
                             </HangarArenaPlatform>
-                          </HangarController>)")
+                          </HangarController>)",
+                                   attributes))
                 .GetComponent<HangarController>();
   }
 
@@ -129,6 +134,7 @@ struct HangarTest : GuardPoolTest {
     return ids;
   }
 
+  bool CellsBound = false;
   test::FakeTutorial& Tutorial = Project.Provide<test::FakeTutorial, tutorial::IFTUEController>();
   FakeSquads& Squads = Project.Provide<FakeSquads, ISquadController>();
   HangarController& Hangar = BuildHangar();
@@ -145,6 +151,24 @@ TEST_F(HangarTest, ShowsOneCellAtATimeAndFollowsAnUpgrade) {
   Squads.Template->Units[0]->Guard->Id = BetterSentinel;
   Project.Bus().Fire(UpdateHangarGuardsSignal{});
   EXPECT_EQ(Shown(), std::vector{BetterSentinel});
+}
+
+TEST_F(HangarTest, ASceneThatNeedsARestartAsksToQuitAtEveryPopulating) {
+  std::vector<ui::NoticePopupSignal> notices;
+  Project.Bus().Subscribe<ui::NoticePopupSignal>(
+      {&Squads, [&](const ui::NoticePopupSignal& n) { notices.push_back(n); }});
+  Project.Await(Hangar.Initialize(Squads.Template->Units));
+  EXPECT_TRUE(notices.empty());
+
+  HangarController& outdated = BuildHangar(R"(needsRestart="true")");
+  Project.Await(outdated.Initialize(Squads.Template->Units));
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].Message, engine::Localize("Notices/outdatedVersionAndroid"));
+  ASSERT_TRUE(notices[0].ButtonCenterData);
+  EXPECT_EQ(notices[0].ButtonCenterData->LocalizedTextIdentifier, ui::ButtonTextId::Ok);
+  EXPECT_TRUE(notices[0].NoDisposeClose && notices[0].NoDisposeButtonCenter);
+  outdated.Populate({});
+  EXPECT_EQ(notices.size(), 2u);
 }
 
 TEST_F(HangarTest, LeavesAloneAGuardThatAnotherScreenHasTaken) {

@@ -165,9 +165,10 @@ TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
   Equipment().EquipItem(ItemData(*UnitAt(0).Weapon), Record());
   EXPECT_FALSE(UnitAt(1).Weapon);
   EXPECT_TRUE(results.empty());
-  // Accepting reports the move alone, not also a refusal.
-  EXPECT_TRUE(notices.All.at(0).NoDisposeButtonRight);
-  notices.All.at(0).ButtonRightData->OnClick();
+  // Accept stands on the left, and reports the move alone, not also a refusal.
+  EXPECT_EQ(notices.All.at(0).ButtonLeftData->LocalizedTextIdentifier, ui::ButtonTextId::Accept);
+  EXPECT_TRUE(notices.All.at(0).NoDisposeButtonLeft && !notices.All.at(0).NoDisposeButtonRight);
+  notices.All.at(0).ButtonLeftData->OnClick();
   EXPECT_FALSE(UnitAt(0).Weapon);
   EXPECT_EQ(UnitAt(1).Weapon->EquipmentId, "temp_1");
 

@@ -211,7 +211,7 @@ void ItemCardDragHandler::SetParentScrollEnabled(bool enabled) {
 
 void ItemCardDragHandler::OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal) {
   // One card at a time: another that starts to move sends this one back.
-  if (!signal.State || signal.Card == _card || !_isDragging) return;
+  if (!signal.State || signal.ItemCard == _card || !_isDragging) return;
   EndDrag();
   ReturnToOriginalPosition(true);
 }

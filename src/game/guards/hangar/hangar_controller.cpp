@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/scene_indices.h"
+#include "game/backend/account/account_notices.h"
 #include "game/guards/guard_loading_service.h"
 #include "game/guards/hangar/hangar_arena_platform.h"
 #include "game/guards/hangar/hangar_signals.h"
@@ -21,6 +22,7 @@ Ref<HangarController> HangarController::Current() {
 void HangarController::Describe(Fields<HangarController>& f) {
   f("cells", &HangarController::_hangarCellsParent).Required();
   f("arenaPlatform", &HangarController::_arenaPlatform).Required();
+  f("needsRestart", &HangarController::_needsRestart);
 }
 
 void HangarController::Construct(Ref<HangarCell::Factory> hangarCellFactory, Ref<GuardLoadingService> guardFactory,
@@ -53,6 +55,8 @@ Async<> HangarController::Initialize(std::vector<Shared<Unit>> units, Callback<v
     _hangarCells.back()->SetActive(unit->Index == signature);
   }
   co_await UpdateGuardGameObjects(std::move(units));
+  // A scene that this client can no longer show properly sends the player to fetch the new one.
+  if (_needsRestart) _signalBus->Fire(backend::AccountNotices::ClientOutOfDate());
   completion();
 }
 

@@ -59,6 +59,8 @@ class HangarController final : public engine::Component, public app::IHangar, pu
   Ref<engine::SceneObject> _hangarCellsParent;
   Ref<HangarArenaPlatform> _arenaPlatform;
   std::vector<Ref<HangarCell>> _hangarCells;
+  /// Set in the scene: every populating of the cells asks the player to quit and update.
+  bool _needsRestart = false;
 };
 
 }  // namespace corvane::guards

@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "core/waits.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
@@ -79,10 +80,10 @@ void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept, Callback<void()> 
     _hopper.Clear();
     onAccept();
   };
-  auto notice =
-      ui::NoticePopupSignal::Confirm("ItemScreen/hopper", "Notices/leaveDismantleModeHopperNotEmpty", {this, leave});
-  // Every way of closing the notice but Yes keeps the player here.
-  notice.OnClose = std::move(onStay);
+  // The term lays the notice out; of its buttons only the right one leaves.
+  auto notice = ui::NoticePopupSignal::FromLayout(
+      "Notices/leaveDismantleModeHopperNotEmpty", [] {}, [] {}, {this, leave}, std::move(onStay));
+  // Every way of closing the notice but the right button keeps the player here.
   notice.NoDisposeButtonRight = true;
   Bus().Fire(notice);
 }
@@ -90,8 +91,12 @@ void ItemView::ShowHopperEmptyPopup(Callback<void()> onAccept, Callback<void()> 
 void ItemView::DismantleItemsInHopper() {
   const auto ask = [this](backend::ITransactionController::Permission permission) {
     if (!permission) return;
-    auto notice = ui::NoticePopupSignal::Confirm("Notices/dismantleItemsConfirmation", "ItemScreen/dismantleWarning",
-                                                 {this, &ItemView::ConfirmDismantleItemsInHopper});
+    // A left button that reads "Ok" and dismantles nothing would be taken for the confirmation: it says No.
+    auto notice = ui::NoticePopupSignal::TwoButtons(
+        "Notices/dismantleItemsConfirmation", {}, ui::NoticeButtonData::WithoutIconBlueSetup(ui::ButtonTextId::No),
+        ui::NoticeButtonData::WithoutIconGreenSetup(ui::ButtonTextId::Yes,
+                                                    {this, &ItemView::ConfirmDismantleItemsInHopper}),
+        [] {});
     notice.ButtonRightData->CheckConnectivity = true;
     Bus().Fire(notice);
   };
@@ -103,7 +108,9 @@ Async<> ItemView::ConfirmDismantleItemsInHopper() {
     ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading);
     _audio->PlayEffect("dismantled");
     _dismantlePanel->DissolveActiveItems();
+    Log::Info("Waiting dissolve 1sec");
     co_await Delay(DissolveSeconds);
+    Log::Info("Show rewards");
     ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete);
     _hopper.Clear();
     _outcomeItem.reset();
