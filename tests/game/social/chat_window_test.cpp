@@ -8,10 +8,10 @@
 #include "core/signal_bus.h"
 #include "engine/scene/template.h"
 #include "game/app/analytics/analytics_controller.h"
-#include "game/app/i_feature_controller.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/version_information.h"
 #include "game/backend/modules/i_report_module.h"
+#include "game/items/items_fixture.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
 #include "support/test_engine.h"
@@ -63,19 +63,6 @@ struct NoReports final : Object, backend::IGS_DTPS_Module {
   static backend::Answer<ReportChatResponse> Unanswered() { co_return {}; }
 };
 
-struct NoFeatures final : Object, app::IFeatureController {
-  bool FeatureActive(std::string_view) const override { return false; }
-  bool FeatureActive(std::string_view, int&) const override { return false; }
-  bool FeatureActive(const platform::BackendRequest&) const override { return false; }
-  int GetLevelForNextFeatureUnlock(int) const override { return -1; }
-  bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
-};
-
-struct NoPlayer final : Object, app::IAnalyticsPlayer {
-  Facts Read() override { return {}; }
-  void SetPushToken(const std::string&) override {}
-};
-
 struct OnChat final : Object, app::IStateMachineController {
   app::States CurrentState() const override { return app::States::Chat; }
 };
@@ -109,12 +96,12 @@ class ChatWindowTest : public testing::Test {
       MakeShared<platform::PlatformServices>(Engine.Clock, platform::PlatformOptions{Folder.Path()});
   ChatEvents* Events = new ChatEvents;
   SignalBus Bus;
-  NoPlayer Player;
+  test::SilentAnalyticsPlayer Player;
   Owned<app::AnalyticsController> Analytics;
   QuietChannel Global, Team;
   OnChat Screens;
   NoReports Reports;
-  NoFeatures Features;
+  test::OpenFeatures Features;
   Owned<Container> Injected = MakeOwned<Container>();
   Ref<engine::SceneObject> Window;
 };
