@@ -16,9 +16,11 @@
 #include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
+#include "game/items/screen/crafting_component.h"
 #include "game/ui/molecules/item_preview.h"
 #include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "support/log_capture.h"
 #include "support/silent_audio.h"
 
 namespace corvane::crafting {
@@ -209,6 +211,27 @@ TEST_F(CraftingTest, AnUnsoundHopperIsNotSent) {
   AnswerLast("{}");
   EXPECT_TRUE(sound.Result());
   EXPECT_EQ(std::tuple(backend->Requests.size(), Held(Weapon)), std::tuple(1u, 2));
+}
+
+TEST_F(CraftingTest, AShardInARecipeCannotBeCraftedButStillNamesItselfAndCountsWhatIsHeld) {
+  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+  container->Bind<data::UiAssetService>();
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const test::LogCapture log;
+  const auto component = engine::Instantiate<items::CraftingComponent>("items/screen/_component", canvas,
+                                                                       {.InjectFrom = container.GetRef()});
+  component->SetData({Shard, 30});
+  EXPECT_EQ(log.Texts(LogType::Error), std::vector<std::string>{"CraftingComponent: Can't craft Shard"});
+  EXPECT_TRUE(component->CraftingCosts().empty());
+  // The find panel is opened for it.
+  EXPECT_EQ(component->Item().Id, Shard);
+  EXPECT_EQ(component->Node().FindDescendant("count")->GetComponent<engine::Label>()->Text(), "22/30");
+  EXPECT_FALSE(component->IsCostMet());
+
+  // Equipment is no recipe's material here either, but it is no error.
+  component->SetData({3, 2});
+  EXPECT_EQ(log.Texts(LogType::Error).size(), 1u);
+  EXPECT_TRUE(component->IsCostMet());
 }
 
 TEST_F(CraftingTest, TheEstimateTakesTheFirstCurveThatHasAnIdentifier) {

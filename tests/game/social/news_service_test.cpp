@@ -205,10 +205,27 @@ TEST_F(NewsServiceTest, PushedRewardsJoinTheHeldOnesAndComeBackAfterARebuild) {
   Push("m2");
   EXPECT_THAT(Ids(Service().NewsEntries()), ElementsAre("m2", "m1", "News/b", "News/a"));
 
+  // A term that is no article changes the source all the same, and so rebuilds the lists.
+  platform::WriteFileAtomically(terms / "news.csv", std::string(Articles) + "Misc/n/Name,New,Neu\n");
   TestNews::Source->Import();
   Frames(30);
   EXPECT_THAT(Ids(Service().NewsEntries()), ElementsAre("m2", "m1", "News/b", "News/a"));
   EXPECT_EQ(Service().UnreadNews(), 4);
+}
+
+TEST_F(NewsServiceTest, ASourceReadAgainIsTakenUpOnlyWhenItBringsNewTerms) {
+  LoadImages();
+  const auto updates = [&] { return std::ranges::count(log.Texts(LogType::Log), "NewsService: news source updating"); };
+  TestNews::Source->Import();
+  Frames(30);
+  EXPECT_EQ(updates(), 0);
+
+  platform::WriteFileAtomically(terms / "news.csv",
+                                std::string(Articles) + "News/c/Name,Gamma,Gamma\nNews/c/Content/1,New,Neu\n");
+  TestNews::Source->Import();
+  Frames(30);
+  EXPECT_EQ(updates(), 1);
+  EXPECT_THAT(Ids(Service().NewsEntries()), ElementsAre("News/b", "News/a", "News/c"));
 }
 
 TEST_F(NewsServiceTest, AnotherCharacterDoesNotSeeThePreviousOnesRewards) {

@@ -34,7 +34,9 @@ void CollectionItemSlot::Populate(const Shared<guards::Unit>& unit) {
   _tile->ToggleLevel(false);
   _plusIcon->SetActive(!item);
 
-  const auto shards = item ? _crafting->GetShardStanding(*item) : std::nullopt;
+  // Only a pilot's slot says that its next star is affordable, and only it leads to the upgrade.
+  const bool isPilot = _itemCategory == items::ItemCategory::Pilot;
+  const auto shards = item && isPilot ? _crafting->GetShardStanding(*item) : std::nullopt;
   _isUpgradeable = shards && shards->CanUpgrade();
   _upgradeMark->SetActive(_isUpgradeable);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/enum_names.h"
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "game/crafting/i_crafting_service.h"
@@ -11,6 +13,8 @@
 namespace corvane::items {
 
 CORVANE_COMPONENT(CraftingComponent);
+
+constexpr Logger ComponentLog("CraftingComponent: ");
 
 void CraftingComponent::Describe(Fields<CraftingComponent>& f) {
   f("tile", &CraftingComponent::_tile).Required();
@@ -32,7 +36,14 @@ void CraftingComponent::Construct(Ref<IInventoryController> inventory, Ref<craft
 void CraftingComponent::SetData(const crafting::ItemCost& cost) {
   _item = _catalogue->Complete({.Id = cost.ItemID});
   _needed = cost.ItemCount;
-  _craftingCosts = _crafting->GetCraftingCost(_item.GameItemData).Cost;
+  // Pilots and shards have no recipe. The item is kept all the same, so that the find panel can say where it drops.
+  const ItemCategory category = _item.Category();
+  if (category == ItemCategory::Pilot || category == ItemCategory::Shard) {
+    ComponentLog.Error("Can't craft {}", EnumName(category));
+    _craftingCosts.clear();
+  } else {
+    _craftingCosts = _crafting->GetCraftingCost(_item.GameItemData).Cost;
+  }
   _tile->Show(_item);
   _inventory->Subscribe(*this);
   SetSelected(false);

@@ -6,6 +6,7 @@
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -46,6 +47,7 @@ void ChatWindow::Awake() {
                           if (_input->WasCanceled()) _analytics->ReportChatEvent("SendMessage", "false");
                         }};
   _input->OnValueChanged += {this, &ChatWindow::OnChanged};
+  engine::Engine::Current().FocusChanged += {this, &ChatWindow::OnFocusChanged};
   OnChanged("");
   Subscribe();
   _instanceChatService->GetHistory();
@@ -189,6 +191,13 @@ void ChatWindow::OnDisable() {
   if (!_instanceChatService) return;
   ChatService().MarkAsRead();
   _analytics->ReportChatEvent("ChatEnabled", "false", {}, Time::UnscaledElapsed() - _openedAt);
+}
+
+void ChatWindow::OnFocusChanged(bool focused) {
+  // The time spent in the chat is counted afresh from every change of focus.
+  const double now = Time::UnscaledElapsed();
+  if (!focused && IsActiveAndEnabled()) _analytics->ReportChatEvent("ChatEnabled", "false", {}, now - _openedAt);
+  _openedAt = now;
 }
 
 }  // namespace corvane::social

@@ -49,6 +49,7 @@ class ChatWindow final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnFocusChanged(bool focused);
   void Subscribe();
   void Unsubscribe();
   void Send();

@@ -315,7 +315,10 @@ Async<> NewsContent::SetData(Shared<NewsBase> news) {
   for (const Shared<Content>& block : news->Content) co_await AddContent(block, news);
   co_await NextFrame();
   co_await NextFrame();
-  _scroll->SetVerticalNormalizedPosition(1);
+  // A short article stands still; whatever follows the list's position hears where it is.
+  _scroll->SetScrolls(engine::Vertical, _scroll->Content()->Height() >= _scroll->Viewport().Height());
+  co_await NextFrame();
+  _scroll->OnValueChanged(_scroll->NormalizedPosition());
 }
 
 void NewsContent::MoveAllToPool() {

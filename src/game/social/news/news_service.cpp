@@ -64,6 +64,7 @@ void NewsService::Initialize() {
   engine::Localization& localization = engine::Localization::Get();
   _languageSource = FindNewsSource();
   if (!_languageSource) return NewsLog.Warning("no source found");
+  _sourceVersion = _languageSource->Version();
   backend::ScriptMessage_inboxMessage::Listener() += {this, &NewsService::OnInboxMessageReceived};
   _languageSource->Updated += {this, &NewsService::OnLocaUpdated};
   localization.Localized += {this, &NewsService::OnLocalized};
@@ -95,6 +96,8 @@ void NewsService::OnLocalized() {
 
 void NewsService::OnLocaUpdated(engine::TermSource& source) {
   NewsLog.Info("OnLocaUpdated");
+  if (source.Version() == _sourceVersion) return;
+  _sourceVersion = source.Version();
   NewsLog.Info("news source updating");
   NewsLog.Info("source O:{} - LocaVersion:{}", source.Name(), source.Version());
   _lastFrameUpdate = 0;

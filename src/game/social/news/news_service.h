@@ -127,6 +127,8 @@ class NewsService : public Object, public INewsService {
   bool _building = false;
   /// The read set is pruned only against lists that a finished build made.
   bool _hasBuilt = false;
+  /// What the news source held when it was last read; a reading that brings nothing new builds nothing.
+  std::string _sourceVersion;
 
   std::map<std::string, engine::Sprite, std::less<>> _illustrationSprites;
   std::map<std::string, engine::Sprite, std::less<>> _bannerSprites;
