@@ -49,6 +49,7 @@ void Animator::CrossFade(AnimatorKey state, float seconds, float normalizedTime)
     return Log::Warning("The animator of {} has no state with the hash {}", Node().Path(), state.Hash);
   Enter(*_controller->Find(state), seconds, normalizedTime);
   Show();
+  ShowDrives();
 }
 
 void Animator::Advance(float seconds) {
@@ -68,6 +69,7 @@ void Animator::Advance(float seconds) {
 
   const uint32_t changes = _changes;
   Show();
+  ShowDrives();
   RaiseEvents(from, _passes);
   if (changes != _changes || _passes < 1 || state.Next.empty()) return;
   const auto leftOver = static_cast<float>(_passes - std::max(from, 1.0)) * LengthOf(state);
@@ -188,6 +190,19 @@ void Animator::ShowClip(const ModelClip& clip, float progress, float weight) {
   clip.Sample(progress * clip.Length, _pose);
   if (weight < 1 && _fadeStartPose.size() == _pose.size()) {
     for (size_t i = 0; i < _pose.size(); ++i) _pose[i] = NodePose::Blend(_fadeStartPose[i], _pose[i], weight);
+  }
+  _model->SetPose(_pose);
+}
+
+void Animator::ShowDrives() {
+  if (!_controller || _controller->Drives.empty()) return;
+  if (!_model) _model = GetComponentInChildren<ModelRenderer>(Inactive::Include);
+  if (!_model) return;
+  // Over the state's pose, or over the rest pose when the state has no clip.
+  if (_pose.size() != _model->RestPose().size()) _pose.assign(_model->RestPose().begin(), _model->RestPose().end());
+  for (const AnimatorDrive& drive : _controller->Drives) {
+    if (const ModelClip* clip = _model->FindClip(drive.Clip))
+      clip->SampleMoving(std::clamp(GetFloat(drive.Parameter), 0.f, 1.f) * clip->Length, _pose);
   }
   _model->SetPose(_pose);
 }

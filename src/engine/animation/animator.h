@@ -80,6 +80,7 @@ class Animator final : public Component {
   void RaiseEvents(double from, double to);
   void Show();
   void ShowClip(const ModelClip& clip, float progress, float weight);
+  void ShowDrives();
   void Call(const std::string& operation);
   const ModelClip* ClipOf(const AnimatorState& state) const;
   float LengthOf(const AnimatorState& state) const;

@@ -98,6 +98,11 @@ void AnimatorTransition::Describe(Fields<AnimatorTransition>& f) {
   f("fade", &AnimatorTransition::Fade);
 }
 
+void AnimatorDrive::Describe(Fields<AnimatorDrive>& f) {
+  f("clip", &AnimatorDrive::Clip).Required();
+  f("parameter", &AnimatorDrive::Parameter).Required();
+}
+
 AnimatorControllerPtr AnimatorController::Load(std::string_view name) {
   const std::string path = fmt::format("animators/{}", name);
   AnimatorControllerPtr& controller = (*loaded)[path];
@@ -114,6 +119,8 @@ AnimatorController AnimatorController::FromMarkup(const Markup& root) {
       controller.States.push_back(ReadState(child));
     } else if (child.Name == "Transition") {
       controller.Transitions.push_back(ReadAttributes<AnimatorTransition>(child));
+    } else if (child.Name == "Drive") {
+      controller.Drives.push_back(ReadAttributes<AnimatorDrive>(child));
     } else {
       FailMisplaced(child);
     }

@@ -89,6 +89,15 @@ struct AnimatorTransition {
   std::optional<float> Fade;
 };
 
+/// A clip of the model posed at the share of its length that a parameter gives (0 to 1, clamped), over whatever the
+/// state shows. It poses only what moves within it, so that it can stand beside the states' own clips.
+struct AnimatorDrive {
+  static void Describe(Fields<AnimatorDrive>& f);
+
+  std::string Clip;
+  std::string Parameter;
+};
+
 /// The states of an animator and the ways between them: a file of assets/animators (see docs/animation.md). It never
 /// changes, and is shared by the animators that use it.
 struct AnimatorController {
@@ -103,6 +112,7 @@ struct AnimatorController {
   /// The first is where an animator starts.
   std::vector<AnimatorState> States;
   std::vector<AnimatorTransition> Transitions;
+  std::vector<AnimatorDrive> Drives;
   float Fade = 0;
 };
 

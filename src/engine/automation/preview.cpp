@@ -19,7 +19,8 @@ bool NeedsCanvas(const Template& source) {
   return has(typeid(RectTransform)) && !has(typeid(Canvas));
 }
 
-void RemoveUninjected(SceneObject& copy) {
+void Prepare(SceneObject& copy) {
+  copy.AddComponent<AuthoringView>();
   if (copy.GetScene()->GetContainer()) return;
   for (const Ref<Component>& component : copy.GetComponentsInChildren<Component>(Inactive::Include)) {
     if (component->Type() && component->Type()->Construct) component->DestroyComponentNow();
@@ -28,13 +29,15 @@ void RemoveUninjected(SceneObject& copy) {
 
 }  // namespace
 
+CORVANE_COMPONENT(AuthoringView);
+
 Ref<SceneObject> PreviewTemplate(const Template& source) {
   Ref<SceneObject> canvas;
   if (NeedsCanvas(source)) {
     canvas = SceneObject::Create("Preview");
     canvas->AddComponent<Canvas>().SetSortingOrder(FrontmostOrder);
   }
-  return Instantiate(source, canvas, {.Active = true, .Prepare = &RemoveUninjected});
+  return Instantiate(source, canvas, {.Active = true, .Prepare = &Prepare});
 }
 
 }  // namespace corvane::engine

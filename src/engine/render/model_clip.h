@@ -44,6 +44,8 @@ struct ModelClip {
 
   /// Overwrites what the clip animates in `pose`. A time outside the clip gives its first or last pose.
   void Sample(float time, std::span<NodePose> pose) const;
+  /// The same, leaving alone what stays still all through the clip.
+  void SampleMoving(float time, std::span<NodePose> pose) const;
 };
 
 }  // namespace corvane::engine

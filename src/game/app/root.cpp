@@ -9,8 +9,8 @@
 #include "game/app/analytics/analytics_service_check.h"
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/asset_version.h"
-#include "game/app/control.h"
 #include "game/app/host.h"
+#include "game/app/restart_settling.h"
 #include "game/app/scene_indices.h"
 #include "platform/platform_services.h"
 
@@ -42,31 +42,18 @@ class Root final : public engine::Component {
  private:
   void OnEnable() override {
     BenchmarkController::StartWatch(BenchmarkController::Event_Keys::Track_Launch);
-    ClearOutdatedDownloads();
+    ClearOutdatedDownloads(Platform().Preferences, _assetVersion, DownloadFolder());
     engine::Engine::Current().SetTargetFrameRate(FrameRate);
     Log::Info("Starting the analytics service");
     CheckAnalyticsService(*Platform().Telemetry.Analytics);
     Initialize().Forget();
   }
 
-  void ClearOutdatedDownloads() const {
-    platform::Preferences& preferences = Platform().Preferences;
-    if (preferences.HasKey(ClearedVersionKey) && preferences.GetInt(ClearedVersionKey) == _assetVersion) return;
-    engine::Catalogue::ClearDownloadCache(DownloadFolder());
-    preferences.SetInt(ClearedVersionKey, _assetVersion);
-  }
-
   Async<> Initialize() {
     co_await OutliveOwner();
     Log::Info("Initialize Root");
     if (*initialized) {
-      co_await WaitWhile(&Control::IsRestarting);
-      Log::Info("Waiting for other scene to unload (Restarted?)");
-      while (engine::Scenes().LoadedScenes().size() >= 2) {
-        co_await NextFrame();
-        Log::Info("multiple scenes");
-      }
-      co_await NextFrame();
+      co_await WaitForTheRestartToSettle();
     } else {
       Platform().Telemetry.Crashes->EnableCapture(CrashLogLines);
       Log::Info("Starting the asset catalogue");

@@ -19,7 +19,9 @@ constexpr const char* DismantleSfx = "dismantle";
 
 Shared<data::BalanceSettingsDismantleEstimate> EstimateSettings(data::ICloudSyncController& sync) {
   for (const auto& setting : sync.QueryAll<data::BalanceSettingsCache>()) {
-    if (auto estimate = setting.As<data::BalanceSettingsDismantleEstimate>()) return estimate;
+    // A setting without an identifier is no document of the collection's.
+    if (auto estimate = setting.As<data::BalanceSettingsDismantleEstimate>(); estimate && estimate->_id)
+      return estimate;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/items/find/find_item_service.h"
+#include "game/items/find/find_panel.h"
 #include "game/items/find/find_routes.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/loot_drop_table_service.h"
@@ -18,9 +19,10 @@
 namespace corvane::items {
 namespace {
 
-void Install(Container& container, const app::InstallPlaces&) {
+void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<FindItemService>();
   container.Bind<FindRoutes>();
+  container.Bind<SharedFindPanel>(places.Gui);
   app::BindLocalView(container, app::States::Item, "items/screen/item_view");
   ui::BindPopup<ItemTransferPopup>(container, "items/screen/transfer_popup");
   ui::BindPopup<ItemShortInfoPopup>(container, "items/short_info_popup");

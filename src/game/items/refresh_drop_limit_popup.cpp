@@ -38,14 +38,14 @@ void RefreshDropLimitPopup::Show(Signal signal) {
   _signal = std::move(signal);
   if (_signal.Table.empty()) {
     PopupLog.Error("Signal table is null or empty => ignoring...");
-  } else if (_drops->GetDropTableResetsLeft(_signal.Table) <= 0) {
-    PopupLog.Warning("No resets left for {}", _signal.Table);
-  } else {
-    return ShowOffer();
+    return Report(false, true);
   }
-  const auto report = _signal.CloseCallback;
-  CloseNow();
-  report(false);
+  if (!_signal.CloseCallback) PopupLog.Warning("Signal close callback is null");
+  if (_drops->GetDropTableResetsLeft(_signal.Table) <= 0) {
+    PopupLog.Warning("No resets left for {}", _signal.Table);
+    return Report(false, true);
+  }
+  ShowOffer();
 }
 
 void RefreshDropLimitPopup::ShowOffer() {
@@ -66,7 +66,10 @@ void RefreshDropLimitPopup::ShowOffer() {
   const std::chrono::duration<double> untilGain = _drops->GetTableRefreshUTC(table);
   _countdown->SetActive(untilGain.count() > 0);
   if (untilGain.count() <= 0) return;
-  _timer->OnTimerComplete += {this, [this] { Finish(true); }};
+  _timer->OnTimerComplete += {this, [this] {
+                                _buy->SetInteractable(false);
+                                Finish(true);
+                              }};
   _timer->Timer().SetTimer(untilGain.count());
 }
 
@@ -76,9 +79,19 @@ void RefreshDropLimitPopup::RefreshLimit() {
 }
 
 void RefreshDropLimitPopup::Finish(bool hasUses) {
+  if (!IsClosing()) Report(hasUses, false);
+}
+
+void RefreshDropLimitPopup::Report(bool hasUses, bool atOnce) {
+  // The opener hears the outcome while the popup still stands; whatever it opens queues behind this one.
+  const auto report = _signal.CloseCallback;
+  report(hasUses);
   if (IsClosing()) return;
-  Close();
-  _signal.CloseCallback(hasUses);
+  if (atOnce) {
+    CloseNow();
+  } else {
+    Close();
+  }
 }
 
 }  // namespace corvane::items

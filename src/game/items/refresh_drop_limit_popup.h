@@ -34,6 +34,7 @@ class RefreshDropLimitPopup final : public ui::BasePopup {
   void ShowOffer();
   void RefreshLimit();
   void Finish(bool hasUses);
+  void Report(bool hasUses, bool atOnce);
 
   Ref<LootDropTableService> _drops;
   Ref<data::UiAssetService> _assets;

@@ -1,6 +1,7 @@
 #include "game/ui/notification_counter.h"
 
 #include "core/signal_bus.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "game/app/view_signals.h"
@@ -20,6 +21,9 @@ void NotificationCounter::Describe(Fields<NotificationCounter>& f) {
   f("badgeGreater", &NotificationCounter::_badgeGreater);
   f("labelGreater", &NotificationCounter::_labelGreater);
   f("highlight", &NotificationCounter::_highlight);
+  f("animator", &NotificationCounter::_animator);
+  f("controllerNoNotice", &NotificationCounter::_controllerNoNotice);
+  f("controllerNotice", &NotificationCounter::_controllerNotice);
   f("useText", &NotificationCounter::_useText);
   f("doRequest", &NotificationCounter::_doRequest);
   f("value", &NotificationCounter::_value);
@@ -51,6 +55,11 @@ void NotificationCounter::CheckValues() {
   _badge->SetActive(count > 0 && !wide);
   if (_badgeGreater) _badgeGreater->SetActive(count > 0 && wide);
   if (_highlight) _highlight->SetActive(count > 0);
+  if (_animator && _controllerNoNotice && _controllerNotice) {
+    // Putting on the controller that already plays would start it over at every check.
+    const engine::AnimatorControllerPtr& controller = count > 0 ? _controllerNotice : _controllerNoNotice;
+    if (_animator->Controller() != controller) _animator->SetController(controller);
+  }
   const std::string text = !_useText || count < 1 ? "" : count > MostShown ? "9+" : std::to_string(count);
   if (_label) _label->SetText(text);
   if (_labelGreater) _labelGreater->SetText(text);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/event.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
 class SignalBus;
 }
 namespace corvane::engine {
+class Animator;
 class Label;
-}
+}  // namespace corvane::engine
 
 namespace corvane::ui {
 
@@ -40,13 +42,16 @@ class NotificationCounter : public engine::Component {
 
  private:
   Ref<SignalBus> _signalBus;
-  /// Round for one digit, and wider for "9+".
   /// The round badge, and the wide one that takes its place for "9+" when numbers are shown.
   Ref<engine::SceneObject> _badge;
   Ref<engine::SceneObject> _badgeGreater;
   Ref<engine::SceneObject> _highlight;
   Ref<engine::Label> _label;
   Ref<engine::Label> _labelGreater;
+  /// Plays the first controller while nothing waits and the second while something does, when all three are given.
+  Ref<engine::Animator> _animator;
+  engine::AnimatorControllerPtr _controllerNoNotice;
+  engine::AnimatorControllerPtr _controllerNotice;
   int _value = 0;
   bool _useText = true;
   bool _doRequest = false;

@@ -1,5 +1,6 @@
 // Components that decide by themselves whether their object shows.
 
+#include "engine/automation/preview.h"
 #include "engine/scene/component_type.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/model/player_account.h"
@@ -11,6 +12,13 @@ namespace {
 /// For what only the author of a template should see.
 class HideIfExternal final : public engine::Component {
   void Awake() override { SetActive(false); }
+};
+
+/// For what the author of a template should see while looking at it on its own, and no player.
+class HideIfNotEditor final : public engine::Component {
+  void Awake() override {
+    if (!engine::IsInAuthoringView(Node())) SetActive(false);
+  }
 };
 
 /// Shows its object only until the player's e-mail address is verified. A registration while it shows hides it at
@@ -27,6 +35,7 @@ class HideIfRegistered final : public engine::Component {
 }  // namespace
 
 CORVANE_COMPONENT(HideIfExternal);
+CORVANE_COMPONENT(HideIfNotEditor);
 CORVANE_COMPONENT(HideIfRegistered);
 
 }  // namespace corvane::ui

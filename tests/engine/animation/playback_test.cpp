@@ -8,6 +8,7 @@
 #include "engine/animation/feedback_sequence.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/resources.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/markup.h"
 #include "support/test_engine.h"
@@ -98,6 +99,29 @@ TEST_F(PlaybackTest, TracksFadeFromWhereTheyWere) {
   animator.SetTrigger("down");
   animator.Advance(0.5f);
   EXPECT_NEAR(Find("arm").LocalPosition().y, 2, 1e-4f);
+}
+
+TEST_F(PlaybackTest, AParameterPosesItsClipOverTheStatesOwn) {
+  auto& animator = Build<Animator>("<Animator><ModelRenderer model='source_table'/></Animator>");
+  animator.SetController(Controller(R"(
+      <State name="idle" loop="true"/>
+      <Drive clip="crane" parameter="CraneMovement"/>)"));
+  auto& model = *_root->GetComponentInChildren<ModelRenderer>();
+  const Transform& crane = model.FindNode("crane")->GetTransform();
+  const Transform& dial = model.FindNode("dial")->GetTransform();
+
+  _game.Frames();
+  EXPECT_NEAR(crane.LocalPosition().x, -5, 1e-3f);
+  const glm::quat turned = dial.LocalRotation();
+  animator.SetFloat("CraneMovement", 3);
+  _game.Seconds(1);
+  EXPECT_NEAR(crane.LocalPosition().x, 0, 1e-3f);
+  // The state's loop still turns what the driven clip holds still.
+  EXPECT_NE(dial.LocalRotation(), turned);
+  animator.SetFloat("CraneMovement", 0.5f);
+  _game.Frames();
+  EXPECT_GT(crane.LocalPosition().x, -5);
+  EXPECT_LT(crane.LocalPosition().x, 0);
 }
 
 TEST_F(PlaybackTest, AFaultyControllerIsReportedWithItsLine) {

@@ -42,6 +42,18 @@ struct RecordingSink final : platform::IAnalyticsSink {
   Lines Events, Properties;
 };
 
+/// Keeps the keys and user ids as "key=value" and "user id".
+struct RecordingCrashes final : platform::ICrashSink {
+  void EnableCapture(size_t) override {}
+  void ReportNonFatal(std::string_view) override {}
+  void SetCustomKey(std::string_view key, std::string_view value) override {
+    Settings.push_back(fmt::format("{}={}", key, value));
+  }
+  void SetUserId(std::string_view id) override { Settings.push_back(fmt::format("user {}", id)); }
+
+  Lines Settings;
+};
+
 struct FakePlayer final : IAnalyticsPlayer {
   Facts Read() override { return Now; }
   void SetPushToken(const std::string&) override {}
@@ -53,6 +65,7 @@ class AnalyticsTest : public testing::Test {
  protected:
   AnalyticsTest() {
     Services->Telemetry.Analytics.reset(Sink);
+    Services->Telemetry.Crashes.reset(Crashes);
     Analytics = MakeOwned<AnalyticsController>(Bus, Services, MakeShared<VersionInformation>(), Player);
     Analytics->Initialize();
   }
@@ -68,6 +81,7 @@ class AnalyticsTest : public testing::Test {
   Shared<platform::PlatformServices> Services =
       MakeShared<platform::PlatformServices>(Engine.Clock, platform::PlatformOptions{Folder.Path()});
   RecordingSink* Sink = new RecordingSink;
+  RecordingCrashes* Crashes = new RecordingCrashes;
   SignalBus Bus;
   FakePlayer Player;
   Owned<AnalyticsController> Analytics;
@@ -110,6 +124,16 @@ TEST_F(AnalyticsTest, OnlyChangedPropertiesAreSet) {
   EXPECT_TRUE(Sink->Properties.empty());
   Analytics->ReportBattleLoaded(1);
   EXPECT_EQ(Sink->Properties, (Lines{"Level=4", "CharacterName=Bo", "user Bo"}));
+}
+
+TEST_F(AnalyticsTest, ACrashReportNamesThePlayerOnceForEachNewId) {
+  Connect();
+  Crashes->Settings.clear();
+  for (const char* id : {"p1", "p1", "p2"}) {
+    Player.Now = {.PlayerId = id};
+    Analytics->ReportSalaryClaimed();
+  }
+  EXPECT_EQ(Crashes->Settings, (Lines{"user p1", "userID=p1", "user p2", "userID=p2"}));
 }
 
 TEST_F(AnalyticsTest, EventsLeaveOutWhatIsMissing) {

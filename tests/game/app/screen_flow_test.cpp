@@ -12,8 +12,10 @@
 #include "game/app/views/local_views.h"
 #include "game/app/views/scene_view_controller.h"
 #include "game/backend/account/account_signals.h"
+#include "game/ui/blocker_signal.h"
 #include "game/ui/click_block.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/header_values.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -288,6 +290,33 @@ TEST_F(ScreenFlowTest, AScreenLeftWhileItLoadsStaysHiddenWhenItsLoadEnds) {
   Seconds(1);
   EXPECT_EQ(shop.ViewGroup().Alpha(), 1);
   EXPECT_FALSE(shop.Visit().IsCancelled());
+}
+
+TEST_F(ScreenFlowTest, AScreenThatWaitsForItsAnswersIsNamedFirstThenTheOldOneGoesThenItIsShown) {
+  Write("scenes/Character", R"(<Scene><ProbeView loadingUsesRequests="true"/></Scene>)");
+  EXPECT_EQ(Go({Source}), Source);
+  const ProbeView& source = Shown();
+  struct Steps final : Object {
+    std::vector<std::string> All;
+  } steps;
+  SignalBus& bus = Get<SignalBus>();
+  bus.Subscribe<ui::HeaderValues>({&steps, [&](const ui::HeaderValues&) {
+                                     steps.All.push_back(fmt::format("header, source left {}", source.Disposals));
+                                   }});
+  bus.Subscribe<ViewChangedSignal>(
+      {&steps, [&](const ViewChangedSignal& changed) {
+         steps.All.push_back(fmt::format("shown {}, source left {}", EnumName(changed.State), source.Disposals));
+       }});
+  bus.Subscribe<ui::BlockerSignal>({&steps, [&](const ui::BlockerSignal& blocker) {
+                                      if (blocker.Status == ui::BlockerStatus::Complete) steps.All.push_back("done");
+                                    }});
+
+  bus.Fire(ChangeViewSignal{Character});
+  Seconds(1);
+  EXPECT_THAT(steps.All, IsEmpty()) << "the screen still waits for its answers";
+  Shown().EndLoad();
+  Frames(2);
+  EXPECT_THAT(steps.All, ElementsAre("header, source left 0", "shown Character, source left 1", "done"));
 }
 
 TEST_F(ScreenFlowTest, AScreenThatCannotBeMadeIsReportedAndLeavesNavigationWorking) {

@@ -211,6 +211,19 @@ TEST_F(CraftingTest, AnUnsoundHopperIsNotSent) {
   EXPECT_EQ(std::tuple(backend->Requests.size(), Held(Weapon)), std::tuple(1u, 2));
 }
 
+TEST_F(CraftingTest, TheEstimateTakesTheFirstCurveThatHasAnIdentifier) {
+  sync.Put<data::DismantleDetailsCache>(R"([{"categoryID": 2, "starRating": 1, "dropID": 4, "creditCost": 30}])");
+  sync.Put<data::DismantleDropListCache>(R"([{"dropID": 4, "expectedValues": {"weaponMaterials": 20}}])");
+  sync.Put<data::BalanceSettingsCache>(R"([
+    {"type": "DismantlingOutcomeEstimation", "content": {"csm": {"fillValue": 100, "linearEndpoint": 100, "logBase": 2}}},
+    {"_id": {"$oid": "b"}, "type": "DismantlingOutcomeEstimation",
+     "content": {"csm": {"fillValue": 400, "linearEndpoint": 100, "logBase": 2}}}])");
+  const ResultsPreviewCalculation preview = Get<DismantlingService>().CalculateRewards({{.Id = 100, .Count = 2}});
+  EXPECT_EQ(preview.Cost, 60);
+  EXPECT_NEAR(preview.WeaponMaterialsFill, DismantlingOutcomeEstimation(40, {400, 100, 2}), 0.0001);
+  EXPECT_GT(std::abs(preview.WeaponMaterialsFill - DismantlingOutcomeEstimation(40, {100, 100, 2})), 0.01);
+}
+
 TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
   const FillData curve{.FillValue = 1000, .LinearEndpoint = 100, .LogBase = 2};
   for (const auto [sum, fill] : {std::pair(50.f, 0.4575), {100.f, 0.9150}, {1000.f, 1.0}, {5000.f, 1.0224}}) {

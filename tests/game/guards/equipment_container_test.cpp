@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/rect_transform.h"
 #include "equipment_fixture.h"
 #include "game/guards/equipment/unit_inventory_panel.h"
 #include "game/guards/equipment/unit_selection_panel.h"
@@ -70,6 +71,17 @@ TEST_F(EquipmentContainerTest, ListsFreeItemsByStarsThenLevelAndKeepsItsCardsAcr
   Load(true);
   Frames(8);
   EXPECT_EQ(List->ItemCards(), first);
+}
+
+TEST_F(EquipmentContainerTest, ACardIsAsTallAsThePanelThatItShows) {
+  Load(false);
+  Frames(8);
+  engine::SceneObject& card = List->ItemCards().front()->Node();
+  auto& panelSize = *card.FindDescendant("fullPanelSize")->GetComponent<engine::RectTransform>();
+  EXPECT_EQ(card.GetComponent<engine::RectTransform>()->Height(), panelSize.Height());
+  panelSize.SetHeight(150);
+  Frames(1);
+  EXPECT_EQ(card.GetComponent<engine::RectTransform>()->Height(), 150);
 }
 
 TEST_F(EquipmentContainerTest, AFillThatStartsWhileAnotherRunsLeavesNoDuplicates) {

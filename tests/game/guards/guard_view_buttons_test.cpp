@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "equipment_fixture.h"
 #include "game/guards/model/squad.h"
+#include "game/items/model/item_collections.h"
 
 namespace corvane::guards {
 namespace {
@@ -81,6 +82,35 @@ TEST_F(AutoEquipButtonTest, TheCaptionAndIconCrossFadeAsTheButtonShrinksAndGrows
   EXPECT_FLOAT_EQ(alpha(caption), 1);
   EXPECT_FALSE(icon.ActiveSelf());
   EXPECT_EQ(Rect().Size(), wide);
+}
+
+// A slot shows its item only once the icon has come, and until then keeps its former look; a later showing wins.
+TEST_F(AutoEquipButtonTest, ASlotShowsItsItemOnceItsIconHasLoaded) {
+  sync.Put<items::GameItemsCollection>(R"([
+    {"itemID": 3, "categoryID": 3, "starRating": 3, "iconID": "energy_battle"},
+    {"itemID": 9, "categoryID": 3, "starRating": 4, "iconID": "energy_arena"}])");
+  const auto slot = engine::InstantiateText(R"(<Include template="guards/_slot" category="Weapon"/>)", Canvas,
+                                            {.InjectFrom = *container})
+                        ->GetComponentInChildren<GuardItemButton>();
+  Frames();
+  const auto& emptyState = *slot->Node().Find("emptyState");
+  Unit unit;
+  slot->Initialize(unit);
+  EXPECT_TRUE(emptyState.ActiveSelf());
+
+  unit.Weapon = items::ItemData{.Id = Weapon, .Level = 1};
+  slot->Initialize(unit);
+  EXPECT_TRUE(emptyState.ActiveSelf());
+  Frames(10);
+  EXPECT_FALSE(emptyState.ActiveSelf());
+
+  // An empty slot shown while the icon of the item before still loads stays empty.
+  unit.Weapon = items::ItemData{.Id = FineWeapon, .Level = 1};
+  slot->Initialize(unit);
+  unit.Weapon.reset();
+  slot->Initialize(unit);
+  Frames(10);
+  EXPECT_TRUE(emptyState.ActiveSelf());
 }
 
 }  // namespace

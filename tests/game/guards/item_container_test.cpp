@@ -1,7 +1,10 @@
 #include "game/items/widgets/item_container.h"
 
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 #include "equipment_fixture.h"
+#include "game/items/model/item_collections.h"
+#include "game/ui/molecules/item_tile.h"
 
 namespace corvane::guards {
 namespace {
@@ -43,6 +46,23 @@ TEST_F(ItemContainerTest, TheFirstFillLetsTheCardsAppearAndALaterOneShowsThemAtO
 
   Fill();
   for (const float scale : Faces()) EXPECT_FLOAT_EQ(scale, 1);
+}
+
+// A list waits for the icons of all its items, and then shows every card with its picture at once.
+TEST_F(ItemContainerTest, AListWaitsForAllItsIconsAndShowsEachCardWithItsPicture) {
+  sync.Put<items::GameItemsCollection>(R"([
+    {"itemID": 3, "categoryID": 3, "starRating": 3, "iconID": "energy_battle"},
+    {"itemID": 9, "categoryID": 3, "starRating": 4, "iconID": "energy_arena"}])");
+  Get<IEquipmentController>().Reload();
+  List->LoadContainer({.ItemCategory = items::ItemCategory::Weapon});
+  EXPECT_TRUE(List->IsFilling());
+  EXPECT_TRUE(List->ItemCards().empty());
+  for (int frame = 0; frame < 60 && List->IsFilling(); ++frame) Frames(1);
+  ASSERT_EQ(List->ItemCards().size(), 2u);
+  for (const auto& card : List->ItemCards()) {
+    const auto picture = card->Node().FindDescendant("tile")->GetComponent<items::ItemTile>()->Picture();
+    EXPECT_TRUE(picture->ActiveSprite()) << *card->Item()->Id;
+  }
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 #include "engine/scene/bindings.h"
 #include "engine/text/label.h"
 #include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/view_signals.h"
 #include "game/backend/account/character_controller.h"
 #include "game/backend/account/transaction_controller.h"
 #include "game/backend/modules/i_common_module.h"
 #include "game/backend/modules/i_mission_module.h"
 #include "game/backend/modules/i_player_module.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/items/refresh_drop_limit_popup.h"
 #include "game/quests/model/quest_line.h"
 #include "game/quests/screens/loot_limit_panel.h"
+#include "game/ui/popups/popup_manager.h"
 #include "items_fixture.h"
+#include "support/log_capture.h"
 
 namespace corvane::items {
 namespace {
@@ -102,6 +109,37 @@ TEST_F(DropCountersTest, ASpentRefillIsNotOfferedAgain) {
   Drops().RefreshLimit("battle", {this, [&](bool result) { bought = result; }});
   EXPECT_EQ(bought, false);
   EXPECT_EQ(Drops().GetDropTableResetsLeft("battle"), 0);
+}
+
+// The opener hears the outcome while the popup still stands, once, and a popup without a listener says so.
+TEST_F(DropCountersTest, TheRefillPopupReportsBeforeItClosesAndWarnsOfAMissingListener) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  container->BindInstance(canvas).WithId(ui::PopupParentId);
+  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+  container->Bind<data::UiAssetService>();
+  ui::BindPopup<RefreshDropLimitPopup>(*container, "items/refresh_drop_limit_popup");
+  auto& popups = Get<ui::PopupManager<RefreshDropLimitPopup>>();
+
+  for (const std::string table : {"", "frozen"}) {
+    SCOPED_TRACE(table);
+    std::vector<std::pair<bool, bool>> reports;  // The result, and whether the popup stood when it came.
+    bus.Fire(RefreshDropLimitPopupSignal{
+        table, {this, [&](bool result) { reports.emplace_back(result, static_cast<bool>(popups.Current())); }}});
+    Frames(3);
+    EXPECT_EQ(reports, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    EXPECT_FALSE(popups.Current());
+  }
+
+  const std::size_t requests = backend->Requests.size();
+  const test::LogCapture log;
+  bus.Fire(RefreshDropLimitPopupSignal{"battle"});
+  Frames(3);
+  EXPECT_THAT(log.Texts(LogType::Warning), testing::Contains("RefreshDropLimitPopup: Signal close callback is null"));
+  ASSERT_TRUE(popups.Current());
+  EXPECT_EQ(backend->Requests.size(), requests);
+  bus.Fire(app::ViewChangedSignal{.State = app::States::Salary});
+  Frames(30);
+  EXPECT_FALSE(popups.Current());
 }
 
 TEST_F(DropCountersTest, AQuestListsEachDropOnce) {

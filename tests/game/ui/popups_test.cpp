@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/fields.h"
+#include "core/statics.h"
 #include "core/time.h"
 #include "engine/scene/bindings.h"
 #include "engine/text/icon.h"
@@ -119,6 +120,18 @@ TEST_F(UiKitTest, AHoldFromBeforeAResetIsSpent) {
   const ClickBlock::Hold late = ClickBlock::Take();
   early.Release(true);
   EXPECT_TRUE(ClickBlock::Block()) << "an old hold lifted a new one";
+}
+
+TEST_F(UiKitTest, ARestartLeavesNoButtonBlockedForTheScreensAfterIt) {
+  // The click that asked for the restart is in its grace time, and a screen's load is abandoned under its hold.
+  ClickBlock::Hold click = ClickBlock::Take();
+  ClickBlock::Hold abandoned = ClickBlock::Take();
+  click.Release();
+  ResetStatics(Lifespan::UntilRestart);
+  EXPECT_FALSE(ClickBlock::Block());
+  abandoned.Release(true);
+  const ClickBlock::Hold next = ClickBlock::Take();
+  EXPECT_TRUE(ClickBlock::Block()) << "a hold from before the restart lifted a new one";
 }
 
 TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {

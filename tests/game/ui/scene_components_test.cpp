@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/automation/preview.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"
@@ -17,6 +18,7 @@
 #include "game/ui/button_style.h"
 #include "game/ui/header/static_canvas.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/layout/size_followers.h"
 #include "game/ui/ui_canvas.h"
 
 namespace corvane::ui {
@@ -207,6 +209,29 @@ TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
   Show(R"(<Object id="fixed" size="100" with="AspectFitter AspectRatioFixer" ratio="1"/>)");
   const glm::vec2 screen = Window::ScreenSize();
   EXPECT_FLOAT_EQ(Get<AspectFitter>("fixed").Ratio(), screen.x / screen.y);
+}
+
+TEST_F(SceneComponentsTest, ASizeFollowerTakesUpANewTargetInTheNextFrame) {
+  Show(R"(<Object><Object id="follower" at="tl" size="10 20" with="TargetControlSize" target="wide" measure="Width"/>
+            <Object id="wide" at="tl" size="300 40"/><Object id="square" at="tl" size="80 80"/></Object>)");
+  EXPECT_EQ(Get("follower").Size(), glm::vec2(300, 20));
+  Get("wide").SetWidth(320);
+  Engine.Frames();
+  EXPECT_EQ(Get("follower").Width(), 320);
+
+  auto& follower = Get<TargetControlSize>("follower");
+  follower.ChangeTarget(Get("square"));
+  EXPECT_EQ(Get("follower").Width(), 320);
+  Engine.Frames();
+  EXPECT_EQ(Get("follower").Size(), glm::vec2(80, 20));
+}
+
+TEST_F(SceneComponentsTest, TheLayoutGuideShowsOnlyToTheAuthorOfTheStaticCanvas) {
+  Show(R"(<Object><Shape id="guide" with="HideIfNotEditor"/></Object>)");
+  EXPECT_FALSE(Root->FindDescendant("guide")->ActiveSelf());
+  const Ref<SceneObject> preview = PreviewTemplate(Template("ui/static_canvas"));
+  EXPECT_TRUE(preview->FindDescendant("layoutGuide")->ActiveSelf());
+  preview->Destroy();
 }
 
 TEST_F(SceneComponentsTest, AGroupWithoutALoadingSceneShowsAtOnce) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/feedback_effects.h"
 #include "engine/animation/feedback_sequence.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/app/host.h"
@@ -16,6 +18,7 @@
 #include "game/ui/kelmar_button.h"
 #include "game/ui/layout/container_screen_aligner.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
+#include "game/ui/molecules/purchase_button_molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 #include "game/ui/notification_counter.h"
 #include "platform/folders.h"
@@ -215,6 +218,42 @@ TEST_F(WidgetsTest, ABadgeTakesItsWideShapeForMoreThanNineWhileItShowsNumbers) {
     for (const SceneObject* shape : {&roundBadge, &wideBadge})
       EXPECT_EQ(shape->FindDescendant("label")->GetComponent<Label>()->Text(), text);
   }
+}
+
+TEST_F(WidgetsTest, ABadgeNodsWhileItCountsAndRestsWhenItEmpties) {
+  Show(R"(<Object><CountBadge id="counter"/></Object>)");
+  NotificationCounter& counter = *Get("counter").GetComponent<NotificationCounter>();
+  Animator& animator = *counter.GetComponent<Animator>();
+  const auto playing = [&] { return animator.CurrentState().Name; };
+  counter.SetValue(3);
+  Engine.Frames();
+  EXPECT_EQ(playing(), "arrive");
+  Engine.Seconds(3);
+  EXPECT_EQ(playing(), "nod");
+  // A second count while the badge already shows keeps its rhythm.
+  counter.SetValue(4);
+  Engine.Frames();
+  EXPECT_EQ(playing(), "nod");
+  counter.SetValue(0);
+  Engine.Frames();
+  EXPECT_EQ(playing(), "still");
+  EXPECT_EQ(Get("counter").Node().FindDescendant("badge")->GetTransform().LocalScale(), glm::vec3(1));
+}
+
+TEST_F(WidgetsTest, APurchaseButtonShinesWhileAwakeEvenWhenItCannotBeUsed) {
+  Show(R"(<Object><PurchaseButton id="buy"/></Object>)");
+  auto& button = *Get("buy").GetComponent<PurchaseButtonMolecule>();
+  const auto& shine = *Get("buy").GetComponent<ShineEffect>();
+  button.Sleep();
+  EXPECT_FALSE(shine.IsPlaying());
+  button.SetInteractable(false);
+  button.SetPrice("4.99");
+  EXPECT_TRUE(shine.IsPlaying());
+  EXPECT_EQ(Get<Label>("label").Text(), "4.99");
+  EXPECT_FALSE(Get("creditsIcon").Node().ActiveSelf());
+  EXPECT_FALSE(Get("sparksIcon").Node().ActiveSelf());
+  button.Sleep();
+  EXPECT_FALSE(shine.IsPlaying());
 }
 
 TEST_F(WidgetsTest, TheAlignerRaisesARowToTheMarker) {

@@ -175,6 +175,8 @@ void AnalyticsController::RefreshUserProperties() {
   SetUserProperty("ServerInstance", player.ServerInstance);
   if (player.PlayerId && std::exchange(_crashUserId, *player.PlayerId) != *player.PlayerId) {
     _platform->Telemetry.Crashes->SetUserId(_crashUserId);
+    // The crash handler's own record of whom a report came from, beside the service's user id.
+    _platform->Telemetry.Crashes->SetCustomKey("userID", _crashUserId);
   }
 
   const std::string& name = player.CharacterName;

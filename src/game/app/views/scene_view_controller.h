@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/cancellation.h"
@@ -66,7 +67,8 @@ class SceneViewController final : public Object, public IViewController, public 
   Async<bool> WaitForLoading(Ref<BaseView> view);
   void ApplyLoadingPanelRule(const ChangeViewSignal& request);
   void LoadView(BaseView& view, const ChangeViewSignal& request);
-  void Announce(const BaseView& view);
+  /// The header first, then what the step does in between, then the news that the screen is shown.
+  void Announce(const BaseView& view, const std::function<void()>& inBetween = {});
   void SetLoadingPanel(bool shown);
   void ShowTimeOutNotice();
   void Dismiss(const Ref<BaseView>& view);

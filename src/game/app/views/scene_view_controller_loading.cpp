@@ -85,8 +85,7 @@ Async<> SceneViewController::ShowLocalView(ChangeViewSignal request) {
 
   _currentView = view;
   LoadView(*view, request);
-  SetLoadingPanel(false);
-  Announce(*view);
+  Announce(*view, [this] { SetLoadingPanel(false); });
 }
 
 Async<> SceneViewController::SwapViewLocal(Ref<BaseView> view, ChangeViewSignal request) {
@@ -105,6 +104,7 @@ Async<> SceneViewController::SwapViewLocal(Ref<BaseView> view, ChangeViewSignal 
   if (!co_await WaitForLoading(view)) co_return;
   SetLoadingPanel(false);
   Announce(*view);
+  _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
 }
 
 Async<> SceneViewController::ShowSceneScreen(ChangeViewSignal request) {
@@ -135,9 +135,12 @@ Async<> SceneViewController::ShowSceneScreen(ChangeViewSignal request) {
 Async<> SceneViewController::SwapView(Ref<BaseView> view, ChangeViewSignal request) {
   SetLoadingPanel(true);
   // The old screen stays until the new one is ready, or until a further request leaves both behind.
-  const ScopeExit dismissOld([this, old = std::exchange(_currentView, view)] { Dismiss(old); });
+  Ref<BaseView> old = std::exchange(_currentView, view);
+  const ScopeExit dismissOld([&] { Dismiss(std::exchange(old, {})); });
   LoadView(*view, request);
-  if (co_await WaitForLoading(view)) Announce(*view);
+  if (!co_await WaitForLoading(view)) co_return;
+  Announce(*view, [&] { Dismiss(std::exchange(old, {})); });
+  _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
 }
 
 Async<bool> SceneViewController::WaitForLoading(Ref<BaseView> view) {
@@ -154,8 +157,10 @@ Async<bool> SceneViewController::WaitForLoading(Ref<BaseView> view) {
     ShowTimeOutNotice();
     co_return false;
   }
-  _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
-  co_return view && !token.IsCancelled();
+  // Once the screen is shown, its swap ends the blocker itself.
+  const bool shown = view && !token.IsCancelled();
+  if (!shown) _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
+  co_return shown;
 }
 
 void SceneViewController::LoadView(BaseView& view, const ChangeViewSignal& request) {
@@ -165,9 +170,10 @@ void SceneViewController::LoadView(BaseView& view, const ChangeViewSignal& reque
   view.Load(request.Data);
 }
 
-void SceneViewController::Announce(const BaseView& view) {
+void SceneViewController::Announce(const BaseView& view, const std::function<void()>& inBetween) {
   ViewLog.Info("Showing {}", EnumName(view.State));
   _signalBus.Fire(view.HeaderValue);
+  if (inBetween) inBetween();
   _signalBus.Fire(ViewChangedSignal{view.State});
 }
 

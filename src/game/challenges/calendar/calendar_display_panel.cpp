@@ -30,6 +30,7 @@ CORVANE_COMPONENT(CalendarDisplayPanel);
 void CalendarDisplayPanel::Describe(Fields<CalendarDisplayPanel>& f) {
   f("itemPreview", &CalendarDisplayPanel::_itemPreview).Required();
   f("statsContainer", &CalendarDisplayPanel::_statsContainer).Required();
+  f("infoName", &CalendarDisplayPanel::_infoName).Required();
   f("infoDescription", &CalendarDisplayPanel::_infoDescription).Required();
 }
 
@@ -50,16 +51,21 @@ void CalendarDisplayPanel::DisplayReward(Shared<items::Reward> reward, bool show
 
 void CalendarDisplayPanel::Populate() {
   _itemPreview->SetReward(_reward);
-  std::string description;
+  std::optional<std::pair<std::string, std::string>> info;
   if (const auto currency = _reward.As<items::CurrencyReward>()) {
-    description = fmt::format("{} {}", data::LocalizationHelper::FormatCurrencyNumber(currency->Amount),
-                              NameOf(currency->CurrencyType()));
+    std::string name = NameOf(currency->CurrencyType());
+    info.emplace(name, fmt::format("{} {}", data::LocalizationHelper::FormatCurrencyNumber(currency->Amount), name));
   } else if (const auto& item = _itemPreview->ItemData(); item && item->Category() == items::ItemCategory::Materials) {
-    description = _catalogue->GetItemDescription({.Id = item->ItemID, .GameItemData = *item});
+    const items::ItemData material{.Id = item->ItemID, .GameItemData = *item};
+    info.emplace(_catalogue->GetItemName(material), _catalogue->GetItemDescription(material));
   }
-  _infoDescription->SetText(description);
-  _infoDescription->SetActive(!description.empty());
-  _statsContainer->SetActive(description.empty());
+  // The name area stands for the stats of an item that has none.
+  _statsContainer->SetActive(!info);
+  _infoName->SetActive(info.has_value());
+  _infoDescription->SetActive(info.has_value());
+  if (!info) return;
+  _infoName->SetText(info->first);
+  _infoDescription->SetText(info->second);
 }
 
 }  // namespace corvane::challenges

@@ -19,7 +19,8 @@ class IGameItemService;
 
 namespace corvane::challenges {
 
-/// The large preview of the calendar's selected reward: an item's stats, or else a description.
+/// The large preview of the calendar's selected reward: an item's stats, or the name and description of a material
+/// or a currency.
 class CalendarDisplayPanel final : public engine::Component {
  public:
   using Requires = engine::Components<engine::CanvasGroup>;
@@ -35,6 +36,7 @@ class CalendarDisplayPanel final : public engine::Component {
   Ref<items::IGameItemService> _catalogue;
   Ref<ui::ItemPreview> _itemPreview;
   Ref<engine::SceneObject> _statsContainer;
+  Ref<engine::Label> _infoName;
   Ref<engine::Label> _infoDescription;
 
   Shared<items::Reward> _reward;

@@ -205,11 +205,8 @@ void CalendarView::OnProductPurchased(const economy::ProductPurchasedSignal& sig
   if (signal.ProductId == PassProductId()) _isPurchasePending = false;
 }
 
-// A wallet too short for the pass is the player's to mend, and the shop has already said so; a refusal by the backend
-// the shop controller logs as the error it is.
 void CalendarView::OnProductNotPurchased(const economy::ProductNotPurchasedSignal& signal) {
-  if (std::exchange(_isPurchasePending, false))
-    Log::Warning("BattlePass not purchased, data.StoreId {}", signal.StoreId);
+  if (std::exchange(_isPurchasePending, false)) Log::Error("BattlePass not purchased, data.StoreId {}", signal.StoreId);
 }
 
 }  // namespace corvane::challenges

@@ -25,6 +25,8 @@ namespace {
 constexpr std::string_view TitleLocaTag = "Interface/Leveling/Unlock/Title";
 constexpr std::string_view NameLocaTag = "Interface/Leveling/Unlock/Name";
 constexpr std::string_view IconLocaTag = "Interface/Leveling/Unlock/Icon";
+/// It leaves as it came.
+constexpr float LeaveSeconds = 0.25f;
 
 std::string TermOf(std::string_view root, int level) {
   return std::string(root) + "/" + std::to_string(level);
@@ -97,7 +99,7 @@ void LevelingPopup::ShowUnlocks(int level) {
 
 void LevelingPopup::Dismiss() {
   _dismissed = true;
-  Close();
+  CloseWithFade(LeaveSeconds);
 }
 
 void LevelingPopup::OnClosed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/enum_names.h"
+#include "engine/assets/catalogue.h"
 #include "engine/text/localization.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/data/assets/ui_asset_service.h"
@@ -10,6 +11,11 @@
 #include "game/items/i_inventory_controller.h"
 
 namespace corvane::economy {
+namespace {
+
+constexpr std::string_view TicketSprite = "Shop[ticket]";
+
+}  // namespace
 
 using namespace items;
 
@@ -18,6 +24,9 @@ Async<engine::Sprite> RewardAssetService::GetRewardIcon(const Shared<items::Rewa
 }
 
 Async<engine::Sprite> RewardAssetService::GetCurrencyIcon(Currencies currency) {
+  // The sprite service has no ticket among its currencies; a card of one would stand empty.
+  if (currency == Currencies::Ticket)
+    return Async<engine::Sprite>::Completed(engine::Assets().LoadSpriteNow(TicketSprite));
   return _assets.GetCurrency(currency);
 }
 
@@ -26,6 +35,8 @@ std::string RewardAssetService::GetCurrencyName(Currencies currency) const {
     case Currencies::Sparks: return engine::Localize("Common/PremiumCurrency");
     case Currencies::Credits: return engine::Localize("Common/StandardCurrency");
     case Currencies::XP: return engine::Localize("Common/XP");
+    // Tickets are rewards too, and a player should not read a stand-in name for one.
+    case Currencies::Ticket: return engine::Localize("Common/Ticket");
     default: return std::string(EnumName(currency)) + "?!";
   }
 }

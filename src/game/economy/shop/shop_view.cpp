@@ -23,9 +23,25 @@ std::vector<ShopView::Run> ShopView::RunsOf(const std::vector<Shared<BackendProd
   using enum ClientFields::PrefabTypes;
   std::vector<Run> runs;
   for (const auto& product : products) {
+    if (!product) {
+      ViewLog.Error("Product is null!");
+      continue;
+    }
+    if (!product->ClientFields) {
+      ViewLog.Error("ClientFields missing for product {}", product->StudioName);
+      continue;
+    }
     const auto size = product->ClientFields->PrefabType();
-    if (size != Small && size != Large) {
+    if (size == None) {
       ViewLog.Error("Prefab type: {} => ignoring...", EnumName(size));
+      continue;
+    }
+    if (size == Banner) {
+      ViewLog.Warning("Product prefab type is Banner => ignoring...");
+      continue;
+    }
+    if (size != Small && size != Large) {
+      ViewLog.Error("Unknown prefab type: {} => ignoring...", std::to_underlying(size));
       continue;
     }
     if (runs.empty() || runs.back().Size != size) runs.push_back({size, {}});
@@ -73,8 +89,7 @@ void ShopView::Describe(Fields<ShopView>& f) {
 void ShopView::Construct(Ref<IShopController> shop) {
   _shop = std::move(shop);
   Bus().Subscribe(this, &ShopView::OnProductRefilled);
-  Bus().Subscribe<BackendProductUpdatedSignal>(
-      {this, [this](const BackendProductUpdatedSignal& signal) { OnProductChanged(signal.GSProduct->ProductID); }});
+  Bus().Subscribe<BackendProductUpdatedSignal>({this, &ShopView::OnProductUpdated});
   Bus().Subscribe<ProductExpiredSignal>(
       {this, [this](const ProductExpiredSignal& signal) { OnProductChanged(signal.ProductId); }});
   Bus().Subscribe<ProductStartDateFulfilledSignal>(
@@ -166,6 +181,14 @@ Ref<ShopProduct> ShopView::TileOf(int productId) const {
 void ShopView::OnProductChanged(int productId) {
   if (const auto tile = TileOf(productId)) tile->UpdateProduct();
   CheckTabButtonsVisibility();
+}
+
+void ShopView::OnProductUpdated(const BackendProductUpdatedSignal& signal) {
+  if (!signal.GSProduct) return ViewLog.Error("GSProduct is null!");
+  CheckTabButtonsVisibility();
+  if (const auto tile = TileOf(signal.GSProduct->ProductID)) return tile->UpdateProduct();
+  ViewLog.Warning("Updated product appears to not be a shop product (productId:{}, {}) => ignoring...",
+                  signal.GSProduct->ProductID, signal.GSProduct->StudioName);
 }
 
 void ShopView::OnProductRefilled(const ProductRefillTimerElapsedSignal& signal) {

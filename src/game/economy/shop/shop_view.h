@@ -61,6 +61,7 @@ class ShopView final : public app::BaseView {
 
   Ref<ShopProduct> TileOf(int productId) const;
   void OnProductChanged(int productId);
+  void OnProductUpdated(const BackendProductUpdatedSignal& signal);
   void OnProductRefilled(const ProductRefillTimerElapsedSignal& signal);
 
   Ref<IShopController> _shop;

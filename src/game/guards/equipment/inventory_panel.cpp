@@ -1,9 +1,11 @@
 #include "game/guards/equipment/inventory_panel.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
@@ -164,7 +166,12 @@ void InventoryPanel::UpdateInventory(const std::vector<ItemData>&) {
 void InventoryPanel::PopulateActiveItemInCurrentItemContent(const std::optional<ItemData>& item) {
   if (!IsActiveAndEnabled() || !_equipmentView) return;
   const bool hasItem = item && item->Id;
+  const auto started = std::chrono::steady_clock::now();
   _equipmentPanel->PopulateActiveItemInCurrentItemContent(hasItem ? item : std::nullopt);
+  // How long the selected card took to build; a timing, so not an error.
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  Log::Info("old item : {}", elapsed.count());
   const ItemCategory category = _equipmentView->CurrentItemCategory();
   if (!hasItem && category != ItemCategory::Default && _equipmentView->CurrentUnit()) {
     _bus->Fire(items::EmptyItemSelectedSignal{category, _equipmentView->CurrentUnit()->IsPartiallyEquipped()});

@@ -64,7 +64,6 @@ void GuardView::Describe(Fields<GuardView>& f) {
   f("specialAttack", &GuardView::_specialAttackPanel).Required();
   f("shardPanel", &GuardView::_shardPanel).Required();
   f("totalPower", &GuardView::_statsPanel).Required();
-  f("findPanel", &GuardView::_findPanel).Required();
   f("findPanelContainer", &GuardView::_findPanelContainer).Required();
   f("autoEquip", &GuardView::_autoEquipButton).Required();
   f("notReady", &GuardView::_unitNotReadyBanner).Required();
@@ -79,7 +78,9 @@ void GuardView::Describe(Fields<GuardView>& f) {
 
 void GuardView::Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
                           Ref<crafting::ICraftingService> crafting, Ref<items::IInventoryController> inventory,
-                          Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial) {
+                          Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial,
+                          Ref<items::SharedFindPanel> findPanel) {
+  _findPanel = std::move(findPanel);
   _squads = std::move(squads);
   _equipment = std::move(equipment);
   _crafting = std::move(crafting);
@@ -127,6 +128,7 @@ void GuardView::OnShown(bool showFindPanel) {
 }
 
 void GuardView::OnDispose() {
+  _findPanel->Get()->HideIn(*_findPanelContainer);
   _isShown = false;
   _isLoadReportPending = false;
   ReturnStashedUnit();
@@ -209,9 +211,9 @@ void GuardView::SetFindPanelShown(bool shown, float seconds) {
   engine::Tween::Cancel(_findPanelContainer);
   const auto unfold = engine::Tween::Scale(_findPanelContainer, glm::vec3(1, shown ? 1 : 0, 1), seconds);
   if (shown) {
-    _findPanel->Show(CurrentUnit()->Guard, true);
+    _findPanel->Get()->Show(CurrentUnit()->Guard, _findPanelContainer, true);
   } else {
-    unfold.OnComplete({_findPanel, &items::FindPanel::Hide});
+    unfold.OnComplete({this, [this] { _findPanel->Get()->HideIn(*_findPanelContainer); }});
   }
 }
 

@@ -14,7 +14,7 @@ namespace corvane::crafting {
 class ICraftingService;
 }
 namespace corvane::items {
-class FindPanel;
+class SharedFindPanel;
 class IInventoryController;
 }  // namespace corvane::items
 namespace corvane::tutorial {
@@ -45,7 +45,8 @@ class GuardView final : public app::BaseView {
   static void Describe(Fields<GuardView>& f);
   void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
                  Ref<crafting::ICraftingService> crafting, Ref<items::IInventoryController> inventory,
-                 Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial);
+                 Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial,
+                 Ref<items::SharedFindPanel> findPanel);
   void Initialize() override;
 
  private:
@@ -83,7 +84,7 @@ class GuardView final : public app::BaseView {
   Ref<GuardViewSpecialAttackPanel> _specialAttackPanel;
   Ref<GuardViewShardPanel> _shardPanel;
   Ref<ui::TotalPowerStatsPanel> _statsPanel;
-  Ref<items::FindPanel> _findPanel;
+  Ref<items::SharedFindPanel> _findPanel;
   Ref<engine::SceneObject> _findPanelContainer;
   Ref<GuardViewAutoEquipButton> _autoEquipButton;
   Ref<engine::SceneObject> _unitNotReadyBanner;

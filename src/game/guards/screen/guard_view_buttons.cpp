@@ -8,6 +8,7 @@
 #include "game/app/analytics/button_click_reporter.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/view_signals.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/model/item_view_on_load_params.h"
@@ -28,14 +29,24 @@ void GuardItemButton::Describe(Fields<GuardItemButton>& f) {
   f.Operation("OnClick", &GuardItemButton::OnClick);
 }
 
-void GuardItemButton::Construct(Ref<SignalBus> bus) {
+void GuardItemButton::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets) {
   _bus = std::move(bus);
+  _assets = std::move(assets);
 }
 
 void GuardItemButton::Initialize(const Unit& unit) {
   _itemData = unit[_category];
-  _itemData ? _tile->Show(*_itemData) : _tile->ShowEmpty(_category);
-  _emptyState->SetActive(!_itemData);
+  if (_itemData) return ShowItem(*_itemData, ++_request).Forget();
+  ++_request;
+  _tile->ShowEmpty(_category);
+  _emptyState->SetActive(true);
+}
+
+Async<> GuardItemButton::ShowItem(items::ItemData item, int request) {
+  co_await _assets->GetItemIcon(item);
+  if (request != _request) co_return;
+  _tile->Show(item);
+  _emptyState->SetActive(false);
 }
 
 void GuardItemButton::OnClick() {

@@ -11,6 +11,9 @@ class SignalBus;
 namespace corvane::app {
 class IAudioController;
 }
+namespace corvane::data {
+class UiAssetService;
+}
 namespace corvane::engine {
 class CanvasGroup;
 class LocalizedText;
@@ -35,13 +38,19 @@ class ISquadController;
 class GuardItemButton final : public engine::Component {
  public:
   static void Describe(Fields<GuardItemButton>& f);
-  void Construct(Ref<SignalBus> bus);
+  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
 
+  /// An item shows once its icon has loaded; until then the button keeps its former look.
   void Initialize(const Unit& unit);
   void OnClick();
 
  private:
+  Async<> ShowItem(items::ItemData item, int request);
+
   Ref<SignalBus> _bus;
+  Ref<data::UiAssetService> _assets;
+  /// Tells the latest showing from those that it replaced.
+  int _request = 0;
   Ref<items::ItemTile> _tile;
   Ref<engine::SceneObject> _emptyState;
   items::ItemCategory _category = items::ItemCategory::Default;

@@ -30,6 +30,7 @@ void GuardViewSpecialAttackPanel::SetData(const items::ItemData& guard) {
 void GuardViewInformationPanel::Describe(Fields<GuardViewInformationPanel>& f) {
   f("guardName", &GuardViewInformationPanel::_guardName).Required();
   f("tags", &GuardViewInformationPanel::_guardTagsText).Required();
+  f("tagsDividerLine", &GuardViewInformationPanel::_tagsDividerLine).Required();
   f("stars", &GuardViewInformationPanel::_stars).Required();
   f("bonuses", &GuardViewInformationPanel::_statsContainer).Required();
 }
@@ -46,6 +47,7 @@ void GuardViewInformationPanel::SetData(const items::ItemData& guard,
   const std::string tags = _catalogue->GetItemTag(guard);
   _guardTagsText->SetText(tags);
   _guardTagsText->SetActive(!tags.empty());
+  _tagsDividerLine->SetActive(!tags.empty());
 
   _stars->SetStarRating(crafting::StarsToShow(guard, shards), shards && shards->HasEnough());
   _stars->Play();

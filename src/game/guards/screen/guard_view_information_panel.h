@@ -48,6 +48,7 @@ class GuardViewInformationPanel final : public engine::Component {
   Ref<data::UiAssetService> _assets;
   Ref<engine::Label> _guardName;
   Ref<engine::Label> _guardTagsText;
+  Ref<engine::SceneObject> _tagsDividerLine;
   Ref<ui::StarRatingMolecule> _stars;
   Ref<items::StatsContainer> _statsContainer;
 };

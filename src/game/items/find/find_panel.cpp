@@ -1,8 +1,10 @@
 #include "game/items/find/find_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/items/find/find_panel_object.h"
 #include "game/items/find/find_routes.h"
@@ -14,6 +16,7 @@ namespace {
 
 /// Rows made in advance, so that showing an item seldom makes one.
 constexpr std::size_t InitialListSize = 20;
+constexpr Logger FindLog("FindPanel: ");
 
 }  // namespace
 
@@ -43,11 +46,25 @@ void FindPanel::Awake() {
   }
 }
 
-void FindPanel::Show(const std::optional<ItemData>& item, bool showBorders) {
-  if (!item) return Hide();
+void FindPanel::Show(const std::optional<ItemData>& item, const Ref<engine::SceneObject>& parent, bool showBorders,
+                     Callback<void()> dismantleHere) {
+  if (!item) {
+    FindLog.Info("Item data is null!");
+    return Hide();
+  }
   _item = _catalogue->Complete(*item);
-  SetActive(true);
+  _dismantleHere = std::move(dismantleHere);
+  SetActive(false);
+  // Where it was made is where it waits.
+  if (!_home) _home = Node().GetParent();
+  if (parent) {
+    Node().SetParent(parent);
+    Node().GetTransform().SetLocalScale(glm::vec3(1));
+    if (const auto rect = engine::RectTransform::Of(&Node())) rect->Stretch();
+  }
   _borders->SetActive(showBorders);
+  SetActive(true);
+  if (!_item.Id) FindLog.Info("ItemData has no value!");
   ShowItemName(*_headerText, *_catalogue, _item);
   ShowRows();
   _scroll->ScrollTo({0, 0});
@@ -55,10 +72,15 @@ void FindPanel::Show(const std::optional<ItemData>& item, bool showBorders) {
 
 void FindPanel::Hide() {
   SetActive(false);
+  if (_home && Node().GetParent() != _home.Get()) Node().SetParent(_home);
+}
+
+void FindPanel::HideIn(const engine::SceneObject& parent) {
+  if (Node().GetParent() == &parent) Hide();
 }
 
 void FindPanel::ShowRows() {
-  const FindRoutes::Routes routes = _routes->RoutesTo(_item, DismantleHere);
+  const FindRoutes::Routes routes = _routes->RoutesTo(_item, _dismantleHere);
   while (_findObjects.size() < routes.size()) _findObjects.push_back(engine::Clone(*_row, _scroll->Content()));
   for (std::size_t i = 0; i < _findObjects.size(); ++i) {
     _findObjects[i]->SetActive(i < routes.size());
@@ -66,6 +88,13 @@ void FindPanel::ShowRows() {
   }
   _helpText->SetActive(!routes.empty());
   _noLocationsText->SetActive(routes.empty());
+}
+
+Ref<FindPanel> SharedFindPanel::Get() {
+  if (!_panel) {
+    _panel = engine::Instantiate<FindPanel>("items/find_panel", _home, {.Name = "findPanel", .InjectFrom = _container});
+  }
+  return _panel;
 }
 
 }  // namespace corvane::items

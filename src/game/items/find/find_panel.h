@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/container.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -18,20 +19,22 @@ class FindPanelObject;
 class FindRoutes;
 class IGameItemService;
 
-/// Tells where an item can be obtained, and leads there. It fills its parent, and is hidden until it is shown:
+/// Tells where an item can be obtained, and leads there. The process has one, which each screen that shows it borrows
+/// into a container of its own, and which goes back to its home when hidden:
 ///
-///     <Include template="items/find_panel" id="findPanel"/>       _findPanel->Show(guard, true);
+///     _findPanel->Get()->Show(guard, _findPanelContainer, true);
 class FindPanel final : public engine::Component {
  public:
   static void Describe(Fields<FindPanel>& f);
   void Construct(Ref<IGameItemService> catalogue, Ref<FindRoutes> routes);
 
-  /// A guard or a pilot is looked up by its shard. Without borders the panel needs a surface behind it.
-  void Show(const std::optional<ItemData>& item, bool showBorders);
+  /// Fills `parent`. A guard or a pilot is looked up by its shard. Without borders the panel needs a surface behind it.
+  /// `dismantleHere` is what the row about dismantling does; without it, that opens the item screen.
+  void Show(const std::optional<ItemData>& item, const Ref<engine::SceneObject>& parent, bool showBorders,
+            Callback<void()> dismantleHere = {});
   void Hide();
-
-  /// What the row about dismantling does; unless it is set, that opens the item screen.
-  Callback<void()> DismantleHere;
+  /// Hides the panel if it is shown in that container, and leaves it to another screen otherwise.
+  void HideIn(const engine::SceneObject& parent);
 
  private:
   void Awake() override;
@@ -51,6 +54,24 @@ class FindPanel final : public engine::Component {
   /// Every row made so far, 20 at the start; those that the item does not need are hidden.
   std::vector<Ref<FindPanelObject>> _findObjects;
   ItemData _item;
+  Callback<void()> _dismantleHere;
+  /// Where the panel waits while no screen shows it.
+  Ref<engine::SceneObject> _home;
+};
+
+/// The one find panel, made under the home it is given when first asked for, and made again should a screen have
+/// been destroyed with the panel in it.
+class SharedFindPanel final : public Object {
+ public:
+  SharedFindPanel(Ref<engine::SceneObject> home, Container& container)
+      : _home(std::move(home)), _container(container) {}
+
+  Ref<FindPanel> Get();
+
+ private:
+  Ref<engine::SceneObject> _home;
+  Container& _container;
+  Ref<FindPanel> _panel;
 };
 
 }  // namespace corvane::items

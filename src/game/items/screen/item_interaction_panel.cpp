@@ -1,5 +1,6 @@
 #include "game/items/screen/item_interaction_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/crafting/i_crafting_service.h"
@@ -11,6 +12,11 @@
 #include "game/ui/molecules/stats_container.h"
 
 namespace corvane::items {
+namespace {
+
+constexpr Logger PanelLog("ItemInteractionPanel: ");
+
+}  // namespace
 
 CORVANE_COMPONENT(ItemInteractionPanel);
 
@@ -80,12 +86,21 @@ void ItemInteractionPanel::ShowShards() {
 
 // Each hands over a copy, since the screen fills this panel anew while it acts.
 
+bool ItemInteractionPanel::IsLocked() const {
+  if (_item.Unlocked.value_or(true)) return false;
+  PanelLog.Error("Attempting to equip a locked item! (Id: {}, name: {})", _item.Id.value_or(0),
+                 _catalogue->GetItemName(_item));
+  return true;
+}
+
 void ItemInteractionPanel::OnEquipButtonClick() {
+  if (IsLocked()) return;
   _handler->EquipItem(ItemData(_item));
   _audio->PlayEffect("equip");
 }
 
 void ItemInteractionPanel::OnSwapButtonClick() {
+  if (IsLocked()) return;
   _handler->SwapItem(ItemData(_item));
 }
 

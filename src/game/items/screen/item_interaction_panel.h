@@ -40,6 +40,8 @@ class ItemInteractionPanel final : public engine::Component {
   void ShowActions(const ItemListEntry& entry);
   void ShowStats(const std::optional<ItemData>& other);
   void ShowShards();
+  /// A locked item is never fitted; asking for it anyway is logged.
+  bool IsLocked() const;
   void OnEquipButtonClick();
   void OnSwapButtonClick();
   void OnUnequipButtonClick();

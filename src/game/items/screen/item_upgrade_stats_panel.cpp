@@ -1,5 +1,6 @@
 #include "game/items/screen/item_upgrade_stats_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
@@ -13,10 +14,18 @@ namespace corvane::items {
 
 using data::LocalizationHelper::FormatStatsNumber;
 
+namespace {
+
+constexpr Logger ComparisonLog("ItemView: ");
+
+}  // namespace
+
 CORVANE_COMPONENT(ItemUpgradeStatsPanel);
 
 void ItemUpgradeStatsPanel::Describe(Fields<ItemUpgradeStatsPanel>& f) {
   f("title", &ItemUpgradeStatsPanel::_title).Required();
+  f("description", &ItemUpgradeStatsPanel::_description).Required();
+  f("powerArea", &ItemUpgradeStatsPanel::_powerArea).Required();
   f("power", &ItemUpgradeStatsPanel::_power).Required();
   f("powerDelta", &ItemUpgradeStatsPanel::_powerDelta).Required();
   f("stats", &ItemUpgradeStatsPanel::_stats).Required();
@@ -30,10 +39,21 @@ void ItemUpgradeStatsPanel::Construct(Ref<crafting::ICraftingService> crafting, 
   _character = std::move(character);
 }
 
-void ItemUpgradeStatsPanel::Show(const ItemData& baseItem) {
+void ItemUpgradeStatsPanel::Show(const std::optional<ItemData>& baseItem) {
   SetActive(true);
+  if (!baseItem) return PopulateEmpty();
+  _title->SetActive(true);
+  _description->SetTerm("Interface/Crafting/ItemComparisonDescription");
+  _powerArea->SetActive(true);
+  if (_baseItemId == baseItem->Id) return;
+  _baseItemId = baseItem->Id;
+
   const int maxLevel = _character->MaxLevel();
-  const ItemData base = AtMaxLevel(baseItem);
+  const ItemData base = AtMaxLevel(*baseItem);
+  if (!base.GameItemData.ItemID) {
+    ComparisonLog.Error("Item {} GameItemData.ItemID is null!", baseItem->Id.value_or(0));
+    return PopulateEmpty();
+  }
   const float power = GSItemExtension::CalculatePower(base.GameItemData, maxLevel);
   _title->SetParameter("AMOUNT", std::to_string(maxLevel));
   _power->SetText(FormatStatsNumber(power));
@@ -47,6 +67,22 @@ void ItemUpgradeStatsPanel::Show(const ItemData& baseItem) {
   const ItemData next = AtMaxLevel(answer->CraftingDetails->NewItemData);
   _powerDelta->SetText("+ " + FormatStatsNumber(GSItemExtension::CalculatePower(next.GameItemData, maxLevel) - power));
   _stats->PopulateItemStatsComparison(next, base);
+}
+
+void ItemUpgradeStatsPanel::Hide() {
+  SetActive(false);
+  _baseItemId.reset();
+}
+
+void ItemUpgradeStatsPanel::PopulateEmpty() {
+  _baseItemId.reset();
+  _title->SetActive(false);
+  _description->SetTerm("Interface/Equipment/NothingSelectedSubline");
+  _powerArea->SetActive(false);
+  _power->SetText({});
+  _powerDelta->SetText({});
+  _levelResetWarning->SetActive(false);
+  _stats->PopulateUnitStats({});
 }
 
 ItemData ItemUpgradeStatsPanel::AtMaxLevel(const ItemData& item) const {

@@ -30,17 +30,23 @@ class ItemUpgradeStatsPanel final : public engine::Component {
   void Construct(Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                  Ref<backend::ICharacterController> character);
 
-  void Show(const ItemData& baseItem);
-  void Hide() { SetActive(false); }
+  /// Without an item it says that nothing is selected. The same item again asks for nothing until the panel hides.
+  void Show(const std::optional<ItemData>& baseItem);
+  void Hide();
 
  private:
   ItemData AtMaxLevel(const ItemData& item) const;
+  void PopulateEmpty();
 
   Ref<crafting::ICraftingService> _crafting;
   Ref<IGameItemService> _catalogue;
   Ref<backend::ICharacterController> _character;
 
   Ref<engine::LocalizedText> _title;
+  Ref<engine::LocalizedText> _description;
+  Ref<engine::SceneObject> _powerArea;
+  /// The item that the panel shows, at the highest level.
+  std::optional<int> _baseItemId;
   Ref<engine::Label> _power;
   Ref<engine::Label> _powerDelta;
   Ref<StatsContainer> _stats;

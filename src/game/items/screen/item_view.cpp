@@ -64,7 +64,7 @@ void ItemView::Describe(Fields<ItemView>& f) {
   f("totalPower", &ItemView::_totalPower).Required();
   f("levelUpPanel", &ItemView::_levelUpPanel).Required();
   f("upgradePanel", &ItemView::_upgradePanel).Required();
-  f("findPanel", &ItemView::_findPanel).Required();
+  f("findPanelContainer", &ItemView::_findPanelContainer).Required();
   f("comparison", &ItemView::_comparison).Required();
   f("craftComponent", &ItemView::_craftComponent).Required();
   f("dismantlePanel", &ItemView::_dismantlePanel).Required();
@@ -79,7 +79,8 @@ void ItemView::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEqui
                          Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                          Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                          Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                         Ref<crafting::DismantlingService> dismantling) {
+                         Ref<crafting::DismantlingService> dismantling, Ref<SharedFindPanel> findPanel) {
+  _findPanel = std::move(findPanel);
   _squads = std::move(squads);
   _equipment = std::move(equipment);
   _transactions = std::move(transactions);
@@ -101,7 +102,6 @@ void ItemView::Initialize() {
   _list->OnItemTapped += {this, &ItemView::OnItemTapped};
   _dropdown->OnCategoryChosen += {this, &ItemView::SetCategory};
   _dismantlePanel->OnItemSelected += {this, &ItemView::OnHopperItemSelected};
-  _findPanel->DismantleHere = {this, [this] { SetMode(ViewMode::Dismantle); }};
 }
 
 void ItemView::OnLoad(const app::ViewData& data) {
@@ -137,6 +137,7 @@ void ItemView::ShowHeaderStep() {
 }
 
 void ItemView::OnDispose() {
+  _findPanel->Get()->HideIn(*_findPanelContainer);
   _equipment->OnEquipmentChange -= {this, &ItemView::OnSwapped};
   SyncChangesToNetwork();
   _category = ItemCategory::Default;
@@ -255,14 +256,14 @@ void ItemView::PopulateEquipPanel(const std::optional<ItemListEntry>& selection)
 }
 
 void ItemView::HideSidePanels() {
-  _findPanel->Hide();
+  _findPanel->Get()->HideIn(*_findPanelContainer);
   _comparison->Hide();
   _craftComponent->SetActive(false);
 }
 
 void ItemView::ShowFindPanel(const std::optional<ItemData>& item) {
   HideSidePanels();
-  _findPanel->Show(item, false);
+  _findPanel->Get()->Show(item, _findPanelContainer, false, {this, [this] { SetMode(ViewMode::Dismantle); }});
 }
 
 void ItemView::ShowCraftComponentPanel(const ItemData& item) {
@@ -273,7 +274,7 @@ void ItemView::ShowCraftComponentPanel(const ItemData& item) {
 
 void ItemView::ShowItemMaxLevelComparison() {
   HideSidePanels();
-  if (_selectedItem) _comparison->Show(*_selectedItem);
+  _comparison->Show(_selectedItem);
 }
 
 Shared<guards::Unit> ItemView::SignatureUnit() const {

@@ -40,7 +40,7 @@ class ISquadController;
 
 namespace corvane::items {
 
-class FindPanel;
+class SharedFindPanel;
 class IGameItemService;
 class IInventoryController;
 class ItemCategoryDropdownPanel;
@@ -68,7 +68,7 @@ class ItemView final : public app::BaseView, public IItemHandler {
                  Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
                  Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
                  Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<crafting::DismantlingService> dismantling);
+                 Ref<crafting::DismantlingService> dismantling, Ref<SharedFindPanel> findPanel);
   void Initialize() override;
   bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
 
@@ -149,7 +149,8 @@ class ItemView final : public app::BaseView, public IItemHandler {
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<ItemLevelUpPanel> _levelUpPanel;
   Ref<ItemUpgradePanel> _upgradePanel;
-  Ref<FindPanel> _findPanel;
+  Ref<SharedFindPanel> _findPanel;
+  Ref<engine::SceneObject> _findPanelContainer;
   Ref<ItemUpgradeStatsPanel> _comparison;
   Ref<ItemHeading> _craftComponent;
   Ref<ItemDismantlePanel> _dismantlePanel;

@@ -16,6 +16,7 @@
 #include "game/items/widgets/item_card_drag_dummy.h"
 #include "game/items/widgets/item_shard_panel.h"
 #include "game/tutorial/widgets/i_tutorial_highlight.h"
+#include "game/ui/layout/size_followers.h"
 #include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items {
@@ -55,9 +56,12 @@ void EquipmentCard::SelectedItemHandle::ChangeItem(std::optional<items::ItemData
 }
 
 void EquipmentCard::Describe(Fields<EquipmentCard>& f) {
+  f("panelSizeFollower", &EquipmentCard::_panelSizeFollower);
   f("fullPanel", &EquipmentCard::_fullPanel).Required();
+  f("fullPanelSize", &EquipmentCard::_fullPanelSize);
   f("fullPanelHighlight", &EquipmentCard::_fullPanelHighlight);
   f("tiledPanel", &EquipmentCard::_tiledPanel).Required();
+  f("tiledPanelSize", &EquipmentCard::_tiledPanelSize);
   f("statsContainers", &EquipmentCard::_statsContainers);
   f("power", &EquipmentCard::_power);
   f("statsBlocker", &EquipmentCard::_statsBlocker);

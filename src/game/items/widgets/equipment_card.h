@@ -17,7 +17,11 @@ class UiAssetService;
 namespace corvane::engine {
 class Image;
 class Label;
+class RectTransform;
 }  // namespace corvane::engine
+namespace corvane::ui {
+class TargetControlSize;
+}  // namespace corvane::ui
 namespace corvane::tutorial {
 class ITutorialHighlight;
 }
@@ -167,10 +171,13 @@ class EquipmentCard final : public engine::Component {
   void SetActiveTab(Ref<engine::SceneObject> tab) { _activeTab = std::move(tab); }
   void SetDecorator(IDecorator* decorator) { _decorator = decorator; }
 
-  // The size of a card follows its panel.
+  // The size of a card follows the size rectangle of the panel that it shows.
+  Ref<ui::TargetControlSize> _panelSizeFollower;
   Ref<engine::SceneObject> _fullPanel;
+  Ref<engine::RectTransform> _fullPanelSize;
   Ref<engine::SceneObject> _fullPanelHighlight;
   Ref<engine::SceneObject> _tiledPanel;
+  Ref<engine::RectTransform> _tiledPanelSize;
   std::vector<Ref<engine::SceneObject>> _statsContainers;
   Ref<engine::Label> _power;
   Ref<engine::SceneObject> _statsBlocker;

@@ -16,6 +16,7 @@
 #include "game/items/i_game_item_service.h"
 #include "game/items/widgets/item_shard_panel.h"
 #include "game/ui/item_texts.h"
+#include "game/ui/layout/size_followers.h"
 #include "game/ui/molecules/item_tile.h"
 
 namespace corvane::items::decorators {
@@ -121,6 +122,8 @@ void TiledState::Decorate(Card& card) {
   const bool isFull = card.CreationDetails().IsFull;
   card._tiledPanel->SetActive(!isFull);
   card._fullPanel->SetActive(isFull);
+  if (card._panelSizeFollower)
+    card._panelSizeFollower->ChangeTarget(isFull ? card._fullPanelSize : card._tiledPanelSize);
   SetShown(card._iconBackgroundWarning, !HasIdentifiedItem(card) && !isFull);
 }
 

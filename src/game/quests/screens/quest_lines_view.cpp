@@ -375,7 +375,8 @@ void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data)
       _viewButton->SetActive(true);
       break;
     case QuestLineState::Locked:
-      _timerPanel->SetActive(false);
+      // The hourglass stays, without a time to count down to.
+      _timerText->TerminateTimer();
       _lockedText->SetActive(true);
       break;
   }

@@ -143,7 +143,7 @@ void QuestNode::Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int i
   }
 
   if (currentActiveIndex) SetSecretState(*currentActiveIndex, index);
-  PopulateRestrictions(quest);
+  // The restrictions that still hold the current quest are listed once it becomes the active one.
   SetButtons(quest, index == currentActiveIndex.value_or(0));
 }
 
@@ -233,10 +233,7 @@ void QuestNode::PopulateRewards(const QuestData& data) {
 }
 
 void QuestNode::PopulateRestrictions(const QuestData& data) {
-  if (data.IsOpen || data.IsComplete || data.Restrictions.empty()) {
-    _restrictionsPanel->SetActive(false);
-    return;
-  }
+  if (data.IsOpen || data.IsComplete || data.Restrictions.empty()) return;
   if (_missionController->CheckQuestRestrictions(data.Restrictions)) {
     _restrictionsPanel->SetActive(false);
     return;

@@ -1,5 +1,8 @@
 #include "game/ui/layout/size_followers.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/render/window.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -85,13 +88,23 @@ CORVANE_COMPONENT(TextSizer);
 void TargetControlSize::Describe(Fields<TargetControlSize>& f) {
   f("target", &TargetControlSize::_target);
   f("measure", &TargetControlSize::_measure);
+  f("force", &TargetControlSize::_force);
 }
 
 void TargetControlSize::Update() {
   if (!_target) return;
-  RectTransform& rect = GetRect();
-  if (_measure != EMeasure::Height && rect.Width() != _target->Width()) rect.SetWidth(_target->Width());
-  if (_measure != EMeasure::Width && rect.Height() != _target->Height()) rect.SetHeight(_target->Height());
+  const bool changed = !(_target->Size() == _dimensions);
+  if (!changed && !std::exchange(_force, false)) return;
+  _force = false;
+  if (_measure != EMeasure::Height) Follow(Horizontal);
+  if (_measure != EMeasure::Width) Follow(Vertical);
+}
+
+void TargetControlSize::Follow(Axis axis) {
+  const float size = _target->Size()[axis];
+  // A change within a tenth of a unit is not remembered, so the next frame follows it again.
+  if (!(std::abs(size - _dimensions[axis]) <= 0.1f)) _dimensions[axis] = size;
+  GetRect().SetSize(axis, size);
 }
 
 void TextSizer::Describe(Fields<TextSizer>& f) {

@@ -10,19 +10,27 @@ class Label;
 
 namespace corvane::ui {
 
-/// Follows the width, the height or both of another rectangle.
+/// Follows the width, the height or both of another rectangle, from the frame after that one changes.
 class TargetControlSize final : public engine::UiComponent {
  public:
   enum class EMeasure { Width, Height, Both };
   static void Describe(Fields<TargetControlSize>& f);
 
-  void ChangeTarget(Ref<engine::RectTransform> target) { _target = std::move(target); }
+  /// Follows `target` from now on, from the next frame even if it does not change.
+  void ChangeTarget(Ref<engine::RectTransform> target) {
+    _target = std::move(target);
+    _force = true;
+  }
 
  private:
   void Update() override;
+  void Follow(engine::Axis axis);
 
   Ref<engine::RectTransform> _target;
   EMeasure _measure = EMeasure::Both;
+  bool _force = false;
+  /// The target's size when it was last followed; NaN until then.
+  glm::vec2 _dimensions{std::numeric_limits<float>::quiet_NaN()};
 };
 
 /// Sizes its rectangle to the text of the part "label", within limits, while it is enabled.

@@ -50,7 +50,6 @@ KelmarButton& PurchaseButtonMolecule::Button() const {
 
 void PurchaseButtonMolecule::SetInteractable(bool interactable) {
   _button->SetInteractable(interactable);
-  SetAwake(_isAwake);
 }
 
 void PurchaseButtonMolecule::SetStyle(PurchaseButtonStyle style) {
@@ -126,7 +125,8 @@ void PurchaseButtonMolecule::SetAwake(bool awake) {
     }
   }
   _shineEffect->Stop();
-  if (awake && _button->Interactable() && Node().ActiveInHierarchy()) _shineEffect->Play();
+  // An awake button shines whether or not it can be used now, so that a price just out of reach still draws the eye.
+  if (awake && Node().ActiveInHierarchy()) _shineEffect->Play();
 }
 
 }  // namespace corvane::ui

@@ -1,5 +1,7 @@
 #include "game/ui/molecules/stats_container.h"
 
+#include <cmath>
+
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
@@ -92,6 +94,14 @@ void StatsContainer::OnEnable() {
   if (!_cards.empty()) CheckContentOverflow();
 }
 
+// The column around may give the container another height once it has laid out what else it holds.
+void StatsContainer::LateUpdate() {
+  const auto rect = engine::RectTransform::Of(&Node());
+  // During a reveal the rows still hidden would not count; the reveal's end comes back here.
+  if (_cards.empty() || _reveal.IsRunning() || !rect || std::abs(rect->Height() - _fittedHeight) <= 0.5f) return;
+  CheckContentOverflow();
+}
+
 void StatsContainer::ShowFilledCards() {
   for (const auto& card : _cards) card->SetActive(card->Data().has_value());
 }
@@ -105,6 +115,7 @@ void StatsContainer::CheckContentOverflow() {
     Node().GetOrAddComponent<engine::LayoutElement>().SetMaxHeight(content.Height());
     _scroll->GetRect().RebuildLayout();
   }
+  if (const auto rect = engine::RectTransform::Of(&Node())) _fittedHeight = rect->Height();
   ShowWholeRows(0);
   // Half a unit of rounding is no overflow.
   const bool overflows = content.Height() > _scroll->Viewport().Height() + 0.5f;

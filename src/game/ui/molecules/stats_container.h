@@ -37,6 +37,7 @@ class StatsContainer final : public engine::Component {
 
  private:
   void OnEnable() override;
+  void LateUpdate() override;
   void Populate(const std::vector<StatData>& rows);
   void ShowFilledCards();
   void CheckContentOverflow();
@@ -56,6 +57,8 @@ class StatsContainer final : public engine::Component {
   /// The room that the rows leave for the scroll track, as written.
   std::optional<float> _trackRoom;
   bool _fitsRows = false;
+  /// The container's height when the rows were last fitted to it.
+  float _fittedHeight = 0;
 };
 
 }  // namespace corvane::items

@@ -34,18 +34,23 @@ void TotalPowerStatsPanel::Hide() {
 
 void TotalPowerStatsPanel::Clear() {
   ++_request;
+  _candidate.reset();
   _statsContainer->ClearStats();
 }
 
 void TotalPowerStatsPanel::SetData(const Shared<guards::Unit>& unit) {
   if (!unit) return;
   _unit = unit;
+  _candidate.reset();
   ShowPower(unit);
   ShowStats(nullptr).Forget();
 }
 
 void TotalPowerStatsPanel::OnItemSelected(const std::optional<items::ItemData>& item) {
   if (!item || !_unit) return Clear();
+  // The comparison on show is already this one's.
+  if (_candidate == item) return;
+  _candidate = item;
   const Shared<guards::Unit> candidate = _unit->Clone();
   candidate->Stats = _unit->Stats;
   candidate->SetItemByCategory(item->Category(), item);

@@ -27,7 +27,7 @@ class TotalPowerStatsPanel final : public engine::Component {
 
   /// Without a unit nothing changes.
   void SetData(const Shared<guards::Unit>& unit);
-  /// Compares the unit with itself wearing this item.
+  /// Compares the unit with itself wearing this item; the item already compared since the last `SetData` asks nothing.
   void OnItemSelected(const std::optional<items::ItemData>& item);
   void Show();
   void Hide();
@@ -45,6 +45,7 @@ class TotalPowerStatsPanel final : public engine::Component {
   engine::Color _positiveDelta;
   engine::Color _negativeDelta;
   Shared<guards::Unit> _unit;
+  std::optional<items::ItemData> _candidate;
   /// Tells the latest request for stats from those that it replaced.
   int _request = 0;
 };

@@ -182,5 +182,62 @@ TEST_F(ProfileTest, TheDailyResetSyncsOnceAndAgainAfterAFailure) {
   EXPECT_NEAR(character.SecondsToInstanceReset(), 5000, 2);
 }
 
+/// The player module whose sync answers with neither a record nor an error; nothing else of it is asked for.
+class EmptySyncModule final : public IGS_PlayerModule {
+ public:
+  void AuthenticateDevice(const std::string&, Callback<void(platform::BackendAnswer)>, OnError) override { Unused(); }
+  void PlayerLogin(const std::string&, const std::string&, const std::string&, Callback<void(platform::BackendAnswer)>,
+                   OnError) override {
+    Unused();
+  }
+  void PlayerLogout(Callback<void()>) override { Unused(); }
+  void GetAccountSettings(OnSuccess<GetSettingsResponse>, OnError) override { Unused(); }
+  void SetAccountSettings(const JsonObject&, OnSuccess<SetSettingsResponse>, OnError) override { Unused(); }
+  void SendResetPassword(const std::string&, OnSuccess<ResetPasswordResponse>, OnError) override { Unused(); }
+  void CreatePlayerAccount(OnSuccess<CreateAccountResponse>, OnError) override { Unused(); }
+  void SetCharacterName(const std::string&, OnSuccess<SetPlayerNameResponse>, OnError) override { Unused(); }
+  void CreateCharacter(const std::string&, const std::string&, OnSuccess<CreateCharacterResponse>, OnError) override {
+    Unused();
+  }
+  void GetPlayerInstances(OnSuccess<GetPlayerInstancesResponse>, OnError) override { Unused(); }
+  void GetInstances(OnSuccess<GetInstanceSegmentsResponse>, OnError) override { Unused(); }
+  void PlayerRegisterAccount(const std::string&, const std::string&, bool, OnSuccess<RegisterPlayerResponse>,
+                             OnError) override {
+    Unused();
+  }
+  void GetAccountData(OnSuccess<GetAccountDetailsResponse>, OnError) override { Unused(); }
+  Answer<GetAccountDetailsResponse> GetAccountData() override { Unused(); }
+  void GetCharacterData(const std::string&, OnSuccess<GetCharacterDataResponse>, OnError) override { Unused(); }
+  Answer<GetCharacterDataResponse> GetCharacterData(const std::string&) override { Unused(); }
+  void SendPushRegistrationRequest(const std::string&, const std::string&, OnSuccess<GSResponse>) override { Unused(); }
+  Answer<tutorial::SelectTutorialPackageResponse> SelectTutorialPackage(int) override { Unused(); }
+
+  Answer<SyncPlayerStateResponse> SyncPlayerState() override {
+    ++Syncs;
+    return Answer<SyncPlayerStateResponse>::Completed({});
+  }
+
+  int Syncs = 0;
+
+ private:
+  [[noreturn]] static void Unused() { throw std::logic_error("not part of a sync"); }
+};
+
+TEST_F(ProfileTest, AnEmptySyncAnswerIsLoggedAppliesNothingAndLeavesTheNextSyncFree) {
+  EmptySyncModule module;
+  PlayerStateSyncController sync(bus, module, character, Get<IAccountManagementController>(), levels);
+  const test::Heard<Shared<SyncPlayerStateResponse>> applied(bus);
+  sync.Sync();
+  Frames();
+  sync.Sync();
+  Frames();
+  EXPECT_EQ(module.Syncs, 2);
+  EXPECT_THAT(applied.All, IsEmpty());
+  EXPECT_EQ(character.Level(), 2);
+  EXPECT_THAT(log.Texts(LogType::Error),
+              ElementsAre("PlayerStateSyncController: OnSyncPlayerStateResponseReceived response null",
+                          "PlayerStateSyncController: OnSyncPlayerStateResponseReceived response null"));
+}
+
 }  // namespace
 }  // namespace corvane::backend

@@ -1,14 +1,19 @@
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "core/time.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scene_manager.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
+#include "game/battle/playback/attacks/projectiles.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/particle_controller.h"
@@ -355,6 +360,60 @@ TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsT
   }
 }
 
+TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
+  struct Case {
+    const char* Asset;
+    ActionIDs Attack;
+    ActionIDs Defence;
+    double MuzzleSeconds;
+  };
+  // The frame on which a flash is due back is the first on which it is gone.
+  constexpr double Frame = 1.0 / 30;
+  for (const Case& c : {Case{"standard/sentinel", AttackingStandardAttack, DefendingStandardAttack, 0.05},
+                        Case{"special/rage_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_23, 0.2},
+                        Case{"special/barrett_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 2},
+                        Case{"special/aegis_3", AttackingSpecialAttack_Barrett_100, Defend_SpecialAttack_26, 0.5}}) {
+    SCOPED_TRACE(c.Asset);
+    Use(c.Asset);
+    Revive();
+    const float seconds = Begin({AttackOn(1, {1}, c.Attack), Step(c.Defence, 1, 1, {.Health = -1})});
+    // How long each effect has been out, by the side of the field that it shows on.
+    struct Out {
+      int Frames = 0;
+      bool IsMuzzle = false;
+    };
+    std::map<const Timeline_Particle*, Out> out;
+    std::vector<double> muzzles;
+    std::vector<double> impacts;
+    for (int frame = 0; frame * Frame < seconds + 3; ++frame) {
+      Project.Frames();
+      // Gone back to its pool, an effect leaves the field.
+      std::set<const Timeline_Particle*> shown;
+      for (engine::SceneObject* child : Timelines->Node().Children()) {
+        const auto* effect = child->GetComponent<Timeline_Particle>().Get();
+        if (!effect || !child->ActiveSelf()) continue;
+        shown.insert(effect);
+        Out& entry = out[effect];
+        if (entry.Frames++ == 0) entry.IsMuzzle = child->GetTransform().Position().x < 0;
+      }
+      for (auto entry = out.begin(); entry != out.end();) {
+        if (shown.contains(entry->first)) {
+          ++entry;
+          continue;
+        }
+        (entry->second.IsMuzzle ? muzzles : impacts).push_back(entry->second.Frames * Frame);
+        entry = out.erase(entry);
+      }
+    }
+    ASSERT_FALSE(muzzles.empty());
+    for (const double shown : muzzles) EXPECT_NEAR(shown, c.MuzzleSeconds, Frame * 1.5);
+    if (c.Attack == AttackingStandardAttack) {
+      ASSERT_FALSE(impacts.empty());
+      for (const double shown : impacts) EXPECT_NEAR(shown, Timeline_PlayableEvent::ImpactSeconds, Frame * 1.5);
+    }
+  }
+}
+
 TEST_F(AttacksTest, EveryShotOfADodgedBurstMakesItsGuardDodgeAtLaunchAndAgainBehindItAndNothingHits) {
   Use("standard/ravager");
   const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
@@ -392,6 +451,30 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
   EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
   Project.Seconds(1.5);
   EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
+}
+
+TEST_F(AttacksTest, ALineFiresThroughItsTargetedCellsEvenInAnotherRowThanTheAttackers) {
+  Time::SetScale(1);
+  Use("special/line_1");
+  // The attacker stands in row 0; the line it was given runs through row 2.4.
+  const float seconds = Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_Row_1, 1, 1, {.Health = -30})});
+  const glm::vec3 target = Enemy(1).GetTransform().Position();
+  int beams = 0;
+  float nearest = INFINITY;
+  for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end; Project.Frames()) {
+    for (const auto& line : engine::Scenes().FindComponents<engine::LineRenderer>()) {
+      if (!line->IsEnabled() || line->Points.size() != 2 || !line->GetComponentInParent<Timeline_ProjectileBase>())
+        continue;
+      ++beams;
+      // How far the beam passes from the targeted guard, seen from above.
+      const glm::vec2 from(line->Points[0].x, line->Points[0].z), to(line->Points[1].x, line->Points[1].z);
+      const glm::vec2 at(target.x, target.z);
+      const float along = glm::clamp(glm::dot(at - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+      nearest = std::min(nearest, glm::distance(at, from + (to - from) * along));
+    }
+  }
+  EXPECT_GT(beams, 0);
+  EXPECT_LT(nearest, 0.5f);
 }
 
 TEST_F(AttacksTest, ASquadAttackAimsAmidTheOtherSideWhicheverSideItIsAimedAtCountingEmptyPlaces) {

@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "game/app/shell_fixture.h"
+#include "game/battle/playback/attacks/effect_data.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/battle_kelmar_charge_effect.h"
 #include "game/battle/playback/effects/oscilating_beam_effect.h"
@@ -90,13 +91,23 @@ TEST_F(BattlePresentationTest, ALivingGuardKeepsSomeHealthOnItsCardAndAHitLeaves
   EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0));
 }
 
-TEST_F(BattlePresentationTest, TheChargeBarFillsOnceForEachLevelAndIsFullAtTheLast) {
+TEST_F(BattlePresentationTest, TheChargeBarFillsOnceForEachHundredOverTheColourOfTheLevelReached) {
   UnitStatusCard& card = Card("battle/status_card");
-  for (const auto& [charge, fill, color] : std::vector<std::tuple<float, float, const char*>>{
-           {25, 0.25f, "accent"}, {150, 0.5f, "charge"}, {200, 0, "action"}, {300, 1, "action"}}) {
-    card.SetKelmar(charge, false);
-    EXPECT_EQ(Span(card, "energyImage").y, fill) << charge;
-    EXPECT_EQ(Part(card, "energyImage").GetColor(), engine::ThemeColor(color)) << charge;
+  struct Case {
+    float Charge;
+    float Fill;
+    const char* Filling;
+    const char* Under;
+  };
+  // At the last level the bar starts again, so that 200 and 300 both show the second level's colour full.
+  for (const Case& c :
+       {Case{25, 0.25f, "accent", "well"}, Case{150, 0.5f, "charge", "accent"}, Case{200, 0, "action", "charge"},
+        Case{250, 0.5f, "action", "charge"}, Case{300, 0, "action", "charge"}}) {
+    card.SetKelmar(c.Charge, false);
+    EXPECT_EQ(Span(card, "energyImage").y, c.Fill) << c.Charge;
+    EXPECT_EQ(Span(card, "energyRightImage"), glm::vec2(c.Fill, 1)) << c.Charge;
+    EXPECT_EQ(Part(card, "energyImage").GetColor(), engine::ThemeColor(c.Filling)) << c.Charge;
+    EXPECT_EQ(Part(card, "energyRightImage").GetColor(), engine::ThemeColor(c.Under)) << c.Charge;
   }
 }
 
@@ -131,6 +142,42 @@ TEST_F(BattlePresentationTest, ABurstCountsUpAndItsTextsGoByThemselves) {
   EXPECT_THAT(textsAfter(0.3), ElementsAre("150", "150"));
   EXPECT_THAT(textsAfter(0.5), ElementsAre("300"));
   EXPECT_THAT(textsAfter(2), IsEmpty());
+}
+
+TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLeavesTheNewsOfStates) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
+    return shown;
+  };
+  const auto shot = StandardShotData::Factory::CreateData_Generic(false);
+  Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+  Project.Seconds(0.4);
+  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
+  Project.Frames();
+  ASSERT_EQ(texts().size(), 4u);
+
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  Project.Frames();
+  // The burst's total is not among them: it goes by itself.
+  EXPECT_THAT(texts(), testing::UnorderedElementsAre("150", "Burning!"));
+}
+
+TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto shot = StandardShotData::Factory::CreateData_Generic(false);
+  Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+  Project.Seconds(0.4);
+  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  // Every text has gone back to the pool, and the next totals take them up again.
+  Project.Seconds(3);
+  ASSERT_THAT(Canvas.GetComponentsInChildren<engine::Label>(), IsEmpty());
+  for (int attack = 0; attack < 4; ++attack) Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  Project.Frames();
+  EXPECT_EQ(Canvas.GetComponentsInChildren<engine::Label>().size(), 4u);
 }
 
 TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {

@@ -80,6 +80,22 @@ TEST_F(ParticleHelpersTest, AMuzzleFlashTakesItsColourIntoItsLightAndItsScaleInt
   EXPECT_EQ(dark.EffectColor(), engine::Color::FromRgb(0x0000FF));
 }
 
+TEST_F(ParticleHelpersTest, AShotsImpactPlaysAsAnyImpactButRefusesANewColourOrSize) {
+  engine::SceneObject& asset = Project.Build(R"(<Object>
+      <ParticleInstaller impact="attacks/impacts/sentinel"/></Object>)");
+  auto& installer = *asset.GetComponentInChildren<ParticleInstaller>();
+  installer.InstallBindings();
+  installer.SetStage(engine::SceneObject::Create("Stage"));
+  const Ref<Timeline_Particle> impact = installer.SpawnImpact(glm::vec3(0), engine::NoRotation);
+  ASSERT_TRUE(impact);
+  const Ref<BattleFx> fixed = impact.As<BattleFx>();
+  ASSERT_TRUE(fixed);
+  const glm::vec3 scale = fixed->GetTransform().LocalScale();
+  EXPECT_THROW(fixed->SetEffectColor(engine::Color::FromRgb(0xFF0000)), std::logic_error);
+  EXPECT_THROW(fixed->SetEffectScale({3, 3, 3}), std::logic_error);
+  EXPECT_EQ(fixed->GetTransform().LocalScale(), scale);
+}
+
 TEST_F(ParticleHelpersTest, ATrailTapersStraightFromItsHeadToItsEnd) {
   engine::SceneObject& trail = Project.Build(R"(<Object>
       <TrailRenderer id="trail" width="0.3"/><TrailRendererExtension tRenderer="trail"/></Object>)");

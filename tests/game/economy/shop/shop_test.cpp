@@ -93,6 +93,18 @@ TEST(ShopViewTest, TilesKeepTheTabsOrderWhateverTheirSize) {
               ElementsAre(ShopView::Run{Small, {small1}}, ShopView::Run{Large, {large2, large3}},
                           ShopView::Run{Small, {small5}}));
   EXPECT_THAT(ShopView::RunsOf({large2, banner4, large3}), ElementsAre(ShopView::Run{Large, {large2, large3}}));
+
+  // What cannot stand on a tile is said and passed over, and the rest of the tab still fills.
+  auto bare = Product(6);
+  bare->ClientFields.reset();
+  bare->StudioName = "bare";
+  const auto none7 = sized(7, "None");
+  const auto skipped = ShopView::RunsOf({nullptr, bare, none7, banner4, small5});
+  EXPECT_THAT(skipped, ElementsAre(ShopView::Run{Small, {small5}}));
+  EXPECT_THAT(log.Texts(LogType::Error),
+              testing::IsSupersetOf({"ShopView: Product is null!", "ShopView: ClientFields missing for product bare",
+                                     "ShopView: Prefab type: None => ignoring..."}));
+  EXPECT_THAT(log.Texts(LogType::Warning), testing::Contains("ShopView: Product prefab type is Banner => ignoring..."));
 }
 
 TEST(ProductListingTest, ASaleStartsAndThenEndsByItself) {

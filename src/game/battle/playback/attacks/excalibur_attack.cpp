@@ -129,7 +129,7 @@ Routine Excalibur_SpecialAttack_PlayableEvent::FlyDrone() {
   const glm::vec3 ground = Marks().front().Position;
   const glm::vec3 above = ground + engine::WorldUp * ClimbHeight;
   _targetMarker->SetActive(false);
-  ShowMuzzle({start, engine::Normalized(above - start)});
+  ShowMuzzle({start, engine::Normalized(above - start)}, std::nullopt);
   _drone->SetPosition(start);
   _drone->SetActive(true);
 

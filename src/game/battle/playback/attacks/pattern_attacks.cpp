@@ -17,6 +17,8 @@ constexpr float CellSwingSeconds = 0.1f;
 constexpr float CrossTurnSeconds = 0.2f;
 /// A cross's shells follow each other this closely, whatever its rate of fire.
 constexpr float CrossShotSeconds = 0.05f;
+/// A cross's flash over an empty cell lingers; over a guard it is as brief as any special's.
+constexpr float CrossEmptyCellMuzzleSeconds = 1;
 constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
@@ -113,7 +115,7 @@ Routine Cross_SpecialAttack_PlayableEvent::Fire() {
     for (int shot = 1; shot <= BurstSize(); ++shot) {
       Recoil();
       const Barrel barrel = NextBarrel();
-      ShowMuzzle(barrel);
+      ShowMuzzle(barrel, mark.Guard ? SpecialMuzzleSeconds : CrossEmptyCellMuzzleSeconds);
       Launch({.From = barrel, .Point = point});
       co_await Pace(CrossShotSeconds);
     }
@@ -152,7 +154,8 @@ Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
   for (int shot = 0; shot < BurstSize(); ++shot) {
     Recoil();
     const Barrel barrel = NextBarrel();
-    ShowMuzzle(barrel);
+    // A burst into an empty cell shows no flash.
+    if (mark.Guard) ShowMuzzle(barrel, SpecialMuzzleSeconds);
     // Through the cell and not along the attacker's own row, which need not be the one under fire.
     const glm::vec3 through = mark.Position + engine::WorldUp * LineHeight;
     Launch({.From = barrel, .Point = barrel.Position + engine::Normalized(through - barrel.Position) * LineReach});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ class Timeline_PlayableEvent : public engine::Component {
   /// Ends the attack now, with all of its changes applied.
   void Finish();
 
+  /// How long a hit or a miss bursts before its effect goes back to its pool, in game time.
+  static constexpr float ImpactSeconds = 0.9f;
+  /// How long the muzzle flash of a special attack's shot shows, in game time.
+  static constexpr float SpecialMuzzleSeconds = 0.2f;
+
  protected:
   /// A guard or a cell that the attack step names.
   struct Mark {
@@ -105,8 +111,12 @@ class Timeline_PlayableEvent : public engine::Component {
   static glm::vec3 AimPoint(const Mark& mark);
   /// The attacker's barrels in turn, from the second on.
   Barrel NextBarrel();
-  void ShowMuzzle(const Barrel& barrel) const;
-  void ShowImpact(glm::vec3 point) const;
+  /// A flash goes back to its pool after `returnAfter` seconds of game time; without it, when its look has played.
+  void ShowMuzzle(const Barrel& barrel, std::optional<float> returnAfter) const;
+  /// The flashes of a burst of `FireBurst`.
+  virtual float MuzzleSeconds() const { return SpecialMuzzleSeconds; }
+  /// An impact goes back to its pool after `returnAfter` seconds of game time; without it, when its look has played.
+  void ShowImpact(glm::vec3 point, std::optional<float> returnAfter = ImpactSeconds) const;
   /// Somewhere about the point where a hit arrived.
   void ShowHitImpact(glm::vec3 point) const;
   /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.

@@ -74,13 +74,16 @@ Barrel Timeline_PlayableEvent::NextBarrel() {
   return {point.Position(), IsSpecial() ? point.Right() : point.Forward()};
 }
 
-void Timeline_PlayableEvent::ShowMuzzle(const Barrel& barrel) const {
-  Pools().SpawnMuzzle(barrel.Position, engine::LookRotation(barrel.Direction));
+void Timeline_PlayableEvent::ShowMuzzle(const Barrel& barrel, std::optional<float> returnAfter) const {
+  const auto muzzle = Pools().SpawnMuzzle(barrel.Position, engine::LookRotation(barrel.Direction));
+  if (muzzle && returnAfter) muzzle->Repool(*returnAfter);
 }
 
-void Timeline_PlayableEvent::ShowImpact(glm::vec3 point) const {
+void Timeline_PlayableEvent::ShowImpact(glm::vec3 point, std::optional<float> returnAfter) const {
   const auto impact = Pools().SpawnImpact(point, engine::NoRotation);
-  if (impact && _timelineController) impact->SetEffectAudioClip(_timelineController->GetRandomImpactAudioClip());
+  if (!impact) return;
+  if (_timelineController) impact->SetEffectAudioClip(_timelineController->GetRandomImpactAudioClip());
+  if (returnAfter) impact->Repool(*returnAfter);
 }
 
 Shot Timeline_PlayableEvent::ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const {
@@ -118,7 +121,7 @@ Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers) {
   for (int shot = 1; shot <= _burstSize; ++shot) {
     Recoil();
     const Barrel barrel = NextBarrel();
-    ShowMuzzle(barrel);
+    ShowMuzzle(barrel, MuzzleSeconds());
     Shot aimed = ShotAt(mark, barrel, shot == _burstSize);
     if (!missesDodgers) aimed.Kind = ImpactKind::Hit;
     Launch(std::move(aimed));

@@ -60,7 +60,7 @@ class PooledEffect : public engine::Component, public IGuardEffect {
 };
 
 /// A muzzle flash or an impact. Its particle systems play from the start each time that it appears.
-class Timeline_Particle final : public PooledEffect {
+class Timeline_Particle : public PooledEffect {
  public:
   static void Describe(Fields<Timeline_Particle>& f);
 

@@ -113,7 +113,7 @@ Routine HighDamage_SpecialAttack_PlayableEvent::Fire() {
             .Kind = ImpactKind::Relay,
             .IsLastHit = isLastHit});
     const engine::Transform& muzzle = _specialDrone->Muzzle();
-    ShowMuzzle({muzzle.Position(), muzzle.Right()});
+    ShowMuzzle({muzzle.Position(), muzzle.Right()}, SalvoMuzzleSeconds);
     Launch(ShotAt(Marks().front(), {muzzle.Position() + muzzle.Right(), muzzle.Right()}, isLastHit));
     co_await Pace(FireDelay());
   }

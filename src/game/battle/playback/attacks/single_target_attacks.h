@@ -10,6 +10,11 @@ class SingleTargetAttack : public Timeline_PlayableEvent {
  public:
   static void Describe(Fields<SingleTargetAttack>& f);
 
+  /// How long the flash of a standard shot shows, in game time.
+  static constexpr float StandardMuzzleSeconds = 0.05f;
+  /// How long the flash of a salvo or a drone's shot shows, in game time.
+  static constexpr float SalvoMuzzleSeconds = 2;
+
  protected:
   void OnAim() override;
   Routine Fire() override;
@@ -28,6 +33,7 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
  private:
   Shared<ShotData> GetShotData() const override;
   bool IsSpecial() const override { return false; }
+  float MuzzleSeconds() const override { return StandardMuzzleSeconds; }
   /// A shot's blow, whose number comes at the opening or with the first grenade.
   void OnProjectileImpact(const Impact& impact) override;
   /// The delayed number, once an attack.
@@ -38,6 +44,9 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
 class Barrett_SpecialAttack_PlayableEvent final : public SingleTargetAttack {
  public:
   static void Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f);
+
+ private:
+  float MuzzleSeconds() const override { return SalvoMuzzleSeconds; }
 };
 
 /// Flies a drone out over the field in place of the attacker's own, and relays every shot through it.

@@ -43,7 +43,7 @@ void SquadAttack::OnAim() {
 
 Routine SquadAttack::Fire() {
   Recoil();
-  ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()});
+  ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()}, OpeningSeconds());
   co_await Pace(_groupEffectEmitTime);
 
   for (int pass = 1; pass <= BurstSize(); ++pass) {
@@ -60,7 +60,8 @@ Routine SquadAttack::Fire() {
 }
 
 void SquadAttack::OnProjectileImpact(const Impact& impact) {
-  ShowImpact(impact.Point);
+  // It stays on the guard for as long as its look lasts, and the battle's despawn takes it at the latest.
+  ShowImpact(impact.Point, std::nullopt);
   if (impact.Guard) OnApplyEffect(impact.Guard);
 }
 

@@ -21,6 +21,8 @@ class SquadAttack : public Timeline_PlayableEvent {
   /// The effect has reached a target.
   virtual void OnApplyEffect(const Ref<GuardObject>& /*guard*/) {}
   void OnProjectileImpact(const Impact& impact) override;
+  /// How long the opening effect shows: the emit time, unless it stays on as something more.
+  virtual std::optional<float> OpeningSeconds() const { return _groupEffectEmitTime; }
 
  private:
   float _groupEffectEmitTime = 0.3f;
@@ -46,6 +48,8 @@ class DamageMagnet_SpecialAttack_PlayableEvent final : public SquadAttack {
   Routine Fire() override;
   void OnProjectileImpact(const Impact& impact) override;
   void OnApplyEffect(const Ref<GuardObject>& guard) override;
+  /// The magnet's opening is the pull that it keeps up: it plays out its own look.
+  std::optional<float> OpeningSeconds() const override { return std::nullopt; }
 
   /// The attacker held a magnet already: it only lights up again, and draws in no one new.
   bool _isReapply = false;

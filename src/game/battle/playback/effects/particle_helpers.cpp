@@ -1,5 +1,7 @@
 #include "game/battle/playback/effects/particle_helpers.h"
 
+#include <stdexcept>
+
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/particles/particle_system.h"
@@ -18,6 +20,7 @@ Routine CallAfter(Ref<engine::ParticleSystem> system, float share, Callback<void
 
 }  // namespace
 
+CORVANE_COMPONENT(BattleFx);
 CORVANE_COMPONENT(ParticleSystem_Helper);
 CORVANE_COMPONENT(MuzzleFx);
 CORVANE_COMPONENT(TrailRendererExtension);
@@ -55,6 +58,18 @@ void ParticleSystem_Helper::OnEnable() {
   _pSystem->MaxParticles = _maxParticles;
   _pSystem->RateOverTime = _rateOverTime;
   _pSystem->Play(engine::WithChildren::No);
+}
+
+void BattleFx::Describe(Fields<BattleFx>& f) {
+  f.Base<Timeline_Particle>();
+}
+
+void BattleFx::SetEffectColor(engine::Color) {
+  throw std::logic_error("BattleFx: SetEffectColor is not implemented");
+}
+
+void BattleFx::SetEffectScale(glm::vec3) {
+  throw std::logic_error("BattleFx: SetEffectScale is not implemented");
 }
 
 void MuzzleFx::Describe(Fields<MuzzleFx>& f) {

@@ -5,6 +5,7 @@
 #include "core/callback.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "game/battle/playback/attacks/pooled_effect.h"
 
 namespace corvane::engine {
 class Light;
@@ -35,6 +36,16 @@ class IBattleFx {
   virtual ~IBattleFx() = default;
   virtual void SetEffectColor(engine::Color color) = 0;
   virtual void SetEffectScale(glm::vec3 scale) = 0;
+};
+
+/// A muzzle flash or an impact whose look is its own: it refuses to be recoloured or resized.
+class BattleFx final : public Timeline_Particle, public IBattleFx {
+ public:
+  static void Describe(Fields<BattleFx>& f);
+
+  /// Both throw: nothing may change this effect's look.
+  void SetEffectColor(engine::Color color) override;
+  void SetEffectScale(glm::vec3 scale) override;
 };
 
 /// Gives its particle system the same start each time that it is switched on: cleared, in its colour, with its limit

@@ -8,6 +8,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/settings.h"
 #include "engine/text/localization.h"
+#include "game/battle/playback/attacks/effect_data.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/data/localization/localization_helper.h"
 
@@ -42,6 +43,7 @@ void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardAttackStarted);
   signalBus->Subscribe(this, &BattleOverlayController::OnCombatText);
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardDodged);
+  signalBus->Subscribe<ParticleDespawnSignal>({this, &BattleOverlayController::OnDespawn});
   signalBus->Subscribe<BattleUnloadingSignal>({this, &BattleOverlayController::Clear});
 }
 
@@ -51,7 +53,14 @@ Ref<FloatingText> BattleOverlayController::Spawn(const FloatingTextType& look, c
   const glm::vec2 scatter{_random.Range(-look.OffsetX, look.OffsetX), _random.Range(-look.OffsetY, look.OffsetY)};
   const Ref<FloatingText> spawned = _pool->Spawn();
   spawned->Initialize(look, anchor.Position(), scatter + glm::vec2(0, lift), text);
+  // A text that the pool hands out again is no longer a shot's.
+  std::erase(_shotTexts, spawned);
   return spawned;
+}
+
+void BattleOverlayController::SpawnForShot(const FloatingTextType& look, const GuardObject& guard,
+                                           std::string_view text) {
+  _shotTexts.push_back(Spawn(look, guard, text));
 }
 
 void BattleOverlayController::OnGuardAttackStarted(const GuardAttackStartedSignal& signal) {
@@ -75,8 +84,8 @@ Routine BattleOverlayController::Collect(Ref<FloatingText> collector, Shared<Sho
     co_await Delay(interval);
     if (fired > 1) collector->SetNewTextValue(each * fired, _variables.CollectorCollectAnimation);
     if (fired == shot->BurstSize || !IsOnField(target)) continue;
-    Spawn(_variables.GetFloatingTextType(*shot), *target,
-          engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}}));
+    SpawnForShot(_variables.GetFloatingTextType(*shot), *target,
+                 engine::Localize("Battle/Damage/standardHit", {{"AMOUNT", FormatCurrencyNumber(each)}}));
   }
 }
 
@@ -94,12 +103,19 @@ void BattleOverlayController::OnCombatText(const BattleCombatTextSignal& signal)
 
 void BattleOverlayController::OnGuardDodged(const GuardDodgedSignal& signal) {
   if (IsOnField(signal.GuardObject))
-    Spawn(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge"));
+    SpawnForShot(_variables.Dodge, *signal.GuardObject, engine::Localize("Battle/Damage/dodge"));
+}
+
+void BattleOverlayController::OnDespawn() {
+  for (const Ref<FloatingText>& text : std::exchange(_shotTexts, {})) {
+    if (text) text->Finish();
+  }
 }
 
 void BattleOverlayController::Clear() {
   for (const Ref<FloatingText>& text : GetComponentsInChildren<FloatingText>()) text->Finish();
   _lineFreeAt.clear();
+  _shotTexts.clear();
 }
 
 }  // namespace corvane::battle

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/owned.h"
 #include "core/random.h"
@@ -26,11 +27,15 @@ class BattleOverlayController final : public engine::Component {
   void OnGuardAttackStarted(const GuardAttackStartedSignal& signal);
   void OnCombatText(const BattleCombatTextSignal& signal);
   void OnGuardDodged(const GuardDodgedSignal& signal);
+  /// The field is cleared between two turns: the numbers of shots and the dodges go with it, the news of states stays.
+  void OnDespawn();
   void Clear();
 
   Routine Collect(Ref<FloatingText> collector, Shared<ShotData> shot, Ref<GuardObject> target, int each);
   Ref<FloatingText> Spawn(const FloatingTextType& look, const GuardObject& guard, std::string_view text,
                           float lift = 0);
+  /// One that goes when the field is cleared.
+  void SpawnForShot(const FloatingTextType& look, const GuardObject& guard, std::string_view text);
 
   engine::Template _text;
   FloatingTextVariables _variables;
@@ -38,6 +43,8 @@ class BattleOverlayController final : public engine::Component {
   Random _random;
   /// The game time from which a guard's next state text needs no line of its own.
   std::unordered_map<Ref<GuardObject>, double> _lineFreeAt;
+  /// The texts of shots and dodges since the field was last cleared.
+  std::vector<Ref<FloatingText>> _shotTexts;
 };
 
 }  // namespace corvane::battle

@@ -1,5 +1,7 @@
 #include "game/battle/playback/screen/unit_status_card.h"
 
+#include <cmath>
+
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
@@ -114,12 +116,13 @@ void UnitStatusCard::SetKelmar(float value, bool animate) {
       Tween::Value(this, _drawnKelmar, value, GameSeconds(), &UnitStatusCard::DrawKelmar).Eased(Ease::OutQuad);
 }
 
-// The bar fills once for each level, in that level's colour over the colour of the one before.
+// The bar fills once for each hundred, in the next level's colour over the colour of the level reached. From the
+// last level on, the colours stay those of the last two.
 void UnitStatusCard::DrawKelmar(float value) {
   _drawnKelmar = value;
   const int lastLevel = static_cast<int>(_chargeColors.size()) - 1;
-  const int reached = std::clamp(static_cast<int>(value / ChargePerLevel), 0, lastLevel - 1);
-  const float fill = value / ChargePerLevel - static_cast<float>(reached);
+  const int reached = std::clamp(static_cast<int>(std::floor(value / ChargePerLevel)), 0, lastLevel - 1);
+  const float fill = std::fmod(std::max(value, 0.f), ChargePerLevel) / ChargePerLevel;
   _energyImage->SetColor(_chargeColors.at(reached + 1));
   _energyRightImage->SetColor(_chargeColors.at(reached));
   SetImage(*_energyImage, 0, fill);
