@@ -10,7 +10,6 @@
 #include "engine/automation/screen_reader.h"
 #include "engine/render/render_system.h"
 #include "game/backend/i_request_watch.h"
-#include "game/ui/loading_panel.h"
 #include "platform/backend/backend_link.h"
 #include "play/extensions.h"
 #include "server/server.h"
@@ -27,9 +26,6 @@ Journey::Journey(JourneyOptions options)
       _log(std::make_shared<LogWatch>(_options.EchoLog)),
       _formerLog(Log::SetHandler(_log)) {
   if (Options().Platform.DataFolder.empty()) Options().Platform.DataFolder = _freshFolder.Path();
-  // Before the translations have started, the loading panel shows the tip kept by the launch before, and reports it
-  // as an error where none was kept yet: so on every first launch, which is what a journey's new data folder gives.
-  _log->AllowErrorsWith(std::string(ui::LoadingPanel::NotInitializedError));
   // A developer switch can fail requests on purpose. What it breaks is reported like a real failure, under a code of
   // its own, and is no fault of the game.
   _log->AllowErrorsWith(std::string(backend::IRequestWatch::DeliberateFailure));

@@ -255,7 +255,8 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   passes.World.ReleaseUnusedMeshes();
   passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
   MemoryUse::Set(Holding::DriverPictures, passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() +
-                                              passes.Kept.Bytes() + passes.Beneath.Bytes() + passes.StillWorld.Bytes());
+                                              passes.Kept.Bytes() + passes.Beneath.Bytes() + passes.StillWorld.Bytes() +
+                                              passes.Device.DepthBytes());
   return passes.Device.TakeStatistics();
 }
 

@@ -170,6 +170,9 @@ class NodeResolver {
 
 Blueprint ResolveDraft(BlueprintDraft draft, const Theme& theme) {
   for (int node = 0; node < std::ssize(draft.Nodes); ++node) NodeResolver(draft, node, theme).Run();
+  // A blueprint lives as long as the game, and its nodes grew a setting at a time.
+  for (Blueprint::Node& node : draft.Tree.Nodes) node.Settings.shrink_to_fit();
+  draft.Tree.Nodes.shrink_to_fit();
   return std::move(draft.Tree);
 }
 

@@ -2,19 +2,35 @@
 
 #include <optional>
 
+#include "core/lifecycle.h"
+#include "core/log.h"
 #include "core/object.h"
+#include "core/waits.h"
 #include "game/crafting/model/crafting_collections.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/items/game_item_service.h"
+#include "game/items/model/item_collections.h"
 
 namespace corvane::devtools {
 
 /// The item catalogue of development scenes: built, like the game's, from the collections on the device, but without
 /// translated texts.
-class DevGameItemService final : public Object, public items::IGameItemService {
+class DevGameItemService final : public Object, public items::IGameItemService, public IInitializable {
  public:
   DevGameItemService(Ref<items::GameItemService> catalogue, Ref<data::ICloudSyncController> sync)
       : _catalogue(std::move(catalogue)), _sync(std::move(sync)) {}
+
+  /// Says which collections the catalogue was built from, and which of them change afterwards.
+  void Initialize() override {
+    _sync->AddWatcher<items::GameItemsCollection>({this, [] { Log::Info("game items updated"); }});
+    _sync->AddWatcher<items::BaseStatsStructuresCache>({this, [this] {
+                                                          if (!GameItems().empty()) Log::Info("base stats updated");
+                                                        }});
+    _sync->AddWatcher<items::StatsModifiersCache>({this, [this] {
+                                                     if (!GameItems().empty()) Log::Info("stat mods updated");
+                                                   }});
+    ReportBuild().Forget();
+  }
 
   bool IsInitialized() const override { return _catalogue->IsInitialized(); }
   const std::vector<items::GSItem>& GameItems() const override { return _catalogue->GameItems(); }
@@ -49,6 +65,13 @@ class DevGameItemService final : public Object, public items::IGameItemService {
   }
 
  private:
+  Async<> ReportBuild() {
+    co_await WaitUntil([this] { return _catalogue->IsInitialized(); });
+    if (!_sync->QueryAll<items::GameItemsCollection>().empty()) Log::Info("game items built");
+    if (!_sync->QueryAll<items::BaseStatsStructuresCache>().empty()) Log::Info("base stats built");
+    if (!_sync->QueryAll<items::StatsModifiersCache>().empty()) Log::Info("stats mods built");
+  }
+
   Ref<items::GameItemService> _catalogue;
   Ref<data::ICloudSyncController> _sync;
 };

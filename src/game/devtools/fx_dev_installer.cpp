@@ -56,7 +56,7 @@ class FxDevInstaller final : public engine::Installer {
     container.Bind<DevCloudSyncController>().As<DevCloudSyncController, data::ICloudSyncController>();
     container.Bind<data::LocalizationController>().As<data::ILocalizationController, IInitializable, IDisposable>();
     container.Bind<items::GameItemService>().As<items::GameItemService, IInitializable, IDisposable>();
-    container.Bind<DevGameItemService>().As<DevGameItemService, items::IGameItemService>();
+    container.Bind<DevGameItemService>().As<DevGameItemService, items::IGameItemService, IInitializable>();
     container.Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container.Bind<data::UiAssetService>();
     container.Bind<battle::ParticleController>().As<battle::ParticleController, battle::IRegisterKelmarEffects>();

@@ -119,10 +119,10 @@ void LoadingPanel::PickTip() {
   if (!_localizationController) return PanelLog.Error("Localization controller is null!");
   platform::Preferences& preferences = _platform->Preferences;
   if (!_localizationController->IsInitialized()) {
-    // So on a first launch: the start-up cover comes before the translations have started, and no tip was kept yet.
+    // Usual on a first launch, before any tip was kept: not worth an error.
     if (!preferences.HasKey(CachedTipIdKey) || !preferences.HasKey(CachedTipHeaderKey) ||
         !preferences.HasKey(CachedTipDescriptionKey))
-      return PanelLog.Error("{}", NotInitializedError);
+      return PanelLog.Warning("Localization controller is not initialized!");
     _tipId = preferences.GetInt(CachedTipIdKey);
     _tipHeaderText->SetText(preferences.GetString(CachedTipHeaderKey));
     _tipDescriptionText->SetText(preferences.GetString(CachedTipDescriptionKey));

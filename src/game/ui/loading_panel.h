@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/async.h"
 #include "core/random.h"
 #include "core/shared.h"
@@ -39,8 +37,6 @@ class LoadingPanel final : public engine::Component {
   static constexpr const char* CachedTipIdKey = "cache_tipId";
   static constexpr const char* CachedTipHeaderKey = "cache_tipHeader";
   static constexpr const char* CachedTipDescriptionKey = "cache_tipDescription";
-  /// Logged as an error where a tip is due before the translations have started and none was kept.
-  static constexpr std::string_view NotInitializedError = "Localization controller is not initialized!";
 
   /// The panel is there before the services are; the static canvas hands them over. Again after a restart.
   void Construct(SignalBus& bus, Ref<data::ILocalizationController> localization,

@@ -53,7 +53,7 @@ TEST_F(LoadingPanelTest, TheStartUpCoverShowsTheTipKeptByTheLaunchBefore) {
   test::LogCapture log;
   Launch();
   EXPECT_FALSE(ShowsTip());
-  EXPECT_THAT(log.Texts(LogType::Error), Contains("LoadingPanel: Localization controller is not initialized!"));
+  EXPECT_THAT(log.Texts(LogType::Warning), Contains("LoadingPanel: Localization controller is not initialized!"));
 
   (void)Localization->InitializeAsync();
   Cover(false);

@@ -112,10 +112,18 @@ GpuDevice::GpuDevice() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Everything that blends is premultiplied.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  _blank = CreateTexture({});
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  constexpr uint8_t White[] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GpuDevice::~GpuDevice() {
   _textures.clear();
+  _blank = {};
   for (size_t kind = 0; kind < _census->size(); ++kind) {
     if (const int left = (*_census)[kind])
       Log::Error("GpuDevice: {} objects of kind {} have leaked.", left, EnumName(GpuKind(kind)));
@@ -148,6 +156,26 @@ GpuHandle GpuDevice::Create(GpuKind kind) {
   handle._census = _census;
   ++(*_census)[size_t(kind)];
   return handle;
+}
+
+std::shared_ptr<const GpuHandle> GpuDevice::SharedDepth(glm::ivec2 size, int samples) {
+  std::erase_if(_depths, [](const Depth& depth) { return depth.Buffer.expired(); });
+  for (const Depth& depth : _depths) {
+    if (depth.Size == size && depth.Samples == samples) return depth.Buffer.lock();
+  }
+  auto buffer = std::make_shared<GpuHandle>(Create(GpuKind::Renderbuffer));
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer->Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  _depths.push_back({size, samples, buffer});
+  return buffer;
+}
+
+std::int64_t GpuDevice::DepthBytes() const {
+  std::int64_t bytes = 0;
+  for (const Depth& depth : _depths) {
+    if (!depth.Buffer.expired()) bytes += std::int64_t{4} * depth.Size.x * depth.Size.y * std::max(depth.Samples, 1);
+  }
+  return bytes;
 }
 
 GpuHandle GpuDevice::CreateTexture(const TextureOptions& options, int firstLevel) {

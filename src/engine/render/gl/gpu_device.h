@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -57,6 +58,11 @@ class GpuDevice {
   ~GpuDevice();
 
   GpuHandle Create(GpuKind kind);
+  /// The depth buffer of off-screen targets of this size and sampling, shared by all of them while any lives: a
+  /// drawing of the world clears it before it draws, so no target needs what another left in it.
+  std::shared_ptr<const GpuHandle> SharedDepth(glm::ivec2 size, int samples);
+  /// Roughly what the driver holds for the shared depth buffers.
+  std::int64_t DepthBytes() const;
   /// A texture object without pixels, left bound to the active unit. One with mipmaps may start at a smaller one.
   GpuHandle CreateTexture(const TextureOptions& options, int firstLevel = 0);
   int ObjectCount() const;
@@ -71,6 +77,8 @@ class GpuDevice {
   /// a smaller copy.
   void Bind(int unit, const Texture& texture, int finestLevel = 0);
   void Bind(int unit, const GpuHandle& texture);
+  /// A white picture of one pixel, sampled exactly, for a slot of a program that a draw leaves empty.
+  const GpuHandle& Blank() const { return _blank; }
   /// At the end of a frame drawn at `time`, in seconds: notes what it drew, and lets go of the copies of textures that
   /// have gone, or that for IdleSeconds have not been drawn or have been finer than their draws needed.
   void ReleaseUnusedTextures(float time);
@@ -99,7 +107,15 @@ class GpuDevice {
     float LastFine = 0;
   };
 
+  struct Depth {
+    glm::ivec2 Size{0};
+    int Samples = 0;
+    std::weak_ptr<const GpuHandle> Buffer;
+  };
+
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
+  std::vector<Depth> _depths;
+  GpuHandle _blank;
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
   bool _isSoftware = false;

@@ -19,6 +19,7 @@ constexpr VertexAttribute Layout[] = {
 };
 
 constexpr unsigned EffectsFeature = 1 << DrawList::MaxBatchTextures;
+constexpr unsigned AllTextures = EffectsFeature - 1;
 
 constexpr const char* Common = R"(
 varying vec4 Tint;
@@ -138,11 +139,17 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
     const size_t from = std::max<size_t>(batch.FirstIndex, first);
     const size_t to = std::min<size_t>(batch.FirstIndex + batch.IndexCount, end);
     if (from >= to) continue;
-    _shader.Use(((1u << batch.Textures.size()) - 1) | (batch.HasEffects ? EffectsFeature : 0));
+    // A batch with pictures takes the program of four, which samples only the slot of each triangle: the driver then
+    // compiles and keeps fewer programs, and the slots that the batch leaves empty hold a blank picture.
+    _shader.Use((batch.Textures.empty() ? 0 : AllTextures) | (batch.HasEffects ? EffectsFeature : 0));
     _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
     const auto finest = FinestLevels(list, batch);
-    for (int unit = 0; unit < std::ssize(batch.Textures); ++unit) {
-      _device.Bind(unit, *batch.Textures[unit], finest[unit]);
+    for (int unit = 0; unit < DrawList::MaxBatchTextures && !batch.Textures.empty(); ++unit) {
+      if (unit < std::ssize(batch.Textures)) {
+        _device.Bind(unit, *batch.Textures[unit], finest[unit]);
+      } else {
+        _device.Bind(unit, _device.Blank());
+      }
     }
     _device.DrawIndexed(from, to - from);
   }

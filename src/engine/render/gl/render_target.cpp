@@ -7,11 +7,11 @@
 namespace corvane::engine {
 namespace {
 
-GpuHandle AttachRenderbuffer(GpuDevice& device, GLenum attachment, GLenum storage, const RenderTarget::Format& format) {
+GpuHandle AttachRenderbuffer(GpuDevice& device, const RenderTarget::Format& format) {
   GpuHandle buffer = device.Create(GpuKind::Renderbuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.Samples, storage, format.Size.x, format.Size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.Samples, GL_RGBA8, format.Size.x, format.Size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.Name());
   return buffer;
 }
 
@@ -28,14 +28,14 @@ void RenderTarget::Require(GpuDevice& device, const Format& format) {
   _framebuffer = device.Create(GpuKind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   if (format.Samples > 0) {
-    _picture = AttachRenderbuffer(device, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
+    _picture = AttachRenderbuffer(device, format);
   } else {
     _picture = device.CreateTexture({});
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, format.Size.x, format.Size.y);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
   }
-  _depth =
-      format.HasDepth ? AttachRenderbuffer(device, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format) : GpuHandle();
+  _depth = format.HasDepth ? device.SharedDepth(format.Size, format.Samples) : nullptr;
+  if (_depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth->Name());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw GraphicsUnavailable("The graphics driver cannot draw a picture of this size.");
   }
@@ -44,8 +44,7 @@ void RenderTarget::Require(GpuDevice& device, const Format& format) {
 
 std::int64_t RenderTarget::Bytes() const {
   if (_framebuffer.Name() == 0) return 0;
-  const std::int64_t pixelBytes = 4 + (_format.HasDepth ? 4 : 0);
-  return std::int64_t{_format.Size.x} * _format.Size.y * pixelBytes * std::max(_format.Samples, 1);
+  return std::int64_t{4} * _format.Size.x * _format.Size.y * std::max(_format.Samples, 1);
 }
 
 void RenderTarget::Bind() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/gl/gpu_device.h"
 #include "engine/render/rect.h"
@@ -25,7 +26,7 @@ class RenderTarget {
   void Require(GpuDevice& device, const Format& format);
 
   glm::ivec2 Size() const { return _format.Size; }
-  /// Roughly what the driver holds for it; nothing for the window's own.
+  /// Roughly what the driver holds for its colours; nothing for the window's own. Its depth is the device's.
   std::int64_t Bytes() const;
   const GpuHandle& Picture() const { return _picture; }
 
@@ -41,7 +42,7 @@ class RenderTarget {
   Format _format;
   GpuHandle _framebuffer;
   GpuHandle _picture;
-  GpuHandle _depth;
+  std::shared_ptr<const GpuHandle> _depth;
 };
 
 }  // namespace corvane::engine

@@ -99,7 +99,7 @@ WorldPass::WorldPass(GpuDevice& device)
           device,
           {shaders::MeshCommon, shaders::MeshVertex, shaders::MeshFragment, {"TEXTURED", "PIXEL_LIGHTS", "DETAILED"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
-      _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment, {"TEXTURED"}}),
+      _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
 
 void WorldPass::Draw(const Shot& shot) {
@@ -189,12 +189,15 @@ void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
 
 void WorldPass::DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t firstIndex, uint32_t indexCount) {
   glDisable(GL_CULL_FACE);
-  _blendedShader.Use(page ? Textured : 0);
+  // Triangles without a picture take the blank one, which leaves their colour exactly as it is: one program less.
+  _blendedShader.Use();
   _blendedShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
   if (page) {
     const auto indices = std::span(_sortedIndices).subspan(firstIndex, indexCount);
     _device.Bind(0, *page,
                  FinestLevel(*page, shot.Queue.Vertices(), indices, shot.Queue.View().ViewProjection, _target));
+  } else {
+    _device.Bind(0, _device.Blank());
   }
   _blendedGeometry.Bind();
   _device.DrawIndexed(firstIndex, indexCount);

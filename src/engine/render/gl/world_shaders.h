@@ -193,11 +193,7 @@ inline constexpr const char* BlendedFragment = R"(
 uniform sampler2D Texture0;
 
 void main() {
-#ifdef TEXTURED
   Result = texture(Texture0, Uv) * Tint;
-#else
-  Result = Tint;
-#endif
 }
 )";
 

@@ -42,36 +42,52 @@ Async<> FormationController::LoadScenesAndDoRandomStuff() {
 }
 
 Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
+  FormationLog.Info("StartBattle");
+  if (!currentSquad) {
+    FormationLog.Error("Squad is null!");
+    co_return false;
+  }
+  FormationLog.Info("Submitting battle squad...");
   const Completion<bool> submitted;
   _squads.SubmitBattleSquad(currentSquad, {this, [submitted](bool stored) { submitted.Resolve(stored); }});
   if (!co_await submitted.Task()) {
     FormationLog.Error("Error submitting battle squad!!!{}", backend::CauseOf(_squads.BattleSquadStoreFailure()));
     co_return false;
   }
+  FormationLog.Info("Submitting battle squad success!");
+  FormationLog.Info("Confirming battle...");
 
   const Completion<bool> confirmed;
   _battles.ConfirmBattle({this, [confirmed](bool fought) { confirmed.Resolve(fought); }});
   const bool started = co_await confirmed.Task();
-  if (!started) FormationLog.Error("Error confirming battle!!!{}", backend::CauseOf(_battles.ConfirmFailure()));
+  if (started)
+    FormationLog.Info("Confirm battle success!");
+  else
+    FormationLog.Error("Error confirming battle!!!{}", backend::CauseOf(_battles.ConfirmFailure()));
   co_return started;
 }
 
 bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const {
+  FormationLog.Info("DoesSquadMeetReq");
   Shared<quests::RestrictionData> notMet;
   return _challenges.DoesSquadMeetReq(squad, calendarId, notMet);
 }
 
 Shared<GridInfo> FormationController::GetGridInfo(int mapId) {
+  FormationLog.Info("GetGridInfo");
   Shared<GridInfo> found;
   _resources.GetGridInfo(mapId, {this, [&found](Shared<GridInfo> grid) { found = std::move(grid); }});
   return found;
 }
 
 void FormationController::CacheActiveGuard(Ref<GuardObject> guard) {
+  FormationLog.Info("CacheActiveGuard");
+  if (!guard) return FormationLog.Error("GuardObject is null!!!");
   _guardPool.CacheActive(guard);
 }
 
 void FormationController::CacheAllActiveGuards() {
+  FormationLog.Info("CacheAllActiveGuards");
   _battles.CacheGuards();
   _guardPool.CacheAllActive();
 }

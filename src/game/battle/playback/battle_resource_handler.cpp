@@ -52,6 +52,7 @@ BattleResourceHandler::BattleResourceHandler(guards::IGuardLoadingService& guard
 Async<> BattleResourceHandler::LoadBattleAsync(Shared<BattleData> data) {
   _loadStart = Time::UnscaledElapsed();
   _battleData = data;
+  _analytics.SetBattleID(data->BattleID);
   _friendlySquad = co_await PlaceSquad(data->BattleSetUpData.AttackingSquad, TakingTeam::Friendly);
   _enemySquad = co_await PlaceSquad(data->BattleSetUpData.DefendingSquad, TakingTeam::Enemy);
   ClearBystanders();

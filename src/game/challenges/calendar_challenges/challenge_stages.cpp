@@ -280,7 +280,13 @@ void ChallengePanelListView::SetNoEnergyLabel() {
       FillFraction(card.energyEmoji(), left ? std::to_string(*left) : "", max ? std::to_string(*max) : ""));
   const bool empty = left == 0;
   _noEnergyPanel->SetActive(empty);
-  View().SetScrolls(engine::Horizontal, !empty);
+  View().SetScrolls(engine::Horizontal, !empty && ContentIsWider());
+}
+
+bool ChallengePanelListView::ContentIsWider() const {
+  const int count = RowCount();
+  if (count == 0) return false;
+  return _startPadding + _endPadding + RowWidth() * float(count) - _rowPadding > ViewportWidth() + 0.5f;
 }
 
 void ChallengePanelListView::RefreshRows() {

@@ -128,6 +128,8 @@ class ChallengePanelListView final : public ui::HorizontalRecyclingListView {
   void OnCounterChanged();
   /// Stages that all fit in view share its width, so that a wide screen holds no empty strip.
   void FitRowsToView(int count);
+  /// Whether the stages reach beyond the viewport, which is when the list scrolls.
+  bool ContentIsWider() const;
 
   Shared<ChallengeCardData> _visualsData;
   Ref<ChallengesView> _calendarChallengesView;

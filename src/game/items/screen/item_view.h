@@ -119,7 +119,9 @@ class ItemView final : public app::BaseView, public IItemHandler {
   void SyncChangesToNetwork();
   void ReportBusy(ui::BlockerSource source, ui::BlockerStatus status, bool showGraphic = true);
 
+  /// A single piece needs no counting: it moves a frame later, without the popup.
   void AskAmount(const ItemData& stack, Callback<void(int)> onResult);
+  Routine MoveOnePiece(Callback<void(int)> onResult);
   void PutIntoHopper(const ItemData& stack);
   void OnHopperItemSelected(const ItemData& stack);
   void ShowHopper();

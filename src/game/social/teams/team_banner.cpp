@@ -68,6 +68,7 @@ void TeamBanner::SetData(TeamsView& view, const TeamDetails& details, bool showS
   _searchIcon->SetActive(showSearchIcon);
   _lockIcon->SetActive(!details.IsOpen);
   const engine::Sprite flag = _teamsController->GetFlagSpriteById(details.LanguageID);
+  if (!flag) BannerLog.Info("Flag is not found for id: {}", details.LanguageID);
   _teamFlagImage->Node().SetActive(static_cast<bool>(flag));
   if (flag) _teamFlagImage->SetSprite(flag);
   if (_noFlagMark) _noFlagMark->SetActive(!flag);

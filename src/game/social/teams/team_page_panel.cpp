@@ -210,6 +210,11 @@ void TeamPagePanel::OnApplicationDeclined(const TeamRequest& request) {
   }
 }
 
+void TeamPagePanel::OnApplicationAccepted(const TeamRequest&) {
+  // The screen reloads the team instead.
+  PageLog.Warning("This does nothing!");
+}
+
 void TeamPagePanel::OnJoinTeamError(const std::string& code) {
   if (code.empty()) return PageLog.Info("Null or empty code");
   if (code != "team-maxMember-level") return;

@@ -43,6 +43,7 @@ class TeamPagePanel final : public engine::Component {
   void OnApplicationSent();
   void ApplicationWithdrawn();
   void OnApplicationDeclined(const TeamRequest& request);
+  void OnApplicationAccepted(const TeamRequest& request);
   void OnJoinTeamError(const std::string& code);
 
   TeamMemberType MyRoleInTeam() const { return _myTeamRole; }

@@ -1,7 +1,7 @@
 #include "game/social/teams/team_player_panel.h"
 
+#include "core/clock.h"
 #include "core/log.h"
-#include "core/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/theme.h"
 #include "engine/text/icon.h"
@@ -12,6 +12,7 @@
 #include "game/data/localization/localization_helper.h"
 #include "game/social/teams/team_page_panel.h"
 #include "game/social/teams/teams_view.h"
+#include "game/ui/label_timer.h"
 
 namespace corvane::social {
 namespace {
@@ -48,6 +49,7 @@ void TeamPlayerPanel::Describe(Fields<TeamPlayerPanel>& f) {
   f("playerLevelText", &TeamPlayerPanel::_playerLevelText).Required();
   f("playerPowerLevelText", &TeamPlayerPanel::_playerPowerLevelText).Required();
   f("playerOnlineStatusText", &TeamPlayerPanel::_playerOnlineStatusText).Required();
+  f("lastSeenTimer", &TeamPlayerPanel::_lastSeenTimer).Required();
   f("playerRoleIcon", &TeamPlayerPanel::_playerRoleIcon).Required();
   f("infoButton", &TeamPlayerPanel::_infoButton).Required();
   f("editButton", &TeamPlayerPanel::_editButton).Required();
@@ -65,6 +67,7 @@ void TeamPlayerPanel::Construct(Ref<backend::ICharacterController> character) {
 }
 
 void TeamPlayerPanel::HideButtons() {
+  _lastSeenTimer->TerminateTimer();
   for (const auto& button : {_infoButton, _editButton, _leaveTeamButton, _viewApplicationButton, _closeButton})
     button->SetActive(false);
   SetInteractable(_infoButton, false);
@@ -99,14 +102,8 @@ void TeamPlayerPanel::SetData(const TeamMember& member, TeamPagePanel& page, boo
   if (member.IsOnline) {
     _playerOnlineStatusText->SetTerm("Interface/Teams/page_online");
   } else {
-    using namespace std::chrono;
-    const auto since = Time::GetClock().Now() - FromUnixMilliseconds(member.LastSeen);
-    const auto minutes = std::max<std::int64_t>(1, duration_cast<std::chrono::minutes>(since).count());
-    const char* term = minutes < 60     ? "Interface/Teams/page_seen-minutes"
-                       : minutes < 1440 ? "Interface/Teams/page_seen-hours"
-                                        : "Interface/Teams/page_seen-days";
-    const std::int64_t amount = minutes < 60 ? minutes : minutes < 1440 ? minutes / 60 : minutes / 1440;
-    _playerOnlineStatusText->SetTerm(term).SetParameter("AMOUNT", std::to_string(amount));
+    _playerOnlineStatusText->SetTerm("");
+    _lastSeenTimer->Timer().SetTimerCountUp(FromUnixMilliseconds(member.LastSeen));
   }
   SetTeamMemberRole(member.TeamMemberType());
   Show();

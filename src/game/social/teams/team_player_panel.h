@@ -14,6 +14,10 @@ namespace corvane::backend {
 class ICharacterController;
 }
 
+namespace corvane::ui {
+class LabelTimer;
+}  // namespace corvane::ui
+
 namespace corvane::social {
 
 class TeamPagePanel;
@@ -52,6 +56,8 @@ class TeamPlayerPanel final : public engine::Component {
   Ref<engine::Label> _playerLevelText;
   Ref<engine::Label> _playerPowerLevelText;
   Ref<engine::LocalizedText> _playerOnlineStatusText;
+  /// On the status label: counts up from the moment an offline member was last seen.
+  Ref<ui::LabelTimer> _lastSeenTimer;
   Ref<engine::Icon> _playerRoleIcon;
   Ref<engine::SceneObject> _infoButton;
   Ref<engine::SceneObject> _editButton;

@@ -94,7 +94,7 @@ Ref<TeamBanner> TeamsSearchPanel::FreeBanner() {
   }
   const std::size_t before = _teamBannerPool.size();
   _teamBannerPool.push_back(engine::Instantiate<TeamBanner>(_bannerTemplate, _teamBannersContainer));
-  SearchLog.Warning("Team banner pool is expanding! ({} => {})", before, _teamBannerPool.size());
+  SearchLog.Error("Team banner pool is expanding! ({} => {}). This should not happen", before, _teamBannerPool.size());
   return _teamBannerPool.back();
 }
 

@@ -461,8 +461,10 @@ void TeamsView::OnTeamRequestAccepted(const TeamRequest& request) {
     return GetTeamDetails(request.TeamId);
   }
   ViewLog.Warning("An application to {} was accepted", request.TeamId);
-  if (_teamPagePanel->IsShowing() && _currentTeamDetails && _currentTeamDetails->TeamID == request.TeamId)
+  if (_teamPagePanel->IsShowing() && _currentTeamDetails && _currentTeamDetails->TeamID == request.TeamId) {
+    _teamPagePanel->OnApplicationAccepted(request);
     GetTeamDetails(request.TeamId);
+  }
 }
 
 void TeamsView::OnTeamRequestDeclined(const TeamRequest& request) {

@@ -107,35 +107,43 @@ void FormationInitiativePanel::SetupPopulateByRounds(const std::vector<Ref<Guard
         actors.push_back({side[index]->ItemData, isAttacker});
     }
   }
-  PopulateRounds();
-  SelectFirstCard();
+  while (_roundsPopulated < _rounds.size() && PopulateRound()) {
+  }
+  SetNextSelected();
 }
 
-void FormationInitiativePanel::PopulateRounds() {
-  // An empty strip takes the next round whatever its length, or it would stay empty.
-  while (_roundsPopulated < _rounds.size() && (_elements.empty() || std::ssize(_rounds[_roundsPopulated]) <= Room())) {
-    for (const Actor& actor : _rounds[_roundsPopulated]) AddCard(actor);
-    ++_roundsPopulated;
-    if (_roundsPopulated < _rounds.size()) AddIndicator(static_cast<int>(_roundsPopulated) + 1, true);
-  }
+bool FormationInitiativePanel::PopulateRound() {
+  // An empty strip takes the next round whatever its length, or it would stay empty with turns still to come.
+  if (_roundsPopulated >= _rounds.size()) return false;
+  if (!_elements.empty() && std::ssize(_rounds[_roundsPopulated]) > Room()) return false;
+  for (const Actor& actor : _rounds[_roundsPopulated]) AddCard(actor);
+  ++_roundsPopulated;
+  if (_roundsPopulated < _rounds.size()) AddIndicator(static_cast<int>(_roundsPopulated) + 1, true);
+  return true;
 }
 
 void FormationInitiativePanel::NextTurn() {
   if (_elements.empty()) return;
   _elements.front()->TweenOut();
   _elements.pop_front();
-  PopulateRounds();
-  SelectFirstCard();
-  if (_elements.empty()) Tween::Alpha(GetComponent<engine::CanvasGroup>(), 0, FadeSeconds).Unscaled();
-}
-
-void FormationInitiativePanel::SelectFirstCard() {
-  while (!_elements.empty()) {
-    if (const auto card = _elements.front().As<InitiativeUnitCard>()) return card->SetSelected();
+  if (_elements.empty()) {
+    Tween::Alpha(GetComponent<engine::CanvasGroup>(), 0, FadeSeconds).Unscaled();
+    return;
+  }
+  if (_elements.front().As<InitiativeRoundIndicator>()) {
     _elements.front()->TweenOut();
     _elements.pop_front();
-    PopulateRounds();
   }
+  const bool wasEmpty = _elements.empty();
+  SetNextSelected();
+  // One round at most per turn: the strip fills up again as the battle goes on.
+  PopulateRound();
+  if (wasEmpty) SetNextSelected();
+}
+
+void FormationInitiativePanel::SetNextSelected() {
+  if (_elements.empty()) return;
+  if (const auto card = _elements.front().As<InitiativeUnitCard>()) card->SetSelected();
 }
 
 void FormationInitiativePanel::AddCard(const Actor& actor) {

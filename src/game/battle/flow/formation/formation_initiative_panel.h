@@ -41,7 +41,8 @@ class FormationInitiativePanel final : public engine::Component {
   /// The guards are listed by their unit index.
   void SetupPopulateByRounds(const std::vector<Ref<GuardObject>>& attackerGuards,
                              const std::vector<Ref<GuardObject>>& defenderGuards, const std::vector<Round>& rounds);
-  /// Removes the first card. A turn in which the actor falls has none (`IsActorDestroyed`).
+  /// Removes the first card, and the round's mark behind it, then adds the next round when it fits. A turn in which
+  /// the actor falls has none (`IsActorDestroyed`).
   void NextTurn();
   void ClearPanel();
 
@@ -54,8 +55,9 @@ class FormationInitiativePanel final : public engine::Component {
   void LateUpdate() override;
   Async<float> SpeedOf(Shared<guards::Unit> unit);
   void ShowForecast(const std::vector<InitiativePanelUnit>& order);
-  void PopulateRounds();
-  void SelectFirstCard();
+  /// Adds the next round not yet shown, when it fits; false when it does not.
+  bool PopulateRound();
+  void SetNextSelected();
   void AddCard(const Actor& actor);
   void AddIndicator(int roundNumber, bool isBattle);
   int Room() const { return _maxElements - static_cast<int>(_elements.size()); }

@@ -34,7 +34,6 @@ using app::States;
 using economy::RewardBanner;
 
 constexpr double PauseBeforeRewards = 0.5;
-constexpr double PauseBeforeStar = 0.3;
 constexpr float LevelUpFadeSeconds = 0.25f;
 
 void Install(Container& container, const app::InstallPlaces&) {
@@ -74,7 +73,6 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f("levelUpButton", &Self::_levelUpButton).Required();
   f("victorySound", &Self::_victorySound);
   f("defeatSound", &Self::_defeatSound);
-  f("starSound", &Self::_starSound);
 
   // The ways on from a battle say in the log which one the player took.
   f.Operation("OnRepeatClicked", [](Self& self) { self.Logged("OnRepeatClicked", &Self::OnRepeatClicked); });
@@ -133,15 +131,9 @@ void OutcomePopup::ShowOutcomeState() {
   _rewardBanner->SetStyle(won ? RewardBanner::Style::Victory : RewardBanner::Style::Defeat);
   _playerTipPanel->SetActive(!won);
   _starRating->SetActive(_data->IsPibs());
-  if (won && _data->IsPibs()) StartRoutine(AwardStars(_data->Stars));
-}
-
-Routine OutcomePopup::AwardStars(int count) {
-  for (int index = 0; index < std::min<int>(count, std::ssize(_stars)); ++index) {
-    co_await Delay(PauseBeforeStar);
-    _stars[index]->SetActive(true);
-    _audio->PlayEffect(_starSound);
-  }
+  // A defeat shows the empty stars.
+  const int stars = won && _data->IsPibs() ? _data->Stars : 0;
+  for (int index = 0; index < std::ssize(_stars); ++index) _stars[index]->SetActive(index < stars);
 }
 
 void OutcomePopup::ShowButtons() {
@@ -282,6 +274,9 @@ void OutcomePopup::CheckRefreshLimit(const Callback<void()>& then) {
 }
 
 void OutcomePopup::OnRefreshLimitClicked() {
+  _rewardLimit->SetActive(false);
+  _dropLimitOutPanel->SetActive(false);
+  if (_data->Table.empty()) return;
   _bus->Fire(
       items::RefreshDropLimitPopupSignal{_data->Table, {this, [this](bool) { _dropLimitOutPanel->SetActive(false); }}});
 }

@@ -66,7 +66,6 @@ class OutcomePopup final : public ui::BasePopup {
   bool PlayerWon() const { return _data->ChallengerPlayer() == _data->ChallengerWon(); }
   void ShowHeader(bool shown);
   void ShowOutcomeState();
-  Routine AwardStars(int count);
   void ShowButtons();
   void OnRewardSignal(const RewardSignal& signal);
   Routine PresentRewards(RewardSignal signal);
@@ -125,7 +124,6 @@ class OutcomePopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _levelUpButton;
   engine::AudioClipPtr _victorySound;
   engine::AudioClipPtr _defeatSound;
-  engine::AudioClipPtr _starSound;
 
   Shared<OutcomeData> _data;
   std::optional<backend::CharacterLevelingMessagePayload> _levelingPayload;

@@ -1,0 +1,79 @@
+#include "../../items/items_fixture.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "game/battle/flow/formation/formation_initiative_panel.h"
+#include "game/battle/flow/formation/initiative_widgets.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
+
+namespace corvane::battle {
+namespace {
+
+struct InitiativeStripTest : test::ItemsFixture {
+  InitiativeStripTest() {
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    guard = loop.Build("<Object with='GuardObject'/>").GetComponent<GuardObject>();
+    guard->ItemData = Get<items::IGameItemService>().GetItem(Guard);
+  }
+
+  FormationInitiativePanel& Strip(int maxElements) {
+    const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+    return *engine::detail::MainComponent<FormationInitiativePanel>(engine::InstantiateText(
+        fmt::format(R"(<Include template="formation/initiative" maxElements="{}"/>)", maxElements), canvas,
+        {.InjectFrom = container.GetRef()}));
+  }
+
+  /// One turn for each unit index given, all of the player's side.
+  static Round RoundOf(int turns) {
+    Round round;
+    for (int i = 0; i < turns; ++i) round.Turns.push_back({.UnitIndex = 0});
+    return round;
+  }
+
+  /// Cards as "c", indicators by their number, left to right.
+  static std::string Shown(FormationInitiativePanel& strip) {
+    std::string shown;
+    for (const auto& child : strip.Node().FindDescendant("row")->ChildList()) {
+      if (!child->ActiveSelf()) continue;
+      if (child->GetComponent<InitiativeUnitCard>())
+        shown += "c";
+      else
+        shown += std::string(child->FindDescendant("number")->GetComponent<engine::Label>()->Text());
+    }
+    return shown;
+  }
+
+  Ref<GuardObject> guard;
+};
+
+TEST_F(InitiativeStripTest, TheReplayTakesTheRoundsThatFitThenAtMostOneMoreAfterEachTurn) {
+  FormationInitiativePanel& strip = Strip(6);
+  // A round may hold no turns at all: it takes no card, only its mark.
+  strip.SetupPopulateByRounds({guard}, {},
+                              {RoundOf(1), RoundOf(3), RoundOf(0), RoundOf(0), RoundOf(0), RoundOf(1), RoundOf(1)});
+  loop.Seconds(0.5);
+  EXPECT_EQ(Shown(strip), "cRound 2cccRound 3Round 4");
+
+  // Taking the first round's card takes the mark behind it too. Two empty rounds would fit now, and one is added.
+  strip.NextTurn();
+  loop.Seconds(0.5);
+  EXPECT_EQ(Shown(strip), "cccRound 3Round 4Round 5");
+
+  for (int turn = 0; turn < 3; ++turn) strip.NextTurn();
+  loop.Seconds(0.5);
+  EXPECT_EQ(Shown(strip), "Round 4Round 5Round 6cRound 7c");
+}
+
+TEST_F(InitiativeStripTest, TheLastTurnFadesTheStripOut) {
+  FormationInitiativePanel& strip = Strip(15);
+  strip.SetupPopulateByRounds({guard}, {}, {RoundOf(1)});
+  strip.NextTurn();
+  loop.Seconds(0.5);
+  EXPECT_EQ(strip.GetComponent<engine::CanvasGroup>()->Alpha(), 0);
+}
+
+}  // namespace
+}  // namespace corvane::battle
