@@ -2,7 +2,8 @@
 # Runs clang-tidy (.clang-tidy) over the project's C++ sources, using the dev build's compile commands, and
 # compiles each header alone, so that every file includes what it uses.
 #   tools/tidy.sh                  the whole tree
-#   tools/tidy.sh --changed [BASE] the files changed since BASE (default main), and the sources beside a changed header;
+#   tools/tidy.sh --changed [BASE] the lines changed since BASE (default main): the changed sources, and the sources
+#                                  beside a changed header, report findings only on the lines that the change wrote;
 #                                  tools/tidy_base names the base to give it
 #   tools/tidy.sh FILE...          the given files
 # TIDY_JOBS sets the parallelism (default 4). Any finding, or a header that does not compile alone, fails the run.
@@ -63,6 +64,22 @@ case ${1:-} in
       esac
     done
     [[ ${#files[@]} -gt 0 || ${#headers[@]} -gt 0 ]] || { echo "tidy: nothing changed"; exit 0; }
+    # Findings on lines that the change did not write belong to older code: clang-tidy reports only the added and
+    # rewritten lines of the changed files.
+    lineFilter=$(git diff -U0 --no-color --no-ext-diff --src-prefix=a/ --dst-prefix=b/ --diff-filter=d "$base" -- "${changed[@]}" | python3 -c '
+import json, re, sys
+ranges, name = {}, None
+for line in sys.stdin:
+    if line.startswith("+++ "):
+        name = line[6:].rstrip("\n") if line.startswith("+++ b/") else None
+    elif name and (hunk := re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", line)):
+        start, count = int(hunk[1]), int(hunk[2] or 1)
+        if count: ranges.setdefault(name, []).append([start, start + count - 1])
+# A name is matched against the end of the path that the compiler sees.
+print(json.dumps([{"name": "/" + path, "lines": lines} for path, lines in ranges.items()]))
+')
+    # Only deletions: nothing was written, and an empty filter would let every finding through.
+    [[ $lineFilter != "[]" ]] || { echo "tidy: no line written"; exit 0; }
     ;;
   "") mapfile -t headers < <(git ls-files 'src/*.h' 'tests/*.h' 'bench/*.h') ;;
   *)
@@ -127,6 +144,8 @@ else
   for path in "${files[@]}"; do patterns+=("^$(printf '%s' "$path" | sed 's/[][\\.^$*+?(){}|]/\\&/g')\$"); done
 fi
 if [[ ${#patterns[@]} -gt 0 ]]; then
-  run-clang-tidy-19 -quiet -j "$jobs" -clang-tidy-binary "$tidy" -p build/tidy "${patterns[@]}" || status=1
+  filter=()
+  [[ -n ${lineFilter:-} ]] && filter=(-line-filter "$lineFilter")
+  run-clang-tidy-19 -quiet -j "$jobs" -clang-tidy-binary "$tidy" -p build/tidy "${filter[@]}" "${patterns[@]}" || status=1
 fi
 exit $status

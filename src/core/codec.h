@@ -34,6 +34,7 @@
 #include "core/json.h"
 #include "core/read_context.h"
 #include "core/shared.h"
+#include "core/write_context.h"
 
 namespace corvane {
 
@@ -43,11 +44,13 @@ void ReadValue(T& value, const Json& json, ReadContext& context) {
   if (!json.is_null()) Codec<T>::Read(value, json, context);
 }
 
-/// Null for an absent value, and for a type whose codec only reads.
+/// Null for an absent value, and for a type whose codec only reads. The context reaches every nested write.
 template <class T>
-Json ToJson(const T& value) {
+Json ToJson(const T& value, const WriteContext& context = {}) {
   static_assert(sizeof(Codec<T>) > 0, "This type has neither a Describe function nor a Codec");
-  if constexpr (requires { &Codec<T>::Write; }) {
+  if constexpr (requires { Codec<T>::Write(value, context); }) {
+    return Codec<T>::Write(value, context);
+  } else if constexpr (requires { Codec<T>::Write(value); }) {
     return Codec<T>::Write(value);
   } else {
     return nullptr;
@@ -80,8 +83,8 @@ T FromJsonText(std::string_view text) {
 }
 
 template <class T>
-std::string ToJsonText(const T& value, JsonStyle style = JsonStyle::Compact) {
-  return WriteJson(ToJson(value), style);
+std::string ToJsonText(const T& value, JsonStyle style = JsonStyle::Compact, const WriteContext& context = {}) {
+  return WriteJson(ToJson(value, context), style);
 }
 
 /// `FromJson` for input whose faults are expected.
@@ -110,9 +113,9 @@ void ReadEntries(void* container, const Json& json, ReadContext& context, EntryR
 void WriteEntry(JsonObject& object, const Json& key, Json value);
 
 template <class Range>
-Json WriteElements(const Range& range) {
+Json WriteElements(const Range& range, const WriteContext& context) {
   JsonArray array;
-  for (const auto& element : range) array.push_back(ToJson<typename Range::value_type>(element));
+  for (const auto& element : range) array.push_back(ToJson<typename Range::value_type>(element, context));
   return array;
 }
 
@@ -180,7 +183,9 @@ struct Codec<std::optional<T>> {
       throw;
     }
   }
-  static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
+  static Json Write(const std::optional<T>& value, const WriteContext& context) {
+    return value ? ToJson(*value, context) : Json();
+  }
 };
 
 template <class T>
@@ -191,7 +196,9 @@ struct Codec<std::vector<T>> {
       static_cast<std::vector<T>*>(target)->push_back(FromJson<T>(element, context));
     });
   }
-  static Json Write(const std::vector<T>& list) { return detail::WriteElements(list); }
+  static Json Write(const std::vector<T>& list, const WriteContext& context) {
+    return detail::WriteElements(list, context);
+  }
 };
 
 template <class T, std::size_t Size>
@@ -201,7 +208,9 @@ struct Codec<std::array<T, Size>> {
     if (list.size() != Size) context.FailExpected(std::to_string(Size) + " values", json);
     std::move(list.begin(), list.end(), array.begin());
   }
-  static Json Write(const std::array<T, Size>& array) { return detail::WriteElements(array); }
+  static Json Write(const std::array<T, Size>& array, const WriteContext& context) {
+    return detail::WriteElements(array, context);
+  }
 };
 
 template <detail::SetLike Set>
@@ -210,7 +219,7 @@ struct Codec<Set> {
     const auto list = FromJson<std::vector<typename Set::key_type>>(json, context);
     set = Set(list.begin(), list.end());
   }
-  static Json Write(const Set& set) { return detail::WriteElements(set); }
+  static Json Write(const Set& set, const WriteContext& context) { return detail::WriteElements(set, context); }
 };
 
 template <detail::MapLike Map>
@@ -226,13 +235,13 @@ struct Codec<Map> {
         });
   }
 
-  static Json Write(const Map& map) {
+  static Json Write(const Map& map, const WriteContext& context) {
     JsonObject object;
     for (const auto& [key, value] : map) {
       if constexpr (Enumeration<Key>) {
-        detail::WriteEntry(object, ToJson(EnumName(key)), ToJson(value));
+        detail::WriteEntry(object, ToJson(EnumName(key)), ToJson(value, context));
       } else {
-        detail::WriteEntry(object, ToJson(key), ToJson(value));
+        detail::WriteEntry(object, ToJson(key), ToJson(value, context));
       }
     }
     return object;
@@ -242,11 +251,11 @@ struct Codec<Map> {
 template <Described T>
 struct Codec<T> {
   static void Read(T& record, const Json& json, ReadContext& context) { TableOf<T>().Read(&record, json, context); }
-  static Json Write(const T& record) {
+  static Json Write(const T& record, const WriteContext& context) {
     if constexpr (std::is_polymorphic_v<T>) {
-      return TableOf<T>().WriteDynamic(&record, dynamic_cast<const void*>(&record), typeid(record));
+      return TableOf<T>().WriteDynamic(&record, dynamic_cast<const void*>(&record), typeid(record), context);
     } else {
-      return TableOf<T>().Write(&record);
+      return TableOf<T>().Write(&record, context);
     }
   }
 };
@@ -270,7 +279,9 @@ struct Codec<Shared<T>> {
       shared = Shared<T>(std::shared_ptr<T>(std::move(value)));
     }
   }
-  static Json Write(const Shared<T>& shared) { return shared ? ToJson<Value>(*shared) : Json(); }
+  static Json Write(const Shared<T>& shared, const WriteContext& context) {
+    return shared ? ToJson<Value>(*shared, context) : Json();
+  }
 };
 
 }  // namespace corvane

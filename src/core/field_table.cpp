@@ -133,17 +133,17 @@ void FieldTable::ReadMember(void* object, const Field* field, std::string_view n
   }
 }
 
-JsonObject FieldTable::Write(const void* object) const {
+JsonObject FieldTable::Write(const void* object, const WriteContext& context) const {
   JsonObject written;
   for (const Field& field : _fields) {
     void* owner = field.ToOwner(object);
-    if (!field.Writer || (field.Condition && !field.Condition(owner))) continue;
-    Json value = field.Writer(owner);
+    if (!field.Writer || (field.Condition && !field.Condition(owner, context))) continue;
+    Json value = field.Writer(owner, context);
     if (field.OmitsEmpty && IsEmpty(value)) continue;
     if (!value.is_null() || field.WritesNull) written.emplace(field.Name, std::move(value));
   }
   if (_rest) {
-    const Json rest = _rest->Writer(_rest->ToOwner(object));
+    const Json rest = _rest->Writer(_rest->ToOwner(object), context);
     for (const auto& member : rest.as_object()) written.emplace(member.key(), member.value());
   }
   return written;
@@ -181,16 +181,17 @@ std::shared_ptr<void> FieldTable::ReadSubtype(const Json& value, ReadContext& co
   return {object, subtype->Upcast(object.get())};
 }
 
-std::optional<JsonObject> FieldTable::WriteSubtype(const void* whole, const std::type_info& type) const {
-  if (_defaultSubtype && *_defaultSubtype->Type == type) return _defaultSubtype->Table().Write(whole);
+std::optional<JsonObject> FieldTable::WriteSubtype(const void* whole, const std::type_info& type,
+                                                   const WriteContext& context) const {
+  if (_defaultSubtype && *_defaultSubtype->Type == type) return _defaultSubtype->Table().Write(whole, context);
 
   for (const Subtype& subtype : _subtypes) {
     const FieldTable& table = subtype.Table();
     std::optional<JsonObject> written;
     if (*subtype.Type == type) {
-      written = table.Write(whole);
+      written = table.Write(whole, context);
     } else if (&table != this) {
-      written = table.WriteSubtype(whole, type);
+      written = table.WriteSubtype(whole, type, context);
     }
     if (!written) continue;
     if (!_tagName.empty() && TagText(written->if_contains(_tagName)).empty()) (*written)[_tagName] = subtype.Tag;
@@ -199,17 +200,19 @@ std::optional<JsonObject> FieldTable::WriteSubtype(const void* whole, const std:
   return std::nullopt;
 }
 
-std::optional<JsonObject> FieldTable::WriteFromRoot(const void* whole, const std::type_info& type) const {
+std::optional<JsonObject> FieldTable::WriteFromRoot(const void* whole, const std::type_info& type,
+                                                    const WriteContext& context) const {
   // The most basic table comes first, so that every tag on the way down is written.
   for (const FieldTable* base : _bases) {
-    if (auto written = base->WriteFromRoot(whole, type)) return written;
+    if (auto written = base->WriteFromRoot(whole, type, context)) return written;
   }
-  return WriteSubtype(whole, type);
+  return WriteSubtype(whole, type, context);
 }
 
-JsonObject FieldTable::WriteDynamic(const void* object, const void* whole, const std::type_info& type) const {
-  auto written = WriteFromRoot(whole, type);
-  return written ? *std::move(written) : Write(object);
+JsonObject FieldTable::WriteDynamic(const void* object, const void* whole, const std::type_info& type,
+                                    const WriteContext& context) const {
+  auto written = WriteFromRoot(whole, type, context);
+  return written ? *std::move(written) : Write(object, context);
 }
 
 void FieldsBase::Ignore(std::string_view name) {
@@ -229,7 +232,7 @@ void FieldsBase::RejectUnknownSubtypes() {
 }
 
 Field& FieldsBase::AddField(std::string_view name, const std::type_info& type, detail::ReadThunk reader,
-                            detail::Thunk<Json> writer) {
+                            detail::WriteThunk writer) {
   return AddOrReplace(_table._fields, Field{.Name = name, .Type = &type, .Reader = reader, .Writer = writer});
 }
 
@@ -259,7 +262,7 @@ void FieldsBase::AddAfterRead(detail::Thunk<void> hook) {
   _table._afterRead.push_back({.Run = hook});
 }
 
-void FieldsBase::SetRest(detail::ReadThunk reader, detail::Thunk<Json> writer) {
+void FieldsBase::SetRest(detail::ReadThunk reader, detail::WriteThunk writer) {
   _table._rest = Field{.Reader = reader, .Writer = writer};
 }
 

@@ -16,6 +16,7 @@
 #include "core/fields_fwd.h"
 #include "core/json.h"
 #include "core/read_context.h"
+#include "core/write_context.h"
 
 namespace corvane {
 
@@ -57,6 +58,7 @@ struct Thunk {
 };
 
 using ReadThunk = Thunk<void, const Json&, ReadContext&>;
+using WriteThunk = Thunk<Json, const WriteContext&>;
 using Upcast = void* (*)(void*);
 using TableGetter = const FieldTable& (*)();
 
@@ -84,8 +86,8 @@ struct Field {
 
   detail::BasePath ToOwner;
   detail::ReadThunk Reader;
-  detail::Thunk<Json> Writer;
-  detail::Thunk<bool> Condition;
+  detail::WriteThunk Writer;
+  detail::Thunk<bool, const WriteContext&> Condition;
 };
 
 /// A method that data may call by name: from a button, a timeline marker or an animation event.
@@ -128,14 +130,15 @@ class FieldTable {
 
   /// Fills `object` from a JSON object, checks the required fields and runs the after-read hooks.
   void Read(void* object, const Json& value, ReadContext& context) const;
-  JsonObject Write(const void* object) const;
+  JsonObject Write(const void* object, const WriteContext& context = {}) const;
 
   /// Makes and reads the subtype that the value's tag selects. Returns its base part, or null when this type itself
   /// is to be used.
   std::shared_ptr<void> ReadSubtype(const Json& value, ReadContext& context) const;
   /// Writes a whole object whose dynamic type may be a subtype of this table's type. `object` points at the part of
   /// this table's type, `whole` at the complete object.
-  JsonObject WriteDynamic(const void* object, const void* whole, const std::type_info& type) const;
+  JsonObject WriteDynamic(const void* object, const void* whole, const std::type_info& type,
+                          const WriteContext& context = {}) const;
 
  private:
   friend class FieldsBase;
@@ -149,8 +152,10 @@ class FieldTable {
                   ReadContext& context) const;
   const Subtype* FindSubtype(const Json& value, ReadContext& context) const;
   bool HasTag(std::string_view name) const;
-  std::optional<JsonObject> WriteSubtype(const void* whole, const std::type_info& type) const;
-  std::optional<JsonObject> WriteFromRoot(const void* whole, const std::type_info& type) const;
+  std::optional<JsonObject> WriteSubtype(const void* whole, const std::type_info& type,
+                                         const WriteContext& context) const;
+  std::optional<JsonObject> WriteFromRoot(const void* whole, const std::type_info& type,
+                                          const WriteContext& context) const;
 
   std::vector<Field> _fields;
   std::vector<Operation> _operations;
@@ -182,13 +187,13 @@ class FieldsBase {
 
  protected:
   Field& AddField(std::string_view name, const std::type_info& type, detail::ReadThunk reader,
-                  detail::Thunk<Json> writer);
+                  detail::WriteThunk writer);
   void AddOperation(std::string_view name, const std::type_info* argument, detail::ReadThunk caller,
                     void (*checker)(const Json&, ReadContext&));
   void AddBase(const FieldTable& base, detail::Upcast upcast);
   void AddSubtype(FieldTable::Subtype subtype, bool isDefault);
   void AddAfterRead(detail::Thunk<void> hook);
-  void SetRest(detail::ReadThunk reader, detail::Thunk<Json> writer);
+  void SetRest(detail::ReadThunk reader, detail::WriteThunk writer);
 
  private:
   FieldTable& _table;

@@ -45,8 +45,8 @@ void ReadDataMember(const ErasedMember& member, void* object, const Json& json, 
 }
 
 template <class T, class Member>
-Json WriteDataMember(const ErasedMember& member, void* object) {
-  return ToJson(static_cast<const T*>(object)->*member.As<Member>());
+Json WriteDataMember(const ErasedMember& member, void* object, const WriteContext& context) {
+  return ToJson(static_cast<const T*>(object)->*member.As<Member>(), context);
 }
 
 /// The parameter of a method, or the one after the object of a lambda; void if there is none.
@@ -78,8 +78,8 @@ void CallMethod(const ErasedMember& method, void* object, const Json& argument, 
 }
 
 template <class T, class Getter>
-Json CallGetter(const ErasedMember& getter, void* object) {
-  return ToJson(std::invoke(getter.As<Getter>(), *static_cast<const T*>(object)));
+Json CallGetter(const ErasedMember& getter, void* object, const WriteContext& context) {
+  return ToJson(std::invoke(getter.As<Getter>(), *static_cast<const T*>(object)), context);
 }
 
 template <class Value>
@@ -141,11 +141,17 @@ class FieldOptions {
     return *this;
   }
 
-  /// Written only while the condition (a const method, a bool member or a lambda taking the object) holds.
+  /// Written only while the condition holds: a const method, a bool member, or a lambda that takes the object and
+  /// perhaps the write's context.
   template <class Condition>
   FieldOptions WriteIf(Condition condition) {
-    _field.Condition = {[](const detail::ErasedMember& erased, void* object) {
-                          return static_cast<bool>(std::invoke(erased.As<Condition>(), *static_cast<const T*>(object)));
+    _field.Condition = {[](const detail::ErasedMember& erased, void* object, const WriteContext& context) {
+                          const T& owner = *static_cast<const T*>(object);
+                          if constexpr (std::is_invocable_v<Condition, const T&, const WriteContext&>) {
+                            return static_cast<bool>(std::invoke(erased.As<Condition>(), owner, context));
+                          } else {
+                            return static_cast<bool>(std::invoke(erased.As<Condition>(), owner));
+                          }
                         },
                         detail::ErasedMember(condition)};
     return *this;
@@ -176,7 +182,7 @@ class Fields : public FieldsBase {
   FieldOptions<T> Named(std::string_view name, E Owner::* member) {
     using Member = E Owner::*;
     const detail::ErasedMember erased(member);
-    const auto write = [](const detail::ErasedMember& held, void* object) {
+    const auto write = [](const detail::ErasedMember& held, void* object, const WriteContext&) {
       return ToJson(EnumName(static_cast<const T*>(object)->*held.As<Member>()));
     };
     return FieldOptions<T>(AddField(name, typeid(E), {&detail::ReadDataMember<T, Member>, erased}, {write, erased}));

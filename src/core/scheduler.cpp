@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "core/log.h"
 #include "core/owned.h"
 #include "core/time.h"
+#include "core/time_scale_hold.h"
 #include "core/waits.h"
 #include "core/workers.h"
 
@@ -35,6 +37,8 @@ Scheduler::~Scheduler() {
   CancelEverything();
   _workers.reset();
   EndFrame();
+  // A hold that outlives its scheduler has nothing left to undo.
+  for (TimeScaleHold* hold : _scaleHolds) hold->_scheduler = nullptr;
   current = nullptr;
 }
 
@@ -142,7 +146,32 @@ void Scheduler::Poll(PolledWait& wait, Resumer resumer, Segment segment) {
 }
 
 void Scheduler::SetTimeScale(float scale) {
-  _time.Scale = std::max(scale, 0.0f);
+  _unheldScale = std::max(scale, 0.0f);
+  ApplyTimeScale();
+}
+
+void Scheduler::ApplyTimeScale() {
+  float scale = _unheldScale;
+  for (const TimeScaleHold* hold : _scaleHolds) scale *= hold->_scale;
+  _time.Scale = scale;
+}
+
+void TimeScaleHold::Set(float scale) {
+  Scheduler& scheduler = Scheduler::Current();
+  if (_scheduler != &scheduler) {
+    Release();
+    _scheduler = &scheduler;
+    scheduler._scaleHolds.push_back(this);
+  }
+  _scale = std::max(scale, 0.0f);
+  scheduler.ApplyTimeScale();
+}
+
+void TimeScaleHold::Release() {
+  if (!_scheduler) return;
+  std::erase(_scheduler->_scaleHolds, this);
+  std::exchange(_scheduler, nullptr)->ApplyTimeScale();
+  _scale = 1;
 }
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 namespace corvane {
 
 class PolledWait;
+class TimeScaleHold;
 class Workers;
 
 /// Keeps the frame's time, resumes waiting coroutines, and releases destroyed objects when the frame ends.
@@ -71,10 +72,16 @@ class Scheduler {
   const FrameTime& GetTime() const { return _time; }
   /// The unscaled time that has passed by now, which the frame's own lags behind.
   double UnscaledNow() const { return _clock.Seconds() - _startSeconds; }
+  /// The scale that no `TimeScaleHold` owns: a developer's speed keys, and the reset of a restart. The frame's scale is
+  /// this one times that of every hold.
   void SetTimeScale(float scale);
   Workers& GetWorkers() { return *_workers; }
 
  private:
+  friend class TimeScaleHold;
+
+  void ApplyTimeScale();
+
   /// The wait lies in the coroutine's frame, so it may be read only while the resumer is pending.
   struct Polled {
     PolledWait* Wait;
@@ -88,6 +95,8 @@ class Scheduler {
   double _fixedTime = 0;
   double _nextSlowUpdate = 0;
   bool _rested = false;
+  float _unheldScale = 1;
+  std::vector<TimeScaleHold*> _scaleHolds;
   std::array<std::vector<Polled>, SegmentCount> _polled;
   RoutineGroup _routines;
   std::unique_ptr<Workers> _workers;

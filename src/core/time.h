@@ -21,6 +21,7 @@ std::int64_t Frame();
 
 /// The speed of game time; 0 pauses it.
 float Scale();
+/// The speed that no owner holds; an owner with a reason of its own takes a `TimeScaleHold` instead.
 void SetScale(float scale);
 
 const Clock& GetClock();

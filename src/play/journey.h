@@ -19,6 +19,8 @@ namespace corvane::play {
 struct JourneyOptions {
   launch::LaunchOptions Launch{.Seed = 1, .Headless = true, .AllowOperations = true};
   std::filesystem::path Shots = "build/shots";
+  /// Where `save` keeps the data of a launch for `start saved` to begin from.
+  std::filesystem::path Saves = "build/saves";
   bool EchoLog = false;
 };
 
@@ -38,6 +40,7 @@ class Journey {
   launch::Application& App();
   void SkipGame() { _startsGame = false; }
   bool HasGameStarted() const { return _gameStarted; }
+  bool HasLaunched() const { return _app != nullptr; }
   /// Runs the exit checks, ends the program and makes sure that no object is left. The data folder stays.
   void Exit();
 
@@ -62,6 +65,9 @@ class Journey {
   launch::LaunchOptions& Options() { return _options.Launch; }
   /// Where pictures and recordings are saved.
   const std::filesystem::path& PictureFolder() const { return _options.Shots; }
+  const std::filesystem::path& SavesFolder() const { return _options.Saves; }
+  /// Game time since the journey began, which a saved launch takes on.
+  double Elapsed() const { return _simulatedClock.Seconds(); }
 
  private:
   void StartGameIfDue();

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
@@ -23,8 +25,11 @@ namespace {
 
 using namespace engine;
 
+void StartSaved(Journey& journey, Line& line);
+
 void Start(Journey& journey, Line& line) {
   const std::string name = line.Word();
+  if (name == "saved") return StartSaved(journey, line);
   const std::vector<StartState> states = Registered<StartState>();
   const auto state = std::ranges::find(states, name, &StartState::Name);
   if (state == states.end())
@@ -40,6 +45,50 @@ void Prepare(Journey& journey, std::string_view state) {
   preferences.SetInt(app::WelcomeMessage::ShownVersionKey, std::numeric_limits<int>::max());
   preferences.SetString(challenges::CalendarViewedDateKey(account.at("playerID").as_string()),
                         challenges::CalendarViewedDate(Time::Now()));
+}
+
+/// What a saved launch needs besides its data: the seed of the next launch, so that ids do not repeat, and the time
+/// that its records have reached.
+constexpr std::string_view SavedJourneyFile = "journey.json";
+
+std::filesystem::path SavedFolder(Journey& journey, const std::string& name) {
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") != std::string::npos)
+    throw JourneyFailure("A saved launch is named with lower-case letters, digits, - and _");
+  return journey.SavesFolder() / name;
+}
+
+/// Ends the launch and keeps a copy of its data, for `start saved` to take up where it ended.
+void Save(Journey& journey, Line& line) {
+  const std::filesystem::path folder = SavedFolder(journey, line.Word());
+  if (!journey.Options().Platform.ServerUrl.empty()) throw JourneyFailure("Only the embedded backend's data is saved");
+  journey.Exit();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder.parent_path());
+  // A copy beside it and a rename: a journey that starts from it while this one saves never sees half of it.
+  const std::filesystem::path partial = folder.string() + ".partial";
+  std::filesystem::remove_all(partial);
+  std::filesystem::copy(journey.Options().Platform.DataFolder, partial, std::filesystem::copy_options::recursive);
+  std::ofstream(partial / SavedJourneyFile)
+      << WriteJson(JsonObject{{"seed", journey.Options().Seed}, {"seconds", journey.Elapsed()}});
+  std::filesystem::rename(partial, folder);
+}
+
+void StartSaved(Journey& journey, Line& line) {
+  const std::filesystem::path folder = SavedFolder(journey, line.Word());
+  if (journey.HasLaunched()) throw JourneyFailure("A saved launch is started from before anything else");
+  if (!std::filesystem::is_regular_file(folder / SavedJourneyFile))
+    throw JourneyFailure(
+        fmt::format("Nothing is saved as {}: a journey that ends with 'save' makes it", folder.string()));
+  std::ifstream file(folder / SavedJourneyFile);
+  const auto saved = TryParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+  if (!saved || !saved->is_object()) throw JourneyFailure(fmt::format("{} is damaged", folder.string()));
+  const std::filesystem::path data = journey.Options().Platform.DataFolder;
+  std::filesystem::copy(folder, data,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(data / SavedJourneyFile);
+  const JsonObject& state = saved->as_object();
+  journey.Options().Seed = state.at("seed").to_number<std::uint64_t>();
+  journey.Jump(state.at("seconds").to_number<double>());
 }
 
 void Relaunch(Journey& journey, Line& line) {
@@ -144,8 +193,9 @@ const bool registered = Register({
     StartState{"past-tutorial", [](Journey& journey) { Prepare(journey, "past-tutorial"); }},
     StartState{"rich", [](Journey& journey) { Prepare(journey, "rich"); }},
     StartState{"level-cap", [](Journey& journey) { Prepare(journey, "level-cap"); }},
-    Command{"start", "start STATE", &Start},
+    Command{"start", "start STATE | start saved NAME", &Start},
     Command{"relaunch", "relaunch [after DURATION]", &Relaunch},
+    Command{"save", "save NAME", &Save},
     Command{"jump", "jump DURATION", [](Journey& journey, Line& line) { journey.Jump(line.Duration()); }},
     Command{"template", "template NAME", &ShowTemplate},
     Command{"scene", "scene NAME", &ShowScene},

@@ -88,6 +88,7 @@ int RunJourney(int argc, char** argv) {
   line.Option("FILE", script, "The script; - reads the standard input");
   line.Option("--template", shown, "Show one template alone; without a script, save its picture");
   line.Option("--shots", options.Shots, "Where pictures go");
+  line.Option("--saves", options.Saves, "Where saved launches are kept");
   line.Flag("--log", options.EchoLog, "Print the game's log");
   line.Flag("--commands", listsCommands, "List the script commands");
   line.Flag("--keep-going", keepGoing, "Report a failed line and go on, to picture a script in another language");

@@ -185,7 +185,8 @@ void GetAccountData(Request& request) {
         JsonObject{{"email", account.Email}, {"status", "verified"}, {"date_added", account.RegisteredAt}};
   }
   JsonObject overviews;
-  for (const std::string& id : account.Instances) overviews[id] = ToJson(OverviewOf(request, CharacterOn(request, id)));
+  for (const std::string& id : account.Instances)
+    overviews[id] = ToJson(OverviewOf(request, CharacterOn(request, id)), WholeRecords);
   request.Reply("playerAccount", JsonObject{{"playerID", request.GetSession().PlayerId},
                                             {"activeInstance", account.ActiveInstance},
                                             {"playerDoc", std::move(document)},

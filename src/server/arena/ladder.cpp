@@ -258,7 +258,7 @@ void SettleBattle(Request& request, const BattleFought& battle) {
   KeepInHistory(attacker, summary, *battle.Record);
   if (defender) {
     KeepInHistory(*defender, summary, *battle.Record);
-    request.Push(defenderId, backend::PushCodes::PlayerAttacked, ToJson(summary).as_object());
+    request.Push(defenderId, backend::PushCodes::PlayerAttacked, ToJson(summary, WholeRecords).as_object());
   }
 }
 

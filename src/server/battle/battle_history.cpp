@@ -41,7 +41,7 @@ std::string KeyOf(const Player& player, const std::string& battleId) {
 }
 
 void Store(Player& player, const battle::BattleData& record) {
-  player.Instance().Get<StoredBattle>(KeyOf(player, record.BattleID)).Record = ToJson(record);
+  player.Instance().Get<StoredBattle>(KeyOf(player, record.BattleID)).Record = ToJson(record, WholeRecords);
 }
 
 void ForgetUnlessWanted(Player& player, const std::string& battleId) {

@@ -183,7 +183,7 @@ void ClaimChallenge(Request& request, const ChallengeWanted& wanted) {
   const auto table = FindDropTableOfChallenge(request.GetContent(), wanted.Terms.ChallengeId);
   Require(wanted.IsAutoWin || !table || UsesLeftOf(request, wanted.Who, table->GroupCounterName) > 0, "no-uses-left");
   wanted.Terms.Kind = CalendarBattle;
-  wanted.Terms.Details = ToJson(*details).as_object();
+  wanted.Terms.Details = ToJson(*details, WholeRecords).as_object();
 }
 
 void SettleBattle(Request& request, const BattleFought& battle) {

@@ -141,7 +141,8 @@ void AddTo(Loot& total, const Loot& more) {
       }
       return false;
     };
-    if (!std::ranges::any_of(total, absorbs)) total.push_back(FromJson<Shared<items::Reward>>(ToJson(reward)));
+    if (!std::ranges::any_of(total, absorbs))
+      total.push_back(FromJson<Shared<items::Reward>>(ToJson(reward, WholeRecords)));
   }
 }
 

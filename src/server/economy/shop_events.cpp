@@ -184,7 +184,7 @@ void AnnounceOffers(Request& request, const LevelReached& reached) {
   for (const Offer& offer : request.GetContent().All<Offer>(Offers)) {
     if (offer.Level != reached.Level) continue;
     const economy::ProductUpdatedScriptMessage update{"purchaseRequirements", ProductFor(request, reached.Who, offer)};
-    request.Push(reached.Who.Id(), backend::PushCodes::ShopProductUpdate, ToJson(update).as_object());
+    request.Push(reached.Who.Id(), backend::PushCodes::ShopProductUpdate, ToJson(update, WholeRecords).as_object());
   }
 }
 

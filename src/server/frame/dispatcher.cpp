@@ -1,7 +1,6 @@
 #include "server/frame/dispatcher.h"
 
 #include "core/log.h"
-#include "game/items/model/item_data.h"
 #include "server/frame/account.h"
 #include "server/frame/database.h"
 #include "server/frame/player.h"
@@ -21,7 +20,6 @@ void Admit(Request& request, const HandlerOptions& options) {
 
 Outcome Run(const World& world, const Registry::Handler& handler, const Session& session,
             const platform::BackendRequest& sent, const Sender& sender) {
-  const items::WriteWholeItems wholeItems;
   Request request(world, session, sent.Data, sender);
   Admit(request, handler.Options);
   handler.Run(request);

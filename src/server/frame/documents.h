@@ -12,6 +12,9 @@
 
 namespace corvane::server {
 
+/// How the backend writes what it keeps and what it answers: every member of a record.
+inline constexpr WriteContext WholeRecords{.Whole = true};
+
 /// A stored record: any type with a field table and a name of its own, which must never change.
 ///
 ///   struct SalaryState {
@@ -101,7 +104,7 @@ class Documents {
   template <class T>
   static constexpr Transaction::Format FormatOf{
       [](const Json& json) -> std::shared_ptr<void> { return std::make_shared<T>(FromJson<T>(json)); },
-      [](const void* value) { return ToJson(*static_cast<const T*>(value)); }};
+      [](const void* value) { return ToJson(*static_cast<const T*>(value), WholeRecords); }};
 
   template <class T>
   DocumentId Id(std::string_view key) const {

@@ -143,7 +143,7 @@ void Player::Pay(const items::CostsData& price) {
 
 Shared<items::Reward> Player::Grant(const Shared<items::Reward>& reward, std::string_view eventKey) {
   // The original is often the content's own.
-  auto granted = FromJson<Shared<items::Reward>>(ToJson(reward));
+  auto granted = FromJson<Shared<items::Reward>>(ToJson(reward, WholeRecords));
   if (!eventKey.empty()) granted->EventKey = eventKey;
   if (const auto item = granted.As<items::ItemReward>()) item->Level = std::max(item->Level, 1);
 
@@ -238,11 +238,11 @@ void Player::WriteReport(JsonObject& answer) const {
   for (const auto& [currency, amount] : Wallet() - _report->WalletBefore) {
     if (amount != 0) delta.emplace(currency, amount);
   }
-  answer["balanceBefore"] = ToJson(_report->WalletBefore);
-  answer["balanceAfter"] = ToJson(Wallet());
-  answer["dBalance"] = ToJson(delta);
-  if (!_report->Delivered.empty()) answer["rewardsDelivered"] = ToJson(_report->Delivered);
-  if (Level() > _report->LevelBefore) answer["levelData"] = ToJson(LevelData());
+  answer["balanceBefore"] = ToJson(_report->WalletBefore, WholeRecords);
+  answer["balanceAfter"] = ToJson(Wallet(), WholeRecords);
+  answer["dBalance"] = ToJson(delta, WholeRecords);
+  if (!_report->Delivered.empty()) answer["rewardsDelivered"] = ToJson(_report->Delivered, WholeRecords);
+  if (Level() > _report->LevelBefore) answer["levelData"] = ToJson(LevelData(), WholeRecords);
 }
 
 }  // namespace corvane::server

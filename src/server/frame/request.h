@@ -98,18 +98,18 @@ class Request {
     if constexpr (std::is_convertible_v<T, std::string_view>) {
       _answer[member] = std::string_view(value);
     } else {
-      _answer[member] = ToJson(value);
+      _answer[member] = ToJson(value, WholeRecords);
     }
   }
   /// Adds the members of a response record, except those that the answer already has.
   template <class Record>
   void Reply(const Record& response) {
-    Merge(ToJson(response));
+    Merge(ToJson(response, WholeRecords));
   }
   /// Adds to one of the answer's lists, such as "dailyTaskUpdated".
   template <class T>
   void Append(std::string_view list, const T& element) {
-    ListNamed(list).push_back(ToJson(element));
+    ListNamed(list).push_back(ToJson(element, WholeRecords));
   }
   /// Answers with neither script data nor an error, which says that there was nothing left to do.
   void ReplyWithoutData() { _hasData = false; }

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "game/data/model/dismantle_drop_list.h"
 #include "server/frame/content.h"
+#include "server/frame/documents.h"
 
 namespace corvane::server {
 namespace {
@@ -29,7 +30,7 @@ auto PickByWeight(const List& list, auto weightOf, Random& random) -> decltype(&
 }
 
 Shared<Reward> RewardFrom(const Shared<Reward>& entry) {
-  return FromJson<Shared<Reward>>(ToJson(entry));
+  return FromJson<Shared<Reward>>(ToJson(entry, WholeRecords));
 }
 
 Shared<Reward> RewardFrom(const items::ItemData& entry) {

@@ -147,7 +147,7 @@ void ClaimChallenge(Request& request, const ChallengeWanted& wanted) {
   const int stars = OrRefuse(campaign.Find(quest.Id), QuestLocked).Stars;
   Require(!wanted.IsAutoWin || stars == quests::StarsPerQuest, "auto-win-needs-three-stars");
   wanted.Terms.Kind = QuestBattle;
-  wanted.Terms.Details = ToJson(*details).as_object();
+  wanted.Terms.Details = ToJson(*details, WholeRecords).as_object();
 }
 
 void SettleBattle(Request& request, const BattleFought& battle) {

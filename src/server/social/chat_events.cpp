@@ -91,7 +91,7 @@ void Post(Request& request, const Message& message, std::vector<Message>& histor
                {"message", message.Text},
                {"teamId", message.TeamId},
                {"teamType", message.TeamType},
-               {"scriptData", JsonObject{{"senderTeamDetails", ToJson(message.TeamDetails)}}}}};
+               {"scriptData", JsonObject{{"senderTeamDetails", ToJson(message.TeamDetails, WholeRecords)}}}}};
   for (std::string& listener : listeners) request.Push(std::move(listener), push);
 }
 

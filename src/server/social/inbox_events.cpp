@@ -78,7 +78,7 @@ InboxEntry& Deliver(Request& request, Player& player, const std::string& title, 
   InboxEntry entry{.When = request.Now(), .ExpiresAt = -1, .MessageID = request.NewId()};
   entry.message = InboxEntry::Message{.data = data, .MessageID = entry.MessageID, .PlayerId = player.Id()};
   request.Push(player.Id(), platform::BackendMessage{.ExtCode = std::string(MessagePush),
-                                                     .Data = ToJson(data).as_object(),
+                                                     .Data = ToJson(data, WholeRecords).as_object(),
                                                      .MessageId = entry.MessageID,
                                                      .Title = title});
   return player.State<Inbox>().Messages.emplace_back(std::move(entry));

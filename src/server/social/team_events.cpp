@@ -82,7 +82,7 @@ void Announce(Request& request, const StoredTeam& team, const std::string& membe
   const social::TeamMemberUpdate update{std::to_string(request.NowMilliseconds()), memberId, action, team.Id, reason};
   for (const StoredTeam::Member& member : team.Members) {
     if (member.PlayerId != request.GetPlayer().Id())
-      request.Push(member.PlayerId, PushCodes::TeamMemberUpdated, ToJson(update).as_object());
+      request.Push(member.PlayerId, PushCodes::TeamMemberUpdated, ToJson(update, WholeRecords).as_object());
   }
 }
 
@@ -138,7 +138,7 @@ void Apply(Request& request, StoredTeam& team) {
                           .RequestID = request.NewId()});
   for (const StoredTeam::Member& member : team.Members) {
     if (member.Rank != TeamRank::Member)
-      request.Push(member.PlayerId, PushCodes::TeamInvite, ToJson(application).as_object());
+      request.Push(member.PlayerId, PushCodes::TeamInvite, ToJson(application, WholeRecords).as_object());
   }
   request.Reply("success", "application-sent");
 }
@@ -187,7 +187,7 @@ void Decide(Request& request, bool accepts) {
   }
   application.Status = accepts ? "ACCEPTED" : "DECLINED";
   request.Push(application.NewMemberID, accepts ? PushCodes::TeamInviteAccepted : PushCodes::TeamInviteDeclined,
-               ToJson(application).as_object());
+               ToJson(application, WholeRecords).as_object());
   request.Reply("success", ToLower(application.Status));
 }
 
@@ -216,7 +216,8 @@ void ChangeRank(Request& request) {
   request.Reply(
       "changedMember",
       JsonObject{{"playerId", member.PlayerId},
-                 {"teamDetails", ToJson(MembershipOf(request, request.GetPlayer().Instance(), member.PlayerId))}});
+                 {"teamDetails",
+                  ToJson(MembershipOf(request, request.GetPlayer().Instance(), member.PlayerId), WholeRecords)}});
 }
 
 /// A member is somebody others play with.

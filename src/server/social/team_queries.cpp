@@ -71,7 +71,7 @@ void SearchTeams(Request& request) {
     StoredTeam& team = *teams.Find(teamId);
     // A result is the summary of the team's page, under the same names.
     if (results.size() < MostResults && Matches(request, team))
-      results.push_back(FromJson<social::TeamSearchResult>(ToJson(DetailsOf(request, team))));
+      results.push_back(FromJson<social::TeamSearchResult>(ToJson(DetailsOf(request, team), WholeRecords)));
   }
 
   const int level = request.GetPlayer().Level();

@@ -40,8 +40,8 @@ struct SquadTest : test::ItemsFixture {
   /// The answer that stores the first guard with this weapon.
   static std::string Stored(int weaponId, int level) {
     Unit unit{.Guard = ItemData{Guard}, .Weapon = ItemData{.Id = weaponId, .Level = level, .EquipmentId = "saved"}};
-    const items::WriteWholeItems whole;
-    return fmt::format(R"({{"currentSquad": {}}})", ToJsonText(Squad{.Units = {Share(unit)}}));
+    return fmt::format(R"({{"currentSquad": {}}})",
+                       ToJsonText(Squad{.Units = {Share(unit)}}, JsonStyle::Compact, {.Whole = true}));
   }
 
   std::vector<bool> results;

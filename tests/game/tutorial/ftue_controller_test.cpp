@@ -5,6 +5,7 @@
 #include "../app/shell_fixture.h"
 #include "../backend/backend_fixture.h"
 #include "core/time.h"
+#include "core/time_scale_hold.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/account_keys.h"
 #include "game/backend/modules/i_player_module.h"
@@ -154,6 +155,21 @@ TEST_F(FTUEControllerTest, ASkipWhileTimeStandsStillLetsItRunForTheWayHome) {
   notices.All.back().ButtonRightData->OnClick();
   EXPECT_EQ(views.All.back().State, States::Lounge);
   EXPECT_EQ(Time::Scale(), 1) << "the switch home runs on game time";
+}
+
+TEST_F(FTUEControllerTest, AStepThatStopsTimeGivesBackTheSpeedOfTheReplay) {
+  FTUEController& tutorial = NewAccount();
+  tutorial.ContinueTutorial();
+  TimeScaleHold replay;
+  replay.Set(2);
+  Hook(Formation_Loaded);
+  Hook(Unit_Placed);
+  Hook(Start_Battle);
+  Hook(Battle_Loaded);
+  ASSERT_EQ(Current(), "Battle_Step");
+  EXPECT_EQ(Time::Scale(), 0);
+  Hook(Continue);
+  EXPECT_EQ(Time::Scale(), 2) << "the step's end reset the speed that the player chose";
 }
 
 TEST_F(FTUEControllerTest, ARelaunchResumesAtTheSavedFeature) {

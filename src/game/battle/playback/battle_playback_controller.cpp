@@ -2,7 +2,6 @@
 
 #include "core/log.h"
 #include "core/signal_bus.h"
-#include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/camera_brain.h"
 #include "game/app/audio/i_audio_controller.h"
@@ -56,7 +55,7 @@ BattlePlaybackController::BattlePlaybackController(SignalBus& signalBus, IBattle
 
 void BattlePlaybackController::Dispose() {
   _routines.StopAll();
-  Time::SetScale(1);
+  _timeScale.Release();
 }
 
 void BattlePlaybackController::SetPlaybackSpeed(float speed) {
@@ -65,7 +64,7 @@ void BattlePlaybackController::SetPlaybackSpeed(float speed) {
 
 void BattlePlaybackController::ResumeAt(float speed) {
   SetPlaybackSpeed(speed);
-  Time::SetScale(speed);
+  _timeScale.Set(speed);
 }
 
 Ref<GuardObject> BattlePlaybackController::GetFriendlyGuard(int index) const {
@@ -131,7 +130,7 @@ void BattlePlaybackController::SetHealthText() {
 
 void BattlePlaybackController::Play(int round, int turn) {
   if (_rounds.empty() || _hasStarted) return;
-  if (_replay) return Time::SetScale(1);
+  if (_replay) return _timeScale.Set(1);
 
   _currentRound = round;
   _currentTurn = turn;
@@ -139,11 +138,11 @@ void BattlePlaybackController::Play(int round, int turn) {
 }
 
 void BattlePlaybackController::Pause() {
-  Time::SetScale(0);
+  _timeScale.Set(0);
 }
 
 void BattlePlaybackController::Resume() {
-  Time::SetScale(1);
+  _timeScale.Set(1);
 }
 
 void BattlePlaybackController::Skip() {
@@ -270,7 +269,7 @@ void BattlePlaybackController::UnloadBattle() {
   _screen.Reset();
   _currentRound = _currentTurn = -1;
   _hasStarted = false;
-  Time::SetScale(1);
+  _timeScale.Release();
   _audio.ClearAllAudio();
   _audio.PlayBackground(app::Music::Menus);
 }

@@ -4,6 +4,7 @@
 
 #include "core/lifecycle.h"
 #include "core/routine.h"
+#include "core/time_scale_hold.h"
 #include "game/battle/flow/model/battle_data.h"
 #include "game/battle/playback/attacks/action_sequence_data.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
@@ -94,6 +95,8 @@ class BattlePlaybackController final : public Object, public IBattlePlaybackCont
   float _playbackSpeed;
   bool _hasStarted = false;
   RoutineGroup _routines;
+  /// The replay's speed and pause, undone when the battle goes.
+  TimeScaleHold _timeScale;
   RoutineHandle _replay;
 };
 

@@ -7,19 +7,19 @@ namespace corvane::items {
 
 namespace {
 
-thread_local bool writingWhole = false;
-
-bool IsWritingWhole(const ItemData&) {
-  return writingWhole;
+bool IsWritingWhole(const ItemData&, const WriteContext& context) {
+  return context.Whole;
 }
 
 }  // namespace
 
 void ItemData::Describe(Fields<ItemData>& f) {
-  f("itemID", &ItemData::Id).Alias("id").WriteIf([](const ItemData& item) {
-    return writingWhole || !item.HasSavedFitting();
+  f("itemID", &ItemData::Id).Alias("id").WriteIf([](const ItemData& item, const WriteContext& context) {
+    return context.Whole || !item.HasSavedFitting();
   });
-  f("level", &ItemData::Level).WriteIf([](const ItemData& item) { return writingWhole || !item.IsEquipped(); });
+  f("level", &ItemData::Level).WriteIf([](const ItemData& item, const WriteContext& context) {
+    return context.Whole || !item.IsEquipped();
+  });
   f("itemCount", &ItemData::Count).Alias("amount").Alias("count").WriteIf(IsWritingWhole);
   f("unlocked", &ItemData::Unlocked).WriteIf(IsWritingWhole);
   f("equipmentID", &ItemData::EquipmentId).WriteIf(&ItemData::HasSavedFitting);
@@ -48,12 +48,6 @@ ItemData ItemData::Create(const GSItem::UnlockDetailsCost& cost) {
 
 bool ItemData::IsEquipped() const {
   return !IsBlank(EquipmentId);
-}
-
-WriteWholeItems::WriteWholeItems() : _before(std::exchange(writingWhole, true)) {}
-
-WriteWholeItems::~WriteWholeItems() {
-  writingWhole = _before;
 }
 
 }  // namespace corvane::items

@@ -12,7 +12,8 @@ namespace corvane::items {
 /// An item as the player holds it: an inventory entry, or the content of a unit's slot. A value.
 ///
 /// It is written in the form that the backend is sent: an unfitted item as id and level, a freshly fitted one as its
-/// id, one whose fitting the backend knows as its equipment id. To write every member, see `WriteWholeItems`.
+/// id, one whose fitting the backend knows as its equipment id. A write whose context is `Whole` gives every member:
+/// the form in which a backend stores items and answers with them, at whatever depth of a record they lie.
 struct ItemData {
   static void Describe(Fields<ItemData>& f);
 
@@ -46,19 +47,6 @@ struct ItemData {
   bool operator==(const ItemData& other) const {
     return Id == other.Id && Level == other.Level && EquipmentId == other.EquipmentId;
   }
-};
-
-/// While one lives, its thread writes every member of an `ItemData`. That is the form in which a backend stores items
-/// and answers with them, at whatever depth of a record they lie.
-class WriteWholeItems {
- public:
-  WriteWholeItems();
-  WriteWholeItems(const WriteWholeItems&) = delete;
-  WriteWholeItems& operator=(const WriteWholeItems&) = delete;
-  ~WriteWholeItems();
-
- private:
-  bool _before;
 };
 
 /// The compact form in which items are sent to be dismantled.

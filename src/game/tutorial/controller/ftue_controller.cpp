@@ -2,7 +2,6 @@
 
 #include "core/enum_names.h"
 #include "core/log.h"
-#include "core/scheduler.h"
 #include "core/signal_bus.h"
 #include "core/text.h"
 #include "core/waits.h"
@@ -257,7 +256,9 @@ void FTUEController::CloseDialogue() {
 }
 
 void FTUEController::SetTimeScale(float scale) {
-  Scheduler::Current().SetTimeScale(scale);
+  // Starting time again undoes only the tutorial's own stop, so a replay keeps the speed that the player chose.
+  if (scale == 1) return _stoppedTime.Release();
+  _stoppedTime.Set(scale);
 }
 
 Async<> FTUEController::PaceIntroVideo() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/object.h"
+#include "core/time_scale_hold.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/tutorial_order.h"
 
@@ -100,6 +101,8 @@ class FTUEController final : public Object, public IFTUEController {
   ETutorialState _tutorialState = ETutorialState::Formation;
   bool _automatedControl = false;
   app::States _state = app::States::None;
+  /// Stopped while a step that freezes time is active.
+  TimeScaleHold _stoppedTime;
   std::optional<std::string> _lastSavedStep;
   mutable std::optional<bool> _tutorialInProgress;
   /// Set by a confirmed skip of a running tutorial, for the one package request that the skip causes.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "core/time_scale_hold.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/i_battle_screen.h"
@@ -20,11 +21,15 @@ struct Screen final : Object, IBattleScreen {
   Ref<IUnitStatusCard> StatusCardOf(int, int) const override { return {}; }
   void SetupTurnPanel(const FakeResources::Squad&, const FakeResources::Squad&, const std::vector<Round>&) override {}
   void ShiftTurnPanel() override {}
-  void SetSpeed(float speed) override { Time::SetScale(speed); }
+  // As the battle screen does: the speed buttons resume the replay at that speed.
+  void SetSpeed(float speed) override {
+    if (Playback) Playback->ResumeAt(speed);
+  }
   void AllowSkip(bool allow) override { MaySkip = allow; }
   void SetHealthBarVisibility() override {}
 
   bool MaySkip = false;
+  IBattlePlaybackController* Playback = nullptr;
 };
 
 Action Step(int team, int unit, ActionIDs id, StatsStructureDelta delta = {}, std::string state = {}) {
@@ -54,6 +59,7 @@ struct BattlePlaybackTest : testing::Test, Object {
     const auto unit = [](int index) { return UnitInfo{.UnitIndex = index, .Stats = {.Health = 100}}; };
     Field.Rounds.clear();
     for (auto& turns : rounds) Field.Rounds.push_back({{unit(0), unit(1)}, {unit(0)}, std::move(turns)});
+    View.Playback = Driver.Get();
     Driver->SetScreen(View);
     Driver->LoadBattle();
     Driver->SetHealthText();
@@ -120,6 +126,17 @@ TEST_F(BattlePlaybackTest, TheControllerHoldsTheTimeScaleAndSetsItBackWhenTheBat
   EXPECT_EQ(Time::Scale(), 2) << "the choice was lost over a pause";
   Driver->Abandon();
   EXPECT_EQ(Time::Scale(), 1) << "a battle left at double speed kept the game at it";
+}
+
+TEST_F(BattlePlaybackTest, LeavingTheBattleUndoesTheReplaysChangeAlone) {
+  Play({{{.TakingTeam = TakingTeam::Enemy, .Actions = {Burn(1, 0, -10)}}}});
+  Driver->ResumeAt(4);
+  TimeScaleHold tutorialStop;
+  tutorialStop.Set(0);
+  Driver->Abandon();
+  EXPECT_EQ(Time::Scale(), 0) << "the battle's end started a time that another owner stopped";
+  tutorialStop.Release();
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(BattlePlaybackTest, ALiftedHealthBoostTakesItsHealthBack) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,10 +59,14 @@ TEST(ItemData, IsSentInTheFormOfItsFitting) {
   }
 
   const auto item = FromJsonText<ItemData>(R"({"id":5,"level":1,"amount":2,"unlocked":true,"equipmentID":"e"})");
-  {
-    const WriteWholeItems whole;
-    EXPECT_EQ(ToJsonText(item), R"({"itemID":5,"level":1,"itemCount":2,"unlocked":true,"equipmentID":"e"})");
-  }
+  const WriteContext whole{.Whole = true};
+  EXPECT_EQ(ToJsonText(item, JsonStyle::Compact, whole),
+            R"({"itemID":5,"level":1,"itemCount":2,"unlocked":true,"equipmentID":"e"})");
+  // The context reaches items at any depth of what is written.
+  const std::map<std::string, std::vector<std::optional<ItemData>>> nested{{"slots", {item}}};
+  EXPECT_EQ(ToJsonText(nested, JsonStyle::Compact, whole),
+            R"({"slots":[{"itemID":5,"level":1,"itemCount":2,"unlocked":true,"equipmentID":"e"}]})");
+  EXPECT_EQ(ToJsonText(nested), R"({"slots":[{"equipmentID":"e"}]})");
   EXPECT_EQ(ToJsonText(item), R"({"equipmentID":"e"})");
   EXPECT_EQ(item, (ItemData{.Id = 5, .Level = 1, .EquipmentId = "e"}));
   EXPECT_NE(item, (ItemData{.Id = 5, .EquipmentId = "e"}));
