@@ -1,6 +1,7 @@
 #include "game/app/account_initializer.h"
 
 #include <map>
+#include <optional>
 
 #include <boost/core/demangle.hpp>
 
@@ -34,27 +35,46 @@ ui::BlockerSignal Blocking(ui::BlockerStatus status) {
           .ShowGraphic = status != ui::BlockerStatus::Loading};
 }
 
+/// A frame's wait that a cancelled token ends, with a cancellation.
+Async<> FrameTiedTo(CancellationToken token) {
+  co_await CancelWith(std::move(token));
+  co_await corvane::NextFrame();
+}
+
 }  // namespace
 
 AccountInitializer::AccountInitializer(Container& container, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
                                        IViewController& views)
     : _container(container), _signalBus(signalBus), _tutorial(tutorial), _views(views) {}
 
-Async<> AccountInitializer::InitializeAsync() {
+Async<> AccountInitializer::InitializeAsync(CancellationToken token) {
   LoadLog.Info("InitializeAsync");
   // Until the lounge, or for good when the load gives up: the quit of its notice is then the only way on.
   _signalBus.Fire(AccountLoadingSignal{true});
   _signalBus.Fire(Blocking(ui::BlockerStatus::Loading));
-  if (!co_await StartBlocking()) co_return GiveUp();
+  if (token.IsCancelled()) co_return;
+  const std::optional<bool> started = co_await StartBlocking(token);
+  if (!started) co_return;
+  if (!*started) co_return GiveUp();
 
+  if (token.IsCancelled()) co_return;
   co_await _views.PreloadViews(States::None);
+  if (token.IsCancelled()) co_return;
   _signalBus.Fire(Blocking(ui::BlockerStatus::Complete));
   GoToLounge();
 
   for (const Ref<IGSInitialize>& service : ByPriority(false)) {
+    if (token.IsCancelled()) {
+      LoadLog.Info("Initialize Cancel Requested");
+      co_return;
+    }
     LoadLog.Info("Initializing {}", NameOf(*service));
     co_await service->InitializeAsync();
-    co_await NextFrame();
+    co_await FrameTiedTo(token);
+  }
+  if (token.IsCancelled()) {
+    LoadLog.Info("Initialize Done Cancel Requested");
+    co_return;
   }
   LoadLog.Info("Initialize Done");
   // The load is measured to its last start, made while the player is already in the lounge.
@@ -71,16 +91,17 @@ AccountInitializer::Services AccountInitializer::ByPriority(bool blocking) const
   return services;
 }
 
-Async<bool> AccountInitializer::StartBlocking() {
+Async<std::optional<bool>> AccountInitializer::StartBlocking(CancellationToken token) {
   const Services services = ByPriority(true);
   int failures = 0;
   for (size_t index = 0; index < services.size();) {
     const Ref<IGSInitialize>& service = services[index];
     LoadLog.Info("InitializeAsync Loop {}", index);
+    if (token.IsCancelled()) co_return std::nullopt;
     LoadLog.Info("Initializing Blocker: {}:{}", NameOf(*service), failures);
     if (co_await service->InitializeAsync()) {
       Progressed(static_cast<float>(++index) / static_cast<float>(services.size()));
-      co_await NextFrame();
+      co_await FrameTiedTo(token);
     } else if (++failures > RetryAttemptCap) {
       LoadLog.Error("Initializing Blocker Failed: {} ", NameOf(*service));
       co_return false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/async.h"
+#include "core/cancellation.h"
 #include "core/signal_bus.h"
 
 namespace corvane {
@@ -27,7 +29,8 @@ class AccountInitializer final : public Object {
   AccountInitializer(Container& container, SignalBus& signalBus, tutorial::IFTUEController& tutorial,
                      IViewController& views);
 
-  Async<> InitializeAsync();
+  /// Ends, without signals, at its next test or frame wait once `token` is cancelled.
+  Async<> InitializeAsync(CancellationToken token = {});
 
   /// The share of the blocking services that stand.
   Event<float> Progressed;
@@ -36,7 +39,8 @@ class AccountInitializer final : public Object {
   using Services = std::vector<Ref<IGSInitialize>>;
 
   Services ByPriority(bool blocking) const;
-  Async<bool> StartBlocking();
+  /// Whether all stand; none once the token is found cancelled.
+  Async<std::optional<bool>> StartBlocking(CancellationToken token);
   void GiveUp();
   void GoToLounge();
 

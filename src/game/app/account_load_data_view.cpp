@@ -4,6 +4,7 @@
 #include "game/app/analytics/benchmark_controller.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/base_view.h"
+#include "game/app/control.h"
 #include "game/ui/loading_panel_signal.h"
 
 namespace corvane::app {
@@ -33,7 +34,7 @@ class AccountLoadDataView final : public BaseView {
     _analytics->ReportDeviceProperties();
     Bus().Fire(ui::LoadingPanelSignal{false});
     _initializer->Progressed += {this, &AccountLoadDataView::ShowProgress};
-    _initializer->InitializeAsync().Forget();
+    _initializer->InitializeAsync(Control::Token()).Forget();
   }
 
   void ShowProgress(float shareOfServices) {

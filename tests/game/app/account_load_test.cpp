@@ -4,6 +4,7 @@
 #include "game/app/i_view_controller.h"
 #include "game/app/pending_popups_controller.h"
 #include "game/app/shell_fixture.h"
+#include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::test {
@@ -18,7 +19,10 @@ struct Screens final : Object, IViewController {
   explicit Screens(SignalBus& bus) { bus.Subscribe(this, &Screens::ChangeView); }
 
   States CurrentState() const override { return State; }
-  void ChangeView(const ChangeViewSignal&) override { Steps.emplace_back("lounge"); }
+  void ChangeView(const ChangeViewSignal&) override {
+    Steps.emplace_back("lounge");
+    if (RestartInLounge) Restart.Cancel();
+  }
   void LoadBattleScene(int, Callback<void()>) override {}
   Async<> LoadBattleSceneAsync(int) override { return {}; }
   void UnloadBattleScene() override {}
@@ -29,12 +33,15 @@ struct Screens final : Object, IViewController {
 
   States State = States::Lounge;
   std::vector<std::string> Steps;
+  CancellationSource Restart;
+  bool RestartInLounge = false;
 };
 
 struct Plan {
   int Priority = 0;
   bool Blocking = true;
   int Failures = 0;
+  bool Restarts = false;
 };
 
 template <char Name>
@@ -47,6 +54,7 @@ struct Service final : Object, IGSInitialize {
   bool IsBlocking() const override { return Planned.Blocking; }
   Async<bool> InitializeAsync() override {
     Log.Steps.emplace_back(1, Name);
+    if (Planned.Restarts) Log.Restart.Cancel();
     co_return Planned.Failures-- <= 0;
   }
 
@@ -84,7 +92,7 @@ class AccountLoadTest : public testing::Test, public TestEngine {
 
   std::vector<std::string>& Steps() { return Services->Resolve<Screens>()->Steps; }
   std::vector<std::string> Load() {
-    Await(Services->Resolve<AccountInitializer>()->InitializeAsync());
+    Await(Services->Resolve<AccountInitializer>()->InitializeAsync(Services->Resolve<Screens>()->Restart.Token()));
     return Steps();
   }
 
@@ -126,6 +134,55 @@ TEST_F(AccountLoadTest, TheFourthFailureOfAllEndsInTheNoticeThatQuits) {
   EXPECT_EQ(notices.All.at(0).Message, "Errors/initializeDataRequestCapReached");
   notices.All.at(0).OnClose();
   EXPECT_TRUE(Engine.IsQuitting());
+}
+
+// A restart ends the load at its next test, or with a cancellation at its next frame wait, and never with a signal.
+TEST_F(AccountLoadTest, ARestartEndsTheLoadAtItsNextTestOrFrameWait) {
+  struct Case {
+    std::vector<Plan> Blocking, Later;
+    bool RestartInLounge;
+    std::vector<std::string> Steps;
+    std::string LastLine;
+  };
+  const Case cases[] = {
+      {{Plan{.Restarts = true}, Plan{}}, {}, false, {"a"}, "Initializing Blocker: Service<(char)97>:0"},
+      {{Plan{.Failures = 9, .Restarts = true}}, {}, false, {"a"}, "InitializeAsync Loop 0"},
+      {{},
+       {Plan{.Blocking = false, .Restarts = true}, Plan{.Blocking = false}},
+       false,
+       {"views", "lounge", "x"},
+       "Initializing Service<(char)120>"},
+      {{}, {Plan{.Blocking = false}}, true, {"views", "lounge"}, "Initialize Cancel Requested"},
+      {{}, {}, true, {"views", "lounge"}, "Initialize Done Cancel Requested"},
+  };
+  for (const Case& c : cases) {
+    Services = MakeOwned<Container>();
+    Services->Bind<SignalBus>();
+    Services->Bind<FakeTutorial>().As<FakeTutorial, tutorial::IFTUEController>();
+    Services->Bind<Screens>().As<Screens, IViewController>();
+    Services->Bind<AccountInitializer>();
+    if (!c.Blocking.empty()) Services->Bind<Service<'a'>>(c.Blocking[0]);
+    if (c.Blocking.size() > 1) Services->Bind<Service<'b'>>(c.Blocking[1]);
+    if (!c.Later.empty()) Services->Bind<Service<'x'>>(c.Later[0]);
+    if (c.Later.size() > 1) Services->Bind<Service<'y'>>(c.Later[1]);
+    Services->Resolve<Screens>()->RestartInLounge = c.RestartInLounge;
+    const Heard<ui::NoticePopupSignal> notices(*Services->Resolve<SignalBus>());
+    const Heard<ui::BlockerSignal> blockers(*Services->Resolve<SignalBus>());
+    const size_t linesBefore = Logged.Texts(LogType::Log).size();
+    const size_t errorsBefore = Logged.Texts(LogType::Error).size();
+
+    const Async<> load =
+        Services->Resolve<AccountInitializer>()->InitializeAsync(Services->Resolve<Screens>()->Restart.Token());
+    Frames(3);
+    ASSERT_TRUE(load.IsDone());
+    EXPECT_EQ(Steps(), c.Steps) << c.LastLine;
+    EXPECT_THAT(notices.All, IsEmpty()) << c.LastLine;
+    EXPECT_EQ(blockers.All.size(), c.Steps.size() > 1 ? 2U : 1U) << c.LastLine;
+    const std::vector<std::string> lines = Logged.Texts(LogType::Log);
+    ASSERT_GT(lines.size(), linesBefore);
+    EXPECT_THAT(lines.back(), testing::EndsWith(c.LastLine));
+    EXPECT_EQ(Logged.Texts(LogType::Error).size(), errorsBefore) << c.LastLine;
+  }
 }
 
 TEST_F(AccountLoadTest, ARunningTutorialChoosesTheNextScreen) {

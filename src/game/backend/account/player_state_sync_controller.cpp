@@ -52,6 +52,7 @@ Async<> PlayerStateSyncController::SyncAsync() {
   _character.SyncCharacterData(state->CharacterData);
   _signalBus.Fire(state);
   if (state->MetaList) _cloudSync.SyncLogList(*state->MetaList).Forget();
+  _signalBus.Fire(CalendarChallengeStateSynced{state->CalendarChallengeDetails});
   if (state->FeatureSettings) _signalBus.Fire(*state->FeatureSettings);
 }
 

@@ -26,7 +26,8 @@ class IPlayerStateSyncController {
 
 /// Brings the player's state up to date after the daily reset. A service.
 ///
-/// The answer is also fired as `Shared<SyncPlayerStateResponse>`, for the tasks and the calendar challenges.
+/// The answer is handed on in its order: fired as `Shared<SyncPlayerStateResponse>` for the tasks, then the synced
+/// collections' versions, then `CalendarChallengeStateSynced` for the calendar challenges, then the feature settings.
 class PlayerStateSyncController final : public Object, public IPlayerStateSyncController, public IInitializable {
  public:
   PlayerStateSyncController(SignalBus& signalBus, IGS_PlayerModule& playerModule, ICharacterController& character,

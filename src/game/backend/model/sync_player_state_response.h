@@ -30,4 +30,9 @@ struct SyncPlayerStateResponse : GSResponse {
   std::optional<backend::FeatureSettings> FeatureSettings;
 };
 
+/// The calendar-challenge part of a state sync, handed on once the synced collections have begun to catch up.
+struct CalendarChallengeStateSynced {
+  Shared<challenges::CalendarChallengeDetails> Details;
+};
+
 }  // namespace corvane::backend

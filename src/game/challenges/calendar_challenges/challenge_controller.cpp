@@ -96,7 +96,7 @@ ChallengeController::ChallengeController(backend::IGS_CalendarChallengeModule& m
   _inventory.Subscribe(*this);
   _midnight = MakeOwned<ui::KelmarTimer>();
   _midnight->OnTimerComplete += {this, [this] { GetCalendarChallenges().Forget(); }};
-  bus.Subscribe<Shared<backend::SyncPlayerStateResponse>>({this, &ChallengeController::OnPlayerStateSynced});
+  bus.Subscribe(this, &ChallengeController::OnPlayerStateSynced);
 }
 
 ChallengeController::~ChallengeController() {
@@ -158,9 +158,9 @@ Async<> ChallengeController::RefreshNextFrame() {
   _bus.Fire(ChallengeViewRefreshSignal{});
 }
 
-void ChallengeController::OnPlayerStateSynced(const Shared<backend::SyncPlayerStateResponse>& response) {
+void ChallengeController::OnPlayerStateSynced(const backend::CalendarChallengeStateSynced& synced) {
   // Before the start-up the definitions are not read yet, and the start-up fetches anyway.
-  if (_isInitialized) SyncState(response->CalendarChallengeDetails);
+  if (_isInitialized) SyncState(synced.Details);
 }
 
 Async<> ChallengeController::BuildInterfaceData() {

@@ -20,7 +20,7 @@ namespace corvane::backend {
 class ICharacterController;
 class IGS_CalendarChallengeModule;
 class ITransactionController;
-struct SyncPlayerStateResponse;
+struct CalendarChallengeStateSynced;
 }  // namespace corvane::backend
 namespace corvane::battle {
 class IBattleController;
@@ -104,7 +104,7 @@ class ChallengeController final : public Object, public IChallengeController, pu
   Shared<ChallengeCardData> CardOf(std::int64_t calendarId) const;
   CalendarChallengeStatus* StatusOf(std::int64_t calendarId) const;
   void RebuildInventoryIds();
-  void OnPlayerStateSynced(const Shared<backend::SyncPlayerStateResponse>& response);
+  void OnPlayerStateSynced(const backend::CalendarChallengeStateSynced& synced);
   /// The ladders change at midnight (UTC), when the cards of later days count down to.
   void FetchAtMidnight();
 

@@ -1,5 +1,7 @@
 #include "game/economy/model/source_rules.h"
 
+#include <algorithm>
+
 namespace corvane::economy {
 namespace {
 
@@ -57,6 +59,16 @@ std::map<int, float> ItemChances(const items::LootTables& table) {
         static_cast<float>(step.PercentChance) / static_cast<float>(step.Content->ItemId.size());
   }
   return chances;
+}
+
+int HighestRarity(const SourceDetails& source, const std::function<Shared<items::LootTables>(int tableId)>& tableOf) {
+  int highest = source.RarityValueDetails.HighestValue;
+  for (const auto& [name, table] : source.TableDistribution) {
+    const auto found = tableOf(table.Id);
+    if (!found) continue;
+    for (const auto& [step, value] : found->RarityValues) highest = std::max(highest, value.RarityLocaId);
+  }
+  return highest;
 }
 
 }  // namespace corvane::economy

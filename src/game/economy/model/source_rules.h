@@ -2,6 +2,7 @@
 
 // When a source is free, what it costs and what it can drop.
 
+#include <functional>
 #include <map>
 
 #include "core/clock.h"
@@ -25,5 +26,8 @@ std::optional<items::Currencies> CurrencyToPay(const SourceDetails& source, cons
 std::vector<Shared<items::ItemReward>> PossibleItems(const items::LootTables& table);
 /// By rarity, the chance in per cent that one draw gives any one of its items.
 std::map<int, float> ItemChances(const items::LootTables& table);
+/// The rarest that any of the source's tables can drop, and at least the source's own highest value. Tables
+/// that cannot be found are passed over.
+int HighestRarity(const SourceDetails& source, const std::function<Shared<items::LootTables>(int tableId)>& tableOf);
 
 }  // namespace corvane::economy

@@ -45,8 +45,6 @@ void Card3D::LateUpdate() {
   const Ray ray = _camera->ScreenPointToRay(_pivot->LocalToScreen({0, 0}));
   const auto wall = Raycast(ray, LayerMask::Only(WallLayer));
   GetTransform().SetPosition(ray.Origin + ray.Direction * (wall ? wall->Distance : DistanceWithoutWall));
-  // Seen from the same side wherever it is on the screen.
-  GetTransform().SetRotation(LookRotation({ray.Direction.x, 0, ray.Direction.z}));
 }
 
 void Card3D::FlyTo(const Ref<Transform>& target, float seconds) {
@@ -67,6 +65,9 @@ void Card3D::SlideToPivotPosition() {
 void Card3D::PlayIdleAnimation() {
   Tween::Cancel(_spawnContainer);
   _animator->SetEnabled(true);
+  // Square to the table, so that the crates of the list turn their sides to the camera as they pass it.
+  GetTransform().SetRotation(NoRotation);
+  _spawnContainer->SetLocalRotation(NoRotation);
   _animator->Play("idle", _random.Range(_idleStart.Min, _idleStart.Max));
   _animator->Speed = _random.Range(_idleSpeed.Min, _idleSpeed.Max);
 }

@@ -72,7 +72,6 @@ void SourceEntry::Describe(Fields<SourceEntry>& f) {
   f("bottomPanel", &Self::_bottomPanel).Required();
   f("tintedImages", &Self::_tintedImages);
   f("nameLabel", &Self::_nameLabel).Required();
-  f("summaryLabel", &Self::_summaryLabel).Required();
   f("bottomInfoPanel", &Self::_bottomInfoPanel).Required();
   f("usesPanel", &Self::_usesPanel).Required();
   f("usesAmountLabel", &Self::_usesAmountLabel).Required();
@@ -135,12 +134,20 @@ void SourceEntry::Populate() {
   PopulateTopPanel();
   PopulateBottomPanel();
   PopulateButtons();
+  // The ticket's picture is loaded before the slider is placed, so that a source with tickets offers several
+  // openings at once while its countdown runs, even in the list.
+  if (_role == Role::Listed && IsTicketPossible()) {
+    _amountSlider->SetActive(_bottomInfoPanel->ActiveInHierarchy() && _timerPanel->ActiveInHierarchy());
+  }
+}
+
+bool SourceEntry::IsTicketPossible() const {
+  return _details->Costs.GetTicket(SourceId()).value_or(0) > 0;
 }
 
 void SourceEntry::PopulateTopPanel() {
   for (const auto& image : _tintedImages) image->SetMaterial(_sourceAssets.Of(SourceId()).UITopPanelMaterial);
   _nameLabel->SetText(Localize(TermOf(data::Categories::SourceDesc, SourceId())));
-  _summaryLabel->SetText(Localize(TermOf("Sources/summary", SourceId())));
 }
 
 void SourceEntry::PopulateBottomPanel() {
@@ -153,7 +160,7 @@ void SourceEntry::PopulateBottomPanel() {
   _timerPanel->SetActive(wait > 0);
   if (wait > 0) _timerLabel->Timer().SetTimer(wait);
 
-  _tickets->SetActive(_details->Costs.GetTicket(SourceId()).value_or(0) > 0);
+  _tickets->SetActive(IsTicketPossible());
   _ticketAmountLabel->SetText(std::to_string(_character->Balances().GetTicket(SourceId()).value_or(0)));
 }
 
@@ -192,9 +199,7 @@ void SourceEntry::OnPurchaseButtonClicked() {
 }
 
 void SourceEntry::OnInfoButtonClicked() {
-  auto notice = ui::NoticePopupSignal::Info(TermOf(data::Categories::SourceInfo, SourceId()));
-  notice.Headline = TermOf(data::Categories::SourceDesc, SourceId());
-  _bus->Fire(notice);
+  _bus->Fire(ui::NoticePopupSignal::Info(TermOf(data::Categories::SourceInfo, SourceId())));
 }
 
 void SourceEntry::PlaySlidingToCenterAnimation() {

@@ -90,6 +90,7 @@ class SourceEntry final : public engine::Component {
   void SetPurchaseAmount(float amount);
 
   void Populate();
+  bool IsTicketPossible() const;
   void PopulateTopPanel();
   void PopulateBottomPanel();
   void PopulateButtons();
@@ -113,7 +114,6 @@ class SourceEntry final : public engine::Component {
   Ref<engine::RectTransform> _bottomPanel;
   std::vector<Ref<engine::Image>> _tintedImages;
   Ref<engine::Label> _nameLabel;
-  Ref<engine::Label> _summaryLabel;
   Ref<engine::SceneObject> _bottomInfoPanel;
   Ref<engine::SceneObject> _usesPanel;
   Ref<engine::Label> _usesAmountLabel;

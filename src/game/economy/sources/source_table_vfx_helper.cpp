@@ -24,7 +24,9 @@ constexpr float LowestPitch = 0.8f;
 constexpr float HighestPitch = 1.1f;
 constexpr int LeastGlowingRarity = 2;
 constexpr float ContainerGlow = 0.55f;
-/// Where a trail has turned from its white head to its colour.
+constexpr glm::vec3 DropGlowPosition{0, 25, 0};
+/// Over the entry's frame and picture, under its labels.
+constexpr int DropGlowSiblingIndex = 3;
 
 template <class T>
 const T& Nearest(const std::vector<T>& list, int index) {
@@ -127,15 +129,18 @@ void SourceTable_VFXHelper::ToggleOpenningEffect() {
 void SourceTable_VFXHelper::BackgroundFadeIn() {
   DrawCardsInWorld(false);
   FadeLight(_lowIntensity);
-  _backgroundFade.Cancel();
-  _backgroundFade = Tween::Alpha(_fadeImage, _fadeImageAlpha, _fadeInOutTime);
+  FadeBackground(_fadeImageAlpha);
 }
 
 void SourceTable_VFXHelper::BackgroundFadeOut() {
+  DrawCardsInWorld(true);
   FadeLight(_highIntensity);
-  _backgroundFade.Cancel();
-  // Any sooner, the cards would dip under what is left of the shade.
-  _backgroundFade = Tween::Alpha(_fadeImage, 0, _fadeInOutTime).OnComplete({this, [this] { DrawCardsInWorld(true); }});
+  FadeBackground(0);
+}
+
+// A fade started while another runs leaves it be: both write until each has ended.
+void SourceTable_VFXHelper::FadeBackground(float alpha) {
+  Tween::Value(this, _fadeImage->Alpha(), alpha, _fadeInOutTime, [this](float value) { _fadeImage->SetAlpha(value); });
 }
 
 void SourceTable_VFXHelper::DrawCardsInWorld(bool inWorld) {
@@ -144,31 +149,39 @@ void SourceTable_VFXHelper::DrawCardsInWorld(bool inWorld) {
 }
 
 void SourceTable_VFXHelper::FadeLight(float intensity) {
-  _lightFade.Cancel();
-  _lightFade = Tween::Value(this, _directionalLight->Intensity, intensity, LightFadeSeconds,
-                            [this](float value) { _directionalLight->Intensity = value; });
+  Tween::Value(this, _directionalLight->Intensity, intensity, LightFadeSeconds,
+               [this](float value) { _directionalLight->Intensity = value; });
 }
 
-void SourceTable_VFXHelper::HandleTrailEffectRarity(int itemRarity, TrailRenderer& trail) const {
+void SourceTable_VFXHelper::HandleTrailEffectRarity(int itemRarity, TrailRenderer& trail) {
   trail.ColorGradient = Nearest(_shardTrailGradients, itemRarity);
+  VaryPitch();
 }
 
 void SourceTable_VFXHelper::PlayTrailSound() {
-  _uiAudioSource->SetPitch(_random.Range(LowestPitch, HighestPitch));
   _uiAudioSource->Play();
 }
 
+void SourceTable_VFXHelper::VaryPitch() {
+  _uiAudioSource->SetPitch(_random.Range(LowestPitch, HighestPitch));
+}
+
 void SourceTable_VFXHelper::ObjectOpeningEffect(int itemRarity, Transform& entry) {
-  Instantiate<ParticleSystem>(_rippleEffect, entry.Node().Child(0))->StartColor =
-      Nearest(_itemRarityColors, itemRarity);
+  Instantiate(_rippleEffect, entry.Node().Child(0));
+  VaryPitch();
   Shake(itemRarity);
 }
 
 void SourceTable_VFXHelper::DropRarityEffect(int dropRarity, Transform& entry) {
   if (dropRarity < LeastGlowingRarity) return;
-  const auto systems = Instantiate(_rarityEffect, entry)->GetComponentsInChildren<ParticleSystem>();
+  const Ref<SceneObject> glow = Instantiate(_rarityEffect, entry);
+  Transform& place = glow->GetTransform();
+  place.SetRotation(place.LocalRotation());
+  const auto systems = glow->GetComponentsInChildren<ParticleSystem>();
   for (const auto& system : systems) system->StartColor = Nearest(_dropRarityColors, dropRarity - 1);
   systems.at(0)->RateOverTime = Nearest(_dropRarityEmission, dropRarity - 1);
+  place.SetLocalPosition(DropGlowPosition);
+  glow->SetSiblingIndex(DropGlowSiblingIndex);
 }
 
 void SourceTable_VFXHelper::Shake(int itemRarity) {

@@ -60,10 +60,10 @@ class SourceTable_VFXHelper final : public engine::Component, public IDropRarity
   /// Lights the table, and puts the cards into its world.
   void BackgroundFadeOut();
 
-  void HandleTrailEffectRarity(int itemRarity, engine::TrailRenderer& trail) const;
-  /// At a pitch of its own each time.
+  /// The trail's colours, and a new pitch for the next sound.
+  void HandleTrailEffectRarity(int itemRarity, engine::TrailRenderer& trail);
   void PlayTrailSound();
-  /// A ripple behind a reward's entry, and a shake.
+  /// A ripple behind a reward's entry, a new pitch, and a shake.
   void ObjectOpeningEffect(int itemRarity, engine::Transform& entry);
   void DropRarityEffect(int dropRarity, engine::Transform& entry) override;
   void Shake(int itemRarity);
@@ -72,6 +72,8 @@ class SourceTable_VFXHelper final : public engine::Component, public IDropRarity
   void Awake() override;
   void ColorShardContainer(engine::Color color);
   void FadeLight(float intensity);
+  void FadeBackground(float alpha);
+  void VaryPitch();
   void DrawCardsInWorld(bool inWorld);
   void Sway();
 
@@ -108,8 +110,6 @@ class SourceTable_VFXHelper final : public engine::Component, public IDropRarity
   Ref<engine::SceneObject> _currentOpeningEffect;
   engine::Color _tableSpotLightColor;
   float _fadeImageAlpha = 0;
-  engine::Tween _backgroundFade;
-  engine::Tween _lightFade;
   engine::Tween _shake;
   Random _random;
 };

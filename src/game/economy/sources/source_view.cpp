@@ -22,6 +22,7 @@
 #include "game/economy/sources/reward_trail_3d.h"
 #include "game/economy/sources/source_featured_items.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
+#include "game/items/i_loot_drop_table_service.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/click_block.h"
 #include "game/ui/header/header_signals.h"
@@ -73,8 +74,10 @@ void SourceView::Describe(Fields<SourceView>& f) {
 }
 
 void SourceView::Construct(Ref<ISourceController> sources, Ref<backend::ITransactionController> transactions,
-                           Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio) {
+                           Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio,
+                           Ref<items::ILootDropTableService> drops) {
   _sources = std::move(sources);
+  _drops = std::move(drops);
   _transactions = std::move(transactions);
   _tutorial = std::move(tutorial);
   _audio = std::move(audio);
@@ -170,9 +173,11 @@ void SourceView::FollowTutorialSource() {
 
 void SourceView::OnOpenSourceIntentReceived(SourceEntry& entry, Currencies currency) {
   if (_phase == Phase::Table) {
-    ToReadyState(entry);
+    _audio->PlayEffect(_readySfx);
+    if (!ToReadyState(entry)) return;
     if (currency == Currencies::Timer || _tutorial->TutorialIsInProgress()) Confirm(currency);
   } else if (_phase == Phase::Ready && _chosen.Get() == &entry) {
+    if (_sources->IsOpening()) return Log::Info("block OnOpenSourceIntentReceived because source is opening");
     Confirm(currency);
   }
 }
@@ -181,14 +186,17 @@ void SourceView::OnChosenCardClicked() {
   if (_chosen) _chosen->OnCardButtonClicked();
 }
 
-void SourceView::ToReadyState(SourceEntry& entry) {
+bool SourceView::ToReadyState(SourceEntry& entry) {
+  if (_sources->IsOpening()) {
+    Log::Info("block ToReadyState because source is opening ");
+    return false;
+  }
   _phase = Phase::Ready;
   _chosen = &entry;
-  _audio->PlayEffect(_readySfx);
 
   const auto& tables = entry.Details().TableDistribution;
   const auto possible = _sources->GetTableItems(tables);
-  PrepareTableEffects(entry.Details(), possible);
+  PrepareTableEffects(entry.Details());
   _sourceFeaturedItems->SetActive(true);
   _sourceFeaturedItems->SetItems(possible, _sources->GetItemChances(tables));
 
@@ -201,12 +209,12 @@ void SourceView::ToReadyState(SourceEntry& entry) {
   _vfxHelper->BackgroundFadeOut();
   Bus().Fire(TutorialSignal{TutorialHooks::Source_Ready});
   PushBackstep(Localize(fmt::format("{}/{}", data::Categories::SourceDesc, entry.SourceId())), entry.SourceId());
+  return true;
 }
 
-void SourceView::PrepareTableEffects(const SourceDetails& details,
-                                     const std::vector<Shared<items::ItemReward>>& possible) {
-  int highest = details.RarityValueDetails.HighestValue;
-  for (const auto& item : possible) highest = std::max(highest, item->RarityRoll.value_or(0));
+void SourceView::PrepareTableEffects(const SourceDetails& details) {
+  const int highest = HighestRarity(
+      details, [this](int tableId) -> Shared<items::LootTables> { return _drops->GetLootTableInfo(tableId); });
   const bool hasTable = !details.TableDistribution.empty();
   _vfxHelper->ResetSourceEffects();
   _vfxHelper->ChangeSourceColor(hasTable ? details.VisualEffectId : PlainLook);

@@ -12,6 +12,9 @@
 namespace corvane::app {
 class IAudioController;
 }
+namespace corvane::items {
+class ILootDropTableService;
+}
 namespace corvane::engine {
 class Animator;
 class PageSnap;
@@ -32,7 +35,8 @@ class SourceView final : public app::BaseView {
  public:
   static void Describe(Fields<SourceView>& f);
   void Construct(Ref<ISourceController> sources, Ref<backend::ITransactionController> transactions,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio);
+                 Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio,
+                 Ref<items::ILootDropTableService> drops);
 
  private:
   enum class Phase { Table, Ready, Confirming, Playing, Rewards };
@@ -49,8 +53,9 @@ class SourceView final : public app::BaseView {
 
   void OnOpenSourceIntentReceived(SourceEntry& entry, items::Currencies currency);
   void OnChosenCardClicked();
-  void ToReadyState(SourceEntry& entry);
-  void PrepareTableEffects(const SourceDetails& details, const std::vector<Shared<items::ItemReward>>& possible);
+  /// False while an opening plays.
+  bool ToReadyState(SourceEntry& entry);
+  void PrepareTableEffects(const SourceDetails& details);
   void Confirm(items::Currencies currency);
   void Open(items::Currencies currency, backend::ITransactionController::Permission permission);
   void OnOpenSourceError(const backend::GSError& error);
@@ -90,6 +95,7 @@ class SourceView final : public app::BaseView {
   std::string _confirmSfx;
 
   Ref<ISourceController> _sources;
+  Ref<items::ILootDropTableService> _drops;
   Ref<backend::ITransactionController> _transactions;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<app::IAudioController> _audio;

@@ -182,7 +182,8 @@ TEST_F(ProfileTest, TheDailyResetSyncsOnceAndAgainAfterAFailure) {
   EXPECT_NEAR(character.SecondsToInstanceReset(), 5000, 2);
 }
 
-/// The player module whose sync answers with neither a record nor an error; nothing else of it is asked for.
+/// The player module whose sync answers with `State`, by default neither a record nor an error; nothing else of it is
+/// asked for.
 class EmptySyncModule final : public IGS_PlayerModule {
  public:
   void AuthenticateDevice(const std::string&, Callback<void(platform::BackendAnswer)>, OnError) override { Unused(); }
@@ -214,10 +215,11 @@ class EmptySyncModule final : public IGS_PlayerModule {
 
   Answer<SyncPlayerStateResponse> SyncPlayerState() override {
     ++Syncs;
-    return Answer<SyncPlayerStateResponse>::Completed({});
+    return Answer<SyncPlayerStateResponse>::Completed({.Data = State});
   }
 
   int Syncs = 0;
+  Shared<SyncPlayerStateResponse> State;
 
  private:
   [[noreturn]] static void Unused() { throw std::logic_error("not part of a sync"); }
@@ -237,6 +239,41 @@ TEST_F(ProfileTest, AnEmptySyncAnswerIsLoggedAppliesNothingAndLeavesTheNextSyncF
   EXPECT_THAT(log.Texts(LogType::Error),
               ElementsAre("PlayerStateSyncController: OnSyncPlayerStateResponseReceived response null",
                           "PlayerStateSyncController: OnSyncPlayerStateResponseReceived response null"));
+}
+
+/// Writes down when the collections' versions arrive.
+class VersionsHeard final : public test::SyncedDocuments {
+ public:
+  explicit VersionsHeard(std::vector<std::string>& steps) : _steps(steps) {}
+  Async<> SyncLogList(data::MetaList) override {
+    _steps.emplace_back("collections");
+    return {};
+  }
+
+ private:
+  std::vector<std::string>& _steps;
+};
+
+// Each owner takes its part in the answer's order: profile, tasks, collections, calendar challenges, feature gates.
+TEST_F(ProfileTest, TheSyncAnswerReachesItsOwnersInOrder) {
+  std::vector<std::string> steps;
+  EmptySyncModule module;
+  module.State = MakeShared<SyncPlayerStateResponse>(FromJson<SyncPlayerStateResponse>(ParseJson(
+      R"({"characterData": {"level": 9}, "metaList": {}, "calendarChallenges": {}, "featureSettings": {}})")));
+  VersionsHeard versions(steps);
+  PlayerStateSyncController sync(bus, module, character, Get<IAccountManagementController>(), versions);
+  bus.Subscribe<Shared<SyncPlayerStateResponse>>({&versions, [&](const Shared<SyncPlayerStateResponse>&) {
+                                                    steps.push_back(
+                                                        fmt::format("tasks at level {}", character.Level()));
+                                                  }});
+  bus.Subscribe<CalendarChallengeStateSynced>({&versions, [&](const CalendarChallengeStateSynced& synced) {
+                                                 steps.emplace_back(synced.Details ? "challenges"
+                                                                                   : "challenges without details");
+                                               }});
+  bus.Subscribe<FeatureSettings>({&versions, [&](const FeatureSettings&) { steps.emplace_back("features"); }});
+  sync.Sync();
+  Frames();
+  EXPECT_THAT(steps, ElementsAre("tasks at level 9", "collections", "challenges", "features"));
 }
 
 }  // namespace

@@ -42,5 +42,31 @@ TEST(SourceRulesTest, OnlyEnoughOfItsOwnTicketsComeBeforeCredits) {
   EXPECT_EQ(PriceKey(Currencies::Ticket, 12), "ticket12");
 }
 
+TEST(SourceRulesTest, TheHighestRarityIsTheRarestStepOfAnyTableItNames) {
+  const auto tables = [](int id) -> Shared<items::LootTables> {
+    if (id == 1)
+      return MakeShared<items::LootTables>(FromJson<items::LootTables>(
+          ParseJson(R"({"rarityValues": {"a": {"rarityLocaID": 2}, "b": {"rarityLocaID": 5}}})")));
+    if (id == 2)
+      return MakeShared<items::LootTables>(FromJson<items::LootTables>(
+          ParseJson(R"({"rarityValues": {"a": {"rarityLocaID": 3, "content": {"itemID": []}}}})")));
+    return nullptr;
+  };
+  const struct {
+    const char* Source;
+    int Highest;
+  } cases[] = {
+      // A step without items counts too: the colour is the table's, not its current drops'.
+      {R"({"tableDistribution": {"x": {"tableId": 2}}, "rarityValueDetails": {"highestValue": 1}})", 3},
+      {R"({"tableDistribution": {"x": {"tableId": 2}, "y": {"tableId": 1}}})", 5},
+      {R"({"tableDistribution": {"x": {"tableId": 1}}, "rarityValueDetails": {"highestValue": 7}})", 7},
+      {R"({"tableDistribution": {"x": {"tableId": 9}}, "rarityValueDetails": {"highestValue": 4}})", 4},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Source);
+    EXPECT_EQ(HighestRarity(FromJson<SourceDetails>(ParseJson(each.Source)), tables), each.Highest);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::economy
