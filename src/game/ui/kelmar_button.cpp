@@ -38,7 +38,7 @@ void KelmarButton::Describe(Fields<KelmarButton>& f) {
 
 void KelmarButton::ChangeStyle(const ButtonStyle& style) {
   _style = style;
-  ApplyStyle(CurrentState());
+  DoStateTransition(CurrentState(), true);
 }
 
 void KelmarButton::Click() {
@@ -49,10 +49,20 @@ void KelmarButton::Click() {
     boundData->ExplainDisabled(DisabledReason);
   }
   Press();
+  // A tapped button goes back to its resting look rather than staying lit until the pointer next moves.
+  const SelectionState shown = CurrentState();
+  if (shown == SelectionState::Highlighted || shown == SelectionState::Pressed) {
+    OnPointerExit({});
+    OnDeselect();
+  }
 }
 
 void KelmarButton::OnPointerDown(const engine::PointerEvent& event) {
   if (!IsBlocked() && !LacksConnection()) Button::OnPointerDown(event);
+}
+
+void KelmarButton::OnPointerUp(const engine::PointerEvent& event) {
+  if (!IsBlocked() && !LacksConnection()) Button::OnPointerUp(event);
 }
 
 void KelmarButton::OnPointerClick(const engine::PointerEvent& event) {
@@ -93,6 +103,8 @@ void KelmarButton::DoStateTransition(SelectionState state, bool instant) {
 }
 
 void KelmarButton::ApplyStyle(SelectionState state) {
+  // A hidden button takes its look when it shows again.
+  if (!Node().ActiveInHierarchy()) return;
   // A group that locks its popup while that fades must not make the buttons flash.
   if (state == SelectionState::Disabled && Interactable()) state = SelectionState::Normal;
   if (const Ref<engine::Image> image = GetImage()) image->SetOverrideSprite(_style->Background[state]);
@@ -102,7 +114,10 @@ void KelmarButton::ApplyStyle(SelectionState state) {
     }
   }
   for (const Ref<engine::Graphic>& graphic : _styledGraphics) {
-    if (graphic) _style->Label[state].ApplyTo(*graphic);
+    if (!graphic) continue;
+    _style->Label[state].ApplyTo(*graphic);
+    // Clears a tint that an earlier look left behind.
+    graphic->CrossFadeColor(engine::Color::White, 0);
   }
 }
 

@@ -35,6 +35,7 @@ class KelmarButton : public engine::Button {
   void Click();
 
   void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
   void OnPointerClick(const engine::PointerEvent& event) override;
   void OnSubmit() override;
   void Select() override;

@@ -79,6 +79,41 @@ TEST_F(UiKitTest, AClickHoldsEveryButtonForTheGraceTimeUnlessTimeIsPaused) {
   EXPECT_THAT(Calls, ElementsAre("first", "second", "first", "first"));
 }
 
+TEST_F(UiKitTest, ATappedButtonRestsAndTheBlockAlsoHoldsItsPressAndRelease) {
+  const auto button = MakeButton("button");
+  button->OnPointerEnter({});
+  ASSERT_EQ(button->CurrentState(), engine::SelectionState::Highlighted);
+  button->OnPointerClick({});
+  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Normal) << "a tapped button stayed lit";
+
+  // While another button's grace time runs, neither a press nor a release reaches this one.
+  button->OnPointerDown({});
+  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Normal);
+  Game.Seconds(ClickBlock::GraceSeconds + 0.1);
+  button->OnPointerDown({});
+  const ClickBlock::Hold held = ClickBlock::Take();
+  button->OnPointerUp({});
+  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Pressed);
+}
+
+TEST_F(UiKitTest, AHiddenStyledButtonTellsItsStateAndTakesItsLookWhenItShows) {
+  const auto button =
+      Game.Build(R"(<Pressable><Label id="label" text="Go"/></Pressable>)", Canvas).GetComponent<KelmarButton>();
+  const auto label = button->Node().Find("label")->GetComponent<engine::Graphic>();
+  std::vector<bool> told;
+  button->OnInteractableStateChanged += Callback<void(bool)>(Canvas, [&](bool usable) { told.push_back(usable); });
+  ButtonStyle style;
+  style.Label.Values.fill(LabelStyle{engine::Color::Red});
+  label->CrossFadeAlpha(0.5f, 0);
+  button->Node().SetActive(false);
+  button->ChangeStyle(style);
+  EXPECT_THAT(told, ElementsAre(true)) << "a change of style is a change of state";
+  EXPECT_NE(label->GetColor(), engine::Color::Red) << "a hidden button changed its look";
+  button->Node().SetActive(true);
+  EXPECT_EQ(label->GetColor(), engine::Color::Red);
+  EXPECT_EQ(label->FadeColor(), engine::Color::White) << "an old tint stayed on the label";
+}
+
 TEST_F(UiKitTest, AListenerThatThrowsStillReleasesTheBlock) {
   const auto button = MakeButton("button");
   button->OnClick += [] { throw std::runtime_error("broken"); };
