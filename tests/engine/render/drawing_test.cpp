@@ -286,6 +286,7 @@ TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
 TEST_F(Drawing, BatchesOfFewerPicturesShareTheProgramOfFour) {
   const std::array<uint32_t, 4> colours{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
   std::vector<std::shared_ptr<Texture>> pictures;
+  pictures.reserve(colours.size());
   for (const uint32_t rgb : colours) {
     pictures.push_back(Filled(PixelFormat::Rgba, 1, {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}));
   }

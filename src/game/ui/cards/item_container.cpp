@@ -82,6 +82,7 @@ Async<> ItemContainer::LoadEquipment(LoadParams params, int load) {
                    [](const items::ItemData& a, const items::ItemData& b) { return Worth(a) < Worth(b); });
 
   std::vector<std::string> iconIds;
+  iconIds.reserve(items.size());
   for (const items::ItemData& item : items) iconIds.push_back(item.GameItemData.IconID);
   const Icons icons = co_await _icons->Get(std::move(iconIds));
   if (load != _load) co_return;
