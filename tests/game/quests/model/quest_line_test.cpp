@@ -13,7 +13,7 @@ GetQuestLinesResponse Answer() {
       "activeQuestLines": [{"questLineID": 4, "state": "active", "quests": {
         "z": {"questID": 5, "locaID": 17, "enemyPower": 12.9,
               "restrictions": [{"type": "unlockPrevious"}, {"type": "hasItem", "itemID": 7}],
-              "requirements": [{"type": "challenge", "challengeID": 3}]},
+              "requirements": [{"type": "collect"}, {"type": "challenge", "challengeID": 3}]},
         "a": {"questID": 6, "enemyPower": 1e30}}}]}],
     "difficultyProgress": {"0": {"unlocked": true, "isComplete": true}, "2": {"currentStars": 4}}})");
 }
@@ -29,6 +29,8 @@ TEST(QuestLineTest, MergesLinesByIdAndKeepsTheOrderOfTheirQuests) {
   EXPECT_EQ(quests.at(0)->EnemyPower(), 12);
   EXPECT_EQ(quests.at(0)->Restrictions.at(0)->Type, "unlockPrevious");
   EXPECT_EQ(quests.at(0)->Restrictions.at(1).As<HasItemRestriction>()->ItemId, 7);
+  // A requirement of a type that is neither an objective nor a challenge is passed over.
+  ASSERT_EQ(quests.at(0)->Requirements.size(), 1u);
   EXPECT_EQ(quests.at(0)->Requirements.at(0).As<ChallengeRequirementData>()->ChallengeId, 3);
   EXPECT_EQ(quests.at(1)->LocalizationId(), "6");
   EXPECT_EQ(quests.at(1)->EnemyPower(), std::numeric_limits<int>::max());
@@ -39,6 +41,12 @@ TEST(QuestLineTest, CompletingADifficultyEnablesTheNextOnly) {
   EXPECT_TRUE(selector.Easy.Active);
   EXPECT_TRUE(selector.Medium.Enabled);
   EXPECT_FALSE(selector.Hard.Enabled);
+}
+
+TEST(QuestLineTest, DifficultyProgressReadsAsKeysAndTheirStages) {
+  EXPECT_EQ(Answer().DifficultyProgress.ToString(),
+            "0\nUnlocked : true\nCurrentStars : 0\nIsComplete : true\n"
+            "2\nUnlocked : false\nCurrentStars : 4\nIsComplete : false");
 }
 
 }  // namespace
