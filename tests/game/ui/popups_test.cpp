@@ -149,6 +149,22 @@ TEST_F(UiKitTest, AButtonsGraceReleaseLeavesTheBlockOfALoadThatItStarted) {
   EXPECT_FALSE(ClickBlock::Block());
 }
 
+TEST_F(UiKitTest, ATapWhileTimeIsPausedGoesThroughAndLeavesTheBlockOfALoad) {
+  const Completion<int> load;
+  const Async<int> loading = ClickBlock::SetBlockAsync(load.Task());
+  const auto button = MakeButton("button");
+  Time::SetScale(0);
+  button->Click();
+  EXPECT_THAT(Calls, ElementsAre("button"));
+  EXPECT_TRUE(ClickBlock::Block()) << "a tap in paused time lifted the block of a load";
+  Time::SetScale(1);
+  Game.Seconds(ClickBlock::GraceSeconds + 0.1);
+  EXPECT_TRUE(ClickBlock::Block());
+  load.Resolve(0);
+  Game.Await(loading);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
 TEST_F(UiKitTest, AHoldFromBeforeAResetIsSpent) {
   ClickBlock::Hold early = ClickBlock::Take();
   ClickBlock::ResetBlock();
