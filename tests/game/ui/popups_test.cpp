@@ -301,6 +301,19 @@ TEST_F(UiKitTest, TheBlockersLimitRunsFromTheFirstRequestWithTheCountsThatAreOpe
   EXPECT_FALSE(blocksAfter(0));
 }
 
+TEST_F(UiKitTest, TheEndOfAnUncountedRequestLeavesTheBlockerOfAnOpenOne) {
+  const auto activity = Services->Resolve<HandheldActivityController>();
+  Fire(BlockerSignal{BlockerSource::Backend, BlockerStatus::Loading, "ItemView"});
+  Fire(BlockerSignal{.Source = BlockerSource::Backend,
+                     .Status = BlockerStatus::Complete,
+                     .Caller = "StatService",
+                     .IgnoreBlocker = true});
+  activity->Tick();
+  EXPECT_TRUE(activity->IsBlocking()) << "an uncounted end lifted the blocker of an open request";
+  Fire(BlockerSignal{BlockerSource::Backend, BlockerStatus::Complete, "ItemView"});
+  EXPECT_FALSE(activity->IsBlocking());
+}
+
 TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {
   BackstepPath path({"lounge", Records("lounge")});
   path.Push({"A", Records("old A")});
