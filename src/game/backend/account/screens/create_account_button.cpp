@@ -7,6 +7,7 @@
 #include "game/app/view_signals.h"
 #include "game/backend/account/account_keys.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/backend/model/gs_error.h"
 #include "game/backend/modules/i_player_module.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/platform_services.h"
@@ -55,6 +56,8 @@ class CreateAccountButton final : public engine::Component {
 
   void OnError(GSError error) {
     _isCreating = false;
+    // Only a device without an account reaches this screen, so the account is the one whose answer was lost.
+    if (error.Code == GSError::Codes::PlayerHasAccount) return OnCreateAccountReceived();
     _signalBus->Fire(ui::NoticePopupSignal::FromError(std::move(error)));
   }
 
