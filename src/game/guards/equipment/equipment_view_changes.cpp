@@ -28,9 +28,8 @@ void EquipmentView::PopulateSecondUnit(const Squad& squad, IEquipmentController&
        {ItemCategory::Weapon, ItemCategory::Armour, ItemCategory::Core, ItemCategory::Sensor, ItemCategory::Pilot}) {
     if ((*unit)[category]) continue;
     const std::vector<ItemData> free = equipment.GetUnequippedItemsByCategory(category);
-    const auto first = std::ranges::find_if(free, [category](const ItemData& item) {
-      return category != ItemCategory::Pilot || item.EquipmentId.empty();
-    });
+    const auto first = std::ranges::find_if(
+        free, [category](const ItemData& item) { return category != ItemCategory::Pilot || item.EquipmentId.empty(); });
     if (first != free.end()) equipment.EquipItemOnUnit(*first, unit);
   }
   unit->SetItemByCategory(ItemCategory::Guard, std::nullopt);
