@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -19,6 +20,9 @@
 #include "game/battle/playback/screen/unit_status_card.h"
 #include "game/guards/model/guard_table.h"
 #include "playback_fakes.h"
+#include "game/battle/playback/effects/battle_fx_controller.h"
+#include "game/battle/playback/guard_animation_triggers.h"
+#include "support/log_capture.h"
 #include "support/silent_audio.h"
 #include "support/test_project.h"
 
@@ -197,7 +201,7 @@ TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
 TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilTheBattleIsUnloaded) {
   Project.Provide<test::SilentAudio, app::IAudioController>();
   const FakePlayback& playback = Project.Provide<FakePlayback, IBattlePlaybackController>();
-  engine::Instantiate("battle/_reactions");
+  const Ref<engine::SceneObject> reactions = engine::Instantiate("battle/_reactions");
   Guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
 
   Project.Bus().Fire(GuardDestroyedSignal{Guard});
@@ -208,9 +212,53 @@ TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilT
   EXPECT_EQ(wreck.Tint, engine::ThemeColor("soot")) << "charred through, and not faded out";
   EXPECT_EQ(wreck.Tint.A, 1);
 
+  const auto explosions = [&] {
+    return std::ranges::count_if(reactions->FindDescendant("explosions")->ChildList(),
+                                 [](const auto& explosion) { return explosion->ActiveSelf(); });
+  };
+  EXPECT_EQ(explosions(), 1) << "the explosion stays out with the wreck";
+
+  // At the unload the wreck goes back to the replay with its own look, and the explosion back to its pool.
   Project.Bus().Fire(BattleUnloadingSignal{});
-  Guard->Cleanup(nullptr);
+  EXPECT_EQ(playback.Disposed, 1);
   EXPECT_EQ(Guard->Renderer->GetMaterial(), engine::Material{});
+  EXPECT_EQ(explosions(), 0);
+  Project.Bus().Fire(BattleUnloadingSignal{});
+  EXPECT_EQ(playback.Disposed, 1);
+}
+
+TEST_F(BattlePresentationTest, AGuardOnItsPlaceFlinchesAndAPushedOneGoesBackToIt) {
+  Project.Provide<test::SilentAudio, app::IAudioController>();
+  Project.Provide<FakePlayback, IBattlePlaybackController>();
+  engine::Instantiate("battle/_reactions");
+  Guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+  const Ref<GuardObject> other = engine::Instantiate<GuardObject>("guards/guard");
+  other->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+  other->Health = 100;
+
+  const test::LogCapture log;
+  // Two flinches: the reset after them takes the last.
+  Project.Bus().Fire(GuardHitSignal{Guard, {}, -5});
+  Project.Bus().Fire(GuardHitSignal{other, {}, -5});
+  Project.Frames(2);
+  EXPECT_EQ(other->Animator->CurrentState().NameHash, GuardAnimationTriggers::TakeDamageTriggerKey.Hash);
+  other->GetTransform().SetLocalPosition({0, 0, 2});
+  BattleFxController::Instance()->ResetGuardPositionAfterHit();
+  EXPECT_EQ(other->GetTransform().LocalPosition(), glm::vec3(0));
+  BattleFxController::Instance()->ResetGuardPositionAfterHit();
+  EXPECT_THAT(log.Texts(LogType::Error), ElementsAre("BattleFxController: Hit data is null!!!"));
+
+  // A guard pushed off its place is moved back in the hit's time, and does not flinch.
+  Project.Seconds(1);
+  Guard->GetTransform().SetLocalPosition({0, 0, 2});
+  Project.Bus().Fire(GuardHitSignal{Guard, {}, -5});
+  Project.Seconds(GuardObject::HitDuration + 0.05);
+  EXPECT_EQ(Guard->GetTransform().LocalPosition(), glm::vec3(0));
+  EXPECT_NE(Guard->Animator->CurrentState().NameHash, GuardAnimationTriggers::TakeDamageTriggerKey.Hash);
+
+  // A second controller stays inert.
+  engine::Instantiate("battle/_reactions");
+  EXPECT_THAT(log.Texts(LogType::Error).back(), testing::EndsWith("Instance already exists!"));
 }
 
 TEST_F(BattlePresentationTest, TheWreckIsTheFirstRendererOfTheModelsSet) {
