@@ -32,7 +32,8 @@ void BattleExplosionController::Explode(glm::vec3 position) {
   if (!explosion) return ExplosionLog.Error("Battle explosion is null!!!");
   explosion->GetTransform().SetPosition(position);
   explosion->Restart();
-  if (std::ranges::find(_battleExplosions, explosion) == _battleExplosions.end()) _battleExplosions.push_back(explosion);
+  if (std::ranges::find(_battleExplosions, explosion) == _battleExplosions.end())
+    _battleExplosions.push_back(explosion);
 }
 
 void BattleExplosionController::DespawnExplosionPool() {
