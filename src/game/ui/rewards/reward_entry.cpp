@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/economy/rewards/reward_entry_signals.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
 #include "game/ui/feedback/kelmar_feedback_reward_collection.h"
 #include "game/ui/molecules/item_preview.h"
 #include "game/ui/rewards/reward_content_card.h"
@@ -27,6 +28,7 @@ void RewardEntry::Describe(Fields<RewardEntry>& f) {
   f("animator", &RewardEntry::_animator).Required();
   f("burst", &RewardEntry::_burst).Required();
   f("rareGlow", &RewardEntry::_rareGlow).Required();
+  f("disappearAnimationGroup", &RewardEntry::_disappearAnimationGroup);
   f("itemSound", &RewardEntry::_itemSound);
   f("rareSound", &RewardEntry::_rareSound);
   f("currencySound", &RewardEntry::_currencySound);
