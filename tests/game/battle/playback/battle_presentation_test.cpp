@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/time.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
@@ -14,7 +15,9 @@
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/battle_fx_controller.h"
 #include "game/battle/playback/effects/battle_kelmar_charge_effect.h"
+#include "game/battle/playback/effects/hit_effect.h"
 #include "game/battle/playback/effects/oscilating_beam_effect.h"
+#include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_animation_triggers.h"
 #include "game/battle/playback/guard_object.h"
@@ -279,6 +282,24 @@ TEST_F(BattlePresentationTest, TheWreckIsTheFirstRendererOfTheModelsSet) {
   const auto hull = guard->Node().FindDescendant("hull")->GetComponent<engine::ModelRenderer>();
   EXPECT_EQ(hull->GetMaterial().Tint, engine::ThemeColor("soot"));
   EXPECT_NE(guard->Renderer->GetMaterial().Tint, engine::ThemeColor("soot"));
+}
+
+TEST_F(BattlePresentationTest, PausingTheEffectsHoldsTheirParticlesAndGameTime) {
+  auto& effects = Project.Provide<ParticleController, IParticleController, IRegisterKelmarEffects>();
+  auto& effect = Project.Build(R"(<HitEffect with="ParticleSystem" duration="5" ParticleSystem.duration="5"/>)");
+  const auto particles = effect.GetComponent<engine::ParticleSystem>();
+  effect.GetComponent<HitEffect>()->Play();
+  IParticleController& controller = effects;
+  controller.Pause();
+  Project.Frames(1);
+  EXPECT_TRUE(controller.IsPaused());
+  EXPECT_TRUE(particles->IsPaused());
+  EXPECT_EQ(Time::Scale(), 0);
+  controller.Play();
+  Project.Frames(1);
+  EXPECT_FALSE(controller.IsPaused());
+  EXPECT_FALSE(particles->IsPaused());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {
