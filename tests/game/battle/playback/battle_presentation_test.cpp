@@ -21,6 +21,7 @@
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_animation_triggers.h"
 #include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/screen/floating_text.h"
 #include "game/battle/playback/screen/unit_state_indicator.h"
 #include "game/battle/playback/screen/unit_status_card.h"
 #include "game/guards/model/guard_table.h"
@@ -170,6 +171,30 @@ TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLea
   Project.Frames();
   // The burst's total is not among them: it goes by itself.
   EXPECT_THAT(texts(), testing::UnorderedElementsAre("150", "Burning!"));
+}
+
+TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareTheirPlace) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto colourOfTotal = [&](bool critical, double damage) {
+    Project.Bus().Fire(
+        GuardAttackStartedSignal{StandardShotData::Factory::CreateData_Generic(critical), damage, Guard, {Guard}});
+    Project.Frames();
+    const auto labels = Canvas.GetComponentsInChildren<engine::Label>();
+    const engine::Color colour = labels.at(0)->GetColor();
+    Project.Bus().Fire(BattleUnloadingSignal{});
+    Project.Seconds(3);
+    return colour;
+  };
+  const engine::Color plain = colourOfTotal(false, -100);
+  EXPECT_EQ(colourOfTotal(true, -100), plain) << "a critical burst";
+  EXPECT_EQ(colourOfTotal(false, 100), plain) << "a repair";
+
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Shielded!"), Guard));
+  Project.Frames();
+  const auto news = Canvas.GetComponentsInChildren<FloatingText>();
+  ASSERT_EQ(news.size(), 2u);
+  EXPECT_EQ(news[0]->GetTransform().Position(), news[1]->GetTransform().Position());
 }
 
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
