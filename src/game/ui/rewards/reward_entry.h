@@ -30,7 +30,7 @@ class RewardEntry final : public engine::Component {
   void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio);
 
   void SetReward(Shared<items::Reward> reward) { _reward = std::move(reward); }
-  /// Without `feedback` it is simply there: no pop, no sound and no counting.
+  /// Without `feedback` it is simply there, without its burst.
   void Appear(bool feedback);
   /// What it plays when its popup closes without a fade; may be empty.
   const Ref<UIAnimationGroup>& DisappearAnimationGroup() const { return _disappearAnimationGroup; }
@@ -46,11 +46,8 @@ class RewardEntry final : public engine::Component {
   Ref<engine::SceneObject> _burst;
   Ref<engine::SceneObject> _rareGlow;
   Ref<UIAnimationGroup> _disappearAnimationGroup;
-  engine::AudioClipPtr _itemSound;
-  engine::AudioClipPtr _rareSound;
-  engine::AudioClipPtr _currencySound;
+  engine::AudioClipPtr _audioClip;
   Shared<items::Reward> _reward;
-  bool _feedback = true;
 };
 
 }  // namespace corvane::ui

@@ -1,6 +1,7 @@
 #include "../../items/items_fixture.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/template.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
@@ -17,7 +18,7 @@ namespace {
 struct RewardPopupsTest : test::ItemsFixture {
   RewardPopupsTest() {
     BindPlayerServices();
-    container->Bind<test::SilentAudio>().As<app::IAudioController>();
+    container->Bind<test::SilentAudio>().As<test::SilentAudio, app::IAudioController>();
     container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
@@ -73,12 +74,18 @@ TEST_F(RewardPopupsTest, OnlyTheEntriesLeavingCountAsAnimating) {
   auto& popup = *object->GetComponent<ui::RewardPopup>();
   const test::LogCapture log;
   popup.Open({});
-  popup.Show({.Rewards = {Share(items::CurrencyReward("credits", 10)), Share(items::CurrencyReward("sparks", 2))}});
+  popup.Show({.Rewards = {Share(items::CurrencyReward("credits", 10)), Share(items::CurrencyReward("sparks", 250))}});
   loop.Frames(2);
   EXPECT_TRUE(popup.IsRevealing());
   EXPECT_FALSE(popup.IsAnimating());
+  // The first entry, the later of equals, shows its whole amount at once; every entry sounds the same once it has
+  // appeared.
+  std::vector<std::string> shown;
+  for (const auto& label : object->GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
+  EXPECT_THAT(shown, testing::Contains(testing::HasSubstr("250")));
   loop.Seconds(0.5);
   ASSERT_FALSE(popup.IsRevealing());
+  EXPECT_THAT(Get<test::SilentAudio>().Clips, testing::ElementsAre("reward", "reward"));
 
   ASSERT_TRUE(object->SendMessage("Dismiss"));
   loop.Frames(2);
