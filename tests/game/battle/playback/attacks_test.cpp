@@ -287,6 +287,20 @@ TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileI
   }
 }
 
+TEST_F(AttacksTest, ADronesFlightClockRunsOnGameTimeTimesTheSpeed) {
+  Use("special/high_damage_1");
+  Sides.Friends[0] = AddGuard(TakingTeam::Friendly, {-7.2f, 0, 0}, "guard_vesper");
+  Revive();
+  Time::SetScale(2);
+  Begin({AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  // A second's flight at twice the speed: half a second of game time, a quarter of a second of real time.
+  Project.Seconds(0.3f);
+  const glm::vec3 hover = Timelines->Node().FindDescendant("drone")->GetTransform().Position();
+  Time::SetScale(1);
+  EXPECT_NEAR(hover.x, 0, 1e-3f);
+  EXPECT_NEAR(hover.y, 5.2f, 1e-3f);
+}
+
 TEST_F(AttacksTest, ADroneCutShortInFlightStillGivesTheAttackerItsOwnBack) {
   Use("special/high_damage_1");
   Sides.Friends[0] = AddGuard(TakingTeam::Friendly, {-7.2f, 0, 0}, "guard_vesper");

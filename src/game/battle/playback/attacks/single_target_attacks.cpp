@@ -94,8 +94,8 @@ Routine HighDamage_SpecialAttack_PlayableEvent::MoveDrone(glm::vec3 destination,
     drone.SetRotation(engine::LookRotation(engine::RotateTowards(drone.Forward(), way, glm::degrees(Time::Delta()))));
   }
   // Each frame it covers the share of the rest of the way that the time flown is of the flight, and so slows as it
-  // closes in.
-  for (float time = 0; time < DroneFlightSeconds; time += Time::Delta()) {
+  // closes in. Its clock runs on game time times the speed, so a faster replay shortens the flight twice over.
+  for (float time = 0; time < DroneFlightSeconds; time += Time::Delta() * Time::Scale()) {
     drone.SetPosition(engine::Lerp(drone.Position(), destination, time / DroneFlightSeconds));
     co_await NextFrame();
   }
