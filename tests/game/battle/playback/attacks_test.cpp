@@ -374,6 +374,28 @@ TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsT
   }
 }
 
+// A single target's attacker turns to it at the guard's own pace, a second for the whole turn, and so is still
+// turning well into its aim.
+TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
+  for (const char* asset : {"standard/sentinel", "special/barrett_1", "special/high_damage_1"}) {
+    Use(asset);
+    Revive();
+    const ActionIDs attack =
+        std::string_view(asset).starts_with("standard") ? AttackingStandardAttack : AttackingSpecialAttack_Barrett_100;
+    Begin({AttackOn(1, {1}, attack), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
+    const auto facing = [&] {
+      const glm::vec3 way =
+          engine::Normalized(Enemy(1).GetTransform().Position() - Friend(0).GetTransform().Position());
+      return glm::dot(Friend(0).GetTransform().Forward(), way);
+    };
+    const float before = facing();
+    Project.Seconds(0.4f);
+    EXPECT_GT(facing(), before) << asset;
+    EXPECT_LT(facing(), 0.999f) << asset << ": still turning";
+    Project.Seconds(4);
+  }
+}
+
 TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
   struct Case {
     const char* Asset;

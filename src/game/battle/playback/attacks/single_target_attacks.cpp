@@ -9,7 +9,6 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float AimSeconds = 0.25f;
 constexpr float DroneFlightSeconds = 1;
 
 }  // namespace
@@ -24,7 +23,8 @@ void SingleTargetAttack::Describe(Fields<SingleTargetAttack>& f) {
 }
 
 void SingleTargetAttack::OnAim() {
-  TurnTo(Marks().front(), AimSeconds);
+  // At the guard's own pace.
+  TurnTo(Marks().front(), 0);
   ChargeUp();
 }
 
