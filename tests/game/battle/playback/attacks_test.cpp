@@ -313,6 +313,17 @@ TEST_F(AttacksTest, ADroneCutShortInFlightStillGivesTheAttackerItsOwnBack) {
   EXPECT_TRUE(own->Node().ActiveSelf());
 }
 
+TEST_F(AttacksTest, AnExcaliburAttackerNeitherTurnsNorChargesAndMarksItsTargetAtItsFeet) {
+  Use("special/excalibur_1");
+  Begin({AttackOn(1, {1}), Step(DefendingSpecialAttack_Excalibur_100, 1, 1, {.Health = -30})});
+  const glm::quat facing = Friend(0).GetTransform().Rotation();
+  Project.Seconds(0.6f);
+  EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
+  const glm::vec3 marker = Timelines->Node().FindDescendant("targetMarker")->GetTransform().Position();
+  EXPECT_LT(glm::distance(marker, Enemy(1).GetTransform().Position() + glm::vec3(0, 0.25f, 0)), 1e-3f);
+  Project.Seconds(4);
+}
+
 TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDroneStrikesBeforeTheHit) {
   Time::SetScale(1);
   Use("special/excalibur_1");
