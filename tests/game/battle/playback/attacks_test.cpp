@@ -583,6 +583,19 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   Time::SetScale(1);
 }
 
+// Buffs that a group gives guards of the attacker's own side take hold at the hit; of them only a damage boost is told,
+// over the guard that it makes grow.
+TEST_F(AttacksTest, AGroupsBuffsOnItsOwnSideTellOnlyTheDamageBoost) {
+  Use("special/group_1");
+  const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+  Play({AttackOn(0, {0, 1, 2}), Step(Healing, 0, 0, {.Health = 25}),
+        Step(ApplyState_SpecialAttack_17, 0, 1, {}, "dodge_buff"),
+        Step(ApplyState_SpecialAttack_29, 0, 2, {}, "damage_buff")});
+  ASSERT_EQ(texts.All.size(), 1u);
+  EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Friends[2]);
+  EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
+}
+
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
   Use("special/damage_magnet_1");
   const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
