@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/backend/account/screens/login_view_panel.h"
+#include "support/test_engine.h"
+
+namespace corvane::backend {
+namespace {
+
+struct LoginViewPanelTest : testing::Test {
+  LoginViewPanelTest() {
+    engine::SceneObject& root = engine.Build(R"(<Canvas>
+      <LoginViewPanel id="first" at="c 0 4000" size="300 200" visiblePos="0 0"/>
+      <LoginViewPanel id="second" at="c 0 4000" size="300 200" visiblePos="0 -60" transitionTime="0.4"/>
+    </Canvas>)");
+    First = root.FindDescendant("first")->GetComponent<LoginViewPanel>();
+    Second = root.FindDescendant("second")->GetComponent<LoginViewPanel>();
+    Hidden = At(First);
+  }
+
+  static glm::vec2 At(Ref<LoginViewPanel> panel) {
+    return panel->GetComponent<engine::RectTransform>()->AnchoredPosition();
+  }
+  static float Alpha(Ref<LoginViewPanel> panel) { return panel->GetComponent<engine::CanvasGroup>()->Alpha(); }
+
+  test::TestEngine engine;
+  Ref<LoginViewPanel> First;
+  Ref<LoginViewPanel> Second;
+  glm::vec2 Hidden{0};
+};
+
+// A page waits where the scene put it, fades in at its visible place, fades out there in half the time and only then
+// goes back, whole again.
+TEST_F(LoginViewPanelTest, APageFadesInAtItsVisiblePlaceAndLeavesForWhereTheScenePutIt) {
+  ASSERT_NE(Hidden, glm::vec2(0));
+  First->Show();
+  engine.Frames();
+  EXPECT_EQ(At(First), glm::vec2(0));
+  EXPECT_LT(Alpha(First), 0.5f);
+  engine.Seconds(0.25);
+  EXPECT_EQ(Alpha(First), 1);
+  EXPECT_FALSE(LoginViewPanel::IsInTransition());
+
+  First->Hide();
+  engine.Seconds(0.05);
+  EXPECT_EQ(At(First), glm::vec2(0));
+  EXPECT_LT(Alpha(First), 1);
+  EXPECT_GT(Alpha(First), 0);
+  engine.Seconds(0.1);
+  EXPECT_EQ(At(First), Hidden);
+  EXPECT_EQ(Alpha(First), 1);
+  EXPECT_FALSE(LoginViewPanel::IsInTransition());
+}
+
+// Showing a page that is already shown fades it in again from nothing.
+TEST_F(LoginViewPanelTest, ShowingAShownPageFadesItInAgain) {
+  First->Show();
+  engine.Seconds(0.3);
+  First->Show();
+  engine.Frames();
+  EXPECT_LT(Alpha(First), 0.5f);
+  engine.Seconds(0.25);
+  EXPECT_EQ(Alpha(First), 1);
+}
+
+// One page fades at a time: a page asked to show while another fades out waits until that fade has ended.
+TEST_F(LoginViewPanelTest, APageWaitsForAnotherPagesFadeToEnd) {
+  First->Show();
+  engine.Seconds(0.3);
+  First->Hide();
+  Second->Show();
+  engine.Seconds(0.05);
+  EXPECT_EQ(At(Second), Hidden);
+  engine.Seconds(0.1);
+  EXPECT_EQ(At(First), Hidden);
+  EXPECT_EQ(At(Second), glm::vec2(0, -60));
+  EXPECT_LT(Alpha(Second), 0.5f);
+  engine.Seconds(0.45);
+  EXPECT_EQ(Alpha(Second), 1);
+}
+
+}  // namespace
+}  // namespace corvane::backend
