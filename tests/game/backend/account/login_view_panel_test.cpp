@@ -1,8 +1,9 @@
+#include "game/backend/account/screens/login_view_panel.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/backend/account/screens/login_view_panel.h"
 #include "support/test_engine.h"
 
 namespace corvane::backend {

@@ -6,7 +6,7 @@
 namespace corvane::engine {
 class InputField;
 class SceneObject;
-}
+}  // namespace corvane::engine
 
 namespace corvane::backend {
 

@@ -23,9 +23,13 @@ void LoginViewPanel::Describe(Fields<LoginViewPanel>& f) {
   f.Operation("Hide", &LoginViewPanel::Hide);
 }
 
-bool LoginViewPanel::IsInTransition() { return isInTransition; }
+bool LoginViewPanel::IsInTransition() {
+  return isInTransition;
+}
 
-void LoginViewPanel::Awake() { _hiddenPos = GetComponent<engine::RectTransform>()->AnchoredPosition(); }
+void LoginViewPanel::Awake() {
+  _hiddenPos = GetComponent<engine::RectTransform>()->AnchoredPosition();
+}
 
 Routine LoginViewPanel::ToggleShow(bool show) {
   co_await WaitWhile([] { return isInTransition; });
