@@ -81,5 +81,24 @@ TEST_F(LoginViewPanelTest, APageWaitsForAnotherPagesFadeToEnd) {
   EXPECT_EQ(Alpha(Second), 1);
 }
 
+// The bouncer swells its object to 1.1 in two seconds and back, flat in depth; switched off and on again it starts
+// over from its own size.
+TEST(LoginViewTapToPlayBouncerTest, TheBouncerSwellsFromItsOwnSizeEachTimeItIsSwitchedOn) {
+  test::TestEngine engine;
+  engine::SceneObject& halo =
+      *engine.Build(R"(<Canvas><Object id="halo" with="LoginViewTapToPlayBouncer"/></Canvas>)").FindDescendant("halo");
+  const auto scale = [&] { return halo.GetTransform().LocalScale(); };
+  engine.Seconds(2);
+  EXPECT_NEAR(scale().x, 1.1f, 0.01f);
+  EXPECT_NEAR(scale().y, 1.1f, 0.01f);
+  EXPECT_EQ(scale().z, 1);
+  engine.Seconds(1);
+  halo.SetActive(false);
+  EXPECT_EQ(scale(), glm::vec3(1));
+  halo.SetActive(true);
+  engine.Frames();
+  EXPECT_LT(scale().x, 1.01f);
+}
+
 }  // namespace
 }  // namespace corvane::backend
