@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/factory.h"
 #include "core/shared.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
@@ -22,6 +23,8 @@ class RewardContentCard;
 /// One reward of a `RewardPopup`, which owns it. It is an empty slot until it appears.
 class RewardEntry final : public engine::Component {
  public:
+  using Factory = corvane::Factory<Ref<RewardEntry>(engine::Parent)>;
+
   static void Describe(Fields<RewardEntry>& f);
   void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio);
 
