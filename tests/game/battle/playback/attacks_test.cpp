@@ -627,6 +627,23 @@ TEST_F(AttacksTest, AGroupsBuffsOnItsOwnSideTellOnlyTheDamageBoost) {
   EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
 }
 
+TEST_F(AttacksTest, AGroupsDamageBoostInADefenceIsToldOverTheAttackingSidesGuardInItsPlaceUnlessThatIsTheGuardReached) {
+  Use("special/group_1");
+  struct Case {
+    int Team;
+    Ref<GuardObject> Source;
+  };
+  for (const Case& c : {Case{0, nullptr}, Case{1, Sides.Friends[1]}}) {
+    SCOPED_TRACE(c.Team);
+    Revive();
+    const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+    Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {}, "damage_buff")});
+    std::vector<Ref<GuardObject>> sources;
+    for (const BattleCombatTextSignal& text : texts.All) sources.push_back(text.SourceGuardObject);
+    EXPECT_EQ(sources, c.Source ? std::vector{c.Source} : std::vector<Ref<GuardObject>>{});
+  }
+}
+
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
   Use("special/damage_magnet_1");
   const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
