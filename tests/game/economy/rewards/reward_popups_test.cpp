@@ -1,7 +1,7 @@
 #include "../../items/items_fixture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/template.h"
-#include "engine/particles/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "game/data/assets/database_controller.h"

@@ -129,9 +129,7 @@ void Cross_SpecialAttack_PlayableEvent::OnHit() {
     const ActionLedger::Entry entry = Ledger().Entries()[index];
     if (!entry.Guard || entry.Guard->Team == Attacker().Team) continue;
     switch (entry.Step.Data.Id) {
-      case ActionIDs::Dodge:
-        Evade(entry.Guard);
-        break;
+      case ActionIDs::Dodge: Evade(entry.Guard); break;
       case ActionIDs::Defend_SpecialAttack_26:
       case ActionIDs::Defend_SpecialAttack_27:
       case ActionIDs::Defend_SpecialAttack_28: {
@@ -142,11 +140,8 @@ void Cross_SpecialAttack_PlayableEvent::OnHit() {
         break;
       }
       case ActionIDs::ChargingPostDefense:
-      case ActionIDs::Destroyed:
-        ApplyStep(index);
-        break;
-      default:
-        break;
+      case ActionIDs::Destroyed: ApplyStep(index); break;
+      default: break;
     }
   }
 }
