@@ -196,5 +196,40 @@ TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies
               testing::Not(testing::Contains("Dailies 2.0: Unable to populate per daily rewards")));
 }
 
+// The bonus for completed dailies follows the delivery's table: an open bonus is announced, a table with every bonus
+// collected says so, and a delivery without a table leaves what was shown rather than claim that all are collected.
+TEST_F(DailiesViewTest, TheCompletionBonusFollowsTheTableAndADeliveryWithoutOneLeavesIt) {
+  const auto deliver = [this](std::string_view table) {
+    Get<IMissionController>().GetDailyTasks();
+    AnswerLast(fmt::format(R"({{"taskDetails": {{"timeToReset": 3600, "dailyTasks": {{
+      "a": {{"taskID": 1, "objectives": [{{"use": "onBattle", "condition": {{"count": 3}}}}]}}}}{}}}}})",
+                           table));
+    Frames(30);
+  };
+  const auto shown = [this] {
+    std::string headers;
+    for (const char* id : {"progressHeader", "dailiesCompletedHeader", "checkBackText"})
+      if (view->Node().FindDescendant(id)->ActiveSelf()) headers += fmt::format("{} ", id);
+    return headers;
+  };
+  const struct {
+    std::string_view Table;
+    std::string_view Shown;
+  } cases[] = {
+      {R"(, "dailyRewards": {"rewards": {"1": {"rewardList": [{"type": "currency", "amount": 5}]}}})",
+       "progressHeader "},
+      {"", "progressHeader "},
+      {R"(, "dailyRewards": {"rewards": {}})", "progressHeader "},
+      {R"(, "dailyRewards": {"rewards": {"1": {"collected": true, "rewardList": []}}})",
+       "dailiesCompletedHeader checkBackText "},
+      {"", "dailiesCompletedHeader checkBackText "},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Table);
+    deliver(each.Table);
+    EXPECT_EQ(shown(), each.Shown);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::challenges
