@@ -612,6 +612,22 @@ TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsG
   EXPECT_EQ(tethers(), 0u);
 }
 
+// Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.
+TEST_F(AttacksTest, ALiftedMagnetHoldsItsTethersForOneAndAHalfSeconds) {
+  Use("special/damage_magnet_1");
+  const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  ASSERT_EQ(tethers(), 1u);
+  Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet)->DisposeAfterNextTick(Friend(0));
+  EXPECT_FALSE(Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet));
+  Time::SetScale(0);
+  Project.Seconds(1.2);
+  EXPECT_EQ(tethers(), 1u);
+  Project.Seconds(0.5);
+  EXPECT_EQ(tethers(), 0u);
+  Time::SetScale(1);
+}
+
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   const Ref<StateEffect> flames = StateEffect::Apply(Enemy(0), "burn_attackerStat");
   flames->DisposeAfterNextTick(Enemy(0));
