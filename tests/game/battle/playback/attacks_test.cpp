@@ -16,6 +16,7 @@
 #include "game/battle/playback/attacks/projectiles.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/effects/laser_effects.h"
 #include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
@@ -658,6 +659,37 @@ TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsG
   Friend(1).Die();
   Project.Frames(2);
   EXPECT_EQ(tethers(), 0u);
+}
+
+// Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.
+TEST_F(AttacksTest, ALiftedMagnetHoldsItsTethersForOneAndAHalfSeconds) {
+  Use("special/damage_magnet_1");
+  const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  ASSERT_EQ(tethers(), 1u);
+  Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet)->DisposeAfterNextTick(Friend(0));
+  EXPECT_FALSE(Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet));
+  Time::SetScale(0);
+  Project.Seconds(1.2);
+  EXPECT_EQ(tethers(), 1u);
+  Project.Seconds(0.5);
+  EXPECT_EQ(tethers(), 0u);
+  Time::SetScale(1);
+}
+
+TEST_F(AttacksTest, ASightRestsOnEachTargetForItsWholeDurationEvenOnceTheTargetIsGone) {
+  engine::SceneObject& node = Project.Build(R"(<LaserEffect duration="0.5"/>)");
+  engine::SceneObject& gone = Project.Build(R"(<Object/>)");
+  const auto sight = node.GetComponent<LaserEffect>();
+  sight->Guard = Sides.Friends[0];
+  sight->SetTarget({Ref<engine::Transform>(gone.GetTransform()), Ref<engine::Transform>(Enemy(0).GetTransform())});
+  sight->Play();
+  Project.Frames(2);
+  gone.Destroy();
+  Project.Seconds(0.7);
+  EXPECT_FALSE(sight->IsFinished());
+  Project.Seconds(0.5);
+  EXPECT_TRUE(sight->IsFinished());
 }
 
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
