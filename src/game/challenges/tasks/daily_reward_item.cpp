@@ -19,6 +19,22 @@ void DailyRewardItem::Describe(Fields<DailyRewardItem>& f) {
   f("amountText", &DailyRewardItem::_amountText).Required();
 }
 
+namespace {
+
+/// Only the currencies a daily pays in have an icon here; an item row and any other currency show the amount alone.
+Async<engine::Sprite> CurrencyIcon(data::UiAssetService& assets, items::Currencies currency) {
+  using enum items::Currencies;
+  switch (currency) {
+    case Sparks:
+    case Credits:
+    case PrestigePoints:
+    case XP: return assets.GetCurrency(currency);
+    default: return {};
+  }
+}
+
+}  // namespace
+
 void DailyRewardItem::ShowAll(const std::vector<Shared<items::Reward>>& rewards, engine::Parent parent,
                               std::vector<Ref<DailyRewardItem>>& shown) {
   for (const auto& row : std::exchange(shown, {})) row->Node().DestroyNow();
@@ -39,7 +55,8 @@ Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, e
   row->_amountText->SetText(currency ? data::LocalizationHelper::FormatCurrencyNumber(currency->Amount)
                                      : fmt::format("+{}", item->Count));
   if (currency) row->_currencyType = currency->CurrencyType();
-  data::ShowSprite(row->_iconImage, row->_assets->GetRewardIcon(reward));
+  data::ShowSprite(row->_iconImage,
+                   currency ? CurrencyIcon(*row->_assets, currency->CurrencyType()) : Async<engine::Sprite>{});
   return row;
 }
 
