@@ -205,6 +205,9 @@ TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies
 
 // A reward row shows an icon only for a currency a daily pays in; an item row and a ticket show their amounts alone.
 TEST_F(DailiesViewTest, RewardRowsShowIconsOnlyForTheirCurrencies) {
+  // The item has an icon of its own, which its row still leaves out.
+  sync.Put<items::GameItemsCollection>(
+      R"([{"itemID": 7, "categoryID": 9, "starRating": 1, "iconID": "energy_battle"}])");
   Get<IMissionController>().GetDailyTasks();
   AnswerLast(R"({"taskDetails": {"timeToReset": 3600, "dailyTasks": {"a": {"taskID": 1}},
     "dailyRewards": {"rewards": {"1": {"rewardList": [
