@@ -22,15 +22,9 @@ void DailyRewardItem::Describe(Fields<DailyRewardItem>& f) {
 namespace {
 
 /// Only the currencies a daily pays in have an icon here; an item row and any other currency show the amount alone.
-Async<engine::Sprite> CurrencyIcon(data::UiAssetService& assets, items::Currencies currency) {
+bool HasIcon(items::Currencies currency) {
   using enum items::Currencies;
-  switch (currency) {
-    case Sparks:
-    case Credits:
-    case PrestigePoints:
-    case XP: return assets.GetCurrency(currency);
-    default: return {};
-  }
+  return currency == Sparks || currency == Credits || currency == PrestigePoints || currency == XP;
 }
 
 }  // namespace
@@ -55,8 +49,11 @@ Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, e
   row->_amountText->SetText(currency ? data::LocalizationHelper::FormatCurrencyNumber(currency->Amount)
                                      : fmt::format("+{}", item->Count));
   if (currency) row->_currencyType = currency->CurrencyType();
+  // A row without an icon keeps no empty space for one.
+  const bool hasIcon = currency && HasIcon(currency->CurrencyType());
+  row->_iconImage->Node().SetActive(hasIcon);
   data::ShowSprite(row->_iconImage,
-                   currency ? CurrencyIcon(*row->_assets, currency->CurrencyType()) : Async<engine::Sprite>{});
+                   hasIcon ? row->_assets->GetCurrency(currency->CurrencyType()) : Async<engine::Sprite>{});
   return row;
 }
 
