@@ -208,6 +208,37 @@ TEST_F(AttacksTest, AColumnSetsItsTargetsBurningWithTheNumberOfTheBurnButLeavesI
   EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Enemies[0]);
 }
 
+TEST_F(AttacksTest, ACrossGivesEachGuardItsOwnStepsAtItsHitInTheRecordsOrder) {
+  Use("special/cross_1");
+  const test::Heard<GuardHitSignal> hits(Project.Bus());
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+  // A critical cross, whose record names its second cell before its first.
+  Action attack = AttackOn(1, {0, 1, 2});
+  attack.Data.StatsStructureDelta = StatsStructureDelta{.IsCrit = true};
+  Play({attack, Step(Defend_SpecialAttack_27, 1, 1, {.Health = -20}), Step(Dodge, 1, 2),
+        Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}), Step(ChargingPostDefense, 1, 0, {.Health = 5})});
+
+  ASSERT_EQ(hits.All.size(), 2u);
+  EXPECT_EQ(hits.All[0].GuardObject, Sides.Enemies[1]);
+  EXPECT_EQ(hits.All[0].DamageValue, -20);
+  EXPECT_EQ(hits.All[1].GuardObject, Sides.Enemies[0]);
+  for (const GuardHitSignal& hit : hits.All) {
+    EXPECT_TRUE(hit.ShotData.As<StandardShotData>());
+    EXPECT_FALSE(hit.ShotData->IsCritical);
+  }
+  ASSERT_EQ(numbers.All.size(), 2u);
+  EXPECT_EQ(numbers.All[0].TargetGuardObjects, std::vector{Sides.Enemies[1]});
+  EXPECT_EQ(numbers.All[1].DamageValue, -30);
+  for (const GuardAttackStartedSignal& number : numbers.All) {
+    EXPECT_TRUE(number.Shot.As<SpecialShotData>());
+    EXPECT_FALSE(number.Shot->IsCritical);
+  }
+  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_EQ(Enemy(1).Health, 80);
+  EXPECT_EQ(Enemy(0).Health, 75);
+}
+
 TEST_F(AttacksTest, ACrossShellsItsCellsInQuickSuccessionWhateverItsRateOfFire) {
   Time::SetScale(1);
   // One shell a cell at 600 a minute, that is a tenth of a second apart if it kept to its rate.
@@ -594,6 +625,23 @@ TEST_F(AttacksTest, AGroupsBuffsOnItsOwnSideTellOnlyTheDamageBoost) {
   ASSERT_EQ(texts.All.size(), 1u);
   EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Friends[2]);
   EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
+}
+
+TEST_F(AttacksTest, AGroupsDamageBoostInADefenceIsToldOverTheAttackingSidesGuardInItsPlaceUnlessThatIsTheGuardReached) {
+  Use("special/group_1");
+  struct Case {
+    int Team;
+    Ref<GuardObject> Source;
+  };
+  for (const Case& c : {Case{0, nullptr}, Case{1, Sides.Friends[1]}}) {
+    SCOPED_TRACE(c.Team);
+    Revive();
+    const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+    Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {}, "damage_buff")});
+    std::vector<Ref<GuardObject>> sources;
+    for (const BattleCombatTextSignal& text : texts.All) sources.push_back(text.SourceGuardObject);
+    EXPECT_EQ(sources, c.Source ? std::vector{c.Source} : std::vector<Ref<GuardObject>>{});
+  }
 }
 
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
