@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/factory.h"
 #include "core/signal_bus.h"
 #include "engine/render/sprite.h"
 #include "game/challenges/model/task.h"
@@ -29,6 +30,8 @@ class IMissionController;
 /// A general task, in the list or as the large card beside it. Without a task it shows its empty look.
 class EventCard final : public engine::Component {
  public:
+  using Factory = corvane::Factory<Ref<EventCard>(engine::Parent)>;
+
   static void Describe(Fields<EventCard>& f);
   void Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
                  Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
