@@ -20,6 +20,7 @@
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/screen/battle_overlay_controller.h"
 #include "game/battle/playback/screen/floating_text.h"
+#include "game/challenges/tasks/event_card.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_controller.h"
@@ -33,6 +34,7 @@
 #include "game/items/widgets/stat.h"
 #include "game/ui/cards/item_card.h"
 #include "game/ui/molecules/arena_position_label.h"
+#include "game/ui/rewards/reward_entry.h"
 #include "platform/platform_services.h"
 
 namespace corvane::devtools {
@@ -70,12 +72,14 @@ class FxDevInstaller final : public engine::Installer {
     engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _texts).NonLazy();
 
     // The makers of the game's widgets that an effect may show, from their templates.
+    engine::BindTemplateFactory<challenges::EventCard::Factory>(container, "tasks/event_card");
     engine::BindTemplateFactory<ui::ArenaPositionLabel::Factory>(container, "arena/position_row");
     engine::BindTemplateFactory<items::Stat::Factory>(container, "items/stat");
     engine::BindTemplateFactory<guards::PilotVisual::Factory>(container, "guards/pilot_visual");
     engine::BindTemplateFactory<guards::HangarCell::Factory>(container, "hangar/cell");
     engine::BindTemplateFactory<backend::ServerCard::Factory>(container, "account/server_card");
     engine::BindTemplateFactory<backend::Character_Card::Factory>(container, "account/character_card");
+    engine::BindTemplateFactory<ui::RewardEntry::Factory>(container, "rewards/entry");
     engine::BindTemplatePool<ui::ItemCard::Pool>(container, "items/item_card", Node());
   }
 

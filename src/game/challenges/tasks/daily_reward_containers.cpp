@@ -37,6 +37,8 @@ void DailyCompletionRewardsContainer::Describe(Fields<DailyCompletionRewardsCont
 }
 
 void DailyCompletionRewardsContainer::SetContent(const TasksDetails& details) {
+  // A delivery without a table of bonuses says nothing about them: it must not claim that all are collected.
+  if (!details.DailyRewards || details.DailyRewards->Rewards.empty()) return;
   const std::vector<ProgressStep> open = OpenProgressSteps(details);
   _progressHeader->SetActive(!open.empty());
   _rewardItemsContent->SetActive(!open.empty());

@@ -1,6 +1,7 @@
 #include "game/challenges/tasks/event_card.h"
 
 #include "engine/scene/component_type.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/backend/account/i_account_management_controller.h"
@@ -13,6 +14,10 @@
 namespace corvane::challenges {
 namespace {
 
+/// What the card shows in place of each text while it has no task.
+constexpr std::string_view EMPTY_TERM = "EMPTY";
+constexpr std::string_view FRACTION_TERM = "Parameter/Fraction";
+
 Shared<Objective> FirstObjective(const Task& task) {
   return task.Objectives.empty() ? Shared<Objective>() : task.Objectives.front();
 }
@@ -22,8 +27,7 @@ Shared<Objective> FirstObjective(const Task& task) {
 CORVANE_COMPONENT(EventCard);
 
 void EventCard::Describe(Fields<EventCard>& f) {
-  f("content", &EventCard::_content).Required();
-  f("emptyLook", &EventCard::_emptyLook);
+  f("eventIcon", &EventCard::_eventIcon).Required();
   f("typeLabel", &EventCard::_typeLabel).Required();
   f("sublineLabel", &EventCard::_sublineLabel).Required();
   f("descriptionLabel", &EventCard::_descriptionLabel);
@@ -48,15 +52,15 @@ void EventCard::Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catal
   _rewardFactory = std::move(rewardFactory);
   _missions = std::move(missions);
   _accounts = std::move(accounts);
+  if (!_task) ShowEmpty();
 }
 
 void EventCard::SetTask(Shared<Task> task) {
   _task = std::move(task);
-  _content->SetActive(static_cast<bool>(_task));
-  if (_emptyLook) _emptyLook->SetActive(!_task);
-  if (!_task) return;
+  if (!_task) return ShowEmpty();
 
   const MissionDossier dossier = _missions->GetMissionDossier(*_task);
+  _eventIcon->SetColor(engine::Color::White);
   _typeLabel->SetTerm(dossier.Type);
   FormatTextWithObjectiveValues(_sublineLabel->SetTerm(dossier.Title));
   if (_descriptionLabel) FormatTextWithObjectiveValues(_descriptionLabel->SetTerm(dossier.Description));
@@ -64,7 +68,7 @@ void EventCard::SetTask(Shared<Task> task) {
   PopulateRewards();
 
   const bool isFinished = _task->Complete || (_task->Progress >= 1 && _task->Progress >= _task->Requirement);
-  _progressSlider->SetValue(BindProgress(*_progressLabel, *_task));
+  _progressSlider->SetValue(BindProgress(_progressLabel->SetTerm(FRACTION_TERM), *_task));
   _progressSlider->SetActive(!isFinished);
   _collectButton->SetActive(isFinished);
   if (const auto meta = _collectButton->GetComponent<ui::ButtonMeta>())
@@ -75,6 +79,18 @@ void EventCard::SetTask(Shared<Task> task) {
 
   const bool asksToRegister = FirstObjective(*_task).As<OnRegistration>() && !_task->Complete && !_task->Collected;
   if (_registerButton) _registerButton->SetActive(asksToRegister && !HasVerifiedEmail());
+}
+
+void EventCard::ShowEmpty() {
+  _eventIcon->SetColor(engine::Color::White.WithAlpha(0));
+  _typeLabel->SetTerm(EMPTY_TERM);
+  _sublineLabel->SetTerm(EMPTY_TERM);
+  _progressLabel->SetText([] { return std::string(); });
+  if (_descriptionLabel) _descriptionLabel->SetTerm(EMPTY_TERM);
+  _collectButton->SetActive(false);
+  _progressSlider->SetActive(true);
+  _progressSlider->SetValue(0);
+  if (_registerButton) _registerButton->SetActive(false);
 }
 
 void EventCard::FormatTextWithObjectiveValues(engine::LocalizedText& text) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/factory.h"
 #include "core/signal_bus.h"
 #include "engine/render/sprite.h"
 #include "game/challenges/model/task.h"
@@ -11,6 +12,7 @@ namespace corvane::backend {
 class IAccountManagementController;
 }
 namespace corvane::engine {
+class Image;
 class LocalizedText;
 class Slider;
 }  // namespace corvane::engine
@@ -25,9 +27,11 @@ namespace corvane::challenges {
 
 class IMissionController;
 
-/// A general task, in the list or as the large card beside it. Its `content` stays hidden until it has a task.
+/// A general task, in the list or as the large card beside it. Without a task it shows its empty look.
 class EventCard final : public engine::Component {
  public:
+  using Factory = corvane::Factory<Ref<EventCard>(engine::Parent)>;
+
   static void Describe(Fields<EventCard>& f);
   void Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
                  Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
@@ -41,6 +45,7 @@ class EventCard final : public engine::Component {
 
  private:
   void FormatTextWithObjectiveValues(engine::LocalizedText& text) const;
+  void ShowEmpty();
   void PopulateRewards();
   bool HasVerifiedEmail() const;
   void Select() { OnClick(_task); }
@@ -53,9 +58,7 @@ class EventCard final : public engine::Component {
   Ref<IMissionController> _missions;
   Ref<backend::IAccountManagementController> _accounts;
 
-  Ref<engine::SceneObject> _content;
-  /// Shown instead while it has no task.
-  Ref<engine::SceneObject> _emptyLook;
+  Ref<engine::Image> _eventIcon;
   Ref<engine::LocalizedText> _typeLabel;
   Ref<engine::LocalizedText> _sublineLabel;
   Ref<engine::LocalizedText> _descriptionLabel;

@@ -16,7 +16,6 @@ class GeneralTasksView final : public TaskViewElement {
     f.Base<TaskViewElement>();
     f("taskContainer", &GeneralTasksView::_taskContainer).Required();
     f("detailedCard", &GeneralTasksView::_detailedCard).Required();
-    f("emptyState", &GeneralTasksView::_emptyState).Required();
   }
   void Construct(Ref<IMissionController> missions) { _missions = std::move(missions); }
 
@@ -41,7 +40,6 @@ class GeneralTasksView final : public TaskViewElement {
       card->SetTask(task);
       card->OnClick = {this, &GeneralTasksView::ChangeSelectedCard};
     }
-    _emptyState->SetActive(_cards.empty());
     if (!_cards.empty()) ChangeSelectedCard(_cards.back()->GetTask());
   }
 
@@ -65,7 +63,6 @@ class GeneralTasksView final : public TaskViewElement {
   Ref<IMissionController> _missions;
   Ref<engine::SceneObject> _taskContainer;
   Ref<EventCard> _detailedCard;
-  Ref<engine::SceneObject> _emptyState;
   std::vector<Ref<EventCard>> _cards;
 };
 

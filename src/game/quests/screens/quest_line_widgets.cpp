@@ -6,9 +6,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "game/data/localization/localization_extension.h"
+#include "game/data/localization/terms.h"
 #include "game/quests/screens/quest_view.h"
 #include "game/quests/service/i_quest_service.h"
 #include "game/tutorial/widgets/i_tutorial_highlight.h"
@@ -28,10 +29,8 @@ void QuestLineTile::Describe(Fields<QuestLineTile>& f) {
   f("unlockPanel", &QuestLineTile::_unlockPanel).Required();
   f("lockedPanel", &QuestLineTile::_lockedPanel).Required();
   f("infoPanel", &QuestLineTile::_infoPanel).Required();
-  f("done", &QuestLineTile::_done).Required();
   f("stars", &QuestLineTile::_stars).Required();
   f("progress", &QuestLineTile::_progress).Required();
-  f("bar", &QuestLineTile::_bar).Required();
   f("tutorialHighlight", &QuestLineTile::_tutorialHighlight);
   f.Operation("EnterQuestLine", &QuestLineTile::EnterQuestLine);
   f.Operation("UnlockQuestLine", &QuestLineTile::UnlockQuestLine);
@@ -46,10 +45,9 @@ void QuestLineTile::SetData(QuestView& view, const QuestLineTileData& line) {
   _unlockPanel->SetActive(!line.Unlocked && line.ReadyToUnlock);
   _lockedPanel->SetActive(!line.Unlocked && !line.ReadyToUnlock);
   _infoPanel->SetActive(line.Unlocked);
-  _done->SetActive(line.Stage == line.StageTotal);
-  data::BindFraction(*_progress, line.Stage, line.StageTotal);
+  data::BindFraction(data::BindString(*_progress, data::Tags::VALUE, engine::Verbatim(line.LocaName)), line.Stage,
+                     line.StageTotal);
   data::BindFraction(*_stars, line.Stars, line.StarsTotal);
-  _bar->SetValue(static_cast<float>(line.Stage) / static_cast<float>(std::max(line.StageTotal, 1)));
   if (_tutorialHighlight) _tutorialHighlight->Enable(line.Id == IQuestService::TUTORIAL_QUEST_ID);
 }
 

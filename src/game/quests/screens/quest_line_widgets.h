@@ -11,7 +11,6 @@ namespace corvane::engine {
 class Image;
 class Label;
 class LocalizedText;
-class Slider;
 }  // namespace corvane::engine
 namespace corvane::tutorial {
 class ITutorialHighlight;
@@ -39,10 +38,8 @@ class QuestLineTile final : public engine::Component {
   Ref<engine::SceneObject> _unlockPanel;
   Ref<engine::SceneObject> _lockedPanel;
   Ref<engine::SceneObject> _infoPanel;
-  Ref<engine::SceneObject> _done;
   Ref<engine::LocalizedText> _stars;
   Ref<engine::LocalizedText> _progress;
-  Ref<engine::Slider> _bar;
   /// Points at the tutorial's own line, and at no other.
   Ref<tutorial::ITutorialHighlight> _tutorialHighlight;
 };

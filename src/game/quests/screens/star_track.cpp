@@ -18,7 +18,6 @@ CORVANE_COMPONENT(QuestLineRewardContainer);
 void QuestLineReward::Describe(Fields<QuestLineReward>& f) {
   f("progress", &QuestLineReward::_progress).Required();
   f("icon", &QuestLineReward::_icon).Required();
-  f("threshold", &QuestLineReward::_threshold).Required();
   f("collected", &QuestLineReward::_collected).Required();
   f("collect", &QuestLineReward::_collect).Required();
   f("locked", &QuestLineReward::_locked).Required();
@@ -39,7 +38,6 @@ void QuestLineReward::SetData(QuestView& view, const QuestLineRewardData& step) 
   _data = step;
   _progress->SetValue(step.Progress);
   _icon->SetSprite(step.Sprite);
-  _threshold->SetText(std::to_string(step.StarsCount));
   const Marks marks = MarksOf(step);
   _collected->SetActive(marks.Collected);
   _collect->SetActive(marks.Collect);

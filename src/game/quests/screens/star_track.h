@@ -8,7 +8,6 @@ class ButtonClickReporter;
 }
 namespace corvane::engine {
 class Image;
-class Label;
 class LocalizedText;
 class Slider;
 }  // namespace corvane::engine
@@ -41,7 +40,6 @@ class QuestLineReward final : public engine::Component {
   QuestLineRewardData _data;
   Ref<engine::Slider> _progress;
   Ref<engine::Image> _icon;
-  Ref<engine::Label> _threshold;
   Ref<engine::SceneObject> _collected;
   Ref<engine::SceneObject> _collect;
   Ref<engine::SceneObject> _locked;

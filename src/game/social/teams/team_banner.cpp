@@ -25,6 +25,8 @@ void TeamBanner::Describe(Fields<TeamBanner>& f) {
   f("teamRegionText", &TeamBanner::_teamRegionText).Required();
   f("teamLanguageText", &TeamBanner::_teamLanguageText).Required();
   f("teamPowerText", &TeamBanner::_teamPowerText).Required();
+  f("teamRankText", &TeamBanner::_teamRankText).Required();
+  f("teamRankIconImage", &TeamBanner::_teamRankIconImage).Required();
   f("lockIcon", &TeamBanner::_lockIcon).Required();
   f("borders", &TeamBanner::_borders).Required();
   f("teamFlagImage", &TeamBanner::_teamFlagImage).Required();
@@ -82,6 +84,8 @@ void TeamBanner::SetData(TeamsView& view, const TeamDetails& details, bool showS
 
 void TeamBanner::Clear() {
   _teamDetails = {};
+  _teamRankText->SetText("");
+  _teamRankIconImage->SetSprite({});
   _teamPowerText->SetText("");
   _teamRegionText->SetTerm("").GetLabel().SetText("");
   _teamMemberCountText->SetText("");

@@ -42,10 +42,12 @@ class TeamBanner final : public engine::Component {
   Ref<engine::LocalizedText> _teamRegionText;
   Ref<engine::Label> _teamLanguageText;
   Ref<engine::Label> _teamPowerText;
+  /// A banner names no rank of its own: these are only ever cleared.
+  Ref<engine::Label> _teamRankText;
+  Ref<engine::Image> _teamRankIconImage;
   Ref<engine::SceneObject> _lockIcon;
   Ref<engine::SceneObject> _borders;
   Ref<engine::Image> _teamFlagImage;
-  /// Stands in the flag's place for a team of any language, so that the rows line up.
   Ref<engine::SceneObject> _alreadyAppliedIndicator;
   Ref<engine::SceneObject> _searchIcon;
 };

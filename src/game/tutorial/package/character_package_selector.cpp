@@ -1,7 +1,10 @@
 #include "game/tutorial/package/character_package_selector.h"
 
+#include <cmath>
+
 #include "core/log.h"
 #include "core/signal_bus.h"
+#include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -136,7 +139,7 @@ void CharacterPackageSelector::ShowPackage(int package) {
   if (package < 1 || package > PackageCount) return;
   AssignGuardModels();
   _packageDefault->SetActive(false);
-  Place(package, false, 0);
+  Place(package);
   if (std::exchange(_showedFormationStep, true)) return;
   StartRoutine(ReportViewed());
 }
@@ -148,28 +151,41 @@ Routine CharacterPackageSelector::ReportViewed() {
 
 void CharacterPackageSelector::ScrollToPackageRight(int package) {
   if (_scrolling) return;
-  Place(std::clamp(package, 1, PackageCount), true, _selectionScrollTime);
+  const int centre = std::clamp(package, 1, PackageCount);
+  Place(centre, _selectionScrollTime, After(centre));
 }
 
 void CharacterPackageSelector::ScrollToPackageLeft(int package) {
   if (_scrolling) return;
-  Place(std::clamp(package, 1, PackageCount), true, _scrollLeftTime);
+  const int centre = std::clamp(package, 1, PackageCount);
+  Place(centre, _scrollLeftTime, Before(centre));
 }
 
-void CharacterPackageSelector::Place(int centre, bool animated, float seconds) {
+void CharacterPackageSelector::Place(int centre, float seconds, int jumping) {
   const std::array<std::pair<int, Spot>, 3> places{{{Before(centre), Left}, {centre, Centre}, {After(centre), Right}}};
-  _scrolling = animated;
+  _scrolling = seconds > 0;
   for (const auto& [package, place] : places) {
     CharacterPackage& card = Card(package);
     card.SetActive(true);
     place == Centre ? card.ShowVideo() : card.HideVideo();
     const glm::vec2 target = _selectionPositions.at(place)->AnchoredPosition();
-    if (!animated) {
-      card.Card().SetAnchoredPosition(target);
-      continue;
+    if (seconds > 0 && package != jumping) {
+      StartRoutine(Glide(card.Card(), target.x, seconds));
+    } else {
+      card.Card().SetAnchoredPosition(seconds > 0 ? glm::vec2(target.x, 0) : target);
     }
-    engine::Tween::AnchoredPosition(card.Card(), target, seconds).OnComplete({this, [this] { _scrolling = false; }});
   }
+}
+
+// Each frame closes the share of the distance left that the time gone has reached, so the card slows as it arrives.
+Routine CharacterPackageSelector::Glide(Ref<engine::RectTransform> card, float targetX, float seconds) {
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    if (!card) co_return;
+    card->SetAnchoredPosition({std::lerp(card->AnchoredPosition().x, targetX, elapsed / seconds), 0});
+    co_await NextFrame();
+  }
+  if (card) card->SetAnchoredPosition({targetX, 0});
+  _scrolling = false;
 }
 
 void CharacterPackageSelector::SelectPackage(int package) {

@@ -75,7 +75,9 @@ class CharacterPackageSelector final : public engine::Component {
   Async<> LoadGuards();
   void AssignGuardModels();
   CharacterPackage& Card(int package) const;
-  void Place(int centre, bool animated, float seconds);
+  /// Without seconds every card jumps to its place; with them, all but the `jumping` package glide there.
+  void Place(int centre, float seconds = 0, int jumping = 0);
+  Routine Glide(Ref<engine::RectTransform> card, float targetX, float seconds);
   Routine ReportViewed();
   Async<> ConfirmLater(int package);
   void Confirm(int package);

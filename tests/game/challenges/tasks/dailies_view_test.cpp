@@ -12,6 +12,9 @@
 #include "game/challenges/tasks/daily_item.h"
 #include "game/challenges/tasks/daily_reward_item.h"
 #include "game/challenges/tasks/mission_controller.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/ui/click_block.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -62,6 +65,9 @@ struct DailiesViewTest : test::ItemsFixture {
     container->Bind<MissionController>().As<IMissionController>();
     container->Bind<DefaultSettings>().As<app::ISettingsController>();
     container->Bind<app::ViewOverlays>(canvas);
+    // The reward rows show their icons.
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
     engine::BindTemplate<DailiesViewImproved>(*container, "tasks/dailies_view", canvas);
     view = container->Resolve<DailiesViewImproved>();
     view->State = States::Dailies;
@@ -194,6 +200,41 @@ TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies
   // A plain dailies line, written only in builds that log the dailies.
   EXPECT_THAT(log.Texts(LogType::Log),
               testing::Not(testing::Contains("Dailies 2.0: Unable to populate per daily rewards")));
+}
+
+// The bonus for completed dailies follows the delivery's table: an open bonus is announced, a table with every bonus
+// collected says so, and a delivery without a table leaves what was shown rather than claim that all are collected.
+TEST_F(DailiesViewTest, TheCompletionBonusFollowsTheTableAndADeliveryWithoutOneLeavesIt) {
+  const auto deliver = [this](std::string_view table) {
+    Get<IMissionController>().GetDailyTasks();
+    AnswerLast(fmt::format(R"({{"taskDetails": {{"timeToReset": 3600, "dailyTasks": {{
+      "a": {{"taskID": 1, "objectives": [{{"use": "onBattle", "condition": {{"count": 3}}}}]}}}}{}}}}})",
+                           table));
+    Frames(30);
+  };
+  const auto shown = [this] {
+    std::string headers;
+    for (const char* id : {"progressHeader", "dailiesCompletedHeader", "checkBackText"})
+      if (view->Node().FindDescendant(id)->ActiveSelf()) headers += fmt::format("{} ", id);
+    return headers;
+  };
+  const struct {
+    std::string_view Table;
+    std::string_view Shown;
+  } cases[] = {
+      {R"(, "dailyRewards": {"rewards": {"1": {"rewardList": [{"type": "currency", "amount": 5}]}}})",
+       "progressHeader "},
+      {"", "progressHeader "},
+      {R"(, "dailyRewards": {"rewards": {}})", "progressHeader "},
+      {R"(, "dailyRewards": {"rewards": {"1": {"collected": true, "rewardList": []}}})",
+       "dailiesCompletedHeader checkBackText "},
+      {"", "dailiesCompletedHeader checkBackText "},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Table);
+    deliver(each.Table);
+    EXPECT_EQ(shown(), each.Shown);
+  }
 }
 
 }  // namespace
