@@ -1,6 +1,8 @@
 #include "engine/scene/template.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -13,12 +15,52 @@
 namespace corvane::engine {
 namespace {
 
+// The copies built with a container other than their scene's, by their root. A copy made later under one of them takes
+// its services from there too.
+class InjectionSources {
+ public:
+  void Remember(SceneObject& root, Ref<Container> container) {
+    // Objects that are gone leave their entries behind; they are swept out as the table grows.
+    if (_sources.size() >= _sweepAt) {
+      std::erase_if(_sources, [](const auto& entry) { return !entry.second.Root; });
+      _sweepAt = std::max<std::size_t>(64, _sources.size() * 2);
+    }
+    _sources[&root] = {Ref<SceneObject>(root), std::move(container)};
+  }
+
+  Ref<Container> For(const SceneObject& object) const {
+    for (const SceneObject* node = &object; node; node = node->GetParent()) {
+      const auto found = _sources.find(node);
+      if (found != _sources.end() && found->second.Root.Get() == node && found->second.From) {
+        return found->second.From;
+      }
+    }
+    const Ref<Scene> scene = object.GetScene();
+    return scene ? scene->GetContainer() : Ref<Container>();
+  }
+
+ private:
+  struct Source {
+    Ref<SceneObject> Root;
+    Ref<Container> From;
+  };
+  std::unordered_map<const SceneObject*, Source> _sources;
+  std::size_t _sweepAt = 64;
+};
+
+InjectionSources& Sources() {
+  static InjectionSources sources;
+  return sources;
+}
+
 Ref<SceneObject> Finish(SceneObject& copy, const InstantiateOptions& options) {
   const std::array roots{Ref<SceneObject>(copy)};
   try {
     if (!options.Name.empty()) copy.SetName(options.Name);
     if (options.Active) copy.SetActive(*options.Active);
-    const Ref<Container> container = options.InjectFrom ? options.InjectFrom : copy.GetScene()->GetContainer();
+    // A copy made into a tree that was built with a container of its own takes its services from there.
+    if (options.InjectFrom) Sources().Remember(copy, options.InjectFrom);
+    const Ref<Container> container = Sources().For(copy);
     if (options.Inject && container) Assembly::InjectAll(roots, *container);
     if (options.Prepare) options.Prepare(copy);
   } catch (...) {
@@ -55,11 +97,11 @@ Ref<SceneObject> Clone(const SceneObject& original, Parent parent, const Instant
 void Inject(Component& component) {
   if (!component.Type())
     throw std::logic_error(fmt::format("A component of {} lacks its CORVANE_COMPONENT", component.Node().Path()));
-  component.Type()->Inject(component, *component.Node().GetScene()->GetContainer());
+  component.Type()->Inject(component, *Sources().For(component.Node()));
 }
 
 void Inject(SceneObject& tree) {
-  Assembly::InjectAll(std::array{Ref<SceneObject>(tree)}, *tree.GetScene()->GetContainer());
+  Assembly::InjectAll(std::array{Ref<SceneObject>(tree)}, *Sources().For(tree));
 }
 
 void detail::FailWithoutComponent(SceneObject& copy, std::string_view type) {

@@ -26,7 +26,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   app::BindLocalView(container, app::States::Item, "items/screen/item_view");
   ui::BindPopup<ItemTransferPopup>(container, "items/screen/transfer_popup");
   ui::BindPopup<ItemShortInfoPopup>(container, "items/short_info_popup");
-  ui::BindPopup<ItemInfoPopup>(container, "items/info_popup");
+  ui::BindPopup<ItemInfoPopup, ItemInfoPopup::Manager>(container, "items/info_popup");
 }
 
 }  // namespace

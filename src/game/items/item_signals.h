@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/ref.h"
 #include "core/shared.h"
 #include "engine/scene/component.h"
@@ -47,6 +49,15 @@ struct ItemCardDragStateSignal {
 struct ItemDismantledPopulateListSignal {
   int ItemId = 0;
   int Level = 0;
+};
+
+/// Asks the equipment screen to show the upgrader of an item, or to keep it hidden. A card that is tapped again
+/// while it is the selection activates it.
+struct EquipmentUpgraderSignal {
+  std::optional<items::ItemData> Item;
+  bool Activate = false;
+  /// The card that asked, if any.
+  Ref<engine::Component> Sender;
 };
 
 /// The equipment screen shows another unit.

@@ -104,6 +104,26 @@ TEST_F(ContextTest, AtARestartServicesAreDisposedEarlyAndOutliveTheScenes) {
   EXPECT_EQ(TakeTrace(), "awake initialize");
 }
 
+TEST_F(ContextTest, ARowClonedIntoACopyBuiltWithItsOwnContainerTakesItsServicesFromThere) {
+  Write("templates/list.xml", "<Object><LedgerUser id='row' active='false'/><Object id='rows'/></Object>");
+  Scenes().LoadNow("Main");
+  Container own;
+  own.Bind<Ledger>();
+  const Ref<SceneObject> list = Instantiate("list", {}, {.InjectFrom = own});
+  const Ref<LedgerUser> row = list->Find("row")->GetComponent<LedgerUser>();
+  ASSERT_EQ(row->Used, own.Resolve<Ledger>());
+
+  const Ref<LedgerUser> copy = Clone(*row, list->Find("rows"));
+  EXPECT_EQ(copy->Used, own.Resolve<Ledger>());
+  // An object added later to the copy is injected from there as well.
+  LedgerUser& extra = SceneObject::Create("extra", copy->Node()).AddComponent<LedgerUser>();
+  Inject(extra);
+  EXPECT_EQ(extra.Used, own.Resolve<Ledger>());
+  // Elsewhere the scene's services stay as they were.
+  EXPECT_EQ(Clone(*row)->Used, ProjectContext::Current()->Resolve<Ledger>());
+  list->DestroyNow();
+}
+
 TEST_F(ContextTest, FactoriesAndPoolsInjectBeforeWaking) {
   Scenes().LoadNow("Main");
   SceneObject& shelf = SceneObject::Create("shelf");

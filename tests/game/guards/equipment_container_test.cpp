@@ -129,10 +129,21 @@ TEST_F(EquipmentContainerTest, ACardsTutorialHighlightLiftsOnTheHooksGivenAndFor
   EXPECT_FALSE(trigger->IsLifted());
 }
 
-TEST_F(EquipmentContainerTest, ATapSelectsACardAndASecondOnItOpensItsUpgrades) {
+TEST_F(EquipmentContainerTest, ATapSelectsACardAndASecondOnItAsksForItsUpgrader) {
   std::vector<std::optional<int>> changes;
   Get<EquipmentCard::SelectedItemHandle>().OnItemCardChanged +=
       {this, [&](const std::optional<ItemData>& item) { changes.push_back(item ? item->Level : std::nullopt); }};
+  // Each tap: the item selected, then the upgrader asked for with the card as the one asking.
+  std::vector<std::string> fired;
+  bus.Subscribe<items::ItemSelectedSignal>({this, [&](const items::ItemSelectedSignal& s) {
+                                              fired.push_back(fmt::format("selected {}", *s.ItemData.Level));
+                                            }});
+  Ref<engine::Component> sender;
+  bus.Subscribe<items::EquipmentUpgraderSignal>({this, [&](const items::EquipmentUpgraderSignal& s) {
+                                                   fired.push_back(
+                                                       fmt::format("upgrader {} {}", *s.Item->Level, s.Activate));
+                                                   sender = s.Sender;
+                                                 }});
   int popups = 0;
   bus.Subscribe<items::ItemInfoPopupSignal>({this, [&] { ++popups; }});
 
@@ -144,11 +155,15 @@ TEST_F(EquipmentContainerTest, ATapSelectsACardAndASecondOnItOpensItsUpgrades) {
 
   low->OnClickedSetItem();
   low->OnClickedSetItem();
-  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(sender.Get(), low.Get());
+  // The card opens no popup itself: the screen decides what the upgrader's request shows.
+  EXPECT_EQ(popups, 0);
   EXPECT_TRUE(low->IsHighlighted());
 
   // A full card that takes the selection over clears it first.
   high->OnClickedSetItem();
+  EXPECT_EQ(fired, (std::vector<std::string>{"selected 3", "upgrader 3 false", "selected 3", "upgrader 3 true",
+                                             "selected 12", "upgrader 12 false"}));
   EXPECT_EQ(changes, (std::vector<std::optional<int>>{3, std::nullopt, 12}));
   EXPECT_FALSE(low->IsHighlighted());
   EXPECT_TRUE(high->IsHighlighted());

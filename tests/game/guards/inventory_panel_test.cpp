@@ -68,5 +68,68 @@ TEST_F(InventoryPanelTest, TheViewButtonsSwitchAndTheChoiceOutlastsTheProcess) {
   EXPECT_EQ(Preferences().GetInt(Key, -1), 0);
 }
 
+/// The category list of the equipment screen, over two free weapons and a third of the same kind.
+struct EquipmentPanelTest : test::EquipmentFixture {
+  EquipmentPanelTest() {
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+      "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 3, "level": 12, "itemCount": 1},
+                      {"itemID": 4, "level": 1, "itemCount": 2}]})");
+    bus.Fire(character);
+    Panel = engine::Instantiate<EquipmentPanel>("guards/equipment/equipment_panel", Canvas, {.InjectFrom = *container});
+    Panel->Initialize(nullptr);
+    bus.Subscribe<items::ItemSelectedSignal>(
+        {this, [this](const items::ItemSelectedSignal& s) { Fired.push_back("selected " + Describe(s.ItemData)); }});
+    bus.Subscribe<items::EquipmentUpgraderSignal>(
+        {this, [this](const items::EquipmentUpgraderSignal& s) {
+           Fired.push_back(std::string("upgrader ") + (s.Item ? Describe(*s.Item) : "none") +
+                           (s.Activate ? " activate" : "") + (s.Sender ? " from a card" : ""));
+           Sender = s.Sender;
+         }});
+  }
+
+  static std::string Describe(const items::ItemData& item) {
+    return std::to_string(item.Id.value_or(0)) + " Lv" + std::to_string(item.Level.value_or(0));
+  }
+
+  std::string Selected() const {
+    const auto item = ui::EquipmentCard::CurrentSelectedItem();
+    return item ? Describe(*item) : "none";
+  }
+
+  Ref<EquipmentPanel> Panel;
+  std::vector<std::string> Fired;
+  Ref<engine::Component> Sender;
+};
+
+TEST_F(EquipmentPanelTest, AnEmptySlotSelectsTheFirstFreeCardWithoutOpeningItsUpgrader) {
+  bus.Fire(items::EmptyItemSelectedSignal{items::ItemCategory::Weapon, true});
+  Frames(30);
+  Fired.clear();
+  // Once the list is there, the slot picks its candidate.
+  bus.Fire(items::EmptyItemSelectedSignal{items::ItemCategory::Weapon, true});
+  ASSERT_EQ(Fired.size(), 1u);
+  EXPECT_EQ(Fired[0], "upgrader " + Selected());
+  EXPECT_NE(Selected(), "none");
+  EXPECT_TRUE(Canvas->FindDescendant("autoItemPartialUnit")->ActiveSelf());
+}
+
+TEST_F(EquipmentPanelTest, AfterADismantleTheRestOfTheStackIsActivated) {
+  bus.Fire(items::EmptyItemSelectedSignal{items::ItemCategory::Weapon, true});
+  Frames(30);
+  Fired.clear();
+  bus.Fire(items::ItemDismantledPopulateListSignal{Weapon});
+  ASSERT_EQ(Fired.size(), 2u);
+  EXPECT_EQ(Fired[0], "selected " + Selected());
+  EXPECT_EQ(Fired[1], "upgrader " + Selected() + " activate from a card");
+  EXPECT_TRUE(Sender);
+
+  // An item of which nothing is left activates the last free card of the list.
+  Fired.clear();
+  bus.Fire(items::ItemDismantledPopulateListSignal{FineWeapon});
+  ASSERT_EQ(Fired.size(), 2u);
+  EXPECT_EQ(Fired[1], "upgrader " + Selected() + " activate from a card");
+}
+
 }  // namespace
 }  // namespace corvane::guards

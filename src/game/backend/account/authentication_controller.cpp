@@ -7,6 +7,7 @@
 #include "core/time.h"
 #include "engine/text/localization.h"
 #include "game/app/control.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/app/version_information.h"
 #include "game/app/view_signals.h"
 #include "game/backend/account/account_notices.h"
@@ -157,7 +158,7 @@ bool AuthenticationController::IsPlayerBanned() {
   const auto& custom = _response->CustomAuthenticationResponse;
   if (!custom || !custom->IsLoginBanned.IsActive) return false;
 
-  const Instant end = FromUnixMilliseconds(custom->IsLoginBanned.ExpDate);
+  const Instant end = app::DateTimeHelper::ToDateTime(custom->IsLoginBanned.ExpDate, false);
   const std::string date = FormatDate(end + Time::GetClock().UtcOffset(end), BanEndPattern);
   const bool registered = custom->PlayerFlags && custom->PlayerFlags->IsRegistered();
   const auto leave = [this, registered] {

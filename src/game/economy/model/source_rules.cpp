@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/app/model/date_time_helper.h"
+
 namespace corvane::economy {
 namespace {
 
@@ -9,7 +11,7 @@ using items::Currencies;
 
 /// Only for a source with a timer.
 Instant RechargedAt(const SourceData& source) {
-  return FromUnixMilliseconds(source.LastClaimed) + std::chrono::seconds(*source.Costs.Timer() + 1);
+  return app::DateTimeHelper::ToDateTime(source.LastClaimed, false) + std::chrono::seconds(*source.Costs.Timer() + 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/guards/equipment/equipment_container.h"
+#include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/guards/model/unit.h"
 
@@ -208,11 +209,15 @@ void EquipmentPanel::OnEmptyItemSelectedSignalReceived(const items::EmptyItemSel
   _autoItemEmptyUnit->SetActive(canFit && !signal.UnitHasOtherItems);
   _autoItemPartialUnit->SetActive(canFit && signal.UnitHasOtherItems);
 
-  if (candidate && candidate->HasItem()) candidate->SelectItem();
+  if (candidate && candidate->HasItem()) {
+    _bus->Fire(EquipmentUpgrader::Signal{candidate->ItemData(), false, nullptr});
+    candidate->SelectItem();
+  }
 }
 
 void EquipmentPanel::Activate(const Ref<EquipmentCard>& card) {
   _bus->Fire(items::ItemSelectedSignal{*card->ItemData(), false, false});
+  _bus->Fire(EquipmentUpgrader::Signal{card->ItemData(), true, card});
   card->SelectItem();
 }
 

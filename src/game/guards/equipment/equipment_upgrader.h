@@ -8,6 +8,7 @@
 #include "game/crafting/model/crafting_costs.h"
 #include "game/crafting/model/crafting_responses.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/items/item_signals.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/popups/i_item_info_pane.h"
 #include "game/ui/molecules/reward_element.h"
@@ -63,6 +64,7 @@ class EquipmentUpgrader final : public engine::Component,
                                 public items::IInventoryObserver {
  public:
   enum class EState { Upgrade = 0, Enhance = 1, Dismantle = 2 };
+  using Signal = items::EquipmentUpgraderSignal;
 
   /// The outcome of setting up a star step's costs: whether the player can pay, and the last item cost's pieces.
   struct CostResult {

@@ -12,6 +12,7 @@
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/ui/cards/item_card.h"
 #include "game/ui/click_block.h"
+#include "game/ui/popups/tooltip_displayer.h"
 
 namespace corvane::guards {
 namespace {
@@ -92,8 +93,21 @@ void ItemCardDragHandler::Unsubscribe() {
   _bus->Unsubscribe(this, &ItemCardDragHandler::OnItemCardDragStateSignalReceived);
 }
 
-void ItemCardDragHandler::OnPointerClick(const engine::PointerEvent&) {
-  if (!_isDragging && _card && _onTap) _onTap();
+void ItemCardDragHandler::OnPointerClick(const engine::PointerEvent& event) {
+  if (_isDragging || !_card || !_onTap) return;
+  const Ref<ItemCardDragHandler> self(this);
+  _onTap();
+  if (self) RaycastStatsTrigger(event.Position);
+}
+
+void ItemCardDragHandler::RaycastStatsTrigger(glm::vec2 point) {
+  // The handler lies over the card: a stat line under it still opens its tooltip.
+  for (const engine::PointerHit& hit : engine::GetSystem<engine::EventSystem>().HitAll(point)) {
+    if (!hit.Target) continue;
+    if (const Ref<ui::TooltipDisplayer> tooltip = hit.Target->GetComponent<ui::TooltipDisplayer>()) {
+      return tooltip->OnClicked();
+    }
+  }
 }
 
 bool ItemCardDragHandler::AcceptsDrag(const engine::PointerEvent& event) {

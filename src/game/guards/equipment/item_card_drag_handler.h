@@ -34,6 +34,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<ui::IItemCardHost> host,
                   Ref<engine::Component> card, Callback<void()> onTap, Ref<engine::Component> ghost) override;
 
+  /// A tap: the card's own, then the tooltip of a stat line under it.
   void OnPointerClick(const engine::PointerEvent& event) override;
   bool AcceptsDrag(const engine::PointerEvent& event) override;
   void OnBeginDrag(const engine::PointerEvent& event) override;
@@ -49,6 +50,7 @@ class ItemCardDragHandler final : public engine::UiComponent,
   void OnDestroy() override;
   void OnItemCardDragStateSignalReceived(const items::ItemCardDragStateSignal& signal);
 
+  void RaycastStatsTrigger(glm::vec2 point);
   void StartDragging();
   void EndDrag();
   void EquipItem(engine::SceneObject& slot);

@@ -114,14 +114,14 @@ void ItemDismantler::Dismantle() {
 Async<> ItemDismantler::DismantleAsync() {
   ItemData stack = *_item;
   stack.Count = _count;
-  const ItemData dismantled = stack;
+  const int dismantledId = stack.Id.value_or(0);
   if (!co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle({stack}))) {
     _bus->Fire(ui::NoticePopupSignal::Failure("ItemScreen/dismantleFailed"));
     co_return;
   }
   if (const Ref<ui::BasePopup> popup = Node().GetComponentInParent<ui::BasePopup>()) popup->Close();
   _transactions->ShowAndDisposeCachedRewards(true);
-  _bus->Fire(items::ItemDismantledPopulateListSignal{dismantled.Id.value_or(0), dismantled.Level.value_or(0)});
+  _bus->Fire(items::ItemDismantledPopulateListSignal{dismantledId});
 }
 
 }  // namespace corvane::guards

@@ -123,4 +123,13 @@ void ItemInfoPopup::SetAutoShowWarning(bool on) {
   _platform->Preferences.SetInt(AutoShowDismantleWarningPopupPersistentKey, on ? 1 : 0);
 }
 
+ItemInfoPopupManager::ItemInfoPopupManager(engine::Template source, Container& container, SignalBus& bus)
+    : PopupManager(std::move(source), container, bus) {
+  bus.Subscribe(this, &ItemInfoPopupManager::OnUpgraderSignalReceived);
+}
+
+void ItemInfoPopupManager::OnUpgraderSignalReceived(const EquipmentUpgraderSignal& signal) {
+  if (signal.Activate && signal.Item && !Current()) OnSignalReceived(ItemInfoPopupSignal{*signal.Item, false});
+}
+
 }  // namespace corvane::items

@@ -5,6 +5,7 @@
 #include "game/items/widgets/stat.h"
 #include "game/ui/cards/item_card.h"
 #include "game/ui/popups/base_popup.h"
+#include "game/ui/popups/popup_manager.h"
 
 namespace corvane {
 class SignalBus;
@@ -27,11 +28,13 @@ namespace corvane::items {
 
 class IGameItemService;
 class IStatService;
+class ItemInfoPopupManager;
 
 /// One item with tabs to level, upgrade or dismantle it. It follows the item through what those do to it.
 class ItemInfoPopup final : public ui::BasePopup {
  public:
   using Signal = ItemInfoPopupSignal;
+  using Manager = ItemInfoPopupManager;
 
   static constexpr const char* AutoShowDismantleWarningPopupPersistentKey = "auto_show_dismantle_warning_popup";
 
@@ -74,6 +77,16 @@ class ItemInfoPopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _dismantler;
 
   ItemData _item;
+};
+
+/// Opens the popup for each of its signals in turn. A card that asks for its upgrader while no popup is on screen opens
+/// the popup on its item, where the upgrader is; one already on screen is left as it is.
+class ItemInfoPopupManager final : public ui::PopupManager<ItemInfoPopup> {
+ public:
+  ItemInfoPopupManager(engine::Template source, Container& container, SignalBus& bus);
+
+ private:
+  void OnUpgraderSignalReceived(const EquipmentUpgraderSignal& signal);
 };
 
 }  // namespace corvane::items

@@ -115,9 +115,8 @@ Async<> ItemView::ConfirmDismantleItemsInHopper() {
     _hopper.Clear();
     _outcomeItem.reset();
     _transactions->ShowAndDisposeCachedRewards(true);
-  } else {
-    Bus().Fire(ui::NoticePopupSignal::Failure("ItemScreen/dismantleFailed"));
   }
+  // A refusal keeps the hopper as it was.
   Refresh({});
 }
 

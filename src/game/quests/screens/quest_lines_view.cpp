@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_codecs.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/app/view_signals.h"
 #include "game/data/assets/i_download_controller.h"
 #include "game/data/localization/i_localization_controller.h"
@@ -355,8 +356,9 @@ void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data)
   const Instant now = Time::Now();
   // A line that never ends has nothing to count down to.
   const auto countDownTo = [&](std::int64_t date) {
-    _timerPanel->SetActive(FromUnixMilliseconds(date) > now);
-    if (FromUnixMilliseconds(date) > now) _timerText->Timer().SetTimer(now, FromUnixMilliseconds(date));
+    const Instant end = app::DateTimeHelper::ToDateTime(date, false);
+    _timerPanel->SetActive(end > now);
+    if (end > now) _timerText->Timer().SetTimer(now, end);
   };
   switch (line.State()) {
     case QuestLineState::Upcoming: countDownTo(line.StartDate); break;

@@ -10,6 +10,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/script_messages.h"
@@ -252,7 +253,7 @@ Async<bool> ChatService::SendMessage(std::string text) {
   }
   text = *prepared;
   if (const auto ban = _account.ChatBan(); IsActive(ban)) {
-    const std::string until = FormatDate(FromUnixMilliseconds(ban->ExpDate), "r");
+    const std::string until = FormatDate(app::DateTimeHelper::ToDateTime(ban->ExpDate, false), "r");
     // The date goes in with the term: a parameter left for later would be answered, blank, by the providers.
     AddLocal(engine::Localize(BannedTerm, {{"DATE", until}}), "");
     _analytics.ReportChatEvent("SendMessage", "true", EnumName(BanState::Full));

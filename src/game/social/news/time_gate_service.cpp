@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/time.h"
 #include "core/waits.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/social/model/social_collections.h"
 #include "platform/platform_services.h"
@@ -43,7 +44,7 @@ Async<bool> TimeGateService::IsAvailable(std::string eventId) {
       _eventTimestamps.value_or(std::vector<Shared<EventTimestamps>>{});
   const EventTimestamps* moment = FindMoment(timestamps, eventId);
   if (!moment) co_return true;
-  const Instant at = FromUnixMilliseconds(moment->DateInMillisecondsSinceUnixEpoch);
+  const Instant at = app::DateTimeHelper::ToDateTime(moment->DateInMillisecondsSinceUnixEpoch, false);
   co_return at <= co_await Now();
 }
 

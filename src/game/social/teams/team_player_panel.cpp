@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/selectable.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/social/teams/team_page_panel.h"
@@ -103,7 +104,7 @@ void TeamPlayerPanel::SetData(const TeamMember& member, TeamPagePanel& page, boo
     _playerOnlineStatusText->SetTerm("Interface/Teams/page_online");
   } else {
     _playerOnlineStatusText->SetTerm("");
-    _lastSeenTimer->Timer().SetTimerCountUp(FromUnixMilliseconds(member.LastSeen));
+    _lastSeenTimer->Timer().SetTimerCountUp(app::DateTimeHelper::ToDateTime(member.LastSeen, false));
   }
   SetTeamMemberRole(member.TeamMemberType());
   Show();

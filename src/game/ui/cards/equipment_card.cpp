@@ -9,7 +9,6 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/items/i_game_item_service.h"
-#include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/widgets/i_tutorial_highlight.h"
 #include "game/ui/cards/equipment_card_decorators.h"
@@ -152,11 +151,10 @@ void EquipmentCard::Select() {
   const std::optional<items::ItemData>& item = ItemData();
   if (_bus && item) _bus->Fire(items::ItemSelectedSignal{*item, false, false});
   const std::optional<items::ItemData> selected = CurrentSelectedItem();
-  if (selected) {
-    // A second tap on the selected card opens what can be done with its item.
-    if (_bus && item && item == selected) _bus->Fire(items::ItemInfoPopupSignal{*item, false});
-    if (selected != item && !_isSmallCard) DeselectSelectedCard();
-  }
+  // A second tap on the selected card asks for its upgrader.
+  const bool activate = selected && item == selected;
+  if (_bus) _bus->Fire(items::EquipmentUpgraderSignal{item, activate, this});
+  if (selected && selected != item && !_isSmallCard) DeselectSelectedCard();
   SelectItem();
 }
 

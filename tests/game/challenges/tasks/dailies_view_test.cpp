@@ -12,6 +12,9 @@
 #include "game/challenges/tasks/daily_item.h"
 #include "game/challenges/tasks/daily_reward_item.h"
 #include "game/challenges/tasks/mission_controller.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/ui/click_block.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -62,6 +65,9 @@ struct DailiesViewTest : test::ItemsFixture {
     container->Bind<MissionController>().As<IMissionController>();
     container->Bind<DefaultSettings>().As<app::ISettingsController>();
     container->Bind<app::ViewOverlays>(canvas);
+    // The reward rows show their icons.
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
     engine::BindTemplate<DailiesViewImproved>(*container, "tasks/dailies_view", canvas);
     view = container->Resolve<DailiesViewImproved>();
     view->State = States::Dailies;

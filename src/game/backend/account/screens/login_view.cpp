@@ -3,11 +3,13 @@
 #include "core/signal_bus.h"
 #include "core/text.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/input_field.h"
 #include "game/app/string_extensions.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/account/i_authentication_controller.h"
 #include "game/backend/account/input_checks.h"
+#include "game/backend/account/screens/login_view_panel.h"
 #include "game/ui/loading_panel_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -17,9 +19,14 @@ CORVANE_COMPONENT(LoginView);
 
 void LoginView::Describe(Fields<LoginView>& f) {
   f.Base<BaseView>();
+  f("accountPanel", &LoginView::_accountPanel).Required();
+  f("signupPanel", &LoginView::_signupPanel);
+  f("loginPanel", &LoginView::_loginPanel).Required();
+  f("loginButton", &LoginView::_loginButton).Required();
   f("username", &LoginView::_username).Required();
   f("password", &LoginView::_password).Required();
   f("forgotPasswordEmail", &LoginView::_forgotPasswordEmail).Required();
+  f.Operation("OpenLogin", &LoginView::OpenLogin);
   f.Operation("Login", &LoginView::Login);
   f.Operation("CreateAccount", &LoginView::CreateAccount);
   f.Operation("SubmitPasswordReset", &LoginView::SubmitPasswordReset);
@@ -28,6 +35,12 @@ void LoginView::Describe(Fields<LoginView>& f) {
 void LoginView::Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account) {
   _authentication = std::move(authentication);
   _account = std::move(account);
+}
+
+void LoginView::OpenLogin() {
+  _loginButton->SetActive(false);
+  _accountPanel->SetActive(true);
+  _loginPanel->Show();
 }
 
 void LoginView::Login() {

@@ -5,11 +5,13 @@
 
 namespace corvane::engine {
 class InputField;
-}
+class SceneObject;
+}  // namespace corvane::engine
 
 namespace corvane::backend {
 
 class IAccountManagementController;
+class LoginViewPanel;
 class IAuthenticationController;
 
 /// The title screen of a device without an account: the player starts a new one, or signs in to one that exists.
@@ -19,6 +21,7 @@ class LoginView final : public app::BaseView {
   void Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account);
 
  private:
+  void OpenLogin();
   void Login();
   void CreateAccount();
   void OnCreateAccountConfirmed();
@@ -27,6 +30,10 @@ class LoginView final : public app::BaseView {
 
   Ref<IAuthenticationController> _authentication;
   Ref<IAccountManagementController> _account;
+  Ref<engine::SceneObject> _accountPanel;
+  Ref<engine::SceneObject> _signupPanel;
+  Ref<LoginViewPanel> _loginPanel;
+  Ref<engine::SceneObject> _loginButton;
   Ref<engine::InputField> _username;
   Ref<engine::InputField> _password;
   Ref<engine::InputField> _forgotPasswordEmail;

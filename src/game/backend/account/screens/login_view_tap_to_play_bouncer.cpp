@@ -15,7 +15,11 @@ class LoginViewTapToPlayBouncer final : public engine::Component {
   }
 
  private:
-  void OnEnable() override { _tween = engine::Tween::Scale(Node(), _scaleFactor, _time).Eased(_easeType).PingPong(); }
+  void OnEnable() override {
+    GetTransform().SetLocalScale(glm::vec3(1));
+    const glm::vec3 toVector(_scaleFactor, _scaleFactor, 1);
+    _tween = engine::Tween::Scale(Node(), toVector, _time).Eased(_easeType).PingPong();
+  }
 
   void OnDisable() override {
     _tween.Cancel();

@@ -6,6 +6,7 @@
 #include "engine/scene/theme.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/data/localization/i_localization_controller.h"
 #include "game/data/localization/localization_helper.h"
@@ -21,7 +22,8 @@ engine::Color PopulationColor(const ServerInfo& server) {
 }
 
 std::string CreationDateText(const ServerInfo& server) {
-  return data::LocalizationHelper::FormatLocalDate(FromUnixMilliseconds(server.CreationDate), "dd-MM-yy");
+  return data::LocalizationHelper::FormatLocalDate(app::DateTimeHelper::ToDateTime(server.CreationDate, false),
+                                                   "dd-MM-yy");
 }
 
 CORVANE_COMPONENT(ServerCard);

@@ -1,6 +1,7 @@
 #include "game/battle/flow/model/battle_summary.h"
 
 #include "core/fields.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/backend/model/character_name.h"
 
 namespace corvane::battle {
@@ -28,7 +29,7 @@ std::string PlayerSummary::NameWithoutNumber() const {
 }
 
 Instant BattleSummary::CreatedAt(const Clock& clock) const {
-  const Instant time = FromUnixMilliseconds(CreatedAtTimestamp);
+  const Instant time = app::DateTimeHelper::ToDateTime(CreatedAtTimestamp, false);
   return time + clock.UtcOffset(time);
 }
 

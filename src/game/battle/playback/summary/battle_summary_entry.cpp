@@ -7,6 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "game/app/model/date_time_helper.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/playback/summary/battle_summary_popup.h"
 #include "game/ui/label_timer.h"
@@ -86,7 +87,7 @@ void BattleSummaryEntry::OnEnable() {
   // A battle stamped in the future, by a skewed clock, happened just now.
   const Instant now = Time::Now();
   // The timer counts in the clock's own time, so the stamp is taken as it was written, in UTC.
-  const Instant created = FromUnixMilliseconds(_summary.CreatedAtTimestamp);
+  const Instant created = app::DateTimeHelper::ToDateTime(_summary.CreatedAtTimestamp, false);
   _timeAgo->Timer().SetTimerCountUp(created > now ? now : created);
 }
 
