@@ -61,6 +61,7 @@ MemoryBreakdown MemoryBreakdown::Now() {
   }
   const struct mallinfo2 heap = mallinfo2();
   memory.Allocated = static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+  memory.Kept = static_cast<double>(heap.fordblks) / Megabyte;
   memory.TexturePixels = Megabytes(Holding::TexturePixels);
   memory.DriverTextures = Megabytes(Holding::DriverTextures);
   memory.DriverPictures = Megabytes(Holding::DriverPictures);
@@ -75,10 +76,12 @@ void MemoryBreakdown::Print(std::string_view where) const {
       " + the game's files {:.0f} + memory of no file {:.0f}\n",
       where, Resident, DriverCode, OtherCode, GameFiles, Anonymous);
   const double named = TexturePixels + DriverTextures + DriverPictures + Sounds + Database;
+  // Blocks of their own count as allocated from the start, resident or not, so the two need not add up.
   fmt::print(
-      "# of which allocated {:.0f} MB: the driver's textures {:.1f}, its pictures {:.1f}, texture pixels {:.1f},"
-      " sounds {:.1f}, the database {:.1f}, and the rest (models, fonts' glyphs, text, records) {:.1f}\n",
-      Allocated, DriverTextures, DriverPictures, TexturePixels, Sounds, Database, Allocated - named);
+      "# the heap: allocated {:.0f} MB = the driver's textures {:.1f}, its pictures {:.1f}, texture pixels {:.1f},"
+      " sounds {:.1f}, the database {:.1f}, and the rest (shaders, models, fonts' glyphs, text, records) {:.1f};"
+      " freed and kept by the allocator {:.1f}\n",
+      Allocated, DriverTextures, DriverPictures, TexturePixels, Sounds, Database, Allocated - named, Kept);
 }
 
 }  // namespace corvane::bench

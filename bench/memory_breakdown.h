@@ -13,8 +13,9 @@ struct MemoryBreakdown {
   double GameFiles = 0;
   /// Memory of no file: the heap and large blocks, the driver's and the game's.
   double Anonymous = 0;
-  /// In use of the heap.
+  /// In use of the heap, and freed but kept by the allocator for later blocks.
   double Allocated = 0;
+  double Kept = 0;
   double TexturePixels = 0;
   double DriverTextures = 0;
   double DriverPictures = 0;

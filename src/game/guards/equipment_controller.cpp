@@ -269,18 +269,10 @@ Async<> EquipmentController::AutoEquipUnit(int index) {
   const bool hadEmptySlots = !unit->IsFullyEquippedLockedIrrelevant();
   for (const ItemCategory category : SlotCategories) FitBestFreeItem(category, *unit);
   Reload();
-  // Done once the squad is stored.
-  const Completion<> stored;
-  if (hadEmptySlots) {
-    _squads.SubmitTemplateSquad(_squads.Squad(), {this, [this, stored](bool isStored) {
-                                                    OnAutoEquipStored(isStored);
-                                                    stored.Resolve();
-                                                  }});
-  } else {
-    stored.Resolve();
-  }
+  // The store and the tutorial's pause run on; fitting the unit is done now.
+  if (hadEmptySlots) _squads.SubmitTemplateSquad(_squads.Squad(), {this, &EquipmentController::OnAutoEquipStored});
   if (_tutorial->TutorialIsInProgress()) PauseForEffect().Forget();
-  co_await stored.Task();
+  co_return;
 }
 
 void EquipmentController::OnAutoEquipStored(bool stored) {

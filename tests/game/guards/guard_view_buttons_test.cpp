@@ -35,18 +35,19 @@ struct AutoEquipButtonTest : test::EquipmentFixture {
   Ref<GuardViewAutoEquipButton> Button;
 };
 
-// A second press while the squad is being stored would strip the unit that the first one has just fitted.
-TEST_F(AutoEquipButtonTest, ASecondPressWhileTheFirstStoresTheSquadIsIgnored) {
+// The button toggles: a second press strips what the first fitted, while the first press's store still goes out.
+TEST_F(AutoEquipButtonTest, ASecondPressStripsWhatTheFirstFitted) {
   ASSERT_FALSE(Signature().IsFullyEquipped());
   Button->OnAutoEquipButtonClick();
+  EXPECT_TRUE(Signature().IsFullyEquipped());
+  EXPECT_FALSE(Button->IsDoingAutoEquip());
   Button->OnAutoEquipButtonClick();
   Frames();
-  EXPECT_TRUE(Signature().IsFullyEquipped());
+  EXPECT_FALSE(Signature().IsFullyEquipped());
+  EXPECT_TRUE(Signature().Guard);
   EXPECT_EQ(backend->Requests.size(), 1u);
-  EXPECT_TRUE(Button->IsDoingAutoEquip());
-
   AnswerLast(R"({})");
-  EXPECT_FALSE(Button->IsDoingAutoEquip());
+  EXPECT_FALSE(Signature().IsFullyEquipped());
 }
 
 // While the where-to-find panel opens the caption fades into the icon as the button narrows, and back when it closes,

@@ -149,14 +149,16 @@ TEST_F(SquadTest, AutoEquipTakesTheMostStarsThenTheHighestLevel) {
   EXPECT_EQ(backend->Requests.size(), 1u);
 }
 
-TEST_F(SquadTest, AutoEquipEndsOnceTheStoreOfTheSquadIsAnswered) {
+TEST_F(SquadTest, AutoEquipIsDoneAtOnceWhileTheStoreRunsOn) {
   const Async<> fitting = Equipment().AutoEquipUnit(0);
-  // The unit has no empty slot left: nothing to store, and done at once.
+  EXPECT_TRUE(fitting.IsDone());
+  EXPECT_TRUE(UnitAt(0).IsFullyEquipped());
+  // The unit has no empty slot left: nothing more to store.
   EXPECT_TRUE(Equipment().AutoEquipUnit(0).IsDone());
   Frames();
-  EXPECT_FALSE(fitting.IsDone());
+  EXPECT_EQ(backend->Requests.size(), 1u);
   AnswerLast(Stored(FineWeapon, 5));
-  EXPECT_TRUE(fitting.IsDone());
+  EXPECT_EQ(UnitAt(0).Weapon->Id, FineWeapon);
 }
 
 TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {

@@ -50,7 +50,7 @@ BattleController::BattleController(SignalBus& signalBus, backend::IGS_BattleModu
       _screens(std::move(screens)),
       _countdown(MakeOwned<ui::KelmarTimer>()) {
   _countdown->OnTimerComplete += {this, &BattleController::OnReservationExpired};
-  _playback.OnPlaybackCompleted += {this, &BattleController::AssignOutcomeObject};
+  _playback.OnPlaybackCompleted += {this, &BattleController::PlaybackControllerOnPlaybackCompleted};
 }
 
 void BattleController::SetBattleReservationData(Shared<ReservationData> reservation) {
@@ -130,6 +130,7 @@ Async<> BattleController::Confirm(Callback<void(bool)> onSuccess) {
   const bool isReadable = TakeRecord(response.BattleData);
   onSuccess(isReadable);
   if (!isReadable) co_return;
+  _record->BattleID = _activeBattleId;
 
   _starsAwarded.Reset();
   TakeStars(response);
@@ -153,8 +154,9 @@ void BattleController::OnQuickBattle(Shared<ConfirmBattleStartResponse> response
   _analytics.ReportQuickBattle(_activeBattleId);
   _requestingBattle = false;
   if (!TakeRecord(response->BattleData)) return;
-  _starsAwarded = response->QuestStarsAwarded;
-  AssignOutcomeObject();
+  _starsAwarded.Reset();
+  _record->BattleID = _activeBattleId;
+  AssignOutcomeObject(response->QuestStarsAwarded);
 }
 
 void BattleController::CancelBattle() {

@@ -72,13 +72,16 @@ class BattleController final : public Object, public IBattleController {
   void OnQuickBattle(Shared<ConfirmBattleStartResponse> response);
   void StopCountdown();
 
-  /// False, after the notice, when there is no record to take.
+  /// False, after the notice, when there is no record to take. The record keeps its own id.
   bool TakeRecord(Shared<battle::BattleData> record);
   void TakeStars(const backend::GSResponse& response);
   void FetchBattle(const std::string& id, Callback<void()> onFailure = {});
   void OnFetchFailed(const backend::GSError& error, const Callback<void()>& onFailure);
   Async<> LoadBattleAsync();
-  void AssignOutcomeObject();
+  /// Reads "Battles/" + `battle` and plays it; the tutorial's record takes its name as its id, and `squad`.
+  Async<> LoadDebugBattle(std::string battle, bool isTutorial, Shared<guards::Squad> squad);
+  void PlaybackControllerOnPlaybackCompleted() { AssignOutcomeObject(_starsAwarded); }
+  void AssignOutcomeObject(const Shared<quests::IStarsAwarded>& stars);
 
   Async<Shared<GetOpponentBattleSquadResponse>> FetchOpponent();
   void RecordOpponent(const guards::Squad::Battle& squad);

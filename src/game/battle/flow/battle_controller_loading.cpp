@@ -26,6 +26,8 @@ constexpr int NoItem = -1;
 constexpr int TutorialGuard = 53;
 constexpr int TutorialPilot = 1;
 constexpr const char* TutorialInstance = "default#0";
+/// Twice, before a packaged record is played.
+constexpr double PackagedLoadPause = 0.1;
 
 Position PositionOf(const PlayerSummary& player, const std::string& instance) {
   return {.PlayerId = player.PlayerID,
@@ -61,7 +63,6 @@ bool BattleController::TakeRecord(Shared<battle::BattleData> record) {
   }
   StopCountdown();
   _record = std::move(record);
-  _record->BattleID = _activeBattleId;
   return true;
 }
 
@@ -93,10 +94,9 @@ void BattleController::Replay() {
   LoadBattleData();
 }
 
-void BattleController::AssignOutcomeObject() {
+void BattleController::AssignOutcomeObject(const Shared<quests::IStarsAwarded>& stars) {
   if (!_record || !_challenge) return;
-  const Shared<OutcomeData> outcome =
-      OutcomeData::Create(_reservation, _challenge, _record, _character.Id(), _starsAwarded);
+  const Shared<OutcomeData> outcome = OutcomeData::Create(_reservation, _challenge, _record, _character.Id(), stars);
   if (_tutorial.TutorialIsInProgress() && outcome->IsTutorial()) {
     _signalBus.Fire(TutorialSignal{TutorialHooks::PlayBossVideo, true});
   } else {
@@ -141,6 +141,7 @@ void BattleController::OnFetchFailed(const backend::GSError& error, const Callba
 void BattleController::OnGetBattleResponseReceived(Shared<GetBattleResponse> response) {
   if (!TakeRecord(response->Battle)) return;
   TakeStars(*response);
+  _record->BattleID = _activeBattleId;
   LoadBattleData();
 }
 
@@ -166,17 +167,27 @@ void BattleController::LoadTutorialBattle(Shared<guards::Squad> squad, const std
       Share(battle::ChallengeData{.Attacker = player, .Defender = opponent, .IsReplay = true, .IsTutorial = true});
 
   _activeBattleId = id;
-  if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(id))) return;
-  if (squad) _record->BattleSetUpData.AttackingSquad = squad->GetBattleSquad();
-  _starsAwarded.Reset();
-  LoadBattleData();
+  LoadDebugBattle(id, true, std::move(squad)).Forget();
 }
 
 void BattleController::StartDebugBattle(const std::string& battle) {
-  _activeBattleId = battle;
-  if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(battle))) return;
+  LoadDebugBattle(battle, false, {}).Forget();
+}
+
+Async<> BattleController::LoadDebugBattle(std::string battle, bool isTutorial, Shared<guards::Squad> squad) {
+  // An unreadable record has said so; playing the one before it instead would show the wrong battle.
+  if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(battle))) co_return;
   _starsAwarded.Reset();
-  LoadBattleData();
+  const Shared<battle::BattleData> record = _record;
+  co_await NextFrame();
+  if (isTutorial) {
+    record->BattleID = battle;
+    if (squad) record->BattleSetUpData.AttackingSquad = squad->GetBattleSquad();
+  }
+  co_await Delay(PackagedLoadPause);
+  StopCountdown();
+  co_await Delay(PackagedLoadPause);
+  co_await LoadBattleAsync();
 }
 
 }  // namespace corvane::battle

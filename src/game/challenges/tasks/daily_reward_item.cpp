@@ -19,6 +19,16 @@ void DailyRewardItem::Describe(Fields<DailyRewardItem>& f) {
   f("amountText", &DailyRewardItem::_amountText).Required();
 }
 
+namespace {
+
+/// Only the currencies a daily pays in have an icon here; an item row and any other currency show the amount alone.
+bool HasIcon(items::Currencies currency) {
+  using enum items::Currencies;
+  return currency == Sparks || currency == Credits || currency == PrestigePoints || currency == XP;
+}
+
+}  // namespace
+
 void DailyRewardItem::ShowAll(const std::vector<Shared<items::Reward>>& rewards, engine::Parent parent,
                               std::vector<Ref<DailyRewardItem>>& shown) {
   for (const auto& row : std::exchange(shown, {})) row->Node().DestroyNow();
@@ -39,7 +49,11 @@ Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, e
   row->_amountText->SetText(currency ? data::LocalizationHelper::FormatCurrencyNumber(currency->Amount)
                                      : fmt::format("+{}", item->Count));
   if (currency) row->_currencyType = currency->CurrencyType();
-  data::ShowSprite(row->_iconImage, row->_assets->GetRewardIcon(reward));
+  // A row without an icon keeps no empty space for one.
+  const bool hasIcon = currency && HasIcon(currency->CurrencyType());
+  row->_iconImage->Node().SetActive(hasIcon);
+  data::ShowSprite(row->_iconImage,
+                   hasIcon ? row->_assets->GetCurrency(currency->CurrencyType()) : Async<engine::Sprite>{});
   return row;
 }
 

@@ -1,6 +1,7 @@
 #include "game/challenges/tasks/task_view.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
@@ -41,8 +42,10 @@ void TaskView::OnDispose() {
 }
 
 void TaskView::ActivateState(States state) {
-  const auto wanted = std::ranges::find_if(_viewElements, [&](const auto& element) { return element->State == state; });
-  if (state == _currentState || wanted == _viewElements.end()) return;
+  // Several tabs may share a state; the last of them is the one shown and refreshed.
+  const auto fromLast = std::views::reverse(_viewElements);
+  const auto wanted = std::ranges::find_if(fromLast, [&](const auto& element) { return element->State == state; });
+  if (state == _currentState || wanted == fromLast.end()) return;
   for (const auto& element : _viewElements) {
     element->SetActive(element->State == state);
     if (element->Marker) element->Marker->SetActive(element->State == state);

@@ -25,7 +25,6 @@ CORVANE_COMPONENT(QuestLineLorePanel);
 void QuestLineTile::Describe(Fields<QuestLineTile>& f) {
   f("picture", &QuestLineTile::_picture).Required();
   f("title", &QuestLineTile::_title).Required();
-  f("description", &QuestLineTile::_description).Required();
   f("unlockPanel", &QuestLineTile::_unlockPanel).Required();
   f("lockedPanel", &QuestLineTile::_lockedPanel).Required();
   f("infoPanel", &QuestLineTile::_infoPanel).Required();
@@ -41,7 +40,6 @@ void QuestLineTile::SetData(QuestView& view, const QuestLineTileData& line) {
   _data = line;
   _picture->SetSprite(view.PictureOf(line));
   _title->SetText(line.LocaName);
-  _description->SetTerm(fmt::format("Quests/QuestLine/{}/Description", line.LocalizationId));
   _unlockPanel->SetActive(!line.Unlocked && line.ReadyToUnlock);
   _lockedPanel->SetActive(!line.Unlocked && !line.ReadyToUnlock);
   _infoPanel->SetActive(line.Unlocked);

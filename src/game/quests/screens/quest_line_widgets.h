@@ -25,6 +25,7 @@ class QuestLineTile final : public engine::Component {
   static void Describe(Fields<QuestLineTile>& f);
 
   void SetData(QuestView& view, const QuestLineTileData& line);
+  int Id() const { return _data.Id; }
 
  private:
   void EnterQuestLine();
@@ -34,7 +35,6 @@ class QuestLineTile final : public engine::Component {
   QuestLineTileData _data;
   Ref<engine::Image> _picture;
   Ref<engine::Label> _title;
-  Ref<engine::LocalizedText> _description;
   Ref<engine::SceneObject> _unlockPanel;
   Ref<engine::SceneObject> _lockedPanel;
   Ref<engine::SceneObject> _infoPanel;

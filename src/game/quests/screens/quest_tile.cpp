@@ -1,5 +1,8 @@
 #include "game/quests/screens/quest_tile.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/signal_bus.h"
@@ -109,16 +112,25 @@ void QuestContainer::Describe(Fields<QuestContainer>& f) {
 }
 
 void QuestContainer::SetData(QuestView& view, const std::vector<QuestTileData>& quests) {
+  const auto scroll = GetComponent<engine::ScrollView>();
+  scroll->SetHorizontalNormalizedPosition(0);
   FillRow(_tiles, quests, [&](QuestTile& tile, const QuestTileData& quest) { tile.SetData(view, quest); });
+  if (quests.empty()) return;
+  std::size_t lastOpen = 0;
+  std::optional<std::size_t> fought;
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    if (quests[i].WasPreviousBattle) fought = i;
+    if (!quests[i].Locked) lastOpen = i;
+  }
+  scroll->CenterOn(*_tiles.at(fought.value_or(lastOpen))->GetComponent<engine::RectTransform>());
 }
 
-void QuestContainer::CenterOnFocus(const std::vector<QuestTileData>& quests) {
-  std::size_t focus = 0;
-  for (std::size_t i = 0; i < quests.size(); ++i) {
-    if (quests[i].WasPreviousBattle || !quests[i].Locked) focus = i;
-    if (quests[i].WasPreviousBattle) break;
-  }
-  GetComponent<engine::ScrollView>()->CenterOn(*_tiles.at(focus)->GetComponent<engine::RectTransform>());
+void QuestContainer::SetData(QuestView& view, const QuestTileData& quest) {
+  const auto scroll = GetComponent<engine::ScrollView>();
+  const auto tile = std::ranges::find(_tiles, quest.Id, &QuestTile::Id);
+  if (tile == _tiles.end()) return scroll->SetHorizontalNormalizedPosition(0);
+  (*tile)->SetData(view, quest);
+  if (quest.WasPreviousBattle) scroll->CenterOn(*(*tile)->GetComponent<engine::RectTransform>());
 }
 
 }  // namespace corvane::quests

@@ -33,6 +33,7 @@ class QuestTile final : public engine::Component {
   void Construct(Ref<items::ILootDropTableService> loot, SignalBus& bus);
 
   void SetData(QuestView& view, const QuestTileData& quest);
+  int Id() const { return _data.Id; }
 
  private:
   void OnLimitRefreshed(const items::LootDropLimitRefreshedSignal& signal);
@@ -69,9 +70,10 @@ class QuestContainer final : public engine::Component {
  public:
   static void Describe(Fields<QuestContainer>& f);
 
+  /// Fills the row from its start, centred on the last quest fought, or else on the last one that is not locked.
   void SetData(QuestView& view, const std::vector<QuestTileData>& quests);
-  /// On the quest that was fought last, or else on the last one that is not locked.
-  void CenterOnFocus(const std::vector<QuestTileData>& quests);
+  /// Shows one changed quest in its tile, centred on it when it is the quest fought last.
+  void SetData(QuestView& view, const QuestTileData& quest);
 
  private:
   /// The first is the template's, and the others are its copies.

@@ -98,7 +98,8 @@ Async<> QuestView::LoadFrom(QuestViewOnLoadParams params) {
   if (params.Location) co_await _quests->ChangeDifficulty(params.Location->Difficulty);
 
   ShowLines();
-  Bus().Subscribe<QuestUpdatedSignal>({this, &QuestView::OnQuestUpdated});
+  Bus().Subscribe<QuestUpdatedSignal>(
+      {this, static_cast<void (QuestView::*)(const QuestUpdatedSignal&)>(&QuestView::OnQuestUpdated)});
   Bus().Subscribe(this, &QuestView::OnViewChange);
 
   if (params.Location) EnterQuestLine(TileWithId(_quests->QuestLinesData(params.Location), params.Location->Line));
@@ -221,6 +222,22 @@ void QuestView::OnQuestUpdated() {
   ShowActiveLine();
 }
 
+void QuestView::OnQuestUpdated(const QuestUpdatedSignal& signal) {
+  // An update that names no line means that any of them may have changed.
+  if (signal.Data.empty()) return OnQuestUpdated();
+  for (const QuestUpdatedSignal::Change& change : signal.Data) UpdateQuest(change.Line, change.Quests);
+  RefreshRewardVisuals().Forget();
+}
+
+void QuestView::UpdateQuest(const QuestLineTileData& line, const std::vector<QuestTileData>& quests) {
+  const auto tile = std::ranges::find(_lineTiles, line.Id, &QuestLineTile::Id);
+  if (tile != _lineTiles.end()) (*tile)->SetData(*this, line);
+  if (line.Id != _activeLine.Id) return;
+  _activeLine = line;
+  data::BindFraction(*_lineStars, _activeLine.Stars, _activeLine.StarsTotal);
+  for (const QuestTileData& quest : quests) _questContainer->SetData(*this, quest);
+}
+
 Async<> QuestView::SetDiff(Difficulty difficulty) {
   // The choice is the player's tap, so its taps wait for the lines of that difficulty.
   const auto change = [](Ref<IQuestService> quests,
@@ -252,7 +269,6 @@ void QuestView::EnterQuestLine(const QuestLineTileData& line) {
   _storyHeader->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreHeader"));
   _storyBody->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreBody"));
   ShowActiveLine();
-  _questContainer->CenterOnFocus(line.Quests);
   PushStep(line.LocaName, {});
   Bus().Fire(TutorialSignal{TutorialHooks::Quest_Viewed});
 }

@@ -82,7 +82,11 @@ class QuestView final : public app::BaseView {
 
   void UpdateQuestLineVisuals();
   Async<> RefreshRewardVisuals();
+  /// Refills the row, and the active line's quests, from the service.
   void OnQuestUpdated();
+  void OnQuestUpdated(const QuestUpdatedSignal& signal);
+  /// Shows one line's changed quests without refilling the row.
+  void UpdateQuest(const QuestLineTileData& line, const std::vector<QuestTileData>& quests);
   void ShowActiveLine();
   Async<> SetDiff(Difficulty difficulty);
 

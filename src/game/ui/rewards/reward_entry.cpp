@@ -8,16 +8,9 @@
 #include "game/economy/rewards/reward_entry_signals.h"
 #include "game/ui/animation/ui_animation_sequencer.h"
 #include "game/ui/feedback/kelmar_feedback_reward_collection.h"
-#include "game/ui/molecules/item_preview.h"
 #include "game/ui/rewards/reward_content_card.h"
 
 namespace corvane::ui {
-
-namespace {
-
-constexpr int RareStars = 4;
-
-}  // namespace
 
 CORVANE_COMPONENT(RewardEntry);
 
@@ -25,7 +18,6 @@ void RewardEntry::Describe(Fields<RewardEntry>& f) {
   f("card", &RewardEntry::_card).Required();
   f("animator", &RewardEntry::_animator).Required();
   f("burst", &RewardEntry::_burst).Required();
-  f("rareGlow", &RewardEntry::_rareGlow).Required();
   f("disappearAnimationGroup", &RewardEntry::_disappearAnimationGroup);
   f("audioClip", &RewardEntry::_audioClip);
   f.Operation("OnAppearAnimationFinished", &RewardEntry::OnAppearAnimationFinished);
@@ -38,7 +30,6 @@ void RewardEntry::Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio
 
 void RewardEntry::Appear(bool feedback) {
   _card->Initialize(_reward);
-  _rareGlow->SetActive(IsRare());
   _burst->SetActive(feedback);
   GetComponentInChildren<ui::KelmarFeedback_RewardCollection>(engine::Inactive::Include)->SetEnabled(feedback);
   _animator->SetActive(true);
@@ -52,11 +43,6 @@ void RewardEntry::Appear(bool feedback) {
 void RewardEntry::OnAppearAnimationFinished() {
   _audio->PlayEffect(_audioClip);
   _bus->Fire(economy::RewardEntryAppearAnimationFinishedSignal{_reward->RarityRoll.value_or(0), GetTransform()});
-}
-
-bool RewardEntry::IsRare() const {
-  const auto& item = _card->Preview().ItemData();
-  return item && (item->StarRating >= RareStars || item->IsPilotOrGuard());
 }
 
 }  // namespace corvane::ui

@@ -37,14 +37,12 @@ class RewardEntry final : public engine::Component {
 
  private:
   void OnAppearAnimationFinished();
-  bool IsRare() const;
 
   Ref<SignalBus> _bus;
   Ref<app::IAudioController> _audio;
   Ref<RewardContentCard> _card;
   Ref<engine::Animator> _animator;
   Ref<engine::SceneObject> _burst;
-  Ref<engine::SceneObject> _rareGlow;
   Ref<UIAnimationGroup> _disappearAnimationGroup;
   engine::AudioClipPtr _audioClip;
   Shared<items::Reward> _reward;

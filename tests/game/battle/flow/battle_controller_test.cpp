@@ -199,9 +199,46 @@ TEST_F(BattleControllerTest, AnUnreadablePackagedRecordDoesNotReplayTheOneBefore
   Battles().StartDebugBattle("sound");
   Battles().StartDebugBattle("broken");
   Battles().StartDebugBattle("missing");
-  Frames();
+  Seconds(1);
   EXPECT_EQ(driver.Plays, 1);
   EXPECT_THAT(Notices(), ElementsAre("Errors/battleJsonDeserialize", "Errors/battleJsonDeserialize"));
+}
+
+TEST_F(BattleControllerTest, AQuickBattlesStarsGoToItsOutcomeAlone) {
+  Battles().ChallengePibs(Against("raiders"));
+  Battles().SetBattleReservationData(
+      Share(ReservationData{.ReservationID = "q", .IsQuestChallenge = true, .QuestLineId = 1, .QuestId = 2}));
+  Battles().QuickBattle();
+  AnswerLast(fmt::format(
+      R"({{"battleId": "b", "battleJSON": {}, "questStarsAwarded": {{"questLineID": 1, "questID": 2, "stars": 2}}}})",
+      Record));
+  ASSERT_EQ(outcomes.All.size(), 1u);
+  EXPECT_EQ(outcomes.All.back().Outcome->Stars, 2);
+  EXPECT_EQ(outcomes.All.back().Outcome->BattleId, "b");
+  // Played again afterwards, the battle has earned nothing more.
+  driver.OnPlaybackCompleted();
+  ASSERT_EQ(outcomes.All.size(), 2u);
+  EXPECT_EQ(outcomes.All.back().Outcome->Stars, 0);
+}
+
+// A packaged record plays after a frame and two pauses of a tenth of a second; the tutorial's takes its name as its id,
+// a developer's keeps its own.
+TEST_F(BattleControllerTest, APackagedRecordPlaysAfterItsPauses) {
+  const test::TestAssets assets;
+  assets.Write("Battles/first.json", Record);
+  assets.Write("Battles/trial.json", R"({"battleId": "own", "setupData": {"attackingSquad": {"units": []},
+                                         "defendingSquad": {"units": []}}})");
+  Battles().LoadTutorialBattle({}, "first");
+  Frames(6);
+  EXPECT_EQ(driver.Plays, 0);
+  Frames(12);
+  EXPECT_EQ(driver.Plays, 1);
+  EXPECT_EQ(Battles().BattleData()->BattleID, "first");
+
+  Battles().StartDebugBattle("trial");
+  Seconds(1);
+  EXPECT_EQ(driver.Plays, 2);
+  EXPECT_EQ(Battles().BattleData()->BattleID, "own");
 }
 
 TEST_F(BattleControllerTest, TheTutorialsBattleHasAnOutcomeOnlyAfterTheTutorial) {

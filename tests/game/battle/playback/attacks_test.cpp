@@ -16,6 +16,7 @@
 #include "game/battle/playback/attacks/projectiles.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/effects/laser_effects.h"
 #include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
@@ -206,6 +207,37 @@ TEST_F(AttacksTest, AColumnSetsItsTargetsBurningWithTheNumberOfTheBurnButLeavesI
   EXPECT_FALSE(Friend(1).GetBattleStateEffect(StateEffectKind::Burning));
   ASSERT_EQ(texts.All.size(), 1u);
   EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Enemies[0]);
+}
+
+TEST_F(AttacksTest, ACrossGivesEachGuardItsOwnStepsAtItsHitInTheRecordsOrder) {
+  Use("special/cross_1");
+  const test::Heard<GuardHitSignal> hits(Project.Bus());
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
+  // A critical cross, whose record names its second cell before its first.
+  Action attack = AttackOn(1, {0, 1, 2});
+  attack.Data.StatsStructureDelta = StatsStructureDelta{.IsCrit = true};
+  Play({attack, Step(Defend_SpecialAttack_27, 1, 1, {.Health = -20}), Step(Dodge, 1, 2),
+        Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30}), Step(ChargingPostDefense, 1, 0, {.Health = 5})});
+
+  ASSERT_EQ(hits.All.size(), 2u);
+  EXPECT_EQ(hits.All[0].GuardObject, Sides.Enemies[1]);
+  EXPECT_EQ(hits.All[0].DamageValue, -20);
+  EXPECT_EQ(hits.All[1].GuardObject, Sides.Enemies[0]);
+  for (const GuardHitSignal& hit : hits.All) {
+    EXPECT_TRUE(hit.ShotData.As<StandardShotData>());
+    EXPECT_FALSE(hit.ShotData->IsCritical);
+  }
+  ASSERT_EQ(numbers.All.size(), 2u);
+  EXPECT_EQ(numbers.All[0].TargetGuardObjects, std::vector{Sides.Enemies[1]});
+  EXPECT_EQ(numbers.All[1].DamageValue, -30);
+  for (const GuardAttackStartedSignal& number : numbers.All) {
+    EXPECT_TRUE(number.Shot.As<SpecialShotData>());
+    EXPECT_FALSE(number.Shot->IsCritical);
+  }
+  EXPECT_EQ(dodges.All.size(), 1u);
+  EXPECT_EQ(Enemy(1).Health, 80);
+  EXPECT_EQ(Enemy(0).Health, 75);
 }
 
 TEST_F(AttacksTest, ACrossShellsItsCellsInQuickSuccessionWhateverItsRateOfFire) {
@@ -596,6 +628,23 @@ TEST_F(AttacksTest, AGroupsBuffsOnItsOwnSideTellOnlyTheDamageBoost) {
   EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
 }
 
+TEST_F(AttacksTest, AGroupsDamageBoostInADefenceIsToldOverTheAttackingSidesGuardInItsPlaceUnlessThatIsTheGuardReached) {
+  Use("special/group_1");
+  struct Case {
+    int Team;
+    Ref<GuardObject> Source;
+  };
+  for (const Case& c : {Case{0, nullptr}, Case{1, Sides.Friends[1]}}) {
+    SCOPED_TRACE(c.Team);
+    Revive();
+    const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+    Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {}, "damage_buff")});
+    std::vector<Ref<GuardObject>> sources;
+    for (const BattleCombatTextSignal& text : texts.All) sources.push_back(text.SourceGuardObject);
+    EXPECT_EQ(sources, c.Source ? std::vector{c.Source} : std::vector<Ref<GuardObject>>{});
+  }
+}
+
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {
   Use("special/damage_magnet_1");
   const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
@@ -610,6 +659,37 @@ TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsG
   Friend(1).Die();
   Project.Frames(2);
   EXPECT_EQ(tethers(), 0u);
+}
+
+// Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.
+TEST_F(AttacksTest, ALiftedMagnetHoldsItsTethersForOneAndAHalfSeconds) {
+  Use("special/damage_magnet_1");
+  const auto tethers = [&] { return Friend(0).GetComponentsInChildren<DamageMagnet_Tether>().size(); };
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  ASSERT_EQ(tethers(), 1u);
+  Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet)->DisposeAfterNextTick(Friend(0));
+  EXPECT_FALSE(Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet));
+  Time::SetScale(0);
+  Project.Seconds(1.2);
+  EXPECT_EQ(tethers(), 1u);
+  Project.Seconds(0.5);
+  EXPECT_EQ(tethers(), 0u);
+  Time::SetScale(1);
+}
+
+TEST_F(AttacksTest, ASightRestsOnEachTargetForItsWholeDurationEvenOnceTheTargetIsGone) {
+  engine::SceneObject& node = Project.Build(R"(<LaserEffect duration="0.5"/>)");
+  engine::SceneObject& gone = Project.Build(R"(<Object/>)");
+  const auto sight = node.GetComponent<LaserEffect>();
+  sight->Guard = Sides.Friends[0];
+  sight->SetTarget({Ref<engine::Transform>(gone.GetTransform()), Ref<engine::Transform>(Enemy(0).GetTransform())});
+  sight->Play();
+  Project.Frames(2);
+  gone.Destroy();
+  Project.Seconds(0.7);
+  EXPECT_FALSE(sight->IsFinished());
+  Project.Seconds(0.5);
+  EXPECT_TRUE(sight->IsFinished());
 }
 
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {

@@ -6,6 +6,7 @@
 #include "../../items/items_fixture.h"
 #include "core/enum_names.h"
 #include "engine/scene/bindings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/settings/i_settings_controller.h"
 #include "game/app/views/view_overlay.h"
@@ -200,6 +201,27 @@ TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies
   // A plain dailies line, written only in builds that log the dailies.
   EXPECT_THAT(log.Texts(LogType::Log),
               testing::Not(testing::Contains("Dailies 2.0: Unable to populate per daily rewards")));
+}
+
+// A reward row shows an icon only for a currency a daily pays in; an item row and a ticket show their amounts alone.
+TEST_F(DailiesViewTest, RewardRowsShowIconsOnlyForTheirCurrencies) {
+  // The item has an icon of its own, which its row still leaves out.
+  sync.Put<items::GameItemsCollection>(
+      R"([{"itemID": 7, "categoryID": 9, "starRating": 1, "iconID": "energy_battle"}])");
+  Get<IMissionController>().GetDailyTasks();
+  AnswerLast(R"({"taskDetails": {"timeToReset": 3600, "dailyTasks": {"a": {"taskID": 1}},
+    "dailyRewards": {"rewards": {"1": {"rewardList": [
+      {"type": "currency", "currencyType": "sparks", "amount": 5},
+      {"type": "item", "itemID": 7, "itemCount": 2},
+      {"type": "currency", "currencyType": "ticket_arena", "amount": 1},
+      {"type": "currency", "currencyType": "xp", "amount": 40}]}}}}})");
+  Frames(30);
+  std::string shown;
+  for (const auto& row : view->Node().FindDescendant("completionRewards")->GetComponentsInChildren<DailyRewardItem>()) {
+    const auto icon = row->Node().FindDescendant("iconImage")->GetComponent<engine::Image>();
+    shown += fmt::format("{}{} ", row->AmountText(), icon->GetSprite() ? "*" : "");
+  }
+  EXPECT_EQ(shown, "5* +2 1 40* ");
 }
 
 // The bonus for completed dailies follows the delivery's table: an open bonus is announced, a table with every bonus

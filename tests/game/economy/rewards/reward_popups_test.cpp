@@ -1,4 +1,5 @@
 #include "../../items/items_fixture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
@@ -99,6 +100,25 @@ TEST_F(RewardPopupsTest, OnlyTheEntriesLeavingCountAsAnimating) {
   loop.Seconds(0.2);
   EXPECT_FALSE(object);
   EXPECT_THAT(log.Texts(LogType::Error), testing::IsEmpty());
+}
+
+// A rare reward appears as any other does: its card, and the burst of its arrival.
+TEST_F(RewardPopupsTest, ARareRewardAppearsLikeAnyOther) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto effectsShown = [&](Shared<items::Reward> reward) {
+    const Ref<engine::SceneObject> object =
+        engine::Instantiate("rewards/reward_popup", canvas, {.InjectFrom = container.GetRef()});
+    auto& popup = *object->GetComponent<ui::RewardPopup>();
+    popup.Open({});
+    popup.Show({.Rewards = {std::move(reward)}});
+    loop.Seconds(1);
+    const size_t shown = object->GetComponentsInChildren<engine::ParticleSystem>().size();
+    object->DestroyNow();
+    return shown;
+  };
+  const size_t common = effectsShown(Share(items::ItemReward(Armour, 1)));
+  EXPECT_EQ(effectsShown(Share(items::ItemReward(FineWeapon, 1))), common);
+  EXPECT_EQ(effectsShown(Share(items::ItemReward(Guard, 1))), common);
 }
 
 }  // namespace

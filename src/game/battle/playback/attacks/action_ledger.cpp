@@ -73,6 +73,10 @@ void ActionLedger::Strike(const Ref<GuardObject>& guard, bool isLastHit) {
   });
 }
 
+void ActionLedger::ApplyAt(size_t index) {
+  ApplyWhere([entry = &_entries.at(index)](const Entry& open) { return &open == entry; });
+}
+
 void ActionLedger::Settle() {
   ApplyWhere([](const Entry&) { return true; });
 }

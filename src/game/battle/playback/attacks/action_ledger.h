@@ -38,6 +38,8 @@ class ActionLedger {
   void Apply(bool (*isOfSort)(ActionIDs));
   /// Applies the open steps that change the guard's health. The last hit also destroys it, if the record does.
   void Strike(const Ref<GuardObject>& guard, bool isLastHit);
+  /// Applies the step at that place of `Entries`, if it is still open.
+  void ApplyAt(size_t index);
   /// Applies all that is still open.
   void Settle();
 

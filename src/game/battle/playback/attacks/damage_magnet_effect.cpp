@@ -32,10 +32,4 @@ void DamageMagnet_Effect::TetherGuard(const Ref<GuardObject>& target) {
   _tetherEffects.back()->TetheredGuard = target;
 }
 
-void DamageMagnet_Effect::OnDisposed() {
-  for (const auto& tether : std::exchange(_tetherEffects, {})) {
-    if (tether) tether->Node().Destroy();
-  }
-}
-
 }  // namespace corvane::battle

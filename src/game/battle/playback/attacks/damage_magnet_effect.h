@@ -32,7 +32,9 @@ class DamageMagnet_Effect final : public StateEffect {
   void TetherGuard(const Ref<GuardObject>& target);
 
  private:
-  void OnDisposed() override;
+  /// Its pull and its tethers stay until it leaves the scene, which takes them along.
+  void OnDisposed() override {}
+  double LingerSeconds() const override { return 1.5; }
 
   engine::Template _tether;
   std::vector<Ref<DamageMagnet_Tether>> _tetherEffects;

@@ -122,6 +122,30 @@ Routine Cross_SpecialAttack_PlayableEvent::Fire() {
   }
 }
 
+void Cross_SpecialAttack_PlayableEvent::OnHit() {
+  // Its shells only ever reached their aiming points: each guard of the other side now takes its own steps, in the
+  // record's order.
+  for (size_t index = 0; index < Ledger().Entries().size(); ++index) {
+    const ActionLedger::Entry entry = Ledger().Entries()[index];
+    if (!entry.Guard || entry.Guard->Team == Attacker().Team) continue;
+    switch (entry.Step.Data.Id) {
+      case ActionIDs::Dodge: Evade(entry.Guard); break;
+      case ActionIDs::Defend_SpecialAttack_26:
+      case ActionIDs::Defend_SpecialAttack_27:
+      case ActionIDs::Defend_SpecialAttack_28: {
+        const double change = entry.Step.Data.StatsStructureDelta.value_or(StatsStructureDelta{}).Health.value_or(0);
+        Flinch(entry.Guard, StandardShotData::Factory::CreateData_Generic(false), change);
+        ApplyStep(index);
+        Announce(entry.Guard, SpecialShotData::Factory::CreateData_Damage(false), change);
+        break;
+      }
+      case ActionIDs::ChargingPostDefense:
+      case ActionIDs::Destroyed: ApplyStep(index); break;
+      default: break;
+    }
+  }
+}
+
 void Line_SpecialAttack_PlayableEvent::Describe(Fields<Line_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
 }

@@ -52,6 +52,7 @@ class Cross_SpecialAttack_PlayableEvent final : public PatternAttack {
  private:
   void OnAim() override;
   Routine Fire() override;
+  void OnHit() override;
 };
 
 /// Shoots through a row of cells, the nearest first. A guard loses its health as its cell comes up.

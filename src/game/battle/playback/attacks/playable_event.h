@@ -143,8 +143,14 @@ class Timeline_PlayableEvent : public engine::Component {
   /// The two halves of that; the change comes without its number.
   void Flinch(const Ref<GuardObject>& guard) const;
   void ApplyHealthChange(const Ref<GuardObject>& guard, bool isLastHit);
+  /// Only the flinch's signal, with a shot and a change of its own.
+  void Flinch(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const;
+  /// One step of the ledger, by its place in `Ledger().Entries()`.
+  void ApplyStep(size_t index);
   /// The floating number of the guard's change of health, once an attack.
   void Announce(const Ref<GuardObject>& guard);
+  /// The guard's floating number as this shot and change, in place of its own.
+  void Announce(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change);
   /// A floating number of this change, from the attacker to the guard.
   void AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const;
   void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;

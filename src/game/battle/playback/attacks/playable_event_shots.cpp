@@ -180,6 +180,15 @@ void Timeline_PlayableEvent::ApplyHealthChange(const Ref<GuardObject>& guard, bo
   ReportHealthTotals();
 }
 
+void Timeline_PlayableEvent::Flinch(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const {
+  _signalBus->Fire(GuardHitSignal{guard, std::move(shot), change});
+}
+
+void Timeline_PlayableEvent::ApplyStep(size_t index) {
+  _ledger.ApplyAt(index);
+  ReportHealthTotals();
+}
+
 void Timeline_PlayableEvent::Announce(const Ref<GuardObject>& guard) {
   const std::optional<double> change = _ledger.HealthChangeOf(guard);
   if (!guard || !change || !AddOnce(_announced, guard)) return;
@@ -188,6 +197,10 @@ void Timeline_PlayableEvent::Announce(const Ref<GuardObject>& guard) {
   const Shared<ShotData> shot =
       isFriendly ? Shared<ShotData>(SpecialShotData::Factory::CreateData_Heal(false)) : GetShotData();
   _signalBus->Fire(GuardAttackStartedSignal{shot, *change, _attacker, {guard}});
+}
+
+void Timeline_PlayableEvent::Announce(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) {
+  if (guard && AddOnce(_announced, guard)) AnnounceChange(guard, std::move(shot), change);
 }
 
 void Timeline_PlayableEvent::AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const {

@@ -123,7 +123,10 @@ void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& gu
   const auto defence = std::ranges::find_if(
       entries, [](const ActionLedger::Entry& entry) { return ActionIdHelper::IsDefend(entry.Step.Data.Id); });
   if (defence != entries.end() && defence->Guard == guard) {
-    if (const auto& state = defence->Step.Data.StateDetails) ShowBuffText(*state, guard, true);
+    if (const auto& state = defence->Step.Data.StateDetails) {
+      const Ref<GuardObject> source = AttackingGuardAt(defence->Step.UnitIndex);
+      ShowBuffText(*state, source != guard ? source : nullptr, true);
+    }
     return;
   }
   for (const auto& [step, buffed, isApplied] : StateSteps()) {

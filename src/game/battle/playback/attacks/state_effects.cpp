@@ -15,7 +15,6 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float FadeSeconds = 1;
 constexpr float BoostedScale = 1.3f;
 
 struct Look {
@@ -72,16 +71,19 @@ void StateEffect::TickEffect() {
 void StateEffect::DisposeOfEffect() {
   const Ref<IBattleStateEffect> self = this;
   if (!Guard || std::erase(Guard->StateEffects, self) == 0) return;
-  for (const auto& particles : GetComponentsInChildren<engine::ParticleSystem>()) {
-    if (particles->Loop) particles->Stop(engine::WithChildren::No);
-  }
   OnDisposed();
   StartRoutine(FadeAway());
 }
 
+void StateEffect::OnDisposed() {
+  for (const auto& particles : GetComponentsInChildren<engine::ParticleSystem>()) {
+    if (particles->Loop) particles->Stop(engine::WithChildren::No);
+  }
+}
+
 Routine StateEffect::FadeAway() {
   // Real time: the battle's speed, or its pause, does not hold it back.
-  co_await DelayUnscaled(FadeSeconds);
+  co_await DelayUnscaled(LingerSeconds());
   OnFaded();
   Node().Destroy();
 }

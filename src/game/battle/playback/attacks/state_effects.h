@@ -35,8 +35,11 @@ class StateEffect : public engine::Component, public IBattleStateEffect, public 
 
  protected:
   virtual void OnApplied() {}
-  virtual void OnDisposed() {}
-  /// A second after, just before it leaves the scene.
+  /// Its lasting particles stop.
+  virtual void OnDisposed();
+  /// How long after its disposal it stays in the scene.
+  virtual double LingerSeconds() const { return 1; }
+  /// Just before it leaves the scene.
   virtual void OnFaded() {}
 
   Ref<GuardObject> Guard;

@@ -24,9 +24,10 @@ void LaserEffect::Describe(Fields<LaserEffect>& f) {
 
 Routine LaserEffect::PlayParticles() {
   const auto line = GetComponent<engine::LineRenderer>();
+  // Each target holds the sight for the whole duration, even once it is gone: the effects after it keep their time.
   for (const Ref<engine::Transform>& target : std::vector(Targets)) {
-    for (Timer = 0; Timer < Duration && target && Guard; Timer += Time::Delta()) {
-      line->Points = {BarrelOf(*Guard), target->Position()};
+    for (Timer = 0; Timer < Duration && Guard; Timer += Time::Delta()) {
+      if (target) line->Points = {BarrelOf(*Guard), target->Position()};
       co_await NextFrame();
     }
   }
