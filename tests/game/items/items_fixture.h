@@ -26,13 +26,17 @@
 
 namespace corvane::test {
 
-struct OpenFeatures final : Object, app::IFeatureController {
-  bool FeatureActive(std::string_view) const override { return true; }
-  bool FeatureActive(std::string_view, int&) const override { return true; }
-  bool FeatureActive(const platform::BackendRequest&) const override { return true; }
+/// Every feature open, or every one shut, and none that a level up opens.
+template <bool Open>
+struct FixedFeatures final : Object, app::IFeatureController {
+  bool FeatureActive(std::string_view) const override { return Open; }
+  bool FeatureActive(std::string_view, int&) const override { return Open; }
+  bool FeatureActive(const platform::BackendRequest&) const override { return Open; }
   int GetLevelForNextFeatureUnlock(int) const override { return -1; }
   bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
 };
+using OpenFeatures = FixedFeatures<true>;
+using ClosedFeatures = FixedFeatures<false>;
 
 /// An analytics player with nothing to tell.
 struct SilentAnalyticsPlayer final : Object, app::IAnalyticsPlayer {
