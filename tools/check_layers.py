@@ -3,9 +3,7 @@
 into another game area's concrete header.
 
 Game areas reach each other only through interfaces (i_*.h), signals (*_signal.h, *_signals.h), model types and the
-shared folders (ui, app, backend, data). The includes that still break that rule are listed, one a line, in
-tools/area_exceptions.txt: a new one fails, and so does a listed one that is gone, so that the list only shrinks.
-`tools/check_layers.py --write-exceptions` writes the list anew."""
+shared folders (ui, app, backend, data)."""
 
 import re
 import sys
@@ -38,7 +36,6 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 # The game's folders that every area may use, and the kinds of header of another area that it may include.
 SHARED_AREAS = {"ui", "app", "backend", "data"}
-AREA_EXCEPTIONS = Path(__file__).resolve().parent / "area_exceptions.txt"
 
 
 def area_of(path):
@@ -57,25 +54,13 @@ def reaches_into(path, included):
     return not (name.startswith("i_") or re.search(r"_signals?\.h$", name))
 
 
-def area_includes():
+def area_faults():
     for path in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
         relative = path.relative_to(SOURCES)
-        for line in path.read_text(encoding="utf-8").splitlines():
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             if (match := INCLUDE.match(line)) and match[1] == '"' and reaches_into(relative, match[2]):
-                yield f"{relative} -> {match[2]}"
-
-
-def area_faults():
-    listed = set()
-    if AREA_EXCEPTIONS.exists():
-        listed = {line.strip() for line in AREA_EXCEPTIONS.read_text(encoding="utf-8").splitlines()}
-        listed.discard("")
-        listed = {line for line in listed if not line.startswith("#")}
-    found = set(area_includes())
-    for include in sorted(found - listed):
-        yield f"src/{include}: reaches into another area: use its interface, a signal, a model type or a shared widget"
-    for include in sorted(listed - found):
-        yield f"{AREA_EXCEPTIONS.name}: {include}: is gone; take it off the list"
+                yield (f"src/{relative}:{number}: {match[2]}: reaches into another area: use its interface, a signal, "
+                       "a model type or a shared widget")
 
 
 def layer_of(path):
@@ -112,8 +97,4 @@ def faults():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--write-exceptions"]:
-        header = "# Includes between game areas that break the area rule (see tools/check_layers.py); this list only shrinks.\n"
-        AREA_EXCEPTIONS.write_text(header + "".join(f"{line}\n" for line in sorted(set(area_includes()))), encoding="utf-8")
-        sys.exit(0)
     sys.exit("\n".join([*faults(), *area_faults()]) or None)

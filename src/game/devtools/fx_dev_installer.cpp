@@ -13,6 +13,8 @@
 #include "engine/text/label.h"
 #include "game/app/host.h"
 #include "game/app/version_information.h"
+#include "game/backend/account/screens/character_card.h"
+#include "game/backend/account/screens/server_card.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/guard_object.h"
@@ -26,6 +28,11 @@
 #include "game/data/sync/collection_service.h"
 #include "game/devtools/dev_cloud_sync_controller.h"
 #include "game/devtools/dev_game_item_service.h"
+#include "game/guards/hangar/hangar_cell.h"
+#include "game/guards/pilot/pilot_visual.h"
+#include "game/items/widgets/stat.h"
+#include "game/ui/cards/item_card.h"
+#include "game/ui/molecules/arena_position_label.h"
 #include "platform/platform_services.h"
 
 namespace corvane::devtools {
@@ -61,6 +68,15 @@ class FxDevInstaller final : public engine::Installer {
     container.Bind<data::UiAssetService>();
     container.Bind<battle::ParticleController>().As<battle::ParticleController, battle::IRegisterKelmarEffects>();
     engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _texts).NonLazy();
+
+    // The makers of the game's widgets that an effect may show, from their templates.
+    engine::BindTemplateFactory<ui::ArenaPositionLabel::Factory>(container, "arena/position_row");
+    engine::BindTemplateFactory<items::Stat::Factory>(container, "items/stat");
+    engine::BindTemplateFactory<guards::PilotVisual::Factory>(container, "guards/pilot_visual");
+    engine::BindTemplateFactory<guards::HangarCell::Factory>(container, "hangar/cell");
+    engine::BindTemplateFactory<backend::ServerCard::Factory>(container, "account/server_card");
+    engine::BindTemplateFactory<backend::Character_Card::Factory>(container, "account/character_card");
+    engine::BindTemplatePool<ui::ItemCard::Pool>(container, "items/item_card", Node());
   }
 
  private:

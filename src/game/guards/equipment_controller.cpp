@@ -14,7 +14,6 @@
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
-#include "game/ui/popups/toaster_signal.h"
 
 namespace corvane::guards {
 namespace {
@@ -268,10 +267,7 @@ Async<> EquipmentController::AutoEquipUnit(int index) {
 
   _currentUnitIndex = index;
   const bool hadEmptySlots = !unit->IsFullyEquippedLockedIrrelevant();
-  bool fitted = false;
-  for (const ItemCategory category : SlotCategories) fitted |= FitBestFreeItem(category, *unit);
-  // A tap that changes nothing says why.
-  if (hadEmptySlots && !fitted) _bus.Fire(ui::ToasterSignal{engine::Localize("Interface/Equipment/AutoEquipNothing")});
+  for (const ItemCategory category : SlotCategories) FitBestFreeItem(category, *unit);
   Reload();
   // Done once the squad is stored.
   const Completion<> stored;

@@ -86,19 +86,18 @@ GuardLoadingService::Guard GuardLoadingService::Lend(const items::GSItem& item, 
   const Guard guard = free == model.Instances.end() ? Create(model) : *free;
 
   // Going inactive ends the routines and the animation of a use that it is taken from.
-  guard->SetActive(false);
-  guard->ItemData = item;
-  guard->GuardId = item.ModelID;
+  guard->GetGameObject().SetActive(false);
+  guard->SetItem(item);
   guard->Cleanup(nullptr);
   guard->OnSpawned(setup);
   // A guard lent for equipping hands a tap to the hangar cell that it stands in.
-  if (setup == Setup::Equipment) guard->Node().AddComponent<GuardClickHandler>();
-  guard->SetActive(true);
+  if (setup == Setup::Equipment) guard->GetGameObject().AddComponent<GuardClickHandler>();
+  guard->GetGameObject().SetActive(true);
   return guard;
 }
 
 GuardLoadingService::Guard GuardLoadingService::Create(Model& model) {
-  const Guard guard = engine::Instantiate<battle::GuardObject>("guards/guard", _bus, {.Name = model.Row.ModelID});
+  const Guard guard = engine::Instantiate<battle::IGuardObject>("guards/guard", _bus, {.Name = model.Row.ModelID});
   guard->Assemble(model.Row);
   model.Instances.push_back(guard);
   return guard;
@@ -108,8 +107,8 @@ bool GuardLoadingService::IsSameModel(int itemId, const items::GSItem& item) con
   return _gameItemService.GetItem(itemId).ModelID == item.ModelID;
 }
 
-bool GuardLoadingService::IsParked(const battle::GuardObject& guard) const {
-  return _bus == guard.Node().GetParent();
+bool GuardLoadingService::IsParked(const battle::IGuardObject& guard) const {
+  return _bus == guard.GetGameObject().GetParent();
 }
 
 std::vector<GuardLoadingService::Guard> GuardLoadingService::LiveGuards() {
@@ -123,8 +122,8 @@ std::vector<GuardLoadingService::Guard> GuardLoadingService::LiveGuards() {
 
 void GuardLoadingService::CacheActive(const Guard& guard) {
   if (!guard) return;
-  guard->SetActive(false);
-  guard->Node().SetParent(_bus);
+  guard->GetGameObject().SetActive(false);
+  guard->GetGameObject().SetParent(_bus);
 }
 
 void GuardLoadingService::CacheAllActive() {
@@ -139,7 +138,7 @@ void GuardLoadingService::ClearAllCached() {
 }
 
 void GuardLoadingService::Release(const Guard& guard) {
-  if (guard) guard->Node().DestroyNow();
+  if (guard) guard->GetGameObject().DestroyNow();
 }
 
 void GuardLoadingService::Release(const std::vector<Guard>& guards) {

@@ -50,7 +50,7 @@ class GuardLoadingService final : public Object,
   Async<> InitializeAsync();
   Guard Lend(const items::GSItem& item, Setup setup, bool busOnly, const std::vector<Guard>& taken);
   Guard Create(Model& model);
-  bool IsParked(const battle::GuardObject& guard) const;
+  bool IsParked(const battle::IGuardObject& guard) const;
   std::vector<Guard> LiveGuards();
 
   items::IGameItemService& _gameItemService;

@@ -4,7 +4,7 @@
 
 #include "core/async.h"
 #include "core/ref.h"
-#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/i_guard_object.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::guards {
@@ -15,8 +15,8 @@ namespace corvane::guards {
 /// (`PlaceOn`), and gives it back with `CacheActive` before its own objects are destroyed.
 class IGuardLoadingService {
  public:
-  using Guard = Ref<battle::GuardObject>;
-  using Setup = battle::GuardObject::Setup;
+  using Guard = Ref<battle::IGuardObject>;
+  using Setup = battle::IGuardObject::Setup;
 
   virtual ~IGuardLoadingService() = default;
 

@@ -13,7 +13,7 @@ struct BlockerSignal {
   BlockerStatus Status = BlockerStatus::Loading;
   /// Pairs a report that hid the spinner with the one that shows it again.
   std::string Caller;
-  /// A start that is not counted.
+  /// A start that is not counted, or the end of one.
   bool IgnoreBlocker = false;
   bool ShowGraphic = true;
 };

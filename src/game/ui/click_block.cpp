@@ -52,10 +52,8 @@ bool ClickBlock::Block() {
 }
 
 ClickBlock::Hold ClickBlock::Take() {
-  if (Time::Scale() == 0) {
-    ResetBlock();
-    return {};
-  }
+  // The grace time runs on unscaled time, so a pause leaves nothing stuck that a tap would have to clear.
+  if (Time::Scale() == 0) return {};
   return Acquire();
 }
 

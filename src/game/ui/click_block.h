@@ -40,7 +40,8 @@ class ClickBlock {
   };
 
   static bool Block();
-  /// Blocks until the hold ends. While time is paused it clears the block instead, and holds nothing.
+  /// Blocks until the hold ends. While time is paused it holds nothing, so that every tap goes through, and leaves the
+  /// holds of others as they are.
   [[nodiscard]] static Hold Take();
   /// Clears every hold and grace time at once; the holds still out are spent.
   static void ResetBlock();

@@ -34,7 +34,8 @@ void HandheldActivityController::SetActivityState(const BlockerSignal& signal) {
     if (!_burstStart) _burstStart = Time::UnscaledElapsed();
     Count(signal.Source, 1);
   } else {
-    Count(signal.Source, -1);
+    // An end that says it was not counted lowers nothing, or it would lift the blocker of a request still open.
+    if (!signal.IgnoreBlocker) Count(signal.Source, -1);
     if (signal.ShowGraphic && !IsBlank(_hideCaller) && _hideCaller == signal.Caller) _blocker->ShowSpinner(true);
   }
   _blocker->Node().SetAsLastSibling();

@@ -5,6 +5,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/text/localization.h"
 #include "game/app/shell_fixture.h"
+#include "game/battle/playback/guard_object.h"
 #include "game/guards/guard_loading_service.h"
 #include "game/guards/hangar/guard_click_handler.h"
 #include "game/guards/hangar/hangar_arena_platform.h"
@@ -65,7 +66,9 @@ struct FakeSquads final : Object, ISquadController {
 struct GuardPoolTest : testing::Test {
   GuardPoolTest() { Pool.Initialize(); }
 
-  Ref<GuardObject> Get(int id, Use use = Use::Battle) { return Project.Await(Pool.Get(ItemData{.Id = id}, use)); }
+  Ref<GuardObject> Get(int id, Use use = Use::Battle) {
+    return Project.Await(Pool.Get(ItemData{.Id = id}, use)).As<GuardObject>();
+  }
 
   test::TestProject Project;
   FakeCatalogue& Catalogue = Project.Provide<FakeCatalogue, items::IGameItemService>();

@@ -1,4 +1,5 @@
 #include "../items/items_fixture.h"
+#include "game/guards/equipment/equipment_view.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -249,6 +250,28 @@ TEST_F(SquadTest, OnlyASavedBattleSquadIsNotSentAgain) {
   Frames();
   EXPECT_EQ(backend->Requests.size(), sent);
   EXPECT_THAT(results, testing::ElementsAre(false, true, true));
+}
+
+TEST_F(SquadTest, TheTutorialsSecondUnitGetsTheFirstFreeItemsAndLosesItsGuard) {
+  Equip(Armour, 1);
+  EquipmentView::PopulateSecondUnit(*Squads().Squad(), Equipment());
+  const Unit& second = UnitAt(1);
+  EXPECT_FALSE(second.Guard);
+  // The first of equals in the free list, not the best; armour has no spare copy left, so its slot stays empty.
+  EXPECT_EQ(second.Weapon->Id, Weapon);
+  EXPECT_EQ(second.Weapon->Level, 9);
+  EXPECT_FALSE(second.Armor);
+  EXPECT_EQ(second.Core->Id, Core);
+  EXPECT_EQ(second.Sensor->Id, Sensor);
+  EXPECT_EQ(second.Pilot->Id, Pilot);
+  // The fitted items are no longer free, and the first unit keeps what it wore.
+  EXPECT_EQ(Equipment().GetUnequippedItemsByCategory(ItemCategory::Weapon).at(0).Count, 1);
+  EXPECT_EQ(UnitAt(0).Guard->Id, Guard);
+  EXPECT_EQ(UnitAt(0).Armor->Id, Armour);
+
+  const Shared<Squad> alone = MakeShared<Squad>(Squad{.Units = {Squads().Squad()->Units.at(0)}});
+  EquipmentView::PopulateSecondUnit(*alone, Equipment());
+  EXPECT_EQ(UnitAt(0).Guard->Id, Guard);
 }
 
 }  // namespace

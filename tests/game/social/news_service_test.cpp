@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/scope_exit.h"
 #include "core/text.h"
 #include "core/waits.h"
 #include "engine/text/localization.h"
@@ -226,6 +227,19 @@ TEST_F(NewsServiceTest, ASourceReadAgainIsTakenUpOnlyWhenItBringsNewTerms) {
   Frames(30);
   EXPECT_EQ(updates(), 1);
   EXPECT_THAT(Ids(Service().NewsEntries()), ElementsAre("News/b", "News/a", "News/c"));
+}
+
+TEST_F(NewsServiceTest, AnArticleIsReadInTheChosenLanguageAlone) {
+  LoadImages();
+  ASSERT_TRUE(engine::Localization::Get().SetLanguage("German"));
+  const ScopeExit back([] { engine::Localization::Get().SetLanguage("English"); });
+  Frames(30);
+  // Gamma has no German name, so in German it has none at all, and is not listed.
+  platform::WriteFileAtomically(terms / "news.csv",
+                                std::string(Articles) + "News/c/Name,Gamma,\nNews/c/Content/1,New,Neu\n");
+  TestNews::Source->Import();
+  Frames(30);
+  EXPECT_THAT(Ids(Service().NewsEntries()), ElementsAre("News/b", "News/a"));
 }
 
 TEST_F(NewsServiceTest, AnotherCharacterDoesNotSeeThePreviousOnesRewards) {

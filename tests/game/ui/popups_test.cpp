@@ -149,6 +149,22 @@ TEST_F(UiKitTest, AButtonsGraceReleaseLeavesTheBlockOfALoadThatItStarted) {
   EXPECT_FALSE(ClickBlock::Block());
 }
 
+TEST_F(UiKitTest, ATapWhileTimeIsPausedGoesThroughAndLeavesTheBlockOfALoad) {
+  const Completion<int> load;
+  const Async<int> loading = ClickBlock::SetBlockAsync(load.Task());
+  const auto button = MakeButton("button");
+  Time::SetScale(0);
+  button->Click();
+  EXPECT_THAT(Calls, ElementsAre("button"));
+  EXPECT_TRUE(ClickBlock::Block()) << "a tap in paused time lifted the block of a load";
+  Time::SetScale(1);
+  Game.Seconds(ClickBlock::GraceSeconds + 0.1);
+  EXPECT_TRUE(ClickBlock::Block());
+  load.Resolve(0);
+  Game.Await(loading);
+  EXPECT_FALSE(ClickBlock::Block());
+}
+
 TEST_F(UiKitTest, AHoldFromBeforeAResetIsSpent) {
   ClickBlock::Hold early = ClickBlock::Take();
   ClickBlock::ResetBlock();
@@ -283,6 +299,19 @@ TEST_F(UiKitTest, TheBlockersLimitRunsFromTheFirstRequestWithTheCountsThatAreOpe
   EXPECT_TRUE(blocksAfter(2));
   Fire(BlockerSignal{BlockerSource::Device, BlockerStatus::Failed});
   EXPECT_FALSE(blocksAfter(0));
+}
+
+TEST_F(UiKitTest, TheEndOfAnUncountedRequestLeavesTheBlockerOfAnOpenOne) {
+  const auto activity = Services->Resolve<HandheldActivityController>();
+  Fire(BlockerSignal{BlockerSource::Backend, BlockerStatus::Loading, "ItemView"});
+  Fire(BlockerSignal{.Source = BlockerSource::Backend,
+                     .Status = BlockerStatus::Complete,
+                     .Caller = "StatService",
+                     .IgnoreBlocker = true});
+  activity->Tick();
+  EXPECT_TRUE(activity->IsBlocking()) << "an uncounted end lifted the blocker of an open request";
+  Fire(BlockerSignal{BlockerSource::Backend, BlockerStatus::Complete, "ItemView"});
+  EXPECT_FALSE(activity->IsBlocking());
 }
 
 TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {

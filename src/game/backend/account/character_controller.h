@@ -93,6 +93,7 @@ class CharacterController final : public Object,
   Async<> UpdateAsync() override;
   void SyncCharacterData(const Shared<CharacterData>& data) override;
   void SetLevelUp(const CharacterLevelingMessagePayload& payload) override;
+  bool CheckName(const std::string& name) override;
   void SetCharacterName(const std::string& name, Callback<void(bool)> completed) override;
   void CreateCharacter(const std::string& name, const std::string& instance) override;
   void UpdateTeam(const std::optional<social::NewTeamDetails>& details) override { _character.Update(details); }
@@ -101,8 +102,6 @@ class CharacterController final : public Object,
  private:
   LevelTable Levels() const;
   std::string ParameterText(std::string_view name) const;
-  /// Shows the notice for a name that the backend would refuse.
-  bool CheckName(const std::string& name);
   void TakeName(const SetPlayerNameResponse& response);
   Async<> OnNameFailed(std::string name, GSError error, Callback<void(bool)> completed);
 

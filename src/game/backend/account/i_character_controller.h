@@ -69,6 +69,8 @@ class ICharacterController {
   void Update() { UpdateAsync().Forget(); }
   virtual void SyncCharacterData(const Shared<CharacterData>& data) = 0;
   virtual void SetLevelUp(const CharacterLevelingMessagePayload& payload) = 0;
+  /// Whether the backend would take the name; one that it would refuse gets its notice.
+  virtual bool CheckName(const std::string& name) = 0;
   /// A name that cannot be sent gets its notice, and `completed` is not called.
   virtual void SetCharacterName(const std::string& name, Callback<void(bool)> completed) = 0;
   /// The game restarts into the new character.

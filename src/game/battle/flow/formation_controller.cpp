@@ -4,6 +4,7 @@
 #include "core/waits.h"
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/i_battle_controller.h"
+#include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/challenges/i_challenge_controller.h"
 #include "game/guards/i_guard_loading_service.h"

@@ -108,7 +108,7 @@ void BattleResourceHandler::ClearBystanders() {
 
 Async<Ref<GuardObject>> BattleResourceHandler::GetGuardObjectAsync(Shared<guards::Unit> unit, Ref<SceneObject> parent) {
   if (!unit->Guard || !unit->Guard->Id) co_return nullptr;
-  const Ref<GuardObject> guard = co_await _guardPool.Get(*unit->Guard, GuardObject::Setup::Battle);
+  const auto guard = (co_await _guardPool.Get(*unit->Guard, GuardObject::Setup::Battle)).As<GuardObject>();
   if (!guard) co_return nullptr;
   guard->PlaceOn(parent);
   _availableGuardObjects.push_back(guard);

@@ -51,6 +51,11 @@ void GuardObject::Assemble(const guards::GuardTableRow& row) {
   for (const auto& level : row.Levels) SpecialShotIDs.push_back(level.ShotID);
 }
 
+void GuardObject::SetItem(const items::GSItem& item) {
+  ItemData = item;
+  GuardId = item.ModelID;
+}
+
 void GuardObject::OnSpawned(Setup setup) {
   if (setup < Setup::None || setup > Setup::Lounge) throw std::out_of_range("setup");
   if (const auto collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(setup != Setup::Inspection);

@@ -8,7 +8,7 @@
 #include "core/callback.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/turn.h"
-#include "game/battle/playback/guard_animation_triggers.h"
+#include "game/battle/playback/i_guard_object.h"
 #include "game/battle/playback/i_guard_parts.h"
 #include "game/items/model/gs_item.h"
 
@@ -37,25 +37,20 @@ class IBattleProgress;
 /// them from the template guards/guard, and lends them out.
 ///
 /// In battle it stands for one unit of the record. It decides nothing: every value that it applies is a step's.
-class GuardObject : public engine::Component {
+class GuardObject : public engine::Component, public IGuardObject {
  public:
-  enum class Setup { None, Inspection, Formation, Battle, Equipment, Lounge };
-
   /// Seconds of a hit's knock-back at normal speed.
   static constexpr float HitDuration = 0.2f;
 
   static void Describe(Fields<GuardObject>& f);
 
-  /// Once, for a new copy of the template: gives it the row's model, with its points, and shots.
-  void Assemble(const guards::GuardTableRow& row);
-  /// Prepares the guard for one use. Throws `std::out_of_range` for a value that is none.
-  void OnSpawned(Setup setup);
+  void Assemble(const guards::GuardTableRow& row) override;
+  void OnSpawned(Setup setup) override;
   /// Strips what an earlier use left (see i_guard_parts.h), and stands the guard on the origin of `parent`.
-  void Cleanup(engine::Parent parent);
+  void Cleanup(engine::Parent parent) override;
   /// Takes a side; the defending side wears the rival paintwork of its model. `Cleanup` gives back its own.
   void SetTeam(TakingTeam team);
-  /// Stands the guard on the origin of `parent`, unturned and unscaled.
-  void PlaceOn(engine::Parent parent);
+  void PlaceOn(engine::Parent parent) override;
   void SetModelScale(float scaleFactor);
 
   /// Revives the guard.
@@ -78,7 +73,7 @@ class GuardObject : public engine::Component {
 
   /// Starts an animation, unless it is playing, and lasts as long as the one that it interrupts.
   Async<> PlayAnimation(engine::AnimatorKey trigger);
-  void Idle();
+  void Idle() override;
   Async<> ChargeUpAttack() { return PlayAnimation(GuardAnimationTriggers::ChargeUpAttackTriggerKey); }
   Async<> AttackAttack() { return PlayAnimation(GuardAnimationTriggers::AttackAttackTriggerKey); }
   Async<> RecoverAttack() { return PlayAnimation(GuardAnimationTriggers::RecoverAttackTriggerKey); }
@@ -97,6 +92,11 @@ class GuardObject : public engine::Component {
   /// Turns towards the target or, without one, the way that the parent faces. A duration of 0 means a second.
   void HandleAimRotation(const Ref<engine::Transform>& target, float duration);
   void TurnTowards(glm::vec3 point, float duration);
+
+  const items::GSItem& Item() const override { return ItemData; }
+  void SetItem(const items::GSItem& item) override;
+  Ref<engine::Animator> GetAnimator() const override { return Animator; }
+  engine::SceneObject& GetGameObject() const override { return Node(); }
 
   /// The catalogue entry, and its model id.
   items::GSItem ItemData;

@@ -1,9 +1,9 @@
 #include "game/challenges/tasks/dailies_auto_complete_confirmation_popup.h"
 
-#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "game/app/settings/i_settings_controller.h"
+#include "game/challenges/tasks/dailies_log.h"
 
 namespace corvane::challenges {
 
@@ -28,7 +28,7 @@ void DailiesAutoCompleteConfirmationPopup::Confirm() {
 }
 
 void DailiesAutoCompleteConfirmationPopup::SetDoNotShowAutoCompleteConfirm(bool doNotShow) {
-  Log::Info("Dailies 2.0: SetDoNotShowAutoCompleteConfirm: {}", doNotShow);
+  DailiesLog::Info("Dailies 2.0: SetDoNotShowAutoCompleteConfirm: {}", doNotShow);
   _settings->GameWarnings(!doNotShow);
   _settings->SaveSettings();
 }

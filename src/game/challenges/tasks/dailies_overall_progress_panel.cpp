@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_codecs.h"
 #include "game/challenges/model/task_rules.h"
+#include "game/challenges/tasks/dailies_log.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/ui/label_timer.h"
 
@@ -94,8 +95,11 @@ void DailiesOverallProgressPanel::ShowTimeLeft() {
 }
 
 void DailiesOverallProgressPanel::Collect() {
+  if (!_nextThreshold) {
+    return DailiesLog::Warning("Dailies 2.0: Daily overall progress button clicked, but progression task is missing!");
+  }
   _collectButton->SetActive(false);
-  if (_nextThreshold) OnCollectClicked(*_nextThreshold);
+  OnCollectClicked(*_nextThreshold);
 }
 
 }  // namespace corvane::challenges

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "game/challenges/model/task_rules.h"
+#include "game/challenges/tasks/dailies_log.h"
 #include "game/data/localization/localization_extension.h"
 
 namespace corvane::challenges {
@@ -17,7 +17,8 @@ void PerDailyRewardsContainer::Describe(Fields<PerDailyRewardsContainer>& f) {
 }
 
 void PerDailyRewardsContainer::SetContent(const TaskCollection& tasks) {
-  if (tasks.empty() || !tasks.begin()->second) return Log::Info("Dailies 2.0: Unable to populate per daily rewards");
+  if (tasks.empty() || !tasks.begin()->second)
+    return DailiesLog::Info("Dailies 2.0: Unable to populate per daily rewards");
   // Every daily pays the same, so a currency keeps the row of the first delivery that showed it.
   for (const Shared<items::Reward>& reward : tasks.begin()->second->Rewards) {
     const auto currency = reward.As<items::CurrencyReward>();

@@ -35,6 +35,7 @@ class GeneralTasksView final : public TaskViewElement {
  private:
   void ShowTasks(const TaskCollection& tasks) {
     for (const auto& card : std::exchange(_cards, {})) card->Node().DestroyNow();
+    _detailedCard->ChangeBorder(true);
     for (const Shared<Task>& task : GeneralOrder(tasks)) {
       const auto& card = _cards.emplace_back(engine::Instantiate<EventCard>("tasks/event_card", _taskContainer));
       card->SetTask(task);

@@ -13,7 +13,8 @@
 
 namespace corvane::economy {
 
-enum class CurrencyType { Credits = 0, Sparks = 1, Free = 4 };
+/// Price and DecimalPrice are a store's own price texts, which no backend record carries.
+enum class CurrencyType { Credits = 0, Sparks = 1, Price = 2, DecimalPrice = 3, Free = 4 };
 enum class CostType { CalendarPass, Currency, Item };
 enum class CostDetailsType { Soft = 1, Free = 2 };
 

@@ -10,6 +10,7 @@
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/rewards/leveling_popup.h"
 #include "game/ui/rewards/reward_content_card.h"
+#include "game/ui/rewards/reward_entry.h"
 #include "game/ui/rewards/reward_popup.h"
 
 namespace corvane::economy {
@@ -19,6 +20,7 @@ namespace {
 void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<RewardAssetService>().As<IRewardAssetService>().NonLazy();
   container.Bind<ui::RewardElement::Factory>();
+  engine::BindTemplateFactory<ui::RewardEntry::Factory>(container, "rewards/entry");
   engine::BindTemplatePool<ui::SmallRewardCardPool>(container, "rewards/card", places.Root,
                                                     ui::SmallRewardCardPool::InitialSize);
   ui::BindPopup<ui::RewardPopup>(container, "rewards/reward_popup");

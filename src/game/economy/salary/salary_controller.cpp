@@ -12,7 +12,6 @@
 #include "game/economy/salary/salary_service.h"
 #include "game/economy/salary/salary_signals.h"
 #include "game/tutorial/model/tutorial_signals.h"
-#include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::economy {
@@ -118,7 +117,7 @@ void SalaryController::OnClaimed(Shared<ClaimSalaryResponse> answer) {
   if (_rewardsDetails) TrimAfterClaim(*_rewardsDetails, _service.ClipDuration());
   OnClaimSalaryReceived(*answer);
   _analytics.ReportSalaryClaimed();
-  _signalBus.Fire(ui::BlockerSignal{ui::BlockerSource::Backend, ui::BlockerStatus::Complete, "SalaryController"});
+  // The request lowers the blocker that it raised: a second end here would lower another request's.
   _signalBus.Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Salary_Collected});
   _transactions.ShowAndDisposeCachedRewards(true);
 }

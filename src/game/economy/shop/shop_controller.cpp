@@ -176,17 +176,25 @@ void ShopController::SendPurchase(int productId, backend::ITransactionController
 }
 
 void ShopController::OnPurchaseAnswered(int productId, const InitiatePurchaseResponse& response) {
+  // Whoever waits for this purchase hears how it ended, whatever the answer holds.
   const auto& details = response.TransactionDetails;
-  if (!details) return ShopLog.Error("TransactionDetails is null!");
-  if (details->Status.empty()) return ShopLog.Error("Status is null or empty!");
+  if (!details) {
+    ShopLog.Error("TransactionDetails is null!");
+    return ReportNotPurchased(productId);
+  }
+  if (details->Status.empty()) {
+    ShopLog.Error("Status is null or empty!");
+    return ReportNotPurchased(productId);
+  }
   if (details->Status == InitiatePurchaseResponse::CompletedResult) {
     _character.CheckBalance();
     _transactions.ShowAndDisposeCachedRewards(true);
     _signalBus.Fire(ProductPurchasedSignal{.ProductId = productId});
-  } else {
-    ShopLog.Error("Purchase of product with id {} could not be initiated!", productId);
+    return ApplyDetails(*details);
   }
+  ShopLog.Error("Purchase of product with id {} could not be initiated!", productId);
   ApplyDetails(*details);
+  ReportNotPurchased(productId);
 }
 
 void ShopController::OnPurchaseFailed(int productId, const backend::GSError& error) {

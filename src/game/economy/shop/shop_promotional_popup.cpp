@@ -45,6 +45,10 @@ bool ShopPromotionalPopup::Shows(int productId) const {
 }
 
 void ShopPromotionalPopup::OnProductUpdated(const BackendProductUpdatedSignal& signal) {
+  if (!signal.GSProduct) {
+    PopupLog.Error("GSProduct is null!");
+    return Close();
+  }
   const BackendProduct& product = *signal.GSProduct;
   if (!Shows(product.ProductID)) return;
   if (!product.IsVisible(Time::Now())) return Close();

@@ -139,6 +139,7 @@ void EquipmentView::OnLoad(const app::ViewData&) {
   _currentItemCategory = ItemCategory::Default;
 
   const Shared<Squad> squad = _squads->Squad();
+  if (_tutorial->TutorialIsInProgress()) PopulateSecondUnit(*squad, *_equipment);
   const Shared<Unit> current = CurrentUnit();
   const int index = current ? CurrentUnitIndex() : squad->SignatureUnitIndex.value_or(0);
   SelectSignatureUnit(index, *_squads, *_equipment, Bus());

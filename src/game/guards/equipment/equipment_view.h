@@ -58,6 +58,10 @@ class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
   void Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads, Ref<items::IStatService> stats,
                  Ref<items::IGameItemService> catalogue, Ref<tutorial::IFTUEController> tutorial,
                  Ref<app::IAudioController> audio);
+
+  /// The tutorial's second unit: its empty item and pilot slots get the first free item of their category, and its
+  /// guard is taken off, for the player to fit. A squad of one unit is left as it is.
+  static void PopulateSecondUnit(const Squad& squad, IEquipmentController& equipment);
   void Initialize() override;
 
   // IItemCardHost

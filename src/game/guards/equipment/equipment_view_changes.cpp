@@ -21,6 +21,20 @@ namespace corvane::guards {
 using items::ItemCategory;
 using items::ItemData;
 
+void EquipmentView::PopulateSecondUnit(const Squad& squad, IEquipmentController& equipment) {
+  if (squad.Units.size() < 2 || !squad.Units[1]) return;
+  const Shared<Unit>& unit = squad.Units[1];
+  for (const ItemCategory category :
+       {ItemCategory::Weapon, ItemCategory::Armour, ItemCategory::Core, ItemCategory::Sensor, ItemCategory::Pilot}) {
+    if ((*unit)[category]) continue;
+    const std::vector<ItemData> free = equipment.GetUnequippedItemsByCategory(category);
+    const auto first = std::ranges::find_if(
+        free, [category](const ItemData& item) { return category != ItemCategory::Pilot || item.EquipmentId.empty(); });
+    if (first != free.end()) equipment.EquipItemOnUnit(*first, unit);
+  }
+  unit->SetItemByCategory(ItemCategory::Guard, std::nullopt);
+}
+
 void EquipmentView::EquipItem(const ItemData& item, Callback<void(bool)> onResult) {
   if (!item.Id || !CurrentUnit()) return;
   _equipment->EquipItem(item, {this, [this, item, onResult](bool fitted) {

@@ -29,10 +29,10 @@ Async<> HangarArenaPlatform::InitializeAsync(std::vector<int> guardIds, int guar
   _holding.Stop();
   _waiting.clear();
   ForgetLostGuards();
-  if (const Guard shown = std::exchange(_active, {})) shown->SetActive(false);
+  if (const Guard shown = std::exchange(_active, {})) shown->GetGameObject().SetActive(false);
   guardIds.push_back(guardToActivate);
   for (const Guard& guard : _guards) {
-    if (std::ranges::find(guardIds, guard->ItemData.ItemID) == guardIds.end()) _guardLoadingService->CacheActive(guard);
+    if (std::ranges::find(guardIds, guard->Item().ItemID) == guardIds.end()) _guardLoadingService->CacheActive(guard);
   }
   ForgetLostGuards();
 
@@ -50,21 +50,21 @@ Async<> HangarArenaPlatform::InitializeAsync(std::vector<int> guardIds, int guar
 
 void HangarArenaPlatform::SwitchToGuard(int itemId) {
   ForgetLostGuards();
-  if (!_active || !_guardLoadingService->IsSameModel(itemId, _active->ItemData)) {
-    if (_active) _active->SetActive(false);
+  if (!_active || !_guardLoadingService->IsSameModel(itemId, _active->Item())) {
+    if (_active) _active->GetGameObject().SetActive(false);
     // One that is still waiting its turn is built at once.
     if (!FindGuard(itemId) && std::erase(_waiting, itemId) > 0) Hold(itemId).Forget();
     _active = FindGuard(itemId);
   }
-  if (_active) _active->SetActive(true);
+  if (_active) _active->GetGameObject().SetActive(true);
 }
 
 Async<> HangarArenaPlatform::Hold(int itemId) {
   if (FindGuard(itemId)) co_return;
   const Guard guard =
-      co_await _guardLoadingService->Get(items::ItemData{.Id = itemId}, battle::GuardObject::Setup::Lounge);
+      co_await _guardLoadingService->Get(items::ItemData{.Id = itemId}, battle::IGuardObject::Setup::Lounge);
   if (!guard) co_return;
-  guard->SetActive(false);
+  guard->GetGameObject().SetActive(false);
   guard->PlaceOn(_platform);
   _guards.push_back(guard);
 }
@@ -95,13 +95,13 @@ void HangarArenaPlatform::ReleaseGuards() {
 
 HangarArenaPlatform::Guard HangarArenaPlatform::FindGuard(int itemId) const {
   const auto found =
-      std::ranges::find_if(_guards, [itemId](const Guard& guard) { return guard && guard->ItemData.ItemID == itemId; });
+      std::ranges::find_if(_guards, [itemId](const Guard& guard) { return guard && guard->Item().ItemID == itemId; });
   return found == _guards.end() ? Guard() : *found;
 }
 
 void HangarArenaPlatform::ForgetLostGuards() {
   // The pool may take a guard back, and lend it to another screen, without asking.
-  const auto isLost = [this](const Guard& guard) { return !guard || !guard->Node().IsWithin(*_platform); };
+  const auto isLost = [this](const Guard& guard) { return !guard || !guard->GetGameObject().IsWithin(*_platform); };
   std::erase_if(_guards, isLost);
   if (isLost(_active)) _active.Reset();
 }

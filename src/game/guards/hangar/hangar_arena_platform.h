@@ -8,7 +8,7 @@
 #include "game/guards/hangar/i_arena_hangar.h"
 
 namespace corvane::battle {
-class GuardObject;
+class IGuardObject;
 }
 
 namespace corvane::guards {
@@ -30,7 +30,7 @@ class HangarArenaPlatform final : public engine::Component, public IArenaPlatfor
   void ReleaseGuards();
 
  private:
-  using Guard = Ref<battle::GuardObject>;
+  using Guard = Ref<battle::IGuardObject>;
 
   Guard FindGuard(int itemId) const;
   void ForgetLostGuards();

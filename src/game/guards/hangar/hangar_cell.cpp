@@ -4,7 +4,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/i_guard_object.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 
@@ -25,13 +25,13 @@ void HangarCell::OnCreate(int index) {
   Node().SetName(fmt::format("HangarCell {}", index));
 }
 
-void HangarCell::ChangeGuardGameObject(Ref<battle::GuardObject> guard, std::optional<items::ItemData> item) {
+void HangarCell::ChangeGuardGameObject(Ref<battle::IGuardObject> guard, std::optional<items::ItemData> item) {
   _itemData = std::move(item);
   if (guard) guard->PlaceOn(_pedestal);
 }
 
-Ref<battle::GuardObject> HangarCell::Guard() const {
-  return _pedestal->GetComponentInChildren<battle::GuardObject>(engine::Inactive::Include);
+Ref<battle::IGuardObject> HangarCell::Guard() const {
+  return _pedestal->GetComponentInChildren<battle::IGuardObject>(engine::Inactive::Include);
 }
 
 void HangarCell::OnClicked() const {

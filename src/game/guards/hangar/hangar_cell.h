@@ -11,7 +11,7 @@ class SignalBus;
 }
 
 namespace corvane::battle {
-class GuardObject;
+class IGuardObject;
 }
 
 namespace corvane::tutorial {
@@ -32,14 +32,14 @@ class HangarCell final : public engine::Component {
   void OnCreate(int index);
 
   /// Stands the guard, if any, on the pedestal.
-  void ChangeGuardGameObject(Ref<battle::GuardObject> guard, std::optional<items::ItemData> item);
+  void ChangeGuardGameObject(Ref<battle::IGuardObject> guard, std::optional<items::ItemData> item);
   void Show() const { SetActive(true); }
   void Hide() const { SetActive(false); }
   /// Selects the guard or its empty slot, except during the tutorial.
   void OnClicked() const;
 
   /// Empty also when the pool has taken the guard back.
-  Ref<battle::GuardObject> Guard() const;
+  Ref<battle::IGuardObject> Guard() const;
   const std::optional<items::ItemData>& ItemData() const { return _itemData; }
 
  private:

@@ -84,8 +84,8 @@ Async<> HangarController::Furnish(Ref<HangarCell> cell, Unit::Slot item) {
   if (item && cell->Guard() && cell->ItemData() && cell->ItemData()->Id == item->Id) co_return;
 
   _guardFactory->CacheActive(cell->Guard());
-  Ref<battle::GuardObject> guard;
-  if (item) guard = co_await _guardFactory->Get(*item, battle::GuardObject::Setup::Equipment);
+  Ref<battle::IGuardObject> guard;
+  if (item) guard = co_await _guardFactory->Get(*item, battle::IGuardObject::Setup::Equipment);
   if (!cell) {
     _guardFactory->CacheActive(guard);
     co_return;
@@ -113,9 +113,9 @@ void HangarController::AssignPositionedHangarCells(int index) {
 Ref<engine::SceneObject> HangarController::GuardOf(const items::ItemData& guard) const {
   for (const Ref<HangarCell>& cell : _hangarCells) {
     if (!cell->ItemData() || cell->ItemData()->Id != guard.Id) continue;
-    const Ref<battle::GuardObject> model = cell->Guard();
+    const Ref<battle::IGuardObject> model = cell->Guard();
     if (!model) return nullptr;
-    return model->Node();
+    return model->GetGameObject();
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "game/quests/model/quest_documents.h"
 
+#include <typeinfo>
+
 #include "core/fields.h"
 
 namespace corvane::quests {
@@ -13,6 +15,16 @@ void QuestDataSynced::Describe(Fields<QuestDataSynced>& f) {
   f("restrictions", &QuestDataSynced::Restrictions);
   f("requirements", &QuestDataSynced::Requirements);
   f("rewards", &QuestDataSynced::Rewards);
+  f.AfterRead(&QuestDataSynced::DropUnknownRequirements);
+}
+
+void QuestDataSynced::DropUnknownRequirements() {
+  // A requirement is always an objective or a challenge; one of any other type has nothing to be met by.
+  std::erase_if(Requirements, [](const Shared<RequirementData>& requirement) {
+    if (!requirement) return true;
+    const RequirementData& read = *requirement;
+    return typeid(read) == typeid(RequirementData);
+  });
 }
 
 void QuestLinesSynced::Describe(Fields<QuestLinesSynced>& f) {

@@ -25,6 +25,9 @@ struct QuestDataSynced : data::ISyncType {
   std::vector<Shared<items::Reward>> Rewards;
 
   static void Describe(Fields<QuestDataSynced>& f);
+
+ private:
+  void DropUnknownRequirements();
 };
 
 /// A document of "QuestLines".

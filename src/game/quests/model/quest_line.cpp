@@ -71,6 +71,19 @@ void QuestLinesCollection::Describe(Fields<QuestLinesCollection>& f) {
   f("currLevel", &QuestLinesCollection::DifficultyLevel);
 }
 
+std::string DifficultyProgress::Stage::ToString() const {
+  return fmt::format("Unlocked : {}\nCurrentStars : {}\nIsComplete : {}", Unlocked, CurrentStars, IsComplete);
+}
+
+std::string DifficultyProgress::ToString() const {
+  std::string text;
+  for (const auto& [key, stage] : Stages) {
+    if (!text.empty()) text += '\n';
+    text += key + '\n' + stage.ToString();
+  }
+  return text;
+}
+
 void DifficultyProgress::Stage::Describe(Fields<Stage>& f) {
   f("unlocked", &Stage::Unlocked);
   f("currentStars", &Stage::CurrentStars);

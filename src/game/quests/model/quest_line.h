@@ -77,6 +77,9 @@ struct DifficultyProgress {
     bool IsComplete = false;
     std::vector<int> CurrentRewardList;  ///< The star rewards collected so far.
 
+    /// Three lines, "Unlocked : true" and so on.
+    std::string ToString() const;
+
     static void Describe(Fields<Stage>& f);
   };
 
@@ -86,6 +89,9 @@ struct DifficultyProgress {
   /// A difficulty that is missing reads as locked.
   Stage operator[](Difficulty difficulty) const { return Stages.ValueOr(KeyOf(difficulty)); }
   static std::string KeyOf(Difficulty difficulty) { return std::to_string(static_cast<int>(difficulty)); }
+
+  /// Each difficulty's key on a line of its own, its stage below.
+  std::string ToString() const;
 
   static void Describe(Fields<DifficultyProgress>& f);
 };

@@ -1,5 +1,7 @@
 #include "game/quests/model/requirement.h"
 
+#include <string_view>
+
 #include "core/fields.h"
 
 namespace corvane::quests {
@@ -10,6 +12,11 @@ void RequirementData::Describe(Fields<RequirementData>& f) {
   f.SubtypeTag("type");
   f.Subtype<ObjectiveRequirementData>("objective");
   f.Subtype<ChallengeRequirementData>("challenge");
+  f.AfterRead(&RequirementData::TakeOwnType);
+}
+
+void RequirementData::TakeOwnType() {
+  if (const std::string_view own = OwnType(); !own.empty()) Type = own;
 }
 
 void ObjectiveRequirementData::Describe(Fields<ObjectiveRequirementData>& f) {

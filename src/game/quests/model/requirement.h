@@ -17,6 +17,13 @@ struct RequirementData {
   bool IsCompleted = false;
 
   static void Describe(Fields<RequirementData>& f);
+
+ protected:
+  /// The type word of each kind, whatever the data held.
+  virtual const char* OwnType() const { return ""; }
+
+ private:
+  void TakeOwnType();
 };
 
 struct ObjectiveRequirementData : RequirementData {
@@ -25,6 +32,9 @@ struct ObjectiveRequirementData : RequirementData {
   std::optional<int> Progress;
 
   static void Describe(Fields<ObjectiveRequirementData>& f);
+
+ protected:
+  const char* OwnType() const override { return "objective"; }
 };
 
 struct ChallengeRequirementData : RequirementData {
@@ -32,6 +42,9 @@ struct ChallengeRequirementData : RequirementData {
   std::optional<int> ChallengePower;
 
   static void Describe(Fields<ChallengeRequirementData>& f);
+
+ protected:
+  const char* OwnType() const override { return "challenge"; }
 };
 
 }  // namespace corvane::quests

@@ -1,5 +1,7 @@
 #include "game/quests/model/restriction.h"
 
+#include <string_view>
+
 #include "core/fields.h"
 
 namespace corvane::quests {
@@ -11,6 +13,11 @@ void RestrictionData::Describe(Fields<RestrictionData>& f) {
   f.Subtype<HasItemRestriction>("hasItem");
   f.Subtype<HasBasicItemRestriction>("hasBasicItem");
   f.Subtype<UniqueUnlockedRestriction>("uniqueUnlocked");
+  f.AfterRead(&RestrictionData::TakeOwnType);
+}
+
+void RestrictionData::TakeOwnType() {
+  if (const std::string_view own = OwnType(); !own.empty()) Type = own;
 }
 
 void MinLevelRestriction::Describe(Fields<MinLevelRestriction>& f) {

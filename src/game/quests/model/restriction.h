@@ -16,24 +16,40 @@ struct RestrictionData {
   std::string Type;
 
   static void Describe(Fields<RestrictionData>& f);
+
+ protected:
+  /// The type word of a record of its own, whatever the data held; empty for this one, which keeps what it read.
+  virtual const char* OwnType() const { return ""; }
+
+ private:
+  void TakeOwnType();
 };
 
 struct MinLevelRestriction : RestrictionData {
   int Level = 0;
 
   static void Describe(Fields<MinLevelRestriction>& f);
+
+ protected:
+  const char* OwnType() const override { return "minLevel"; }
 };
 
 struct HasItemRestriction : RestrictionData {
   int ItemId = 0;
 
   static void Describe(Fields<HasItemRestriction>& f);
+
+ protected:
+  const char* OwnType() const override { return "hasItem"; }
 };
 
 struct HasBasicItemRestriction : RestrictionData {
   int ItemId = 0;
 
   static void Describe(Fields<HasBasicItemRestriction>& f);
+
+ protected:
+  const char* OwnType() const override { return "hasBasicItem"; }
 };
 
 /// Without an `ItemId`, any of `ItemIds` will do.
@@ -42,6 +58,9 @@ struct UniqueUnlockedRestriction : RestrictionData {
   std::vector<int> ItemIds;
 
   static void Describe(Fields<UniqueUnlockedRestriction>& f);
+
+ protected:
+  const char* OwnType() const override { return "uniqueUnlocked"; }
 };
 
 }  // namespace corvane::quests

@@ -308,7 +308,6 @@ void QuestLineNode::Describe(Fields<QuestLineNode>& f) {
   f("restrictionsPanel", &QuestLineNode::_restrictionsPanel).Required();
   f("completedQuestsCounter", &QuestLineNode::_completedQuestsCounter);
   f("highlightedBorder", &QuestLineNode::_highlightedBorder).Required();
-  f("lockedText", &QuestLineNode::_lockedText).Required();
   f.Operation("OnViewButtonClicked", &QuestLineNode::OnViewButtonClicked);
   f.Operation("OnJoinButtonClicked", &QuestLineNode::OnJoinButtonClicked);
 }
@@ -359,7 +358,6 @@ void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data)
     _timerPanel->SetActive(FromUnixMilliseconds(date) > now);
     if (FromUnixMilliseconds(date) > now) _timerText->Timer().SetTimer(now, FromUnixMilliseconds(date));
   };
-  _lockedText->SetActive(false);
   switch (line.State()) {
     case QuestLineState::Upcoming: countDownTo(line.StartDate); break;
     case QuestLineState::Open:
@@ -377,7 +375,6 @@ void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data)
     case QuestLineState::Locked:
       // The hourglass stays, without a time to count down to.
       _timerText->TerminateTimer();
-      _lockedText->SetActive(true);
       break;
   }
   if (_completedQuestsCounter) _completedQuestsCounter->SetQuestLineId(line.Id);

@@ -89,7 +89,6 @@ class QuestLineNode final : public engine::Component {
   Ref<RestrictionsPanel> _restrictionsPanel;
   Ref<CompletedQuestsCounter> _completedQuestsCounter;
   Ref<engine::SceneObject> _highlightedBorder;
-  Ref<engine::SceneObject> _lockedText;
   Shared<QuestLineData> _questLineData;
 };
 

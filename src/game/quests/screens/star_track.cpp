@@ -22,8 +22,16 @@ void QuestLineReward::Describe(Fields<QuestLineReward>& f) {
   f("collected", &QuestLineReward::_collected).Required();
   f("collect", &QuestLineReward::_collect).Required();
   f("locked", &QuestLineReward::_locked).Required();
+  f("lockedActive", &QuestLineReward::_lockedActive).Required();
   f("button", &QuestLineReward::_button);
   f.Operation("Clicked", &QuestLineReward::Clicked);
+}
+
+QuestLineReward::Marks QuestLineReward::MarksOf(const QuestLineRewardData& step) {
+  return {.Collected = step.Collected,
+          .Collect = step.Collectable,
+          .Locked = step.Locked && !step.Current,
+          .LockedActive = step.Locked && step.Current && !step.Collectable};
 }
 
 void QuestLineReward::SetData(QuestView& view, const QuestLineRewardData& step) {
@@ -32,9 +40,11 @@ void QuestLineReward::SetData(QuestView& view, const QuestLineRewardData& step) 
   _progress->SetValue(step.Progress);
   _icon->SetSprite(step.Sprite);
   _threshold->SetText(std::to_string(step.StarsCount));
-  _collected->SetActive(step.Collected);
-  _collect->SetActive(step.Collectable);
-  _locked->SetActive(step.Locked);
+  const Marks marks = MarksOf(step);
+  _collected->SetActive(marks.Collected);
+  _collect->SetActive(marks.Collect);
+  _locked->SetActive(marks.Locked);
+  _lockedActive->SetActive(marks.LockedActive);
   if (_button) _button->SetId(step.Collectable ? "Collect Rewards" : "Show Rewards");
 }
 

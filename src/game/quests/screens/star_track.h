@@ -22,6 +22,16 @@ class QuestLineReward final : public engine::Component {
  public:
   static void Describe(Fields<QuestLineReward>& f);
 
+  /// Which of the step's marks show.
+  struct Marks {
+    bool Collected = false;
+    bool Collect = false;
+    bool Locked = false;
+    bool LockedActive = false;
+    bool operator==(const Marks&) const = default;
+  };
+  static Marks MarksOf(const QuestLineRewardData& step);
+
   void SetData(QuestView& view, const QuestLineRewardData& step);
 
  private:
@@ -35,6 +45,7 @@ class QuestLineReward final : public engine::Component {
   Ref<engine::SceneObject> _collected;
   Ref<engine::SceneObject> _collect;
   Ref<engine::SceneObject> _locked;
+  Ref<engine::SceneObject> _lockedActive;
   Ref<app::ButtonClickReporter> _button;
 };
 

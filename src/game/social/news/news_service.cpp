@@ -135,9 +135,8 @@ Async<> NewsService::BuildOnce() {
       if (parts.size() < 3) continue;
       if (std::ranges::count(NewsBase::Categories, parts[0]) == 0) continue;
       Group& group = groups[parts[0]];
-      std::string text = language < term.Texts.size() && !term.Texts[language].empty() ? term.Texts[language]
-                         : term.Texts.empty()                                          ? std::string()
-                                                                                       : term.Texts.front();
+      // Every field is read in the chosen language; one it leaves untranslated stays empty.
+      std::string text = language < term.Texts.size() ? term.Texts[language] : std::string();
       if (!group.Terms.contains(parts[1])) group.Ids.push_back(parts[1]);
       group.Terms[parts[1]].push_back({std::move(parts), std::move(text)});
     }

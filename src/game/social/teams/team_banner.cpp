@@ -23,11 +23,11 @@ void TeamBanner::Describe(Fields<TeamBanner>& f) {
   f("teamTagsText", &TeamBanner::_teamTagsText).Required();
   f("teamMemberCountText", &TeamBanner::_teamMemberCountText).Required();
   f("teamRegionText", &TeamBanner::_teamRegionText).Required();
+  f("teamLanguageText", &TeamBanner::_teamLanguageText).Required();
   f("teamPowerText", &TeamBanner::_teamPowerText).Required();
   f("lockIcon", &TeamBanner::_lockIcon).Required();
   f("borders", &TeamBanner::_borders).Required();
   f("teamFlagImage", &TeamBanner::_teamFlagImage).Required();
-  f("noFlagMark", &TeamBanner::_noFlagMark);
   f("alreadyAppliedIndicator", &TeamBanner::_alreadyAppliedIndicator).Required();
   f("searchIcon", &TeamBanner::_searchIcon).Required();
   f.Operation("OnBannerClicked", &TeamBanner::OnBannerClicked);
@@ -61,6 +61,8 @@ void TeamBanner::SetData(TeamsView& view, const TeamDetails& details, bool showS
   } else {
     _teamRegionText->SetTerm(timezone);
   }
+  // The language shows through the flag alone.
+  _teamLanguageText->SetText("");
   _teamNameText->SetText(details.TeamName);
   _teamTagsText->SetText("[" + details.Tag + "]");
   _teamMemberCountText->SetText(fmt::format("{}/{}", details.MemberCount, details.MaxMembers));
@@ -71,7 +73,6 @@ void TeamBanner::SetData(TeamsView& view, const TeamDetails& details, bool showS
   if (!flag) BannerLog.Info("Flag is not found for id: {}", details.LanguageID);
   _teamFlagImage->Node().SetActive(static_cast<bool>(flag));
   if (flag) _teamFlagImage->SetSprite(flag);
-  if (_noFlagMark) _noFlagMark->SetActive(!flag);
   _alreadyAppliedIndicator->SetActive(details.AlreadyApplied);
   const bool own = view.IsInTeam() && details.TeamID == view.OwnTeamId();
   if (own) Node().SetAsFirstSibling();

@@ -40,12 +40,12 @@ class TeamBanner final : public engine::Component {
   Ref<engine::Label> _teamTagsText;
   Ref<engine::Label> _teamMemberCountText;
   Ref<engine::LocalizedText> _teamRegionText;
+  Ref<engine::Label> _teamLanguageText;
   Ref<engine::Label> _teamPowerText;
   Ref<engine::SceneObject> _lockIcon;
   Ref<engine::SceneObject> _borders;
   Ref<engine::Image> _teamFlagImage;
   /// Stands in the flag's place for a team of any language, so that the rows line up.
-  Ref<engine::SceneObject> _noFlagMark;
   Ref<engine::SceneObject> _alreadyAppliedIndicator;
   Ref<engine::SceneObject> _searchIcon;
 };

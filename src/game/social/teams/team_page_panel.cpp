@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/social/teams/team_application.h"
 #include "game/social/teams/team_banner.h"
@@ -43,6 +44,7 @@ void TeamPagePanel::Describe(Fields<TeamPagePanel>& f) {
   f("teamDescription", &TeamPagePanel::_teamDescription).Required();
   f("descriptionBlock", &TeamPagePanel::_descriptionBlock).Required();
   f("teamLevelText", &TeamPagePanel::_teamLevelText).Required();
+  f("teamLevelSlider", &TeamPagePanel::_teamLevelSlider).Required();
   f("teamMembersContainer", &TeamPagePanel::_teamMembersContainer).Required();
   f("teamApplicationsContainer", &TeamPagePanel::_teamApplicationsContainer).Required();
   f("teamLeaderTabsContainer", &TeamPagePanel::_teamLeaderTabsContainer).Required();
@@ -104,6 +106,8 @@ void TeamPagePanel::SetData(const TeamDetails& details) {
   _teamDescription->SetText(details.Description);
   _descriptionBlock->SetActive(!IsBlank(details.Description));
   _teamLevelText->SetText(fmt::format("{}", details.Level));
+  // The bar towards the next level is always shown empty.
+  _teamLevelSlider->SetValue(0);
   for (const auto& row : _teamMembers) row->Hide();
 
   for (const auto& button : {_joinTeamButton, _applyTeamButton, _withdrawTeamApplicationButton})

@@ -9,6 +9,7 @@
 namespace corvane::engine {
 class Label;
 class ScrollView;
+class Slider;
 }  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
@@ -81,6 +82,7 @@ class TeamPagePanel final : public engine::Component {
   Ref<engine::Label> _teamDescription;
   Ref<engine::SceneObject> _descriptionBlock;
   Ref<engine::Label> _teamLevelText;
+  Ref<engine::Slider> _teamLevelSlider;
   Ref<engine::SceneObject> _teamMembersContainer;
   Ref<engine::SceneObject> _teamApplicationsContainer;
   Ref<engine::SceneObject> _teamLeaderTabsContainer;

@@ -7,7 +7,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/i_guard_object.h"
 #include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/kelmar_button.h"
 
@@ -39,7 +39,7 @@ engine::RectTransform& CharacterPackage::Card() const {
   return *GetComponent<engine::RectTransform>();
 }
 
-void CharacterPackage::SetGuard(Ref<battle::GuardObject> guard) {
+void CharacterPackage::SetGuard(Ref<battle::IGuardObject> guard) {
   _guard = std::move(guard);
   if (_preview->ActiveSelf()) ShowVideo();
 }
@@ -61,9 +61,10 @@ Routine CharacterPackage::PlayPreview() {
   for (;;) {
     co_await Delay(PreviewPause);
     for (const engine::AnimatorKey state : PreviewStates) {
-      if (!_guard || !_guard->Animator) co_return;
-      _guard->Animator->CrossFade(state, PreviewFade);
-      co_await Delay(std::max(_guard->Animator->StateLength(state), PreviewFade));
+      const Ref<engine::Animator> animator = _guard ? _guard->GetAnimator() : nullptr;
+      if (!animator) co_return;
+      animator->CrossFade(state, PreviewFade);
+      co_await Delay(std::max(animator->StateLength(state), PreviewFade));
     }
   }
 }

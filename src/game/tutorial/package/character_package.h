@@ -14,7 +14,7 @@ class KelmarButton;
 }
 
 namespace corvane::battle {
-class GuardObject;
+class IGuardObject;
 }
 
 namespace corvane::tutorial {
@@ -33,8 +33,8 @@ class CharacterPackage final : public engine::Component {
   engine::Label& GuardName() const { return *_guardName; }
   engine::RectTransform& Card() const;
   /// The guard standing on this card; empty until the models are moved to the cards.
-  const Ref<battle::GuardObject>& Guard() const { return _guard; }
-  void SetGuard(Ref<battle::GuardObject> guard);
+  const Ref<battle::IGuardObject>& Guard() const { return _guard; }
+  void SetGuard(Ref<battle::IGuardObject> guard);
 
   void ShowVideo();
   void HideVideo();
@@ -52,7 +52,7 @@ class CharacterPackage final : public engine::Component {
   Ref<ui::KelmarButton> _confirm;
   /// The confirm button's highlight, which points only on the card in the middle.
   Ref<TutorialPopupTrigger> _confirmHighlight;
-  Ref<battle::GuardObject> _guard;
+  Ref<battle::IGuardObject> _guard;
   RoutineHandle _playing;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/host.h"
-#include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/i_guard_object.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/items/i_game_item_service.h"
 #include "game/tutorial/model/tutorial_signals.h"
@@ -72,21 +72,21 @@ void CharacterPackageSelector::Construct(Ref<SignalBus> bus, Shared<platform::Pl
 void CharacterPackageSelector::OnDestroy() {
   for (const auto& guard : _guards) {
     if (!guard) continue;
-    guard->Node().SetLayerRecursively(0);
+    guard->GetGameObject().SetLayerRecursively(0);
     _guardPool->CacheActive(guard);
   }
   if (_stage) _stage->Node().Destroy();
 }
 
-Ref<battle::GuardObject> CharacterPackageSelector::Guard(int package) const {
+Ref<battle::IGuardObject> CharacterPackageSelector::Guard(int package) const {
   return _guards.at(package - 1);
 }
 
 Async<> CharacterPackageSelector::LoadGuards() {
   Random random = app::Host::Current().ForkRandom();
   for (int package = 1; package <= PackageCount; ++package) {
-    const Ref<battle::GuardObject> guard =
-        co_await _guardPool->Get(items::ItemData{.Id = Card(package).ItemId()}, battle::GuardObject::Setup::Lounge);
+    const Ref<battle::IGuardObject> guard =
+        co_await _guardPool->Get(items::ItemData{.Id = Card(package).ItemId()}, battle::IGuardObject::Setup::Lounge);
     if (!guard) continue;
     _guards.at(package - 1) = guard;
     if (!_stage) {
@@ -94,8 +94,9 @@ Async<> CharacterPackageSelector::LoadGuards() {
       continue;
     }
     guard->PlaceOn(_guardsOnCards ? _stage->CardMount(package) : _stage->DefaultMount(package));
-    guard->Node().SetLayerRecursively(PackageGuardStage::Layer);
-    if (guard->Animator) guard->Animator->Advance(static_cast<float>(random.Range(0, IdleSpread)));
+    guard->GetGameObject().SetLayerRecursively(PackageGuardStage::Layer);
+    if (const Ref<engine::Animator> animator = guard->GetAnimator())
+      animator->Advance(static_cast<float>(random.Range(0, IdleSpread)));
     if (_guardsOnCards) Card(package).SetGuard(guard);
   }
 }
@@ -104,7 +105,7 @@ void CharacterPackageSelector::AssignGuardModels() {
   // Every package takes its guard to its card, whichever card the player picks first.
   if (std::exchange(_guardsOnCards, true) || !_stage) return;
   for (int package = 1; package <= PackageCount; ++package) {
-    const Ref<battle::GuardObject>& guard = _guards.at(package - 1);
+    const Ref<battle::IGuardObject>& guard = _guards.at(package - 1);
     if (!guard) continue;
     guard->PlaceOn(_stage->CardMount(package));
     Card(package).SetGuard(guard);

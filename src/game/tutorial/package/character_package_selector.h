@@ -32,7 +32,7 @@ class IGuardLoadingService;
 }
 
 namespace corvane::battle {
-class GuardObject;
+class IGuardObject;
 }
 
 namespace corvane::tutorial {
@@ -66,7 +66,7 @@ class CharacterPackageSelector final : public engine::Component {
   Event<> OnReleased;
 
   /// The guard of that package, wherever it stands; empty while it loads.
-  Ref<battle::GuardObject> Guard(int package) const;
+  Ref<battle::IGuardObject> Guard(int package) const;
   /// Whether the guards stand on their cards rather than in the view of all three.
   bool GuardsOnCards() const { return _guardsOnCards; }
 
@@ -87,7 +87,7 @@ class CharacterPackageSelector final : public engine::Component {
   /// Where each guard stands in the view of all three, package 1 first.
   std::vector<Ref<engine::RectTransform>> _defaultSpots;
   Ref<PackageGuardStage> _stage;
-  std::array<Ref<battle::GuardObject>, PackageCount> _guards;
+  std::array<Ref<battle::IGuardObject>, PackageCount> _guards;
   bool _guardsOnCards = false;
   std::vector<Ref<CharacterPackage>> _packages;
   /// Left, centre and right.

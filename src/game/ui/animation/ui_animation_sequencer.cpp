@@ -38,6 +38,12 @@ void UIAnimationGroup::StopAnimations() {
   for (const auto& state : States()) state->StopAnimation();
 }
 
+float UIAnimationGroup::Length() const {
+  float longest = 0;
+  for (const auto& state : States()) longest = std::max(longest, state->Delay + state->Duration / state->Speed);
+  return longest;
+}
+
 void UIAnimationGroup::SetSpeeds(float speed) {
   for (const auto& state : States()) {
     state->Delay /= speed;

@@ -22,6 +22,8 @@ class UIAnimationGroup final : public engine::Component {
   void StopAnimations();
   /// Also divides each state's delay, anew at each call.
   void SetSpeeds(float speed);
+  /// Seconds from its start until its last state has ended.
+  float Length() const;
 
   /// While this is empty, the group is made of the states on its own object.
   std::vector<Ref<AnimationState>> AnimationStates;

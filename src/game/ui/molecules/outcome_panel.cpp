@@ -10,7 +10,6 @@ CORVANE_COMPONENT(OutcomePanel);
 
 void OutcomePanel::Describe(Fields<OutcomePanel>& f) {
   f("bars", &OutcomePanel::_bars).Required();
-  f("currentBars", &OutcomePanel::_currentBars);
   f("dismantle", &OutcomePanel::_dismantle).Required();
   f("emptyButton", &OutcomePanel::_emptyButton).Required();
 }
@@ -26,14 +25,9 @@ std::array<float, 8> FillsOf(const crafting::ResultsPreviewCalculation& estimate
 }  // namespace
 
 void OutcomePanel::SetData(const crafting::ResultsPreviewCalculation& estimate,
-                           const std::optional<crafting::ResultsPreviewCalculation>& current) {
+                           const std::optional<crafting::ResultsPreviewCalculation>& /*selected*/) {
   const std::array fills = FillsOf(estimate);
   for (std::size_t i = 0; i < fills.size(); ++i) _bars.at(i)->SetValue(fills[i]);
-  const std::array currentFills = current ? FillsOf(*current) : std::array<float, 8>{};
-  for (std::size_t i = 0; i < _currentBars.size() && i < currentFills.size(); ++i) {
-    _currentBars[i]->SetActive(current && currentFills[i] > 0);
-    _currentBars[i]->SetValue(currentFills[i]);
-  }
 
   _cost = estimate.Cost;
   _emptyButton->SetActive(estimate.ItemCount == 0);

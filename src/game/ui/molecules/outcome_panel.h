@@ -20,17 +20,15 @@ class OutcomePanel final : public engine::Component {
  public:
   static void Describe(Fields<OutcomePanel>& f);
 
-  /// `current` is what the stack that the player tapped last would yield alone, shown under each bar.
+  /// The bars show the whole hopper's yield; what the stack tapped last would yield alone is handed in but not shown.
   void SetData(const crafting::ResultsPreviewCalculation& estimate,
-               const std::optional<crafting::ResultsPreviewCalculation>& current = {});
+               const std::optional<crafting::ResultsPreviewCalculation>& selected = {});
   /// The price that is shown.
   items::CostsData GetCostData() const { return {items::Currencies::Credits, _cost}; }
 
  private:
   /// Weapon, armour, core and sensor materials; then metal, carbon, nano and fuel.
   std::vector<Ref<engine::Slider>> _bars;
-  /// In the order of `_bars`; a panel may go without.
-  std::vector<Ref<engine::Slider>> _currentBars;
   Ref<TransactionButton> _dismantle;
   Ref<engine::SceneObject> _emptyButton;
   std::int64_t _cost = 0;

@@ -87,8 +87,7 @@ void PurchaseButtonMolecule::SetCost(const economy::Cost& cost) {
 
 void PurchaseButtonMolecule::SetPrice(std::string_view price) {
   if (price.empty()) ButtonLog.Error("Price is null or empty!");
-  // Like a free product, it has no currency of the game to show.
-  Show(CurrencyType::Free, {this, [text = std::string(price)] { return text; }});
+  Show(CurrencyType::Price, {this, [text = std::string(price)] { return text; }});
 }
 
 void PurchaseButtonMolecule::SetFree() {

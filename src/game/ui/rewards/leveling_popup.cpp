@@ -82,7 +82,11 @@ Routine LevelingPopup::ShowRewardsLater(RewardPopup::Signal rewards) {
 }
 
 bool LevelingPopup::IsAnimating() const {
-  return _rewardsDue || _rewardPopup->IsAnimating();
+  return _rewardPopup->IsAnimating();
+}
+
+bool LevelingPopup::IsRevealing() const {
+  return _rewardsDue || _rewardPopup->IsRevealing();
 }
 
 void LevelingPopup::ShowUnlocks(int level) {
@@ -90,8 +94,9 @@ void LevelingPopup::ShowUnlocks(int level) {
   const int featureLevel = unlockedNow ? level : _features->GetLevelForNextFeatureUnlock(level);
   _unlock->SetActive(featureLevel >= level);
   if (featureLevel < level) return;
+  // A feature to come names its level above its name; one unlocked now shows its title alone.
+  _featureCaption->SetActive(!unlockedNow);
   _featureCaption->SetParameter("AMOUNT", std::to_string(featureLevel));
-  _featureCaption->SetTerm(unlockedNow ? "Interface/Leveling/unlocked" : "Interface/Leveling/upcoming");
   _featureName->SetTerm(TermOf(unlockedNow ? TitleLocaTag : NameLocaTag, featureLevel));
   data::ShowOverrideSprite(_featureIcon,
                            _assets->GetFeatureUnlockIcon(engine::Localize(TermOf(IconLocaTag, featureLevel))));

@@ -40,8 +40,10 @@ class LevelingPopup final : public ui::BasePopup {
   void Show(Signal signal);
   /// Where its buttons go.
   const Ref<engine::SceneObject>& Footer() const { return _footer; }
-  /// While the new level's rewards are still to come or count up.
+  /// While the embedded list plays its disappear animations.
   bool IsAnimating() const;
+  /// The new level's rewards are still to come.
+  bool IsRevealing() const;
 
  private:
   void Dismiss() override;
@@ -63,9 +65,9 @@ class LevelingPopup final : public ui::BasePopup {
   Ref<engine::LocalizedText> _featureCaption;
   Ref<engine::LocalizedText> _featureName;
   engine::AudioClipPtr _audioClip;
+  bool _rewardsDue = false;
   float _rewardDelay = 4;
   int _level = 0;
-  bool _rewardsDue = false;
   bool _dismissed = false;
 };
 

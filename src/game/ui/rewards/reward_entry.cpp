@@ -2,11 +2,11 @@
 
 #include "core/signal_bus.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/economy/rewards/reward_entry_signals.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
 #include "game/ui/feedback/kelmar_feedback_reward_collection.h"
 #include "game/ui/molecules/item_preview.h"
 #include "game/ui/rewards/reward_content_card.h"
@@ -15,7 +15,6 @@ namespace corvane::ui {
 
 namespace {
 
-constexpr float CountSeconds = 0.6f;
 constexpr int RareStars = 4;
 
 }  // namespace
@@ -27,9 +26,8 @@ void RewardEntry::Describe(Fields<RewardEntry>& f) {
   f("animator", &RewardEntry::_animator).Required();
   f("burst", &RewardEntry::_burst).Required();
   f("rareGlow", &RewardEntry::_rareGlow).Required();
-  f("itemSound", &RewardEntry::_itemSound);
-  f("rareSound", &RewardEntry::_rareSound);
-  f("currencySound", &RewardEntry::_currencySound);
+  f("disappearAnimationGroup", &RewardEntry::_disappearAnimationGroup);
+  f("audioClip", &RewardEntry::_audioClip);
   f.Operation("OnAppearAnimationFinished", &RewardEntry::OnAppearAnimationFinished);
 }
 
@@ -39,19 +37,12 @@ void RewardEntry::Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio
 }
 
 void RewardEntry::Appear(bool feedback) {
-  _feedback = feedback;
   _card->Initialize(_reward);
   _rareGlow->SetActive(IsRare());
   _burst->SetActive(feedback);
   GetComponentInChildren<ui::KelmarFeedback_RewardCollection>(engine::Inactive::Include)->SetEnabled(feedback);
   _animator->SetActive(true);
 
-  if (const auto currency = _reward.As<items::CurrencyReward>(); currency && feedback) {
-    const auto count = [this, amount = double(currency->Amount)](float share) {
-      _card->Preview().SetAmount(static_cast<int>(amount * share));
-    };
-    engine::Tween::Value(this, 0, 1, CountSeconds, count).Eased(engine::Ease::OutQuad);
-  }
   if (!_reward->RarityRoll) return;
   if (const auto effects = engine::Scenes().FindComponent<economy::IDropRarityEffects>()) {
     effects->DropRarityEffect(*_reward->RarityRoll, GetTransform());
@@ -59,8 +50,7 @@ void RewardEntry::Appear(bool feedback) {
 }
 
 void RewardEntry::OnAppearAnimationFinished() {
-  const auto& sound = _reward.As<items::CurrencyReward>() ? _currencySound : IsRare() ? _rareSound : _itemSound;
-  if (_feedback) _audio->PlayEffect(sound);
+  _audio->PlayEffect(_audioClip);
   _bus->Fire(economy::RewardEntryAppearAnimationFinishedSignal{_reward->RarityRoll.value_or(0), GetTransform()});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/factory.h"
 #include "core/shared.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
@@ -18,16 +19,21 @@ class Animator;
 namespace corvane::ui {
 
 class RewardContentCard;
+class UIAnimationGroup;
 
 /// One reward of a `RewardPopup`, which owns it. It is an empty slot until it appears.
 class RewardEntry final : public engine::Component {
  public:
+  using Factory = corvane::Factory<Ref<RewardEntry>(engine::Parent)>;
+
   static void Describe(Fields<RewardEntry>& f);
   void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio);
 
   void SetReward(Shared<items::Reward> reward) { _reward = std::move(reward); }
-  /// Without `feedback` it is simply there: no pop, no sound and no counting.
+  /// Without `feedback` it is simply there, without its burst.
   void Appear(bool feedback);
+  /// What it plays when its popup closes without a fade; may be empty.
+  const Ref<UIAnimationGroup>& DisappearAnimationGroup() const { return _disappearAnimationGroup; }
 
  private:
   void OnAppearAnimationFinished();
@@ -39,11 +45,9 @@ class RewardEntry final : public engine::Component {
   Ref<engine::Animator> _animator;
   Ref<engine::SceneObject> _burst;
   Ref<engine::SceneObject> _rareGlow;
-  engine::AudioClipPtr _itemSound;
-  engine::AudioClipPtr _rareSound;
-  engine::AudioClipPtr _currencySound;
+  Ref<UIAnimationGroup> _disappearAnimationGroup;
+  engine::AudioClipPtr _audioClip;
   Shared<items::Reward> _reward;
-  bool _feedback = true;
 };
 
 }  // namespace corvane::ui

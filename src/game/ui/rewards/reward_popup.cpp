@@ -14,6 +14,7 @@
 #include "game/backend/account/i_character_controller.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
 #include "game/tutorial/model/tutorial_signals.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
 #include "game/ui/rewards/reward_entry.h"
 #include "game/ui/rewards/reward_xp_bar.h"
 
@@ -61,13 +62,16 @@ void RewardPopup::Describe(Fields<RewardPopup>& f) {
   f("bottomRow", &RewardPopup::_bottomRow);
   f("scroll", &RewardPopup::_scroll).Required();
   f("rewardXpBar", &RewardPopup::_rewardXpBar).Required();
+  f("uiAnimationSequencer", &RewardPopup::_uiAnimationSequencer);
   f.Operation("OnLevelUpClicked", &RewardPopup::OnLevelUpClicked);
   f.Operation("OnBackgroundClicked", &RewardPopup::OnBackgroundClicked);
 }
 
-void RewardPopup::Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character) {
+void RewardPopup::Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
+                            Ref<RewardEntry::Factory> entryFactory) {
   _bus = std::move(bus);
   _character = std::move(character);
+  _rewardEntryFactory = std::move(entryFactory);
   popups->emplace_back(this);
 }
 
@@ -99,7 +103,7 @@ void RewardPopup::CreateRewards(const std::vector<Shared<items::Reward>>& reward
   for (const auto& reward : rewards) {
     const bool goesBelow = _bottomRow && _rewardEntries.size() % 2 == 1;
     const auto& row = !scrolls ? _middleRow : goesBelow ? _bottomRow : _topRow;
-    const Ref<RewardEntry> entry = _rewardEntries.emplace_back(engine::Instantiate<RewardEntry>("rewards/entry", row));
+    const Ref<RewardEntry> entry = _rewardEntries.emplace_back(_rewardEntryFactory->Create(row));
     entry->SetReward(reward);
     // Each entry shows up only when its turn comes.
     entry->SetActive(false);
@@ -127,7 +131,7 @@ Routine RewardPopup::DisplayRewards(double delay) {
   _processingRewards = true;
   co_await NextFrame();
   if (delay > 0) co_await DelayUnscaled(delay);
-  if (_rewardXpBar->IsActiveAndEnabled()) _rewardXpBar->StartAnimationSequence();
+  PlayXp();
   _bus->Fire(tutorial::TutorialSignal{TutorialHooks::Rewards_Shown});
   for (std::size_t index = 0; index < _rewardEntries.size(); ++index) {
     _rewardEntries[index]->SetActive(true);
@@ -139,14 +143,58 @@ Routine RewardPopup::DisplayRewards(double delay) {
   _processingRewards = false;
 }
 
+void RewardPopup::PlayXp() {
+  if (_xpAnimating || !_rewardXpBar->IsActiveAndEnabled()) return;
+  _xpAnimating = true;
+  _rewardXpBar->StartAnimationSequence();
+}
+
+bool RewardPopup::IsAnimating() const {
+  return _disappearing || (_uiAnimationSequencer && _uiAnimationSequencer->IsPlaying());
+}
+
+void RewardPopup::OnBackgroundClicked() {
+  if (IsClosing() || _ignoreSkipAnimation || !IsAnimating()) return;
+  _uiAnimationSequencer->Stop();
+  _uiAnimationSequencer->SetAllToFinalState();
+  PlayXp();
+}
+
 void RewardPopup::Dismiss() {
   if (_processingRewards) return HurryReveal();
-  CloseWithFade(DisappearSeconds);
+  if (IsClosing() || _ignoreSkipAnimation) return;
+  if (IsAnimating()) return OnBackgroundClicked();
+  PlayXp();
+  if (GetComponent<engine::CanvasGroup>()) return CloseWithFade(DisappearSeconds);
+  StartRoutine(Disappear());
+}
+
+Routine RewardPopup::Disappear() {
+  // Without a fade, the entries leave together, and the popup closes when the longest is over.
+  _ignoreSkipAnimation = true;
+  if (!_uiAnimationSequencer) {
+    CloseNow();
+    co_return;
+  }
+  _uiAnimationSequencer->UIAnimationGroups.clear();
+  float longest = 0;
+  for (const Ref<RewardEntry>& entry : _rewardEntries) {
+    if (const Ref<UIAnimationGroup>& group = entry ? entry->DisappearAnimationGroup() : Ref<UIAnimationGroup>()) {
+      _uiAnimationSequencer->UIAnimationGroups.push_back(group);
+      longest = std::max(longest, group->Length());
+    }
+  }
+  co_await NextFrame();
+  _disappearing = true;
+  _uiAnimationSequencer->PlayAllGroups();
+  co_await Delay(_uiAnimationSequencer->Delay + longest);
+  _disappearing = false;
+  CloseNow();
 }
 
 void RewardPopup::OnLevelUpClicked() {
   if (_processingRewards) return HurryReveal();
-  if (!_levelingPayload || IsClosing()) return;
+  if (!_levelingPayload || IsClosing() || _ignoreSkipAnimation) return;
   _bus->Fire(economy::LevelingPopupSignal{*_levelingPayload});
   CloseNow();
 }
@@ -159,6 +207,12 @@ void RewardPopup::Dispose() {
 void RewardPopup::OnClosed() {
   StopAllRoutines();
   _processingRewards = false;
+  _disappearing = false;
+  if (_uiAnimationSequencer && _uiAnimationSequencer->IsPlaying()) {
+    _uiAnimationSequencer->Stop();
+    _uiAnimationSequencer->SetAllToFinalState();
+    _uiAnimationSequencer->UIAnimationGroups.clear();
+  }
   std::exchange(_closeCallback, {})();
   _rewardXpBar->Dispose();
   std::erase(*popups, Ref<RewardPopup>(this));

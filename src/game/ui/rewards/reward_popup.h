@@ -2,6 +2,7 @@
 
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
+#include "game/ui/rewards/reward_entry.h"
 
 namespace corvane {
 class SignalBus;
@@ -15,8 +16,8 @@ class ScrollView;
 
 namespace corvane::ui {
 
-class RewardEntry;
 class RewardXPBar;
+class UIAnimationSequencer;
 
 /// Reveals what the player has just received, one by one, with the experience gained. It opens for its signal, which
 /// `ITransactionController::ShowAndDisposeCachedRewards` fires. Another popup can embed one ("rewards/_list") and
@@ -26,7 +27,8 @@ class RewardPopup final : public ui::BasePopup {
   using Signal = economy::RewardPopupSignal;
 
   static void Describe(Fields<RewardPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character);
+  void Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
+                 Ref<RewardEntry::Factory> entryFactory);
 
   /// A reward popup exists and has not closed.
   static bool IsOn();
@@ -34,11 +36,13 @@ class RewardPopup final : public ui::BasePopup {
   void Show(Signal signal) { ShowAfter(std::move(signal), 0); }
   /// Lays out the bar and the empty slots now, and begins to fill them after some seconds of real time.
   void ShowAfter(Signal signal, double seconds);
+  /// The entries' disappear animations are playing: a popup without a fade plays them as it closes.
+  bool IsAnimating() const;
   /// Entries are still to come.
-  bool IsAnimating() const { return _processingRewards; }
-  /// A tap on the background. It leaves the reveal to run its course: only the OK and level-up buttons hurry it, and
-  /// the popup fades out as a whole, with nothing to skip.
-  void OnBackgroundClicked() {}
+  bool IsRevealing() const { return _processingRewards; }
+  /// A tap on the background: skips the disappear animations to their end. The reveal runs its course; only the OK
+  /// and level-up buttons hurry it.
+  void OnBackgroundClicked();
   void Dispose() override;
 
  private:
@@ -47,12 +51,16 @@ class RewardPopup final : public ui::BasePopup {
   void OnLevelUpClicked();
   /// The remaining entries appear one a frame, and only the last with its feedback.
   void HurryReveal() { _skipped = true; }
+  /// The XP bar's sequence, once a popup.
+  void PlayXp();
+  Routine Disappear();
   void CreateRewards(const std::vector<Shared<items::Reward>>& rewards);
   void InitializeXpBar(const Signal& signal);
   Routine DisplayRewards(double delay);
 
   Ref<SignalBus> _bus;
   Ref<backend::ICharacterController> _character;
+  Ref<RewardEntry::Factory> _rewardEntryFactory;
 
   /// Up to so many stand in the middle row; more go into the two rows that scroll.
   int _rowElementLimit = 4;
@@ -66,6 +74,7 @@ class RewardPopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _bottomRow;
   Ref<engine::ScrollView> _scroll;
   Ref<RewardXPBar> _rewardXpBar;
+  Ref<UIAnimationSequencer> _uiAnimationSequencer;
 
   std::vector<Ref<RewardEntry>> _rewardEntries;
   std::optional<backend::CharacterLevelingMessagePayload> _levelingPayload;
@@ -73,6 +82,11 @@ class RewardPopup final : public ui::BasePopup {
   bool _hasReward = false;
   bool _processingRewards = false;
   bool _skipped = false;
+  bool _xpAnimating = false;
+  /// Its entries are leaving: taps do nothing.
+  bool _ignoreSkipAnimation = false;
+  /// The entries' disappear groups run.
+  bool _disappearing = false;
 };
 
 }  // namespace corvane::ui

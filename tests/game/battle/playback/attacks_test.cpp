@@ -287,6 +287,20 @@ TEST_F(AttacksTest, ADroneAttackSwapsInTheTemplatesDroneForTheAttackersOwnWhileI
   }
 }
 
+TEST_F(AttacksTest, ADronesFlightClockRunsOnGameTimeTimesTheSpeed) {
+  Use("special/high_damage_1");
+  Sides.Friends[0] = AddGuard(TakingTeam::Friendly, {-7.2f, 0, 0}, "guard_vesper");
+  Revive();
+  Time::SetScale(2);
+  Begin({AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -30})});
+  // A second's flight at twice the speed: half a second of game time, a quarter of a second of real time.
+  Project.Seconds(0.3f);
+  const glm::vec3 hover = Timelines->Node().FindDescendant("drone")->GetTransform().Position();
+  Time::SetScale(1);
+  EXPECT_NEAR(hover.x, 0, 1e-3f);
+  EXPECT_NEAR(hover.y, 5.2f, 1e-3f);
+}
+
 TEST_F(AttacksTest, ADroneCutShortInFlightStillGivesTheAttackerItsOwnBack) {
   Use("special/high_damage_1");
   Sides.Friends[0] = AddGuard(TakingTeam::Friendly, {-7.2f, 0, 0}, "guard_vesper");
@@ -297,6 +311,17 @@ TEST_F(AttacksTest, ADroneCutShortInFlightStillGivesTheAttackerItsOwnBack) {
   ASSERT_FALSE(own->Node().ActiveSelf());
   Project.Bus().Fire(BattleUnloadingSignal{});
   EXPECT_TRUE(own->Node().ActiveSelf());
+}
+
+TEST_F(AttacksTest, AnExcaliburAttackerNeitherTurnsNorChargesAndMarksItsTargetAtItsFeet) {
+  Use("special/excalibur_1");
+  Begin({AttackOn(1, {1}), Step(DefendingSpecialAttack_Excalibur_100, 1, 1, {.Health = -30})});
+  const glm::quat facing = Friend(0).GetTransform().Rotation();
+  Project.Seconds(0.6f);
+  EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
+  const glm::vec3 marker = Timelines->Node().FindDescendant("targetMarker")->GetTransform().Position();
+  EXPECT_LT(glm::distance(marker, Enemy(1).GetTransform().Position() + glm::vec3(0, 0.25f, 0)), 1e-3f);
+  Project.Seconds(4);
 }
 
 TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDroneStrikesBeforeTheHit) {
@@ -357,6 +382,28 @@ TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsT
       EXPECT_EQ(hits.All.size(), c.Shots) << c.Guard;
     }
     EXPECT_EQ(numbers.All.size(), 1u) << c.Guard;
+  }
+}
+
+// A single target's attacker turns to it at the guard's own pace, a second for the whole turn, and so is still
+// turning well into its aim.
+TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
+  for (const char* asset : {"standard/sentinel", "special/barrett_1", "special/high_damage_1"}) {
+    Use(asset);
+    Revive();
+    const ActionIDs attack =
+        std::string_view(asset).starts_with("standard") ? AttackingStandardAttack : AttackingSpecialAttack_Barrett_100;
+    Begin({AttackOn(1, {1}, attack), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
+    const auto facing = [&] {
+      const glm::vec3 way =
+          engine::Normalized(Enemy(1).GetTransform().Position() - Friend(0).GetTransform().Position());
+      return glm::dot(Friend(0).GetTransform().Forward(), way);
+    };
+    const float before = facing();
+    Project.Seconds(0.4f);
+    EXPECT_GT(facing(), before) << asset;
+    EXPECT_LT(facing(), 0.999f) << asset << ": still turning";
+    Project.Seconds(4);
   }
 }
 
@@ -534,6 +581,19 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   Project.Seconds(1.1);
   EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
   Time::SetScale(1);
+}
+
+// Buffs that a group gives guards of the attacker's own side take hold at the hit; of them only a damage boost is told,
+// over the guard that it makes grow.
+TEST_F(AttacksTest, AGroupsBuffsOnItsOwnSideTellOnlyTheDamageBoost) {
+  Use("special/group_1");
+  const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
+  Play({AttackOn(0, {0, 1, 2}), Step(Healing, 0, 0, {.Health = 25}),
+        Step(ApplyState_SpecialAttack_17, 0, 1, {}, "dodge_buff"),
+        Step(ApplyState_SpecialAttack_29, 0, 2, {}, "damage_buff")});
+  ASSERT_EQ(texts.All.size(), 1u);
+  EXPECT_EQ(texts.All[0].SourceGuardObject, Sides.Friends[2]);
+  EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
 }
 
 TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsGoOfTheFallen) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/time.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -11,14 +13,20 @@
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/effect_data.h"
 #include "game/battle/playback/battle_signals.h"
+#include "game/battle/playback/effects/battle_fx_controller.h"
 #include "game/battle/playback/effects/battle_kelmar_charge_effect.h"
+#include "game/battle/playback/effects/hit_effect.h"
 #include "game/battle/playback/effects/oscilating_beam_effect.h"
+#include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_object.h"
+#include "game/battle/playback/i_guard_object.h"
+#include "game/battle/playback/screen/floating_text.h"
 #include "game/battle/playback/screen/unit_state_indicator.h"
 #include "game/battle/playback/screen/unit_status_card.h"
 #include "game/guards/model/guard_table.h"
 #include "playback_fakes.h"
+#include "support/log_capture.h"
 #include "support/silent_audio.h"
 #include "support/test_project.h"
 
@@ -165,6 +173,30 @@ TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLea
   EXPECT_THAT(texts(), testing::UnorderedElementsAre("150", "Burning!"));
 }
 
+TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareTheirPlace) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto colourOfTotal = [&](bool critical, double damage) {
+    Project.Bus().Fire(
+        GuardAttackStartedSignal{StandardShotData::Factory::CreateData_Generic(critical), damage, Guard, {Guard}});
+    Project.Frames();
+    const auto labels = Canvas.GetComponentsInChildren<engine::Label>();
+    const engine::Color colour = labels.at(0)->GetColor();
+    Project.Bus().Fire(BattleUnloadingSignal{});
+    Project.Seconds(3);
+    return colour;
+  };
+  const engine::Color plain = colourOfTotal(false, -100);
+  EXPECT_EQ(colourOfTotal(true, -100), plain) << "a critical burst";
+  EXPECT_EQ(colourOfTotal(false, 100), plain) << "a repair";
+
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Shielded!"), Guard));
+  Project.Frames();
+  const auto news = Canvas.GetComponentsInChildren<FloatingText>();
+  ASSERT_EQ(news.size(), 2u);
+  EXPECT_EQ(news[0]->GetTransform().Position(), news[1]->GetTransform().Position());
+}
+
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
   Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
   const auto shot = StandardShotData::Factory::CreateData_Generic(false);
@@ -197,7 +229,7 @@ TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
 TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilTheBattleIsUnloaded) {
   Project.Provide<test::SilentAudio, app::IAudioController>();
   const FakePlayback& playback = Project.Provide<FakePlayback, IBattlePlaybackController>();
-  engine::Instantiate("battle/_reactions");
+  const Ref<engine::SceneObject> reactions = engine::Instantiate("battle/_reactions");
   Guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
 
   Project.Bus().Fire(GuardDestroyedSignal{Guard});
@@ -208,9 +240,53 @@ TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilT
   EXPECT_EQ(wreck.Tint, engine::ThemeColor("soot")) << "charred through, and not faded out";
   EXPECT_EQ(wreck.Tint.A, 1);
 
+  const auto explosions = [&] {
+    return std::ranges::count_if(reactions->FindDescendant("explosions")->ChildList(),
+                                 [](const auto& explosion) { return explosion->ActiveSelf(); });
+  };
+  EXPECT_EQ(explosions(), 1) << "the explosion stays out with the wreck";
+
+  // At the unload the wreck goes back to the replay with its own look, and the explosion back to its pool.
   Project.Bus().Fire(BattleUnloadingSignal{});
-  Guard->Cleanup(nullptr);
+  EXPECT_EQ(playback.Disposed, 1);
   EXPECT_EQ(Guard->Renderer->GetMaterial(), engine::Material{});
+  EXPECT_EQ(explosions(), 0);
+  Project.Bus().Fire(BattleUnloadingSignal{});
+  EXPECT_EQ(playback.Disposed, 1);
+}
+
+TEST_F(BattlePresentationTest, AGuardOnItsPlaceFlinchesAndAPushedOneGoesBackToIt) {
+  Project.Provide<test::SilentAudio, app::IAudioController>();
+  Project.Provide<FakePlayback, IBattlePlaybackController>();
+  engine::Instantiate("battle/_reactions");
+  Guard->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+  const Ref<GuardObject> other = engine::Instantiate<GuardObject>("guards/guard");
+  other->Assemble({.ModelID = "guard_sentinel", .Levels = {{}}});
+  other->Health = 100;
+
+  const test::LogCapture log;
+  // Two flinches: the reset after them takes the last.
+  Project.Bus().Fire(GuardHitSignal{Guard, {}, -5});
+  Project.Bus().Fire(GuardHitSignal{other, {}, -5});
+  Project.Frames(2);
+  EXPECT_EQ(other->Animator->CurrentState().NameHash, GuardAnimationTriggers::TakeDamageTriggerKey.Hash);
+  other->GetTransform().SetLocalPosition({0, 0, 2});
+  BattleFxController::Instance()->ResetGuardPositionAfterHit();
+  EXPECT_EQ(other->GetTransform().LocalPosition(), glm::vec3(0));
+  BattleFxController::Instance()->ResetGuardPositionAfterHit();
+  EXPECT_THAT(log.Texts(LogType::Error), ElementsAre("BattleFxController: Hit data is null!!!"));
+
+  // A guard pushed off its place is moved back in the hit's time, and does not flinch.
+  Project.Seconds(1);
+  Guard->GetTransform().SetLocalPosition({0, 0, 2});
+  Project.Bus().Fire(GuardHitSignal{Guard, {}, -5});
+  Project.Seconds(GuardObject::HitDuration + 0.05);
+  EXPECT_EQ(Guard->GetTransform().LocalPosition(), glm::vec3(0));
+  EXPECT_NE(Guard->Animator->CurrentState().NameHash, GuardAnimationTriggers::TakeDamageTriggerKey.Hash);
+
+  // A second controller stays inert.
+  engine::Instantiate("battle/_reactions");
+  EXPECT_THAT(log.Texts(LogType::Error).back(), testing::EndsWith("Instance already exists!"));
 }
 
 TEST_F(BattlePresentationTest, TheWreckIsTheFirstRendererOfTheModelsSet) {
@@ -231,6 +307,24 @@ TEST_F(BattlePresentationTest, TheWreckIsTheFirstRendererOfTheModelsSet) {
   const auto hull = guard->Node().FindDescendant("hull")->GetComponent<engine::ModelRenderer>();
   EXPECT_EQ(hull->GetMaterial().Tint, engine::ThemeColor("soot"));
   EXPECT_NE(guard->Renderer->GetMaterial().Tint, engine::ThemeColor("soot"));
+}
+
+TEST_F(BattlePresentationTest, PausingTheEffectsHoldsTheirParticlesAndGameTime) {
+  auto& effects = Project.Provide<ParticleController, IParticleController, IRegisterKelmarEffects>();
+  auto& effect = Project.Build(R"(<HitEffect with="ParticleSystem" duration="5" ParticleSystem.duration="5"/>)");
+  const auto particles = effect.GetComponent<engine::ParticleSystem>();
+  effect.GetComponent<HitEffect>()->Play();
+  IParticleController& controller = effects;
+  controller.Pause();
+  Project.Frames(1);
+  EXPECT_TRUE(controller.IsPaused());
+  EXPECT_TRUE(particles->IsPaused());
+  EXPECT_EQ(Time::Scale(), 0);
+  controller.Play();
+  Project.Frames(1);
+  EXPECT_FALSE(controller.IsPaused());
+  EXPECT_FALSE(particles->IsPaused());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {

@@ -191,7 +191,9 @@ TEST_F(DailiesViewTest, PerDailyRewardsKeepTheirFirstRowsAndAddOnlyNewCurrencies
   const test::LogCapture log;
   deliver("");
   EXPECT_EQ(shown(), "1:5 2:7 ");
-  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("Dailies 2.0: Unable to populate per daily rewards"));
+  // A plain dailies line, written only in builds that log the dailies.
+  EXPECT_THAT(log.Texts(LogType::Log),
+              testing::Not(testing::Contains("Dailies 2.0: Unable to populate per daily rewards")));
 }
 
 }  // namespace

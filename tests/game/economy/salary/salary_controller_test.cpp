@@ -9,6 +9,7 @@
 #include "game/economy/salary/freeze_salary_popup.h"
 #include "game/economy/salary/salary_service.h"
 #include "game/economy/salary/salary_signals.h"
+#include "game/ui/blocker_signal.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace corvane::economy {
@@ -71,6 +72,20 @@ TEST_F(SalaryControllerTest, AClosedFeatureFailsTheDetailsWithoutANotice) {
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(received, 0);
   EXPECT_THAT(notices.All, IsEmpty());
+}
+
+// A claim lowers the blocker only as often as its request raised it, or the blocker of another request would go.
+TEST_F(SalaryControllerTest, AClaimLowersTheBlockerAsOftenAsItRaisedIt) {
+  const test::Heard<ui::BlockerSignal> reports{bus};
+  Salary().ClaimSalary();
+  AnswerLast("{}", "");
+  const auto counted = [&](bool starts) {
+    return std::ranges::count_if(reports.All, [starts](const ui::BlockerSignal& report) {
+      return !report.IgnoreBlocker && (report.Status == ui::BlockerStatus::Loading) == starts;
+    });
+  };
+  EXPECT_EQ(counted(true), 1);
+  EXPECT_EQ(counted(false), 1);
 }
 
 // The notice of a freeze stands alone: the options do not fade out under it.

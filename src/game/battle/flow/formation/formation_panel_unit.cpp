@@ -9,6 +9,7 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 #include "game/battle/flow/formation/tile.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
+#include "game/battle/playback/guard_object.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/ui/molecules/item_tile.h"
@@ -50,7 +51,7 @@ Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, int power, Ref
   _portrait->Show(*unit->Guard);
   _power->SetText(data::LocalizationHelper::FormatCurrencyNumber(power));
 
-  _guard = co_await _guardPool->Get(*unit->Guard, GuardObject::Setup::Formation);
+  _guard = (co_await _guardPool->Get(*unit->Guard, GuardObject::Setup::Formation)).As<GuardObject>();
   if (!_guard) co_return;
   Node().SetName(_guard->GuardId);
   _guard->SetActive(false);

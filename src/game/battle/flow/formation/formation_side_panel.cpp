@@ -5,6 +5,7 @@
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/tile.h"
+#include "game/battle/playback/guard_object.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"

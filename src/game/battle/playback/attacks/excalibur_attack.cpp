@@ -10,9 +10,10 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float AimSeconds = 0.3f;
 /// The scan starts this far beyond the target, and this widely spread.
 constexpr float ScanOvershoot = 5;
+/// The marker lies just over the target's feet.
+constexpr glm::vec3 MarkerLift{0, 0.25f, 0};
 constexpr float ScanRadius = 8;
 /// The pause after each scan line's start is drawn, before its line shows.
 constexpr float LeastLineDelay = 0.1f;
@@ -50,8 +51,7 @@ void Excalibur_SpecialAttack_PlayableEvent::Describe(Fields<Excalibur_SpecialAtt
 }
 
 void Excalibur_SpecialAttack_PlayableEvent::OnAim() {
-  TurnTo(Marks().front(), AimSeconds);
-  ChargeUp();
+  // It neither turns nor charges: its lasers do the aiming.
   _hasDetonated = false;
   _hunt = StartRoutine(Hunt());
 }
@@ -82,7 +82,7 @@ Routine Excalibur_SpecialAttack_PlayableEvent::Hunt() {
 Routine Excalibur_SpecialAttack_PlayableEvent::BeginScan() {
   const glm::vec3 target = AimPoint(Marks().front());
   const glm::vec3 beyond = target + engine::Normalized(target - Emitter()) * ScanOvershoot;
-  _targetMarker->SetPosition(target);
+  _targetMarker->SetPosition(Marks().front().Position + MarkerLift);
   _targetMarker->SetLocalScale(glm::vec3(_targetMarkerStartSize));
   _targetMarker->SetActive(true);
 

@@ -81,6 +81,15 @@ const std::vector<Ref<GuardObject>>& Timeline_PlayableEvent::DefendingSquad() co
   return _timelineController->DefendingSquad();
 }
 
+const std::vector<Ref<GuardObject>>& Timeline_PlayableEvent::AttackingSquad() const {
+  return _timelineController->AttackingSquad();
+}
+
+Ref<GuardObject> Timeline_PlayableEvent::AttackingGuardAt(int unitIndex) const {
+  const auto& squad = AttackingSquad();
+  return unitIndex >= 0 && unitIndex < std::ssize(squad) ? squad[unitIndex] : nullptr;
+}
+
 void Timeline_PlayableEvent::AimStageAt(glm::vec3 point) const {
   if (_stage) _stage->AimAt(point);
 }

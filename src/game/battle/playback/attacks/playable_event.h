@@ -100,6 +100,9 @@ class Timeline_PlayableEvent : public engine::Component {
   std::vector<ActionLedger::Entry> StateSteps() const;
   /// The side opposite the attacker.
   const std::vector<Ref<GuardObject>>& DefendingSquad() const;
+  /// The attacker's own side; the guard at a step's place on it, or none.
+  const std::vector<Ref<GuardObject>>& AttackingSquad() const;
+  Ref<GuardObject> AttackingGuardAt(int unitIndex) const;
   void AimStageAt(glm::vec3 point) const;
   /// The guard of the turn's first defence, as a mark; none when the turn has no defence or its guard is gone.
   std::optional<Mark> DefenderMark() const;

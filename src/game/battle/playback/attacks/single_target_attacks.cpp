@@ -9,7 +9,6 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float AimSeconds = 0.25f;
 constexpr float DroneFlightSeconds = 1;
 
 }  // namespace
@@ -24,7 +23,8 @@ void SingleTargetAttack::Describe(Fields<SingleTargetAttack>& f) {
 }
 
 void SingleTargetAttack::OnAim() {
-  TurnTo(Marks().front(), AimSeconds);
+  // At the guard's own pace.
+  TurnTo(Marks().front(), 0);
   ChargeUp();
 }
 
@@ -94,8 +94,8 @@ Routine HighDamage_SpecialAttack_PlayableEvent::MoveDrone(glm::vec3 destination,
     drone.SetRotation(engine::LookRotation(engine::RotateTowards(drone.Forward(), way, glm::degrees(Time::Delta()))));
   }
   // Each frame it covers the share of the rest of the way that the time flown is of the flight, and so slows as it
-  // closes in.
-  for (float time = 0; time < DroneFlightSeconds; time += Time::Delta()) {
+  // closes in. Its clock runs on game time times the speed, so a faster replay shortens the flight twice over.
+  for (float time = 0; time < DroneFlightSeconds; time += Time::Delta() * Time::Scale()) {
     drone.SetPosition(engine::Lerp(drone.Position(), destination, time / DroneFlightSeconds));
     co_await NextFrame();
   }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
+#include "game/battle/flow/model/action_id_helper.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 
 namespace corvane::battle {
@@ -117,6 +118,44 @@ void Group_SpecialAttack_PlayableEvent::Describe(Fields<Group_SpecialAttack_Play
 void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
   Announce(guard);
   ApplyHealthChange(guard, false);
+
+  const auto& entries = Ledger().Entries();
+  const auto defence = std::ranges::find_if(
+      entries, [](const ActionLedger::Entry& entry) { return ActionIdHelper::IsDefend(entry.Step.Data.Id); });
+  if (defence != entries.end() && defence->Guard == guard) {
+    if (const auto& state = defence->Step.Data.StateDetails) ShowBuffText(*state, guard, true);
+    return;
+  }
+  for (const auto& [step, buffed, isApplied] : StateSteps()) {
+    if (buffed != guard) continue;
+    // Told over the guard of the attacker's side at the step's place, unless that is the guard reached.
+    const Ref<GuardObject> source = AttackingGuardAt(step.UnitIndex);
+    if (source && source != guard) ShowBuffText(*step.Data.StateDetails, source, false);
+    return;
+  }
+}
+
+void Group_SpecialAttack_PlayableEvent::ShowBuffText(const BattleState& state, const Ref<GuardObject>& source,
+                                                     bool isDefence) const {
+  if (state.StateName == "dodge_buff") {
+    ShowStateText("Battle/dodge_buff", AmountOf(state), isDefence ? Ref<GuardObject>(&Attacker()) : source);
+  } else if (state.StateName == "damage_buff" && source) {
+    ShowStateText("Battle/damage_buff", state.RoundsLeft, source);
+  }
+}
+
+void Group_SpecialAttack_PlayableEvent::OnHit() {
+  Ref<GuardObject> previous;
+  for (const auto& [step, guard, isApplied] : StateSteps()) {
+    const auto& delta = step.Data.StatsStructureDelta;
+    if (delta && delta->Health && *delta->Health != 0)
+      AnnounceChange(guard, SpecialShotData::Factory::CreateData_Heal(false), *delta->Health);
+    if (guard == previous) return;
+    previous = guard;
+    const BattleState& state = *step.Data.StateDetails;
+    if (StateEffect::Apply(*guard, state.StateName) && state.StateName == "damage_buff")
+      ShowStateText("Battle/damage_buff", state.RoundsLeft, AttackingGuardAt(step.UnitIndex));
+  }
 }
 
 }  // namespace corvane::battle

@@ -61,7 +61,11 @@ class Group_SpecialAttack_PlayableEvent final : public SquadAttack {
   static void Describe(Fields<Group_SpecialAttack_PlayableEvent>& f);
 
  private:
+  /// A guard reached takes its repair; a buff that it gives another guard of the attacker's side is told there.
   void OnApplyEffect(const Ref<GuardObject>& guard) override;
+  /// Each buff takes hold, a damage boost with its news, until two steps in a row name one guard.
+  void OnHit() override;
+  void ShowBuffText(const BattleState& state, const Ref<GuardObject>& source, bool isDefence) const;
 };
 
 }  // namespace corvane::battle

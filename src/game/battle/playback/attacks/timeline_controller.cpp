@@ -77,6 +77,12 @@ const std::vector<Ref<GuardObject>>& TimelineController::DefendingSquad() const 
   return enemyAttacks ? _battleResourceHandler->FriendlySquad() : _battleResourceHandler->EnemySquad();
 }
 
+const std::vector<Ref<GuardObject>>& TimelineController::AttackingSquad() const {
+  const std::optional<Action> attack = _actionSequence.GetAttackAction();
+  const bool enemyAttacks = attack && attack->TeamIndex != 0;
+  return enemyAttacks ? _battleResourceHandler->EnemySquad() : _battleResourceHandler->FriendlySquad();
+}
+
 engine::AudioClipPtr TimelineController::GetRandomImpactAudioClip() const {
   if (_impactAudioClips.empty()) {
     Log::Error("TimelineController impact audio clips length is zero!!!");

@@ -37,6 +37,8 @@ class TimelineController final : public engine::Component {
   Ref<IBattleProgress> Battle() const;
   /// The side opposite the attacker of the turn, whomever its attack is aimed at.
   const std::vector<Ref<GuardObject>>& DefendingSquad() const;
+  /// The attacker's own side.
+  const std::vector<Ref<GuardObject>>& AttackingSquad() const;
   /// Null, and an error in the log, when the scene lists none.
   engine::AudioClipPtr GetRandomImpactAudioClip() const;
 

@@ -1,12 +1,16 @@
 #include "game/battle/playback/effects/battle_explosion_controller.h"
 
-#include "core/waits.h"
+#include <algorithm>
+
+#include "core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component_type.h"
 
 namespace corvane::battle {
 
 using engine::ParticleSystem;
+
+constexpr Logger ExplosionLog("BattleExplosionController: ");
 
 CORVANE_COMPONENT(BattleExplosionController);
 
@@ -25,18 +29,15 @@ void BattleExplosionController::Awake() {
 
 void BattleExplosionController::Explode(glm::vec3 position) {
   const Ref<ParticleSystem> explosion = _pool->Spawn();
+  if (!explosion) return ExplosionLog.Error("Battle explosion is null!!!");
   explosion->GetTransform().SetPosition(position);
   explosion->Restart();
-  explosion->StartRoutine(DespawnWhenOver(explosion));
-}
-
-Routine BattleExplosionController::DespawnWhenOver(Ref<ParticleSystem> explosion) {
-  co_await WaitWhile([&] { return explosion->IsPlaying(); });
-  _pool->Despawn(explosion);
+  if (std::ranges::find(_battleExplosions, explosion) == _battleExplosions.end())
+    _battleExplosions.push_back(explosion);
 }
 
 void BattleExplosionController::DespawnExplosionPool() {
-  for (const auto& child : Node().ChildList()) _pool->Despawn(child->GetComponent<ParticleSystem>());
+  for (const Ref<ParticleSystem>& explosion : _battleExplosions) _pool->Despawn(explosion);
 }
 
 }  // namespace corvane::battle

@@ -13,7 +13,8 @@ class ParticleSystem;
 
 namespace corvane::battle {
 
-/// The explosions that mark destroyed guards. One on a battlefield; they are its children.
+/// The explosions that mark destroyed guards. One on a battlefield; they are its children, and go back to their
+/// pool when the battle is unloaded.
 class BattleExplosionController final : public engine::Component {
  public:
   static void Describe(Fields<BattleExplosionController>& f);
@@ -25,12 +26,13 @@ class BattleExplosionController final : public engine::Component {
   using Pool = engine::ComponentPool<engine::ParticleSystem>;
 
   void Awake() override;
-  Routine DespawnWhenOver(Ref<engine::ParticleSystem> explosion);
 
   /// Each pooled explosion is a copy of one of these, picked at random.
   std::vector<engine::Template> _templates;
   int _initialPoolSize = 5;
   Owned<Pool> _pool;
+  /// Every explosion spawned; they stay out until the battle is unloaded.
+  std::vector<Ref<engine::ParticleSystem>> _battleExplosions;
   Random _random;
 };
 

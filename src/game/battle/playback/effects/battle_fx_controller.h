@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -8,6 +10,10 @@
 
 namespace corvane {
 class SignalBus;
+}
+
+namespace corvane::engine {
+class ModelRenderer;
 }
 
 namespace corvane::app {
@@ -19,20 +25,35 @@ namespace corvane::battle {
 class BattleExplosionController;
 class IBattlePlaybackController;
 
-/// How guards take hits and die: a flash and a flinch; an explosion, a fall, and a charred wreck that stays until the
-/// battle is unloaded, whose way back to the pool restores the model. One on a battlefield.
+/// How guards take hits and die: a flash and a flinch, or a push back to their place; an explosion, a fall, and a
+/// charred wreck that stays until the battle is unloaded, when it goes back to the replay with its own look. One on a
+/// battlefield: a second one stays inert.
 class BattleFxController final : public engine::Component {
  public:
   static void Describe(Fields<BattleFxController>& f);
   void Construct(Ref<IBattlePlaybackController> playback, Ref<SignalBus> signalBus, Ref<app::IAudioController> audio);
 
+  /// The live one, or null.
+  static BattleFxController* Instance() { return _instance; }
+
+  /// Puts a pushed guard back on its place and idle. Without a hit, the last one that made a guard flinch.
+  void ResetGuardPositionAfterHit(std::optional<GuardHitSignal> hit = std::nullopt);
+
  private:
+  /// A destroyed guard's renderer and the look it had before it charred.
+  struct Wreck {
+    Ref<GuardObject> Guard;
+    Ref<engine::ModelRenderer> Surface;
+    engine::Material Material;
+  };
+
   void OnGuardHit(const GuardHitSignal& hit);
   void OnGuardDestroyed(const GuardDestroyedSignal& signal);
   void OnUnloading();
+  void OnDestroy() override;
 
   Routine Flash(Ref<GuardObject> guard);
-  Routine Char(Ref<GuardObject> guard);
+  Routine Char(Ref<engine::ModelRenderer> surface);
 
   Ref<BattleExplosionController> _explosions;
   engine::Color _hitFlash;
@@ -41,6 +62,10 @@ class BattleFxController final : public engine::Component {
 
   Ref<IBattlePlaybackController> _playback;
   Ref<app::IAudioController> _audio;
+  std::optional<GuardHitSignal> _lastHit;
+  std::vector<Wreck> _wrecks;
+
+  static inline BattleFxController* _instance = nullptr;
 };
 
 }  // namespace corvane::battle

@@ -8,7 +8,7 @@ namespace corvane::battle {
 namespace {
 
 void Install(Container& container, const app::InstallPlaces&) {
-  container.Bind<ParticleController>().As<IRegisterKelmarEffects>();
+  container.Bind<ParticleController>().As<ParticleController, IParticleController, IRegisterKelmarEffects>();
 }
 
 }  // namespace
@@ -29,13 +29,15 @@ void ParticleController::Play() {
   for (const auto& effect : std::vector(_effects)) {
     if (effect) effect->Play();
   }
+  _timeScale.Set(1);
 }
 
 void ParticleController::Pause() {
   _isPaused = true;
-  for (const auto& effect : _effects) {
+  for (const auto& effect : std::vector(_effects)) {
     if (effect) effect->Pause();
   }
+  _timeScale.Set(0);
 }
 
 }  // namespace corvane::battle

@@ -183,7 +183,8 @@ Routine OutcomePopup::PresentRewards(RewardSignal signal) {
   co_await DelayUnscaled(PauseBeforeRewards);
   co_await NextFrame();
   _guardPool->CacheAllActive();
-  co_await WaitWhile([this] { return _rewardPopup->IsAnimating(); });
+  // The buttons wait for the whole reveal, so that a tap while rewards still arrive never also acts.
+  co_await WaitWhile([this] { return _rewardPopup->IsRevealing() || _rewardPopup->IsAnimating(); });
   OpenButtons(true);
   if (!_levelingPayload) TellWaysOnOpen();
 }
@@ -201,7 +202,7 @@ Routine OutcomePopup::LevelUp() {
   _levelingPopup->Open({});
   _levelingPopup->Show({_levelingPayload.value()});
   _buttonRow->SetParent(_levelingPopup->Footer());
-  co_await WaitWhile([this] { return _levelingPopup->IsAnimating(); });
+  co_await WaitWhile([this] { return _levelingPopup->IsRevealing() || _levelingPopup->IsAnimating(); });
   _buttonRow->SetActive(true);
   OpenButtons(true);
   TellWaysOnOpen();

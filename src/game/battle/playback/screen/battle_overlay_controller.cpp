@@ -19,8 +19,6 @@ using data::LocalizationHelper::FormatCurrencyNumber;
 
 constexpr float SecondsPerMinute = 60;
 /// State texts that come together are stacked: each holds its line for this long.
-constexpr double LineSeconds = 0.5;
-constexpr float LineHeight = 26;
 
 bool IsOnField(const Ref<GuardObject>& guard) {
   return guard && guard->Node().ActiveInHierarchy();
@@ -48,11 +46,11 @@ void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
 }
 
 Ref<FloatingText> BattleOverlayController::Spawn(const FloatingTextType& look, const GuardObject& guard,
-                                                 std::string_view text, float lift) {
+                                                 std::string_view text) {
   const engine::Transform& anchor = guard.Overhead ? guard.Overhead->GetTransform() : guard.GetTransform();
   const glm::vec2 scatter{_random.Range(-look.OffsetX, look.OffsetX), _random.Range(-look.OffsetY, look.OffsetY)};
   const Ref<FloatingText> spawned = _pool->Spawn();
-  spawned->Initialize(look, anchor.Position(), scatter + glm::vec2(0, lift), text);
+  spawned->Initialize(look, anchor.Position(), scatter, text);
   // A text that the pool hands out again is no longer a shot's.
   std::erase(_shotTexts, spawned);
   return spawned;
@@ -69,8 +67,6 @@ void BattleOverlayController::OnGuardAttackStarted(const GuardAttackStartedSigna
   const int each = static_cast<int>(std::abs(signal.DamageValue) / std::max(1, signal.Shot->BurstSize));
 
   const Ref<FloatingText> collector = Spawn(_variables.Collector, *target, FormatCurrencyNumber(each));
-  if (signal.Shot->IsCritical) collector->SetNewTextColor(_variables.GetFloatingTextType(*signal.Shot).Color);
-  if (signal.DamageValue > 0) collector->SetNewTextColor(_variables.HealColor);
   // On the text itself, so that the count ends with it and never reaches its next use.
   collector->StartRoutine(Collect(collector, signal.Shot, target, each));
 }
@@ -91,12 +87,7 @@ Routine BattleOverlayController::Collect(Ref<FloatingText> collector, Shared<Sho
 
 void BattleOverlayController::OnCombatText(const BattleCombatTextSignal& signal) {
   if (!IsOnField(signal.SourceGuardObject)) return;
-  double& freeAt = _lineFreeAt[signal.SourceGuardObject];
-  const double linesTaken = std::ceil(std::max(0.0, freeAt - Time::Elapsed()) / LineSeconds);
-  freeAt = Time::Elapsed() + (linesTaken + 1) * LineSeconds;
-
-  const Ref<FloatingText> text = Spawn(_variables.StateInfo, *signal.SourceGuardObject, signal.CombatText,
-                                       -LineHeight * static_cast<float>(linesTaken));
+  const Ref<FloatingText> text = Spawn(_variables.StateInfo, *signal.SourceGuardObject, signal.CombatText);
   if (signal.CombatTextType == CombatTextType::StateInfo) text->SetNewTextColor(_variables.StateInfoColor);
   if (signal.CombatTextType == CombatTextType::Heal) text->SetNewTextColor(_variables.HealColor);
 }
@@ -114,7 +105,6 @@ void BattleOverlayController::OnDespawn() {
 
 void BattleOverlayController::Clear() {
   for (const Ref<FloatingText>& text : GetComponentsInChildren<FloatingText>()) text->Finish();
-  _lineFreeAt.clear();
   _shotTexts.clear();
 }
 

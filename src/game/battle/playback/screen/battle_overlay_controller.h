@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/owned.h"
@@ -32,8 +31,7 @@ class BattleOverlayController final : public engine::Component {
   void Clear();
 
   Routine Collect(Ref<FloatingText> collector, Shared<ShotData> shot, Ref<GuardObject> target, int each);
-  Ref<FloatingText> Spawn(const FloatingTextType& look, const GuardObject& guard, std::string_view text,
-                          float lift = 0);
+  Ref<FloatingText> Spawn(const FloatingTextType& look, const GuardObject& guard, std::string_view text);
   /// One that goes when the field is cleared.
   void SpawnForShot(const FloatingTextType& look, const GuardObject& guard, std::string_view text);
 
@@ -41,8 +39,6 @@ class BattleOverlayController final : public engine::Component {
   FloatingTextVariables _variables;
   Owned<FloatingText::Pool> _pool;
   Random _random;
-  /// The game time from which a guard's next state text needs no line of its own.
-  std::unordered_map<Ref<GuardObject>, double> _lineFreeAt;
   /// The texts of shots and dodges since the field was last cleared.
   std::vector<Ref<FloatingText>> _shotTexts;
 };
