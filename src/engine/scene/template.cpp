@@ -29,9 +29,10 @@ class InjectionSources {
   }
 
   Ref<Container> For(const SceneObject& object) const {
-    for (const SceneObject* node = &object; node; node = node->GetParent()) {
-      const auto found = _sources.find(node);
-      if (found != _sources.end() && found->second.Root.Get() == node && found->second.From) {
+    for (const SceneObject* node = &object; node != nullptr; node = node->GetParent()) {
+      const SceneObject* const key = node;
+      const auto found = _sources.find(key);
+      if (found != _sources.end() && found->second.Root.Get() == key && found->second.From) {
         return found->second.From;
       }
     }
