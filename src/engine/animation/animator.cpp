@@ -196,15 +196,15 @@ void Animator::ShowClip(const ModelClip& clip, float progress, float weight) {
 
 void Animator::ShowDrives() {
   if (!_controller || _controller->Drives.empty()) return;
-  if (!_model) _model = GetComponentInChildren<ModelRenderer>(Inactive::Include);
-  if (!_model) return;
+  ModelRenderer* const model = Model();
+  if (!model) return;
   // Over the state's pose, or over the rest pose when the state has no clip.
-  if (_pose.size() != _model->RestPose().size()) _pose.assign(_model->RestPose().begin(), _model->RestPose().end());
+  if (_pose.size() != model->RestPose().size()) _pose.assign(model->RestPose().begin(), model->RestPose().end());
   for (const AnimatorDrive& drive : _controller->Drives) {
-    if (const ModelClip* clip = _model->FindClip(drive.Clip))
+    if (const ModelClip* clip = model->FindClip(drive.Clip))
       clip->SampleMoving(std::clamp(GetFloat(drive.Parameter), 0.f, 1.f) * clip->Length, _pose);
   }
-  _model->SetPose(_pose);
+  model->SetPose(_pose);
 }
 
 void Animator::Call(const std::string& operation) {
@@ -212,9 +212,18 @@ void Animator::Call(const std::string& operation) {
     Log::Warning("Nothing takes the animation event '{}' of {}", operation, Node().Path());
 }
 
+ModelRenderer* Animator::Model() const {
+  const uint64_t arrivals = ModelRenderer::Arrivals();
+  if (!_model && _modelMissingAt != arrivals) {
+    _model = GetComponentInChildren<ModelRenderer>(Inactive::Include);
+    _modelMissingAt = _model ? std::nullopt : std::optional(arrivals);
+  }
+  return _model.Get();
+}
+
 const ModelClip* Animator::ClipOf(const AnimatorState& state) const {
-  if (!_model) _model = GetComponentInChildren<ModelRenderer>(Inactive::Include);
-  return _model ? _model->FindClip(state.Clip) : nullptr;
+  const ModelRenderer* model = Model();
+  return model ? model->FindClip(state.Clip) : nullptr;
 }
 
 float Animator::LengthOf(const AnimatorState& state) const {

@@ -82,6 +82,9 @@ class Animator final : public Component {
   void ShowClip(const ModelClip& clip, float progress, float weight);
   void ShowDrives();
   void Call(const std::string& operation);
+  /// The model that the clips pose: the first in this object or below. Once missing, it is looked for again only when
+  /// a model renderer has been made or moved since.
+  ModelRenderer* Model() const;
   const ModelClip* ClipOf(const AnimatorState& state) const;
   float LengthOf(const AnimatorState& state) const;
 
@@ -89,6 +92,7 @@ class Animator final : public Component {
   /// Within the controller; null until the first update.
   const AnimatorState* _state = nullptr;
   mutable Ref<ModelRenderer> _model;
+  mutable std::optional<uint64_t> _modelMissingAt;
   std::map<AnimatorKey, float> _parameters;
   std::vector<AnimatorKey> _triggers;
   std::vector<BoundTrack> _tracks;

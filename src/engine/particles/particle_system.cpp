@@ -18,6 +18,8 @@ constexpr float LongestStep = 0.1f;
 
 // Apart from the game's generators, so that adding an effect never changes what the game draws from them.
 Static<Random, Lifespan::UntilExit> seeds;
+// The corners of one system at a time, on their way to the queue: one buffer for all of them stays in the cache.
+Static<std::vector<WorldVertex>, Lifespan::UntilExit> corners;
 
 /// From a quad's centre to the middle of its right and of its top edge.
 struct QuadAxes {
@@ -132,9 +134,10 @@ void ParticleSystem::BuildQuads(const CameraView& view, const glm::mat4& toOutpu
 
 void ParticleSystem::Submit(RenderQueue& queue) {
   if (!DrawnInWorld || Particles().empty()) return;
-  BuildQuads(queue.View(), Space == ParticleSpace::Local ? GetTransform().WorldMatrix() : glm::mat4(1), _quads);
-  if (Nearer > 0) BringNearer(_quads, queue.View(), Nearer * MeanScale(GetTransform().WorldMatrix()));
-  queue.AddQuads(_quads, {SoftTexture(Picture), Blend, SortingOrder});
+  std::vector<WorldVertex>& quads = *corners;
+  BuildQuads(queue.View(), Space == ParticleSpace::Local ? GetTransform().WorldMatrix() : glm::mat4(1), quads);
+  if (Nearer > 0) BringNearer(quads, queue.View(), Nearer * MeanScale(GetTransform().WorldMatrix()));
+  queue.AddQuads(quads, {SoftTexture(Picture), Blend, SortingOrder});
 }
 
 void ParticleSystem::OnEnable() {

@@ -59,7 +59,6 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   void Begin();
 
   ParticleSimulation _simulation;
-  std::vector<WorldVertex> _quads;
   bool _paused = false;
   bool _prewarmIsDue = false;
 };

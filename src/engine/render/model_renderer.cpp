@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/assets/catalogue.h"
@@ -18,10 +19,23 @@ ModelPtr ModelNamed(std::string_view name) {
   return shapes.contains(name) ? shapes.at(name) : Assets().LoadNow<Model>(name);
 }
 
+std::atomic<uint64_t>& ArrivalCount() {
+  static std::atomic<uint64_t> count = 0;
+  return count;
+}
+
 }  // namespace
 
 CORVANE_ASSET_LOADER(Model, "models", ".glb");
 CORVANE_COMPONENT(ModelRenderer);
+
+ModelRenderer::ModelRenderer() {
+  ++ArrivalCount();
+}
+
+uint64_t ModelRenderer::Arrivals() {
+  return ArrivalCount().load(std::memory_order_relaxed);
+}
 
 void ModelRenderer::Describe(Fields<ModelRenderer>& f) {
   f.Base<Component>();
@@ -110,7 +124,12 @@ std::optional<Bounds> ModelRenderer::WorldBounds() const {
 }
 
 void ModelRenderer::Awake() {
+  ++ArrivalCount();
   RequireNodes();
+}
+
+void ModelRenderer::OnParentChanged() {
+  ++ArrivalCount();
 }
 
 void ModelRenderer::RequireNodes() {

@@ -18,6 +18,12 @@ class ModelRenderer final : public Renderer, private Material {
  public:
   static void Describe(Fields<ModelRenderer>& f);
 
+  ModelRenderer();
+
+  /// Counts the renderers made, woken or moved under another parent so far: a search of a tree that found none holds
+  /// for as long as this stays the same.
+  static uint64_t Arrivals();
+
   /// Null until one is set.
   const ModelPtr& GetModel() const { return _model; }
   /// Destroys the former model's nodes.
@@ -54,6 +60,7 @@ class ModelRenderer final : public Renderer, private Material {
   friend class Fields<ModelRenderer>;
 
   void Awake() override;
+  void OnParentChanged() override;
   void RequireNodes();
   /// Null for a node that is hidden or gone.
   const glm::mat4* ShownMatrix(size_t node) const;

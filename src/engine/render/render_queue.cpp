@@ -41,8 +41,13 @@ void RenderQueue::AddQuads(std::span<const WorldVertex> vertices, const BlendSta
   const size_t quads = vertices.size() / 4;
   if (quads == 0) return;
   uint32_t corner = BeginTriangles(vertices, quads * 6, state);
-  for (size_t quad = 0; quad < quads; ++quad, corner += 4) {
-    _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+  const size_t first = _indices.size();
+  _indices.resize(first + quads * 6);
+  for (uint32_t* index = _indices.data() + first; index != _indices.data() + _indices.size(); index += 6, corner += 4) {
+    index[0] = index[3] = corner;
+    index[1] = corner + 1;
+    index[2] = index[4] = corner + 2;
+    index[5] = corner + 3;
   }
 }
 
@@ -67,13 +72,15 @@ uint32_t RenderQueue::BeginTriangles(std::span<const WorldVertex> vertices, size
                                      const BlendState& state) {
   _blended.push_back({state, DepthOf(vertices.front().Position), uint32_t(_indices.size()), uint32_t(indexCount)});
   const auto first = uint32_t(_vertices.size());
+  _vertices.resize(first + vertices.size());
+  WorldVertex* stored = _vertices.data() + first;
   // Stored premultiplied, where light that is added is simply colour without alpha: one blend function serves all.
   for (WorldVertex vertex : vertices) {
     const unsigned alpha = state.Blend == BlendMode::Opaque ? 255 : vertex.Tint.A;
     const auto scaled = [alpha](uint8_t channel) { return uint8_t((channel * alpha + 127) / 255); };
     vertex.Tint = {scaled(vertex.Tint.R), scaled(vertex.Tint.G), scaled(vertex.Tint.B),
                    uint8_t(state.Blend == BlendMode::Additive ? 0 : alpha)};
-    _vertices.push_back(vertex);
+    *stored++ = vertex;
   }
   return first;
 }

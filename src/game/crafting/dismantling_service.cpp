@@ -35,10 +35,12 @@ DismantlingService::DismantlingService(IBackendCraftingModule& module, data::ICl
   inventory.Subscribe(*this);
 }
 
-Async<bool> DismantlingService::Dismantle(std::vector<ItemData> stacks) {
-  if (std::ssize(stacks) > MaxDismantle || IsDismantleInvalid(stacks)) co_return false;
-  const auto answer = co_await _module.DismantleItems(stacks);
-  if (answer.Error) co_return false;
+auto DismantlingService::Dismantle(std::vector<ItemData> stacks) -> Async<Refusal> {
+  if (std::ssize(stacks) > MaxDismantle || IsDismantleInvalid(stacks)) {
+    co_return backend::GSError{.Code = backend::GSError::Codes::InvalidDataSubmitted};
+  }
+  auto answer = co_await _module.DismantleItems(stacks);
+  if (answer.Error) co_return std::move(answer.Error);
 
   std::vector<ItemData> deltas;
   deltas.reserve(stacks.size());
@@ -48,7 +50,7 @@ Async<bool> DismantlingService::Dismantle(std::vector<ItemData> stacks) {
   }
   OnInventoryModified(deltas);
   _audio.PlayEffect(DismantleSfx);
-  co_return true;
+  co_return std::nullopt;
 }
 
 bool DismantlingService::IsDismantleInvalid(const std::vector<ItemData>& stacks) const {

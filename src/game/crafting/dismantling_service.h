@@ -33,7 +33,7 @@ class DismantlingService final : public Object, public IDismantlingService, publ
                      items::IInventoryController& inventory, items::IGameItemService& catalogue,
                      guards::IEquipmentController& equipment, app::IAudioController& audio);
 
-  Async<bool> Dismantle(std::vector<items::ItemData> stacks) override;
+  Async<Refusal> Dismantle(std::vector<items::ItemData> stacks) override;
   ResultsPreviewCalculation CalculateRewards(const std::vector<items::ItemData>& stacks) const override;
 
  private:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/async.h"
+#include "game/backend/model/gs_error.h"
 #include "game/crafting/model/dismantle_estimate.h"
 #include "game/items/model/item_data.h"
 
@@ -16,9 +18,13 @@ class IDismantlingService {
 
   virtual ~IDismantlingService() = default;
 
-  /// Each entry's count is the pieces to take. It shows no message: on false nothing has changed, and on true the
-  /// caller empties its hopper. The yield arrives as cached rewards of the transaction controller.
-  virtual Async<bool> Dismantle(std::vector<items::ItemData> stacks) = 0;
+  /// Why a dismantle did not happen: the backend's error, or "client-invalid-data-submitted" for stacks that this
+  /// client refuses to send. Empty when it happened.
+  using Refusal = std::optional<backend::GSError>;
+
+  /// Each entry's count is the pieces to take. It shows no message: on a refusal nothing has changed, and otherwise
+  /// the caller empties its hopper. The yield arrives as cached rewards of the transaction controller.
+  virtual Async<Refusal> Dismantle(std::vector<items::ItemData> stacks) = 0;
   virtual ResultsPreviewCalculation CalculateRewards(const std::vector<items::ItemData>& stacks) const = 0;
 };
 

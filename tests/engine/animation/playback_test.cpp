@@ -1,4 +1,6 @@
 // Animators, timelines, feedback sequences and the camera rig, played from templates.
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -122,6 +124,33 @@ TEST_F(PlaybackTest, AParameterPosesItsClipOverTheStatesOwn) {
   _game.Frames();
   EXPECT_GT(crane.LocalPosition().x, -5);
   EXPECT_LT(crane.LocalPosition().x, 0);
+}
+
+// The search for the model is kept while nothing is added below the animator, and made again once something is.
+TEST_F(PlaybackTest, AModelThatComesLaterIsPosed) {
+  const std::vector<std::function<ModelRenderer&(SceneObject & animator)>> arrivals{
+      [](SceneObject& animator) -> ModelRenderer& { return animator.Find("body")->AddComponent<ModelRenderer>(); },
+      [](SceneObject& animator) -> ModelRenderer& {
+        SceneObject& stray = SceneObject::Create("stray");
+        auto& model = SceneObject::Create("model", stray).AddComponent<ModelRenderer>();
+        stray.SetParent(animator.Find("body"));
+        return model;
+      },
+  };
+  for (const auto& arrive : arrivals) {
+    auto& animator = Build<Animator>("<Animator><Object name='body'/></Animator>");
+    animator.SetController(Controller(R"(
+      <State name="idle" loop="true"/>
+      <Drive clip="crane" parameter="CraneMovement"/>)"));
+    animator.SetFloat("CraneMovement", 1);
+    _game.Frames(3);
+
+    ModelRenderer& model = arrive(animator.Node());
+    model.LoadModel("source_table");
+    _game.Frames();
+    EXPECT_NEAR(model.FindNode("crane")->GetTransform().LocalPosition().x, 0, 1e-3f);
+    _root->DestroyNow();
+  }
 }
 
 TEST_F(PlaybackTest, AFaultyControllerIsReportedWithItsLine) {

@@ -205,12 +205,24 @@ TEST_F(CraftingTest, AnUnsoundHopperIsNotSent) {
       {{.Id = Weapon, .Level = 1, .Count = 1, .EquipmentId = "fitted"}},
       {{Weapon, 8, 1}, {Weapon, 9, 1}},
   };
-  for (const auto& hopper : hoppers) EXPECT_FALSE(Get<DismantlingService>().Dismantle(hopper).Result());
+  for (const auto& hopper : hoppers) {
+    const auto refusal = Get<DismantlingService>().Dismantle(hopper).Result();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Code, backend::GSError::Codes::InvalidDataSubmitted);
+  }
 
-  const Async<bool> sound = Get<DismantlingService>().Dismantle({{Weapon, 1, 3}});
+  const auto sound = Get<DismantlingService>().Dismantle({{Weapon, 1, 3}});
   AnswerLast("{}");
-  EXPECT_TRUE(sound.Result());
+  EXPECT_EQ(sound.Result(), std::nullopt);
   EXPECT_EQ(std::tuple(backend->Requests.size(), Held(Weapon)), std::tuple(1u, 2));
+}
+
+TEST_F(CraftingTest, ADismantleTheBackendRefusesCarriesItsErrorAndTakesNothing) {
+  const auto refused = Get<DismantlingService>().Dismantle({{Weapon, 1, 3}});
+  RefuseLast();
+  ASSERT_TRUE(refused.Result());
+  EXPECT_EQ(refused.Result()->Code, "not-enough-items");
+  EXPECT_EQ(std::tuple(Held(Weapon), notices), std::tuple(5, 0));
 }
 
 TEST_F(CraftingTest, AShardInARecipeCannotBeCraftedButStillNamesItselfAndCountsWhatIsHeld) {

@@ -7,13 +7,30 @@
 #include "game/data/model/data_collections.h"
 #include "game/ui/controls/hold_to_confirm.h"
 #include "game/ui/molecules/outcome_panel.h"
+#include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::guards {
 namespace {
 
+/// Turns every dismantle down with one error.
+struct RefusingDismantling final : Object, crafting::IDismantlingService {
+  explicit RefusingDismantling(std::string code) : code(std::move(code)) {}
+  Async<Refusal> Dismantle(std::vector<items::ItemData> stacks) override {
+    asked.push_back(std::move(stacks));
+    return Async<Refusal>::Completed(backend::GSError{.Code = code});
+  }
+  crafting::ResultsPreviewCalculation CalculateRewards(const std::vector<items::ItemData>&) const override {
+    return {};
+  }
+  std::string code;
+  std::vector<std::vector<items::ItemData>> asked;
+};
+
 struct ItemDismantlerTest : test::EquipmentFixture {
   ItemDismantlerTest() { container->Bind<crafting::DismantlingService>().As<crafting::IDismantlingService>(); }
 };
+
+using RefusedDismantleTest = test::EquipmentFixture;
 
 TEST_F(ItemDismantlerTest, TheButtonIsHeldHalfASecondAndHalfASecondMoreForEachStar) {
   const Ref<ItemDismantler> dismantler =
@@ -55,6 +72,28 @@ TEST_F(ItemDismantlerTest, TheTabShowsWhatTheDismantleTakesAndYieldsNotALevellin
     dismantler->SetItem(Catalogue().Complete(items::ItemData{.Id = Weapon, .Level = level, .Count = 1}));
     EXPECT_EQ(outcome.GetCostData().CurrencyCosts[items::Currencies::Credits], 30);
   }
+}
+
+// The tab shows the backend's own error with one Ok button, and stays on the item.
+TEST_F(RefusedDismantleTest, ARefusedDismantleShowsTheBackendsErrorAndKeepsTheTab) {
+  RefusingDismantling refusing("unheard-of");
+  container->BindInstance<RefusingDismantling>(refusing).As<crafting::IDismantlingService>();
+  const Ref<ItemDismantler> dismantler =
+      engine::Instantiate<ItemDismantler>("guards/equipment/dismantler", Canvas, {.InjectFrom = *container});
+  std::vector<ui::NoticePopupSignal> notices;
+  bus.Subscribe<ui::NoticePopupSignal>({this, [&](const ui::NoticePopupSignal& notice) { notices.push_back(notice); }});
+  dismantler->SetItem(Catalogue().Complete(items::ItemData{.Id = Weapon, .Level = 1, .Count = 1}));
+  dismantler->Dismantle();
+  Frames(3);
+
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].Message, "unheard-of");
+  EXPECT_EQ(notices[0].Error, (backend::GSError{.Code = "unheard-of"}));
+  EXPECT_TRUE(notices[0].IsError);
+  ASSERT_TRUE(notices[0].ButtonCenterData);
+  EXPECT_EQ(notices[0].ButtonCenterData->LocalizedTextIdentifier, ui::ButtonTextId::Ok);
+  EXPECT_EQ(refusing.asked.size(), 1u);
+  EXPECT_EQ(dismantler->Count(), 1);
 }
 
 }  // namespace

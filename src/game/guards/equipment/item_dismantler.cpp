@@ -115,13 +115,17 @@ Async<> ItemDismantler::DismantleAsync() {
   ItemData stack = *_item;
   stack.Count = _count;
   const int dismantledId = stack.Id.value_or(0);
-  if (!co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle({stack}))) {
-    _bus->Fire(ui::NoticePopupSignal::Failure("ItemScreen/dismantleFailed"));
+  if (auto refusal = co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle({stack}))) {
+    OnDismantleFailed(std::move(*refusal));
     co_return;
   }
   if (const Ref<ui::BasePopup> popup = Node().GetComponentInParent<ui::BasePopup>()) popup->Close();
   _transactions->ShowAndDisposeCachedRewards(true);
   _bus->Fire(items::ItemDismantledPopulateListSignal{dismantledId});
+}
+
+void ItemDismantler::OnDismantleFailed(backend::GSError error) {
+  _bus->Fire(ui::NoticePopupSignal::FromError(std::move(error), {ui::ButtonTextId::Ok}));
 }
 
 }  // namespace corvane::guards

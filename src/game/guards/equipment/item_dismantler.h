@@ -4,6 +4,7 @@
 
 #include "core/async.h"
 #include "engine/scene/component.h"
+#include "game/backend/model/gs_error.h"
 #include "game/items/popups/i_item_info_pane.h"
 
 namespace corvane {
@@ -45,6 +46,8 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
   void AddItem();
   void SubtractItem();
   void Dismantle();
+  /// The error notice of a dismantle that did not happen, with one Ok button.
+  void OnDismantleFailed(backend::GSError error);
 
   int Count() const { return _count; }
   int Available() const { return _available; }

@@ -1,13 +1,17 @@
 #include "game/items/screen/item_level_up_panel.h"
 
+#include "core/enum_names.h"
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/crafting/i_crafting_service.h"
+#include "game/data/localization/localization_helper.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/screen/crafting_component.h"
@@ -22,6 +26,22 @@
 
 namespace corvane::items {
 
+namespace {
+
+constexpr Logger PanelLog("ItemLevelUpPanel: ");
+
+/// The width of the level and power arrows while there is a level to buy, and while there is none.
+constexpr float DeltaArrowWidth = 12;
+constexpr float CollapsedArrowWidth = -10;
+
+/// Guards, pilots, shards and materials are not raised by levels here.
+bool CanLevel(ItemCategory category) {
+  return category != ItemCategory::Pilot && category != ItemCategory::Guard && category != ItemCategory::Shard &&
+         category != ItemCategory::Materials;
+}
+
+}  // namespace
+
 CORVANE_COMPONENT(ItemLevelUpPanel);
 
 void ItemLevelUpPanel::Describe(Fields<ItemLevelUpPanel>& f) {
@@ -35,6 +55,8 @@ void ItemLevelUpPanel::Describe(Fields<ItemLevelUpPanel>& f) {
   f("newLevel", &ItemLevelUpPanel::_newLevel).Required();
   f("oldPower", &ItemLevelUpPanel::_oldPower).Required();
   f("newPower", &ItemLevelUpPanel::_newPower).Required();
+  f("levelArrow", &ItemLevelUpPanel::_levelArrow).Required();
+  f("powerArrow", &ItemLevelUpPanel::_powerArrow).Required();
   f("stats", &ItemLevelUpPanel::_stats).Required();
   f("totalPower", &ItemLevelUpPanel::_totalPower).Required();
   f("slider", &ItemLevelUpPanel::_slider).Required();
@@ -78,8 +100,12 @@ void ItemLevelUpPanel::SetData(const std::optional<ItemData>& item) {
   }
 
   _heading->Show(*_item);
-  _oldLevel->SetText(std::to_string(Level()));
-  _oldPower->SetText(ui::CalculatePowerAsString(_item->GameItemData, Level()));
+  if (!_item->GameItemData.StarRating) PanelLog.Error("No star rating found");
+  _levelUp->SetInteractable(false);
+  if (!CanLevel(_item->Category())) {
+    PanelLog.Error("Populating slider for unlevelable category! ({})", EnumName(_item->Category()));
+    return ShowMaxLevel();
+  }
   _slider->SetMinValue(0);
   _slider->SetMaxValue(float(std::max(_playerLevel, Level() + 1)));
   _slider->SetMinValue(float(Level()));
@@ -99,13 +125,34 @@ void ItemLevelUpPanel::SetTargetLevel(int level) {
   ShowSteps(target);
 
   const auto cost = target <= _playerLevel ? _crafting->GetLevelingCost(*_item, target) : std::nullopt;
-  for (const Ref<engine::SceneObject>& part : _offerParts) part->SetActive(cost.has_value());
-  _maxLevel->SetActive(!cost);
-  ShowWearer(cost.has_value());
-  if (cost) {
-    ShowOffer(cost->UpgradeDetails);
-  } else {
-    _stats->PopulateItemStats(_item);
+  if (!cost) return ShowMaxLevel();
+  ShowArrows(DeltaArrowWidth);
+  _levelUp->SetInteractable(true);
+  for (const Ref<engine::SceneObject>& part : _offerParts) part->SetActive(true);
+  _maxLevel->SetActive(false);
+  ShowWearer(true);
+  ShowOffer(cost->UpgradeDetails);
+}
+
+void ItemLevelUpPanel::ShowMaxLevel() {
+  for (const Ref<engine::SceneObject>& part : _offerParts) part->SetActive(false);
+  _maxLevel->SetActive(true);
+  _levelUp->SetInteractable(false);
+  ShowArrows(CollapsedArrowWidth);
+  _newLevel->SetText("");
+  _newPower->SetText("");
+  _oldLevel->SetText(_item->Level ? data::LocalizationHelper::FormatStatsNumber(float(*_item->Level)) : "");
+  const GSItem& entry = _item->GameItemData;
+  _oldPower->SetText(entry.BasePower
+                         ? data::LocalizationHelper::FormatStatsNumber(GSItemExtension::CalculatePower(entry, Level()))
+                         : "");
+  _stats->PopulateItemStats(_item);
+  ShowWearer(false);
+}
+
+void ItemLevelUpPanel::ShowArrows(float width) {
+  for (const Ref<engine::SceneObject>& arrow : {_levelArrow, _powerArrow}) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(arrow.Get())) rect->SetWidth(width);
   }
 }
 
@@ -118,8 +165,9 @@ void ItemLevelUpPanel::ShowSteps(int target) {
 }
 
 void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer) {
+  _oldLevel->SetText(std::to_string(Level()));
   _newLevel->SetText(std::to_string(TargetLevel()));
-  _newPower->SetText(ui::CalculatePowerAsString(_item->GameItemData, TargetLevel()));
+  ShowPowers();
   const auto current = _crafting->GetLevelingCost(*_item, Level());
   _stats->PopulateLevelUpStatsComparison(
       offer.NewStats.Stats,
@@ -138,6 +186,14 @@ void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer)
   _costsData.ItemCosts = {{.Id = consumable->Id, .Count = consumable->Count}};
 }
 
+void ItemLevelUpPanel::ShowPowers() {
+  _oldPower->SetText("");
+  _newPower->SetText("");
+  if (!_item) return PanelLog.Error("Null item for levelup power calculation");
+  _oldPower->SetText(ui::CalculatePowerAsString(_item->GameItemData, Level()));
+  _newPower->SetText(ui::CalculatePowerAsString(_item->GameItemData, TargetLevel()));
+}
+
 void ItemLevelUpPanel::ShowWearer(bool withTarget) {
   const Shared<guards::Unit> unit =
       _item->IsEquipped() ? _equipment->GetEquippingUnit(_handler->SelectedItem()) : nullptr;
@@ -154,6 +210,7 @@ void ItemLevelUpPanel::ShowWearer(bool withTarget) {
 void ItemLevelUpPanel::OnLevelUpButtonClick() {
   const auto item = _handler->SelectedItem();
   if (!item) return;
+  if (!CanLevel(item->Category())) return PanelLog.Error("Cannot level up {}!", EnumName(item->Category()));
   const auto send = [this, item, target = TargetLevel()](backend::ITransactionController::Permission permission) {
     if (!permission) return;
     _crafting->LevelItem(

@@ -64,6 +64,9 @@ class ItemLevelUpPanel final : public engine::Component {
   void OnSliderChanged() { SetTargetLevel(TargetLevel()); }
   void Step(int levels) { SetTargetLevel(TargetLevel() + levels); }
   void ShowSteps(int target);
+  void ShowMaxLevel();
+  void ShowArrows(float width);
+  void ShowPowers();
   void ShowOffer(const crafting::ItemLevelingCostDetails& offer);
   void ShowWearer(bool withTarget);
   void OnLevelUpButtonClick();
@@ -89,6 +92,8 @@ class ItemLevelUpPanel final : public engine::Component {
   Ref<engine::Label> _newLevel;
   Ref<engine::Label> _oldPower;
   Ref<engine::Label> _newPower;
+  Ref<engine::SceneObject> _levelArrow;
+  Ref<engine::SceneObject> _powerArrow;
   Ref<ui::StatsContainer> _stats;
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<engine::Slider> _slider;

@@ -104,7 +104,7 @@ void ItemView::DismantleItemsInHopper() {
 }
 
 Async<> ItemView::ConfirmDismantleItemsInHopper() {
-  if (co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle(_hopper.Stacks()))) {
+  if (!co_await ui::ClickBlock::SetBlockAsync(_dismantling->Dismantle(_hopper.Stacks()))) {
     ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Loading);
     _audio->PlayEffect("dismantled");
     _dismantlePanel->DissolveActiveItems();

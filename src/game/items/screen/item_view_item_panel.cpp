@@ -1,5 +1,6 @@
 #include "game/items/screen/item_view_item_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +14,11 @@
 #include "game/ui/molecules/shard_panel_molecule.h"
 
 namespace corvane::items {
+namespace {
+
+constexpr Logger PanelLog("ItemViewItemPanel: ");
+
+}  // namespace
 
 CORVANE_COMPONENT(ItemViewItemPanel);
 
@@ -39,10 +45,33 @@ void ItemViewItemPanel::SetData(const ItemListEntry& entry, bool showGuardTitle,
   if (!isPilot && item.Count && !item.IsEquipped()) {
     _heading->Tile().SetAmount(data::LocalizationHelper::FormatXAmount(*item.Count));
   }
+  if (!isPilot && !item.Level) {
+    // Once for the level and once for the power, each of which it lacks.
+    const std::string name = _catalogue->GetItemName(item);
+    for (int text = 0; text < 2; ++text) PanelLog.Warning("ItemPanel: Item {} does not have a level!", name);
+  }
   _powerRow->SetActive(!isPilot && item.Level);
-  _equipped->SetState(entry.Wearer != Wearer::None, entry.Wearer == Wearer::SignatureUnit,
-                      showGuardTitle && entry.GuardId ? _catalogue->GetItemName(entry.GuardId) : std::string());
+  SetEquippedIndicator(entry, showGuardTitle);
   SetShards(item);
+}
+
+void ItemViewItemPanel::SetEquippedIndicator(const ItemListEntry& entry, bool showGuardTitle) {
+  _equipped->SetState(false, false, {});
+  const ItemData& item = entry.Item;
+  if (!item.IsEquipped()) return;
+  if (entry.Wearer == Wearer::None) {
+    PanelLog.Error(
+        "ItemViewItemListPanel.SetEquippedIndicator: Unable to find Unit for {}, isEquipped {}, equipmentId {}",
+        _catalogue->GetItemName(item), "True", item.EquipmentId);
+    return;
+  }
+  if (!entry.GuardId) {
+    PanelLog.Error(
+        "ItemViewItemPanel.SetEquippedIndicator: Equipping unit does not have a guard!! Who is equipping iiiiit? D:");
+    return;
+  }
+  _equipped->SetState(true, entry.Wearer == Wearer::SignatureUnit,
+                      showGuardTitle ? _catalogue->GetItemName(entry.GuardId) : std::string());
 }
 
 void ItemViewItemPanel::SetShards(const ItemData& item) {

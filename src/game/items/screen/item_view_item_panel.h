@@ -34,6 +34,7 @@ class ItemViewItemPanel final : public engine::Component {
 
  private:
   void Select() { _onTap(); }
+  void SetEquippedIndicator(const ItemListEntry& entry, bool showGuardTitle);
   void SetShards(const ItemData& item);
 
   Ref<IGameItemService> _catalogue;

@@ -1,0 +1,54 @@
+#include "game/items/screen/item_view_item_panel.h"
+
+#include "../guards/equipment_fixture.h"
+#include "game/items/model/item_list.h"
+#include "support/log_capture.h"
+
+namespace corvane::items {
+namespace {
+
+struct ItemViewItemPanelTest : test::EquipmentFixture {
+  Ref<ItemViewItemPanel> Cell =
+      engine::Instantiate<ItemViewItemPanel>("items/screen/_cell", Canvas, {.InjectFrom = *container});
+
+  bool MarkShown() const { return Cell->Node().FindDescendant("equipped")->ActiveSelf(); }
+};
+
+// A cell logs what it cannot show, and shows no mark it cannot vouch for.
+TEST_F(ItemViewItemPanelTest, ACellLogsAMissingLevelAndAFittingItCannotPlace) {
+  const std::string weapon = Catalogue().GetItemName(ItemData{.Id = Weapon});
+  const std::string lacksLevel = "ItemViewItemPanel: ItemPanel: Item " + weapon + " does not have a level!";
+  const std::string noUnit = "ItemViewItemPanel: ItemViewItemListPanel.SetEquippedIndicator: Unable to find Unit for " +
+                             weapon + ", isEquipped True, equipmentId lost-1";
+  const std::string noGuard =
+      "ItemViewItemPanel: ItemViewItemPanel.SetEquippedIndicator: Equipping unit does not have a guard!! Who is "
+      "equipping iiiiit? D:";
+  const ItemData free = Catalogue().Complete(ItemData{.Id = Weapon, .Level = 1, .Count = 2});
+  ItemData fitted = free;
+  fitted.EquipmentId = "lost-1";
+  struct Case {
+    const char* name;
+    ItemListEntry entry;
+    std::vector<std::string> warnings, errors;
+    bool mark;
+  };
+  const std::vector<Case> cases{
+      {"sound and free", {free}, {}, {}, false},
+      {"no level", {Catalogue().Complete(ItemData{.Id = Weapon, .Count = 1})}, {lacksLevel, lacksLevel}, {}, false},
+      {"a pilot needs none", {Catalogue().Complete(ItemData{.Id = Pilot, .Count = 1})}, {}, {}, false},
+      {"fitted on no unit", {fitted}, {}, {noUnit}, false},
+      {"fitted on a unit without a guard", {fitted, Wearer::OtherUnit}, {}, {noGuard}, false},
+      {"fitted on a guard", {fitted, Wearer::SignatureUnit, Guard}, {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::LogCapture log;
+    Cell->SetData(c.entry, true, {});
+    EXPECT_EQ(log.Texts(LogType::Warning), c.warnings);
+    EXPECT_EQ(log.Texts(LogType::Error), c.errors);
+    EXPECT_EQ(MarkShown(), c.mark);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::items
