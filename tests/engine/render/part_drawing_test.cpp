@@ -27,15 +27,21 @@ void Paint(DrawList& list, float halo) {
   list.Add(above);
 }
 
-TEST(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatAWholeFrameWould) {
-  Window window({.Size = Size});
-  if (!window.KeepsFrames()) GTEST_SKIP() << "this driver's window loses its frame once presented";
-  FrameRenderer renderer(window);
+class PartDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!window.KeepsFrames()) GTEST_SKIP() << "this driver's window loses its frame once presented";
+    plan.Interface.push_back({&list, 0});
+  }
+
+  Window window{{.Size = Size}};
+  FrameRenderer renderer{window};
   DamageTracker damage;
   DrawList list;
   FramePlan plan;
-  plan.Interface.push_back({&list, 0});
+};
 
+TEST_F(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatAWholeFrameWould) {
   for (const float halo : {0.f, 2.f, 4.f, 6.f, 9.f}) {
     Paint(list, halo);
     const std::optional<Rect> part = damage.Note(plan, Size);
@@ -53,15 +59,7 @@ TEST(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatA
   EXPECT_NE(whole.At(20, Size.y - 20), whole.At(45, Size.y - 40)) << "the halo shows over the red box";
 }
 
-TEST(PartDrawing, AShineThatStartsAndEndsIsDrawnInPartAndShowsWhatAWholeFrameWould) {
-  Window window({.Size = Size});
-  if (!window.KeepsFrames()) GTEST_SKIP() << "this driver's window loses its frame once presented";
-  FrameRenderer renderer(window);
-  DamageTracker damage;
-  DrawList list;
-  FramePlan plan;
-  plan.Interface.push_back({&list, 0});
-
+TEST_F(PartDrawing, AShineThatStartsAndEndsIsDrawnInPartAndShowsWhatAWholeFrameWould) {
   // The shine takes the box into a batch with effects, and out again when it ends, along with all beside it.
   for (const float shine : {0.f, 0.3f, 0.7f, 1.f, 1.f}) {
     list.Clear();
