@@ -169,28 +169,22 @@ void NameTheCommanderIfAsked(Journey& journey, int input) {
   journey.Seconds(SecondsForAScreen);
 }
 
-/// After a battle that levels the commander up, the outcome takes no back key: its one button, the level-up, is the
-/// only way on, and a player presses it.
-void LevelUpIfAsked(Journey& journey) {
-  const ScreenReader screen;
-  const auto levelUp = screen.Find("outcome_popup/levelUpButton");
-  if (levelUp.empty() || !ScreenReader::IsUsable(*levelUp.front())) return;
-  const auto point = screen.ReachablePoint(*levelUp.front());
-  if (!point) return;
-  journey.Await(Gestures::Tap(*point));
-  journey.Seconds(SecondsForAScreen);
+/// Where a player would tap the named control, if it is on screen and can be used.
+std::optional<glm::vec2> UsablePoint(const ScreenReader& screen, std::string_view name) {
+  const auto found = screen.Find(name);
+  if (found.empty() || !ScreenReader::IsUsable(*found.front())) return std::nullopt;
+  return screen.ReachablePoint(*found.front());
 }
 
-/// A screen that says the packages are out of date has one action, its exit, and takes no back key; a player presses
-/// it.
-void QuitIfOutOfDate(Journey& journey) {
-  const ScreenReader screen;
-  const auto exit = screen.Find("outOfDate/exit");
-  if (exit.empty() || !ScreenReader::IsUsable(*exit.front())) return;
-  const auto point = screen.ReachablePoint(*exit.front());
-  if (!point) return;
-  journey.Await(Gestures::Tap(*point));
-  journey.Seconds(SecondsForAScreen);
+/// Some screens take no back key and have one way on, which a player presses: after a battle that levels the
+/// commander up, the outcome's level-up button; on a screen that says the packages are out of date, its exit.
+void TakeTheOnlyWayOn(Journey& journey) {
+  for (const char* name : {"outcome_popup/levelUpButton", "outOfDate/exit"}) {
+    const auto point = UsablePoint(ScreenReader(), name);
+    if (!point) continue;
+    journey.Await(Gestures::Tap(*point));
+    journey.Seconds(SecondsForAScreen);
+  }
 }
 
 /// The answer on screen that leaves: the positive one of a two-answer question, such as the confirmation of a retreat,
@@ -198,9 +192,7 @@ void QuitIfOutOfDate(Journey& journey) {
 std::optional<glm::vec2> PositiveAnswer() {
   const ScreenReader screen;
   for (const char* name : {"NoticePopup/NoticeButtons/right", "pausePanel/toResult"}) {
-    const auto answer = screen.Find(name);
-    if (answer.empty() || !ScreenReader::IsUsable(*answer.front())) continue;
-    if (const auto point = screen.ReachablePoint(*answer.front())) return point;
+    if (const auto point = UsablePoint(screen, name)) return point;
   }
   return std::nullopt;
 }
@@ -279,8 +271,7 @@ void FindTheWayHome(Journey& journey, int input, int& launches) {
   while (steps < BackKeysForTheWayHome && closed < PopupsClosedOnTheWayHome) {
     if (CurrentScreen() == app::States::Lounge) return;
     NameTheCommanderIfAsked(journey, input);
-    LevelUpIfAsked(journey);
-    QuitIfOutOfDate(journey);
+    TakeTheOnlyWayOn(journey);
     if (RelaunchIfQuit(journey, launches)) {
       WaitForTheLounge(journey);
       return;

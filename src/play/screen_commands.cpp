@@ -32,6 +32,28 @@ using Condition = std::function<std::string()>;
 /// How long `expect` lets the screen catch up.
 constexpr double ExpectSeconds = 2;
 
+/// A condition on the matches of `target`, which fails while there are none: what is not there proves nothing, and a
+/// name that has stopped matching would pass for ever.
+template <class Check>
+Condition WhenShown(const std::string& target, Check check) {
+  return [=]() -> std::string {
+    const ScreenReader screen;
+    const Objects found = screen.Find(target);
+    if (found.empty()) return target + " is not on the screen";
+    return check(screen, found);
+  };
+}
+
+/// The same over the matches of two names.
+template <class Check>
+Condition WhenShown(const std::string& target, const std::string& other, Check check) {
+  return WhenShown(target, [=](const ScreenReader& screen, const Objects& found) -> std::string {
+    const Objects others = screen.Find(other);
+    if (others.empty()) return other + " is not on the screen";
+    return check(screen, found, others);
+  });
+}
+
 bool IsOn(const SceneObject& object) {
   if (const Ref<ui::UISwitch> slider = object.GetComponentInParent<ui::UISwitch>()) return slider->IsOn();
   return object.GetComponentInParent<Toggle>()->IsOn();
@@ -39,11 +61,9 @@ bool IsOn(const SceneObject& object) {
 
 Condition StateIs(const std::string& target, bool (*state)(const SceneObject&), bool wanted,
                   std::string_view otherwise) {
-  return [=]() -> std::string {
-    const Objects found = ScreenReader().Find(target);
-    if (found.empty()) return target + " is not on the screen";
+  return WhenShown(target, [=](const ScreenReader&, const Objects& found) -> std::string {
     return state(*found.front()) == wanted ? "" : fmt::format("{} is {}", target, otherwise);
-  };
+  });
 }
 
 Condition CountIs(const std::string& target, int wanted) {
@@ -54,59 +74,49 @@ Condition CountIs(const std::string& target, int wanted) {
 }
 
 Condition TextIs(const std::string& target, const std::string& wanted) {
-  return [=]() -> std::string {
-    const ScreenReader screen;
-    const Objects found = screen.Find(target);
-    if (found.empty()) return target + " is not on the screen";
+  return WhenShown(target, [=](const ScreenReader& screen, const Objects& found) -> std::string {
     const auto reads = [&](const Ref<SceneObject>& object) { return EqualsIgnoreCase(screen.TextOf(*object), wanted); };
     return std::ranges::any_of(found, reads) ? ""
                                              : fmt::format("{} reads \"{}\"", target, screen.TextOf(*found.front()));
-  };
+  });
 }
 
 /// Holds once the picture of that name on the target's model has moved since the first look.
 Condition TextureSlides(const std::string& target, const std::string& layer) {
-  return [=, first = std::make_shared<std::optional<glm::vec2>>()]() -> std::string {
-    const Objects found = ScreenReader().Find(target);
-    if (found.empty()) return target + " is not on the screen";
+  const auto first = std::make_shared<std::optional<glm::vec2>>();
+  return WhenShown(target, [=](const ScreenReader&, const Objects& found) -> std::string {
     const ModelRenderer* model = found.front()->TryGet<ModelRenderer>();
     if (!model) return target + " shows no model";
     const glm::vec2 offset = model->GetMaterial().GetTextureOffset(layer);
     if (!*first) *first = offset;
     return offset != **first ? "" : fmt::format("{}'s {} stays at {} {}", target, layer, offset.x, offset.y);
-  };
+  });
 }
 
 /// Every match of `target` shows within the first match of `frame`: a model standing on its card, say.
 Condition Inside(const std::string& target, const std::string& frame) {
-  return [=]() -> std::string {
-    const ScreenReader screen;
-    const Objects found = screen.Find(target), frames = screen.Find(frame);
-    if (found.empty()) return target + " is not on the screen";
-    if (frames.empty()) return frame + " is not on the screen";
-    const Rect bounds = *screen.AreaOf(*frames.front());
-    for (const Ref<SceneObject>& object : found) {
-      const Rect area = *screen.AreaOf(*object);
-      if (!bounds.Contains(area))
-        return fmt::format("{} spans {:.0f},{:.0f} to {:.0f},{:.0f}, outside {} at {:.0f},{:.0f} to {:.0f},{:.0f}",
-                           object->Path(), area.X, area.Y, area.XMax(), area.YMax(), frame, bounds.X, bounds.Y,
-                           bounds.XMax(), bounds.YMax());
-    }
-    return "";
-  };
+  return WhenShown(
+      target, frame, [=](const ScreenReader& screen, const Objects& found, const Objects& frames) -> std::string {
+        const Rect bounds = *screen.AreaOf(*frames.front());
+        for (const Ref<SceneObject>& object : found) {
+          const Rect area = *screen.AreaOf(*object);
+          if (!bounds.Contains(area))
+            return fmt::format("{} spans {:.0f},{:.0f} to {:.0f},{:.0f}, outside {} at {:.0f},{:.0f} to {:.0f},{:.0f}",
+                               object->Path(), area.X, area.Y, area.XMax(), area.YMax(), frame, bounds.X, bounds.Y,
+                               bounds.XMax(), bounds.YMax());
+        }
+        return "";
+      });
 }
 
 /// Every match of `target` shows whole: no mask and no edge of the screen cuts any of it off.
 Condition Whole(const std::string& target) {
-  return [=]() -> std::string {
-    const ScreenReader screen;
-    const Objects found = screen.Find(target);
-    if (found.empty()) return target + " is not on the screen";
+  return WhenShown(target, [](const ScreenReader& screen, const Objects& found) -> std::string {
     for (const Ref<SceneObject>& object : found) {
       if (screen.IsCut(*object)) return object->Path() + " is cut off";
     }
     return "";
-  };
+  });
 }
 
 /// The way an arrow's glyph points on the screen, read from its icon's name ("arrow-down-bold"), y upwards.
@@ -125,55 +135,45 @@ std::optional<glm::vec2> PointingOf(const SceneObject& arrow) {
 /// the box on the screen around all that it draws.
 Condition PointsAt(const std::string& target, const std::string& aim) {
   static constexpr float Gap = 16;
-  return [=]() -> std::string {
-    const ScreenReader screen;
-    const Objects arrows = screen.Find(target), aims = screen.Find(aim);
-    if (arrows.empty()) return target + " is not on the screen";
-    if (aims.empty()) return aim + " is not on the screen";
-    for (const Ref<SceneObject>& arrow : arrows) {
-      const std::optional<glm::vec2> way = PointingOf(*arrow);
-      if (!way) return arrow->Path() + " shows no arrow";
-      const Rect area = *screen.AreaOf(*arrow);
-      const glm::vec2 tip = area.Center() + *way * area.Size() / 2.0f;
-      const auto reaches = [&](const Ref<SceneObject>& object) {
-        return screen.DrawnAreaOf(*object)->Expanded(Gap * Canvas::ScaleFactor()).Contains(tip);
-      };
-      if (std::ranges::none_of(aims, reaches))
-        return fmt::format("{} points at {:.0f},{:.0f}, on no {}", arrow->Path(), tip.x, tip.y, aim);
-    }
-    return "";
-  };
+  return WhenShown(target, aim,
+                   [=](const ScreenReader& screen, const Objects& arrows, const Objects& aims) -> std::string {
+                     for (const Ref<SceneObject>& arrow : arrows) {
+                       const std::optional<glm::vec2> way = PointingOf(*arrow);
+                       if (!way) return arrow->Path() + " shows no arrow";
+                       const Rect area = *screen.AreaOf(*arrow);
+                       const glm::vec2 tip = area.Center() + *way * area.Size() / 2.0f;
+                       const auto reaches = [&](const Ref<SceneObject>& object) {
+                         return screen.DrawnAreaOf(*object)->Expanded(Gap * Canvas::ScaleFactor()).Contains(tip);
+                       };
+                       if (std::ranges::none_of(aims, reaches))
+                         return fmt::format("{} points at {:.0f},{:.0f}, on no {}", arrow->Path(), tip.x, tip.y, aim);
+                     }
+                     return "";
+                   });
 }
 
 /// No match of `target` overlaps any match of `other`: an arrow and a label beside the control that it points at,
 /// say.
 Condition ClearOf(const std::string& target, const std::string& other) {
-  return [=]() -> std::string {
-    const ScreenReader screen;
-    const Objects found = screen.Find(target), others = screen.Find(other);
-    if (found.empty()) return target + " is not on the screen";
-    // What is not there proves nothing: a name that has stopped matching would pass for ever.
-    if (others.empty()) return other + " is not on the screen";
-    for (const Ref<SceneObject>& object : found) {
-      const Rect area = *screen.DrawnAreaOf(*object);
-      for (const Ref<SceneObject>& covered : others) {
-        if (covered->IsWithin(*object) || object->IsWithin(*covered)) continue;
-        if (area.Overlaps(*screen.DrawnAreaOf(*covered)))
-          return fmt::format("{} lies over {} \"{}\"", object->Path(), covered->Path(), screen.TextOf(*covered));
-      }
-    }
-    return "";
-  };
+  return WhenShown(
+      target, other, [](const ScreenReader& screen, const Objects& found, const Objects& others) -> std::string {
+        for (const Ref<SceneObject>& object : found) {
+          const Rect area = *screen.DrawnAreaOf(*object);
+          for (const Ref<SceneObject>& covered : others) {
+            if (covered->IsWithin(*object) || object->IsWithin(*covered)) continue;
+            if (area.Overlaps(*screen.DrawnAreaOf(*covered)))
+              return fmt::format("{} lies over {} \"{}\"", object->Path(), covered->Path(), screen.TextOf(*covered));
+          }
+        }
+        return "";
+      });
 }
 
 /// At least `share` of the box on the screen around each match of `target` lies outside the boxes of all the other
 /// matches: models on neighbouring tiles, which may touch but must each be seen. Measured on a grid of points.
 Condition Apart(const std::string& target, float share) {
   static constexpr int Samples = 24;
-  return [=]() -> std::string {
-    const ScreenReader screen;
-    const Objects found = screen.Find(target);
-    if (found.empty()) return target + " is not on the screen";
+  return WhenShown(target, [=](const ScreenReader& screen, const Objects& found) -> std::string {
     std::vector<Rect> areas;
     for (const Ref<SceneObject>& object : found) areas.push_back(*screen.DrawnAreaOf(*object));
     float least = 1;
@@ -198,15 +198,13 @@ Condition Apart(const std::string& target, float share) {
     }
     if (least >= share) return "";
     return fmt::format("only {:.0f}% of {} lies clear of the others", least * 100, found[worst]->Path());
-  };
+  });
 }
 
 /// Every label shown within a match of `target` is drawn at its own size: none had to shrink to fit its room. For a
 /// column of rows whose names must read alike.
 Condition FullSize(const std::string& target) {
-  return [=]() -> std::string {
-    const Objects found = ScreenReader().Find(target);
-    if (found.empty()) return target + " is not on the screen";
+  return WhenShown(target, [](const ScreenReader&, const Objects& found) -> std::string {
     for (const Ref<SceneObject>& object : found) {
       for (const Ref<Label>& label : object->GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || IsBlank(label->ShownText())) continue;
@@ -216,7 +214,7 @@ Condition FullSize(const std::string& target) {
       }
     }
     return "";
-  };
+  });
 }
 
 std::string OverflowingLabels() {

@@ -121,12 +121,7 @@ std::optional<Rect> ScreenReader::DrawnAreaOf(const SceneObject& object) const {
     const std::optional<Bounds> bounds = renderer->WorldBounds();
     const Camera* camera = CameraOf(renderer->Node());
     if (!bounds || !camera) continue;
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 world =
-          bounds->Center + bounds->Extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-      const glm::vec3 point = camera->WorldToScreenPoint(world);
-      if (point.z > 0) area = area->Union(Rect::FromMinMax(point, point));
-    }
+    if (const std::optional<Rect> drawn = camera->ScreenAreaOf(*bounds)) area = area->Union(*drawn);
   }
   return area;
 }

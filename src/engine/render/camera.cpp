@@ -88,6 +88,19 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
   return {origin, Normalized(ScreenToWorldPoint({screen, FarClip}) - origin)};
 }
 
+std::optional<Rect> Camera::ScreenAreaOf(const Bounds& bounds) const {
+  std::optional<Rect> area;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 world =
+        bounds.Center + bounds.Extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    const glm::vec3 point = WorldToScreenPoint(world);
+    if (point.z <= 0) continue;
+    const Rect dot = Rect::FromMinMax(point, point);
+    area = area ? area->Union(dot) : dot;
+  }
+  return area;
+}
+
 glm::vec2 Camera::HalfSpanAt(float distance) const {
   const float halfHeight = Orthographic ? OrthographicSize : std::tan(glm::radians(FieldOfView) / 2) * distance;
   const float aspect = Aspect();

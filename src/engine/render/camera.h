@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "engine/render/bounds.h"
 #include "engine/render/enlisted.h"
 #include "engine/render/frame_plan.h"
 #include "engine/render/layer_mask.h"
+#include "engine/render/rect.h"
 
 namespace corvane::engine {
 
@@ -35,6 +37,8 @@ class Camera final : public Enlisted<Camera> {
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
   /// Starts at the near plane; its direction is one unit long.
   Ray ScreenPointToRay(glm::vec2 screen) const;
+  /// The box on the screen around the corners of `bounds` that lie in front of the camera; none where none does.
+  std::optional<Rect> ScreenAreaOf(const Bounds& bounds) const;
 
   bool IsMain = false;
   int Depth = 0;

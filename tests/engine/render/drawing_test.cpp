@@ -32,6 +32,17 @@ std::shared_ptr<Texture> Filled(PixelFormat format, int width, std::vector<uint8
   return Texture::Create(bitmap);
 }
 
+/// Red and blue stripes one texel wide, with their smaller copies: drawn small, they average to purple.
+std::shared_ptr<Texture> Stripes(int side) {
+  Bitmap stripes(side, side);
+  for (std::size_t pixel = 0; pixel < std::size_t(side) * side; ++pixel) {
+    const bool red = pixel % 2 == 0;
+    std::ranges::copy(std::array<uint8_t, 4>{uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255},
+                      &stripes.Pixels[pixel * 4]);
+  }
+  return Texture::Create(stripes, "stripes", {.Mipmaps = true});
+}
+
 class Drawing : public testing::Test {
  protected:
   static constexpr int Width = 160;
@@ -189,13 +200,7 @@ TEST_F(Drawing, AnAtlasPageIsReadWhenFirstDrawnAndLetGoWithItsScreen) {
 // A picture drawn small is copied without the detail that it does not show, and with it once it is drawn large.
 TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
   constexpr int Side = 8;
-  Bitmap stripes(Side, Side);
-  for (std::size_t pixel = 0; pixel < std::size_t{Side} * Side; ++pixel) {
-    const bool red = pixel % 2 == 0;
-    std::ranges::copy(std::array<uint8_t, 4>{uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255},
-                      &stripes.Pixels[pixel * 4]);
-  }
-  const auto texture = Texture::Create(stripes, "stripes", {.Mipmaps = true});
+  const auto texture = Stripes(Side);
   List.Add(Box({0, 0, Side / 4.f, Side / 4.f}, Color::White, texture));
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x800080));
@@ -211,13 +216,7 @@ TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
 // hold a whole page at full size with the driver.
 TEST_F(Drawing, APictureInTheWorldIsCopiedWithTheDetailItShows) {
   constexpr int Side = 64;
-  Bitmap stripes(Side, Side);
-  for (std::size_t pixel = 0; pixel < std::size_t{Side} * Side; ++pixel) {
-    const bool red = pixel % 2 == 0;
-    std::ranges::copy(std::array<uint8_t, 4>{uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255},
-                      &stripes.Pixels[pixel * 4]);
-  }
-  const auto texture = Texture::Create(stripes, "stripes", {.Mipmaps = true});
+  const auto texture = Stripes(Side);
   constexpr auto CopyOf = [](int level) { return std::int64_t{Side >> level} * (Side >> level) * 4 * 4 / 3; };
   SceneObject& scene = Game.Build(R"(<Object>
     <Camera name="camera" orthographic="true" size="4.5" backdrop="Color" background="#000000" mask="0"/>

@@ -73,6 +73,20 @@ TEST(Camera, ProjectsBothWaysAndKeepsItsSidesOnANarrowScreen) {
   EXPECT_FALSE(Camera::Main());
 }
 
+// Only what lies in front of the camera is on the screen: the corners of a box behind it would land mirrored.
+TEST(Camera, PutsTheCornersOfABoxInFrontOfItOnTheScreen) {
+  test::TestEngine engine;
+  engine.Build(R"(<Camera main="true" fov="90" position="0 2 0" rotation="0 90 0"/>)");
+  const Camera& camera = *Camera::Main();
+  const std::optional<Rect> across = camera.ScreenAreaOf({.Center = {0, 3, 0}, .Extents = {5, 1, 1}});
+  ASSERT_TRUE(across);
+  EXPECT_NEAR(across->X, 568, 0.01);
+  EXPECT_NEAR(across->Y, 360, 0.01);
+  EXPECT_NEAR(across->Width, 144, 0.01);
+  EXPECT_NEAR(across->Height, 144, 0.01);
+  EXPECT_FALSE(camera.ScreenAreaOf({.Center = {-10, 2, 0}, .Extents = {1, 1, 1}}));
+}
+
 // Stepped back by the distance found, the camera shows every point within the margins, and the outermost on one.
 TEST(Camera, FramesPointsWithinItsMarginsOnEveryScreen) {
   test::TestEngine engine;

@@ -22,51 +22,21 @@
 #include "game/items/inventory_controller.h"
 #include "game/items/model/item_collections.h"
 #include "game/items/stat_service.h"
+#include "support/synced_documents.h"
 
 namespace corvane::test {
 
-/// Collections that hold what a test puts there.
-class FakeSync final : public Object, public data::ICloudSyncController {
- public:
-  template <class C>
-  void Put(std::string_view documents) {
-    auto& records = _records[std::string(C::Name)];
-    records.clear();
-    for (const auto& document : FromJsonText<std::vector<DocumentOf<C>>>(documents))
-      records.push_back(document.Pointer());
-    _watchers[std::string(C::Name)]();
-  }
-
-  bool IsInitialized() const override { return true; }
-  bool IsInitializing() const override { return false; }
-  bool IsBlocking() const override { return true; }
-  Async<bool> InitializeAsync() override { return {}; }
-  void Sync(std::string_view) override {}
-  void Sync(std::vector<data::MetaCollectionVersion>) override {}
-  Async<> SyncLogList(data::MetaList) override { return {}; }
-
- private:
-  std::int64_t VersionOf(std::string_view) const override { return 1; }
-  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override {
-    return _records[std::string(name)];
-  }
-  void OnQueryMissed(std::string_view) override {}
-  void Watch(std::string_view name, Callback<void()> onChange) override { _watchers[std::string(name)] += onChange; }
-  void Unwatch(std::string_view name, const Callback<void()>& onChange) override {
-    _watchers[std::string(name)] -= onChange;
-  }
-
-  mutable std::map<std::string, std::vector<std::shared_ptr<void>>> _records;
-  std::map<std::string, Event<>> _watchers;
-};
-
-struct OpenFeatures final : Object, app::IFeatureController {
-  bool FeatureActive(std::string_view) const override { return true; }
-  bool FeatureActive(std::string_view, int&) const override { return true; }
-  bool FeatureActive(const platform::BackendRequest&) const override { return true; }
+/// Every feature open, or every one shut, and none that a level up opens.
+template <bool Open>
+struct FixedFeatures final : Object, app::IFeatureController {
+  bool FeatureActive(std::string_view) const override { return Open; }
+  bool FeatureActive(std::string_view, int&) const override { return Open; }
+  bool FeatureActive(const platform::BackendRequest&) const override { return Open; }
   int GetLevelForNextFeatureUnlock(int) const override { return -1; }
   bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
 };
+using OpenFeatures = FixedFeatures<true>;
+using ClosedFeatures = FixedFeatures<false>;
 
 /// An analytics player with nothing to tell.
 struct SilentAnalyticsPlayer final : Object, app::IAnalyticsPlayer {
@@ -128,7 +98,7 @@ class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInvento
     Frames();
   }
 
-  FakeSync sync;
+  SyncedDocuments sync;
   FakeTutorial tutorial;
 };
 

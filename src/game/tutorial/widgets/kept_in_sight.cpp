@@ -34,14 +34,8 @@ std::optional<engine::Rect> KeptInSight::ScreenArea() const {
     const std::optional<engine::Bounds> bounds = renderer->WorldBounds();
     const engine::Camera* camera = CameraOf(renderer->Node());
     if (!bounds || !camera) continue;
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 world =
-          bounds->Center + bounds->Extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-      const glm::vec3 point = camera->WorldToScreenPoint(world);
-      if (point.z <= 0) continue;
-      const engine::Rect dot = engine::Rect::FromMinMax(point, point);
-      area = area ? area->Union(dot) : dot;
-    }
+    const std::optional<engine::Rect> drawn = camera->ScreenAreaOf(*bounds);
+    if (drawn) area = area ? area->Union(*drawn) : *drawn;
   }
   return area;
 }

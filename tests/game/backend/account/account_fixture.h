@@ -14,38 +14,10 @@
 #include "game/backend/modules/i_player_module.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "support/synced_documents.h"
 #include "support/test_engine.h"
 
 namespace corvane::test {
-
-/// Answers the queries of each collection with the documents that the test adds to it.
-class SyncedDocuments : public Object, public data::ICloudSyncController {
- public:
-  void AddDocument(const std::string& collection, std::shared_ptr<void> document) {
-    _documents[collection].push_back(std::move(document));
-  }
-
-  bool Initialized = true;
-  bool IsInitialized() const override { return Initialized; }
-  bool IsInitializing() const override { return false; }
-  bool IsBlocking() const override { return true; }
-  Async<bool> InitializeAsync() override { return Async<bool>::Completed(true); }
-  void Sync(std::string_view) override {}
-  void Sync(std::vector<data::MetaCollectionVersion>) override {}
-  Async<> SyncLogList(data::MetaList) override { return {}; }
-
- private:
-  std::int64_t VersionOf(std::string_view) const override { return 1; }
-  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override {
-    const auto found = _documents.find(name);
-    return found == _documents.end() ? std::span<const std::shared_ptr<void>>() : found->second;
-  }
-  void OnQueryMissed(std::string_view) override {}
-  void Watch(std::string_view, Callback<void()>) override {}
-  void Unwatch(std::string_view, const Callback<void()>&) override {}
-
-  std::map<std::string, std::vector<std::shared_ptr<void>>, std::less<>> _documents;
-};
 
 /// The level table.
 class LevelDocuments : public SyncedDocuments {

@@ -640,6 +640,7 @@ TEST_F(AttacksTest, AGroupsDamageBoostInADefenceIsToldOverTheAttackingSidesGuard
     const test::Heard<BattleCombatTextSignal> texts(Project.Bus());
     Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {}, "damage_buff")});
     std::vector<Ref<GuardObject>> sources;
+    sources.reserve(texts.All.size());
     for (const BattleCombatTextSignal& text : texts.All) sources.push_back(text.SourceGuardObject);
     EXPECT_EQ(sources, c.Source ? std::vector{c.Source} : std::vector<Ref<GuardObject>>{});
   }

@@ -18,14 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct ClosedFeatures final : Object, app::IFeatureController {
-  bool FeatureActive(std::string_view) const override { return false; }
-  bool FeatureActive(std::string_view, int&) const override { return false; }
-  bool FeatureActive(const platform::BackendRequest&) const override { return false; }
-  int GetLevelForNextFeatureUnlock(int) const override { return -1; }
-  bool IsFeatureUnlockedOnLevelUp(int) const override { return false; }
-};
-
 struct SalaryControllerTest : test::ItemsFixture {
   SalaryControllerTest() {
     BindPlayerServices();
@@ -74,7 +66,7 @@ TEST_F(SalaryControllerTest, RefusedDetailsAreToldToThePlayerAndToTheScreen) {
 }
 
 TEST_F(SalaryControllerTest, AClosedFeatureFailsTheDetailsWithoutANotice) {
-  container->Bind<ClosedFeatures>().As<app::IFeatureController>();
+  container->Bind<test::ClosedFeatures>().As<app::IFeatureController>();
   Salary().GetSalaryRewardDetails(false);
   Frames();
   EXPECT_EQ(failed, 1);
