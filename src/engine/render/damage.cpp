@@ -35,8 +35,14 @@ Bounds2D AllOf(std::span<const DrawList::Vertex> vertices) {
   return bounds;
 }
 
-/// For each triangle of a layer, what it is painted with: the texture that it reads, if any, and whether its batch
-/// has effects.
+/// Whether a corner asks anything of its batch's effects. One that asks nothing is painted alike in a batch with
+/// effects and in one without, as the meshes beside a shine that has just ended are.
+bool UsesEffects(const DrawList::Vertex& vertex) {
+  return vertex.Grey != 0 || vertex.ShineBrightness != 0 || vertex.Dissolve != 0 || vertex.Edge != Color32{0, 0, 0, 0};
+}
+
+/// For each triangle of a layer, what it is painted with: the texture that it reads, if any, and whether its batch's
+/// effects reach it.
 std::vector<std::pair<uintptr_t, uintptr_t>> PaintOfTriangles(std::span<const uintptr_t> batches,
                                                               std::span<const DrawList::Vertex> vertices,
                                                               std::span<const uint32_t> indices) {
@@ -44,12 +50,22 @@ std::vector<std::pair<uintptr_t, uintptr_t>> PaintOfTriangles(std::span<const ui
   for (size_t at = 0; at + 4 <= batches.size();) {
     const uintptr_t first = batches[at], count = batches[at + 1], effects = batches[at + 2], textures = batches[at + 3];
     for (size_t triangle = first / 3; triangle < (first + count) / 3 && triangle < paint.size(); ++triangle) {
-      const uint8_t slot = vertices[indices[3 * triangle]].Slot;
-      paint[triangle] = {effects, slot > 0 && slot <= textures ? batches[at + 3 + slot] : 0};
+      const uint32_t* corners = &indices[3 * triangle];
+      const uint8_t slot = vertices[corners[0]].Slot;
+      const bool reached = effects && std::ranges::any_of(std::span(corners, 3), [&](uint32_t corner) {
+                             return UsesEffects(vertices[corner]);
+                           });
+      paint[triangle] = {reached, slot > 0 && slot <= textures ? batches[at + 3 + slot] : 0};
     }
     at += 4 + textures;
   }
   return paint;
+}
+
+/// Alike but for the place of their texture in the batch, which the batches say more of.
+bool SameButSlot(DrawList::Vertex a, const DrawList::Vertex& b) {
+  a.Slot = b.Slot;
+  return a == b;
 }
 
 std::vector<uintptr_t> BatchesOf(const DrawList& list) {
@@ -149,13 +165,17 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
     damage.Add(AllOf(now.Vertices));
   } else {
     // The same triangles, some of whose corners have moved or changed colour, or that are painted with other textures
-    // or effects, as when a shine ends: each of those, before and now.
+    // or effects: each of those, before and now. A triangle whose corners are alike paints alike in whichever batch it
+    // falls, so long as it reads the same texture and its batch's effects reach it as before: when a shine ends and
+    // the batches re-form around it, only the shining mesh is painted otherwise.
     std::vector<bool> changed(now.Vertices.size());
+    bool slotsMoved = false;
     for (size_t i = 0; i < changed.size(); ++i) {
-      changed[i] = before.Vertices[i] != now.Vertices[i];
+      changed[i] = !SameButSlot(before.Vertices[i], now.Vertices[i]);
+      slotsMoved = slotsMoved || before.Vertices[i].Slot != now.Vertices[i].Slot;
     }
     std::vector<std::pair<uintptr_t, uintptr_t>> paintBefore, paintNow;
-    if (before.Batches != now.Batches) {
+    if (slotsMoved || before.Batches != now.Batches) {
       paintBefore = PaintOfTriangles(before.Batches, before.Vertices, before.Indices);
       paintNow = PaintOfTriangles(now.Batches, now.Vertices, now.Indices);
     }

@@ -104,6 +104,48 @@ TEST_F(Damage, TrianglesThatReadAnotherTextureDamageOnlyWhereTheyLie) {
   EXPECT_EQ(*textured, Rect::FromMinMax({9, 9}, {31, 31}));
 }
 
+TEST_F(Damage, BatchesThatReFormDamageOnlyTheMeshesThatPaintOtherwise) {
+  Bitmap pixel(1, 1, PixelFormat::Rgba);
+  const TexturePtr a = Texture::Create(pixel), b = Texture::Create(pixel), c = Texture::Create(pixel);
+  struct Case {
+    const char* What;
+    TexturePtr FirstPage;
+    float Shine;
+    TexturePtr FirstPageAfter;
+    float ShineAfter;
+  };
+  // The background reads `a` throughout; the small box at the left changes, the box at the right does not.
+  const Case cases[] = {
+      {"a shine ends, and the batch no longer has effects", nullptr, 0.5f, nullptr, 1},
+      {"a shine starts", nullptr, 0, nullptr, 0.02f},
+      {"the left box stops reading a texture, so the right box's moves to another place", c, 0, nullptr, 0},
+  };
+  for (const Case& each : cases) {
+    const auto paint = [&](const TexturePtr& leftPage, float shine) {
+      first.Clear();
+      Mesh2D background{.Page = a};
+      background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
+      first.Add(background);
+      Mesh2D left{.Page = leftPage};
+      left.AddRect({10, 10, 20, 20}, Color::White);
+      first.Add(left, {.Effects = {.Shine = shine}});
+      Mesh2D right{.Page = b};
+      right.AddRect({150, 10, 20, 20}, Color::White);
+      first.Add(right);
+    };
+    tracker.Forget();
+    paint(each.FirstPage, each.Shine);
+    Note();
+    paint(each.FirstPageAfter, each.ShineAfter);
+    const std::optional<Rect> damage = Note();
+    if (!damage) {
+      ADD_FAILURE() << each.What << ": the whole screen";
+      continue;
+    }
+    EXPECT_EQ(*damage, Rect::FromMinMax({9, 9}, {31, 31})) << each.What;
+  }
+}
+
 TEST_F(Damage, AChangeTellsWhereInThePaintingItBeginsSoThatWhatLiesBeneathCanBeKept) {
   lists.push_back(&second);
   const auto boxes = [&](std::vector<Rect> rects) {

@@ -27,15 +27,21 @@ void Paint(DrawList& list, float halo) {
   list.Add(above);
 }
 
-TEST(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatAWholeFrameWould) {
-  Window window({.Size = Size});
-  if (!window.KeepsFrames()) GTEST_SKIP() << "this driver's window loses its frame once presented";
-  FrameRenderer renderer(window);
+class PartDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!window.KeepsFrames()) GTEST_SKIP() << "this driver's window loses its frame once presented";
+    plan.Interface.push_back({&list, 0});
+  }
+
+  Window window{{.Size = Size}};
+  FrameRenderer renderer{window};
   DamageTracker damage;
   DrawList list;
   FramePlan plan;
-  plan.Interface.push_back({&list, 0});
+};
 
+TEST_F(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatAWholeFrameWould) {
   for (const float halo : {0.f, 2.f, 4.f, 6.f, 9.f}) {
     Paint(list, halo);
     const std::optional<Rect> part = damage.Note(plan, Size);
@@ -51,6 +57,29 @@ TEST(PartDrawing, AChangeThatGoesOnIsDrawnInPartOverWhatLiesBeneathAndShowsWhatA
   EXPECT_TRUE(inParts.Pixels == whole.Pixels);
   // Counted from the top.
   EXPECT_NE(whole.At(20, Size.y - 20), whole.At(45, Size.y - 40)) << "the halo shows over the red box";
+}
+
+TEST_F(PartDrawing, AShineThatStartsAndEndsIsDrawnInPartAndShowsWhatAWholeFrameWould) {
+  // The shine takes the box into a batch with effects, and out again when it ends, along with all beside it.
+  for (const float shine : {0.f, 0.3f, 0.7f, 1.f, 1.f}) {
+    list.Clear();
+    Mesh2D background;
+    background.AddRect({0, 0, 250, float(Size.y)}, Color::FromRgb(0x141F33));
+    background.AddRect({150, 100, 80, 80}, Color::Red.WithAlpha(0.6f));
+    list.Add(background);
+    Mesh2D box;
+    box.AddRect({20, 20, 100, 40}, Color::FromRgb(0x3060A0));
+    list.Add(box, {.Effects = {.Shine = shine, .ShineBrightness = 1}});
+    const std::optional<Rect> part = damage.Note(plan, Size);
+    EXPECT_EQ(part.has_value(), shine > 0) << "the first frame is drawn whole";
+    if (part) EXPECT_LE(part->Width * part->Height, 102 * 42) << "only the box paints otherwise, at " << shine;
+    renderer.Draw(plan, Antialiasing::None, 1, part, damage.FirstChange());
+  }
+  const Bitmap inParts = renderer.ReadPicture();
+  renderer.Draw(plan, Antialiasing::None);
+  const Bitmap whole = renderer.ReadPicture();
+  ASSERT_EQ(inParts.Pixels.size(), whole.Pixels.size());
+  EXPECT_TRUE(inParts.Pixels == whole.Pixels);
 }
 
 }  // namespace
