@@ -45,6 +45,13 @@ class ScriptedBackend : public platform::IBackendTransport {
   std::shared_ptr<platform::Channel> _channel;
 };
 
+/// Disposes a fixture's services while the rest of it is still there, then ends the routines that they left.
+inline void EndServices(Owned<Container>& container) {
+  container->Dispose();
+  container.Reset();
+  Scheduler::Current().CancelEverything();
+}
+
 /// The backend client and its modules over a `ScriptedBackend`, in a `TestLoop` or a `TestEngine`.
 template <class Loop>
 class BackendFixtureIn : public testing::Test, public Object {
@@ -59,11 +66,7 @@ class BackendFixtureIn : public testing::Test, public Object {
     container->Bind<crafting::BackendCraftingModule>().As<crafting::IBackendCraftingModule>();
     container->Bind<social::BackendChatModule>().As<social::IBackendChatModule>();
   }
-  ~BackendFixtureIn() override {
-    container->Dispose();
-    container.Reset();
-    Scheduler::Current().CancelEverything();
-  }
+  ~BackendFixtureIn() override { EndServices(container); }
 
   void Frames(int count = 3) {
     for (int i = 0; i < count; ++i) {

@@ -51,11 +51,7 @@ class AccountFixture : public testing::Test, public Object {
     Frames();
   }
 
-  ~AccountFixture() override {
-    container->Dispose();
-    container.Reset();
-    Scheduler::Current().CancelEverything();
-  }
+  ~AccountFixture() override { EndServices(container); }
 
   void Frames(int count = 4) {
     for (int i = 0; i < count; ++i) {
