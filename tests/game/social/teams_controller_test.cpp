@@ -67,11 +67,11 @@ TEST_F(TeamsControllerTest, AnAnswerIsAnnouncedOnTheEventOfItsRequest) {
   Answer(R"({"success": "no"})");
   EXPECT_THAT(heard, ElementsAre("updated Kestrels", "accepted yes", "dismissed no"));
 
-  const std::size_t sent = server->Requests.size();
+  const std::size_t sent = backend->Requests.size();
   teams.AcceptNewTeamMember("", "t1");
   teams.DismissNewTeamMember("r3", "");
   Frames();
-  EXPECT_EQ(server->Requests.size(), sent) << "a request without its ids went out";
+  EXPECT_EQ(backend->Requests.size(), sent) << "a request without its ids went out";
 }
 
 }  // namespace
