@@ -1,5 +1,7 @@
 #include "game/guards/equipment/drag_control.h"
 
+#include "core/log.h"
+
 #include <cmath>
 
 #include "core/signal_bus.h"
@@ -126,11 +128,13 @@ void DragControl::GoToTargetIndex(int target, float seconds, Callback<void()> co
 
 void DragControl::JumpToNextIndex() {
   if (_isInTransition || ui::NoticePopup::IsActive()) return;
+  Log::Warning("jump to next");
   JumpToTargetIndex(_index + (_invertIndexHorizontal ? -1 : 1));
 }
 
 void DragControl::JumpToPreviousIndex() {
   if (_isInTransition || ui::NoticePopup::IsActive()) return;
+  Log::Warning("jump to previous");
   JumpToTargetIndex(_index - (_invertIndexHorizontal ? -1 : 1));
 }
 
