@@ -1,9 +1,8 @@
 #include "game/guards/equipment/drag_control.h"
 
-#include "core/log.h"
-
 #include <cmath>
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
