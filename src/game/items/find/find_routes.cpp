@@ -183,10 +183,15 @@ void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
     const std::string table = stage.GroupCounterName;
     const bool canPlay = HasUsesOrResets(table);
     const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
+    std::string name = Localize((*card)->NameTerm);
+    if (name.empty()) {
+      FindLog.Info("Cannot find title for challenge {}", at.ChallengeId);
+      name = fmt::format("Challenge {}", at.ChallengeId);
+    }
     routes.push_back(
         {.Type = FindPanelObjectType::Challenge,
          .Header = Localize("Interface/CalendarChallenges/FindPanel",
-                            {{"AMOUNT", std::to_string(stage.Stage + 1)}, {"NAME", Localize((*card)->NameTerm)}}),
+                            {{"AMOUNT", std::to_string(stage.Stage + 1)}, {"NAME", std::move(name)}}),
          .Options = {{AutoWinTerm, canPlay && stage.Stars >= StarsForAutoWin, AskForAutoWins(table, {this, win})},
                      {BattleTerm,
                       canPlay && stage.Unlocked,
