@@ -231,16 +231,9 @@ void QuestView::UpdateQuest(const QuestLineTileData& line, const std::vector<Que
 }
 
 Async<> QuestView::SetDiff(Difficulty difficulty) {
-  // The choice is the player's tap, so its taps wait for the lines of that difficulty.
-  const auto change = [](Ref<IQuestService> quests,
-                         Difficulty wanted) -> Async<std::optional<QuestDifficultySelectorData>> {
-    co_return co_await quests->ChangeDifficulty(wanted);
-  };
-  const std::optional<QuestDifficultySelectorData> selector =
-      co_await ClickBlock::SetBlockAsync(change(_quests, difficulty));
-  if (!selector) co_return;
-  _difficultySelector->SetVisualState(*selector);
-  if (!selector->Changed) co_return;
+  const QuestDifficultySelectorData selector = co_await _quests->ChangeDifficulty(difficulty);
+  _difficultySelector->SetVisualState(selector);
+  if (!selector.Changed) co_return;
   UpdateQuestLineVisuals();
   _questLineScroll->SetHorizontalNormalizedPosition(0);
 }

@@ -215,13 +215,19 @@ TEST_F(DailiesViewTest, RewardRowsShowIconsOnlyForTheirCurrencies) {
       {"type": "item", "itemID": 7, "itemCount": 2},
       {"type": "currency", "currencyType": "ticket_arena", "amount": 1},
       {"type": "currency", "currencyType": "xp", "amount": 40}]}}}}})");
+  const auto shown = [this] {
+    std::vector<std::string> rows;
+    for (const auto& row :
+         view->Node().FindDescendant("completionRewards")->GetComponentsInChildren<DailyRewardItem>()) {
+      const auto icon = row->Node().FindDescendant("iconImage")->GetComponent<engine::Image>();
+      rows.push_back(fmt::format("{}{}", row->AmountText(), icon->GetSprite() ? "*" : ""));
+    }
+    std::ranges::sort(rows);
+    return rows;
+  };
+  // A currency row comes once its icon has, so the rows may stand in another order than their rewards.
   Frames(30);
-  std::string shown;
-  for (const auto& row : view->Node().FindDescendant("completionRewards")->GetComponentsInChildren<DailyRewardItem>()) {
-    const auto icon = row->Node().FindDescendant("iconImage")->GetComponent<engine::Image>();
-    shown += fmt::format("{}{} ", row->AmountText(), icon->GetSprite() ? "*" : "");
-  }
-  EXPECT_EQ(shown, "5* +2 1 40* ");
+  EXPECT_THAT(shown(), testing::ElementsAre("+2", "1", "40*", "5*"));
 }
 
 // The bonus for completed dailies follows the delivery's table: an open bonus is announced, a table with every bonus
