@@ -265,5 +265,35 @@ TEST_F(DailiesViewTest, TheCompletionBonusFollowsTheTableAndADeliveryWithoutOneL
   }
 }
 
+// The bonus ring offers its collect button once the next step is reached. A step at zero is reached from the start,
+// as the missions badge counts it, so it can be collected before any daily is done.
+TEST_F(DailiesViewTest, TheBonusRingOffersItsStepOnceReached) {
+  const struct {
+    std::string_view Done;
+    std::string_view Steps;
+    bool Offered;
+    std::string_view Ring;
+  } cases[] = {
+      {"", R"("0": {"rewardList": []}, "3": {"rewardList": []})", true, ""},
+      {"", R"("3": {"rewardList": []})", false, "threeSegmentCircle"},
+      {R"("complete": true)", R"("1": {"rewardList": [], "collected": true}, "3": {"rewardList": []},
+        "5": {"rewardList": []})",
+       false, "threeSegmentCircle"},
+      {R"("complete": true)", R"("1": {"rewardList": []}, "5": {"rewardList": []})", true, ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Steps);
+    Get<IMissionController>().GetDailyTasks();
+    AnswerLast(fmt::format(R"({{"taskDetails": {{"timeToReset": 3600, "dailyTasks": {{
+      "a": {{"taskID": 1{}}}, "b": {{"taskID": 2}}}}, "dailyRewards": {{"rewards": {{{}}}}}}}}})",
+                           each.Done.empty() ? "" : fmt::format(", {}", each.Done), each.Steps));
+    Frames(30);
+    const auto panel = view->Node().FindDescendant("overallProgress");
+    EXPECT_EQ(panel->FindDescendant("collectButton")->ActiveSelf(), each.Offered);
+    for (const char* ring : {"threeSegmentCircle", "fiveSegmentCircle"})
+      EXPECT_EQ(panel->FindDescendant(ring)->ActiveSelf(), ring == each.Ring) << ring;
+  }
+}
+
 }  // namespace
 }  // namespace corvane::challenges
