@@ -644,6 +644,18 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   Time::SetScale(1);
 }
 
+// A state step of a special attack's own within the attack ends the group's buffs: what follows it takes no hold.
+TEST_F(AttacksTest, AGroupsBuffsEndAtTheFirstSpecialAttacksStateStepAfterItsAttack) {
+  Use("special/group_1");
+  Play({AttackOn(0, {0, 1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "dodge_buff"),
+        Step(ApplyState_SpecialAttack_11, 1, 0, {.Health = -5}, "burn_attackerStat"),
+        Step(ApplyState_SpecialAttack_29, 0, 2, {}, "damage_buff")});
+
+  EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
+  EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost));
+  EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
+}
+
 // Buffs that a group gives guards of the attacker's own side take hold at the hit; of them only a damage boost is told,
 // over the guard that it makes grow.
 TEST_F(AttacksTest, AGroupsBuffsOnItsOwnSideTellOnlyTheDamageBoost) {
