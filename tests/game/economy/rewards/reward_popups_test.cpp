@@ -102,6 +102,38 @@ TEST_F(RewardPopupsTest, OnlyTheEntriesLeavingCountAsAnimating) {
   EXPECT_THAT(log.Texts(LogType::Error), testing::IsEmpty());
 }
 
+// Embedded and asked to wait, the popup stays unseen and still until its time: then it fades in and its bar runs, and
+// the tutorial hears of the rewards a frame later.
+TEST_F(RewardPopupsTest, AnEmbeddedPopupThatWaitsShowsNothingUntilItsTime) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const Ref<engine::SceneObject> object = engine::InstantiateText(R"(
+    <Column with="RewardPopup CanvasGroup" dontDestroyOnClose="true">
+      <Include template="rewards/_xp_bar" id="rewardXpBar"/>
+      <Row id="middleRow"/>
+      <ScrollRow id="scroll"><Row id="topRow"/></ScrollRow>
+    </Column>)",
+                                                                  canvas, {.InjectFrom = container.GetRef()});
+  auto& popup = *object->GetComponent<ui::RewardPopup>();
+  const auto& group = *object->GetComponent<engine::CanvasGroup>();
+  const test::Heard<tutorial::TutorialSignal> hooks(bus);
+  const auto shown = [&] {
+    return std::ranges::count(hooks.All, tutorial::TutorialHooks::Rewards_Shown, &tutorial::TutorialSignal::Trigger);
+  };
+  popup.ShowAfter({.Rewards = {Share(items::CurrencyReward("credits", 10))},
+                   .XpChangePayload = backend::CharacterXpChangePayload{.AddedXpValue = 20, .OldXpValue = 10,
+                                                                        .NewXpValue = 30, .NewNextLevelXpValue = 100}},
+                  0.5);
+  loop.Seconds(0.4);
+  EXPECT_EQ(group.Alpha(), 0);
+  EXPECT_EQ(shown(), 0);
+  loop.Seconds(0.1);
+  loop.Seconds(0.17);
+  EXPECT_GT(group.Alpha(), 0.3f);
+  EXPECT_LT(group.Alpha(), 0.95f);
+  EXPECT_EQ(shown(), 1);
+  object->DestroyNow();
+}
+
 // A rare reward appears as any other does: its card, and the burst of its arrival.
 TEST_F(RewardPopupsTest, ARareRewardAppearsLikeAnyOther) {
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
