@@ -120,8 +120,9 @@ TEST_F(RewardPopupsTest, AnEmbeddedPopupThatWaitsShowsNothingUntilItsTime) {
     return std::ranges::count(hooks.All, tutorial::TutorialHooks::Rewards_Shown, &tutorial::TutorialSignal::Trigger);
   };
   popup.ShowAfter({.Rewards = {Share(items::CurrencyReward("credits", 10))},
-                   .XpChangePayload = backend::CharacterXpChangePayload{.AddedXpValue = 20, .OldXpValue = 10,
-                                                                        .NewXpValue = 30, .NewNextLevelXpValue = 100}},
+                   .XpChangePayload =
+                       backend::CharacterXpChangePayload{
+                           .AddedXpValue = 20, .OldXpValue = 10, .NewXpValue = 30, .NewNextLevelXpValue = 100}},
                   0.5);
   loop.Seconds(0.4);
   EXPECT_EQ(group.Alpha(), 0);
