@@ -65,7 +65,6 @@ void SourceView::Describe(Fields<SourceView>& f) {
   f("shardInitialTransform", &Self::_shardInitialTransform).Required();
   f("speedUpCoefficient", &Self::_speedUpCoefficient);
   f("shardSpawnDelay", &Self::_shardSpawnDelay);
-  f("shardSpawnSeconds", &Self::_shardSpawnSeconds);
   f("distanceBetweenShards", &Self::_distanceBetweenShards);
   f("readySfx", &Self::_readySfx);
   f("confirmSfx", &Self::_confirmSfx);
@@ -263,8 +262,8 @@ void SourceView::SpawnRewardTrailObjects() {
   const auto& rewards = _transactions->CachedRewards();
   const int count = static_cast<int>(rewards.size());
   const float speed = _isSpeedingUp ? _speedUpCoefficient : 1;
+  const float interval = _shardSpawnDelay / speed;
   for (int index = 0; index < count; ++index) {
-    const float interval = std::min(_shardSpawnDelay, _shardSpawnSeconds / static_cast<float>(count)) / speed;
     Instantiate<RewardTrail3D>(_rewardTrail3DPrefab, _shardInitialTransform)
         ->Initialize(_vfxHelper, _shardInitialTransform->Position(),
                      RewardTrail3D::CalculateShardPosition(index, count, _distanceBetweenShards),
