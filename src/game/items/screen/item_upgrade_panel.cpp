@@ -90,6 +90,7 @@ void ItemUpgradePanel::ShowTree(const crafting::UpgradingItemCostDetails& step) 
   _result->ToggleLevel(false);
   _nextStars->SetActive(true);
   _nextStars->SetStarRating(step.NewItemData.GameItemData.StarRating.value_or(0), true);
+  _stepCost = step.Cost;
   _costsData = ShowStepPrice(*_upgrade, step.Cost);
   OpenRow(step.Cost);
 
@@ -138,6 +139,7 @@ void ItemUpgradePanel::ShowCurrentRow() {
   _craft->SetActive(isRecipe);
   if (!component) {
     _title->SetTerm("Common/Button/Upgrade");
+    ShowUpgradePrice();
     _handler->ShowItemMaxLevelComparison();
   } else if (isRecipe) {
     _title->SetTerm("Common/Button/Craft");
@@ -157,6 +159,18 @@ void ItemUpgradePanel::ShowCurrentRow() {
 void ItemUpgradePanel::UpdateButtons() {
   _upgrade->SetInteractable(!_isUpgraded && _segments.front()->AreCostsMet());
   _craft->SetInteractable(_segments.back()->AreCostsMet());
+}
+
+void ItemUpgradePanel::ShowUpgradePrice() {
+  // The price shows while the step can be taken; else, and for a step without a price in a currency, the caption alone.
+  const bool isPriced = std::ranges::any_of(_stepCost, [](const Shared<crafting::Costs>& cost) {
+    return cost.As<crafting::CurrencyCost>() && cost->Amount() > 0;
+  });
+  if (isPriced && _segments.front()->AreCostsMet()) {
+    ShowStepPrice(*_upgrade, _stepCost);
+  } else {
+    _upgrade->ClearCost();
+  }
 }
 
 void ItemUpgradePanel::OnUpgradeButtonClick() {

@@ -73,6 +73,7 @@ class ItemUpgradePanel final : public engine::Component {
   Ref<CraftingComponent> CurrentComponent() const;
   void ShowCurrentRow();
   void UpdateButtons();
+  void ShowUpgradePrice();
   void OnUpgradeButtonClick();
   void OnCraftButtonClick();
   Async<> BlockWhilePlaying();
@@ -101,6 +102,8 @@ class ItemUpgradePanel final : public engine::Component {
 
   /// The open rows below the result: first the price of the step.
   std::vector<Ref<CraftingTreeSegment>> _segments;
+  /// The price of the star step on show.
+  std::vector<Shared<crafting::Costs>> _stepCost;
   CostsData _costsData;
   bool _isUpgraded = false;
 };
