@@ -202,7 +202,7 @@ float ItemUpgradePanel::ItemUpgradeDuration() const {
 }
 
 Async<> ItemUpgradePanel::BlockWhilePlaying() {
-  _bus->Fire(ui::BlockerSignal{.Caller = BlockerCaller, .ShowGraphic = false});
+  _bus->Fire(ui::BlockerSignal{.Caller = BlockerCaller});
   co_await WaitWhile([this] { return _upgradeFeedback->IsPlaying(); });
   _bus->Fire(ui::BlockerSignal{.Status = ui::BlockerStatus::Complete, .Caller = BlockerCaller, .ShowGraphic = false});
 }
