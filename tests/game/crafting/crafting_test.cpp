@@ -382,14 +382,15 @@ TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
   // check before the levelling refuses it without a request.
   panel->SetData(ItemData{.Id = Weapon, .Level = 1});
   EXPECT_TRUE(shown("consumable"));
+  screen.selected = ItemData{.Id = Weapon, .Level = 1};
   panel->OnLevelUpButtonClick();
   Frames();
   EXPECT_EQ(std::tuple(notices, backend->Requests.size()), std::tuple(1, 0u));
 
-  // Level 3 takes credits alone: no consumable shows, and the levelling goes out for the panel's own item.
+  // Level 3 takes credits alone: no consumable shows, and the levelling goes out for the item that the screen holds.
   panel->SetData(ItemData{.Id = Weapon, .Level = 2});
   EXPECT_FALSE(shown("consumable"));
-  screen.selected = ItemData{.Id = 100};
+  screen.selected = ItemData{.Id = Weapon, .Level = 2};
   panel->OnLevelUpButtonClick();
   Frames();
   ASSERT_EQ(backend->Requests.size(), 1u);

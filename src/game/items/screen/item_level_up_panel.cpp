@@ -201,7 +201,9 @@ void ItemLevelUpPanel::ShowWearer(bool withTarget) {
 }
 
 void ItemLevelUpPanel::OnLevelUpButtonClick() {
-  const std::optional<ItemData> item = _item;
+  // The screen's selection, not the item loaded: a squad stored since, after a refused levelling say, gave a fitted
+  // piece its own equipment id, and only the screen follows that.
+  const std::optional<ItemData> item = _item ? _handler->SelectedItem() : std::nullopt;
   if (!item) return;
   if (!CanLevel(item->Category())) return PanelLog.Error("Cannot level up {}!", EnumName(item->Category()));
   const auto send = [this, item, target = TargetLevel()](backend::ITransactionController::Permission permission) {
