@@ -88,8 +88,7 @@ void ItemUpgradePanel::SetData(const std::optional<ItemData>& item) {
 void ItemUpgradePanel::ShowTree(const crafting::UpgradingItemCostDetails& step) {
   _result->Show(step.NewItemData);
   _result->ToggleLevel(false);
-  _nextStars->SetActive(true);
-  _nextStars->SetStarRating(step.NewItemData.GameItemData.StarRating.value_or(0), true);
+  _nextStarRating = step.NewItemData.GameItemData.StarRating.value_or(0);
   _stepCost = step.Cost;
   _costsData = ShowStepPrice(*_upgrade, step.Cost);
   OpenRow(step.Cost);
@@ -138,6 +137,8 @@ void ItemUpgradePanel::ShowCurrentRow() {
   _nextStars->SetActive(!component);
   _craft->SetActive(isRecipe);
   if (!component) {
+    // Back at the step itself, the stars that it brings rise again.
+    _nextStars->SetStarRating(_nextStarRating, true);
     _title->SetTerm("Common/Button/Upgrade");
     ShowUpgradePrice();
     _handler->ShowItemMaxLevelComparison();

@@ -102,8 +102,9 @@ class ItemUpgradePanel final : public engine::Component {
 
   /// The open rows below the result: first the price of the step.
   std::vector<Ref<CraftingTreeSegment>> _segments;
-  /// The price of the star step on show.
+  /// The price of the star step on show, and the stars that it brings.
   std::vector<Shared<crafting::Costs>> _stepCost;
+  int _nextStarRating = 0;
   CostsData _costsData;
   bool _isUpgraded = false;
 };
