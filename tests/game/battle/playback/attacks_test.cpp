@@ -14,6 +14,8 @@
 #include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/attacks/projectiles.h"
+#include "game/battle/playback/attacks/rage_effect.h"
+#include "game/battle/playback/attacks/state_effects.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/laser_effects.h"
@@ -702,6 +704,67 @@ TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   EXPECT_TRUE(Enemy(0).StateEffects.empty());
   Project.Seconds(1.2);
   EXPECT_FALSE(flames);
+}
+
+// Only a burn ends when it is told to dispose of itself; a dodge or a boost ends when its state is lifted, and a dodge
+// leaves its look as it is.
+TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLookAsItIs) {
+  struct Case {
+    std::string_view State;
+    StateEffectKind Kind;
+    bool Ends;
+  };
+  for (const Case& c : {Case{"burn_attackerStat", StateEffectKind::Burning, true},
+                        Case{"dodge_buff", StateEffectKind::Dodge, false},
+                        Case{"damage_buff", StateEffectKind::DamageBoost, false}}) {
+    SCOPED_TRACE(c.State);
+    const Ref<StateEffect> effect = StateEffect::Apply(Enemy(1), c.State);
+    effect->DisposeOfEffect();
+    EXPECT_EQ(!Enemy(1).GetBattleStateEffect(c.Kind), c.Ends);
+    effect->DisposeAfterNextTick(Enemy(1));
+    if (c.Kind == StateEffectKind::Burning) effect->TickEffect();
+    EXPECT_FALSE(Enemy(1).GetBattleStateEffect(c.Kind));
+  }
+
+  const Ref<StateEffect> dodge = StateEffect::Apply(Enemy(2), "dodge_buff");
+  Project.Seconds(1);
+  Enemy(2).Dodge();
+  Project.Frames(1);
+  for (const auto& particles : dodge->GetComponentsInChildren<engine::ParticleSystem>()) {
+    EXPECT_FALSE(particles->IsEmitting() && !particles->Loop) << particles->Node().Name();
+  }
+}
+
+// The rage lights up around the raging guard's body; a guard that has none only roars, and says so.
+TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  engine::SceneObject& node = Project.Build(
+      R"(<Rage_Effect roar="rage" fire="fire" fireOffset="0 1 0">
+           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
+           <ParticleSystem id="fire" playOnEnable="false" duration="0.5" burst="5"/>
+         </Rage_Effect>)");
+  const auto rage = node.GetComponent<Rage_Effect>();
+  const auto aura = node.FindDescendant("aura")->GetComponent<engine::ParticleSystem>();
+  const auto fire = node.FindDescendant("fire")->GetComponent<engine::ParticleSystem>();
+
+  rage->ApplyRageEffect(Friend(1));
+  EXPECT_TRUE(aura->IsEmitting());
+  EXPECT_TRUE(fire->IsEmitting());
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(fire->GetTransform().Position(),
+                                         Friend(1).Model->Position() + glm::vec3(0, 1, 0), 1e-4f)));
+  EXPECT_EQ(node.GetTransform().Position(), Friend(1).GetTransform().Position());
+  rage->PlayEffect(false);
+  EXPECT_FALSE(aura->IsEmitting());
+
+  const test::LogCapture log;
+  engine::SceneObject& bare = Project.Build("<GuardObject/>");
+  bare.SetName("Bare");
+  audio.Clips.clear();
+  rage->ApplyRageEffect(*bare.GetComponent<GuardObject>());
+  EXPECT_EQ(log.Texts(LogType::Error), std::vector<std::string>{"Rage_Effect: Bare  has no SkinnedMeshRenderer"});
+  EXPECT_EQ(audio.Clips, std::vector<std::string>{"rage"});
+  EXPECT_FALSE(aura->IsEmitting());
+  EXPECT_EQ(node.GetTransform().Position(), Friend(1).GetTransform().Position());
 }
 
 TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
