@@ -714,9 +714,9 @@ TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLook
     StateEffectKind Kind;
     bool Ends;
   };
-  for (const Case& c : {Case{"burn_attackerStat", StateEffectKind::Burning, true},
-                        Case{"dodge_buff", StateEffectKind::Dodge, false},
-                        Case{"damage_buff", StateEffectKind::DamageBoost, false}}) {
+  for (const Case& c :
+       {Case{"burn_attackerStat", StateEffectKind::Burning, true}, Case{"dodge_buff", StateEffectKind::Dodge, false},
+        Case{"damage_buff", StateEffectKind::DamageBoost, false}}) {
     SCOPED_TRACE(c.State);
     const Ref<StateEffect> effect = StateEffect::Apply(Enemy(1), c.State);
     effect->DisposeOfEffect();
@@ -750,8 +750,8 @@ TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars
   rage->ApplyRageEffect(Friend(1));
   EXPECT_TRUE(aura->IsEmitting());
   EXPECT_TRUE(fire->IsEmitting());
-  EXPECT_TRUE(glm::all(glm::epsilonEqual(fire->GetTransform().Position(),
-                                         Friend(1).Model->Position() + glm::vec3(0, 1, 0), 1e-4f)));
+  EXPECT_TRUE(glm::all(
+      glm::epsilonEqual(fire->GetTransform().Position(), Friend(1).Model->Position() + glm::vec3(0, 1, 0), 1e-4f)));
   EXPECT_EQ(node.GetTransform().Position(), Friend(1).GetTransform().Position());
   rage->PlayEffect(false);
   EXPECT_FALSE(aura->IsEmitting());
