@@ -34,7 +34,7 @@ using engine::Tween;
 
 constexpr Logger ViewLog("FormationView: ");
 constexpr int MapId = 0;
-constexpr float FadeInSeconds = 0.25f;
+constexpr float FadeInSeconds = 1;
 constexpr float SwingSeconds = 0.5f;
 constexpr float SwingPauseSeconds = 1;
 
