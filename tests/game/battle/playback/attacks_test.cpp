@@ -695,6 +695,27 @@ TEST_F(AttacksTest, ASightRestsOnEachTargetForItsWholeDurationEvenOnceTheTargetI
   EXPECT_TRUE(sight->IsFinished());
 }
 
+// From the barrel, over a half wave, to the first target alone; there it ends, well within its time.
+TEST_F(AttacksTest, ABoltArcsOverToItsFirstTargetAndEndsOnArrival) {
+  engine::SceneObject& node = Project.Build(R"(<TestEffect duration="3" speed="10" sinFrequency="1" sinMod="2"/>)");
+  const auto bolt = node.GetComponent<TestEffect>();
+  bolt->Guard = Sides.Friends[0];
+  bolt->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform()), Ref<engine::Transform>(Enemy(1).GetTransform())});
+  EXPECT_EQ(bolt->Targets.size(), 1u);
+  const glm::vec3 barrel = Friend(0).StandardAttackSpawnPositions.at(0)->GetTransform().Position();
+
+  bolt->Play();
+  const float halfway = glm::distance(glm::vec2(barrel.x, barrel.z), glm::vec2(7.2f, 0)) / 2 / 10;
+  Project.Seconds(halfway);
+  const glm::vec3 top = node.GetTransform().Position();
+  EXPECT_NEAR(top.y, barrel.y + 2, 0.2);
+  EXPECT_NEAR(top.x, (barrel.x + 7.2f) / 2, 0.5);
+  EXPECT_FALSE(bolt->IsFinished());
+
+  Project.Seconds(halfway + 0.2);
+  EXPECT_TRUE(bolt->IsFinished());
+}
+
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   const Ref<StateEffect> flames = StateEffect::Apply(Enemy(0), "burn_attackerStat");
   flames->DisposeAfterNextTick(Enemy(0));
