@@ -742,10 +742,20 @@ TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLook
     const Ref<StateEffect> effect = StateEffect::Apply(Enemy(1), c.State);
     effect->DisposeOfEffect();
     EXPECT_EQ(!Enemy(1).GetBattleStateEffect(c.Kind), c.Ends);
+    Project.Seconds(1.2);
+    EXPECT_EQ(!effect, c.Ends);
+    if (!effect) continue;
     effect->DisposeAfterNextTick(Enemy(1));
     if (c.Kind == StateEffectKind::Burning) effect->TickEffect();
     EXPECT_FALSE(Enemy(1).GetBattleStateEffect(c.Kind));
   }
+
+  // A magnet told so leaves its holder's list, and stays on the field with its pull.
+  const Ref<StateEffect> magnet = StateEffect::Apply(Enemy(0), "damage_magnet");
+  magnet->DisposeOfEffect();
+  EXPECT_FALSE(Enemy(0).GetBattleStateEffect(StateEffectKind::DamageMagnet));
+  Project.Seconds(2);
+  EXPECT_TRUE(magnet);
 
   const Ref<StateEffect> dodge = StateEffect::Apply(Enemy(2), "dodge_buff");
   Project.Seconds(1);

@@ -58,9 +58,13 @@ void StateEffect::TickEffect() {
   if (_tickParticles) _tickParticles->Restart();
 }
 
-void StateEffect::Dispose() {
+bool StateEffect::LeaveGuard() {
   const Ref<IBattleStateEffect> self = this;
-  if (!Guard || std::erase(Guard->StateEffects, self) == 0) return;
+  return Guard && std::erase(Guard->StateEffects, self) > 0;
+}
+
+void StateEffect::Dispose() {
+  if (!LeaveGuard()) return;
   OnDisposed();
   StartRoutine(FadeAway());
 }

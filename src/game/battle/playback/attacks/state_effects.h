@@ -29,6 +29,8 @@ class StateEffect : public engine::Component, public IBattleStateEffect, public 
  protected:
   /// Leaves the guard's list at once, and the scene when its particles have faded.
   void Dispose();
+  /// Leaves the guard's list; false when it was not on it.
+  bool LeaveGuard();
   virtual void OnApplied() {}
   /// Its lasting particles stop.
   virtual void OnDisposed();
