@@ -766,6 +766,15 @@ TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLook
   }
 }
 
+TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
+  Use("special/rage_1");
+  const test::LogCapture log;
+  Play({AttackOn(1, {1}), Step(Defend_SpecialAttack_23, 1, 1, {.Health = -1})});
+  EXPECT_EQ(std::ranges::count(log.Texts(LogType::Warning),
+                               "Rage special attack screen shake disabled => TODO: check how this makes sense"),
+            1);
+}
+
 // The rage lights up around the raging guard's body; a guard that has none only roars, and says so.
 TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
