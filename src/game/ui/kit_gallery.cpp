@@ -2,7 +2,6 @@
 #include "engine/text/localized_text.h"
 #include "game/ui/label_timer.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
-#include "game/ui/molecules/molecule.h"
 
 namespace corvane::ui {
 
@@ -38,22 +37,8 @@ class KitGallery final : public Component {
   Ref<SceneObject> _later;
 };
 
-/// Gives the template "gallery/kit_parts" what a screen would.
-class KitPartsGallery final : public Component {
- public:
-  static void Describe(Fields<KitPartsGallery>& f) { f("quantity", &KitPartsGallery::_quantity).Required(); }
-
- private:
-  static constexpr int Stock = 3;
-
-  void Start() override { _quantity->SetValue(Stock); }
-
-  Ref<QuantityLabel> _quantity;
-};
-
 }  // namespace
 
 CORVANE_COMPONENT(KitGallery);
-CORVANE_COMPONENT(KitPartsGallery);
 
 }  // namespace corvane::ui

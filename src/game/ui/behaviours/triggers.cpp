@@ -1,11 +1,8 @@
 #include "core/log.h"
-#include "core/random.h"
-#include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/catalogue.h"
 #include "engine/scene/component_type.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/data/assets/show_sprite.h"
 
@@ -52,36 +49,6 @@ class ActivateInOrder final : public Component {
   float _timeBetween = 0;
 };
 
-/// Blinks its `target` on at irregular intervals. Each duration is a time and how far it may stray from that.
-class AutoObjectToggle final : public Component {
- public:
-  static void Describe(Fields<AutoObjectToggle>& f) {
-    f("target", &AutoObjectToggle::_target).Required();
-    f("onDuration", &AutoObjectToggle::_onDuration);
-    f("offDuration", &AutoObjectToggle::_offDuration);
-    f.Operation("ResetTimer", [](AutoObjectToggle& self) { self._timePassed = 0; });
-  }
-
- private:
-  // Seeded by its place, so that neighbours blink apart and every run is the same.
-  void Start() override { _random = Random(std::hash<std::string>()(Node().Path()) + Node().SiblingIndex()); }
-
-  void Update() override {
-    const bool isOn = _target->ActiveSelf();
-    const glm::vec2 duration = isOn ? _onDuration : _offDuration;
-    _timePassed += Time::Delta();
-    if (_timePassed < duration.x + _random.Range(-duration.y, duration.y)) return;
-    _timePassed = 0;
-    _target->SetActive(!isOn);
-  }
-
-  Ref<SceneObject> _target;
-  Random _random;
-  glm::vec2 _onDuration{0.33f, 0.05f};
-  glm::vec2 _offDuration{3, 0.5f};
-  float _timePassed = 0;
-};
-
 /// Disables a component at the end of the frame in which this object is activated.
 class DisableComponentOnNextUpdate final : public Component {
  public:
@@ -116,21 +83,6 @@ class DeactivateNextFrame final : public Component {
   }
 };
 
-/// Shows its canvas group at once on activation. No scene carries the game through a loading scene that would fade the
-/// group in, so it is always the one to.
-class CanvasGroupHelper final : public Component {
- public:
-  static void Describe(Fields<CanvasGroupHelper>& f) { f("canvaGroup", &CanvasGroupHelper::_canvasGroup); }
-
- private:
-  void OnEnable() override {
-    if (!_canvasGroup) _canvasGroup = GetComponent<CanvasGroup>();
-    if (_canvasGroup) _canvasGroup->SetAlpha(1);
-  }
-
-  Ref<CanvasGroup> _canvasGroup;
-};
-
 /// Tells its animator how large a card's effect is.
 class CardRarity_AnimationHelper final : public Component {
  public:
@@ -160,10 +112,8 @@ class LoadAddressableSprite final : public Component {
 
 CORVANE_COMPONENT(EnableEvents);
 CORVANE_COMPONENT(ActivateInOrder);
-CORVANE_COMPONENT(AutoObjectToggle);
 CORVANE_COMPONENT(DisableComponentOnNextUpdate);
 CORVANE_COMPONENT(DeactivateNextFrame);
-CORVANE_COMPONENT(CanvasGroupHelper);
 CORVANE_COMPONENT(CardRarity_AnimationHelper);
 CORVANE_COMPONENT(LoadAddressableSprite);
 

@@ -1,7 +1,6 @@
 #include "game/ui/controls/gestures.h"
 
 #include "core/time.h"
-#include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 
@@ -17,10 +16,8 @@ float Travel(const PointerEvent& event) {
 
 }  // namespace
 
-CORVANE_COMPONENT(Swipe);
 CORVANE_COMPONENT(SwipeControl);
 CORVANE_COMPONENT(SwipeControlWithButton);
-CORVANE_COMPONENT(PositionSensitiveButton);
 CORVANE_COMPONENT(TouchRotation);
 
 void SwipeEvents::Describe(Fields<SwipeEvents>& f) {
@@ -28,20 +25,6 @@ void SwipeEvents::Describe(Fields<SwipeEvents>& f) {
   f("onSwipeRight", &SwipeEvents::OnSwipeRight);
   f("onSwipeUp", &SwipeEvents::OnSwipeUp);
   f("onSwipeDown", &SwipeEvents::OnSwipeDown);
-}
-
-void Swipe::Describe(Fields<Swipe>& f) {
-  f.Base<SwipeEvents>();
-  f("threshold", &Swipe::_threshold);
-}
-
-void Swipe::Update() {
-  const Input& input = Input::Current();
-  if (input.WasPointerPressed()) _downPosition = input.PointerPosition();
-  if (!input.WasPointerReleased()) return;
-  const glm::vec2 moved = input.PointerPosition() - _downPosition;
-  if (std::abs(moved.x) > _threshold) return (moved.x > 0 ? OnSwipeRight : OnSwipeLeft)();
-  if (std::abs(moved.y) > _threshold) (moved.y < 0 ? OnSwipeUp : OnSwipeDown)();
 }
 
 void SwipeControl::Describe(Fields<SwipeControl>& f) {
@@ -65,15 +48,6 @@ void SwipeControlWithButton::Describe(Fields<SwipeControlWithButton>& f) {
 
 void SwipeControlWithButton::OnPointerClick(const PointerEvent& event) {
   if (Travel(event) <= _minimumDistance) OnClick();
-}
-
-void PositionSensitiveButton::Describe(Fields<PositionSensitiveButton>& f) {
-  f("threshold", &PositionSensitiveButton::_clickDistanceThreshold);
-  f("onClick", &PositionSensitiveButton::OnClick);
-}
-
-void PositionSensitiveButton::OnPointerUp(const PointerEvent& event) {
-  if (Travel(event) <= _clickDistanceThreshold) OnClick();
 }
 
 void TouchRotation::Describe(Fields<TouchRotation>& f) {

@@ -16,18 +16,6 @@ class SwipeEvents : public engine::Component {
   Event<> OnSwipeLeft, OnSwipeRight, OnSwipeUp, OnSwipeDown;
 };
 
-/// Hears swipes anywhere on the screen. Up and down name the way that a page would scroll: against the finger.
-class Swipe final : public SwipeEvents {
- public:
-  static void Describe(Fields<Swipe>& f);
-
- private:
-  void Update() override;
-
-  glm::vec2 _downPosition{0};
-  float _threshold = 25;
-};
-
 /// Hears swipes that start on its object and run near an axis.
 class SwipeControl : public SwipeEvents, public engine::IPressHandler {
  public:
@@ -52,19 +40,6 @@ class SwipeControlWithButton final : public SwipeControl, public engine::IClickH
   void OnPointerClick(const engine::PointerEvent& event) override;
 
   Event<> OnClick;
-};
-
-/// Clicks only when the pointer is released near where it was pressed.
-class PositionSensitiveButton final : public engine::Component, public engine::IPressHandler {
- public:
-  static void Describe(Fields<PositionSensitiveButton>& f);
-
-  void OnPointerUp(const engine::PointerEvent& event) override;
-
-  Event<> OnClick;
-
- private:
-  float _clickDistanceThreshold = 10;
 };
 
 /// Turns a model by horizontal drags on its object, and turns it back when disabled.
