@@ -1,8 +1,10 @@
 #include "game/ui/controls/gestures.h"
 
-#include "core/time.h"
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "engine/scene/component_type.h"
-#include "engine/scene/transform.h"
 
 namespace corvane::ui {
 
@@ -18,7 +20,6 @@ float Travel(const PointerEvent& event) {
 
 CORVANE_COMPONENT(SwipeControl);
 CORVANE_COMPONENT(SwipeControlWithButton);
-CORVANE_COMPONENT(TouchRotation);
 
 void SwipeEvents::Describe(Fields<SwipeEvents>& f) {
   f("onSwipeLeft", &SwipeEvents::OnSwipeLeft);
@@ -48,24 +49,6 @@ void SwipeControlWithButton::Describe(Fields<SwipeControlWithButton>& f) {
 
 void SwipeControlWithButton::OnPointerClick(const PointerEvent& event) {
   if (Travel(event) <= _minimumDistance) OnClick();
-}
-
-void TouchRotation::Describe(Fields<TouchRotation>& f) {
-  f("target", &TouchRotation::_target);
-  f("speed", &TouchRotation::_speed);
-}
-
-void TouchRotation::SetTarget(Ref<Transform> target) {
-  _target = std::move(target);
-  if (_target) _defaultRotation = _target->LocalRotation();
-}
-
-void TouchRotation::OnDrag(const PointerEvent& event) {
-  if (_target) _target->SetRotation(Euler({0, -event.Delta.x * _speed * Time::Delta(), 0}) * _target->Rotation());
-}
-
-void TouchRotation::OnDisable() {
-  if (_target) _target->SetLocalRotation(_defaultRotation);
 }
 
 }  // namespace corvane::ui

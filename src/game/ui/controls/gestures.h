@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "core/event.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"
@@ -40,24 +38,6 @@ class SwipeControlWithButton final : public SwipeControl, public engine::IClickH
   void OnPointerClick(const engine::PointerEvent& event) override;
 
   Event<> OnClick;
-};
-
-/// Turns a model by horizontal drags on its object, and turns it back when disabled.
-class TouchRotation final : public engine::Component, public engine::IDragHandler {
- public:
-  static void Describe(Fields<TouchRotation>& f);
-
-  void SetTarget(Ref<engine::Transform> target);
-  void OnDrag(const engine::PointerEvent& event) override;
-
- private:
-  void Awake() override { SetTarget(_target); }
-  void OnDisable() override;
-
-  Ref<engine::Transform> _target;
-  glm::quat _defaultRotation{1, 0, 0, 0};
-  /// Degrees a pixel and second.
-  float _speed = 12;
 };
 
 }  // namespace corvane::ui
