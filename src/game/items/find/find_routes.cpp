@@ -180,7 +180,7 @@ void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
     if (!found || !offered.insert(at.CalendarId).second) continue;
 
     const challenges::ChallengeStageCardData& stage = *found;
-    const std::string table = stage.GroupCounterName;
+    const std::string& table = (*card)->table;
     const bool canPlay = HasUsesOrResets(table);
     const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
     std::string name = Localize((*card)->NameTerm);
