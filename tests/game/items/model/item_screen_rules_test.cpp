@@ -4,6 +4,7 @@
 #include "game/items/model/item_list.h"
 #include "game/items/model/item_location.h"
 #include "game/items/model/quest_choice.h"
+#include "support/log_capture.h"
 
 namespace corvane::items {
 namespace {
@@ -184,6 +185,27 @@ TEST(QuestChoice, AFewAreAllOfferedAndOfManyTheBest) {
   ASSERT_EQ(few.size(), 4u);
   EXPECT_EQ(few[2].Position, 3);
   EXPECT_FALSE(few[3].Line);
+}
+
+// Synced quest lines may carry a difficulty number that the game has no name for: such an entry is logged and left
+// out of the choice, and is never an index into the row kinds.
+TEST(QuestChoice, AnUnknownDifficultyIsLoggedAndLeftOut) {
+  const auto strange = static_cast<Difficulty>(7);
+  const test::LogCapture log;
+  EXPECT_EQ(ContractTypeOf(Difficulty::Hard), FindPanelObjectType::ContractHard);
+  EXPECT_EQ(ContractTypeOf(strange), FindPanelObjectType::None);
+
+  std::vector<quests::QuestLineLocation> six(6, {strange, 1, 10});
+  six.front() = {Difficulty::Medium, 2, 20};
+  six.back() = {Difficulty::Easy, 3, 30};
+  const auto chosen = ChooseQuests(six, {});
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].Location.Line, 3);
+  EXPECT_TRUE(ChooseQuests(std::vector(6, quests::QuestLineLocation{strange, 1, 10}), {}).empty());
+  std::vector<std::string> expected{"FindPanel: Invalid difficulty 7!"};
+  expected.insert(expected.end(), 4 + 6, "FindPanel: What is this difficulty even: 7");
+  expected.push_back("FindPanel: Unknown quest find object parameters");
+  EXPECT_EQ(log.Texts(LogType::Log), expected);
 }
 
 }  // namespace
