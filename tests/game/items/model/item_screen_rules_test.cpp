@@ -3,6 +3,7 @@
 #include "game/items/model/dismantle_hopper.h"
 #include "game/items/model/item_list.h"
 #include "game/items/model/item_location.h"
+#include "game/items/model/item_view_on_load_params.h"
 #include "game/items/model/quest_choice.h"
 #include "support/log_capture.h"
 
@@ -206,6 +207,19 @@ TEST(QuestChoice, AnUnknownDifficultyIsLoggedAndLeftOut) {
   expected.insert(expected.end(), 4 + 6, "FindPanel: What is this difficulty even: 7");
   expected.push_back("FindPanel: Unknown quest find object parameters");
   EXPECT_EQ(log.Texts(LogType::Log), expected);
+}
+
+// The where-to-find panel's dismantle row opens the screen with its mode alone: the screen then has no category, logs
+// it, and shows weapons; a category that it lists, or an item's own, is kept.
+TEST(ItemViewOnLoadParams, AModeAloneOpensOnWeaponsAndIsLogged) {
+  const test::LogCapture log;
+  const ItemViewOnLoadParams dismantle = ReadItemViewParams(GotoOptions::Dismantle);
+  EXPECT_EQ(dismantle.GoToOption, GotoOptions::Dismantle);
+  EXPECT_EQ(OpeningCategory(dismantle.ItemCategory), ItemCategory::Weapon);
+  EXPECT_EQ(OpeningCategory(ReadItemViewParams(ItemCategory::Core).ItemCategory), ItemCategory::Core);
+  EXPECT_EQ(OpeningCategory(ItemCategory::Guard), ItemCategory::Weapon);
+  EXPECT_EQ(log.Texts(LogType::Error),
+            (std::vector<std::string>{"ItemView: Invalid category Default", "ItemView: Invalid category Guard"}));
 }
 
 }  // namespace
