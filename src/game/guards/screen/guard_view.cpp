@@ -1,5 +1,6 @@
 #include "game/guards/screen/guard_view.h"
 
+#include "core/log.h"
 #include "core/scope_exit.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
@@ -31,6 +32,7 @@ using ui::BlockerSource;
 using ui::BlockerStatus;
 
 constexpr const char* BlockerCaller = "GuardView";
+constexpr Logger GuardLog("GuardView: ");
 constexpr float FindPanelSeconds = 0.1f;
 constexpr double EffectSeconds = 3;
 /// The tutorial's second unit, for when no guard is waiting for a pilot.
@@ -217,7 +219,10 @@ void GuardView::SetFindPanelShown(bool shown, float seconds) {
 }
 
 void GuardView::UnlockGuard(items::TransactionRequestPermission permission) {
-  _inventory->Unlock(permission, *CurrentUnit()->Guard, {this, &GuardView::OnUnlockCompleted});
+  const Shared<Unit> unit = CurrentUnit();
+  if (!unit) return GuardLog.Error("Current unit is null!");
+  if (!unit->Guard || !unit->Guard->Id) return GuardLog.Error("Unlock, guard is null!");
+  _inventory->Unlock(permission, *unit->Guard, {this, &GuardView::OnUnlockCompleted});
 }
 
 void GuardView::OnUnlockCompleted() {
@@ -231,9 +236,15 @@ void GuardView::OnUnlockCompleted() {
 }
 
 void GuardView::UpgradeGuard(items::TransactionRequestPermission permission) {
+  const Shared<Unit> unit = CurrentUnit();
+  if (!unit || !unit->Guard || !unit->Guard->Id) return GuardLog.Error("Current unit is null!");
   _isUpgrading = true;
-  _crafting->UpgradeItem(permission, *CurrentUnit()->Guard, {this, [this] { OnUpgradeEnded(true); }},
-                         {this, [this] { OnUpgradeEnded(false); }});
+  const auto onUpgraded = [this](const Shared<crafting::UpgradeUniqueItemResponse>& response) {
+    const bool isNew = response && response->CraftingDetails && response->CraftingDetails->NewItemData.Id;
+    if (!isNew) GuardLog.Error("GuardView: OnItemUpgraded: Upgrading went horribly wrong! :(");
+    OnUpgradeEnded(isNew);
+  };
+  _crafting->UpgradeItem(permission, *unit->Guard, {this, onUpgraded}, {this, [this] { OnUpgradeEnded(false); }});
 }
 
 void GuardView::OnUpgradeEnded(bool succeeded) {

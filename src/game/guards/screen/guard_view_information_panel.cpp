@@ -1,5 +1,6 @@
 #include "game/guards/screen/guard_view_information_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
@@ -42,6 +43,7 @@ void GuardViewInformationPanel::Construct(Ref<items::IGameItemService> catalogue
 
 void GuardViewInformationPanel::SetData(const items::ItemData& guard,
                                         const std::optional<crafting::ShardStanding>& shards) {
+  if (!guard.Id) return Log::Error("GuardViewInformationPanel: Guard item data is null!");
   items::ShowItemName(*_guardName, *_catalogue, guard);
   _guardName->SetColor(_assets->GetQualityAssets(guard.GameItemData)->FontColor);
   const std::string tags = _catalogue->GetItemTag(guard);
