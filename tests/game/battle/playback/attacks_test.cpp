@@ -439,6 +439,35 @@ TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
   }
 }
 
+TEST_F(AttacksTest, AnAttackerTurnsBackToItsPlacesFacingOverASecondAfterItsHit) {
+  Time::SetScale(1);
+  Use("special/barrett_1");
+  const auto ahead = [&] {
+    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
+  };
+  Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
+  // Its hit marker, a little after it, and a second after it.
+  Project.Seconds(1.95f);
+  const float turned = ahead();
+  EXPECT_LT(turned, 0.9f);
+  Project.Seconds(0.3f);
+  EXPECT_GT(ahead(), turned);
+  EXPECT_LT(ahead(), 0.99f) << "still turning";
+  Project.Seconds(0.75f);
+  EXPECT_GT(ahead(), 0.999f);
+}
+
+TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
+  Time::SetScale(1);
+  Use("special/column_1");
+  Friend(0).GetTransform().SetRotation(engine::LookRotation(engine::WorldRight));
+  Begin({AttackOn(1, {}), Step(ChargingPostAttack, 0, 0, {.Kelmar = 5})});
+  // Before it fires.
+  Project.Seconds(0.3f);
+  EXPECT_GT(glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward()),
+            0.999f);
+}
+
 TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
   struct Case {
     const char* Asset;
@@ -613,6 +642,18 @@ TEST_F(AttacksTest, ABurningCasterStillRepairsOnceAndGivesEveryBuffItsEffect) {
   Project.Seconds(1.1);
   EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
   Time::SetScale(1);
+}
+
+// A state step of a special attack's own within the attack ends the group's buffs: what follows it takes no hold.
+TEST_F(AttacksTest, AGroupsBuffsEndAtTheFirstSpecialAttacksStateStepAfterItsAttack) {
+  Use("special/group_1");
+  Play({AttackOn(0, {0, 1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "dodge_buff"),
+        Step(ApplyState_SpecialAttack_11, 1, 0, {.Health = -5}, "burn_attackerStat"),
+        Step(ApplyState_SpecialAttack_29, 0, 2, {}, "damage_buff")});
+
+  EXPECT_TRUE(Friend(1).GetBattleStateEffect(StateEffectKind::Dodge));
+  EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::DamageBoost));
+  EXPECT_EQ(Friend(2).Model->LocalScale().x, 1);
 }
 
 // Buffs that a group gives guards of the attacker's own side take hold at the hit; of them only a damage boost is told,
