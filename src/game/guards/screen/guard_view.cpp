@@ -104,9 +104,13 @@ void GuardView::OnLoad(const app::ViewData& data) {
   const GuardViewOnLoadParams params = ParamsOf(data);
   ReturnStashedUnit();
   const int former = _squads->Squad()->SignatureUnitIndex.value_or(0);
+  const Shared<Unit> formerUnit = CurrentUnit();
   SelectUnit(PositionToShow(params.Unit));
   const Shared<Unit> unit = CurrentUnit();
-  if (!unit->HasUnlockedGuard()) _stashedUnitIndex = former;
+  if (!unit->HasUnlockedGuard()) {
+    _stashedUnitIndex = former;
+    _stashedUnitGuardId = formerUnit && formerUnit->Guard ? formerUnit->Guard->Id : std::nullopt;
+  }
 
   _isShown = true;
   SetFindPanelShown(false, 0);
@@ -161,7 +165,17 @@ void GuardView::SelectUnit(int position) {
 }
 
 void GuardView::ReturnStashedUnit() {
-  if (const auto stashed = std::exchange(_stashedUnitIndex, std::nullopt)) SelectUnit(*stashed);
+  const auto stashed = std::exchange(_stashedUnitIndex, std::nullopt);
+  const auto stashedGuardId = std::exchange(_stashedUnitGuardId, std::nullopt);
+  if (!stashed) return;
+  SelectUnit(*stashed);
+  const Shared<Unit> unit = CurrentUnit();
+  const std::optional<int> guardId = unit && unit->Guard ? unit->Guard->Id : std::nullopt;
+  if (guardId && stashedGuardId && guardId != stashedGuardId) {
+    GuardLog.Error("Error returning stashed unit: guardId mismatch! ({} vs {})", *guardId, *stashedGuardId);
+    GuardLog.Error("Unit indexes: StashedId {}, current signature unit guard id: {}", *stashed,
+                   _squads->Squad()->SignatureUnitIndex.value_or(-1));
+  }
 }
 
 void GuardView::StoreSquad() {
@@ -228,6 +242,7 @@ void GuardView::UnlockGuard(items::TransactionRequestPermission permission) {
 void GuardView::OnUnlockCompleted() {
   if (!_isShown) return;
   _stashedUnitIndex.reset();
+  _stashedUnitGuardId.reset();
   // The unit has moved up among the unlocked ones, and the signature with it.
   SelectUnit(CurrentUnit()->Index);
   SetFindPanelShown(false, 0);
