@@ -255,9 +255,12 @@ void GuardView::UpgradeGuard(items::TransactionRequestPermission permission) {
   if (!unit || !unit->Guard || !unit->Guard->Id) return GuardLog.Error("Current unit is null!");
   _isUpgrading = true;
   const auto onUpgraded = [this](const Shared<crafting::UpgradeUniqueItemResponse>& response) {
-    const bool isNew = response && response->CraftingDetails && response->CraftingDetails->NewItemData.Id;
-    if (!isNew) GuardLog.Error("GuardView: OnItemUpgraded: Upgrading went horribly wrong! :(");
-    OnUpgradeEnded(isNew);
+    if (!response || !response->CraftingDetails || !response->CraftingDetails->NewItemData.Id) {
+      // The screen follows the squad again, but has nothing new to show.
+      _isUpgrading = false;
+      return GuardLog.Error("GuardView: OnItemUpgraded: Upgrading went horribly wrong! :(");
+    }
+    OnUpgradeEnded(true);
   };
   _crafting->UpgradeItem(permission, *unit->Guard, {this, onUpgraded}, {this, [this] { OnUpgradeEnded(false); }});
 }
