@@ -1,10 +1,12 @@
 #include "game/ui/find/find_panel.h"
 
 #include "../guards/equipment_fixture.h"
+#include "engine/ui/image.h"
 #include "game/crafting/model/crafting_collections.h"
 #include "game/items/find/find_item_service.h"
 #include "game/items/find/find_routes.h"
 #include "game/items/loot_drop_table_service.h"
+#include "game/ui/find/find_panel_object.h"
 #include "support/log_capture.h"
 
 namespace corvane::items {
@@ -53,6 +55,20 @@ TEST_F(FindPanelTest, WhatCannotBeLookedUpIsLoggedAndShowsNoPlace) {
     EXPECT_EQ(Panel->IsActiveAndEnabled(), c.shown);
     if (c.shown) EXPECT_TRUE(NoLocationsShown());
   }
+}
+
+// A row of no kind, such as a quest line of a difficulty the game does not know, is logged and shows no icon.
+TEST_F(FindPanelTest, ARowOfNoKindIsLoggedAndShowsNoIcon) {
+  const Ref<ui::FindPanelObject> row =
+      Panel->Node().GetComponentInChildren<ui::FindPanelObject>(engine::Inactive::Include);
+  ASSERT_TRUE(row);
+  const auto& icon = *row->Node().FindDescendant("headerIcon")->GetComponent<engine::Image>();
+  row->SetData({.Type = FindPanelObjectType::ContractHard, .Header = "Line"});
+  EXPECT_TRUE(icon.ActiveSprite());
+  const test::LogCapture log;
+  row->SetData({.Type = FindPanelObjectType::None, .Header = "Line"});
+  EXPECT_FALSE(icon.ActiveSprite());
+  EXPECT_EQ(log.Texts(LogType::Log), std::vector<std::string>{"FindPanelObject: Object type is none! => icon not set"});
 }
 
 }  // namespace
