@@ -176,6 +176,20 @@ TEST_F(CraftingTest, AnUpgradeReplacesOnlyItsOwnGuard) {
   EXPECT_EQ(std::tuple(Held(100), Held(101), Held(Shard)), std::tuple(0, 1, 2));
 }
 
+// An answer that names no new item leaves the squad and the inventory as they were, and still reaches the caller,
+// which tells of it.
+TEST_F(CraftingTest, AnUpgradeAnsweredWithoutTheNewItemChangesNothing) {
+  for (const std::string_view answer : {R"({})", R"({"craftingDetails": {"itemsConsumed": []}})"}) {
+    int answers = 0;
+    Crafting().UpgradeItem(Paid, *Squads().Squad()->Units[0]->Guard,
+                           {this, [&](const Shared<UpgradeUniqueItemResponse>&) { ++answers; }});
+    AnswerLast(answer);
+    EXPECT_EQ(answers, 1) << answer;
+    EXPECT_EQ(Squads().Squad()->Units[0]->Guard->Id, 100) << answer;
+    EXPECT_EQ(std::tuple(Held(100), Held(Shard)), std::tuple(1, 22)) << answer;
+  }
+}
+
 TEST_F(CraftingTest, ARefusalReachesThePlayerAndTheCaller) {
   Crafting().UpgradeItem(Paid, {100}, {}, CountFailure());
   RefuseLast();

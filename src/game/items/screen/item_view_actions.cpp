@@ -115,6 +115,7 @@ void ItemView::UpgradeItem(const ItemData& item, TransactionRequestPermission pe
 }
 
 Async<> ItemView::OnItemUpgraded(Shared<crafting::UpgradeItemResponse> response) {
+  if (!response->CraftingDetails) co_return OnUpgradeFailed();
   const ItemData item = _catalogue->Complete(response->CraftingDetails->NewItemData);
   _audio->PlayEffect(UpgradeSoundOf(item.GameItemData));
   if (item.Category() == ItemCategory::Pilot) {
