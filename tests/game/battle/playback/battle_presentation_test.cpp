@@ -18,6 +18,7 @@
 #include "game/battle/playback/effects/hit_effect.h"
 #include "game/battle/playback/effects/oscilating_beam_effect.h"
 #include "game/battle/playback/effects/particle_controller.h"
+#include "game/battle/playback/effects/screen_shake.h"
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/i_guard_object.h"
@@ -365,6 +366,34 @@ TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {
     EXPECT_EQ(camera->Noise.FrequencyGain, 5);
     Project.Seconds(0.6);
     EXPECT_FALSE(camera->Noise.Profile);
+  }
+}
+
+// Switching the noise off takes it from the live camera at once and ends the shake, so that the next hit shakes
+// again; without a live camera there is nothing to switch off, and that is told.
+TEST_F(BattlePresentationTest, TheDefaultNoiseStopsTheShakeOfTheLiveCamera) {
+  const test::LogCapture log;
+  auto& root = Project.Build(R"(<Object><VirtualCamera_ScreenShake id="shake" cameraBrain="brain">
+      <guardHit amplitude="2" frequency="3" fadeInTime="0.1" fadeOutTime="0.2"><noise position="1"/></guardHit>
+      <CameraBrain id="brain"/></VirtualCamera_ScreenShake><VirtualCamera id="camera" active="false"/></Object>)");
+  auto& shake = *root.FindDescendant("shake")->GetComponent<VirtualCamera_ScreenShake>();
+  shake.SetDefaultNoiseProfile();
+  EXPECT_THAT(log.Texts(LogType::Error),
+              ElementsAre("VirtualCamera_ScreenShake: Current active virtual camera is null!!!"));
+
+  root.FindDescendant("camera")->SetActive(true);
+  Project.Frames(1);
+  const auto camera = root.GetComponentInChildren<engine::VirtualCamera>();
+  for (int shakes = 0; shakes < 2; ++shakes) {
+    Project.Bus().Fire(GuardHitSignal{});
+    Project.Frames(2);
+    ASSERT_TRUE(camera->Noise.Profile);
+    ASSERT_GT(camera->Noise.AmplitudeGain, 0);
+    shake.SetDefaultNoiseProfile();
+    EXPECT_FALSE(camera->Noise.Profile);
+    EXPECT_EQ(camera->Noise.AmplitudeGain, 0);
+    Project.Frames(2);
+    EXPECT_EQ(camera->Noise.AmplitudeGain, 0) << "the shake does not go on";
   }
 }
 
