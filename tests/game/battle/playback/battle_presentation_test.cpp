@@ -216,6 +216,24 @@ TEST_F(BattlePresentationTest, ACombatTextTakesTheColourOfItsKind) {
   EXPECT_NE(damage, engine::Color::FromRgb(0x00FF00));
 }
 
+// A guard that has left the field still gets the total of the burst that hit it and the news of its states, but no
+// further shot's number and no dodge.
+TEST_F(BattlePresentationTest, AGuardOffTheFieldGetsTheTotalAndTheNewsAlone) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
+    return shown;
+  };
+  Guard->Node().SetActive(false);
+  Project.Bus().Fire(
+      GuardAttackStartedSignal{StandardShotData::Factory::CreateData_Generic(false), -301, Guard, {Guard}});
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
+  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  Project.Seconds(0.8);
+  EXPECT_THAT(texts(), testing::UnorderedElementsAre("300", "Burning!"));
+}
+
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
   Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
   const auto shot = StandardShotData::Factory::CreateData_Generic(false);
