@@ -468,6 +468,36 @@ TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
             0.999f);
 }
 
+// A special shot's flash shows on the spawn point, turned as the point is, and its missile sets off a unit out
+// along the point's right, the way that it flies.
+TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongItsRight) {
+  Use("special/barrett_3");
+  const auto& points = Friend(0).SpecialAttackSpawnPositions;
+  ASSERT_FALSE(points.empty());
+  const engine::Transform& first = points[1 % points.size()]->GetTransform();
+  Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
+  Ref<Timeline_Particle> flash;
+  Ref<Timeline_ProjectileBase> missile;
+  for (int frame = 0; frame < 150 && !(flash && missile); ++frame) {
+    // Their own movement is not yet under way in the frame that places them.
+    Project.Frames();
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      if (!child->ActiveSelf()) continue;
+      // The attacker's side of the field: impacts show on the other.
+      if (!flash && child->GetTransform().Position().x < 0) flash = child->GetComponent<Timeline_Particle>();
+      if (!missile) missile = child->GetComponent<Timeline_ProjectileBase>();
+    }
+  }
+  ASSERT_TRUE(flash);
+  ASSERT_TRUE(missile);
+  EXPECT_LT(glm::distance(flash->GetTransform().Position(), first.Position()), 1e-3f);
+  EXPECT_LT(glm::distance(glm::eulerAngles(flash->GetTransform().Rotation()), glm::eulerAngles(first.Rotation())),
+            1e-3f);
+  const glm::vec3 setOff = first.Position() + first.Right();
+  EXPECT_LT(glm::distance(missile->GetTransform().Position(), setOff),
+            glm::distance(missile->GetTransform().Position(), first.Position()));
+}
+
 TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
   struct Case {
     const char* Asset;
