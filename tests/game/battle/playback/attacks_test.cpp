@@ -733,6 +733,27 @@ TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsG
   EXPECT_EQ(tethers(), 0u);
 }
 
+// The magnet's holder among its targets gets no effect of its own: the only one on the field is the other's.
+TEST_F(AttacksTest, AMagnetPlacesNoEffectOnItsHolder) {
+  Use("special/damage_magnet_1");
+  const float seconds = Begin({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  // Its opening, its effects and what they leave.
+  std::set<const Object*> onHolder, onOther;
+  for (int frame = 0; frame * (1.0 / 30) < seconds; ++frame) {
+    Project.Frames();
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      const Object* effect = child->GetComponent<Timeline_Particle>().Get();
+      if (!effect) effect = child->GetComponent<Timeline_ProjectileBase>().Get();
+      if (!effect || !child->ActiveSelf()) continue;
+      const glm::vec3 at = child->GetTransform().Position();
+      if (glm::distance(at, Friend(0).GetTransform().Position()) < 0.5f) onHolder.insert(effect);
+      if (glm::distance(at, Friend(1).GetTransform().Position()) < 0.5f) onOther.insert(effect);
+    }
+  }
+  EXPECT_EQ(onOther.size(), 1u);
+  EXPECT_EQ(onHolder.size(), 1u) << "its opening alone";
+}
+
 // Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.
 TEST_F(AttacksTest, ALiftedMagnetHoldsItsTethersForOneAndAHalfSeconds) {
   Use("special/damage_magnet_1");
