@@ -384,6 +384,10 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
     if (!line("laser")->Points.empty() && lockedOn == 0) lockedOn = now;
     if (line("laser")->Points.empty() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
     if (Enemy(0).Health < 100) struck = now;
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      if (child->ActiveSelf() && child->GetComponent<Timeline_Particle>() && child->GetTransform().Position().x < 0)
+        ADD_FAILURE() << "the drone leaves without a flash";
+    }
   }
   EXPECT_GT(closings, 5);
   EXPECT_GT(lockedOn, 0);

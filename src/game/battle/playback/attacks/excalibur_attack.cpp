@@ -129,18 +129,15 @@ Routine Excalibur_SpecialAttack_PlayableEvent::FlyDrone() {
   const glm::vec3 ground = Marks().front().Position;
   const glm::vec3 above = ground + engine::WorldUp * ClimbHeight;
   _targetMarker->SetActive(false);
-  ShowMuzzle({start, engine::Normalized(above - start)}, std::nullopt);
   _drone->SetPosition(start);
   _drone->SetActive(true);
 
   // It climbs towards the point above the target and, once it is nearly over it, drops straight onto it.
   bool isOverhead = false;
   for (float timer = 0;; timer += Time::Delta()) {
-    const glm::vec3 was = _drone->Position();
     glm::vec3 now = engine::Lerp(start, above, timer * DronePace);
     isOverhead = isOverhead || AcrossTheGround(now, ground) <= DiveDistance;
     if (isOverhead) now = engine::Lerp(start, ground, timer * DronePace);
-    if (glm::distance(now, was) > 0) _drone->LookAt(now + (now - was));
     _drone->SetPosition(now);
     if (glm::distance(now, ground) <= _detonationRange) {
       Detonate();
