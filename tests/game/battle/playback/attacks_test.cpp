@@ -789,6 +789,27 @@ TEST_F(AttacksTest, ASightRestsOnEachTargetForItsWholeDurationEvenOnceTheTargetI
   EXPECT_TRUE(sight->IsFinished());
 }
 
+// A tracer's head runs over the ground to its target and its tail follows a length behind; it ends once both have
+// arrived, well before its duration is up.
+TEST_F(AttacksTest, ATracersHeadRunsOverTheGroundAndItEndsOnceItsTailHasArrived) {
+  engine::SceneObject& node = Project.Build(R"(<TravelingLaserEffect duration="5" speed="30" length="3"/>)");
+  node.GetTransform().SetPosition(Friend(0).GetTransform().Position());
+  const auto tracer = node.GetComponent<TravelingLaserEffect>();
+  tracer->Guard = Sides.Friends[0];
+  tracer->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform())});
+  tracer->Play();
+  const glm::vec3 barrel = Friend(0).StandardAttackSpawnPositions.at(0)->GetTransform().Position();
+  const auto& points = node.GetComponent<engine::LineRenderer>()->Points;
+  Project.Seconds(0.2);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].y, node.GetTransform().Position().y) << "the head keeps to the effect's height";
+  EXPECT_EQ(points[1].y, barrel.y + engine::Normalized(barrel - Enemy(0).GetTransform().Position()).y * 3);
+  EXPECT_NEAR(glm::distance(glm::vec2(points[0].x, points[0].z), glm::vec2(points[1].x, points[1].z)), 3, 0.5);
+  // 14.4 over the ground at 30 a second: the head is there in half a second, and the tail soon after.
+  Project.Seconds(0.6);
+  EXPECT_TRUE(tracer->IsFinished());
+}
+
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   const Ref<StateEffect> flames = StateEffect::Apply(Enemy(0), "burn_attackerStat");
   flames->DisposeAfterNextTick(Enemy(0));

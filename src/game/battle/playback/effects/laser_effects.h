@@ -29,6 +29,8 @@ class TravelingLaserEffect final : public KelmarEffect, public IBattleEffectTarg
 
   float _speed = 30;
   float _length = 2;
+  /// How near the ground under the target the head and then the tail must come to have arrived.
+  float _impactDistance = 0.5f;
 };
 
 }  // namespace corvane::battle
