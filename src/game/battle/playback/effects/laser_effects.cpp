@@ -1,11 +1,13 @@
 #include "game/battle/playback/effects/laser_effects.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 #include "core/time.h"
 #include "core/waits.h"
-#include "engine/render/maths.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/guard_object.h"
@@ -13,18 +15,21 @@
 namespace corvane::battle {
 namespace {
 
-glm::vec3 BarrelOf(const GuardObject& guard) {
-  return guard.StandardAttackSpawnPositions.at(0)->GetTransform().Position();
+/// Closer than this on the ground, a bolt has arrived.
+constexpr float ArrivalDistance = 0.5f;
+
+glm::vec2 XZ(glm::vec3 point) {
+  return {point.x, point.z};
 }
 
-float AcrossTheGround(glm::vec3 from, glm::vec3 to) {
-  return glm::distance(glm::vec2(from.x, from.z), glm::vec2(to.x, to.z));
+glm::vec3 BarrelOf(const GuardObject& guard) {
+  return guard.StandardAttackSpawnPositions.at(0)->GetTransform().Position();
 }
 
 }  // namespace
 
 CORVANE_COMPONENT(LaserEffect);
-CORVANE_COMPONENT(TravelingLaserEffect);
+CORVANE_COMPONENT(TestEffect);
 
 void LaserEffect::Describe(Fields<LaserEffect>& f) {
   f.Base<KelmarEffect>();
@@ -42,43 +47,41 @@ Routine LaserEffect::PlayParticles() {
   line->Points.clear();
 }
 
-void TravelingLaserEffect::Describe(Fields<TravelingLaserEffect>& f) {
+void TestEffect::Describe(Fields<TestEffect>& f) {
   f.Base<KelmarEffect>();
-  f("speed", &TravelingLaserEffect::_speed);
-  f("length", &TravelingLaserEffect::_length);
-  f("impactDistance", &TravelingLaserEffect::_impactDistance);
+  f("speed", &TestEffect::_speed);
+  f("sinFrequency", &TestEffect::_sinFrequency);
+  f("sinMod", &TestEffect::_sinMod);
+  f("sinOffset", &TestEffect::_sinOffset);
 }
 
-Routine TravelingLaserEffect::PlayParticles() {
-  Timer = 0;
-  if (Targets.empty() || !Targets.front() || !Guard) co_return;
-  const auto line = GetComponent<engine::LineRenderer>();
-  const glm::vec3 start = BarrelOf(*Guard);
-  line->Points = {start, start};
-  const Ref<engine::Transform> target = Targets.front();
-  const glm::vec3 own = GetTransform().Position();
-  // Over the ground from here; an effect that stands on its target has arrived at once.
-  const float distance = std::max(AcrossTheGround(own, target->Position()), std::numeric_limits<float>::epsilon());
-  const glm::vec3 back = engine::Normalized(start - target->Position());
-  bool headStopped = false;
+void TestEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
+  targets.resize(std::min<std::size_t>(targets.size(), 1));
+  Targets = std::move(targets);
+}
 
-  while (Timer < Duration) {
+Routine TestEffect::PlayParticles() {
+  Timer = 0;
+  if (!Guard) co_return;
+  const Ref<engine::Transform> target = Targets.empty() ? nullptr : Targets.front();
+  const glm::vec3 start = BarrelOf(*Guard);
+  GetTransform().SetPosition(start);
+  // It was somewhere else a moment ago, and its streak would show the way from there.
+  for (const auto& trail : GetComponentsInChildren<engine::TrailRenderer>()) trail->Clear();
+  const float distance = target ? glm::distance(XZ(target->Position()), XZ(start)) : 0;
+
+  while (Timer < Duration && !IsFinished()) {
+    co_await EndOfFrame();
     Timer += Time::Delta();
-    if (target) {
-      const glm::vec3 goal = target->Position();
-      // Not held at the target: a head that passes it between two frames runs on beyond it.
-      const glm::vec3 reached = engine::LerpUnclamped(start, goal, _speed * Timer / distance);
-      if (!headStopped) {
-        line->Points[0] = {reached.x, own.y, reached.z};
-        headStopped = AcrossTheGround(line->Points[0], goal) < _impactDistance;
-      }
-      if (AcrossTheGround(reached, line->Points[1]) > _length)
-        line->Points[1] = glm::vec3(reached.x, start.y, reached.z) + back * _length;
-      if (headStopped && AcrossTheGround(line->Points[1], goal) < _impactDistance) break;
-    }
-    co_await NextFrame();
+    if (!target) continue;
+    const glm::vec2 goal = XZ(target->Position());
+    const float share = distance > 0 ? std::min(_speed * Timer / distance, 1.f) : 1;
+    const glm::vec2 ground = glm::mix(XZ(start), goal, share);
+    const float travelled = distance > 0 ? glm::distance(ground, XZ(start)) / distance : 1;
+    const float height = start.y + _sinOffset + std::sin(travelled * _sinFrequency * glm::pi<float>()) * _sinMod;
+    GetTransform().SetPosition({ground.x, height, ground.y});
+    if (glm::distance(ground, goal) < ArrivalDistance) break;
   }
-  line->Points.clear();
 }
 
 }  // namespace corvane::battle
