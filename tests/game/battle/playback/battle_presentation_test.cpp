@@ -51,6 +51,12 @@ struct BattlePresentationTest : testing::Test {
   static engine::Image& Part(UnitStatusCard& card, std::string_view name) {
     return *card.Node().FindDescendant(name)->GetComponent<engine::Image>();
   }
+  /// The floating texts on the canvas, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> shown;
+    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
+    return shown;
+  }
   static glm::vec2 Span(UnitStatusCard& card, std::string_view name) {
     const engine::RectTransform& rect = Part(card, name).GetRect();
     return Part(card, name).IsEnabled() ? glm::vec2(rect.AnchorMin().x, rect.AnchorMax().x) : glm::vec2(0);
@@ -155,23 +161,18 @@ TEST_F(BattlePresentationTest, ABurstCountsUpAndItsTextsGoByThemselves) {
 
 TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLeavesTheNewsOfStates) {
   Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
-  const auto texts = [&] {
-    std::vector<std::string> shown;
-    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
-    return shown;
-  };
   const auto shot = StandardShotData::Factory::CreateData_Generic(false);
   Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
   Project.Seconds(0.4);
   Project.Bus().Fire(GuardDodgedSignal{Guard});
   Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
   Project.Frames();
-  ASSERT_EQ(texts().size(), 4u);
+  ASSERT_EQ(Texts().size(), 4u);
 
   Project.Bus().Fire(ParticleDespawnSignal{});
   Project.Frames();
   // The burst's total is not among them: it goes by itself.
-  EXPECT_THAT(texts(), testing::UnorderedElementsAre("150", "Burning!"));
+  EXPECT_THAT(Texts(), testing::UnorderedElementsAre("150", "Burning!"));
 }
 
 TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareTheirPlace) {
@@ -220,18 +221,13 @@ TEST_F(BattlePresentationTest, ACombatTextTakesTheColourOfItsKind) {
 // further shot's number and no dodge.
 TEST_F(BattlePresentationTest, AGuardOffTheFieldGetsTheTotalAndTheNewsAlone) {
   Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
-  const auto texts = [&] {
-    std::vector<std::string> shown;
-    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
-    return shown;
-  };
   Guard->Node().SetActive(false);
   Project.Bus().Fire(
       GuardAttackStartedSignal{StandardShotData::Factory::CreateData_Generic(false), -301, Guard, {Guard}});
   Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
   Project.Bus().Fire(GuardDodgedSignal{Guard});
   Project.Seconds(0.8);
-  EXPECT_THAT(texts(), testing::UnorderedElementsAre("300", "Burning!"));
+  EXPECT_THAT(Texts(), testing::UnorderedElementsAre("300", "Burning!"));
 }
 
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
