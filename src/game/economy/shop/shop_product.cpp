@@ -94,6 +94,10 @@ const BackendProduct& ShopProduct::Product() const {
 void ShopProduct::SetProduct(int productId, bool productSeen) {
   _listing = _shop->Listing(productId);
   if (!_listing) return TileLog.Error("GSProduct is null!");
+  if (!Product().ClientFields) {
+    _listing.Reset();
+    return TileLog.Error("ClientFields is null!");
+  }
   Node().SetName(Product().StudioName);
   SetActive(Product().IsVisible(Time::Now()));
   _seenImage->SetActive(!productSeen);

@@ -96,6 +96,12 @@ TEST_F(ShopControllerTest, ATileShowsEveryStockAndHidesWhenItsOwnProductExpires)
   tile->UpdateProduct();
   EXPECT_THAT(log.Texts(LogType::Warning),
               testing::Contains("ShopProduct: Product is completely rebuilt => this might not be very optimized"));
+
+  // A product that the backend sent without its client's fields cannot stand on a tile.
+  product->ClientFields.reset();
+  tile->SetProduct(7, false);
+  EXPECT_THAT(log.Texts(LogType::Error), testing::Contains("ShopProduct: ClientFields is null!"));
+  EXPECT_EQ(tile->ProductID(), -1);
 }
 
 }  // namespace
