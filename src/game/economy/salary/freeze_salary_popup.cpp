@@ -16,7 +16,6 @@ CORVANE_COMPONENT(FreezeSalaryPopup);
 
 void FreezeSalaryItem::Describe(Fields<FreezeSalaryItem>& f) {
   f("timeLengthLabel", &FreezeSalaryItem::_timeLengthLabel).Required();
-  f("clipsLabel", &FreezeSalaryItem::_clipsLabel).Required();
   f("rewardContent", &FreezeSalaryItem::_rewardContent).Required();
   f("button", &FreezeSalaryItem::_button).Required();
   f.Operation("Buy", &FreezeSalaryItem::Buy);
@@ -33,7 +32,6 @@ void FreezeSalaryItem::Show(const Clipsegment& segment, const FreezeCost& option
   _option = option;
   const TermedSpan length = FreezeSpan(std::int64_t{_service->ClipDuration()} * option.Clips);
   data::BindCount(_timeLengthLabel->SetTerm(length.Term), length.Amount);
-  data::BindCount(*_clipsLabel, option.Clips);
   _elements->Create(ToRewards(PayOf(segment)), _rewardContent);
   _button->SetCost(Cost{.Type = CostType::Currency, .CurrencyType = CurrencyType::Sparks, .Amount = option.Cost});
   const auto& details = _salary->RewardsDetails();

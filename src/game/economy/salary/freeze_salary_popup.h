@@ -35,7 +35,6 @@ class FreezeSalaryItem final : public engine::Component {
   Ref<SalaryService> _service;
   Ref<ui::RewardElement::Factory> _elements;
   Ref<engine::LocalizedText> _timeLengthLabel;
-  Ref<engine::LocalizedText> _clipsLabel;
   Ref<engine::SceneObject> _rewardContent;
   Ref<ui::PurchaseButtonMolecule> _button;
   FreezeCost _option;

@@ -5,7 +5,6 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
-#include "game/data/localization/localization_helper.h"
 #include "game/economy/model/salary_rules.h"
 
 namespace corvane::economy {
@@ -21,7 +20,6 @@ void SalarySegment::Describe(Fields<SalarySegment>& f) {
   f("timeLength", &SalarySegment::_timeLength).Required();
   f("percentSlider", &SalarySegment::_percentSlider).Required();
   f("icon", &SalarySegment::_icon).Required();
-  f("frozen", &SalarySegment::_frozen).Required();
   f("lock", &SalarySegment::_lock).Required();
 }
 
@@ -30,7 +28,6 @@ void SalarySegment::ShowOwned(const Shared<Clip>& clip, std::string durationText
   _timeLength->SetText(std::move(durationText));
   _percentSlider->SetValue(clip ? clip->PercentFilled / Percent : 0);
   _icon->SetActive(clip && clip->IsFull());
-  _frozen->SetActive(clip && clip->FreezeDetails && clip->FreezeDetails->IsFrozen);
   if (!clip || clip->IsFull()) return;
 
   _totalSeconds = clip->TimeToFill / (1 - clip->PercentFilled / Percent);
@@ -39,10 +36,10 @@ void SalarySegment::ShowOwned(const Shared<Clip>& clip, std::string durationText
   _timer->SetTimer(clip->TimeToFill);
 }
 
-void SalarySegment::ShowLocked(const UnlockCost& cost) {
+void SalarySegment::ShowLocked(std::string durationText) {
+  _timeLength->SetText(std::move(durationText));
   _percentSlider->SetValue(0);
   _lock->SetActive(true);
-  if (cost.CurrencyType == OpensAtLevel) _timeLength->SetText(data::LocalizationHelper::FormatLevel(cost.Cost));
 }
 
 void SalarySegment::OnTick(const std::string&, int secondsLeft, bool) {

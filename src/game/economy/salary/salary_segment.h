@@ -19,7 +19,7 @@ class SalarySegment final : public engine::Component {
 
   /// Without a clip the slot is empty.
   void ShowOwned(const Shared<Clip>& clip, std::string durationText);
-  void ShowLocked(const UnlockCost& cost);
+  void ShowLocked(std::string durationText);
 
  private:
   void OnRetired() override;
@@ -28,7 +28,6 @@ class SalarySegment final : public engine::Component {
   Ref<engine::Label> _timeLength;
   Ref<engine::Slider> _percentSlider;
   Ref<engine::SceneObject> _icon;
-  Ref<engine::SceneObject> _frozen;
   Ref<engine::SceneObject> _lock;
   Owned<ui::KelmarTimer> _timer;
   Shared<Clip> _clip;

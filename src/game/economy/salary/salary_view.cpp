@@ -4,11 +4,8 @@
 #include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/battle/flow/model/battle_summary.h"
-#include "game/data/assets/show_sprite.h"
-#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 #include "game/economy/salary/i_salary_controller.h"
 #include "game/economy/salary/salary_rank.h"
@@ -35,11 +32,7 @@ CORVANE_COMPONENT(SalaryView);
 void SalaryView::Describe(Fields<SalaryView>& f) {
   f.Base<BaseView>();
   f("playerPositionLabel", &SalaryView::_playerPositionLabel).Required();
-  f("emblem", &SalaryView::_emblem).Required();
-  f("segmentName", &SalaryView::_segmentName).Required();
-  f("arenaRank", &SalaryView::_position).Required();
   f("rewardTimerLabel", &SalaryView::_rewardTimerLabel).Required();
-  f("allFull", &SalaryView::_allFull).Required();
   f("collectButton", &SalaryView::_collectButton).Required();
   f("contentRewards", &SalaryView::_contentRewards).Required();
   f("contentRanks", &SalaryView::_contentRanks).Required();
@@ -51,12 +44,10 @@ void SalaryView::Describe(Fields<SalaryView>& f) {
 }
 
 void SalaryView::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                           Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                           Ref<ui::RewardElement::Factory> elements) {
+                           Ref<backend::ICharacterController> character, Ref<ui::RewardElement::Factory> elements) {
   _salary = std::move(salary);
   _service = std::move(service);
   _character = std::move(character);
-  _assets = std::move(assets);
   _elements = std::move(elements);
 }
 
@@ -147,14 +138,6 @@ void SalaryView::Claim() {
   if (CanClaim()) _salary->ClaimSalary();
 }
 
-void SalaryView::ShowPosition() {
-  const int index = _service->Index();
-  if (index < 0) return;
-  data::ShowOverrideSprite(_emblem, _assets->GetRank(index));
-  _segmentName->SetTerm(SalaryRankTerm(index));
-  data::BindCount(*_position, _character->Rank());
-}
-
 void SalaryView::ShowClips(const PlayerSalaryDetails& details) {
   const auto& table = _salary->SalaryDetails();
   if (!table || !table->ClipDetails) return;
@@ -164,20 +147,18 @@ void SalaryView::ShowClips(const PlayerSalaryDetails& details) {
   for (int slot = 0; slot < std::ssize(table->ClipDetails->Clips); ++slot) {
     const auto widget = engine::Instantiate<SalarySegment>(_clipSlot, _contentClips);
     if (slot >= details.ClipsUnlockedByPlayer) {
-      widget->ShowLocked(table->ClipDetails->Clips[slot]);
+      widget->ShowLocked(duration);
       continue;
     }
     const Shared<Clip> clip = slot < std::ssize(details.Clips) ? details.Clips[slot] : nullptr;
     if (clip && !clip->IsFull()) filling = clip;
     widget->ShowOwned(clip, duration);
   }
-  _allFull->SetActive(!filling);
   _rewardTimerLabel->Node().GetParent()->SetActive(static_cast<bool>(filling));
   if (filling) _rewardTimerLabel->Timer().SetTimer(filling->TimeToFill);
 }
 
 void SalaryView::ShowRanks() {
-  ShowPosition();
   const auto& details = _salary->RewardsDetails();
   const auto freeze = details ? std::optional(FreezeSummaryOf(*details)) : std::nullopt;
   for (const auto& row : _rows) row->SetClipDetails(_character->Rank(), freeze);

@@ -10,7 +10,6 @@
 
 namespace corvane::engine {
 class Button;
-class LocalizedText;
 }  // namespace corvane::engine
 namespace corvane::ui {
 class ArenaPositionLabel;
@@ -29,8 +28,7 @@ class SalaryView final : public app::BaseView {
  public:
   static void Describe(Fields<SalaryView>& f);
   void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                 Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets,
-                 Ref<ui::RewardElement::Factory> elements);
+                 Ref<backend::ICharacterController> character, Ref<ui::RewardElement::Factory> elements);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -44,23 +42,17 @@ class SalaryView final : public app::BaseView {
   void Claim();
   bool CanClaim() const;
 
-  void ShowPosition();
   void ShowClips(const PlayerSalaryDetails& details);
   void ShowRanks();
 
   Ref<ISalaryController> _salary;
   Ref<SalaryService> _service;
   Ref<backend::ICharacterController> _character;
-  Ref<data::UiAssetService> _assets;
   Ref<ui::RewardElement::Factory> _elements;
 
   Ref<ui::ArenaPositionLabel> _playerPositionLabel;
-  Ref<engine::Image> _emblem;
-  Ref<engine::LocalizedText> _segmentName;
-  Ref<engine::LocalizedText> _position;
-  /// Shown through its parent, in turns with `_allFull`.
+  /// Shown through its parent while a clip fills.
   Ref<ui::LabelTimer> _rewardTimerLabel;
-  Ref<engine::SceneObject> _allFull;
   Ref<engine::Button> _collectButton;
   Ref<engine::SceneObject> _contentRewards;
   Ref<engine::SceneObject> _contentRanks;

@@ -38,11 +38,9 @@ void ShowCountdown(ui::LabelTimer& label, const Ref<ui::KelmarTimer>& timer) {
   }
 }
 
-/// That of the last currency, or else the count of a lone item.
+/// That of the last currency. A tile is used again for other products, so without a currency it shows none.
 std::string AmountText(const std::vector<Reward>& rewards) {
   std::string text;
-  if (rewards.size() == 1 && rewards.front().Type == CostType::Item)
-    text = Texts::FormatXAmount(rewards.front().ItemCount);
   for (const Reward& reward : rewards) {
     if (reward.Type == CostType::Currency) text = Texts::FormatCurrencyNumber(reward.Amount);
   }
@@ -96,6 +94,10 @@ const BackendProduct& ShopProduct::Product() const {
 void ShopProduct::SetProduct(int productId, bool productSeen) {
   _listing = _shop->Listing(productId);
   if (!_listing) return TileLog.Error("GSProduct is null!");
+  if (!Product().ClientFields) {
+    _listing.Reset();
+    return TileLog.Error("ClientFields is null!");
+  }
   Node().SetName(Product().StudioName);
   SetActive(Product().IsVisible(Time::Now()));
   _seenImage->SetActive(!productSeen);
@@ -106,13 +108,33 @@ void ShopProduct::SetProduct(int productId, bool productSeen) {
   OnPurchaseCountUpdated();
 }
 
+void ShopProduct::UpdateProduct() {
+  if (!_listing) return TileLog.Error("GSProduct is null!");
+  TileLog.Warning("Product is completely rebuilt => this might not be very optimized");
+  SetProduct(ProductID(), true);
+}
+
 void ShopProduct::OnPurchaseCountUpdated() {
   const PurchaseCount& stock = *Product().PurchaseCount;
-  const bool endless =
-      stock.PurchaseRefill && stock.PurchaseRefill->Type() == PurchaseRefill::RefillTypes::AlwaysAvailable;
-  ShowBadge(_purchaseCount, !endless, Texts::FormatShardFraction(stock.CurrentCount, stock.MaxCount));
+  _purchaseCount->SetText(Texts::FormatShardFraction(stock.CurrentCount, stock.MaxCount));
   ShowCountdowns();
   ShowPurchaseButton();
+}
+
+void ShopProduct::OnProductExpired(int productId) {
+  if (productId != ProductID())
+    return TileLog.Info("I {} was told I expire, but it is {} that expires >:(", ProductID(), productId);
+  TileLog.Warning("TODO: Something when expiration happens");
+  TileLog.Warning("Hiding product => should there be something here?");
+  _purchaseButton->SetInteractable(false);
+  SetActive(false);
+}
+
+void ShopProduct::OnProductStartDateFulfilled(int productId) {
+  if (productId != ProductID())
+    return TileLog.Info("I {} was told my startDate is fulfilled, but it is {} that should get this >:(", ProductID(),
+                        productId);
+  SetProduct(ProductID(), true);
 }
 
 void ShopProduct::Clear() {

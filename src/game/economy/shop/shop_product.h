@@ -35,8 +35,12 @@ class ShopProduct final : public engine::Component {
   /// Leaves nothing of the product that was shown before.
   void SetProduct(int productId, bool productSeen);
   /// The product has changed before the player's eyes, so it is new no longer.
-  void UpdateProduct() { SetProduct(ProductID(), true); }
+  void UpdateProduct();
   void OnPurchaseCountUpdated();
+  /// For its own product: the tile hides and can no longer buy.
+  void OnProductExpired(int productId);
+  /// For its own product: the tile shows it afresh, as seen.
+  void OnProductStartDateFulfilled(int productId);
   /// Hides the tile and lets go of its product.
   void Clear();
 

@@ -90,10 +90,8 @@ void ShopView::Construct(Ref<IShopController> shop) {
   _shop = std::move(shop);
   Bus().Subscribe(this, &ShopView::OnProductRefilled);
   Bus().Subscribe<BackendProductUpdatedSignal>({this, &ShopView::OnProductUpdated});
-  Bus().Subscribe<ProductExpiredSignal>(
-      {this, [this](const ProductExpiredSignal& signal) { OnProductChanged(signal.ProductId); }});
-  Bus().Subscribe<ProductStartDateFulfilledSignal>(
-      {this, [this](const ProductStartDateFulfilledSignal& signal) { OnProductChanged(signal.ProductId); }});
+  Bus().Subscribe(this, &ShopView::OnProductExpired);
+  Bus().Subscribe(this, &ShopView::OnProductStartDateFulfilled);
 }
 
 void ShopView::OnLoad(const app::ViewData& data) {
@@ -178,8 +176,13 @@ Ref<ShopProduct> ShopView::TileOf(int productId) const {
   return nullptr;
 }
 
-void ShopView::OnProductChanged(int productId) {
-  if (const auto tile = TileOf(productId)) tile->UpdateProduct();
+void ShopView::OnProductExpired(const ProductExpiredSignal& signal) {
+  if (const auto tile = TileOf(signal.ProductId)) tile->OnProductExpired(signal.ProductId);
+  CheckTabButtonsVisibility();
+}
+
+void ShopView::OnProductStartDateFulfilled(const ProductStartDateFulfilledSignal& signal) {
+  if (const auto tile = TileOf(signal.ProductId)) tile->OnProductStartDateFulfilled(signal.ProductId);
   CheckTabButtonsVisibility();
 }
 

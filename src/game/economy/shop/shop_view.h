@@ -60,7 +60,8 @@ class ShopView final : public app::BaseView {
   void CheckTabButtonsVisibility();
 
   Ref<ShopProduct> TileOf(int productId) const;
-  void OnProductChanged(int productId);
+  void OnProductExpired(const ProductExpiredSignal& signal);
+  void OnProductStartDateFulfilled(const ProductStartDateFulfilledSignal& signal);
   void OnProductUpdated(const BackendProductUpdatedSignal& signal);
   void OnProductRefilled(const ProductRefillTimerElapsedSignal& signal);
 

@@ -44,8 +44,9 @@ void SourceFeaturedItems::Awake() {
 void SourceFeaturedItems::SetItems(std::vector<Shared<items::ItemReward>> items, std::map<int, float> chances) {
   _items = std::move(items);
   _chances = std::move(chances);
-  _lastPage = std::max(static_cast<int>(_items.size()) - 1, 0) / _tiles->ChildCount();
-  _pager->SetActive(_lastPage > 0);
+  // The last page that holds items; a page beyond the toggles is never turned to.
+  _lastPage = std::min(std::max(static_cast<int>(_items.size()) - 1, 0) / _tiles->ChildCount(),
+                       std::max(static_cast<int>(std::ssize(_pages)) - 1, 0));
   for (int page = 0; page < std::ssize(_pages); ++page) _pages[page]->SetActive(page <= _lastPage);
   ShowPage(0);
 }

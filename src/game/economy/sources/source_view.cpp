@@ -59,7 +59,6 @@ void SourceView::Describe(Fields<SourceView>& f) {
   f("sourceEntryPrefab", &Self::_sourceEntryPrefab).Required();
   f("rewardTrail3DPrefab", &Self::_rewardTrail3DPrefab).Required();
   f("sourceList", &Self::_sourceList).Required();
-  f("waiting", &Self::_waiting).Required();
   f("chosenCard", &Self::_chosenCard).Required();
   f("tutorialSourceDefPosition", &Self::_tutorialSourceDefPosition).Required();
   f("sourceFeaturedItems", &Self::_sourceFeaturedItems).Required();
@@ -140,7 +139,6 @@ void SourceView::SyncEntries() {
   }
   for (const auto& entry : gone) _sourceList->RemovePage(entry->Node().SiblingIndex());
   if (_phase == Phase::Ready && std::ranges::count(gone, _chosen) > 0) StepBackToTable();
-  _waiting->SetActive(_sourceEntries.empty());
   _sourceList->GetComponent<ScrollView>()->SetEnabled(!_tutorial->TutorialIsInProgress());
 }
 
@@ -315,8 +313,17 @@ void SourceView::RestartTable() {
   _chosenCard->SetActive(false);
   _sourceFeaturedItems->SetActive(false);
   _vfxHelper->BackgroundFadeIn();
-  _vfxHelper->ResetSourceEffects();
   _stage.CardTarget->SetActive(true);
+  StartRoutine(RestartEntries());
+}
+
+Routine SourceView::RestartEntries() {
+  // The table's own return goes first.
+  co_await NextFrame();
+  co_await NextFrame();
+  // A choice made meanwhile keeps its crate where it is.
+  if (_phase != Phase::Table) co_return;
+  _vfxHelper->ResetSourceEffects();
   for (const auto& entry : _sourceEntries) entry->RestartState();
 }
 

@@ -68,13 +68,13 @@ class SourceView final : public app::BaseView {
   void PushBackstep(std::string name, app::ViewData data);
   void StepBackToTable();
   void RestartTable();
+  Routine RestartEntries();
   void ShowHeader(bool shown);
 
   SourceEntry::Stage _stage;
   engine::Template _sourceEntryPrefab;
   engine::Template _rewardTrail3DPrefab;
   Ref<engine::PageSnap> _sourceList;
-  Ref<engine::SceneObject> _waiting;
   /// Takes the taps on the chosen crate.
   Ref<engine::SceneObject> _chosenCard;
   /// Stays over the tutorial's source, for the tutorial to point at.

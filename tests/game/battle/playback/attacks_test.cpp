@@ -369,6 +369,10 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
     if (!line("laser")->Points.empty() && lockedOn == 0) lockedOn = now;
     if (line("laser")->Points.empty() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
     if (Enemy(0).Health < 100) struck = now;
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      if (child->ActiveSelf() && child->GetComponent<Timeline_Particle>() && child->GetTransform().Position().x < 0)
+        ADD_FAILURE() << "the drone leaves without a flash";
+    }
   }
   EXPECT_GT(closings, 5);
   EXPECT_GT(lockedOn, 0);
@@ -451,6 +455,36 @@ TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
   Project.Seconds(0.3f);
   EXPECT_GT(glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward()),
             0.999f);
+}
+
+// A special shot's flash shows on the spawn point, turned as the point is, and its missile sets off a unit out
+// along the point's right, the way that it flies.
+TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongItsRight) {
+  Use("special/barrett_3");
+  const auto& points = Friend(0).SpecialAttackSpawnPositions;
+  ASSERT_FALSE(points.empty());
+  const engine::Transform& first = points[1 % points.size()]->GetTransform();
+  Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
+  Ref<Timeline_Particle> flash;
+  Ref<Timeline_ProjectileBase> missile;
+  for (int frame = 0; frame < 150 && !(flash && missile); ++frame) {
+    // Their own movement is not yet under way in the frame that places them.
+    Project.Frames();
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      if (!child->ActiveSelf()) continue;
+      // The attacker's side of the field: impacts show on the other.
+      if (!flash && child->GetTransform().Position().x < 0) flash = child->GetComponent<Timeline_Particle>();
+      if (!missile) missile = child->GetComponent<Timeline_ProjectileBase>();
+    }
+  }
+  ASSERT_TRUE(flash);
+  ASSERT_TRUE(missile);
+  EXPECT_LT(glm::distance(flash->GetTransform().Position(), first.Position()), 1e-3f);
+  EXPECT_LT(glm::distance(glm::eulerAngles(flash->GetTransform().Rotation()), glm::eulerAngles(first.Rotation())),
+            1e-3f);
+  const glm::vec3 setOff = first.Position() + first.Right();
+  EXPECT_LT(glm::distance(missile->GetTransform().Position(), setOff),
+            glm::distance(missile->GetTransform().Position(), first.Position()));
 }
 
 TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
@@ -686,6 +720,27 @@ TEST_F(AttacksTest, AMagnetTethersEachAllyOnceDrawsInNoOneNewWhenRenewedAndLetsG
   Friend(1).Die();
   Project.Frames(2);
   EXPECT_EQ(tethers(), 0u);
+}
+
+// The magnet's holder among its targets gets no effect of its own: the only one on the field is the other's.
+TEST_F(AttacksTest, AMagnetPlacesNoEffectOnItsHolder) {
+  Use("special/damage_magnet_1");
+  const float seconds = Begin({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  // Its opening, its effects and what they leave.
+  std::set<const Object*> onHolder, onOther;
+  for (int frame = 0; frame * (1.0 / 30) < seconds; ++frame) {
+    Project.Frames();
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      const Object* effect = child->GetComponent<Timeline_Particle>().Get();
+      if (!effect) effect = child->GetComponent<Timeline_ProjectileBase>().Get();
+      if (!effect || !child->ActiveSelf()) continue;
+      const glm::vec3 at = child->GetTransform().Position();
+      if (glm::distance(at, Friend(0).GetTransform().Position()) < 0.5f) onHolder.insert(effect);
+      if (glm::distance(at, Friend(1).GetTransform().Position()) < 0.5f) onOther.insert(effect);
+    }
+  }
+  EXPECT_EQ(onOther.size(), 1u);
+  EXPECT_EQ(onHolder.size(), 1u) << "its opening alone";
 }
 
 // Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.

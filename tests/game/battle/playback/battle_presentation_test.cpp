@@ -18,6 +18,7 @@
 #include "game/battle/playback/effects/hit_effect.h"
 #include "game/battle/playback/effects/oscilating_beam_effect.h"
 #include "game/battle/playback/effects/particle_controller.h"
+#include "game/battle/playback/effects/screen_shake.h"
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/i_guard_object.h"
@@ -49,6 +50,12 @@ struct BattlePresentationTest : testing::Test {
   }
   static engine::Image& Part(UnitStatusCard& card, std::string_view name) {
     return *card.Node().FindDescendant(name)->GetComponent<engine::Image>();
+  }
+  /// The floating texts on the canvas, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> shown;
+    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
+    return shown;
   }
   static glm::vec2 Span(UnitStatusCard& card, std::string_view name) {
     const engine::RectTransform& rect = Part(card, name).GetRect();
@@ -154,23 +161,18 @@ TEST_F(BattlePresentationTest, ABurstCountsUpAndItsTextsGoByThemselves) {
 
 TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLeavesTheNewsOfStates) {
   Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
-  const auto texts = [&] {
-    std::vector<std::string> shown;
-    for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
-    return shown;
-  };
   const auto shot = StandardShotData::Factory::CreateData_Generic(false);
   Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
   Project.Seconds(0.4);
   Project.Bus().Fire(GuardDodgedSignal{Guard});
   Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
   Project.Frames();
-  ASSERT_EQ(texts().size(), 4u);
+  ASSERT_EQ(Texts().size(), 4u);
 
   Project.Bus().Fire(ParticleDespawnSignal{});
   Project.Frames();
   // The burst's total is not among them: it goes by itself.
-  EXPECT_THAT(texts(), testing::UnorderedElementsAre("150", "Burning!"));
+  EXPECT_THAT(Texts(), testing::UnorderedElementsAre("150", "Burning!"));
 }
 
 TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareTheirPlace) {
@@ -213,6 +215,19 @@ TEST_F(BattlePresentationTest, ACombatTextTakesTheColourOfItsKind) {
   const engine::Color damage = colourOf(CombatTextType::Damage);
   EXPECT_NE(damage, engine::Color::FromRgb(0xFFEB04));
   EXPECT_NE(damage, engine::Color::FromRgb(0x00FF00));
+}
+
+// A guard that has left the field still gets the total of the burst that hit it and the news of its states, but no
+// further shot's number and no dodge.
+TEST_F(BattlePresentationTest, AGuardOffTheFieldGetsTheTotalAndTheNewsAlone) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  Guard->Node().SetActive(false);
+  Project.Bus().Fire(
+      GuardAttackStartedSignal{StandardShotData::Factory::CreateData_Generic(false), -301, Guard, {Guard}});
+  Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
+  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  Project.Seconds(0.8);
+  EXPECT_THAT(Texts(), testing::UnorderedElementsAre("300", "Burning!"));
 }
 
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
@@ -365,6 +380,34 @@ TEST_F(BattlePresentationTest, EveryShakeMovesAndADestructionOutranksAHit) {
     EXPECT_EQ(camera->Noise.FrequencyGain, 5);
     Project.Seconds(0.6);
     EXPECT_FALSE(camera->Noise.Profile);
+  }
+}
+
+// Switching the noise off takes it from the live camera at once and ends the shake, so that the next hit shakes
+// again; without a live camera there is nothing to switch off, and that is told.
+TEST_F(BattlePresentationTest, TheDefaultNoiseStopsTheShakeOfTheLiveCamera) {
+  const test::LogCapture log;
+  auto& root = Project.Build(R"(<Object><VirtualCamera_ScreenShake id="shake" cameraBrain="brain">
+      <guardHit amplitude="2" frequency="3" fadeInTime="0.1" fadeOutTime="0.2"><noise position="1"/></guardHit>
+      <CameraBrain id="brain"/></VirtualCamera_ScreenShake><VirtualCamera id="camera" active="false"/></Object>)");
+  auto& shake = *root.FindDescendant("shake")->GetComponent<VirtualCamera_ScreenShake>();
+  shake.SetDefaultNoiseProfile();
+  EXPECT_THAT(log.Texts(LogType::Error),
+              ElementsAre("VirtualCamera_ScreenShake: Current active virtual camera is null!!!"));
+
+  root.FindDescendant("camera")->SetActive(true);
+  Project.Frames(1);
+  const auto camera = root.GetComponentInChildren<engine::VirtualCamera>();
+  for (int shakes = 0; shakes < 2; ++shakes) {
+    Project.Bus().Fire(GuardHitSignal{});
+    Project.Frames(2);
+    ASSERT_TRUE(camera->Noise.Profile);
+    ASSERT_GT(camera->Noise.AmplitudeGain, 0);
+    shake.SetDefaultNoiseProfile();
+    EXPECT_FALSE(camera->Noise.Profile);
+    EXPECT_EQ(camera->Noise.AmplitudeGain, 0);
+    Project.Frames(2);
+    EXPECT_EQ(camera->Noise.AmplitudeGain, 0) << "the shake does not go on";
   }
 }
 

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "../../items/items_fixture.h"
+#include "engine/text/label.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/economy/model/shop_signals.h"
+#include "game/economy/shop/shop_product.h"
+#include "game/ui/molecules/purchase_button_molecule.h"
 
 namespace corvane::economy {
 namespace {
@@ -61,6 +64,44 @@ TEST_F(ShopControllerTest, APictureMissingFromTheShopIsLookedForAmongTheGuardsAn
                                 "guard sheet"));
   EXPECT_THAT(log.Texts(LogType::Log),
               testing::Contains("ShopController: Sprite not found in guard sheet! (no_such_picture) => Oh no"));
+}
+
+// A tile tells the stock of every product, also of one that never runs out, and the amount of a currency alone. The
+// expiry of its own product hides it and ends its purchase; that of another only goes to the log.
+TEST_F(ShopControllerTest, ATileShowsEveryStockAndHidesWhenItsOwnProductExpires) {
+  const Shared<BackendProduct>& product = Shop().AllGSProducts().front();
+  product->PurchaseCount->PurchaseRefill = FromJsonText<PurchaseRefill>(R"({"type": "alwaysAvailable"})");
+  product->Rewards = FromJsonText<std::vector<Reward>>(R"([{"type": "item", "itemID": 301, "itemCount": 4}])");
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto tile = engine::Instantiate<ShopProduct>("shop/small_tile", canvas, {.InjectFrom = *container});
+  tile->SetProduct(7, false);
+  Frames();
+  const auto text = [&](std::string_view id) {
+    return tile->Node().FindDescendant(id)->GetComponent<engine::Label>()->Text();
+  };
+  EXPECT_EQ(text("purchaseCount"), "2/3");
+  EXPECT_TRUE(tile->Node().FindDescendant("purchaseCount")->GetParent()->ActiveInHierarchy()) << "shown";
+  EXPECT_EQ(text("amount"), "") << "an item's count is not the tile's amount";
+
+  tile->OnProductExpired(8);
+  EXPECT_TRUE(tile->Node().ActiveSelf());
+  EXPECT_THAT(log.Texts(LogType::Log),
+              testing::Contains("ShopProduct: I 7 was told I expire, but it is 8 that expires >:("));
+  tile->OnProductExpired(7);
+  EXPECT_FALSE(tile->Node().ActiveSelf());
+  EXPECT_THAT(log.Texts(LogType::Warning),
+              testing::IsSupersetOf({"ShopProduct: TODO: Something when expiration happens",
+                                     "ShopProduct: Hiding product => should there be something here?"}));
+
+  tile->UpdateProduct();
+  EXPECT_THAT(log.Texts(LogType::Warning),
+              testing::Contains("ShopProduct: Product is completely rebuilt => this might not be very optimized"));
+
+  // A product that the backend sent without its client's fields cannot stand on a tile.
+  product->ClientFields.reset();
+  tile->SetProduct(7, false);
+  EXPECT_THAT(log.Texts(LogType::Error), testing::Contains("ShopProduct: ClientFields is null!"));
+  EXPECT_EQ(tile->ProductID(), -1);
 }
 
 }  // namespace

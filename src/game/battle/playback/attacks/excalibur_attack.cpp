@@ -81,7 +81,10 @@ Routine Excalibur_SpecialAttack_PlayableEvent::Hunt() {
 
 Routine Excalibur_SpecialAttack_PlayableEvent::BeginScan() {
   const glm::vec3 target = AimPoint(Marks().front());
-  const glm::vec3 beyond = target + engine::Normalized(target - Emitter()) * ScanOvershoot;
+  // On the way from here through the target, that far beyond it.
+  const glm::vec3 here = GetTransform().Position();
+  const glm::vec3 beyond = here + engine::Normalized(Marks().front().Position - here) *
+                                      (glm::distance(here, Marks().front().Position) + ScanOvershoot);
   _targetMarker->SetPosition(Marks().front().Position + MarkerLift);
   _targetMarker->SetLocalScale(glm::vec3(_targetMarkerStartSize));
   _targetMarker->SetActive(true);
@@ -98,8 +101,7 @@ Routine Excalibur_SpecialAttack_PlayableEvent::BeginScan() {
   float markerSize = _targetMarkerStartSize;
   while (true) {
     if (scans.size() < _laserScanLines.size() && Time::Elapsed() >= nextStart) {
-      glm::vec3 point = beyond + RandomPointWithin(ScanRadius);
-      point.y = std::abs(point.y);
+      const glm::vec3 point = beyond + RandomPointWithin(ScanRadius);
       nextStart = Time::Elapsed() + AttackDice().Range(LeastLineDelay, MostLineDelay);
       scans.push_back({point, nextStart});
     }
@@ -129,18 +131,15 @@ Routine Excalibur_SpecialAttack_PlayableEvent::FlyDrone() {
   const glm::vec3 ground = Marks().front().Position;
   const glm::vec3 above = ground + engine::WorldUp * ClimbHeight;
   _targetMarker->SetActive(false);
-  ShowMuzzle({start, engine::Normalized(above - start)}, std::nullopt);
   _drone->SetPosition(start);
   _drone->SetActive(true);
 
   // It climbs towards the point above the target and, once it is nearly over it, drops straight onto it.
   bool isOverhead = false;
   for (float timer = 0;; timer += Time::Delta()) {
-    const glm::vec3 was = _drone->Position();
     glm::vec3 now = engine::Lerp(start, above, timer * DronePace);
     isOverhead = isOverhead || AcrossTheGround(now, ground) <= DiveDistance;
     if (isOverhead) now = engine::Lerp(start, ground, timer * DronePace);
-    if (glm::distance(now, was) > 0) _drone->LookAt(now + (now - was));
     _drone->SetPosition(now);
     if (glm::distance(now, ground) <= _detonationRange) {
       Detonate();

@@ -71,11 +71,17 @@ Barrel Timeline_PlayableEvent::NextBarrel() {
   const auto& points = IsSpecial() ? Attacker().SpecialAttackSpawnPositions : Attacker().StandardAttackSpawnPositions;
   if (points.empty()) return {Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()};
   const engine::Transform& point = points[++_shotIndex % points.size()]->GetTransform();
-  return {point.Position(), IsSpecial() ? point.Right() : point.Forward()};
+  if (!IsSpecial()) return {point.Position(), point.Forward()};
+  // A special shot sets off a unit out along the point's right, the way that it flies; the flash stays on the point.
+  return {.Position = point.Position() + point.Right(),
+          .Direction = point.Right(),
+          .MuzzlePosition = point.Position(),
+          .MuzzleRotation = point.Rotation()};
 }
 
 void Timeline_PlayableEvent::ShowMuzzle(const Barrel& barrel, std::optional<float> returnAfter) const {
-  const auto muzzle = Pools().SpawnMuzzle(barrel.Position, engine::LookRotation(barrel.Direction));
+  const auto muzzle = Pools().SpawnMuzzle(barrel.MuzzlePosition.value_or(barrel.Position),
+                                          barrel.MuzzleRotation.value_or(engine::LookRotation(barrel.Direction)));
   if (muzzle && returnAfter) muzzle->Repool(*returnAfter);
 }
 

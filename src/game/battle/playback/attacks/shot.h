@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/callback.h"
@@ -33,6 +36,9 @@ struct Impact {
 struct Barrel {
   glm::vec3 Position{0};
   glm::vec3 Direction{0, 0, 1};
+  /// Where the flash shows and how it is turned, when that is not where the projectile leaves.
+  std::optional<glm::vec3> MuzzlePosition;
+  std::optional<glm::quat> MuzzleRotation;
 };
 
 /// All that a projectile is launched with. Known as `Timeline_ProjectileBase::Data`.

@@ -108,13 +108,17 @@ Routine HighDamage_SpecialAttack_PlayableEvent::Fire() {
   for (int shot = 1; shot <= BurstSize(); ++shot) {
     Recoil();
     const bool isLastHit = shot == BurstSize();
-    Launch({.From = NextBarrel(),
+    const Barrel relay = NextBarrel();
+    Launch({.From = relay,
             .Point = _specialDrone->TargetDummy().Position(),
             .Kind = ImpactKind::Relay,
             .IsLastHit = isLastHit});
     const engine::Transform& muzzle = _specialDrone->Muzzle();
-    ShowMuzzle({muzzle.Position(), muzzle.Right()}, SalvoMuzzleSeconds);
-    Launch(ShotAt(Marks().front(), {muzzle.Position() + muzzle.Right(), muzzle.Right()}, isLastHit));
+    ShowMuzzle({.Position = muzzle.Position(), .MuzzleRotation = muzzle.Rotation()}, SalvoMuzzleSeconds);
+    // A shot that will miss sets off the way that the attacker's own shot did.
+    const bool misses = Ledger().Dodges(Marks().front().Guard);
+    Launch(ShotAt(Marks().front(), {muzzle.Position() + muzzle.Right(), misses ? relay.Direction : muzzle.Right()},
+                  isLastHit));
     co_await Pace(FireDelay());
   }
 }

@@ -54,7 +54,7 @@ Routine SquadAttack::Fire() {
 
   for (int pass = 1; pass <= BurstSize(); ++pass) {
     for (const Mark& mark : Marks()) {
-      if (!mark.Guard) continue;
+      if (!mark.Guard || PassesOver(*mark.Guard)) continue;
       Launch({.From = {mark.Position},
               .Guard = mark.Guard,
               .Point = mark.Position,
@@ -113,7 +113,7 @@ void DamageMagnet_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& 
 
 void DamageMagnet_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
   const auto magnet = Attacker().GetBattleStateEffect(StateEffectKind::DamageMagnet).As<DamageMagnet_Effect>();
-  if (magnet && guard.Get() != &Attacker()) magnet->TetherGuard(guard);
+  if (magnet) magnet->TetherGuard(guard);
 }
 
 void Group_SpecialAttack_PlayableEvent::Describe(Fields<Group_SpecialAttack_PlayableEvent>& f) {

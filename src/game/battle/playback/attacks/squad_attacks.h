@@ -23,6 +23,8 @@ class SquadAttack : public Timeline_PlayableEvent {
   void OnProjectileImpact(const Impact& impact) override;
   /// How long the opening effect shows: the emit time, unless it stays on as something more.
   virtual std::optional<float> OpeningSeconds() const { return _groupEffectEmitTime; }
+  /// A guard among the targets that the passes leave out.
+  virtual bool PassesOver(const GuardObject&) const { return false; }
 
  private:
   float _groupEffectEmitTime = 0.3f;
@@ -50,6 +52,8 @@ class DamageMagnet_SpecialAttack_PlayableEvent final : public SquadAttack {
   void OnApplyEffect(const Ref<GuardObject>& guard) override;
   /// The magnet's opening is the pull that it keeps up: it plays out its own look.
   std::optional<float> OpeningSeconds() const override { return std::nullopt; }
+  /// The magnet draws nothing into itself.
+  bool PassesOver(const GuardObject& guard) const override { return &guard == &Attacker(); }
 
   /// The attacker held a magnet already: it only lights up again, and draws in no one new.
   bool _isReapply = false;

@@ -34,10 +34,11 @@ class VirtualCamera_ScreenShake final : public engine::Component {
   void Shake(const ScreenShakeSettings& settings);
   /// Replaces a running shake, from the strength that it has reached.
   void ShakeOverRide(const ScreenShakeSettings& settings);
-  /// Stops at once.
+  /// Switches the noise of the live camera off at once.
   void SetDefaultNoiseProfile();
 
  private:
+  void StopShake();
   Routine Run(ScreenShakeSettings settings, float gain);
   Routine Fade(float from, float to, float seconds);
 

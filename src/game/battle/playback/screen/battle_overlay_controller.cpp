@@ -61,7 +61,8 @@ void BattleOverlayController::SpawnForShot(const FloatingTextType& look, const G
 }
 
 void BattleOverlayController::OnGuardAttackStarted(const GuardAttackStartedSignal& signal) {
-  if (signal.TargetGuardObjects.empty() || !IsOnField(signal.TargetGuardObjects.front())) return;
+  // The total shows also over a guard that has left the field in the meantime: it tells what the burst did.
+  if (signal.TargetGuardObjects.empty() || !signal.TargetGuardObjects.front()) return;
   const Ref<GuardObject>& target = signal.TargetGuardObjects.front();
   const int each = static_cast<int>(std::abs(signal.DamageValue) / std::max(1, signal.Shot->BurstSize));
 
@@ -85,7 +86,7 @@ Routine BattleOverlayController::Collect(Ref<FloatingText> collector, Shared<Sho
 }
 
 void BattleOverlayController::OnCombatText(const BattleCombatTextSignal& signal) {
-  if (!IsOnField(signal.SourceGuardObject)) return;
+  if (!signal.SourceGuardObject) return;
   const Ref<FloatingText> text = Spawn(_variables.StateInfo, *signal.SourceGuardObject, signal.CombatText);
   if (signal.CombatTextType == CombatTextType::StateInfo) text->SetNewTextColor(_variables.StateInfoColor);
   if (signal.CombatTextType == CombatTextType::Heal) text->SetNewTextColor(_variables.HealColor);
