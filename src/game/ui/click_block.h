@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 
 #include "core/async.h"
 #include "core/scope_exit.h"
@@ -46,17 +45,15 @@ class ClickBlock {
   /// Clears every hold and grace time at once; the holds still out are spent.
   static void ResetBlock();
 
-  /// Holds the block until the task has ended, then lifts this hold at once. A failure is logged as an error and,
-  /// like a cancellation, gives a default result.
+  /// Holds the block until the task has ended, then lifts this hold at once. A failure or a cancellation gives a
+  /// default result; the caller that needs to tell them apart awaits the task itself.
   template <class T>
   static Async<T> SetBlockAsync(Async<T> awaited) {
     Hold hold = Acquire();
     const ScopeExit release([&hold] { hold.Release(true); });
     try {
       co_return co_await awaited;
-    } catch (const Cancelled&) {
-    } catch (const std::exception& error) {
-      Report(error);
+    } catch (...) {
     }
     co_return T();
   }
@@ -64,7 +61,6 @@ class ClickBlock {
  private:
   /// A hold taken whether or not time is paused.
   static Hold Acquire();
-  static void Report(const std::exception& error);
 };
 
 }  // namespace corvane::ui

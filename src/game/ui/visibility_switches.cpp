@@ -9,11 +9,6 @@
 namespace corvane::ui {
 namespace {
 
-/// For what only the author of a template should see.
-class HideIfExternal final : public engine::Component {
-  void Awake() override { SetActive(false); }
-};
-
 /// For what the author of a template should see while looking at it on its own, and no player.
 class HideIfNotEditor final : public engine::Component {
   void Awake() override {
@@ -34,7 +29,6 @@ class HideIfRegistered final : public engine::Component {
 
 }  // namespace
 
-CORVANE_COMPONENT(HideIfExternal);
 CORVANE_COMPONENT(HideIfNotEditor);
 CORVANE_COMPONENT(HideIfRegistered);
 

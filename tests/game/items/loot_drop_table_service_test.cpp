@@ -1,6 +1,7 @@
 #include "game/items/loot_drop_table_service.h"
 
 #include "engine/scene/bindings.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/view_signals.h"
@@ -13,9 +14,13 @@
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
+#include "game/items/i_find_routes.h"
 #include "game/items/refresh_drop_limit_popup.h"
 #include "game/quests/model/quest_line.h"
+#include "game/ui/find/find_panel.h"
+#include "game/ui/find/find_panel_object.h"
 #include "game/ui/molecules/loot_limit_panel.h"
+#include "game/ui/molecules/molecule.h"
 #include "game/ui/popups/popup_manager.h"
 #include "items_fixture.h"
 #include "support/log_capture.h"
@@ -172,6 +177,32 @@ TEST_F(DropCountersTest, MissingDataIsLoggedAndAnsweredWithNothing) {
               testing::ElementsAre("LootDropTableService: Quest requirements is null! => aborting...",
                                    "LootDropTableService: _groupCounterDetails is Null or empty!",
                                    "LootDropTableService: Drop Data is null or empty! => aborting..."));
+}
+
+struct NoRoutes final : Object, IFindRoutes {
+  Routes RoutesTo(const ItemData&, Callback<void()>) override { return {}; }
+};
+
+// A row that shows a dismantle indicator closes the tooltip that belongs to it, so that a tooltip opened for what the
+// row showed before never stays over what it shows now.
+TEST_F(DropCountersTest, AFindRowThatShowsAnIndicatorHidesItsTooltip) {
+  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+  container->Bind<data::UiAssetService>();
+  container->Bind<NoRoutes>().As<IFindRoutes>();
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const Ref<ui::FindPanel> panel =
+      engine::Instantiate<ui::FindPanel>("items/find_panel", canvas, {.InjectFrom = container.GetRef()});
+  engine::SceneObject& row = *panel->Node().FindDescendant("row");
+  const auto tooltip = [&](int i) { return row.FindDescendant(fmt::format("tooltip{}", i)); };
+  for (int i = 1; i <= 2; ++i) tooltip(i)->GetComponent<ui::TooltipMolecule>()->SetData("Armour", "Dismantle it.");
+
+  row.GetComponent<ui::FindPanelObject>()->SetData(
+      {.Type = FindPanelObjectType::Dismantle,
+       .Header = "Dismantle",
+       .DismantleCategories = {ItemCategory::Weapon, ItemCategory::Armour}});
+  EXPECT_TRUE(row.FindDescendant("category2")->ActiveSelf());
+  EXPECT_FALSE(tooltip(1)->ActiveSelf());
+  EXPECT_FALSE(tooltip(2)->ActiveSelf());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ namespace corvane::ui {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Side = NoticePopup::Side;
 
 class UiKitTest : public testing::Test {
@@ -185,7 +186,7 @@ TEST_F(UiKitTest, ARestartLeavesNoButtonBlockedForTheScreensAfterIt) {
   EXPECT_TRUE(ClickBlock::Block()) << "a hold from before the restart lifted a new one";
 }
 
-TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {
+TEST_F(UiKitTest, AFailureOrACancellationUnderTheBlockGivesTheDefaultWithoutALog) {
   const test::LogCapture log;
   for (const bool cancelled : {true, false}) {
     const Completion<int> work;
@@ -195,7 +196,7 @@ TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {
     EXPECT_EQ(Game.Await(held), 0);
     EXPECT_FALSE(ClickBlock::Block());
   }
-  EXPECT_THAT(log.Texts(LogType::Error), ElementsAre("ClickBlock: broken"));
+  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
 }
 
 TEST_F(UiKitTest, NoticesQueueOutlastAScreenChangeAndReuseTheirBlocks) {

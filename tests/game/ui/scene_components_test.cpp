@@ -173,19 +173,6 @@ TEST_F(SceneComponentsTest, EveryLiveInterfaceCanvasIsListedInTheOrderItWoke) {
   EXPECT_TRUE(UiCanvas::Canvases().empty());
 }
 
-// A label elsewhere wears the "on" finish exactly while the object that swaps it is active.
-TEST_F(SceneComponentsTest, ALabelWearsItsOnFinishWhileItsSwapperIsActive) {
-  Show(R"(<Label id="caption" text="Alerts"/>
-          <Object id="marker" with="SwapFont" SwapFont.target="caption" SwapFont.on="outlined" SwapFont.off="plain"
-                  active="false"/>)");
-  const auto finish = [&] { return Get<Label>("caption").GetFontMaterial(); };
-  SceneObject& marker = *Root->FindDescendant("marker");
-  marker.SetActive(true);
-  EXPECT_EQ(finish(), FontMaterial::Named("outlined"));
-  marker.SetActive(false);
-  EXPECT_EQ(finish(), FontMaterial::Named("plain"));
-}
-
 // A panel keeps within the safe area's left and right edges as the static canvas reports them, and takes the current
 // area again when it comes back after missing a change.
 TEST_F(SceneComponentsTest, ASafePanelFollowsTheAreaThatTheStaticCanvasReports) {

@@ -104,6 +104,26 @@ TEST_F(WidgetsTest, AHoldConfirmsOnceAndOnlyWhileInteractable) {
   EXPECT_EQ(Get<CanvasGroup>("overlay").Alpha(), 0);
 }
 
+TEST_F(WidgetsTest, ADisabledHoldIgnoresItsReleaseAndCannotConfirmLater) {
+  Show(R"(<HoldButton id="hold" at="tl 0 100" text="Hold"/>)");
+  auto& hold = Get<HoldToConfirm>("hold");
+  hold.OnConfirm += Count();
+  int releases = 0;
+  hold.OnReleaseButtonEvent += Callback<void()>(Root, [&] { ++releases; });
+  Down({50, 120});
+  Engine.Seconds(0.1);
+  hold.SetInteractable(false);
+  const float overlay = Get<CanvasGroup>("overlay").Alpha();
+  ASSERT_GT(overlay, 0);
+  Up({50, 120});
+  Engine.Seconds(3);
+  EXPECT_EQ(Get<CanvasGroup>("overlay").Alpha(), overlay) << "the release of a disabled button faded the overlay";
+  EXPECT_EQ(releases, 0);
+  hold.SetInteractable(true);
+  Engine.Seconds(3);
+  EXPECT_EQ(Calls, 0) << "a hold that had ended confirmed once the button was enabled";
+}
+
 // A disabled amber button takes the plain disabled face, so that it never stands out as the thing to do.
 TEST_F(WidgetsTest, ADisabledActionButtonLooksDisabledNotMain) {
   Show(R"(<ActionButton id="next" at="tl 0 100" text="Next"/>)");

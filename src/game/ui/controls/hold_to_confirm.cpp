@@ -49,9 +49,16 @@ void HoldToConfirm::OnPointerDown(const PointerEvent& event) {
 }
 
 void HoldToConfirm::OnPointerUp(const PointerEvent& event) {
-  if (!event.IsPrimary() || !std::exchange(_holding, false)) return;
+  if (!event.IsPrimary() || !_holding) return;
+  if (!_button->IsInteractable()) {
+    // A disabled button ignores the release: the overlay stays as it is, but the fill ends with the finger, so that
+    // enabling the button again cannot confirm a hold that is over.
+    if (!_isConfirmed) _phase.Stop();
+    return;
+  }
+  _holding = false;
   if (!_isConfirmed) Restart(FadeOut(false));
-  if (_button->IsInteractable()) OnReleaseButtonEvent();
+  OnReleaseButtonEvent();
 }
 
 void HoldToConfirm::Restart(Routine phase) {

@@ -16,18 +16,11 @@ T& TargetOrOwn(const Ref<T>& target, const Component& owner) {
   return target ? *target : *owner.GetComponent<T>();
 }
 
-/// Gives a label elsewhere the `on` finish for as long as this object is active.
-class SwapFont final : public ToggleFont {
-  void OnEnable() override { SetMaterial(true); }
-  void OnDisable() override { SetMaterial(false); }
-};
-
 }  // namespace
 
 CORVANE_COMPONENT(ToggleColor);
 CORVANE_COMPONENT(ToggleGraphic);
 CORVANE_COMPONENT(ToggleFont);
-CORVANE_COMPONENT(SwapFont);
 
 void ToggleColor::Describe(Fields<ToggleColor>& f) {
   f("target", &ToggleColor::_target);

@@ -11,6 +11,7 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/items/i_loot_drop_table_service.h"
+#include "game/ui/molecules/molecule.h"
 #include "game/ui/molecules/star_rating_molecule.h"
 
 namespace corvane::ui {
@@ -25,6 +26,7 @@ void FindPanelObject::Describe(Fields<FindPanelObject>& f) {
   f("lock", &FindPanelObject::_lock).Required();
   f("buttons", &FindPanelObject::_buttons).Required();
   f("indicators", &FindPanelObject::_indicators).Required();
+  f("tooltips", &FindPanelObject::_tooltips);
   f("icons", &FindPanelObject::_icons);
   f("headerColors", &FindPanelObject::_headerColors);
   f.Operation("Choose", &FindPanelObject::Choose);
@@ -75,7 +77,9 @@ void FindPanelObject::SetData(const items::FindRoute& route) {
   for (std::size_t i = 0; i < _indicators.size(); ++i) {
     const bool isUsed = i < route.DismantleCategories.size();
     _indicators[i]->SetActive(isUsed);
-    if (isUsed) data::ShowSprite(_indicators[i], _assets->GetCategoryIcon(route.DismantleCategories[i]));
+    if (!isUsed) continue;
+    data::ShowSprite(_indicators[i], _assets->GetCategoryIcon(route.DismantleCategories[i]));
+    if (i < _tooltips.size() && _tooltips[i]) _tooltips[i]->Hide();
   }
 
   _followedTable = route.FollowedTable;

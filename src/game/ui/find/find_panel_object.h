@@ -23,7 +23,8 @@ class Label;
 
 namespace corvane::ui {
 class StarRatingMolecule;
-}
+class TooltipMolecule;
+}  // namespace corvane::ui
 
 namespace corvane::items {
 class ILootDropTableService;
@@ -58,6 +59,8 @@ class FindPanelObject final : public engine::Component {
   Ref<engine::SceneObject> _lock;
   std::vector<Ref<engine::Button>> _buttons;
   std::vector<Ref<engine::Image>> _indicators;
+  /// One for each indicator; a row that shows an indicator hides its tooltip.
+  std::vector<Ref<ui::TooltipMolecule>> _tooltips;
   // Both by `FindPanelObjectType`.
   std::vector<engine::Sprite> _icons;
   std::vector<engine::Color> _headerColors;

@@ -1,6 +1,5 @@
 #include "game/ui/molecules/molecule.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
@@ -58,6 +57,7 @@ void TooltipMolecule::Describe(Fields<TooltipMolecule>& f) {
   f("header", &TooltipMolecule::_header).Required();
   f("body", &TooltipMolecule::_body).Required();
   f.Operation("Show", &TooltipMolecule::Show);
+  f.Operation("Hide", &TooltipMolecule::Hide);
 }
 
 void TooltipMolecule::SetData(std::string_view header, std::string_view body) {
@@ -70,10 +70,6 @@ void TooltipMolecule::SetDataTerms(std::string_view header, std::string_view bod
   ShowTerm(*_header, header);
   ShowTerm(*_body, body);
   Show();
-}
-
-void TooltipMolecule::Update() {
-  if (Input::Current().WasPointerPressed()) Hide();
 }
 
 }  // namespace corvane::ui

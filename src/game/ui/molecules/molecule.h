@@ -47,7 +47,7 @@ class ImageMolecule : public Molecule {
   Ref<engine::Image> _imageIcon;
 };
 
-/// A card with a heading and a text, which the next press anywhere closes. The theme's <TooltipCard/>.
+/// A card with a heading and a text, shown and hidden by its owner. The theme's <TooltipCard/>.
 class TooltipMolecule final : public Molecule {
  public:
   static void Describe(Fields<TooltipMolecule>& f);
@@ -59,8 +59,6 @@ class TooltipMolecule final : public Molecule {
   void Hide() { SetActive(false); }
 
  private:
-  void Update() override;
-
   Ref<LabelMolecule> _header;
   Ref<LabelMolecule> _body;
 };
