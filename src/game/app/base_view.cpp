@@ -150,6 +150,7 @@ Routine BaseView::FadeInLocalView(float fadeTime, float delay, Callback<void()> 
 
 Routine BaseView::FadeOutLocalView(Callback<void()> callback, float fadeTime, bool unscaledTime) {
   IsTransitioning = true;
+  ViewGroup().SetAlpha(1);
   _alphaTween = Tween::Alpha(ViewGroup(), 0, fadeTime).Unscaled(unscaledTime);
   co_await _alphaTween;
   ViewGroup().SetAlpha(0);

@@ -14,6 +14,7 @@ class LinkOpener final : public engine::Component {
  public:
   static void Describe(Fields<LinkOpener>& f) {
     f.Operation("OpenTermsOfService", [](LinkOpener& links) { links.Open(ExternalLinks::TermsOfService); });
+    f.Operation("OpenLegalInfo", [](LinkOpener& links) { links.Open(ExternalLinks::TermsOfService); });
     f.Operation("OpenHelpAndSupport", [](LinkOpener& links) { links.Open(ExternalLinks::Oskvel); });
     f.Operation("OpenYoutubeExternal", [](LinkOpener& links) { links.Open(ExternalLinks::YouTube); });
     f.Operation("OpenInstagramExternal", [](LinkOpener& links) { links.Open(ExternalLinks::Instagram); });

@@ -156,7 +156,12 @@ Shared<crafting::Costs> LootDropTableService::GetDropTableCurrentResetCost(const
 }
 
 int LootDropTableService::GetDropTableDefaultMax(const std::string& table) const {
-  const auto definition = IsNamed(table, 5) ? Definition(table) : nullptr;
+  if (!IsNamed(table, 5)) return 0;
+  if (Definitions().empty()) {
+    LootLog.Error("_groupCounterDetails is Null or empty!");
+    return 0;
+  }
+  const auto definition = Definition(table);
   return definition ? definition->PassiveGainMaximum : 0;
 }
 
@@ -189,6 +194,10 @@ Shared<LootTableDropTable> LootDropTableService::GetLootTableInfo(int tableId) c
 }
 
 QuestRewardsCollection LootDropTableService::GetQuestLootTableItems(const quests::QuestData& quest) const {
+  if (quest.Requirements.empty()) {
+    LootLog.Error("Quest requirements is null! => aborting...");
+    return QuestRewardsCollection::Empty();
+  }
   Shared<quests::ChallengeRequirementData> challenge;
   for (const auto& requirement : quest.Requirements) {
     if (!challenge) challenge = requirement.As<quests::ChallengeRequirementData>();
@@ -214,7 +223,7 @@ void LootDropTableService::OnCharacterChanged() {
 void LootDropTableService::OnCountdownChanged() {
   UpdateClock();
   // The character may have arrived before its countdown, or before the definitions.
-  if (_timers.empty()) Rebuild(_character.DropCounters());
+  if (_timers.empty() && !Definitions().empty()) Rebuild(_character.DropCounters());
   ApplyPassiveGain();
 }
 
@@ -240,6 +249,7 @@ void LootDropTableService::RestartTimer(const std::string& table) {
 }
 
 void LootDropTableService::Rebuild(DropCounters counters) {
+  if (Definitions().empty()) return LootLog.Error("Drop Data is null or empty! => aborting...");
   if (!_nextReset) return;
   for (const std::string& table : TableNames()) {
     RestartTimer(table);
@@ -322,7 +332,8 @@ void LootDropTableService::SendRefill(TransactionRequestPermission permission, c
     onRefreshed(true);
   };
   const auto onError = [this, onRefreshed](backend::GSError error) {
-    LootLog.Error("OnRefreshedError Code: {}, Message: {}", error.Code, error.Message);
+    LootLog.Error("OnRefreshedError");
+    LootLog.Error("Code: {}, Message: {}", error.Code, error.Message);
     _bus.Fire(ui::NoticePopupSignal::FromError(std::move(error)));
     onRefreshed(false);
   };

@@ -98,8 +98,12 @@ void StatService::CalculateUnitsStats(std::vector<Shared<guards::Unit>> units, C
 void StatService::AskBackend(const std::vector<Shared<guards::Unit>>& units,
                              const Callback<void(const UnitsStats&)>& done) {
   const auto onAnswer = [this, done](Shared<GetUnitStatsResponse> response) {
-    _bus.Fire(BlockerReport(response->UnitStatList.empty() ? ui::BlockerStatus::Failed : ui::BlockerStatus::Complete));
+    if (response->UnitStatList.empty()) {
+      _bus.Fire(BlockerReport(ui::BlockerStatus::Failed));
+      return done({});
+    }
     done(response->UnitStatList);
+    _bus.Fire(BlockerReport(ui::BlockerStatus::Complete));
   };
   const auto onError = [this, done](backend::GSError error) {
     _bus.Fire(ui::NoticePopupSignal::FromError(std::move(error)));
@@ -117,10 +121,12 @@ int StatService::CalculateTotalPower(const Shared<guards::Unit>& unit) {
 }
 
 int StatService::GetHighestPowerUnitIndex(const Shared<guards::Squad>& squad) {
-  if (!squad) StatLog.Error("Squad is null");
+  if (!squad) {
+    StatLog.Error("Squad is null");
+    return 0;
+  }
   // Without the catalogue no item has any power yet.
-  if (!squad || !_catalogue.IsInitialized()) return 0;
-  const int index = HighestPowerUnitIndex(*squad, *this);
+  const int index = _catalogue.IsInitialized() ? HighestPowerUnitIndex(*squad, *this) : 0;
   StatLog.Info("Highest power unit index is {}", index);
   return index;
 }

@@ -292,6 +292,21 @@ TEST_F(ScreenFlowTest, AScreenLeftWhileItLoadsStaysHiddenWhenItsLoadEnds) {
   EXPECT_FALSE(shop.Visit().IsCancelled());
 }
 
+TEST_F(ScreenFlowTest, AScreenLeftWhileItFadesInFadesOutFromFullyShown) {
+  ProbeView& shop = *Get<LocalViews>().Get(Shop).As<ProbeView>();
+  Get<SignalBus>().Fire(ChangeViewSignal{Shop});
+  for (int frame = 0; frame < 30 && shop.ViewGroup().Alpha() == 0; ++frame) Frames();
+  ASSERT_GT(shop.ViewGroup().Alpha(), 0);
+  ASSERT_LT(shop.ViewGroup().Alpha(), 0.5f);
+
+  Get<SignalBus>().Fire(ChangeViewSignal{Arena});
+  Frames();
+  EXPECT_GT(shop.ViewGroup().Alpha(), 0.5f);
+  Seconds(1);
+  EXPECT_EQ(Shown().State, Arena);
+  EXPECT_EQ(shop.ViewGroup().Alpha(), 0);
+}
+
 TEST_F(ScreenFlowTest, AScreenThatWaitsForItsAnswersIsNamedFirstThenTheOldOneGoesThenItIsShown) {
   Write("scenes/Character", R"(<Scene><ProbeView loadingUsesRequests="true"/></Scene>)");
   EXPECT_EQ(Go({Source}), Source);

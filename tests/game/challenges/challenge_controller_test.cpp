@@ -220,8 +220,9 @@ TEST_F(ChallengeControllerTest, AnUnlockShowsOnlyWhenTheBackendAgrees) {
   Frames();
   backend->Answer(backend->Requests.size() - 1, "", R"({"error": "calendar-challenge-stage-locked"})");
   Frames();
+  // A refused unlock is logged, and shows nothing.
   EXPECT_FALSE(Card(0)->Stages[2]->Unlocked);
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices, 0);
 
   Challenges().UnlockChallengeStage(1).Forget();
   AnswerLast(R"({"calendarChallengeDetails": {"calendarChallengeID": 1, "highestUnlockedStage": 2,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/enum_names.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 #include "engine/ui/theme_shapes.h"
 #include "game/data/assets/database_controller.h"
@@ -8,6 +9,7 @@
 #include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/internet_time.h"
+#include "platform/crypto.h"
 #include "platform/folders.h"
 #include "support/log_capture.h"
 #include "support/loopback_http_server.h"
@@ -170,6 +172,20 @@ TEST_F(DownloadTest, ADownloadIsReadBackFromTheDeviceThenHeldInMemory) {
   }
   EXPECT_TRUE(Await(downloads.GetImage(server.Url("/a.png"))));
   EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(DownloadTest, APictureIsKeptAsPngWhateverFormItCameIn) {
+  const auto png = engine::Bitmap(3, 2).EncodePng();
+  std::string served(png.begin(), png.end());
+  served += "and some bytes after its end";
+  server.Answer("/a.png", {.Body = served});
+  EXPECT_TRUE(FetchAnew(server.Url("/a.png")));
+  std::vector<std::string> payloads;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != "temp.dat") payloads.push_back(platform::FromBase64(*storage.Read(name)).value());
+  }
+  EXPECT_THAT(payloads, testing::ElementsAre(std::string(png.begin(), png.end())));
 }
 
 TEST_F(DownloadTest, AnEntryThatExpiresDuringARunIsDownloadedAgainAndKept) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 
 #include <gmock/gmock.h>
@@ -186,11 +187,16 @@ TEST_F(CloudSyncTest, StatusesFollowTheVersionRule) {
       {Status(R"("docs":{})"), "v-1"},
   };
   ASSERT_TRUE(Launch(1));
+  const auto clears = [&] {
+    return std::ranges::count(log.Texts(LogType::Log), "SyncedCollection: Update force sync clear");
+  };
+  const auto clearsAtStart = clears();
   for (const auto& [status, stock] : steps) {
     store->Update(FromJsonText<SyncStatus>(status));
     EXPECT_EQ(Stock(), stock) << status;
   }
   EXPECT_EQ(changes, 4);
+  EXPECT_EQ(clears() - clearsAtStart, 2) << "once for each forced status";
 }
 
 TEST_F(CloudSyncTest, ADamagedCacheFallsBackToTheShippedDefaultAndIsSyncedAgain) {

@@ -1,4 +1,6 @@
 #include "game/battle/flow/model/battle_collections.h"
+#include "game/items/find/find_item_service.h"
+#include "game/ui/blocker_signal.h"
 #include "items_fixture.h"
 
 namespace corvane::items {
@@ -81,10 +83,43 @@ TEST_F(ItemServicesTest, AnItemWithoutStatsSendsTheUnitsToTheBackend) {
   const auto unit = FullUnit(1);
   unit->Weapon = Catalogue().Complete({.Id = Oddity, .Level = 1});
   unit->Guard->Unlocked = true;
+  test::Heard<ui::BlockerSignal> blockers(bus);
+  const auto ownBlockers = [&] {
+    std::vector<ui::BlockerStatus> statuses;
+    for (const ui::BlockerSignal& blocker : blockers.All) {
+      if (blocker.Caller == "StatService") statuses.push_back(blocker.Status);
+    }
+    return statuses;
+  };
   float health = 0;
-  Stats().CalculateUnitsStats({unit}, {this, [&](const auto& stats) { health = stats.at(0).Stats.Health; }});
+  std::vector<ui::BlockerStatus> blockersBeforeAnswer{ui::BlockerStatus::Loading};
+  Stats().CalculateUnitsStats({unit}, {this, [&](const auto& stats) {
+                                         health = stats.at(0).Stats.Health;
+                                         blockersBeforeAnswer = ownBlockers();
+                                       }});
   AnswerLast(R"({"unitStatList": [{"unitIndex": 0, "stats": {"health": 7}}]})");
   EXPECT_EQ(health, 7);
+  // The stats reach the caller before the blocker is lowered.
+  EXPECT_TRUE(blockersBeforeAnswer.empty());
+  EXPECT_THAT(ownBlockers(), ElementsAre(ui::BlockerStatus::Complete));
+}
+
+TEST(FindItemServiceStart, WaitsForSourcesStillStartingButNotForOnesThatFailed) {
+  struct Start final : Object, app::IGSInitialize {
+    Start(bool initialized, bool initializing) : Initialized(initialized), Initializing(initializing) {}
+    bool IsInitialized() const override { return Initialized; }
+    bool IsInitializing() const override { return Initializing; }
+    bool IsBlocking() const override { return false; }
+    Async<bool> InitializeAsync() override { co_return true; }
+    bool Initialized;
+    bool Initializing;
+  };
+  const Start started(true, false);
+  const Start starting(false, true);
+  const Start failed(false, false);
+  EXPECT_TRUE(AreSourcesSettled({&started, &started, &started}));
+  EXPECT_TRUE(AreSourcesSettled({&started, &failed, &started}));
+  EXPECT_FALSE(AreSourcesSettled({&started, &starting, &failed}));
 }
 
 TEST_F(ItemServicesTest, ComparisonsReadFromLeftToRight) {

@@ -6,6 +6,7 @@
 #include "game/app/view_signals.h"
 #include "game/backend/account/character_controller.h"
 #include "game/backend/account/transaction_controller.h"
+#include "game/backend/model/account_responses.h"
 #include "game/backend/modules/i_common_module.h"
 #include "game/backend/modules/i_mission_module.h"
 #include "game/backend/modules/i_player_module.h"
@@ -157,6 +158,20 @@ TEST_F(DropCountersTest, AQuestListsEachDropOnce) {
   EXPECT_EQ(rewards.All.size(), 3u);
   challenge->ChallengeId = 5;
   EXPECT_TRUE(Drops().GetQuestLootTableItems(quest).All.empty());
+}
+
+TEST_F(DropCountersTest, MissingDataIsLoggedAndAnsweredWithNothing) {
+  test::LogCapture log;
+  EXPECT_TRUE(Drops().GetQuestLootTableItems(quests::QuestData()).All.empty());
+  sync.Put<GroupCounterDetailsCache>("[]");
+  EXPECT_EQ(Drops().GetDropTableDefaultMax("battle"), 0);
+  backend::GetCharacterDataResponse loaded;
+  loaded.CharacterData = Share(backend::CharacterData());
+  Drops().ProcessDropTableDetailsInitial(loaded);
+  EXPECT_THAT(log.Texts(LogType::Error),
+              testing::ElementsAre("LootDropTableService: Quest requirements is null! => aborting...",
+                                   "LootDropTableService: _groupCounterDetails is Null or empty!",
+                                   "LootDropTableService: Drop Data is null or empty! => aborting..."));
 }
 
 }  // namespace

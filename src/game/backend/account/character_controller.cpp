@@ -241,7 +241,7 @@ bool CharacterController::CheckName(const std::string& name) {
   const std::size_t length = Utf16Length(Trim(name));
   if (length >= MinNameLength && length <= MaxNameLength) return true;
   const char* lengthTerm = length < MinNameLength ? "Errors/userName-short" : "Errors/userName-long";
-  _signalBus.Fire(NoticePopupSignal::InputRejected(name.empty() ? "Errors/userName-empty" : lengthTerm));
+  _signalBus.Fire(NoticePopupSignal::Failure(name.empty() ? "Errors/userName-empty" : lengthTerm));
   return false;
 }
 

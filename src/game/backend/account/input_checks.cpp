@@ -12,7 +12,7 @@ namespace corvane::backend::InputChecks {
 namespace {
 
 bool FailWithNotice(SignalBus& bus, const char* term) {
-  bus.Fire(ui::NoticePopupSignal::InputRejected(term));
+  bus.Fire(ui::NoticePopupSignal::Failure(term));
   return false;
 }
 

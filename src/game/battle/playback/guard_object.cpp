@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/container.h"
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/animation/animator.h"
 #include "engine/render/box_collider.h"
@@ -17,8 +18,6 @@
 
 namespace corvane::battle {
 namespace {
-
-/// The name of a guard's model with this after it is the model in the defending side's colours.
 
 void ResetPose(engine::Transform& transform) {
   transform.SetLocalPosition(glm::vec3(0));
@@ -39,6 +38,7 @@ void GuardObject::Describe(Fields<GuardObject>& f) {
 void GuardObject::Assemble(const guards::GuardTableRow& row) {
   Renderer = Model->GetComponent<engine::ModelRenderer>();
   Animator = Model->GetComponent<engine::Animator>();
+  if (!Animator) Log::Warning("GuardObject ({0}): Animator is null on {0}", Name());
   Lod = GetComponent<ui::MaterialLod>();
   Renderer->LoadModel(row.ModelID);
   _modelId = row.ModelID;

@@ -319,7 +319,6 @@ Async<Shared<ChallengeCardData>> ChallengeController::UnlockChallengeStage(int c
   const auto answer = co_await _module.UnlockChallengeStage(calendarId);
   if (answer.Error || !answer.Data->Details) {
     ChallengeLog.Error("{}", answer.Error ? answer.Error->Code : "no status");
-    if (answer.Error) _bus.Fire(ui::NoticePopupSignal::FromError(*answer.Error));
     co_return CardOf(calendarId);
   }
   const CalendarChallengeStatus& sent = *answer.Data->Details;

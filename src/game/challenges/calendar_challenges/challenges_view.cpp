@@ -225,7 +225,7 @@ void ChallengesView::UnlockStage(const Shared<ChallengeStageCardData>& stage) {
   RunUnlock(stage).Forget();
 }
 
-// The controller marks the stage unlocked when the backend agrees, and shows the notice when it does not.
+// The controller marks the stage unlocked only when the backend agrees: a refused unlock leaves it locked.
 Async<> ChallengesView::RunUnlock(Shared<ChallengeStageCardData> stage) {
   co_await _challengeController->UnlockChallengeStage(static_cast<int>(stage->CalendarId));
   _challengeStagesListView->RefreshRows();

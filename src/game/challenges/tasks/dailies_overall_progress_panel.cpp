@@ -7,7 +7,6 @@
 #include "engine/ui/ui_codecs.h"
 #include "game/challenges/model/task_rules.h"
 #include "game/challenges/tasks/dailies_log.h"
-#include "game/data/localization/localization_extension.h"
 #include "game/ui/label_timer.h"
 
 namespace corvane::challenges {
@@ -24,7 +23,6 @@ void DailiesOverallProgressPanel::Describe(Fields<DailiesOverallProgressPanel>& 
   using Self = DailiesOverallProgressPanel;
   f("progressCircleContainer", &Self::_progressCircleContainer).Required();
   f("progressFrontFill", &Self::_progressFrontFill).Required();
-  f("progressText", &Self::_progressText).Required();
   f("threeSegmentCircle", &Self::_threeSegmentCircle).Required();
   f("fiveSegmentCircle", &Self::_fiveSegmentCircle).Required();
   f("timerCircleContainer", &Self::_timerCircleContainer).Required();
@@ -68,7 +66,6 @@ void DailiesOverallProgressPanel::Reset() {
 void DailiesOverallProgressPanel::PlayFillAnimation(bool skipAnimation) {
   if (!_nextThreshold) return Reset();
   const int threshold = *_nextThreshold;
-  data::BindFraction(*_progressText, std::min(_completed, threshold), threshold);
   // With nothing completed the ring is empty at once; a step at zero is reached from the start, as its badge says.
   if (_completed < 1 && threshold > 0) return Reset();
   const bool isReached = Reached(_completed, threshold);

@@ -9,7 +9,6 @@
 
 namespace corvane::engine {
 class Image;
-class LocalizedText;
 }  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
@@ -38,7 +37,6 @@ class DailiesOverallProgressPanel final : public engine::Component {
 
   Ref<engine::SceneObject> _progressCircleContainer;
   Ref<engine::Image> _progressFrontFill;
-  Ref<engine::LocalizedText> _progressText;
   Ref<engine::SceneObject> _threeSegmentCircle;
   Ref<engine::SceneObject> _fiveSegmentCircle;
   Ref<engine::SceneObject> _timerCircleContainer;

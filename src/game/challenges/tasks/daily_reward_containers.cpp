@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "game/challenges/model/task_rules.h"
 #include "game/challenges/tasks/dailies_log.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_extension.h"
 
 namespace corvane::challenges {
@@ -22,11 +23,13 @@ void PerDailyRewardsContainer::SetContent(const TaskCollection& tasks) {
   // Every daily pays the same, so a currency keeps the row of the first delivery that showed it.
   for (const Shared<items::Reward>& reward : tasks.begin()->second->Rewards) {
     const auto currency = reward.As<items::CurrencyReward>();
-    if (!currency) continue;
-    const bool shown = std::ranges::any_of(
-        _rewardItems, [&](const Ref<DailyRewardItem>& row) { return row->CurrencyType() == currency->CurrencyType(); });
-    if (!shown) _rewardItems.push_back(DailyRewardItem::Add(reward, _rewardItemsContent));
+    if (currency && _currencies.insert(currency->CurrencyType()).second) AddRow(reward).Forget();
   }
+}
+
+Async<> PerDailyRewardsContainer::AddRow(Shared<items::Reward> reward) {
+  engine::Sprite icon = co_await DailyRewardItem::IconOf(reward, *_assets);
+  DailyRewardItem::Add(reward, _rewardItemsContent, std::move(icon));
 }
 
 void DailyCompletionRewardsContainer::Describe(Fields<DailyCompletionRewardsContainer>& f) {
@@ -44,9 +47,19 @@ void DailyCompletionRewardsContainer::SetContent(const TasksDetails& details) {
   _rewardItemsContent->SetActive(!open.empty());
   _dailiesCompletedHeader->SetActive(open.empty());
   _checkBackText->SetActive(open.empty());
+  for (const auto& row : std::exchange(_rewardItems, {})) row->Node().DestroyNow();
+  const int call = ++_calls;
   if (open.empty()) return;
   data::BindCount(*_progressHeader, open.front().Threshold);
-  DailyRewardItem::ShowAll(open.front().Reward->Rewards, _rewardItemsContent, _rewardItems);
+  for (const Shared<items::Reward>& reward : open.front().Reward->Rewards) {
+    if (DailyRewardItem::HasRow(reward)) AddRow(reward, call).Forget();
+  }
+}
+
+// A currency row may so come after the rows that follow it.
+Async<> DailyCompletionRewardsContainer::AddRow(Shared<items::Reward> reward, int call) {
+  engine::Sprite icon = co_await DailyRewardItem::IconOf(reward, *_assets);
+  if (call == _calls) _rewardItems.push_back(DailyRewardItem::Add(reward, _rewardItemsContent, std::move(icon)));
 }
 
 }  // namespace corvane::challenges

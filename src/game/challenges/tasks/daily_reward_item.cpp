@@ -6,7 +6,6 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 
@@ -29,19 +28,22 @@ bool HasIcon(items::Currencies currency) {
 
 }  // namespace
 
-void DailyRewardItem::ShowAll(const std::vector<Shared<items::Reward>>& rewards, engine::Parent parent,
-                              std::vector<Ref<DailyRewardItem>>& shown) {
-  for (const auto& row : std::exchange(shown, {})) row->Node().DestroyNow();
-  for (const Shared<items::Reward>& reward : rewards) {
-    if (auto row = Add(reward, parent)) shown.push_back(std::move(row));
-  }
+bool DailyRewardItem::HasRow(const Shared<items::Reward>& reward) {
+  return reward.As<items::CurrencyReward>() || reward.As<items::ItemReward>();
+}
+
+Async<engine::Sprite> DailyRewardItem::IconOf(const Shared<items::Reward>& reward, data::UiAssetService& assets) {
+  const auto currency = reward.As<items::CurrencyReward>();
+  return currency && HasIcon(currency->CurrencyType()) ? assets.GetCurrency(currency->CurrencyType())
+                                                       : Async<engine::Sprite>::Completed();
 }
 
 const std::string& DailyRewardItem::AmountText() const {
   return _amountText->Text();
 }
 
-Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, engine::Parent parent) {
+Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, engine::Parent parent,
+                                          engine::Sprite icon) {
   const auto currency = reward.As<items::CurrencyReward>();
   const auto item = reward.As<items::ItemReward>();
   if (!currency && !item) return {};
@@ -50,10 +52,8 @@ Ref<DailyRewardItem> DailyRewardItem::Add(const Shared<items::Reward>& reward, e
                                      : fmt::format("+{}", item->Count));
   if (currency) row->_currencyType = currency->CurrencyType();
   // A row without an icon keeps no empty space for one.
-  const bool hasIcon = currency && HasIcon(currency->CurrencyType());
-  row->_iconImage->Node().SetActive(hasIcon);
-  data::ShowSprite(row->_iconImage,
-                   hasIcon ? row->_assets->GetCurrency(currency->CurrencyType()) : Async<engine::Sprite>{});
+  row->_iconImage->Node().SetActive(currency && HasIcon(currency->CurrencyType()));
+  row->_iconImage->SetSprite(std::move(icon));
   return row;
 }
 

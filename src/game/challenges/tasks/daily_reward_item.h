@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/async.h"
 #include "core/shared.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
 
@@ -21,13 +23,13 @@ namespace corvane::challenges {
 class DailyRewardItem final : public engine::Component {
  public:
   static void Describe(Fields<DailyRewardItem>& f);
-  void Construct(Ref<data::UiAssetService> assets) { _assets = std::move(assets); }
 
-  /// Replaces `shown` with one under `parent` for each currency and item.
-  static void ShowAll(const std::vector<Shared<items::Reward>>& rewards, engine::Parent parent,
-                      std::vector<Ref<DailyRewardItem>>& shown);
-  /// A new row under `parent` for one currency or item; none for another kind of reward.
-  static Ref<DailyRewardItem> Add(const Shared<items::Reward>& reward, engine::Parent parent);
+  /// Whether the reward has a row: a currency or an item.
+  static bool HasRow(const Shared<items::Reward>& reward);
+  /// The icon that the reward's row waits for: that of a currency a daily pays in, else none at once.
+  static Async<engine::Sprite> IconOf(const Shared<items::Reward>& reward, data::UiAssetService& assets);
+  /// A new row under `parent` for one currency or item, with the icon that `IconOf` gave.
+  static Ref<DailyRewardItem> Add(const Shared<items::Reward>& reward, engine::Parent parent, engine::Sprite icon);
 
   /// The amount as shown.
   const std::string& AmountText() const;
@@ -35,7 +37,6 @@ class DailyRewardItem final : public engine::Component {
   std::optional<items::Currencies> CurrencyType() const { return _currencyType; }
 
  private:
-  Ref<data::UiAssetService> _assets;
   Ref<engine::Image> _iconImage;
   Ref<engine::Label> _amountText;
   std::optional<items::Currencies> _currencyType;

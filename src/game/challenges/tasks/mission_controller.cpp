@@ -219,9 +219,9 @@ void MissionController::ShowError(backend::GSError error) {
 }
 
 void MissionController::OnProgressChanged(const MissionProgressChangedSignal& signal) {
+  if (signal.ChallengeStarsAwarded) RaiseChallengeStars(*signal.ChallengeStarsAwarded);
   if (Apply(signal.DailyTaskUpdated, Dailies())) AnnounceDailies();
   if (Apply(signal.GeneralTaskUpdated, GeneralTasks())) AnnounceGeneralTasks();
-  if (signal.ChallengeStarsAwarded) RaiseChallengeStars(*signal.ChallengeStarsAwarded);
 }
 
 void MissionController::RaiseChallengeStars(const quests::ChallengeStarsAwarded& stars) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "core/fields.h"
 #include "core/log.h"
 #include "core/time.h"
+#include "engine/render/bitmap.h"
 #include "game/data/assets/show_sprite.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
@@ -58,10 +60,19 @@ bool IsSameAddress(std::string_view first, std::string_view second) {
   return withoutExtras(first) == withoutExtras(second);
 }
 
-engine::Sprite Decode(const std::optional<std::string>& bytes, const std::string& address) {
-  if (!bytes) return {};
+std::optional<engine::Bitmap> DecodeBitmap(const std::optional<std::string>& bytes) {
+  if (!bytes) return std::nullopt;
   auto bitmap = engine::Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
-  return bitmap ? engine::Sprite::FromTexture(engine::Texture::Create(std::move(*bitmap), address)) : engine::Sprite();
+  return bitmap ? std::optional(*std::move(bitmap)) : std::nullopt;
+}
+
+engine::Sprite SpriteOf(engine::Bitmap bitmap, const std::string& address) {
+  return engine::Sprite::FromTexture(engine::Texture::Create(std::move(bitmap), address));
+}
+
+engine::Sprite Decode(const std::optional<std::string>& bytes, const std::string& address) {
+  auto bitmap = DecodeBitmap(bytes);
+  return bitmap ? SpriteOf(*std::move(bitmap), address) : engine::Sprite();
 }
 
 }  // namespace
@@ -129,13 +140,16 @@ Async<engine::Sprite> DownloadController::GetImage(std::string address) {
   if (engine::Sprite cached = Decode(LoadAsset(address), address)) co_return _convertedSprites[address] = cached;
 
   // A download is kept on the device; the next request reads it back from there, and keeps it in memory from then on.
+  // The picture is kept as PNG, whatever form it came in.
   const auto bytes = co_await GetText(address);
-  engine::Sprite sprite = Decode(bytes, address);
-  if (!sprite) {
+  std::optional<engine::Bitmap> bitmap = DecodeBitmap(bytes);
+  if (!bitmap) {
     if (bytes) Log::Error("No texture found: {}", address);
     co_return {};
   }
-  SaveAsset(address, "Texture", *bytes);
+  const std::vector<std::uint8_t> png = bitmap->EncodePng();
+  engine::Sprite sprite = SpriteOf(*std::move(bitmap), address);
+  SaveAsset(address, "Texture", {reinterpret_cast<const char*>(png.data()), png.size()});
   co_return sprite;
 }
 

@@ -5,12 +5,15 @@
 
 #include <fmt/format.h>
 
+#include "core/log.h"
 #include "core/text.h"
 #include "game/data/model/sync_type.h"
 #include "game/data/sync/type_names.h"
 
 namespace corvane::data {
 namespace {
+
+constexpr Logger CollectionLog("SyncedCollection: ");
 
 std::string OidOf(const Json& document) {
   const auto id = FromJson<ISyncType>(document)._id;
@@ -25,6 +28,7 @@ bool SyncedCollection::Update(const SyncStatus& status) {
   const bool isForced = status.ForceSync.value_or(false);
   if (!isForced && status.CurrentVersion && *status.CurrentVersion <= VersionOrNone()) return false;
 
+  if (isForced) CollectionLog.Info("Update force sync clear");
   SyncedCollection next = isForced ? SyncedCollection(_kind) : *this;
   bool changed = status.CurrentVersion != _currentVersion || isForced;
   if (const auto& docs = status.Docs) {

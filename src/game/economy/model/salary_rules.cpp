@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/log.h"
+
 namespace corvane::economy {
 namespace {
 
@@ -71,7 +73,9 @@ std::vector<Shared<items::Reward>> ToRewards(const SalaryTotalRewards& pay) {
 }
 
 int CollectableClipsOf(const PlayerSalaryDetails& details) {
-  return static_cast<int>(std::ranges::find_if_not(details.Clips, IsFull) - details.Clips.begin());
+  const auto filling = std::ranges::find_if_not(details.Clips, IsFull);
+  if (filling != details.Clips.end() && !*filling) Log::Error("Clips were null");
+  return static_cast<int>(filling - details.Clips.begin());
 }
 
 bool IsClaimable(const PlayerSalaryDetails& details) {

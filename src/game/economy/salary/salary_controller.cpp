@@ -35,6 +35,14 @@ SalaryController::SalaryController(SignalBus& bus, backend::IGS_SalaryModule& mo
   _signalBus.Subscribe(this, &SalaryController::OnFeatureUnlocked);
   _signalBus.Subscribe<backend::PlayerLoggedOutSignal>({this, &SalaryController::OnLoggedOut});
   _timer->OnTimerComplete += {this, [this] { RefreshDetails().Forget(); }};
+  _character.OnSegmentSwitched += {this, [this](const std::string&) { OnSegmentSwitched(); }};
+}
+
+void SalaryController::OnSegmentSwitched() {
+  // Another instance pays by another table: what is held goes, and the new details are asked for shortly.
+  _rewardsDetails.Reset();
+  _salaryDetails.reset();
+  _timer->SetTimer(1);
 }
 
 bool SalaryController::IsInitialized() const {

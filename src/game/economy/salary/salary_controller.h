@@ -45,6 +45,7 @@ class SalaryController final : public Object, public ISalaryController {
   Async<> OnFeatureUnlocked(app::FeatureUnlockedSignal signal);
   /// Asks for the details again without blocking input, when the filling clip is full.
   Async<> RefreshDetails();
+  void OnSegmentSwitched();
   void OnLoggedOut();
   void OnDetails(Shared<GetSalaryDetailsResponse> answer);
   void OnDetailsFailed(const backend::GSError& error);

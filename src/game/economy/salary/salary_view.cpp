@@ -70,6 +70,8 @@ void SalaryView::OnLoad(const app::ViewData&) {
   _salary->OnClaimSalaryReceived += {this, &SalaryView::OnClaimed};
   _character->OnCharacterChanged += {this, &SalaryView::ShowRanks};
   backend::ScriptMessage_PLAYER_ATTACKED::Listener() += {this, &SalaryView::OnPlayerAttacked};
+  // The next clip is full: what it pays is the backend's to say.
+  _rewardTimerLabel->OnTimerComplete += {this, [this] { _salary->GetSalaryRewardDetails(false); }};
   _salary->GetSalaryRewardTable();
   static_cast<engine::RectTransform&>(_contentRanks->GetTransform()).SetAnchoredPosition({0, 0});
   FadeIn();
@@ -83,6 +85,7 @@ void SalaryView::OnDispose() {
   _salary->OnClaimSalaryReceived.RemoveAll(*this);
   _character->OnCharacterChanged.RemoveAll(*this);
   backend::ScriptMessage_PLAYER_ATTACKED::Listener().RemoveAll(*this);
+  _rewardTimerLabel->OnTimerComplete.RemoveAll(*this);
   _rewardTimerLabel->TerminateTimer();
   _contentClips->DestroyChildren();
   _containerScreenAligner->Dispose();

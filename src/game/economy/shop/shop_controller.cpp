@@ -129,14 +129,17 @@ IShopController::Products ShopController::ProductsOf(const ShopTabs& tab) const 
 
 Async<engine::Sprite> ShopController::GetProductSprite(std::string spriteName) {
   if (spriteName.empty()) {
-    ShopLog.Error("Sprite name is null!");
-    return Async<engine::Sprite>::Completed({});
+    ShopLog.Info("Sprite name is null!");
+    co_return engine::Sprite();
   }
   for (const char* sheet : ProductSheets) {
     const std::string key = fmt::format("{}[{}]", sheet, spriteName);
-    if (engine::Assets().HasSprite(key)) return engine::Assets().LoadSprite(key);
+    if (engine::Assets().HasSprite(key)) co_return co_await engine::Assets().LoadSprite(key);
   }
-  return _assets.GetGuardPortrait(std::move(spriteName));
+  ShopLog.Warning("Sprite not found in shop sheet! ({}) => fallbacking to guard sheet", spriteName);
+  engine::Sprite portrait = co_await _assets.GetGuardPortrait(spriteName);
+  if (!portrait) ShopLog.Info("Sprite not found in guard sheet! ({}) => Oh no", spriteName);
+  co_return portrait;
 }
 
 void ShopController::OnProductUpdateMessage(const backend::ScriptMessage& message) {

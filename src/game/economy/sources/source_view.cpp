@@ -38,7 +38,13 @@ using tutorial::TutorialHooks;
 using tutorial::TutorialSignal;
 
 constexpr double SettleSeconds = 0.1;
-constexpr float TableFadeSeconds = 0.3f;
+/// The table's blends, as shares of the pass of the state that it leaves.
+constexpr float TableTurnFade = 0.05f;
+constexpr float TableRestartFade = 0.1f;
+
+void BlendTable(Animator& table, const std::string& state, float share) {
+  table.CrossFade(state, share * table.CurrentState().Length);
+}
 /// For a source without a loot table.
 constexpr int PlainLook = 1;
 
@@ -65,7 +71,6 @@ void SourceView::Describe(Fields<SourceView>& f) {
   f("shardInitialTransform", &Self::_shardInitialTransform).Required();
   f("speedUpCoefficient", &Self::_speedUpCoefficient);
   f("shardSpawnDelay", &Self::_shardSpawnDelay);
-  f("shardSpawnSeconds", &Self::_shardSpawnSeconds);
   f("distanceBetweenShards", &Self::_distanceBetweenShards);
   f("readySfx", &Self::_readySfx);
   f("confirmSfx", &Self::_confirmSfx);
@@ -205,7 +210,7 @@ bool SourceView::ToReadyState(SourceEntry& entry) {
   }
   entry.PlaySlidingToCenterAnimation();
   _chosenCard->SetActive(true);
-  _tableAnimator->CrossFade(_tableReadyAnimationKey, TableFadeSeconds);
+  BlendTable(*_tableAnimator, _tableReadyAnimationKey, TableTurnFade);
   _vfxHelper->BackgroundFadeOut();
   Bus().Fire(TutorialSignal{TutorialHooks::Source_Ready});
   PushBackstep(Localize(fmt::format("{}/{}", data::Categories::SourceDesc, entry.SourceId())), entry.SourceId());
@@ -263,8 +268,8 @@ void SourceView::SpawnRewardTrailObjects() {
   const auto& rewards = _transactions->CachedRewards();
   const int count = static_cast<int>(rewards.size());
   const float speed = _isSpeedingUp ? _speedUpCoefficient : 1;
+  const float interval = _shardSpawnDelay / speed;
   for (int index = 0; index < count; ++index) {
-    const float interval = std::min(_shardSpawnDelay, _shardSpawnSeconds / static_cast<float>(count)) / speed;
     Instantiate<RewardTrail3D>(_rewardTrail3DPrefab, _shardInitialTransform)
         ->Initialize(_vfxHelper, _shardInitialTransform->Position(),
                      RewardTrail3D::CalculateShardPosition(index, count, _distanceBetweenShards),
@@ -275,7 +280,7 @@ void SourceView::SpawnRewardTrailObjects() {
 void SourceView::OnSourceAnimationStateChanged(SourceEventHub::SourceAnimationState state) {
   if (state != SourceEventHub::SourceAnimationState::FinishedOpening) return;
   _phase = Phase::Rewards;
-  _tableAnimator->CrossFade(_tableIdleAnimationKey, TableFadeSeconds);
+  BlendTable(*_tableAnimator, _tableIdleAnimationKey, TableTurnFade);
   _transactions->ShowAndDisposeCachedRewards(false, {this, &SourceView::OnRewardOkButtonClicked});
 }
 
@@ -306,7 +311,7 @@ void SourceView::RestartTable() {
   _isSpeedingUp = false;
   _playableDirector->Stop();
   _playableDirector->Speed = 1;
-  _tableAnimator->CrossFade(_tableIdleAnimationKey, TableFadeSeconds);
+  BlendTable(*_tableAnimator, _tableIdleAnimationKey, TableRestartFade);
   _chosenCard->SetActive(false);
   _sourceFeaturedItems->SetActive(false);
   _vfxHelper->BackgroundFadeIn();

@@ -88,8 +88,6 @@ class SourceView final : public app::BaseView {
   Ref<engine::Transform> _shardInitialTransform;
   float _speedUpCoefficient = 1;
   float _shardSpawnDelay = 0;
-  /// Many trails follow each other faster, so that all set off within this time.
-  float _shardSpawnSeconds = 1;
   float _distanceBetweenShards = 2;
   std::string _readySfx;
   std::string _confirmSfx;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
@@ -126,11 +127,13 @@ void DragControl::GoToTargetIndex(int target, float seconds, Callback<void()> co
 
 void DragControl::JumpToNextIndex() {
   if (_isInTransition || ui::NoticePopup::IsActive()) return;
+  Log::Warning("jump to next");
   JumpToTargetIndex(_index + (_invertIndexHorizontal ? -1 : 1));
 }
 
 void DragControl::JumpToPreviousIndex() {
   if (_isInTransition || ui::NoticePopup::IsActive()) return;
+  Log::Warning("jump to previous");
   JumpToTargetIndex(_index - (_invertIndexHorizontal ? -1 : 1));
 }
 

@@ -11,6 +11,9 @@ namespace corvane::guards {
 namespace {
 
 using engine::PostProcessSettings;
+/// The look of one screen or battlefield as its scene stores it. The effect takes every field as it stands, so the
+/// record is the effect's own settings.
+using Corvane_MobilePostProcessSettings = engine::PostProcessSettings;
 
 struct ScenePostFxSettings {
   static void Describe(Fields<ScenePostFxSettings>& f) {
@@ -19,7 +22,7 @@ struct ScenePostFxSettings {
   }
 
   std::string SceneName;
-  PostProcessSettings PostFxSettings;
+  Corvane_MobilePostProcessSettings PostFxSettings;
 };
 
 /// Gives the world its look: the lounge's, the sources', or that of a battlefield. Other screens keep the last one.
@@ -52,7 +55,7 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
   }
 
  private:
-  void SetPostFXSettings(const PostProcessSettings& settings) {
+  void SetPostFXSettings(const Corvane_MobilePostProcessSettings& settings) {
     if (!_isPassPlaced) {
       const int shaderLevel = engine::DeviceInfo::Read().GraphicsShaderLevel;
       _isPassPlaced = shaderLevel > 0;
@@ -76,8 +79,8 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
     }
   }
 
-  PostProcessSettings _mainMenuPostFxSettings;
-  PostProcessSettings _sourcePostFxSettings;
+  Corvane_MobilePostProcessSettings _mainMenuPostFxSettings;
+  Corvane_MobilePostProcessSettings _sourcePostFxSettings;
   std::vector<ScenePostFxSettings> _battlePostFxSettings;
   bool _isPassPlaced = false;
 };

@@ -1,5 +1,7 @@
 #include "game/items/find/find_item_service.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/waits.h"
 #include "core/workers.h"
@@ -20,6 +22,10 @@ constexpr Logger FindLog("FindItemService: ");
 
 }  // namespace
 
+bool AreSourcesSettled(std::initializer_list<const app::IGSInitialize*> sources) {
+  return std::ranges::none_of(sources, &app::IGSInitialize::IsInitializing);
+}
+
 FindItemService::FindItemService(IGameItemService& catalogue, data::ICloudSyncController& sync,
                                  Lazy<economy::IShopController> shop, Lazy<challenges::IChallengeController> challenges,
                                  Lazy<challenges::ICalendarController> calendar)
@@ -32,8 +38,8 @@ FindItemService::FindItemService(IGameItemService& catalogue, data::ICloudSyncCo
 Async<bool> FindItemService::InitializeAsync() {
   if (std::exchange(_isInitializing, true)) co_return false;
   co_await WaitUntil([this] {
-    return _catalogue.IsInitialized() && _sync.IsInitialized() && !_shop->IsInitializing() &&
-           !_challenges->IsInitializing() && !_calendar->IsInitializing();
+    return _catalogue.IsInitialized() && _sync.IsInitialized() &&
+           AreSourcesSettled({&*_shop, &*_challenges, &*_calendar});
   });
   _index = co_await RunOnWorker([sources = CopySources()] { return IndexItemLocations(sources); });
   if (_index.empty()) FindLog.Error("Something went wrong, no item locations found after {} attempts", 0);

@@ -25,6 +25,11 @@ namespace corvane::items {
 
 class IGameItemService;
 
+/// Whether the index may be built once the catalogue and the synced data are in: when none of the services it reads is
+/// still starting. One that failed to start counts as settled, so that the index does not wait for it for ever; one
+/// still starting would leave its part out of the index for the whole run.
+bool AreSourcesSettled(std::initializer_list<const app::IGSInitialize*> sources);
+
 /// Knows where each shard and material can be obtained. A service. It builds its index once, on a worker, after the
 /// other services have started, and does not follow later changes.
 class FindItemService final : public Object, public app::IGSInitialize {

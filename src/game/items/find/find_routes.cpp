@@ -1,7 +1,10 @@
 #include "game/items/find/find_routes.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "core/text.h"
 #include "core/time.h"
@@ -30,6 +33,7 @@ constexpr const char* ViewTerm = "Interface/QuestLines/ViewButton";
 constexpr const char* AutoWinTerm = "Interface/AutoWin/Header";
 constexpr const char* BattleTerm = "Common/Button/Battle";
 constexpr int StarsForAutoWin = 3;
+constexpr Logger FindLog("FindPanel: ");
 
 struct SourceKind {
   int TableId;
@@ -83,10 +87,15 @@ FindRoutes::Routes FindRoutes::RoutesTo(const ItemData& item, Callback<void()> d
   std::optional<int> itemId = item.Id;
   if (item.GameItemData.IsPilotOrGuard()) {
     const std::vector<int> shards = _crafting.GetShardsId(item);
+    if (shards.size() > 1) FindLog.Error("Multiple shards found for pilot or guard!!");
     itemId = shards.size() == 1 ? std::optional(shards.front()) : std::nullopt;
   }
-  const auto location = itemId ? _index.Find(*itemId) : std::nullopt;
-  if (!location) return {};
+  if (!itemId) return {};
+  const auto location = _index.Find(*itemId);
+  if (!location) {
+    FindLog.Info("Item location not found!");
+    return {};
+  }
 
   Routes routes;
   AddShop(*location, routes);
@@ -100,8 +109,15 @@ FindRoutes::Routes FindRoutes::RoutesTo(const ItemData& item, Callback<void()> d
 }
 
 void FindRoutes::AddShop(const ItemLocation& location, Routes& routes) {
-  for (const Shared<economy::BackendProduct>& product : _shop->AllGSProducts()) {
-    if (std::ranges::count(location.ShopProducts, product->ProductID) == 0) continue;
+  const auto& products = _shop->AllGSProducts();
+  for (const int productId : location.ShopProducts) {
+    const auto found = std::ranges::find(products, productId, &economy::BackendProduct::ProductID);
+    if (found == products.end()) {
+      FindLog.Error("Product {} not found from ShopController!", productId);
+      continue;
+    }
+    const Shared<economy::BackendProduct>& product = *found;
+    if (!product->PurchaseCount) FindLog.Error("Product {} has no PurchaseCount!", productId);
     if (!product->IsVisible(Time::Now()) || !product->PurchaseCount || product->PurchaseCount->CurrentCount <= 0)
       continue;
     const auto view = [this, product] {
@@ -167,10 +183,15 @@ void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
     const std::string table = stage.GroupCounterName;
     const bool canPlay = HasUsesOrResets(table);
     const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
+    std::string name = Localize((*card)->NameTerm);
+    if (name.empty()) {
+      FindLog.Info("Cannot find title for challenge {}", at.ChallengeId);
+      name = fmt::format("Challenge {}", at.ChallengeId);
+    }
     routes.push_back(
         {.Type = FindPanelObjectType::Challenge,
          .Header = Localize("Interface/CalendarChallenges/FindPanel",
-                            {{"AMOUNT", std::to_string(stage.Stage + 1)}, {"NAME", Localize((*card)->NameTerm)}}),
+                            {{"AMOUNT", std::to_string(stage.Stage + 1)}, {"NAME", std::move(name)}}),
          .Options = {{AutoWinTerm, canPlay && stage.Stars >= StarsForAutoWin, AskForAutoWins(table, {this, win})},
                      {BattleTerm,
                       canPlay && stage.Unlocked,

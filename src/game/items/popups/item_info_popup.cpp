@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/signal_bus.h"
+#include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/text/localized_text.h"
 #include "engine/ui/toggle.h"
+#include "game/data/localization/i_localization_controller.h"
 #include "game/items/i_game_item_service.h"
 #include "game/items/i_stat_service.h"
 #include "game/items/model/item_change_signal.h"
@@ -45,8 +48,10 @@ void ItemInfoPopup::Describe(Fields<ItemInfoPopup>& f) {
 }
 
 void ItemInfoPopup::Construct(Ref<IGameItemService> catalogue, Ref<IStatService> stats, Ref<Stat::Factory> statLines,
-                              Ref<SignalBus> bus, Shared<platform::PlatformServices> platform) {
+                              Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
+                              Ref<data::ILocalizationController> localization) {
   _catalogue = std::move(catalogue);
+  _localization = std::move(localization);
   _statService = std::move(stats);
   _statLines = std::move(statLines);
   _bus = std::move(bus);
@@ -72,7 +77,11 @@ void ItemInfoPopup::Show(Signal signal) {
 void ItemInfoPopup::UpdateItem(const ItemData& item) {
   _item = _catalogue->Complete(item);
   _card->SetItem({.ItemData = _item});
-  ShowItemDescription(*_info, *_catalogue, _item);
+  // The long description has a term of its own.
+  engine::ShowLocalized(*_info, {&*_info, [localization = _localization, term = _item.GameItemData.DescriptionID] {
+                                   return IsBlank(term) ? std::string()
+                                                        : localization->GetTranslation(term, "Equipment/Desc");
+                                 }});
   ShowStats();
   HandOver(*_upgrader, _item, *_card);
 }

@@ -11,6 +11,10 @@ namespace corvane {
 class SignalBus;
 }
 
+namespace corvane::data {
+class ILocalizationController;
+}
+
 namespace corvane::engine {
 class Label;
 class Toggle;
@@ -40,7 +44,8 @@ class ItemInfoPopup final : public ui::BasePopup {
 
   static void Describe(Fields<ItemInfoPopup>& f);
   void Construct(Ref<IGameItemService> catalogue, Ref<IStatService> stats, Ref<Stat::Factory> statLines,
-                 Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
+                 Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
+                 Ref<data::ILocalizationController> localization);
 
   void Show(Signal signal);
 
@@ -56,6 +61,7 @@ class ItemInfoPopup final : public ui::BasePopup {
   void ShowStats();
 
   Ref<IGameItemService> _catalogue;
+  Ref<data::ILocalizationController> _localization;
   Ref<IStatService> _statService;
   Ref<Stat::Factory> _statLines;
   Ref<SignalBus> _bus;

@@ -54,6 +54,7 @@ void ItemInteractionPanel::SetData(const std::optional<ItemListEntry>& entry, co
   if (!entry) return;
   _item = entry->Item;
   _heading->Show(_item);
+  if (!_item.GameItemData.StarRating) PanelLog.Info("No stars found for item {}", _catalogue->GetItemName(_item));
   ShowActions(*entry);
   ShowStats(other);
   ShowShards();

@@ -121,7 +121,6 @@ class ItemView final : public app::BaseView, public IItemHandler {
 
   /// A single piece needs no counting: it moves a frame later, without the popup.
   void AskAmount(const ItemData& stack, Callback<void(int)> onResult);
-  Routine MoveOnePiece(Callback<void(int)> onResult);
   void PutIntoHopper(const ItemData& stack);
   void OnHopperItemSelected(const ItemData& stack);
   void ShowHopper();

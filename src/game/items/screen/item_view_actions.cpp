@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "core/text.h"
 #include "core/waits.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
@@ -58,7 +59,10 @@ void ItemView::OnSwapped() {
 
 void ItemView::UnequipItem(const ItemData& item) {
   std::optional<ItemData> wanted = _selectedItem.value_or(item);
-  if (wanted == item) wanted->EquipmentId.clear();
+  if (wanted == item && !IsBlank(wanted->EquipmentId)) {
+    ActionLog.Warning("Item was unequipped, but it still has equipment id => removing it...");
+    wanted->EquipmentId.clear();
+  }
   EditSignatureUnit();
   _equipment->UnequipItem(item);
   Refresh(wanted);

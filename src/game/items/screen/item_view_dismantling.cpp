@@ -21,17 +21,7 @@ static_assert(DismantleHopper::Capacity <= crafting::IDismantlingService::MaxDis
 }  // namespace
 
 void ItemView::AskAmount(const ItemData& stack, Callback<void(int)> onResult) {
-  const int count = stack.Count.value_or(0);
-  if (count == 1) {
-    StartRoutine(MoveOnePiece(std::move(onResult)));
-  } else if (count > 1) {
-    Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
-  }
-}
-
-Routine ItemView::MoveOnePiece(Callback<void(int)> onResult) {
-  co_await NextFrame();
-  onResult(1);
+  if (stack.Count.value_or(0) >= 1) Bus().Fire(ItemTransferPopupSignal{stack, std::move(onResult)});
 }
 
 void ItemView::PutIntoHopper(const ItemData& stack) {

@@ -1,5 +1,7 @@
 #include "game/items/screen/pilot_upgrade_panel.h"
 
+#include "core/log.h"
+#include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -11,6 +13,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/items/i_game_item_service.h"
+#include "game/items/model/currencies.h"
 #include "game/items/model/item_list.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/screen/step_price.h"
@@ -68,8 +71,20 @@ void PilotUpgradePanel::SetData(const ItemData& pilot) {
     _unlock->SetInteractable(standing->CanUnlock());
     _costsData = ShowStepPrice(*_upgradePilot, {standing->Price});
     _upgradePilot->SetInteractable(standing->CanUpgrade());
+    ReportOddities(pilot, *standing);
   }
   _handler->ShowFindPanel(pilot);
+}
+
+void PilotUpgradePanel::ReportOddities(const ItemData& pilot, const crafting::ShardStanding& standing) {
+  if (standing.IsMax) return;
+  if (!standing.IsUnlocked) {
+    if (!standing.CanUnlock()) Log::Warning("PilotUpgradePanel: Weird pilot {}", pilot.IdOrNone());
+  } else if (!standing.Price) {
+    Log::Error("ItemViewSelectedItemPanel: Pilot upgrade credits cost is null!!");
+  } else if (ToLower(standing.Price->CurrencyType) != WalletKey(Currencies::Credits)) {
+    Log::Error("ItemViewSelectedItemPanel: Pilot upgrade costs something else than credits!!!");
+  }
 }
 
 void PilotUpgradePanel::ShowStep(const ItemData& pilot, const std::optional<ItemData>& next) {

@@ -10,7 +10,8 @@ class ITransactionController;
 
 namespace corvane::crafting {
 class ICraftingService;
-}
+struct ShardStanding;
+}  // namespace corvane::crafting
 
 namespace corvane::data {
 class UiAssetService;
@@ -46,6 +47,7 @@ class PilotUpgradePanel final : public engine::Component {
 
  private:
   void ShowStep(const ItemData& pilot, const std::optional<ItemData>& next);
+  static void ReportOddities(const ItemData& pilot, const crafting::ShardStanding& standing);
   void OnPilotUnlockButtonClick();
   void OnPilotUpgradeButtonClick();
 

@@ -116,13 +116,17 @@ void QuestContainer::SetData(QuestView& view, const std::vector<QuestTileData>& 
   scroll->SetHorizontalNormalizedPosition(0);
   FillRow(_tiles, quests, [&](QuestTile& tile, const QuestTileData& quest) { tile.SetData(view, quest); });
   if (quests.empty()) return;
+  scroll->CenterOn(*_tiles.at(FocusOf(quests))->GetComponent<engine::RectTransform>());
+}
+
+std::size_t QuestContainer::FocusOf(const std::vector<QuestTileData>& quests) {
   std::size_t lastOpen = 0;
   std::optional<std::size_t> fought;
   for (std::size_t i = 0; i < quests.size(); ++i) {
     if (quests[i].WasPreviousBattle) fought = i;
     if (!quests[i].Locked) lastOpen = i;
   }
-  scroll->CenterOn(*_tiles.at(fought.value_or(lastOpen))->GetComponent<engine::RectTransform>());
+  return fought.value_or(lastOpen);
 }
 
 void QuestContainer::SetData(QuestView& view, const QuestTileData& quest) {

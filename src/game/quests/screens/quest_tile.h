@@ -75,6 +75,10 @@ class QuestContainer final : public engine::Component {
   /// Shows one changed quest in its tile, centred on it when it is the quest fought last.
   void SetData(QuestView& view, const QuestTileData& quest);
 
+  /// The quest that a full row is centred on: the last one fought, or else the last that is not locked, or else the
+  /// first.
+  static std::size_t FocusOf(const std::vector<QuestTileData>& quests);
+
  private:
   /// The first is the template's, and the others are its copies.
   std::vector<Ref<QuestTile>> _tiles;

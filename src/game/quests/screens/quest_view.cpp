@@ -59,9 +59,6 @@ void QuestView::Describe(Fields<QuestView>& f) {
   f("scenery", &QuestView::_scenery).Required();
   f("questContainer", &QuestView::_questContainer).Required();
   f("lineStars", &QuestView::_lineStars).Required();
-  f("storyCard", &QuestView::_storyCard).Required();
-  f("storyHeader", &QuestView::_storyHeader).Required();
-  f("storyBody", &QuestView::_storyBody).Required();
   f("lorePanel", &QuestView::_lorePanel).Required();
   f("allRewardsPopup", &QuestView::_allRewardsPopup).Required();
   f("helpObject", &QuestView::_helpObject).Required();
@@ -140,11 +137,6 @@ void QuestView::ShowLines() {
   ShowLineTools(true);
   HideOverlays();
   UpdateQuestLineVisuals();
-
-  const auto lines = _quests->QuestLinesData();
-  const auto current = std::ranges::find_if(lines, [](const auto& line) { return line.Stage < line.StageTotal; });
-  if (current == lines.end()) return;
-  _questLineScroll->CenterOn(*_lineTiles[current - lines.begin()]->GetComponent<engine::RectTransform>());
 }
 
 void QuestView::ResetSteps() {
@@ -239,16 +231,9 @@ void QuestView::UpdateQuest(const QuestLineTileData& line, const std::vector<Que
 }
 
 Async<> QuestView::SetDiff(Difficulty difficulty) {
-  // The choice is the player's tap, so its taps wait for the lines of that difficulty.
-  const auto change = [](Ref<IQuestService> quests,
-                         Difficulty wanted) -> Async<std::optional<QuestDifficultySelectorData>> {
-    co_return co_await quests->ChangeDifficulty(wanted);
-  };
-  const std::optional<QuestDifficultySelectorData> selector =
-      co_await ClickBlock::SetBlockAsync(change(_quests, difficulty));
-  if (!selector) co_return;
-  _difficultySelector->SetVisualState(*selector);
-  if (!selector->Changed) co_return;
+  const QuestDifficultySelectorData selector = co_await _quests->ChangeDifficulty(difficulty);
+  _difficultySelector->SetVisualState(selector);
+  if (!selector.Changed) co_return;
   UpdateQuestLineVisuals();
   _questLineScroll->SetHorizontalNormalizedPosition(0);
 }
@@ -265,9 +250,6 @@ void QuestView::EnterQuestLine(const QuestLineTileData& line) {
   ShowLineTools(_helpObject->ActiveSelf());
   _scenery->SetSprite(PictureOf(line));
   _lorePanel->SetData(line);
-  _storyCard->SetActive(line.Quests.size() == 1);
-  _storyHeader->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreHeader"));
-  _storyBody->SetTerm(QuestLineLorePanel::LoreTerm(line, "LoreBody"));
   ShowActiveLine();
   PushStep(line.LocaName, {});
   Bus().Fire(TutorialSignal{TutorialHooks::Quest_Viewed});

@@ -113,10 +113,6 @@ class QuestView final : public app::BaseView {
   Ref<engine::Image> _scenery;
   Ref<QuestContainer> _questContainer;
   Ref<engine::LocalizedText> _lineStars;
-  /// The story beside a line of a single quest, which leaves the room for it.
-  Ref<engine::SceneObject> _storyCard;
-  Ref<engine::LocalizedText> _storyHeader;
-  Ref<engine::LocalizedText> _storyBody;
   Ref<QuestLineLorePanel> _lorePanel;
   Ref<AllRewardsPopup> _allRewardsPopup;
   std::vector<LinePicture> _pictures;

@@ -9,6 +9,7 @@
 #include "game/quests/i_backend_quest_module.h"
 #include "game/quests/model/quest_rules.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/click_block.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "platform/platform_services.h"
 
@@ -129,7 +130,8 @@ Async<QuestDifficultySelectorData> QuestService::ChangeDifficulty(Difficulty dif
   if (difficulty == before || !allowed) co_return {false, before, _progress};
 
   _diff = difficulty;
-  if (!co_await GetQuestLinesAsync(false)) {
+  // No button reacts while the lines of the new difficulty are on their way.
+  if (!co_await ui::ClickBlock::SetBlockAsync(GetQuestLinesAsync(false))) {
     _diff = before;
     co_return {false, before, _progress};
   }

@@ -111,7 +111,10 @@ Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
     if (!item.Id) continue;
     for (const Shared<guards::Unit>& unit : _squads->Squad()->Units) {
       const auto& worn = unit->GetItemByCategory(params.ItemCategory);
-      if (worn && worn->Id == item.Id) item.EquipmentId = worn->EquipmentId;
+      if (worn && worn->Id == item.Id) {
+        item.EquipmentId = worn->EquipmentId;
+        break;
+      }
     }
     const bool isUnlocked = item.Unlocked.value_or(false);
     const Ref<ItemCard> card = AddCard(item, isUnlocked, params, icons);

@@ -16,7 +16,6 @@
 #include "engine/ui/ui_codecs.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/model/character_payloads.h"
-#include "game/data/assets/show_sprite.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/data/localization/localization_helper.h"
 #include "game/economy/i_salary_service.h"
@@ -102,12 +101,16 @@ void ArenaPositionLabel::RefillOwnRow() {
 }
 
 void ArenaPositionLabel::SetData(bool isChallenge) {
+  FillOwnRow(isChallenge).Forget();
+}
+
+Async<> ArenaPositionLabel::FillOwnRow(bool isChallenge) {
   _isPlayer = true;
-  if (!_character) return Log::Error("ArenaPositionLabel: Set arena position label data controller issue.");
+  if (!_character) co_return Log::Error("ArenaPositionLabel: Set arena position label data controller issue.");
   const backend::ICharacterController& character = *_character;
   const int rank = character.Rank();
   Write(_rank, isChallenge ? " - " : RankText(rank));
-  ShowRankIcon(_salary ? _salary->Index() : 0);
+  co_await ShowRankIcon(_salary ? _salary->Index() : 0);
   Write(_level, std::to_string(character.Level()));
   Write(_avgRating, RatingText(character.AvgStarRating(), data::LocalizationHelper::CurrentCulture()));
   const std::string tag = TagOf(character.Team());
@@ -122,12 +125,16 @@ void ArenaPositionLabel::SetData(bool isChallenge) {
 }
 
 void ArenaPositionLabel::SetData(const challenges::Position& position, int digits) {
+  FillPosition(position, digits).Forget();
+}
+
+Async<> ArenaPositionLabel::FillPosition(challenges::Position position, int digits) {
   _isPlayer = _character && position.PlayerId == _character->Id();
   _position = position;
   Write(_rank, RankText(position.Rank));
   if (_rankLayoutElement && position.Rank != Unranked)
     _rankLayoutElement->SetPreferredWidth(static_cast<float>(digits) * CharacterWidth + RankWidth);
-  if (_salary) ShowRankIcon(_salary->IndexOfRank(position.Rank));
+  if (_salary) co_await ShowRankIcon(_salary->IndexOfRank(position.Rank));
   Write(_level, std::to_string(position.Level));
   std::string name = engine::Verbatim(position.NameWithoutNumber());
   Write(_avgRating, RatingText(position.Average, data::LocalizationHelper::CurrentCulture()));
@@ -185,8 +192,10 @@ void ArenaPositionLabel::Paint(const engine::Sprite& background, engine::Color n
   }
 }
 
-void ArenaPositionLabel::ShowRankIcon(int segmentIndex) {
-  if (_rankImage && _assets && segmentIndex >= 0) data::ShowOverrideSprite(_rankImage, _assets->GetRank(segmentIndex));
+Async<> ArenaPositionLabel::ShowRankIcon(int segmentIndex) {
+  if (!_rankImage || !_assets || segmentIndex < 0) co_return;
+  engine::Sprite emblem = co_await _assets->GetRank(segmentIndex);
+  _rankImage->SetOverrideSprite(std::move(emblem));
 }
 
 void ArenaPositionLabel::OnClicked() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async.h"
 #include "core/callback.h"
 #include "core/culture.h"
 #include "core/factory.h"
@@ -48,9 +49,11 @@ class ArenaPositionLabel final : public engine::Component {
   void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
                  Ref<economy::ISalaryService> salary);
 
-  /// The player's own row, straight from the character. With `isChallenge`, its rank is left out.
+  /// The player's own row, straight from the character. With `isChallenge`, its rank is left out. The rank shows at
+  /// once, and the rest of the row with its rank emblem.
   void SetData(bool isChallenge = false);
-  /// `digits` is the count of decimal digits of the list's highest rank, which sets the width of the rank column.
+  /// `digits` is the count of decimal digits of the list's highest rank, which sets the width of the rank column. The
+  /// rank shows at once, and the rest of the row with its rank emblem.
   void SetData(const challenges::Position& position, int digits);
   void SetAsPlayer(bool isPlayer);
   void SetHighlighted(bool highlighted);
@@ -68,7 +71,10 @@ class ArenaPositionLabel final : public engine::Component {
   void OnDestroy() override;
   void OnClicked();
   void RefillOwnRow();
-  void ShowRankIcon(int segmentIndex);
+  Async<> FillOwnRow(bool isChallenge);
+  Async<> FillPosition(challenges::Position position, int digits);
+  /// Waits for the emblem of the salary segment and shows it.
+  Async<> ShowRankIcon(int segmentIndex);
   void Paint(const engine::Sprite& background, engine::Color numbers, engine::Color name);
   std::string TagOf(const std::optional<social::Team>& team) const;
 

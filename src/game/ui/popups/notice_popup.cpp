@@ -85,7 +85,7 @@ PopupDataTest NoticePopup::ChooseLayout() const {
 }
 
 std::string NoticePopup::Footer() const {
-  if (!_signal.IsError || _signal.IsAboutInput || !_character || _character->Id().empty()) return {};
+  if (!_signal.IsError || !_character || _character->Id().empty()) return {};
   return fmt::format("\n\n\n\n<size=75%>{} - {} - {}", app::VersionInformation::Load().ToStringLong(),
                      FormatDate(Time::Now(), "G", data::LocalizationHelper::CurrentCulture()), _character->Id());
 }

@@ -35,12 +35,6 @@ NoticePopupSignal NoticePopupSignal::Failure(std::string message, ButtonTextId b
   return notice;
 }
 
-NoticePopupSignal NoticePopupSignal::InputRejected(std::string message) {
-  NoticePopupSignal notice = Failure(std::move(message));
-  notice.IsAboutInput = true;
-  return notice;
-}
-
 NoticePopupSignal NoticePopupSignal::OneButton(std::string headline, std::string message, NoticeButtonData center,
                                                Action onClose) {
   NoticePopupSignal notice = WithTexts(std::move(headline), std::move(message), std::move(onClose));

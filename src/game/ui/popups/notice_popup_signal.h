@@ -34,9 +34,6 @@ struct NoticePopupSignal {
   static NoticePopupSignal Info(std::string message, ButtonTextId button = ButtonTextId::Ok);
   /// The same as an error notice.
   static NoticePopupSignal Failure(std::string message, ButtonTextId button = ButtonTextId::Ok);
-  /// An error notice about what the player typed, such as a name too short: it has nothing to report, so it goes
-  /// without the version footer.
-  static NoticePopupSignal InputRejected(std::string message);
   static NoticePopupSignal OneButton(std::string headline, std::string message, NoticeButtonData center = {},
                                      Action onClose = {});
   static NoticePopupSignal TwoButtons(std::string headline, std::string message, NoticeButtonData left,
@@ -63,8 +60,6 @@ struct NoticePopupSignal {
   std::string Subline;
   /// Plays the error sound, adds the version footer, and lets a tap beside the notice close it.
   bool IsError = false;
-  /// An error that the player's own input caused: no version footer.
-  bool IsAboutInput = false;
   std::optional<NoticeConfirmationFieldData> ConfirmationFieldData;
   std::optional<NoticeButtonData> ButtonRightData;
   std::optional<NoticeButtonData> ButtonLeftData;

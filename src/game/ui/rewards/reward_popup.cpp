@@ -85,10 +85,8 @@ void RewardPopup::ShowAfter(Signal signal, double seconds) {
   _closeCallback = signal.CloseCallback;
   _levelingPayload = signal.LevelingPayload;
   SetActive(true);
-  if (const auto group = GetComponent<engine::CanvasGroup>(); group && _dontDestroyOnClose) {
-    group->SetAlpha(0);
-    Tween::Alpha(group, 1, EmbeddedFadeSeconds);
-  }
+  // Held unseen until its time comes.
+  if (const auto group = GetComponent<engine::CanvasGroup>(); group && _dontDestroyOnClose) group->SetAlpha(0);
   if (_okButton) _okButton->SetActive(!_levelingPayload);
   if (_levelUpButton) _levelUpButton->SetActive(_levelingPayload.has_value());
   CreateRewards(InOrderOfArrival(signal.Rewards));
@@ -129,9 +127,11 @@ void RewardPopup::InitializeXpBar(const Signal& signal) {
 
 Routine RewardPopup::DisplayRewards(double delay) {
   _processingRewards = true;
-  co_await NextFrame();
   if (delay > 0) co_await DelayUnscaled(delay);
+  if (const auto group = GetComponent<engine::CanvasGroup>(); group && _dontDestroyOnClose)
+    Tween::Alpha(group, 1, EmbeddedFadeSeconds);
   PlayXp();
+  co_await NextFrame();
   _bus->Fire(tutorial::TutorialSignal{TutorialHooks::Rewards_Shown});
   for (std::size_t index = 0; index < _rewardEntries.size(); ++index) {
     _rewardEntries[index]->SetActive(true);

@@ -34,7 +34,8 @@ class RewardPopup final : public ui::BasePopup {
   static bool IsOn();
 
   void Show(Signal signal) { ShowAfter(std::move(signal), 0); }
-  /// Lays out the bar and the empty slots now, and begins to fill them after some seconds of real time.
+  /// Lays out the bar and the empty slots now, unseen when it is embedded, and shows them after some seconds of real
+  /// time, as `Show` would then.
   void ShowAfter(Signal signal, double seconds);
   /// The entries' disappear animations are playing: a popup without a fade plays them as it closes.
   bool IsAnimating() const;

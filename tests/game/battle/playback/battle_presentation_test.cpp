@@ -197,6 +197,24 @@ TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareThei
   EXPECT_EQ(news[0]->GetTransform().Position(), news[1]->GetTransform().Position());
 }
 
+// The news of a state is yellow and that of a repair green; damage keeps the look of its text.
+TEST_F(BattlePresentationTest, ACombatTextTakesTheColourOfItsKind) {
+  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  const auto colourOf = [&](CombatTextType type) {
+    Project.Bus().Fire(BattleCombatTextSignal(type, std::string("news"), Guard));
+    Project.Frames();
+    const engine::Color colour = Canvas.GetComponentsInChildren<engine::Label>().at(0)->GetColor();
+    Project.Bus().Fire(BattleUnloadingSignal{});
+    Project.Seconds(3);
+    return colour;
+  };
+  EXPECT_EQ(colourOf(CombatTextType::StateInfo), engine::Color::FromRgb(0xFFEB04));
+  EXPECT_EQ(colourOf(CombatTextType::Heal), engine::Color::FromRgb(0x00FF00));
+  const engine::Color damage = colourOf(CombatTextType::Damage);
+  EXPECT_NE(damage, engine::Color::FromRgb(0xFFEB04));
+  EXPECT_NE(damage, engine::Color::FromRgb(0x00FF00));
+}
+
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
   Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
   const auto shot = StandardShotData::Factory::CreateData_Generic(false);

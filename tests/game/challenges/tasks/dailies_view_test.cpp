@@ -215,13 +215,19 @@ TEST_F(DailiesViewTest, RewardRowsShowIconsOnlyForTheirCurrencies) {
       {"type": "item", "itemID": 7, "itemCount": 2},
       {"type": "currency", "currencyType": "ticket_arena", "amount": 1},
       {"type": "currency", "currencyType": "xp", "amount": 40}]}}}}})");
+  const auto shown = [this] {
+    std::vector<std::string> rows;
+    for (const auto& row :
+         view->Node().FindDescendant("completionRewards")->GetComponentsInChildren<DailyRewardItem>()) {
+      const auto icon = row->Node().FindDescendant("iconImage")->GetComponent<engine::Image>();
+      rows.push_back(fmt::format("{}{}", row->AmountText(), icon->GetSprite() ? "*" : ""));
+    }
+    std::ranges::sort(rows);
+    return rows;
+  };
+  // A currency row comes once its icon has, so the rows may stand in another order than their rewards.
   Frames(30);
-  std::string shown;
-  for (const auto& row : view->Node().FindDescendant("completionRewards")->GetComponentsInChildren<DailyRewardItem>()) {
-    const auto icon = row->Node().FindDescendant("iconImage")->GetComponent<engine::Image>();
-    shown += fmt::format("{}{} ", row->AmountText(), icon->GetSprite() ? "*" : "");
-  }
-  EXPECT_EQ(shown, "5* +2 1 40* ");
+  EXPECT_THAT(shown(), testing::ElementsAre("+2", "1", "40*", "5*"));
 }
 
 // The bonus for completed dailies follows the delivery's table: an open bonus is announced, a table with every bonus
@@ -256,6 +262,36 @@ TEST_F(DailiesViewTest, TheCompletionBonusFollowsTheTableAndADeliveryWithoutOneL
     SCOPED_TRACE(each.Table);
     deliver(each.Table);
     EXPECT_EQ(shown(), each.Shown);
+  }
+}
+
+// The bonus ring offers its collect button once the next step is reached. A step at zero is reached from the start,
+// as the missions badge counts it, so it can be collected before any daily is done.
+TEST_F(DailiesViewTest, TheBonusRingOffersItsStepOnceReached) {
+  const struct {
+    std::string_view Done;
+    std::string_view Steps;
+    bool Offered;
+    std::string_view Ring;
+  } cases[] = {
+      {"", R"("0": {"rewardList": []}, "3": {"rewardList": []})", true, ""},
+      {"", R"("3": {"rewardList": []})", false, "threeSegmentCircle"},
+      {R"("complete": true)", R"("1": {"rewardList": [], "collected": true}, "3": {"rewardList": []},
+        "5": {"rewardList": []})",
+       false, "threeSegmentCircle"},
+      {R"("complete": true)", R"("1": {"rewardList": []}, "5": {"rewardList": []})", true, ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Steps);
+    Get<IMissionController>().GetDailyTasks();
+    AnswerLast(fmt::format(R"({{"taskDetails": {{"timeToReset": 3600, "dailyTasks": {{
+      "a": {{"taskID": 1{}}}, "b": {{"taskID": 2}}}}, "dailyRewards": {{"rewards": {{{}}}}}}}}})",
+                           each.Done.empty() ? "" : fmt::format(", {}", each.Done), each.Steps));
+    Frames(30);
+    const auto panel = view->Node().FindDescendant("overallProgress");
+    EXPECT_EQ(panel->FindDescendant("collectButton")->ActiveSelf(), each.Offered);
+    for (const char* ring : {"threeSegmentCircle", "fiveSegmentCircle"})
+      EXPECT_EQ(panel->FindDescendant(ring)->ActiveSelf(), ring == each.Ring) << ring;
   }
 }
 

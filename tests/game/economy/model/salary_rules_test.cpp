@@ -1,8 +1,9 @@
 #include "game/economy/model/salary_rules.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/codec.h"
+#include "support/log_capture.h"
 
 namespace corvane::economy {
 namespace {
@@ -29,7 +30,9 @@ TEST(SalaryRulesTest, TheTableTakesTheFirstDocumentsOfItsOwnKey) {
 
 TEST(SalaryRulesTest, OnlyTheLeadingFullClipsCount) {
   EXPECT_EQ(CollectableClipsOf({.Clips = {ClipAt(100), ClipAt(100), ClipAt(40), ClipAt(100)}}), 2);
+  const test::LogCapture log;
   EXPECT_EQ(CollectableClipsOf({.Clips = {ClipAt(100), ClipAt(100), nullptr}}), 2);
+  EXPECT_THAT(log.Texts(LogType::Error), testing::ElementsAre("Clips were null"));
   EXPECT_EQ(CollectableClipsOf({}), 0);
 }
 

@@ -26,6 +26,17 @@ struct RewardPopupsTest : test::ItemsFixture {
     container->Bind<RewardAssetService>().As<IRewardAssetService>();
     engine::BindTemplateFactory<ui::RewardEntry::Factory>(*container, "rewards/entry");
   }
+
+  /// A popup of the bar and the rows alone, on a canvas; `root` names the components and fields of its root.
+  Ref<engine::SceneObject> BarePopup(std::string_view root) {
+    const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+    return engine::InstantiateText("<Column " + std::string(root) + R"(>
+      <Include template="rewards/_xp_bar" id="rewardXpBar"/>
+      <Row id="middleRow"/>
+      <ScrollRow id="scroll"><Row id="topRow"/></ScrollRow>
+    </Column>)",
+                                   canvas, {.InjectFrom = container.GetRef()});
+  }
 };
 
 // The reward popup and the level-up both fade in over a quarter of a second, and the level-up leaves as slowly.
@@ -64,14 +75,8 @@ TEST_F(RewardPopupsTest, TheLevelUpFadesOutOverAQuarterOfASecond) {
 // The popup animates only while its entries leave: a popup without a fade of its own plays their disappear groups as
 // it closes, deaf to taps, and is gone once the longest has ended. The reveal is no animation of the sequencer's.
 TEST_F(RewardPopupsTest, OnlyTheEntriesLeavingCountAsAnimating) {
-  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  const Ref<engine::SceneObject> object = engine::InstantiateText(R"(
-    <Column with="RewardPopup UIAnimationSequencer" uiAnimationSequencer="." rewardDelay="0.1">
-      <Include template="rewards/_xp_bar" id="rewardXpBar"/>
-      <Row id="middleRow"/>
-      <ScrollRow id="scroll"><Row id="topRow"/></ScrollRow>
-    </Column>)",
-                                                                  canvas, {.InjectFrom = container.GetRef()});
+  const Ref<engine::SceneObject> object =
+      BarePopup(R"(with="RewardPopup UIAnimationSequencer" uiAnimationSequencer="." rewardDelay="0.1")");
   auto& popup = *object->GetComponent<ui::RewardPopup>();
   const test::LogCapture log;
   popup.Open({});
@@ -100,6 +105,32 @@ TEST_F(RewardPopupsTest, OnlyTheEntriesLeavingCountAsAnimating) {
   loop.Seconds(0.2);
   EXPECT_FALSE(object);
   EXPECT_THAT(log.Texts(LogType::Error), testing::IsEmpty());
+}
+
+// Embedded and asked to wait, the popup stays unseen and still until its time: then it fades in and its bar runs, and
+// the tutorial hears of the rewards a frame later.
+TEST_F(RewardPopupsTest, AnEmbeddedPopupThatWaitsShowsNothingUntilItsTime) {
+  const Ref<engine::SceneObject> object = BarePopup(R"(with="RewardPopup CanvasGroup" dontDestroyOnClose="true")");
+  auto& popup = *object->GetComponent<ui::RewardPopup>();
+  const auto& group = *object->GetComponent<engine::CanvasGroup>();
+  const test::Heard<tutorial::TutorialSignal> hooks(bus);
+  const auto shown = [&] {
+    return std::ranges::count(hooks.All, tutorial::TutorialHooks::Rewards_Shown, &tutorial::TutorialSignal::Trigger);
+  };
+  popup.ShowAfter({.Rewards = {Share(items::CurrencyReward("credits", 10))},
+                   .XpChangePayload =
+                       backend::CharacterXpChangePayload{
+                           .AddedXpValue = 20, .OldXpValue = 10, .NewXpValue = 30, .NewNextLevelXpValue = 100}},
+                  0.5);
+  loop.Seconds(0.4);
+  EXPECT_EQ(group.Alpha(), 0);
+  EXPECT_EQ(shown(), 0);
+  loop.Seconds(0.1);
+  loop.Seconds(0.17);
+  EXPECT_GT(group.Alpha(), 0.3f);
+  EXPECT_LT(group.Alpha(), 0.95f);
+  EXPECT_EQ(shown(), 1);
+  object->DestroyNow();
 }
 
 // A rare reward appears as any other does: its card, and the burst of its arrival.

@@ -65,6 +65,31 @@ TEST_F(SalaryControllerTest, RefusedDetailsAreToldToThePlayerAndToTheScreen) {
   EXPECT_EQ(Salary().RewardsDetails(), shown) << "a refusal keeps the details held";
 }
 
+// Another instance pays by another table: the details held go at once, and new ones are asked for shortly after.
+TEST_F(SalaryControllerTest, ASegmentSwitchDropsTheDetailsAndAsksAgainShortlyAfter) {
+  Salary().GetSalaryRewardDetails(false);
+  AnswerLast(R"({"currentRank": 4, "rewards": {"clips": [{"rank": 4, "isOwned": true, "percentFilled": 100}],
+                 "clipsUnlockedByPlayer": 1}})",
+             "");
+  ASSERT_TRUE(Salary().RewardsDetails());
+  const auto asked = [&] {
+    return std::ranges::count_if(backend->Requests, [](const platform::BackendRequest& request) {
+      return request.EventKey() == "GET_SALARY_DETAILS";
+    });
+  };
+  const auto before = asked();
+
+  Get<backend::ICharacterController>().OnSegmentSwitched("second");
+  EXPECT_FALSE(Salary().RewardsDetails());
+  EXPECT_FALSE(Salary().SalaryDetails());
+  Frames();
+  EXPECT_EQ(asked(), before);
+  // A countdown ends a second after its last second is over.
+  loop.Seconds(3);
+  Frames();
+  EXPECT_EQ(asked(), before + 1);
+}
+
 TEST_F(SalaryControllerTest, AClosedFeatureFailsTheDetailsWithoutANotice) {
   container->Bind<test::ClosedFeatures>().As<app::IFeatureController>();
   Salary().GetSalaryRewardDetails(false);

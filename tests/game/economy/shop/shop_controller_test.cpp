@@ -50,5 +50,18 @@ TEST_F(ShopControllerTest, EveryAnsweredPurchaseEndsWithItsOutcome) {
   }
 }
 
+// A picture that no sheet of the shop holds is looked for among the guards' portraits, and each miss is told.
+TEST_F(ShopControllerTest, APictureMissingFromTheShopIsLookedForAmongTheGuardsAndEachMissIsTold) {
+  Async<engine::Sprite> picture = Shop().GetProductSprite("no_such_picture");
+  Frames();
+  ASSERT_TRUE(picture.IsDone());
+  EXPECT_FALSE(picture.Result());
+  EXPECT_THAT(log.Texts(LogType::Warning),
+              testing::Contains("ShopController: Sprite not found in shop sheet! (no_such_picture) => fallbacking to "
+                                "guard sheet"));
+  EXPECT_THAT(log.Texts(LogType::Log),
+              testing::Contains("ShopController: Sprite not found in guard sheet! (no_such_picture) => Oh no"));
+}
+
 }  // namespace
 }  // namespace corvane::economy

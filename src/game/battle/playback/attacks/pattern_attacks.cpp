@@ -65,10 +65,14 @@ void Column_SpecialAttack_PlayableEvent::Describe(Fields<Column_SpecialAttack_Pl
 }
 
 void Column_SpecialAttack_PlayableEvent::OnAim() {
-  // It sights along the column to the farthest guard on it.
+  // It sights along the column to the farthest guard on it; with none on it, it looks ahead from its place.
   const auto last = std::ranges::find_if(Marks().rbegin(), Marks().rend(),
                                          [](const Mark& mark) { return static_cast<bool>(mark.Guard); });
-  if (last != Marks().rend()) TurnTo(*last, ColumnAimSeconds);
+  if (last != Marks().rend()) {
+    TurnTo(*last, ColumnAimSeconds);
+  } else {
+    Attacker().HandleAimRotation({}, ColumnAimSeconds);
+  }
   ChargeUp();
   _struck.clear();
   for (const Mark& mark : Marks()) Evade(mark.Guard);
@@ -202,6 +206,7 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
   PatternAttack::OnAim();
+  Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }
 

@@ -20,8 +20,6 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float TurnBackSeconds = 0.6f;
-
 /// Where the guard belongs, even while it is knocked back or steps aside.
 const engine::Transform& PlaceOf(const GuardObject& guard) {
   const engine::Transform* slot = guard.GetTransform().ParentTransform();
@@ -119,7 +117,6 @@ void Timeline_PlayableEvent::FindMarks(const Action& attack) {
 void Timeline_PlayableEvent::Aim_Event() {
   if (!_isOpen) return;
   _ledger.Apply(ActionIdHelper::IsPreAttack);
-  for (const Mark& mark : _marks) Pools().SpawnMark(mark.Position);
   OnAim();
   PlayEffect();
 }
@@ -140,7 +137,8 @@ void Timeline_PlayableEvent::Hit_Event() {
 
   if (!_attacker || _attacker->IsDead()) return;
   (IsSpecial() ? _attacker->RecoverSpecial() : _attacker->RecoverAttack()).Forget();
-  _attacker->HandleAimRotation({}, TurnBackSeconds);
+  // Back to its place's facing, at a guard's own pace.
+  _attacker->HandleAimRotation({}, 0);
 }
 
 void Timeline_PlayableEvent::PlaySound(std::string name) {

@@ -16,6 +16,11 @@ int AmountOf(const BattleState& state) {
   return static_cast<int>(evade.CurrentValue.value_or(0)) - static_cast<int>(evade.PreviousValue.value_or(0));
 }
 
+bool EndsTheBuffs(ActionIDs id) {
+  return id == ActionIDs::ApplyState_SpecialAttack_10 || id == ActionIDs::ApplyState_SpecialAttack_11 ||
+         id == ActionIDs::ApplyState_SpecialAttack_12;
+}
+
 }  // namespace
 
 CORVANE_COMPONENT(Aegis_SpecialAttack_PlayableEvent);
@@ -115,6 +120,17 @@ void Group_SpecialAttack_PlayableEvent::Describe(Fields<Group_SpecialAttack_Play
   f.Base<SquadAttack>();
 }
 
+std::vector<ActionLedger::Entry> Group_SpecialAttack_PlayableEvent::BuffSteps() const {
+  // What comes before the attack (a burn that the caster suffers) is the replay's own, and none of the ledger's.
+  std::vector<ActionLedger::Entry> steps;
+  for (const ActionLedger::Entry& entry : Ledger().Entries()) {
+    if (!ActionIdHelper::IsApplyState(entry.Step.Data.Id)) continue;
+    if (EndsTheBuffs(entry.Step.Data.Id)) break;
+    if (entry.Guard && entry.Step.Data.StateDetails) steps.push_back(entry);
+  }
+  return steps;
+}
+
 void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
   Announce(guard);
   ApplyHealthChange(guard, false);
@@ -129,7 +145,7 @@ void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& gu
     }
     return;
   }
-  for (const auto& [step, buffed, isApplied] : StateSteps()) {
+  for (const auto& [step, buffed, isApplied] : BuffSteps()) {
     if (buffed != guard) continue;
     // Told over the guard of the attacker's side at the step's place, unless that is the guard reached.
     const Ref<GuardObject> source = AttackingGuardAt(step.UnitIndex);
@@ -149,7 +165,7 @@ void Group_SpecialAttack_PlayableEvent::ShowBuffText(const BattleState& state, c
 
 void Group_SpecialAttack_PlayableEvent::OnHit() {
   Ref<GuardObject> previous;
-  for (const auto& [step, guard, isApplied] : StateSteps()) {
+  for (const auto& [step, guard, isApplied] : BuffSteps()) {
     const auto& delta = step.Data.StatsStructureDelta;
     if (delta && delta->Health && *delta->Health != 0)
       AnnounceChange(guard, SpecialShotData::Factory::CreateData_Heal(false), *delta->Health);

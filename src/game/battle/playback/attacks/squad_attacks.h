@@ -66,6 +66,8 @@ class Group_SpecialAttack_PlayableEvent final : public SquadAttack {
   /// Each buff takes hold, a damage boost with its news, until two steps in a row name one guard.
   void OnHit() override;
   void ShowBuffText(const BattleState& state, const Ref<GuardObject>& source, bool isDefence) const;
+  /// Its buffs: the states that the attack gives, up to the first that a special attack's own state step begins.
+  std::vector<ActionLedger::Entry> BuffSteps() const;
 };
 
 }  // namespace corvane::battle

@@ -18,7 +18,6 @@ namespace {
 using data::LocalizationHelper::FormatCurrencyNumber;
 
 constexpr float SecondsPerMinute = 60;
-/// State texts that come together are stacked: each holds its line for this long.
 
 bool IsOnField(const Ref<GuardObject>& guard) {
   return guard && guard->Node().ActiveInHierarchy();
