@@ -46,7 +46,8 @@ struct BlendState {
 
 /// What one camera is to draw in this frame. Each Renderer that the camera sees adds to it from Submit. Blended
 /// triangles are unlit, two-sided and hidden by solid things; neighbours in the sorted order that use one texture
-/// share a draw call, whatever their blend modes.
+/// share a draw call, whatever their blend modes, and so do the triangles of one texture among neighbours that all add
+/// light, which sums the same in any order.
 class RenderQueue {
  public:
   /// A run of blended triangles.

@@ -259,6 +259,57 @@ TEST_F(Drawing, APictureInTheWorldIsCopiedWithTheDetailItShows) {
   EXPECT_EQ(Picture.Pixels, fromFullDetail.Pixels);
 }
 
+// Added light sums alike in any order, so its pictures of one page take one draw call wherever they lie between the
+// others; light that is not added keeps its place, and so do the draws that need a finer copy of their page.
+TEST_F(Drawing, AddedLightOfOnePageTakesOneDrawCallAndShowsTheSame) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000000" mask="0"/>
+    <SpriteRenderer name="0"/><SpriteRenderer name="1"/><SpriteRenderer name="2"/><SpriteRenderer name="3"/>
+  </Object>)");
+  const auto red = Filled(PixelFormat::Rgba, 1, {255, 0, 0, 255});
+  const auto green = Filled(PixelFormat::Rgba, 1, {0, 255, 0, 255});
+  const auto stripes = Stripes(64);
+  struct Mark {
+    std::shared_ptr<Texture> Page;
+    BlendMode Blend = BlendMode::Additive;
+    // Across, in metres: 1.6 shows the stripes' smallest copy, 6.4 the whole.
+    float Size = 3;
+  };
+  // From far to near, each mark over the others. The draws of all but the marks are left out.
+  int others = 0;
+  const auto draw = [&](const std::array<Mark, 4>& marks) {
+    for (size_t i = 0; i < marks.size(); ++i) {
+      auto& mark = *scene.Find(std::to_string(i))->GetComponent<SpriteRenderer>();
+      mark.Picture = Sprite::FromTexture(marks[i].Page);
+      mark.Blend = marks[i].Blend;
+      mark.Size = glm::vec2(marks[i].Size);
+      mark.Tint = Color::White.WithAlpha(0.3f);
+      mark.GetTransform().SetPosition({0, 0, 8.f - float(i)});
+    }
+    Draw();
+    return Renders.Statistics().DrawCalls - others;
+  };
+  using enum BlendMode;
+  Draw();
+  others = Renders.Statistics().DrawCalls;
+
+  EXPECT_EQ(draw({{{red}, {red}, {green}, {green}}}), 2);
+  const Bitmap grouped = Picture;
+  EXPECT_EQ(draw({{{red}, {green}, {red}, {green}}}), 2);
+  EXPECT_EQ(Picture.Pixels, grouped.Pixels);
+  EXPECT_TRUE(Shows(80, 45, 0x9A9A00));
+
+  EXPECT_EQ(draw({{{red}, {green}, {red, Alpha}, {green}}}), 4);
+  EXPECT_EQ(draw({{{red}, {green}, {red, Alpha}, {red}}}), 3);
+
+  Game.Seconds(GpuDevice::IdleSeconds * 1.2f);
+  Draw();
+  Draw();
+  EXPECT_EQ(draw({{{stripes, Additive, 1.6f}, {green}, {stripes, Additive, 6.4f}, {green}}}), 3)
+      << "the first frame copies the stripes small for the far mark, then whole for the near one";
+  EXPECT_EQ(draw({{{stripes, Additive, 1.6f}, {green}, {stripes, Additive, 6.4f}, {green}}}), 2);
+}
+
 TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
   SceneObject& scene = Game.Build(R"(<Object>
     <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>

@@ -215,7 +215,8 @@ void GpuDevice::Bind(int unit, const Texture& texture, int finestLevel) {
   Bind(unit, copy.Handle);
   // A coarser copy is made anew when finer detail is wanted, or when its pixels change: mipmaps are made whole.
   if (copy.Source.expired() || level < copy.FirstLevel || (copy.FirstLevel > 0 && changed.First != changed.End)) {
-    const int first = copy.Source.expired() ? level : std::min(level, copy.FirstLevel);
+    const int first =
+        LevelAfterBind(texture, finestLevel, copy.Source.expired() ? std::nullopt : std::optional(copy.FirstLevel));
     copy = {texture.weak_from_this(), CreateTexture(texture.Options(), first)};
     copy.FirstLevel = first;
     Allocate(texture, first);
@@ -224,6 +225,17 @@ void GpuDevice::Bind(int unit, const Texture& texture, int finestLevel) {
   copy.IsDrawn = true;
   copy.Wanted = std::min(copy.Wanted, level);
   Upload(texture, changed, copy.FirstLevel);
+}
+
+std::optional<int> GpuDevice::CopyLevel(const Texture& texture) const {
+  const auto found = _textures.find(&texture);
+  if (found == _textures.end() || found->second.Source.expired()) return std::nullopt;
+  return found->second.FirstLevel;
+}
+
+int GpuDevice::LevelAfterBind(const Texture& texture, int finestLevel, std::optional<int> held) {
+  const int level = UsableLevel(texture, finestLevel);
+  return held ? std::min(level, *held) : level;
 }
 
 void GpuDevice::Bind(int unit, const GpuHandle& texture) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -77,6 +78,10 @@ class GpuDevice {
   /// a smaller copy.
   void Bind(int unit, const Texture& texture, int finestLevel = 0);
   void Bind(int unit, const GpuHandle& texture);
+  /// The texture's mipmap that its copy starts at, while it has one.
+  std::optional<int> CopyLevel(const Texture& texture) const;
+  /// Where the copy starts after that Bind, from `held`, its CopyLevel before: within a frame a copy only grows finer.
+  static int LevelAfterBind(const Texture& texture, int finestLevel, std::optional<int> held);
   /// A white picture of one pixel, sampled exactly, for a slot of a program that a draw leaves empty.
   const GpuHandle& Blank() const { return _blank; }
   /// At the end of a frame drawn at `time`, in seconds: notes what it drew, and lets go of the copies of textures that

@@ -159,43 +159,120 @@ void WorldPass::DrawBlended(const Shot& shot) {
     _items.push_back({run.State.SortingOrder, run.Depth, nullptr, &run});
   }
   std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.Order, -item.Depth); });
+  PlanBlendedDraws(shot.Queue);
+  GroupAddedLight();
   FillBlendedGeometry(shot.Queue);
 
-  uint32_t firstIndex = 0;
-  for (auto item = _items.begin(); item != _items.end();) {
-    if (item->Mesh) {
-      DrawMesh(shot, *(item++)->Mesh);
+  for (const BlendedDraw& draw : _draws) {
+    if (draw.Mesh) {
+      DrawMesh(shot, *draw.Mesh);
+    } else {
+      DrawTriangles(shot, draw.Page, draw.FirstIndex, draw.IndexCount, draw.Finest);
+    }
+  }
+}
+
+void WorldPass::PlanBlendedDraws(const RenderQueue& queue) {
+  // A draw for each mesh, and one for each run of neighbours that use one page.
+  _draws.clear();
+  for (size_t item = 0; item < _items.size();) {
+    if (const RenderQueue::MeshDraw* mesh = _items[item].Mesh) {
+      _draws.push_back({.Mesh = mesh, .FirstItem = item, .EndItem = item + 1});
+      ++item;
       continue;
     }
-    const TexturePtr& page = item->Triangles->State.Page;
-    uint32_t indexCount = 0;
-    for (; item != _items.end() && item->Triangles && item->Triangles->State.Page == page; ++item) {
-      indexCount += item->Triangles->IndexCount;
+    BlendedDraw& draw = _draws.emplace_back(
+        BlendedDraw{.Page = _items[item].Triangles->State.Page.get(), .FirstItem = item, .AddsLight = true});
+    for (; item < _items.size() && _items[item].Triangles && _items[item].Triangles->State.Page.get() == draw.Page;
+         ++item) {
+      draw.AddsLight = draw.AddsLight && _items[item].Triangles->State.Blend == BlendMode::Additive;
     }
-    DrawTriangles(shot, page, firstIndex, indexCount);
-    firstIndex += indexCount;
+    draw.EndItem = item;
+  }
+
+  // Where the copy of each page starts that the draws sample, taken in this order.
+  _held.clear();
+  const auto held = [&](const Texture& texture) -> std::optional<int>& {
+    const auto found = std::ranges::find(_held, &texture, &HeldCopy::Page);
+    return found != _held.end() ? found->Level : _held.emplace_back(&texture, _device.CopyLevel(texture)).Level;
+  };
+  const auto bind = [&](const Texture& texture, int finest) {
+    std::optional<int>& level = held(texture);
+    level = GpuDevice::LevelAfterBind(texture, finest, level);
+    return *level;
+  };
+  for (BlendedDraw& draw : _draws) {
+    if (draw.Mesh) {
+      for (const TexturePtr& texture : {draw.Mesh->Surface->MainTexture, draw.Mesh->Surface->DetailTexture}) {
+        if (texture) bind(*texture, 0);
+      }
+      continue;
+    }
+    if (!draw.Page) continue;
+    for (size_t item = draw.FirstItem; item < draw.EndItem && draw.Finest > 0; ++item) {
+      const RenderQueue::Triangles& run = *_items[item].Triangles;
+      draw.Finest = std::min(draw.Finest, FinestLevel(*draw.Page, queue.Vertices(),
+                                                      queue.Indices().subspan(run.FirstIndex, run.IndexCount),
+                                                      queue.View().ViewProjection, _target));
+    }
+    draw.Copy = bind(*draw.Page, draw.Finest);
+  }
+}
+
+void WorldPass::GroupAddedLight() {
+  // Added light comes out the same in any order: none of it writes depth, and added to a picture of whole steps the
+  // colours sum alike whichever comes first, also where they saturate. A stretch of such draws is then drawn page by
+  // page, in the order in which the pages first appear; where a page's copy grows finer in the stretch, the draws that
+  // sample the finer copy go after those that sample the coarser, as they came, so that each samples what it did.
+  const auto adds = [](const BlendedDraw& draw) { return draw.AddsLight; };
+  for (auto first = _draws.begin(); first != _draws.end();) {
+    first = std::find_if(first, _draws.end(), adds);
+    const auto last = std::find_if_not(first, _draws.end(), adds);
+    _groups.clear();
+    for (auto draw = first; draw != last; ++draw) {
+      const std::pair group(draw->Page, draw->Copy);
+      const auto found = std::ranges::find(_groups, group);
+      draw->Group = size_t(found - _groups.begin());
+      if (found == _groups.end()) _groups.push_back(group);
+    }
+    if (_groups.size() > 1)
+      std::stable_sort(first, last, [](const auto& a, const auto& b) { return a.Group < b.Group; });
+    first = last;
   }
 }
 
 void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
+  // Neighbours that sample one copy share a draw call.
   _sortedIndices.clear();
-  for (const Item& item : _items) {
-    if (!item.Triangles) continue;
-    const auto run = queue.Indices().subspan(item.Triangles->FirstIndex, item.Triangles->IndexCount);
-    _sortedIndices.insert(_sortedIndices.end(), run.begin(), run.end());
+  size_t kept = 0;
+  for (BlendedDraw& draw : _draws) {
+    draw.FirstIndex = uint32_t(_sortedIndices.size());
+    for (size_t item = draw.FirstItem; item < draw.EndItem && !draw.Mesh; ++item) {
+      const RenderQueue::Triangles& run = *_items[item].Triangles;
+      const auto indices = queue.Indices().subspan(run.FirstIndex, run.IndexCount);
+      _sortedIndices.insert(_sortedIndices.end(), indices.begin(), indices.end());
+    }
+    draw.IndexCount = uint32_t(_sortedIndices.size()) - draw.FirstIndex;
+    BlendedDraw* before = kept > 0 ? &_draws[kept - 1] : nullptr;
+    if (before && !before->Mesh && !draw.Mesh && before->Page == draw.Page && before->Copy == draw.Copy) {
+      before->IndexCount += draw.IndexCount;
+      before->Finest = std::min(before->Finest, draw.Finest);
+    } else {
+      _draws[kept++] = draw;
+    }
   }
+  _draws.resize(kept);
   if (!_sortedIndices.empty()) _blendedGeometry.Fill(std::as_bytes(queue.Vertices()), _sortedIndices, GL_STREAM_DRAW);
 }
 
-void WorldPass::DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t firstIndex, uint32_t indexCount) {
+void WorldPass::DrawTriangles(const Shot& shot, const Texture* page, uint32_t firstIndex, uint32_t indexCount,
+                              int finest) {
   glDisable(GL_CULL_FACE);
   // Triangles without a picture take the blank one, which leaves their colour exactly as it is: one program less.
   _blendedShader.Use();
   _blendedShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
   if (page) {
-    const auto indices = std::span(_sortedIndices).subspan(firstIndex, indexCount);
-    _device.Bind(0, *page,
-                 FinestLevel(*page, shot.Queue.Vertices(), indices, shot.Queue.View().ViewProjection, _target));
+    _device.Bind(0, *page, finest);
   } else {
     _device.Bind(0, _device.Blank());
   }

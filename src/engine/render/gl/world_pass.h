@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/geometry.h"
@@ -37,9 +39,37 @@ class WorldPass {
 
   void DrawSolids(const Shot& shot);
   void DrawSky(const Shot& shot);
+  /// What DrawBlended draws with one call: a mesh, or triangles of one page.
+  struct BlendedDraw {
+    const RenderQueue::MeshDraw* Mesh = nullptr;
+    const Texture* Page = nullptr;
+    /// The runs of triangles among the sorted items.
+    size_t FirstItem = 0;
+    size_t EndItem = 0;
+    /// Whether they all add light.
+    bool AddsLight = false;
+    /// The finest mipmap that they sample, and where the page's copy starts when they are drawn.
+    int Finest = GpuDevice::MostMipmapLevel;
+    int Copy = 0;
+    /// Among the draws of a stretch that adds light, which share a page and its copy.
+    size_t Group = 0;
+    /// In the sorted indices.
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+  };
+  struct HeldCopy {
+    const Texture* Page = nullptr;
+    std::optional<int> Level;
+  };
+
   void DrawBlended(const Shot& shot);
+  /// A draw for each mesh and each run of neighbours that share a page, in the sorted order.
+  void PlanBlendedDraws(const RenderQueue& queue);
+  /// Reorders each stretch of draws that only adds light so that those that sample one copy lie together.
+  void GroupAddedLight();
+  /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws.
   void FillBlendedGeometry(const RenderQueue& queue);
-  void DrawTriangles(const Shot& shot, const TexturePtr& page, uint32_t firstIndex, uint32_t indexCount);
+  void DrawTriangles(const Shot& shot, const Texture* page, uint32_t firstIndex, uint32_t indexCount, int finest);
   void DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw);
   void BindMesh(const ModelMesh& mesh, bool repainted);
   void SetLighting(const Shot& shot);
@@ -59,6 +89,9 @@ class WorldPass {
   // Kept for their memory.
   std::vector<Item> _items;
   std::vector<uint32_t> _sortedIndices;
+  std::vector<BlendedDraw> _draws;
+  std::vector<HeldCopy> _held;
+  std::vector<std::pair<const Texture*, int>> _groups;
 };
 
 }  // namespace corvane::engine
