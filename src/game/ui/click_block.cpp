@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/log.h"
 #include "core/statics.h"
 #include "core/time.h"
 
@@ -63,6 +64,10 @@ ClickBlock::Hold ClickBlock::Acquire() {
 
 void ClickBlock::ResetBlock() {
   *state = {};
+}
+
+void ClickBlock::Report(const std::exception& error) {
+  Log::Error("ClickBlock: {}", error.what());
 }
 
 }  // namespace corvane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "core/async.h"
 #include "core/scope_exit.h"
@@ -45,15 +46,17 @@ class ClickBlock {
   /// Clears every hold and grace time at once; the holds still out are spent.
   static void ResetBlock();
 
-  /// Holds the block until the task has ended, then lifts this hold at once. A failure or a cancellation gives a
-  /// default result; the caller that needs to tell them apart awaits the task itself.
+  /// Holds the block until the task has ended, then lifts this hold at once. A failure is logged as an error and,
+  /// like a cancellation, gives a default result.
   template <class T>
   static Async<T> SetBlockAsync(Async<T> awaited) {
     Hold hold = Acquire();
     const ScopeExit release([&hold] { hold.Release(true); });
     try {
       co_return co_await awaited;
-    } catch (...) {
+    } catch (const Cancelled&) {
+    } catch (const std::exception& error) {
+      Report(error);
     }
     co_return T();
   }
@@ -61,6 +64,7 @@ class ClickBlock {
  private:
   /// A hold taken whether or not time is paused.
   static Hold Acquire();
+  static void Report(const std::exception& error);
 };
 
 }  // namespace corvane::ui

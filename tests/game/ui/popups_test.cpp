@@ -27,7 +27,6 @@ namespace corvane::ui {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Side = NoticePopup::Side;
 
 class UiKitTest : public testing::Test {
@@ -186,7 +185,7 @@ TEST_F(UiKitTest, ARestartLeavesNoButtonBlockedForTheScreensAfterIt) {
   EXPECT_TRUE(ClickBlock::Block()) << "a hold from before the restart lifted a new one";
 }
 
-TEST_F(UiKitTest, AFailureOrACancellationUnderTheBlockGivesTheDefaultWithoutALog) {
+TEST_F(UiKitTest, AFailureUnderTheBlockIsLoggedAndACancellationIsNot) {
   const test::LogCapture log;
   for (const bool cancelled : {true, false}) {
     const Completion<int> work;
@@ -196,7 +195,7 @@ TEST_F(UiKitTest, AFailureOrACancellationUnderTheBlockGivesTheDefaultWithoutALog
     EXPECT_EQ(Game.Await(held), 0);
     EXPECT_FALSE(ClickBlock::Block());
   }
-  EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
+  EXPECT_THAT(log.Texts(LogType::Error), ElementsAre("ClickBlock: broken"));
 }
 
 TEST_F(UiKitTest, NoticesQueueOutlastAScreenChangeAndReuseTheirBlocks) {

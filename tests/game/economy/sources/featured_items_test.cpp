@@ -19,6 +19,7 @@ struct FeaturedItemsTest : test::EquipmentFixture {
 
   void Show(int count) {
     std::vector<Shared<items::ItemReward>> items;
+    items.reserve(count);
     for (int each = 0; each < count; ++each) items.push_back(MakeShared<items::ItemReward>(1 + each % 10, 1));
     panel->SetItems(std::move(items), {});
     Frames();
