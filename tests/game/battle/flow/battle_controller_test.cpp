@@ -35,23 +35,11 @@ struct Shown final : Object, app::IStateMachineController {
 };
 
 /// Hands out each guard only when the test lets it come.
-struct SlowResources final : Object, IBattleResourceHandler {
-  Async<> LoadBattleAsync(Shared<BattleData>) override { return {}; }
-  const Squad& FriendlySquad() const override { return None; }
-  const Squad& EnemySquad() const override { return None; }
-  Ref<GuardObject> GetGuardObject(int, int) const override { return {}; }
-  const std::vector<Round>& GetRounds() const override { return Rounds; }
-  Ref<Timeline_PlayableEvent> GetTimeline(EffectType, int, TimelineController&) override { return {}; }
+struct SlowResources final : FakeResources {
   Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit>, Ref<engine::SceneObject> parent) override {
     Parents.push_back(parent);
     return Pending.emplace_back().Task();
   }
-  void Dispose(const Ref<GuardObject>&) override {}
-  void CacheGuards() override {}
-  void DespawnEffects() override {}
-  void UnloadBattle() override {}
-  void ReportUnloadedForAnalytics() override {}
-  void GetGridInfo(int, Callback<void(Shared<GridInfo>)>) override {}
 
   /// Makes the next guard that was asked for and hands it over.
   Ref<GuardObject> Give() {
@@ -61,8 +49,6 @@ struct SlowResources final : Object, IBattleResourceHandler {
     return guard;
   }
 
-  Squad None;
-  std::vector<Round> Rounds;
   std::vector<Ref<engine::SceneObject>> Parents;
   std::vector<Completion<Ref<GuardObject>>> Pending;
   std::size_t Given = 0;
