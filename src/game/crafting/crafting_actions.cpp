@@ -150,6 +150,8 @@ void CraftingService::ApplyLevelling(const ItemData& old, const Shared<LevelItem
 }
 
 void CraftingService::ApplyUpgrade(ItemData old, const Shared<UpgradingItemDetails>& details) {
+  // An answer without the new item changes nothing that the game holds; the caller tells of it.
+  if (!details || !details->NewItemData.Id) return;
   ItemData& result = details->NewItemData;
   result.Unlocked = true;
   result.EquipmentId = old.EquipmentId;

@@ -11,6 +11,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/label.h"
+#include "game/app/application_controller.h"
 #include "game/app/host.h"
 #include "game/app/version_information.h"
 #include "game/backend/account/screens/character_card.h"
@@ -33,6 +34,7 @@
 #include "game/guards/pilot/pilot_visual.h"
 #include "game/items/widgets/stat.h"
 #include "game/ui/cards/item_card.h"
+#include "game/ui/kelmar_timer.h"
 #include "game/ui/molecules/arena_position_label.h"
 #include "game/ui/rewards/reward_entry.h"
 #include "platform/platform_services.h"
@@ -52,8 +54,13 @@ class FxDevInstaller final : public engine::Installer {
   static void Describe(Fields<FxDevInstaller>& f) { f("texts", &FxDevInstaller::_texts).Required(); }
 
   void InstallBindings(Container& container) override {
+    container.BindInstance(Node()).WithId("Root");
     container.Bind<SignalBus>();
     Log::Info("SignalBusInstaller");
+    container.Bind<app::ApplicationController>()
+        .As<app::ApplicationController, IInitializable, IDisposable>()
+        .NonLazy();
+    container.Bind<ui::KelmarTimer>().AsTransient();
     container.BindValue(BorrowPlatform());
     container.BindValue(Share(app::VersionInformation::Load()));
     app::Host& host = app::Host::Current();

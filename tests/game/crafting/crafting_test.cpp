@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "../items/items_fixture.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
+#include "game/crafting/collection/collection_item_slot.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
@@ -174,6 +177,20 @@ TEST_F(CraftingTest, AnUpgradeReplacesOnlyItsOwnGuard) {
   EXPECT_EQ(Squads().Squad()->Units[0]->Guard->Id, 101);
   EXPECT_EQ(Squads().Squad()->Units[1]->Guard->Id, 200);
   EXPECT_EQ(std::tuple(Held(100), Held(101), Held(Shard)), std::tuple(0, 1, 2));
+}
+
+// An answer that names no new item leaves the squad and the inventory as they were, and still reaches the caller,
+// which tells of it.
+TEST_F(CraftingTest, AnUpgradeAnsweredWithoutTheNewItemChangesNothing) {
+  for (const std::string_view answer : {R"({})", R"({"craftingDetails": {"itemsConsumed": []}})"}) {
+    int answers = 0;
+    Crafting().UpgradeItem(Paid, *Squads().Squad()->Units[0]->Guard,
+                           {this, [&](const Shared<UpgradeUniqueItemResponse>&) { ++answers; }});
+    AnswerLast(answer);
+    EXPECT_EQ(answers, 1) << answer;
+    EXPECT_EQ(Squads().Squad()->Units[0]->Guard->Id, 100) << answer;
+    EXPECT_EQ(std::tuple(Held(100), Held(Shard)), std::tuple(1, 22)) << answer;
+  }
 }
 
 TEST_F(CraftingTest, ARefusalReachesThePlayerAndTheCaller) {
@@ -427,6 +444,29 @@ TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredit
     amounts.push_back(line->FindDescendant("costAmountLabel")->GetComponent<engine::Label>()->Text());
   }
   EXPECT_EQ(amounts, (std::vector<std::string>{"5", "300", "2"}));
+}
+
+TEST_F(UpgraderTest, APilotSlotWarnsOfAStepBelowTheTopThatDoesNotPriceItsShard) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto slot = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
+      R"(<Include template="collection/_slot" category="Pilot"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  struct Case {
+    const char* name;
+    int pilot;
+    bool warned;
+  };
+  // 200 rises to 201 on a step that names its featured shard but prices none; 100's step prices it; 201 is the top.
+  const std::vector<Case> cases{{"a step without the shard's price", 200, true},
+                                {"a step with the shard's price", 100, false},
+                                {"the top of the chain", 201, false}};
+  for (const Case& c : cases) {
+    test::LogCapture log;
+    const auto unit = MakeShared<guards::Unit>();
+    unit->Pilot = ItemData{.Id = c.pilot, .Unlocked = true};
+    slot->Populate(unit);
+    const std::vector<std::string> warnings = log.Texts(LogType::Warning);
+    EXPECT_EQ(std::ranges::count(warnings, std::string("why is cost null?")), c.warned ? 1 : 0) << c.name;
+  }
 }
 
 }  // namespace

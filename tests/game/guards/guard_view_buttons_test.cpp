@@ -3,8 +3,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "equipment_fixture.h"
+#include "game/app/view_signals.h"
 #include "game/guards/model/squad.h"
 #include "game/items/model/item_collections.h"
+#include "game/items/model/item_view_on_load_params.h"
+#include "support/log_capture.h"
 
 namespace corvane::guards {
 namespace {
@@ -112,6 +115,29 @@ TEST_F(AutoEquipButtonTest, ASlotShowsItsItemOnceItsIconHasLoaded) {
   slot->Initialize(unit);
   Frames(10);
   EXPECT_TRUE(emptyState.ActiveSelf());
+}
+
+// A slot button opens the item screen on its slot, with the item there or none; before the guard screen has shown a
+// unit it logs that and opens nothing.
+TEST_F(AutoEquipButtonTest, ASlotButtonOpensItsSlotOnceTheScreenHasShownAUnit) {
+  const auto slot = engine::InstantiateText(R"(<Include template="guards/_slot" category="Weapon"/>)", Canvas,
+                                            {.InjectFrom = *container})
+                        ->GetComponent<GuardItemButton>();
+  std::vector<items::ItemViewOnLoadParams> opened;
+  bus.Subscribe<app::ChangeViewSignal>({this, [&](const app::ChangeViewSignal& signal) {
+                                          opened.push_back(std::any_cast<items::ItemViewOnLoadParams>(signal.Data));
+                                        }});
+  const test::LogCapture log;
+  slot->OnClick();
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(log.Texts(LogType::Error),
+            std::vector<std::string>{"GuardItemButton: GuardItemButton.OnClick: GuardView is null!"});
+
+  slot->Initialize(Signature());
+  slot->OnClick();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].ItemCategory, items::ItemCategory::Weapon);
+  EXPECT_FALSE(opened[0].Item);
 }
 
 }  // namespace

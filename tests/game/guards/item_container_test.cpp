@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "equipment_fixture.h"
 #include "game/crafting/i_item_collection_service.h"
+#include "game/crafting/model/crafting_collections.h"
 #include "game/items/model/item_collections.h"
 #include "game/ui/molecules/item_tile.h"
 
@@ -101,6 +102,28 @@ TEST_F(ItemContainerTest, TheTutorialPointsAtTheLastGuardThatCanBeUnlocked) {
   tutorial.InProgress = true;
   fill();
   EXPECT_THAT(chosen, testing::ElementsAre(std::pair(23, true)));
+}
+
+// A card of the collection carries the fitting of the first unit that wears its item, should two units wear it.
+TEST_F(ItemContainerTest, ACollectionCardTakesTheFittingOfTheFirstWearer) {
+  sync.Put<crafting::EquipmentCraftingDetailsCache>(
+      R"([{"itemID": 1, "isHighestStarRating": true, "featuredCost": 7}])");
+  const auto character = MakeShared<backend::CharacterData>();
+  character->InventoryData = FromJsonText<items::InventoryData>(R"({
+    "unique_items": [{"itemID": 1, "itemCount": 1, "unlocked": true}, {"itemID": 2, "itemCount": 1, "unlocked": true},
+                     {"itemID": 8, "itemCount": 1, "unlocked": true}]})");
+  bus.Fire(character);
+  const auto squad = Get<ISquadController>().Squad();
+  ASSERT_GE(squad->Units.size(), 2u);
+  for (const std::string fitting : {"first", "second"}) {
+    items::ItemData pilot = Catalogue().Complete({.Id = Pilot, .Count = 1});
+    pilot.EquipmentId = fitting;
+    squad->Units[fitting == "first" ? 0 : 1]->SetItemByCategory(items::ItemCategory::Pilot, pilot);
+  }
+  List->LoadContainer({.ItemCategory = items::ItemCategory::Pilot});
+  for (int frame = 0; frame < 60 && List->IsFilling(); ++frame) Frames(1);
+  ASSERT_EQ(List->ItemCards().size(), 1u);
+  EXPECT_EQ(List->ItemCards().front()->Item()->EquipmentId, "first");
 }
 
 }  // namespace

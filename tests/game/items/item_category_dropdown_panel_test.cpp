@@ -1,6 +1,8 @@
 #include "game/items/screen/item_category_dropdown_panel.h"
 
 #include "engine/ui/ui_fixture.h"
+#include "game/ui/kelmar_button.h"
+#include "support/log_capture.h"
 
 namespace corvane::items {
 namespace {
@@ -56,6 +58,15 @@ TEST_F(ItemCategoryDropdownPanelTest, TheDrawerSlidesEasedAndTheArrowFlipsEvenly
   Panel->FastHide();
   EXPECT_FLOAT_EQ(Arrow(), 1);
   EXPECT_FLOAT_EQ(Drawer(), closed);
+}
+
+// A category that has no button of its own is logged.
+TEST_F(ItemCategoryDropdownPanelTest, ACategoryWithoutAButtonIsLoggedAndHighlightsNone) {
+  const test::LogCapture log;
+  Panel->SetState(ItemCategory::Weapon, true);
+  EXPECT_TRUE(log.Texts(LogType::Error).empty());
+  Panel->SetState(ItemCategory::Shard, true);
+  EXPECT_EQ(log.Texts(LogType::Error), std::vector<std::string>{"CategoryDropdown: Not liking this category (Shard)"});
 }
 
 }  // namespace

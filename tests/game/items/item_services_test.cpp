@@ -1,5 +1,6 @@
 #include "game/battle/flow/model/battle_collections.h"
 #include "game/items/find/find_item_service.h"
+#include "game/items/popups/item_info_popup.h"
 #include "game/ui/blocker_signal.h"
 #include "items_fixture.h"
 
@@ -184,6 +185,17 @@ TEST_F(ItemServicesTest, UnlockingSpendsTheShards) {
   AnswerLast(R"({"itemID": 2, "itemsConsumed": {"itemID": 7, "itemCount": 10}})");
   EXPECT_THAT(Held(), ElementsAre("7@1=2", "2@0=1"));
   EXPECT_EQ(unlocked.Unlocked, true);
+}
+
+// The large popup describes an entry by its description term, which need not be the one of its name.
+TEST_F(ItemServicesTest, TheLargePopupDescribesAnItemByItsOwnDescriptionTerm) {
+  auto& localization = Get<data::ILocalizationController>();
+  GSItem entry;
+  entry.NameID = "sentinel";
+  entry.DescriptionID = "heron";
+  EXPECT_THAT(ItemInfoDescription(localization, entry), HasSubstr("rail gun"));
+  entry.DescriptionID.clear();
+  EXPECT_EQ(ItemInfoDescription(localization, entry), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/items/screen/item_view_item_panel.h"
 
 #include "../guards/equipment_fixture.h"
+#include "game/items/model/dismantle_hopper.h"
 #include "game/items/model/item_list.h"
+#include "game/items/screen/item_view_item_list_panel.h"
 #include "support/log_capture.h"
 
 namespace corvane::items {
@@ -48,6 +50,26 @@ TEST_F(ItemViewItemPanelTest, ACellLogsAMissingLevelAndAFittingItCannotPlace) {
     EXPECT_EQ(log.Texts(LogType::Error), c.errors);
     EXPECT_EQ(MarkShown(), c.mark);
   }
+}
+
+// The list of a category that it has no list for is logged, and keeps what it showed.
+TEST_F(ItemViewItemPanelTest, AListOfACategoryWithoutOneIsLoggedAndKeepsWhatItShowed) {
+  const auto character = MakeShared<backend::CharacterData>();
+  character->InventoryData =
+      FromJsonText<InventoryData>(R"({"basic_items": [{"itemID": 3, "level": 1, "itemCount": 2}]})");
+  bus.Fire(character);
+  Get<guards::IEquipmentController>().Reload();
+  const auto list =
+      engine::Instantiate<ItemViewItemListPanel>("items/screen/_list", Canvas, {.InjectFrom = *container});
+  const DismantleHopper hopper;
+  list->SetData(ItemCategory::Weapon, ItemViewItemListPanel::Fitted::None, hopper);
+  const std::size_t weapons = list->Entries().size();
+  ASSERT_GT(weapons, 0u);
+  const test::LogCapture log;
+  list->SetData(ItemCategory::Shard, ItemViewItemListPanel::Fitted::None, hopper);
+  EXPECT_EQ(list->Entries().size(), weapons);
+  EXPECT_EQ(log.Texts(LogType::Error),
+            std::vector<std::string>{"ItemViewItemListPanel: ItemListPanel: Invalid category Shard"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/guards/screen/guard_view.h"
 
+#include "core/log.h"
 #include "core/scope_exit.h"
 #include "core/signal_bus.h"
 #include "core/waits.h"
@@ -31,6 +32,7 @@ using ui::BlockerSource;
 using ui::BlockerStatus;
 
 constexpr const char* BlockerCaller = "GuardView";
+constexpr Logger GuardLog("GuardView: ");
 constexpr float FindPanelSeconds = 0.1f;
 constexpr double EffectSeconds = 3;
 /// The tutorial's second unit, for when no guard is waiting for a pilot.
@@ -102,9 +104,13 @@ void GuardView::OnLoad(const app::ViewData& data) {
   const GuardViewOnLoadParams params = ParamsOf(data);
   ReturnStashedUnit();
   const int former = _squads->Squad()->SignatureUnitIndex.value_or(0);
+  const Shared<Unit> formerUnit = CurrentUnit();
   SelectUnit(PositionToShow(params.Unit));
   const Shared<Unit> unit = CurrentUnit();
-  if (!unit->HasUnlockedGuard()) _stashedUnitIndex = former;
+  if (!unit->HasUnlockedGuard()) {
+    _stashedUnitIndex = former;
+    _stashedUnitGuardId = formerUnit && formerUnit->Guard ? formerUnit->Guard->Id : std::nullopt;
+  }
 
   _isShown = true;
   SetFindPanelShown(false, 0);
@@ -159,7 +165,17 @@ void GuardView::SelectUnit(int position) {
 }
 
 void GuardView::ReturnStashedUnit() {
-  if (const auto stashed = std::exchange(_stashedUnitIndex, std::nullopt)) SelectUnit(*stashed);
+  const auto stashed = std::exchange(_stashedUnitIndex, std::nullopt);
+  const auto stashedGuardId = std::exchange(_stashedUnitGuardId, std::nullopt);
+  if (!stashed) return;
+  SelectUnit(*stashed);
+  const Shared<Unit> unit = CurrentUnit();
+  const std::optional<int> guardId = unit && unit->Guard ? unit->Guard->Id : std::nullopt;
+  if (guardId && stashedGuardId && guardId != stashedGuardId) {
+    GuardLog.Error("Error returning stashed unit: guardId mismatch! ({} vs {})", *guardId, *stashedGuardId);
+    GuardLog.Error("Unit indexes: StashedId {}, current signature unit guard id: {}", *stashed,
+                   _squads->Squad()->SignatureUnitIndex.value_or(-1));
+  }
 }
 
 void GuardView::StoreSquad() {
@@ -217,12 +233,16 @@ void GuardView::SetFindPanelShown(bool shown, float seconds) {
 }
 
 void GuardView::UnlockGuard(items::TransactionRequestPermission permission) {
-  _inventory->Unlock(permission, *CurrentUnit()->Guard, {this, &GuardView::OnUnlockCompleted});
+  const Shared<Unit> unit = CurrentUnit();
+  if (!unit) return GuardLog.Error("Current unit is null!");
+  if (!unit->Guard || !unit->Guard->Id) return GuardLog.Error("Unlock, guard is null!");
+  _inventory->Unlock(permission, *unit->Guard, {this, &GuardView::OnUnlockCompleted});
 }
 
 void GuardView::OnUnlockCompleted() {
   if (!_isShown) return;
   _stashedUnitIndex.reset();
+  _stashedUnitGuardId.reset();
   // The unit has moved up among the unlocked ones, and the signature with it.
   SelectUnit(CurrentUnit()->Index);
   SetFindPanelShown(false, 0);
@@ -231,9 +251,18 @@ void GuardView::OnUnlockCompleted() {
 }
 
 void GuardView::UpgradeGuard(items::TransactionRequestPermission permission) {
+  const Shared<Unit> unit = CurrentUnit();
+  if (!unit || !unit->Guard || !unit->Guard->Id) return GuardLog.Error("Current unit is null!");
   _isUpgrading = true;
-  _crafting->UpgradeItem(permission, *CurrentUnit()->Guard, {this, [this] { OnUpgradeEnded(true); }},
-                         {this, [this] { OnUpgradeEnded(false); }});
+  const auto onUpgraded = [this](const Shared<crafting::UpgradeUniqueItemResponse>& response) {
+    if (!response || !response->CraftingDetails || !response->CraftingDetails->NewItemData.Id) {
+      // The screen follows the squad again, but has nothing new to show.
+      _isUpgrading = false;
+      return GuardLog.Error("GuardView: OnItemUpgraded: Upgrading went horribly wrong! :(");
+    }
+    OnUpgradeEnded(true);
+  };
+  _crafting->UpgradeItem(permission, *unit->Guard, {this, onUpgraded}, {this, [this] { OnUpgradeEnded(false); }});
 }
 
 void GuardView::OnUpgradeEnded(bool succeeded) {

@@ -98,6 +98,8 @@ class GuardView final : public app::BaseView {
 
   /// The signature unit from before the preview of a locked guard.
   std::optional<int> _stashedUnitIndex;
+  /// The guard of the unit that `_stashedUnitIndex` names, to tell whether the squad changed meanwhile.
+  std::optional<int> _stashedUnitGuardId;
   bool _isShown = false;
   bool _showFindPanel = false;
   /// From the request to its answer, in which the squad and the inventory change step by step.

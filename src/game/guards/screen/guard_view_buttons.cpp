@@ -1,5 +1,6 @@
 #include "game/guards/screen/guard_view_buttons.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
@@ -50,6 +51,8 @@ Async<> GuardItemButton::ShowItem(items::ItemData item, int request) {
 }
 
 void GuardItemButton::OnClick() {
+  // Until the guard screen has shown a unit, the button knows of no slot to open.
+  if (_request == 0) return Log::Error("GuardItemButton: GuardItemButton.OnClick: GuardView is null!");
   _bus->Fire(app::ChangeViewSignal{app::States::Item,
                                    items::ItemViewOnLoadParams{.ItemCategory = _category, .Item = _itemData}});
 }

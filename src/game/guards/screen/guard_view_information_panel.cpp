@@ -52,6 +52,7 @@ void GuardViewInformationPanel::Construct(Ref<items::IGameItemService> catalogue
 
 void GuardViewInformationPanel::SetData(const items::ItemData& guard,
                                         const std::optional<crafting::ShardStanding>& shards) {
+  if (!guard.Id) return Log::Error("GuardViewInformationPanel: Guard item data is null!");
   items::ShowItemName(*_guardName, *_catalogue, guard);
   _guardName->SetColor(_assets->GetQualityAssets(guard.GameItemData)->FontColor);
   const std::string tags = _catalogue->GetItemTag(guard);

@@ -47,9 +47,6 @@ constexpr std::array SourceKinds{
     SourceKind{10, 2, "Interface/FindPanel/UnusualSource", FindPanelObjectType::SourceUnusual},
     SourceKind{20, 3, "Interface/FindPanel/RareSource", FindPanelObjectType::SourceRare}};
 
-constexpr std::array ContractTypes{FindPanelObjectType::ContractEasy, FindPanelObjectType::ContractMedium,
-                                   FindPanelObjectType::ContractHard};
-
 /// A quest's first battle.
 struct QuestBattle {
   int ChallengeId;
@@ -145,7 +142,7 @@ bool FindRoutes::Drops(const quests::QuestData& quest, int itemId) const {
 
 FindRoute FindRoutes::QuestRoute(const QuestChoice& choice) {
   const quests::QuestLineLocation at = choice.Location;
-  FindRoute route{.Type = ContractTypes.at(static_cast<std::size_t>(at.Difficulty)),
+  FindRoute route{.Type = ContractTypeOf(at.Difficulty),
                   .Header = TitleOf(choice),
                   .Options = {{AutoWinTerm, false}, {choice.Line ? BattleTerm : ViewTerm, false}},
                   .Stars = choice.Quest ? choice.Quest->StarsAwarded : 0,
@@ -180,7 +177,7 @@ void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
     if (!found || !offered.insert(at.CalendarId).second) continue;
 
     const challenges::ChallengeStageCardData& stage = *found;
-    const std::string table = stage.GroupCounterName;
+    const std::string& table = (*card)->table;
     const bool canPlay = HasUsesOrResets(table);
     const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
     std::string name = Localize((*card)->NameTerm);

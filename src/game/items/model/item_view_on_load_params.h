@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <optional>
 
 #include "game/items/model/goto_options.h"
@@ -15,5 +16,11 @@ struct ItemViewOnLoadParams {
   /// Is selected, and decides the category.
   std::optional<ItemData> Item;
 };
+
+/// The parameters within a change of screen's data. A bare `GotoOptions` names no category.
+ItemViewOnLoadParams ReadItemViewParams(const std::any& data);
+
+/// The category that the screen opens on: one without a list of its own is logged, and weapons are shown.
+ItemCategory OpeningCategory(ItemCategory asked);
 
 }  // namespace corvane::items

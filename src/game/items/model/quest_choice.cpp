@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/log.h"
+
 namespace corvane::items {
 namespace {
 
 constexpr std::size_t MostQuestsListed = 5;
 constexpr int AllStars = 3;
+constexpr Logger FindLog("FindPanel: ");
+
+bool IsKnown(quests::Difficulty difficulty) {
+  return difficulty == quests::Difficulty::Easy || difficulty == quests::Difficulty::Medium ||
+         difficulty == quests::Difficulty::Hard;
+}
 
 QuestChoice LookUp(const quests::QuestLineLocation& location, const QuestLinesByDifficulty& lines) {
   QuestChoice choice{location};
@@ -31,7 +39,18 @@ bool IsBetter(const quests::QuestData& quest, const Shared<quests::QuestData>& b
          (quest.StarsAwarded == best->StarsAwarded && quest.Id < best->Id);
 }
 
-QuestChoice BestQuest(const std::vector<quests::QuestLineLocation>& locations, const QuestLinesByDifficulty& lines) {
+std::optional<QuestChoice> BestQuest(std::vector<quests::QuestLineLocation> locations,
+                                     const QuestLinesByDifficulty& lines) {
+  std::erase_if(locations, [](const quests::QuestLineLocation& location) {
+    if (IsKnown(location.Difficulty)) return false;
+    FindLog.Info("What is this difficulty even: {}", static_cast<int>(location.Difficulty));
+    return true;
+  });
+  if (locations.empty()) {
+    FindLog.Info("Unknown quest find object parameters");
+    return std::nullopt;
+  }
+  // Without a quest to offer, the locked line of the easiest difficulty.
   QuestChoice best{*std::ranges::min_element(locations, {}, &quests::QuestLineLocation::Difficulty)};
   for (const auto difficulty : {quests::Difficulty::Hard, quests::Difficulty::Medium, quests::Difficulty::Easy}) {
     for (const quests::QuestLineLocation& location : std::views::reverse(locations)) {
@@ -47,9 +66,22 @@ QuestChoice BestQuest(const std::vector<quests::QuestLineLocation>& locations, c
 
 }  // namespace
 
+FindPanelObjectType ContractTypeOf(quests::Difficulty difficulty) {
+  switch (difficulty) {
+    case quests::Difficulty::Easy: return FindPanelObjectType::ContractEasy;
+    case quests::Difficulty::Medium: return FindPanelObjectType::ContractMedium;
+    case quests::Difficulty::Hard: return FindPanelObjectType::ContractHard;
+  }
+  FindLog.Info("Invalid difficulty {}!", static_cast<int>(difficulty));
+  return FindPanelObjectType::None;
+}
+
 std::vector<QuestChoice> ChooseQuests(const std::vector<quests::QuestLineLocation>& locations,
                                       const QuestLinesByDifficulty& lines) {
-  if (locations.size() > MostQuestsListed) return {BestQuest(locations, lines)};
+  if (locations.size() > MostQuestsListed) {
+    const std::optional<QuestChoice> best = BestQuest(locations, lines);
+    return best ? std::vector{*best} : std::vector<QuestChoice>();
+  }
   std::vector<QuestChoice> choices;
   for (const quests::QuestLineLocation& location : locations) {
     choices.push_back(LookUp(location, lines));

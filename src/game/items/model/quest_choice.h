@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "game/items/model/find_route.h"
 #include "game/quests/model/quest_line.h"
 #include "game/quests/model/quest_tiles.h"
 
@@ -21,8 +22,12 @@ struct QuestChoice {
 
 using QuestLinesByDifficulty = std::map<quests::Difficulty, std::vector<Shared<quests::QuestLineData>>>;
 
-/// The quests to offer. Of a few, each up to the first whose line is locked; of many, only the one with the most stars.
+/// The quests to offer. Of a few, each up to the first whose line is locked; of many, only the one with the most stars,
+/// or none when not one of them has a difficulty that the game knows.
 std::vector<QuestChoice> ChooseQuests(const std::vector<quests::QuestLineLocation>& locations,
                                       const QuestLinesByDifficulty& lines);
+
+/// The row kind of a quest of that difficulty; `None` for one that the game does not know.
+FindPanelObjectType ContractTypeOf(quests::Difficulty difficulty);
 
 }  // namespace corvane::items

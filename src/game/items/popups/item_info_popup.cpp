@@ -68,6 +68,11 @@ void ItemInfoPopup::OnDisable() {
   _bus->UnsubscribeAll(*this);
 }
 
+std::string ItemInfoDescription(data::ILocalizationController& localization, const GSItem& entry) {
+  return IsBlank(entry.DescriptionID) ? std::string()
+                                      : localization.GetTranslation(entry.DescriptionID, "Equipment/Desc");
+}
+
 void ItemInfoPopup::Show(Signal signal) {
   UpdateItem(signal.ItemData);
   HandOver(*_dismantler, _item, *_card);
@@ -77,10 +82,8 @@ void ItemInfoPopup::Show(Signal signal) {
 void ItemInfoPopup::UpdateItem(const ItemData& item) {
   _item = _catalogue->Complete(item);
   _card->SetItem({.ItemData = _item});
-  // The long description has a term of its own.
-  engine::ShowLocalized(*_info, {&*_info, [localization = _localization, term = _item.GameItemData.DescriptionID] {
-                                   return IsBlank(term) ? std::string()
-                                                        : localization->GetTranslation(term, "Equipment/Desc");
+  engine::ShowLocalized(*_info, {&*_info, [localization = _localization, entry = _item.GameItemData] {
+                                   return ItemInfoDescription(*localization, entry);
                                  }});
   ShowStats();
   HandOver(*_upgrader, _item, *_card);

@@ -34,6 +34,9 @@ class IGameItemService;
 class IStatService;
 class ItemInfoPopupManager;
 
+/// The long description that the large popup shows: the entry's description term, which need not be its name's.
+std::string ItemInfoDescription(data::ILocalizationController& localization, const GSItem& entry);
+
 /// One item with tabs to level, upgrade or dismantle it. It follows the item through what those do to it.
 class ItemInfoPopup final : public ui::BasePopup {
  public:

@@ -1,5 +1,7 @@
 #include "game/items/screen/item_category_dropdown_panel.h"
 
+#include "core/enum_names.h"
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
 #include "game/items/model/item_list.h"
@@ -33,6 +35,7 @@ void ItemCategoryDropdownPanel::Awake() {
 }
 
 void ItemCategoryDropdownPanel::SetState(ItemCategory current, bool allowsPilots) {
+  if (!IsListed(current)) Log::Error("CategoryDropdown: Not liking this category ({})", EnumName(current));
   for (std::size_t i = 0; i < ListedCategories.size(); ++i) {
     ui::KelmarButton& button = *_buttons.at(i);
     button.ChangeStyle(ListedCategories[i] == current ? _highlightStyle : _defaultStyle);

@@ -1,7 +1,5 @@
 #include "game/items/screen/item_view.h"
 
-#include "core/enum_names.h"
-#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
 #include "game/app/analytics/i_analytics_controller.h"
@@ -31,20 +29,11 @@
 namespace corvane::items {
 namespace {
 
-constexpr Logger ViewLog("ItemView: ");
-
 using ViewMode = ItemView::ViewMode;
 constexpr std::array Modes{ViewMode::Equip, ViewMode::LevelUp, ViewMode::Upgrade, ViewMode::Dismantle};
 
 ViewMode ModeOf(GotoOptions option) {
   return Modes.at(static_cast<std::size_t>(option));
-}
-
-ItemViewOnLoadParams ReadParams(const app::ViewData& data) {
-  if (const auto* params = std::any_cast<ItemViewOnLoadParams>(&data)) return *params;
-  if (const auto* category = std::any_cast<ItemCategory>(&data)) return {.ItemCategory = *category};
-  if (const auto* option = std::any_cast<GotoOptions>(&data)) return {ItemCategory::Weapon, *option};
-  return {};
 }
 
 }  // namespace
@@ -105,12 +94,8 @@ void ItemView::Initialize() {
 }
 
 void ItemView::OnLoad(const app::ViewData& data) {
-  const ItemViewOnLoadParams params = ReadParams(data);
-  _category = params.ItemCategory;
-  if (!IsListed(_category)) {
-    ViewLog.Error("Invalid category {}", EnumName(_category));
-    _category = ItemCategory::Weapon;
-  }
+  const ItemViewOnLoadParams params = ReadItemViewParams(data);
+  _category = OpeningCategory(params.ItemCategory);
   _headerStepCategory = _category;
   ShowHeaderStep();
 

@@ -115,6 +115,7 @@ void ItemView::UpgradeItem(const ItemData& item, TransactionRequestPermission pe
 }
 
 Async<> ItemView::OnItemUpgraded(Shared<crafting::UpgradeItemResponse> response) {
+  if (!response->CraftingDetails) co_return OnUpgradeFailed();
   const ItemData item = _catalogue->Complete(response->CraftingDetails->NewItemData);
   _audio->PlayEffect(UpgradeSoundOf(item.GameItemData));
   if (item.Category() == ItemCategory::Pilot) {
@@ -126,11 +127,11 @@ Async<> ItemView::OnItemUpgraded(Shared<crafting::UpgradeItemResponse> response)
 
   co_await Delay(_upgradePanel->ItemUpgradeDuration());
   Refresh(item);
-  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Complete);
+  ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete);
 }
 
 void ItemView::OnUpgradeFailed() {
-  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Failed);
+  ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Failed);
   FollowSquad();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/enum_names.h"
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/recycling_list.h"
@@ -55,6 +57,9 @@ void ItemViewItemListPanel::Construct(Ref<guards::ISquadController> squads, Ref<
 }
 
 void ItemViewItemListPanel::SetData(ItemCategory category, Fitted fitted, const DismantleHopper& hopper) {
+  if (!IsListed(category)) {
+    return Log::Error("ItemViewItemListPanel: ItemListPanel: Invalid category {}", EnumName(category));
+  }
   _fitted = fitted;
   _marked.reset();
   _entries = SortItemList(Gather(category, hopper));

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/text/localized_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/image.h"
@@ -28,6 +29,7 @@ namespace corvane::items {
 CORVANE_COMPONENT(PilotUpgradePanel);
 
 void PilotUpgradePanel::Describe(Fields<PilotUpgradePanel>& f) {
+  f("header", &PilotUpgradePanel::_header).Required();
   f("portrait", &PilotUpgradePanel::_portrait).Required();
   f("pilotName", &PilotUpgradePanel::_pilotName).Required();
   f("power", &PilotUpgradePanel::_power).Required();
@@ -68,6 +70,7 @@ void PilotUpgradePanel::SetData(const ItemData& pilot) {
   _upgradePilot->SetActive(hasStep && standing->IsUnlocked);
   if (standing) {
     _shards->SetData(standing->Held, standing->Required, standing->IsMax, standing->Shard);
+    _header->SetTerm(standing->IsUnlocked ? "Common/Button/Upgrade" : "Common/Button/Unlock");
     _unlock->SetInteractable(standing->CanUnlock());
     _costsData = ShowStepPrice(*_upgradePilot, {standing->Price});
     _upgradePilot->SetInteractable(standing->CanUpgrade());

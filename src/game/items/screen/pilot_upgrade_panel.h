@@ -21,6 +21,7 @@ namespace corvane::engine {
 class Button;
 class Image;
 class Label;
+class LocalizedText;
 }  // namespace corvane::engine
 
 namespace corvane::ui {
@@ -57,6 +58,7 @@ class PilotUpgradePanel final : public engine::Component {
   Ref<backend::ITransactionController> _transactions;
   Ref<IItemHandler> _handler;
 
+  Ref<engine::LocalizedText> _header;
   Ref<engine::Image> _portrait;
   Ref<engine::Label> _pilotName;
   Ref<engine::Label> _power;

@@ -1,4 +1,6 @@
 // The lounge's chat strip, which shows each new line of the global chat for a few seconds.
+#include <array>
+
 #include "core/container.h"
 #include "core/waits.h"
 #include "engine/animation/tween.h"
@@ -18,7 +20,9 @@ class ChatPreview final : public engine::Component {
     f("closeAfterSeconds", &ChatPreview::_closeAfterSeconds);
     f("expandedWidth", &ChatPreview::_expandedWidth).Required();
     f("idle", &ChatPreview::_idle).Required();
-    f("row", &ChatPreview::_row).Required();
+    f("ownRow", &ChatPreview::_ownRow).Required();
+    f("otherRow", &ChatPreview::_otherRow).Required();
+    f("adminRow", &ChatPreview::_adminRow).Required();
     f.Operation("SwipeExpand", &ChatPreview::SwipeExpand);
     f.Operation("SwipeContract", &ChatPreview::SwipeContract);
   }
@@ -67,8 +71,10 @@ class ChatPreview final : public engine::Component {
   void Show(const Shared<Message>& message) {
     const MessageData data = _chat->FormatMessageForChat(message, false);
     if (!data.Setting) return;
-    _row->SetData(data, false);
-    _row->SetActive(true);
+    // One row for each kind of sender: an administrator's, another player's, the player's own.
+    const Ref<ChatMessage>& row = data.IsAdmin ? _adminRow : data.IsOther ? _otherRow : _ownRow;
+    for (const Ref<ChatMessage>& each : Rows()) each->SetActive(each == row);
+    row->SetData(data, false);
     _chat->MarkAsRead();
     // Each line starts its own timer: the strip closes that long after the first line shown while it is open.
     StartRoutine(CloseLater());
@@ -87,8 +93,10 @@ class ChatPreview final : public engine::Component {
   void Default() {
     engine::Tween::Cancel(this);
     Rect().SetSizeDelta(_smallSize);
-    _row->SetData({}, false);
-    _row->SetActive(false);
+    for (const Ref<ChatMessage>& row : Rows()) {
+      row->SetData({}, false);
+      row->SetActive(false);
+    }
     _isExpanded = false;
     _idle->SetActive(true);
   }
@@ -96,7 +104,11 @@ class ChatPreview final : public engine::Component {
   Ref<IChatService> _chat;
   Ref<app::IAnalyticsController> _analytics;
   Ref<engine::SceneObject> _idle;
-  Ref<ChatMessage> _row;
+  std::array<Ref<ChatMessage>, 3> Rows() const { return {_ownRow, _otherRow, _adminRow}; }
+
+  Ref<ChatMessage> _ownRow;
+  Ref<ChatMessage> _otherRow;
+  Ref<ChatMessage> _adminRow;
   float _transitionTime = 0.25f;
   float _closeAfterSeconds = 5;
   float _expandedWidth = 0;

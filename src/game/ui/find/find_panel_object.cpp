@@ -1,5 +1,6 @@
 #include "game/ui/find/find_panel_object.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -57,7 +58,12 @@ void FindPanelObject::OnDropLimitRefreshed(const items::LootDropLimitRefreshedSi
 
 void FindPanelObject::SetData(const items::FindRoute& route) {
   const auto type = static_cast<std::size_t>(route.Type);
-  _headerIcon->SetSprite(_icons.at(type));
+  if (route.Type == items::FindPanelObjectType::None) {
+    Log::Info("FindPanelObject: Object type is none! => icon not set");
+    _headerIcon->SetSprite({});
+  } else {
+    _headerIcon->SetSprite(_icons.at(type));
+  }
   _header->SetText(route.Header);
   _header->SetColor(_headerColors.at(type));
   _description->SetText(route.Description);

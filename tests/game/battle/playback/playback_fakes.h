@@ -39,6 +39,7 @@ struct FakePlayback final : Object, IBattlePlaybackController {
   void SetHealthText() override {}
   void Play(int, int) override { ++Plays; }
   void Pause() override {}
+  bool IsPaused() const override { return false; }
   void Resume() override {}
   void Skip() override {}
   void Abandon() override {}

@@ -3,7 +3,9 @@
 #include "game/items/model/dismantle_hopper.h"
 #include "game/items/model/item_list.h"
 #include "game/items/model/item_location.h"
+#include "game/items/model/item_view_on_load_params.h"
 #include "game/items/model/quest_choice.h"
+#include "support/log_capture.h"
 
 namespace corvane::items {
 namespace {
@@ -184,6 +186,40 @@ TEST(QuestChoice, AFewAreAllOfferedAndOfManyTheBest) {
   ASSERT_EQ(few.size(), 4u);
   EXPECT_EQ(few[2].Position, 3);
   EXPECT_FALSE(few[3].Line);
+}
+
+// Synced quest lines may carry a difficulty number that the game has no name for: such an entry is logged and left
+// out of the choice, and is never an index into the row kinds.
+TEST(QuestChoice, AnUnknownDifficultyIsLoggedAndLeftOut) {
+  const auto strange = static_cast<Difficulty>(7);
+  const test::LogCapture log;
+  EXPECT_EQ(ContractTypeOf(Difficulty::Hard), FindPanelObjectType::ContractHard);
+  EXPECT_EQ(ContractTypeOf(strange), FindPanelObjectType::None);
+
+  std::vector<quests::QuestLineLocation> six(6, {strange, 1, 10});
+  six.front() = {Difficulty::Medium, 2, 20};
+  six.back() = {Difficulty::Easy, 3, 30};
+  const auto chosen = ChooseQuests(six, {});
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].Location.Line, 3);
+  EXPECT_TRUE(ChooseQuests(std::vector(6, quests::QuestLineLocation{strange, 1, 10}), {}).empty());
+  std::vector<std::string> expected{"FindPanel: Invalid difficulty 7!"};
+  expected.insert(expected.end(), 4 + 6, "FindPanel: What is this difficulty even: 7");
+  expected.push_back("FindPanel: Unknown quest find object parameters");
+  EXPECT_EQ(log.Texts(LogType::Log), expected);
+}
+
+// The where-to-find panel's dismantle row opens the screen with its mode alone: the screen then has no category, logs
+// it, and shows weapons; a category that it lists, or an item's own, is kept.
+TEST(ItemViewOnLoadParams, AModeAloneOpensOnWeaponsAndIsLogged) {
+  const test::LogCapture log;
+  const ItemViewOnLoadParams dismantle = ReadItemViewParams(GotoOptions::Dismantle);
+  EXPECT_EQ(dismantle.GoToOption, GotoOptions::Dismantle);
+  EXPECT_EQ(OpeningCategory(dismantle.ItemCategory), ItemCategory::Weapon);
+  EXPECT_EQ(OpeningCategory(ReadItemViewParams(ItemCategory::Core).ItemCategory), ItemCategory::Core);
+  EXPECT_EQ(OpeningCategory(ItemCategory::Guard), ItemCategory::Weapon);
+  EXPECT_EQ(log.Texts(LogType::Error),
+            (std::vector<std::string>{"ItemView: Invalid category Default", "ItemView: Invalid category Guard"}));
 }
 
 }  // namespace
