@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@ struct SilentAudio final : Object, app::IAudioController {
   float MusicVolume() const override { return 0; }
   void PlayEffect(int, bool) override {}
   void PlayEffect(const std::string& address, bool) override { Effects.push_back(address); }
-  void PlayEffect(const engine::AudioClipPtr& clip, bool, float pitch) override {
-    if (!clip) return;
+  app::EffectHandle PlayEffect(const engine::AudioClipPtr& clip, bool, float pitch) override {
+    if (!clip) return app::EffectHandle::None;
     Clips.push_back(clip->Name());
     Pitches.push_back(pitch);
+    return app::EffectHandle{++Started};
   }
+  void StopEffect(app::EffectHandle effect) override { Stopped.push_back(effect); }
   void PlayBackground(int, bool) override {}
   void ClearAudio(app::AudioKind) override {}
   void ClearAllAudio() override {}
@@ -28,6 +31,9 @@ struct SilentAudio final : Object, app::IAudioController {
   /// The clips asked for, and the pitch of each.
   std::vector<std::string> Clips;
   std::vector<float> Pitches;
+  /// Every clip asked for counts here; each handle given out is its count.
+  std::uint64_t Started = 0;
+  std::vector<app::EffectHandle> Stopped;
 };
 
 }  // namespace corvane::test

@@ -46,7 +46,10 @@ class ButtonSounds final : public Object {
   void Explain(const std::string& term) { _bus.Fire(ToasterSignal{engine::Localize(term)}); }
 
   void Play(bool interactable, const engine::AudioClipPtr& clip) {
-    if (clip) return _audio->PlayEffect(clip);
+    if (clip) {
+      _audio->PlayEffect(clip);
+      return;
+    }
     _audio->PlayEffect(interactable ? _clicks.ButtonActiveClickAudioClip : _clicks.ButtonInactiveClickAudioClip);
   }
 

@@ -43,6 +43,23 @@ TEST_F(GameAudioTest, EffectsNeedAVolumeAndRemoveThemselves) {
   EXPECT_THAT(Sources(), IsEmpty());
 }
 
+// An effect can be stopped by its handle; the others play on, and a stale or empty handle stops nothing.
+TEST_F(GameAudioTest, AnEffectStopsByItsHandleAndLeavesTheOthers) {
+  EXPECT_EQ(Audio.PlayEffect(engine::AudioClip::Named("click")), EffectHandle::None) << "silent until the volumes come";
+  Bus.Fire(VolumeSettings{});
+  const EffectHandle loop = Audio.PlayEffect(engine::AudioClip::Named("click"), true);
+  const EffectHandle once = Audio.PlayEffect(engine::AudioClip::Named("rage"));
+  ASSERT_NE(loop, once);
+  ASSERT_THAT(Sources(), SizeIs(2));
+
+  Audio.StopEffect(loop);
+  ASSERT_THAT(Sources(), SizeIs(1));
+  EXPECT_EQ(Sources()[0]->Clip(), engine::AudioClip::Named("rage"));
+  Audio.StopEffect(loop);
+  Audio.StopEffect(EffectHandle::None);
+  EXPECT_THAT(Sources(), SizeIs(1));
+}
+
 TEST_F(GameAudioTest, AClearStopsMusicThatIsStillLoadingAndLeavesEffects) {
   Bus.Fire(VolumeSettings{});
   Audio.PlayEffect(engine::AudioClip::Named("click"), true);

@@ -3,6 +3,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "equipment_fixture.h"
+#include "game/crafting/i_item_collection_service.h"
 #include "game/crafting/model/crafting_collections.h"
 #include "game/items/model/item_collections.h"
 #include "game/ui/molecules/item_tile.h"
@@ -64,6 +65,43 @@ TEST_F(ItemContainerTest, AListWaitsForAllItsIconsAndShowsEachCardWithItsPicture
     const auto picture = card->Node().FindDescendant("tile")->GetComponent<ui::ItemTile>()->Picture();
     EXPECT_TRUE(picture->ActiveSprite()) << *card->Item()->Id;
   }
+}
+
+/// A collection of three guards, the middle one at its last step.
+struct ThreeGuards final : Object, crafting::IItemCollectionService {
+  Entries GenerateCollectionItemData(items::ItemCategory, bool) override {
+    Entries entries;
+    for (const int id : {21, 22, 23}) {
+      items::ItemData guard{.Id = id, .Unlocked = false};
+      guard.GameItemData.CategoryID = static_cast<int>(items::ItemCategory::Guard);
+      entries.emplace_back(guard, id == 22, std::vector<Shared<crafting::Costs>>{}, std::vector<items::ItemData>{},
+                           backend::GSBalance{});
+    }
+    return entries;
+  }
+};
+
+// Of the guards that can be unlocked, the tutorial points at the last one of the list, and only while it runs.
+TEST_F(ItemContainerTest, TheTutorialPointsAtTheLastGuardThatCanBeUnlocked) {
+  container->Unbind<crafting::IItemCollectionService>();
+  container->Bind<ThreeGuards>().As<crafting::IItemCollectionService>();
+  const auto guards =
+      engine::Instantiate<ui::ItemContainer>("items/item_container", Canvas, {.InjectFrom = *container});
+  std::vector<std::pair<int, bool>> chosen;
+  guards->OnTutorialCardChosen +=
+      {this, [&](Ref<ui::ItemCard> card, bool unlockable) { chosen.emplace_back(*card->Item()->Id, unlockable); }};
+  const auto fill = [&] {
+    guards->LoadContainer({.ItemCategory = items::ItemCategory::Guard});
+    for (int frame = 0; frame < 60 && guards->IsFilling(); ++frame) Frames(1);
+    ASSERT_EQ(guards->ItemCards().size(), 3u);
+  };
+
+  fill();
+  EXPECT_TRUE(chosen.empty());
+
+  tutorial.InProgress = true;
+  fill();
+  EXPECT_THAT(chosen, testing::ElementsAre(std::pair(23, true)));
 }
 
 // A card of the collection carries the fitting of the first unit that wears its item, should two units wear it.

@@ -51,8 +51,18 @@ void AudioController::PlayEffect(const std::string& address, bool loop) {
   }
 }
 
-void AudioController::PlayEffect(const engine::AudioClipPtr& clip, bool loop, float pitch) {
-  if (EffectVolume() > 0 && clip) Play(AudioKind::Effect, clip, loop, pitch);
+EffectHandle AudioController::PlayEffect(const engine::AudioClipPtr& clip, bool loop, float pitch) {
+  if (EffectVolume() <= 0 || !clip) return EffectHandle::None;
+  AudioObject& object = Play(AudioKind::Effect, clip, loop, pitch);
+  object.Handle = EffectHandle{++_lastEffect};
+  return object.Handle;
+}
+
+void AudioController::StopEffect(EffectHandle effect) {
+  if (effect == EffectHandle::None) return;
+  const auto playing = std::ranges::find_if(
+      _objects, [effect](const Ref<AudioObject>& object) { return object && object->Handle == effect; });
+  if (playing != _objects.end()) (*playing)->Node().DestroyNow();
 }
 
 void AudioController::PlayBackground(int audioId, bool loop) {
@@ -78,11 +88,12 @@ Async<> AudioController::LoadAndPlay(AudioKind kind, std::string address, bool l
   }
 }
 
-void AudioController::Play(AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch) {
+AudioObject& AudioController::Play(AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch) {
   std::erase_if(_objects, [](const Ref<AudioObject>& object) { return !object; });
   AudioObject& object = engine::SceneObject::Create(clip->Name(), _parent).AddComponent<AudioObject>();
   object.Play(*this, kind, std::move(clip), loop, pitch);
   _objects.emplace_back(object);
+  return object;
 }
 
 void AudioController::ClearAudio(AudioKind kind) {

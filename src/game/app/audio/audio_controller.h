@@ -30,7 +30,8 @@ class AudioController final : public Object, public IAudioController {
 
   void PlayEffect(int audioId, bool loop) override;
   void PlayEffect(const std::string& address, bool loop) override;
-  void PlayEffect(const engine::AudioClipPtr& clip, bool loop, float pitch) override;
+  EffectHandle PlayEffect(const engine::AudioClipPtr& clip, bool loop, float pitch) override;
+  void StopEffect(EffectHandle effect) override;
   void PlayBackground(int audioId, bool loop) override;
 
   void ClearAudio(AudioKind kind) override;
@@ -40,7 +41,7 @@ class AudioController final : public Object, public IAudioController {
   void OnVolumeSettings(const VolumeSettings& settings);
   void PlayById(AudioKind kind, int audioId, bool loop);
   Async<> LoadAndPlay(AudioKind kind, std::string address, bool loop);
-  void Play(AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch = 1);
+  AudioObject& Play(AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch = 1);
   CancellationSource& LoadsOf(AudioKind kind) { return kind == AudioKind::Background ? _musicLoads : _effectLoads; }
 
   Ref<engine::SceneObject> _parent;
@@ -49,6 +50,7 @@ class AudioController final : public Object, public IAudioController {
   std::vector<Ref<AudioObject>> _objects;
   CancellationSource _musicLoads;
   CancellationSource _effectLoads;
+  std::uint64_t _lastEffect = 0;
 };
 
 }  // namespace corvane::app

@@ -14,6 +14,9 @@ class AudioObject final : public engine::Component {
   void Play(IAudioController& controller, AudioKind kind, engine::AudioClipPtr clip, bool loop, float pitch = 1);
   AudioKind Kind() const { return _kind; }
 
+  /// Set for an effect played from a clip.
+  EffectHandle Handle = EffectHandle::None;
+
  private:
   void FollowSettings();
   Routine EndAfter(float seconds);

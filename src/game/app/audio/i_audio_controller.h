@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/event.h"
@@ -17,6 +18,9 @@ inline constexpr int Formation = 2;
 
 enum class AudioKind { Background, Effect };
 
+/// Names one effect that was started from a clip, so that its owner can stop it early. `None` names nothing.
+enum class EffectHandle : std::uint64_t { None = 0 };
+
 /// Plays every sound of the game at the player's volumes.
 class IAudioController {
  public:
@@ -30,8 +34,10 @@ class IAudioController {
   virtual void PlayEffect(int audioId, bool loop = false) = 0;
   /// By the sound's key in the catalogue; an unknown one plays nothing.
   virtual void PlayEffect(const std::string& address, bool loop = false) = 0;
-  /// `pitch` is also the speed it plays at.
-  virtual void PlayEffect(const engine::AudioClipPtr& clip, bool loop = false, float pitch = 1) = 0;
+  /// `pitch` is also the speed it plays at. `None` when nothing plays.
+  virtual EffectHandle PlayEffect(const engine::AudioClipPtr& clip, bool loop = false, float pitch = 1) = 0;
+  /// Stops that effect when it still plays; nothing for one that has ended.
+  virtual void StopEffect(EffectHandle effect) = 0;
   /// Plays beside any music that runs: clear that first.
   virtual void PlayBackground(int audioId, bool loop = true) = 0;
 

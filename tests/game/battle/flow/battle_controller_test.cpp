@@ -2,12 +2,15 @@
 
 #include "../../items/items_fixture.h"
 #include "core/time.h"
+#include "engine/scene/template.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/view_signals.h"
 #include "game/backend/modules/i_battle_module.h"
 #include "game/backend/modules/i_common_module.h"
 #include "game/backend/modules/i_player_module.h"
 #include "game/battle/flow/battle_stage.h"
+#include "game/battle/flow/formation/formation_grid.h"
+#include "game/battle/flow/formation/tile.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/battle/playback/playback_fakes.h"
 #include "game/ui/blocker_signal.h"
@@ -29,6 +32,26 @@ struct Stage final : Object, IBattleStage {
 struct Shown final : Object, app::IStateMachineController {
   States CurrentState() const override { return State; }
   States State = States::Arena;
+};
+
+/// Hands out each guard only when the test lets it come.
+struct SlowResources final : FakeResources {
+  Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit>, Ref<engine::SceneObject> parent) override {
+    Parents.push_back(parent);
+    return Pending.emplace_back().Task();
+  }
+
+  /// Makes the next guard that was asked for and hands it over.
+  Ref<GuardObject> Give() {
+    const std::size_t next = Given++;
+    const auto guard = engine::InstantiateText("<GuardObject/>", Parents[next])->GetComponent<GuardObject>();
+    Pending[next].Resolve(guard);
+    return guard;
+  }
+
+  std::vector<Ref<engine::SceneObject>> Parents;
+  std::vector<Completion<Ref<GuardObject>>> Pending;
+  std::size_t Given = 0;
 };
 
 struct BattleControllerTest : test::ItemsFixture {
@@ -274,6 +297,45 @@ TEST_F(BattleControllerTest, AQuestsOpponentIsRememberedOnlyForTheSameChallenge)
   EXPECT_EQ(PreviewQuest("b", 10), 0u);
   EXPECT_EQ(PreviewQuest("c", 11), 1u);
   EXPECT_EQ(Battles().ChallengeData()->Defender.Name, "Raiders");
+}
+
+// The opponent's guards stay hidden while they arrive one by one, and the whole squad appears at once.
+TEST_F(BattleControllerTest, TheOpponentsSquadAppearsOnlyOnceAllOfItStands) {
+  SlowResources slow;
+  container->Unbind<IBattleResourceHandler>();
+  container->BindInstance<IBattleResourceHandler>(slow);
+  const auto grid = engine::InstantiateText(R"(
+      <FormationGrid attacker="a00 a01" defender="d00 d01">
+        <Object id="virtualCameras" active="false">
+          <VirtualCamera id="placementCamera"/>
+          <VirtualCamera id="overviewCamera" with="PlacementCameraControl"/>
+        </Object>
+        <Include template="battle/_tile" id="a00"/><Include template="battle/_tile" id="a01"/>
+        <Include template="battle/_tile" id="d00" opponent="true"/>
+        <Include template="battle/_tile" id="d01" opponent="true"/>
+      </FormationGrid>)")
+                        ->GetComponent<FormationGrid>();
+  grid->CalculatePositions({.RowCount = 2, .ColCount = 1});
+  Battles().SetBattleReservationData(Share(ReservationData{.ReservationID = "r"}));
+
+  const auto preview = Battles().PopulateDefenderGrid(grid, FormationKind::Quest);
+  AnswerLast(R"({"defensive-squad": {"units": [
+      {"unitIndex": 0, "guardID": {"itemID": 1}, "locationData": {"0": {"row": 0, "col": 0}}},
+      {"unitIndex": 1, "guardID": {"itemID": 1}, "locationData": {"0": {"row": 1, "col": 0}}}]}})");
+  ASSERT_EQ(slow.Pending.size(), 1u);
+  const Ref<GuardObject> first = slow.Give();
+  Frames();
+  ASSERT_EQ(slow.Pending.size(), 2u) << "the second is asked for once the first stands";
+  EXPECT_FALSE(first->Node().ActiveInHierarchy());
+  EXPECT_FALSE(preview.IsDone());
+
+  const Ref<GuardObject> second = slow.Give();
+  Frames();
+  ASSERT_TRUE(preview.IsDone());
+  EXPECT_EQ(preview.Result().Guards.size(), 2u);
+  EXPECT_TRUE(first->Node().ActiveInHierarchy());
+  EXPECT_TRUE(second->Node().ActiveInHierarchy());
+  EXPECT_EQ(second->Node().GetParent(), &grid->DefenderAt({.Row = 1, .Column = 0})->Node());
 }
 
 }  // namespace

@@ -886,6 +886,30 @@ TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars
   EXPECT_EQ(node.GetTransform().Position(), Friend(1).GetTransform().Position());
 }
 
+// The rage has one voice: a kill's clip takes the roar's place, and switching the effect off silences it.
+TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  engine::SceneObject& node = Project.Build(
+      R"(<Rage_Effect roar="rage" killSounds="impact_heavy boost">
+           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
+         </Rage_Effect>)");
+  const auto rage = node.GetComponent<Rage_Effect>();
+  audio.Clips.clear();
+  audio.Stopped.clear();
+
+  rage->ApplyRageEffect(Friend(1));
+  const app::EffectHandle roar{audio.Started};
+  rage->PlayKillClip(5);
+  const app::EffectHandle kill{audio.Started};
+  EXPECT_EQ(audio.Clips, (std::vector<std::string>{"rage", "boost"}));
+  ASSERT_FALSE(audio.Stopped.empty());
+  EXPECT_EQ(audio.Stopped.back(), roar);
+
+  audio.Stopped.clear();
+  node.SetActive(false);
+  EXPECT_EQ(audio.Stopped, std::vector<app::EffectHandle>{kill});
+}
+
 TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
   test::TestProject project;
   engine::SceneObject& stage = project.Build(R"(<Object>

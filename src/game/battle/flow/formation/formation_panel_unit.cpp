@@ -1,5 +1,6 @@
 #include "game/battle/flow/formation/formation_panel_unit.h"
 
+#include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
@@ -18,6 +19,8 @@ namespace {
 using engine::Tween;
 
 constexpr float CardSeconds = 0.25f;
+/// A change of the card waits this long, so that it follows where the unit ends up.
+constexpr float VisibilityWaitSeconds = 0.01f;
 /// A carried guard stands just above the ground.
 constexpr float CarriedHeight = 0.001f;
 
@@ -61,7 +64,11 @@ Ref<Tile> FormationPanelUnit::GuardsLocationTile() const {
 }
 
 void FormationPanelUnit::ShowPlacement(bool animate) {
-  SetVisibility(!_unit->IsPlaced() && !_isDragging, animate);
+  if (animate) {
+    StartRoutine(SetVisibilityAfterWait());
+  } else {
+    SetVisibility(IsShownInPanel(), false);
+  }
   if (_isDragging) return;
 
   const Ref<Tile> tile = GuardsLocationTile();
@@ -70,6 +77,11 @@ void FormationPanelUnit::ShowPlacement(bool animate) {
 
   tile->IsOccupied = true;
   _guard->PlaceOn(tile);
+}
+
+Routine FormationPanelUnit::SetVisibilityAfterWait() {
+  co_await Delay(VisibilityWaitSeconds);
+  SetVisibility(IsShownInPanel(), true);
 }
 
 void FormationPanelUnit::SetVisibility(bool visible, bool animate) {

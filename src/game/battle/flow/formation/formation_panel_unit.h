@@ -56,6 +56,9 @@ class FormationPanelUnit final : public engine::Component {
 
  private:
   void ShowDetailedItem();
+  bool IsShownInPanel() const { return !_unit->IsPlaced() && !_isDragging; }
+  /// Shows or collapses the card as the unit stands once the wait is over; an unanimated change is at once.
+  Routine SetVisibilityAfterWait();
   void SetVisibility(bool visible, bool animate);
 
   Ref<app::IAudioController> _audio;

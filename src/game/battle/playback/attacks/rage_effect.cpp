@@ -1,5 +1,7 @@
 #include "game/battle/playback/attacks/rage_effect.h"
 
+#include <utility>
+
 #include "core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/model_renderer.h"
@@ -36,7 +38,12 @@ void Rage_Effect::ApplyRageEffect(const GuardObject& angryBoi) {
   } else {
     RageLog.Error("{}  has no SkinnedMeshRenderer", angryBoi.Node().Name());
   }
-  if (_roar) _audio->PlayEffect(_roar);
+  if (_roar) Say(_roar);
+}
+
+void Rage_Effect::Say(const engine::AudioClipPtr& clip) {
+  _audio->StopEffect(_sound);
+  _sound = _audio->PlayEffect(clip);
 }
 
 void Rage_Effect::AssignSkinnedMeshRenderer(const engine::Transform& mesh) {
@@ -55,8 +62,8 @@ void Rage_Effect::PlayEffect(bool play) const {
   }
 }
 
-void Rage_Effect::PlayKillClip(size_t killCount) const {
-  if (!_killSounds.empty()) _audio->PlayEffect(_killSounds[std::min(killCount, _killSounds.size() - 1)]);
+void Rage_Effect::PlayKillClip(size_t killCount) {
+  if (!_killSounds.empty()) Say(_killSounds[std::min(killCount, _killSounds.size() - 1)]);
 }
 
 void Rage_Effect::ClearParticleSystems() const {
@@ -64,9 +71,14 @@ void Rage_Effect::ClearParticleSystems() const {
   if (_fire) _fire->Clear();
 }
 
-void Rage_Effect::OnDisable() {
+void Rage_Effect::ResetEffect() {
+  if (_audio) _audio->StopEffect(std::exchange(_sound, app::EffectHandle::None));
   PlayEffect(false);
   ClearParticleSystems();
+}
+
+void Rage_Effect::OnDisable() {
+  ResetEffect();
 }
 
 }  // namespace corvane::battle

@@ -6,10 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
-
-namespace corvane::app {
-class IAudioController;
-}
+#include "game/app/audio/i_audio_controller.h"
 
 namespace corvane::engine {
 class ParticleSystem;
@@ -29,13 +26,17 @@ class Rage_Effect final : public engine::Component {
   /// Goes to the guard and lights up around its body; a guard without a body only roars.
   void ApplyRageEffect(const GuardObject& angryBoi);
   void PlayEffect(bool play) const;
-  /// The clip at that count, or the last.
-  void PlayKillClip(size_t killCount) const;
+  /// The clip at that count, or the last, in place of the sound that plays.
+  void PlayKillClip(size_t killCount);
+  /// Silences it and puts its flames out; it runs whenever the effect is switched off.
+  void ResetEffect();
 
  private:
   void OnDisable() override;
   void AssignSkinnedMeshRenderer(const engine::Transform& mesh);
   void ClearParticleSystems() const;
+  /// The effect's one voice: a new sound takes the place of the one that plays.
+  void Say(const engine::AudioClipPtr& clip);
 
   Ref<engine::ParticleSystem> _aura;
   Ref<engine::ParticleSystem> _fire;
@@ -43,6 +44,7 @@ class Rage_Effect final : public engine::Component {
   engine::AudioClipPtr _roar;
   std::vector<engine::AudioClipPtr> _killSounds;
   Ref<app::IAudioController> _audio;
+  app::EffectHandle _sound = app::EffectHandle::None;
 };
 
 }  // namespace corvane::battle
