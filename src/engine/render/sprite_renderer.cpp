@@ -15,22 +15,19 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
   f("size", &SpriteRenderer::Size);
   f("blend", &SpriteRenderer::Blend);
   f("order", &SpriteRenderer::SortingOrder);
-  f("billboard", &SpriteRenderer::Billboard);
 }
 
 void SpriteRenderer::Submit(RenderQueue& queue) {
   if (!Picture || Tint.A <= 0) return;
   const glm::mat4& world = GetTransform().WorldMatrix();
-  const glm::vec3 right = Billboard ? queue.View().Right * glm::length(world[0]) : glm::vec3(world[0]);
-  const glm::vec3 up = Billboard ? queue.View().Up * glm::length(world[1]) : glm::vec3(world[1]);
   const glm::vec2 half = DrawnSize() / 2.f;
-  queue.AddPicture(Picture, world[3], right * half.x, up * half.y, Tint, Blend, SortingOrder);
+  queue.AddPicture(Picture, world[3], glm::vec3(world[0]) * half.x, glm::vec3(world[1]) * half.y, Tint, Blend,
+                   SortingOrder);
 }
 
 std::optional<Bounds> SpriteRenderer::WorldBounds() const {
   const glm::vec2 half = DrawnSize() / 2.f;
-  const glm::vec3 extents = Billboard ? glm::vec3(glm::length(half)) : glm::vec3(half, 0);
-  return Bounds{.Extents = extents}.Transformed(GetTransform().WorldMatrix());
+  return Bounds{.Extents = glm::vec3(half, 0)}.Transformed(GetTransform().WorldMatrix());
 }
 
 glm::vec2 SpriteRenderer::DrawnSize() const {

@@ -9,7 +9,7 @@ namespace corvane::engine {
 /// A flat, unlit picture in the world, centred on its object in the x-y plane: a tile's mark, a glow. Turn it by 90
 /// degrees about x to lay it on the ground.
 ///
-/// Template fields: sprite, color, size, blend, order, billboard.
+/// Template fields: sprite, color, size, blend, order.
 class SpriteRenderer final : public Renderer {
  public:
   static void Describe(Fields<SpriteRenderer>& f);
@@ -24,8 +24,6 @@ class SpriteRenderer final : public Renderer {
   glm::vec2 Size{0};
   BlendMode Blend = BlendMode::Alpha;
   int SortingOrder = 0;
-  /// Faces whichever camera draws it.
-  bool Billboard = false;
 
  private:
   glm::vec2 DrawnSize() const;

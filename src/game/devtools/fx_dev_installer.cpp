@@ -68,7 +68,7 @@ class FxDevInstaller final : public engine::Installer {
     container.Bind<DevGameItemService>().As<DevGameItemService, items::IGameItemService, IInitializable>();
     container.Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container.Bind<data::UiAssetService>();
-    container.Bind<battle::ParticleController>().As<battle::ParticleController, battle::IRegisterKelmarEffects>();
+    container.Bind<battle::ParticleController>().As<battle::IParticleController, battle::IRegisterKelmarEffects>();
     engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _texts).NonLazy();
 
     // The makers of the game's widgets that an effect may show, from their templates.
@@ -104,7 +104,7 @@ class FxDevCatalogue final : public engine::Component {
     f.Operation("PauseEffects", &FxDevCatalogue::PauseEffects);
   }
   void Construct(Ref<DevCloudSyncController> sync, Ref<data::ISyncedCollectionService> store,
-                 Ref<DevGameItemService> catalogue, Ref<SignalBus> bus, Ref<battle::ParticleController> effects) {
+                 Ref<DevGameItemService> catalogue, Ref<SignalBus> bus, Ref<battle::IParticleController> effects) {
     _sync = std::move(sync);
     _store = std::move(store);
     _catalogue = std::move(catalogue);
@@ -157,7 +157,7 @@ class FxDevCatalogue final : public engine::Component {
   Ref<data::ISyncedCollectionService> _store;
   Ref<DevGameItemService> _catalogue;
   Ref<SignalBus> _bus;
-  Ref<battle::ParticleController> _effects;
+  Ref<battle::IParticleController> _effects;
   Ref<engine::Label> _summary;
   Ref<engine::Label> _effectsState;
   Ref<engine::Label> _overlayState;

@@ -24,7 +24,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<FindRoutes>().As<FindRoutes, IFindRoutes>();
   container.Bind<ui::SharedFindPanel>(places.Gui);
   app::BindLocalView(container, app::States::Item, "items/screen/item_view");
-  ui::BindPopup<ItemTransferPopup>(container, "items/screen/transfer_popup");
+  ui::BindPopup<ItemTransferPopup, ItemTransferPopup::Manager>(container, "items/screen/transfer_popup");
   ui::BindPopup<ItemShortInfoPopup>(container, "items/short_info_popup");
   ui::BindPopup<ItemInfoPopup, ItemInfoPopup::Manager>(container, "items/info_popup");
 }

@@ -17,6 +17,8 @@
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
 #include "game/items/screen/crafting_component.h"
+#include "game/items/screen/i_item_handler.h"
+#include "game/items/screen/item_level_up_panel.h"
 #include "game/ui/molecules/item_preview.h"
 #include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -347,6 +349,56 @@ TEST_F(UpgraderTest, ALevelWhoseConsumablesAreLackingIsRefusedBeforeItIsSent) {
   Get<backend::ICharacterController>().SyncCharacterData(poor);
   upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
   EXPECT_TRUE(shine->IsPlaying());
+}
+
+/// The item screen as the level-up panel sees it: it only hears of a levelling.
+struct LevelledItems final : Object, items::IItemHandler {
+  const std::optional<ItemData>& SelectedItem() const override { return selected; }
+  void EquipItem(const ItemData&) override {}
+  void UnequipItem(const ItemData&) override {}
+  void SwapItem(const ItemData&) override {}
+  void UnlockItem(const ItemData&) override {}
+  void UpgradeItem(const ItemData&, items::TransactionRequestPermission) override {}
+  void CraftItem(const ItemData&) override {}
+  void OnItemLeveledUp(const ItemData& item) override { levelled.push_back(item); }
+  void FollowSquad() override {}
+  void ShowFindPanel(const std::optional<ItemData>&) override {}
+  void ShowCraftComponentPanel(const ItemData&) override {}
+  void ShowItemMaxLevelComparison() override {}
+
+  std::optional<ItemData> selected;
+  std::vector<ItemData> levelled;
+};
+
+TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto panel = engine::Instantiate<items::ItemLevelUpPanel>("items/screen/_level_up", canvas,
+                                                                  {.InjectFrom = container.GetRef()});
+  LevelledItems screen;
+  panel->Initialize(screen);
+  const auto shown = [&](std::string_view name) { return panel->Node().FindDescendant(name)->ActiveSelf(); };
+
+  // Level 2 takes three pieces of item 20 beside the credits, and the player holds none: the price says so, and the
+  // check before the levelling refuses it without a request.
+  panel->SetData(ItemData{.Id = Weapon, .Level = 1});
+  EXPECT_TRUE(shown("consumable"));
+  screen.selected = ItemData{.Id = Weapon, .Level = 1};
+  panel->OnLevelUpButtonClick();
+  Frames();
+  EXPECT_EQ(std::tuple(notices, backend->Requests.size()), std::tuple(1, 0u));
+
+  // Level 3 takes credits alone: no consumable shows, and the levelling goes out for the item that the screen holds.
+  panel->SetData(ItemData{.Id = Weapon, .Level = 2});
+  EXPECT_FALSE(shown("consumable"));
+  screen.selected = ItemData{.Id = Weapon, .Level = 2};
+  panel->OnLevelUpButtonClick();
+  Frames();
+  ASSERT_EQ(backend->Requests.size(), 1u);
+  EXPECT_EQ(WriteJson(backend->Requests[0].Data.at("itemData")), R"({"itemID":3,"level":2})");
+  AnswerLast(R"({"upgradeDetails": {"newItemData": {"itemID": 3, "level": 3, "itemCount": 1},
+                                    "oldItemData": {"itemID": 3, "level": 2, "itemCount": 1}}})");
+  ASSERT_EQ(screen.levelled.size(), 1u);
+  EXPECT_EQ(screen.levelled[0].Level, 3);
 }
 
 TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredits) {

@@ -82,8 +82,8 @@ class ChatWindowTest : public testing::Test {
     Injected->BindInstance<app::IFeatureController>(Features);
     Injected->BindInstance(Bus);
     Window = engine::InstantiateText(R"(<Canvas><ChatWindow id="window" rowTemplate="social/chat_message" list="list"
-        content="list.content" empty="empty" input="input" lengthLabel="lengthLabel" reportPanel="report">
-      <ScrollColumn id="list"/><EmptyState id="empty"/><TextField id="input"/><Label id="lengthLabel"/>
+        content="list.content" input="input" lengthLabel="lengthLabel" reportPanel="report">
+      <ScrollColumn id="list"/><TextField id="input"/><Label id="lengthLabel"/>
       <Include id="report" template="social/report_chat_panel"/></ChatWindow></Canvas>)",
                                      {}, {.InjectFrom = *Injected})
                  ->FindDescendant("window");

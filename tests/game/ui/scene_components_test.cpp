@@ -8,8 +8,6 @@
 #include "engine/scene/transform.h"
 #include "engine/text/font_material.h"
 #include "engine/text/label.h"
-#include "engine/ui/aspect_fitter.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
@@ -205,12 +203,6 @@ TEST_F(SceneComponentsTest, ASafePanelFollowsTheAreaThatTheStaticCanvasReports) 
   EXPECT_EQ(edges(), std::pair(0.0f, 1.0f));
 }
 
-TEST_F(SceneComponentsTest, AFixerGivesItsFitterTheScreensProportions) {
-  Show(R"(<Object id="fixed" size="100" with="AspectFitter AspectRatioFixer" ratio="1"/>)");
-  const glm::vec2 screen = Window::ScreenSize();
-  EXPECT_FLOAT_EQ(Get<AspectFitter>("fixed").Ratio(), screen.x / screen.y);
-}
-
 TEST_F(SceneComponentsTest, ASizeFollowerTakesUpANewTargetInTheNextFrame) {
   Show(R"(<Object><Object id="follower" at="tl" size="10 20" with="TargetControlSize" target="wide" measure="Width"/>
             <Object id="wide" at="tl" size="300 40"/><Object id="square" at="tl" size="80 80"/></Object>)");
@@ -234,22 +226,16 @@ TEST_F(SceneComponentsTest, TheLayoutGuideShowsOnlyToTheAuthorOfTheStaticCanvas)
   preview->Destroy();
 }
 
-TEST_F(SceneComponentsTest, AGroupWithoutALoadingSceneShowsAtOnce) {
-  Show(R"(<Object id="screen" with="CanvasGroup CanvasGroupHelper" alpha="0" active="false"/>)");
-  EXPECT_EQ(Get<CanvasGroup>("screen").Alpha(), 0);
-  Root->FindDescendant("screen")->SetActive(true);
-  EXPECT_EQ(Get<CanvasGroup>("screen").Alpha(), 1);
-}
-
-TEST_F(SceneComponentsTest, TilesStackFromTheTopAndTheContentGrowsToHoldThem) {
-  Show(R"(<Object id="content" at="t" size="400 10" with="MenuTileContentFitter" TopBuffer="12" BottomBuffer="6"
-                  SpaceBufferTopBottom="8">
-            <MenuTile id="first" size="* 100"/><Object size="* 500"/><MenuTile id="second" size="* 50"/>
-            <MenuTile size="* 70" active="false"/>
-          </Object>)");
-  EXPECT_EQ(Get("content").Height(), 12 + 100 + 8 + 50 + 8 + 6 + 8);
-  EXPECT_EQ(Get("first").AnchoredPosition().y, -12);
-  EXPECT_EQ(Get("second").AnchoredPosition().y, -12 - 100 - 8);
+// A picture in the world turns about the upright alone, so that it faces a camera that looks down on it unleaned.
+TEST_F(SceneComponentsTest, ABillboardTurnsAboutTheUprightToFaceTheCamera) {
+  SceneObject& scene = Engine.Build(R"(<Object><Camera main="true" position="0 5 0"/>
+                                         <Object id="board" position="3 0 4" with="Billboard"/></Object>)");
+  Engine.Frames();
+  const Transform& board = scene.FindDescendant("board")->GetTransform();
+  EXPECT_NEAR(board.Forward().x, 0.6f, 1e-5);
+  EXPECT_NEAR(board.Forward().y, 0, 1e-5);
+  EXPECT_NEAR(board.Forward().z, 0.8f, 1e-5);
+  EXPECT_NEAR(board.Up().y, 1, 1e-5);
 }
 
 TEST_F(SceneComponentsTest, ADigitSetsTheSpeedOfTime) {

@@ -1,4 +1,3 @@
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/render/model_renderer.h"
@@ -85,24 +84,6 @@ TEST_F(SmallBehavioursTest, AScrollingTextureSlidesByItsSpeedAndDirection) {
   EXPECT_NEAR(offset.y, 1, 0.05);
   // The main picture stays where it was.
   EXPECT_EQ(surface.GetTextureOffset("_MainTex"), glm::vec2(0));
-}
-
-TEST_F(SmallBehavioursTest, ADragTurnsTheModelAboutUpByItsWidthAndDisablingTurnsItBack) {
-  Show(R"(<Shape id="pad" at="c" size="400" with="TouchRotation" target="model" speed="12"/>
-          <Object id="model" at="tl" size="10" rotation="20 30 0"/>)");
-  auto& model = Get<Transform>("model");
-  const glm::quat resting = model.LocalRotation();
-
-  // Only the horizontal part of a drag counts, and a drag to the left turns the model to its left.
-  Drag({740, 300}, {540, 420});
-  Up({540, 420});
-  const glm::quat turn = model.LocalRotation() * glm::inverse(resting);
-  EXPECT_GT(glm::degrees(glm::angle(turn)), 5);
-  EXPECT_NEAR(glm::axis(turn).y, 1, 1e-3);
-
-  Root->FindDescendant("pad")->SetActive(false);
-  Engine.Frames();
-  EXPECT_LT(glm::degrees(glm::angle(model.LocalRotation() * glm::inverse(resting))), 1e-3);
 }
 
 // Before a level-up arrives, the experience can run past what the level needs: the bar reads "80/80", never "105/80".

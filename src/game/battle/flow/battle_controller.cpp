@@ -80,7 +80,7 @@ bool BattleController::ChallengePlayer(Shared<battle::ChallengeData> challengeDa
 
 void BattleController::OnReserved(Shared<RequestBattleResponse> response) {
   _requestingBattle = false;
-  if (!response->ReservationData) return NoticeThenLounge("Errors/invalid-reservation", BlockerSource::Backend);
+  if (!response->ReservationData) return NoticeThenLounge("Errors/invalid-reservation");
 
   _countdown->SetTimer(Time::Now(), FromUnixMilliseconds(response->ReservationData->ExpireAt));
   _reservation = response->ReservationData;
@@ -89,7 +89,7 @@ void BattleController::OnReserved(Shared<RequestBattleResponse> response) {
 }
 
 void BattleController::OnReservationExpired() {
-  if (_reservation) NoticeThenLounge("Errors/reservation-expired", BlockerSource::Backend);
+  if (_reservation) NoticeThenLounge("Errors/reservation-expired");
 }
 
 void BattleController::OnRequestError(backend::GSError error) {
@@ -189,18 +189,21 @@ void BattleController::ReportBlocker(BlockerSource source, BlockerStatus status)
   _signalBus.Fire(ui::BlockerSignal{.Source = source, .Status = status, .Caller = "BattleController"});
 }
 
-void BattleController::NoticeThenLounge(const std::string& term, BlockerSource source) {
-  const auto leave = [this, source] {
-    _signalBus.Fire(ChangeViewSignal{.State = States::Lounge, .Force = source == BlockerSource::Backend});
-  };
+void BattleController::NoticeThenLounge(const std::string& term) {
+  const auto leave = [this] { _signalBus.Fire(ChangeViewSignal{.State = States::Lounge, .Force = true}); };
   _signalBus.Fire(NoticePopupSignal::OneButton({}, term, {}, {this, leave}));
-  ReportBlocker(source, BlockerStatus::Failed);
+  ReportBlocker(BlockerSource::Backend, BlockerStatus::Failed);
 }
 
 void BattleController::ReportUnreadableRecord() {
-  StopCountdown();
   _requestingBattle = false;
-  NoticeThenLounge("Errors/battleJsonDeserialize", BlockerSource::Device);
+  // The countdown runs on under the notice, and the failure is told once the player has read it.
+  const auto leave = [this] {
+    StopCountdown();
+    ReportBlocker(BlockerSource::Device, BlockerStatus::Failed);
+    _signalBus.Fire(ChangeViewSignal{.State = States::Lounge});
+  };
+  _signalBus.Fire(NoticePopupSignal::OneButton({}, "Errors/battleJsonDeserialize", {}, {this, leave}));
 }
 
 }  // namespace corvane::battle

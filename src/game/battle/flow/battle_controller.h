@@ -88,7 +88,8 @@ class BattleController final : public Object, public IBattleController {
 
   void ReportBlocker(ui::BlockerSource source, ui::BlockerStatus status);
   /// Shows the term; closing the notice leads to the lounge.
-  void NoticeThenLounge(const std::string& term, ui::BlockerSource source);
+  /// A failure of the backend's, after which the player goes back to the lounge.
+  void NoticeThenLounge(const std::string& term);
   void ReportUnreadableRecord();
 
   SignalBus& _signalBus;

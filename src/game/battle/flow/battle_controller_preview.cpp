@@ -60,11 +60,14 @@ Async<OpponentPreview> BattleController::PopulateDefenderGrid(Ref<FormationGrid>
     if (!guard) continue;
 
     tile->SetDefenderUnit(unit);
+    guard->Node().SetActive(false);
     guard->SetTeam(TakingTeam::Enemy);
     BattleGuardClickReceiver::Attach(*guard, unit, tile, TakingTeam::Enemy);
     _analytics.ReportGuardReadyInFormation("Defender", guard->Name());
     preview.Guards.push_back(guard);
   }
+  // The whole squad appears at once.
+  for (const Ref<GuardObject>& guard : preview.Guards) guard->Node().SetActive(true);
   co_return preview;
 }
 

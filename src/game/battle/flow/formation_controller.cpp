@@ -13,6 +13,7 @@
 namespace corvane::battle {
 namespace {
 
+// Its errors stand out in red in the console.
 constexpr Logger FormationLog("FormationController: ");
 
 }  // namespace
@@ -45,14 +46,15 @@ Async<> FormationController::LoadScenesAndDoRandomStuff() {
 Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
   FormationLog.Info("StartBattle");
   if (!currentSquad) {
-    FormationLog.Error("Squad is null!");
+    FormationLog.Error("<color=red>Squad is null!</color>");
     co_return false;
   }
   FormationLog.Info("Submitting battle squad...");
   const Completion<bool> submitted;
   _squads.SubmitBattleSquad(currentSquad, {this, [submitted](bool stored) { submitted.Resolve(stored); }});
   if (!co_await submitted.Task()) {
-    FormationLog.Error("Error submitting battle squad!!!{}", backend::CauseOf(_squads.BattleSquadStoreFailure()));
+    FormationLog.Error("<color=red>Error submitting battle squad!!!{}</color>",
+                       backend::CauseOf(_squads.BattleSquadStoreFailure()));
     co_return false;
   }
   FormationLog.Info("Submitting battle squad success!");
@@ -64,7 +66,7 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
   if (started)
     FormationLog.Info("Confirm battle success!");
   else
-    FormationLog.Error("Error confirming battle!!!{}", backend::CauseOf(_battles.ConfirmFailure()));
+    FormationLog.Error("<color=red>Error confirming battle!!!{}</color>", backend::CauseOf(_battles.ConfirmFailure()));
   co_return started;
 }
 
@@ -83,7 +85,7 @@ Shared<GridInfo> FormationController::GetGridInfo(int mapId) {
 
 void FormationController::CacheActiveGuard(Ref<GuardObject> guard) {
   FormationLog.Info("CacheActiveGuard");
-  if (!guard) return FormationLog.Error("GuardObject is null!!!");
+  if (!guard) return FormationLog.Error("<color=red>GuardObject is null!!!</color>");
   _guardPool.CacheActive(guard);
 }
 

@@ -33,7 +33,7 @@ class IHitEffect {
   virtual ~IHitEffect() = default;
 };
 
-enum class StateEffectKind { Burning, DamageMagnet, Dodge, DamageBoost, Shield };
+enum class StateEffectKind { Burning, DamageMagnet, Dodge, DamageBoost };
 
 /// Shows a lasting state. It is listed in its guard's `StateEffects` from being applied until it is disposed.
 class IBattleStateEffect : public IGuardEffect {

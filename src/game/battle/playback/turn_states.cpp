@@ -25,8 +25,8 @@ struct StateLook {
 };
 
 constexpr std::array<StateLook, 6> Looks{{
-    {"attack_immune", "Battle/attack_immune", "Battle/attack_immune_ended", StateEffectKind::Shield, true},
-    {"defense_boost", {}, "Battle/defense_boost_ended", StateEffectKind::Shield, true},
+    {"attack_immune", "Battle/attack_immune", "Battle/attack_immune_ended", std::nullopt, true},
+    {"defense_boost", {}, "Battle/defense_boost_ended", std::nullopt, true},
     {Burn, {}, {}, StateEffectKind::Burning},
     {"damage_magnet", {}, "Battle/damage_magnet_ended", StateEffectKind::DamageMagnet},
     {"dodge_buff", {}, "Battle/dodge_buff_ended", StateEffectKind::Dodge},

@@ -1,5 +1,6 @@
 #include "game/crafting/collection/collection_item_slot.h"
 
+#include "core/log.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "game/app/view_signals.h"
@@ -39,6 +40,14 @@ void CollectionItemSlot::Populate(const Shared<guards::Unit>& unit) {
   const auto shards = item && isPilot ? _crafting->GetShardStanding(*item) : std::nullopt;
   _isUpgradeable = shards && shards->CanUpgrade();
   _upgradeMark->SetActive(_isUpgradeable);
+  if (item && isPilot && !shards && item->Unlocked.value_or(true)) WarnOfAStepWithoutItsShard(*item);
+}
+
+void CollectionItemSlot::WarnOfAStepWithoutItsShard(const items::ItemData& pilot) {
+  // A pilot below its top star whose step does not price the shard that it features: the content is at fault.
+  const auto answer = _crafting->GetUpgradeCost(pilot);
+  const auto& step = answer ? answer->CraftingDetails : std::nullopt;
+  if (step && step->NewItemData.Id && step->NewItemData.Id != pilot.Id) Log::Warning("why is cost null?");
 }
 
 void CollectionItemSlot::OnClicked() {

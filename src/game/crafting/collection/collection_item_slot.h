@@ -28,6 +28,8 @@ class CollectionItemSlot final : public engine::Component {
   void OnClicked();
 
  private:
+  void WarnOfAStepWithoutItsShard(const items::ItemData& pilot);
+
   Ref<SignalBus> _bus;
   Ref<ICraftingService> _crafting;
   Ref<guards::IEquipmentController> _equipment;

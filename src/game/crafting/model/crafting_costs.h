@@ -5,6 +5,7 @@
 
 #include "core/shared.h"
 #include "game/crafting/model/crafting_responses.h"
+#include "game/items/model/costs_data.h"
 #include "game/items/model/kelmar_extensions.h"
 
 namespace corvane::crafting {
@@ -12,6 +13,10 @@ namespace corvane::crafting {
 // What the crafting service works out from the synced rules, without a request.
 
 struct ItemLevelingCostDetails {
+  /// What the step takes: its credits and, at every few levels, its consumables. The backend charges both, so the
+  /// check before a levelling has to test both, or a player short of a consumable is refused without a word.
+  items::CostsData Price() const;
+
   /// Credits, for all the levels together.
   int Cost = 0;
   std::vector<items::ItemData> Consumables;

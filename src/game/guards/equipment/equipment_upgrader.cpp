@@ -344,12 +344,7 @@ void EquipmentUpgrader::OnGetLevelingCost(const crafting::GetItemLevelCostRespon
   }
   AddCostLine(_uiAssetService->GetCurrency(Currencies::Credits), details.Cost, credits, _levelCostTransform,
               credits < details.Cost, engine::Localize("Common/StandardCurrency"));
-  _costsData = items::CostsData(Currencies::Credits, details.Cost);
-  // The consumables are part of the price too: a refused levelling tells the player nothing, so the check before it
-  // has to.
-  for (const ItemData& consumable : details.Consumables) {
-    if (consumable.Id) _costsData.ItemCosts.push_back({.Id = consumable.Id, .Count = consumable.Count.value_or(1)});
-  }
+  _costsData = details.Price();
 
   const int shown = validLevel ? value : maximum;
   data::BindFraction(*_levelLabel, _itemData->Level.value_or(1), shown);

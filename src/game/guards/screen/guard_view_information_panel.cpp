@@ -1,5 +1,6 @@
 #include "game/guards/screen/guard_view_information_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/text/localized_text.h"
@@ -10,6 +11,11 @@
 #include "game/ui/molecules/stats_container.h"
 
 namespace corvane::guards {
+namespace {
+
+constexpr Logger SpecialAttackLog("GuardViewSpecialAttackPanel: ");
+
+}  // namespace
 
 CORVANE_COMPONENT(GuardViewSpecialAttackPanel);
 CORVANE_COMPONENT(GuardViewInformationPanel);
@@ -22,7 +28,11 @@ void GuardViewSpecialAttackPanel::Describe(Fields<GuardViewSpecialAttackPanel>& 
 void GuardViewSpecialAttackPanel::SetData(const items::ItemData& guard) {
   const std::vector<int>& attacks = guard.GameItemData.CustomAttributes.SpecialAttackIDs;
   SetActive(!attacks.empty());
-  if (attacks.empty()) return;
+  if (attacks.empty()) {
+    SpecialAttackLog.Warning("No special attacks found");
+    for (const auto& text : {_header, _description}) text->SetText([] { return std::string(); });
+    return;
+  }
   data::BindAttack(*_header, attacks.front());
   data::BindAttack(*_description, attacks.front());
 }

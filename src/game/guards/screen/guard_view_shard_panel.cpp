@@ -1,5 +1,6 @@
 #include "game/guards/screen/guard_view_shard_panel.h"
 
+#include "core/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "game/backend/account/i_transaction_controller.h"
@@ -10,6 +11,12 @@
 namespace corvane::guards {
 
 using Permission = backend::ITransactionController::Permission;
+
+namespace {
+
+constexpr Logger ShardPanelLog("GuardViewShardPanel: ");
+
+}  // namespace
 
 CORVANE_COMPONENT(GuardViewShardPanel);
 
@@ -43,8 +50,15 @@ void GuardViewShardPanel::SetData(const std::optional<crafting::ShardStanding>& 
   const auto currency = price ? price->Currency() : std::nullopt;
   _costsData = currency ? items::CostsData(*currency, price->Amount()) : items::CostsData();
   _price->SetText(price ? data::LocalizationHelper::FormatCurrencyNumber(price->Amount()) : "");
-  _creditsIcon->SetActive(price && price->Currency() == items::Currencies::Credits);
-  _sparksIcon->SetActive(price && price->Currency() == items::Currencies::Sparks);
+  _creditsIcon->SetActive(currency == items::Currencies::Credits);
+  _sparksIcon->SetActive(currency == items::Currencies::Sparks);
+  if (!shards->CanUpgrade()) return;
+  if (!price) {
+    ShardPanelLog.Error("Impossible state for shard panel!");
+    _price->SetText("Upgrade ?!");
+  } else if (currency != items::Currencies::Credits && currency != items::Currencies::Sparks) {
+    ShardPanelLog.Error("GuardView: Invalid currency {}", price->CurrencyType);
+  }
 }
 
 void GuardViewShardPanel::OnGuardUnlockButtonClick() {

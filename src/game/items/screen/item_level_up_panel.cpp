@@ -19,7 +19,6 @@
 #include "game/items/widgets/item_heading.h"
 #include "game/ui/feedback/kelmar_feedback.h"
 #include "game/ui/item_texts.h"
-#include "game/ui/kelmar_button.h"
 #include "game/ui/molecules/purchase_button_molecule.h"
 #include "game/ui/molecules/stats_container.h"
 #include "game/ui/molecules/total_power_stats_panel.h"
@@ -60,8 +59,7 @@ void ItemLevelUpPanel::Describe(Fields<ItemLevelUpPanel>& f) {
   f("stats", &ItemLevelUpPanel::_stats).Required();
   f("totalPower", &ItemLevelUpPanel::_totalPower).Required();
   f("slider", &ItemLevelUpPanel::_slider).Required();
-  f("less", &ItemLevelUpPanel::_less).Required();
-  f("more", &ItemLevelUpPanel::_more).Required();
+  f("picked", &ItemLevelUpPanel::_picked).Required();
   f("consumable", &ItemLevelUpPanel::_consumable).Required();
   f("levelUp", &ItemLevelUpPanel::_levelUp).Required();
   f("levelUpFeedback", &ItemLevelUpPanel::_levelUpFeedback).Required();
@@ -117,12 +115,19 @@ int ItemLevelUpPanel::TargetLevel() const {
   return int(_slider->Value());
 }
 
+void ItemLevelUpPanel::Step(int levels) {
+  // The buttons do nothing past the levels that can be bought: one above the item's own, up to the player's.
+  const int target = TargetLevel() + levels;
+  if (!_item || target < Level() + 1 || target > _playerLevel) return;
+  SetTargetLevel(target);
+}
+
 void ItemLevelUpPanel::SetTargetLevel(int level) {
   if (!_item) return;
   // The slider starts at the present level, so that it shows the gain, but there is nothing to buy there.
   const int target = std::max(std::min(level, _playerLevel), Level() + 1);
   _slider->SetValueWithoutNotify(float(target));
-  ShowSteps(target);
+  _picked->SetText(std::to_string(target));
 
   const auto cost = target <= _playerLevel ? _crafting->GetLevelingCost(*_item, target) : std::nullopt;
   if (!cost) return ShowMaxLevel();
@@ -156,14 +161,6 @@ void ItemLevelUpPanel::ShowArrows(float width) {
   }
 }
 
-void ItemLevelUpPanel::ShowSteps(int target) {
-  // One level below the player's own the slider has nowhere to go: its buttons look it, and a tap says why.
-  _less->SetInteractable(target > Level() + 1);
-  _less->DisabledReason = "ItemScreen/levelPickerAtLeast";
-  _more->SetInteractable(target < _playerLevel);
-  _more->DisabledReason = "ItemScreen/levelPickerAtMost";
-}
-
 void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer) {
   _oldLevel->SetText(std::to_string(Level()));
   _newLevel->SetText(std::to_string(TargetLevel()));
@@ -173,17 +170,13 @@ void ItemLevelUpPanel::ShowOffer(const crafting::ItemLevelingCostDetails& offer)
       offer.NewStats.Stats,
       current ? current->UpgradeDetails.NewStats.Stats : _item->GameItemData.BaseStats.value_or(ItemStats::Zero()));
 
-  _costsData = CostsData(Currencies::Credits, offer.Cost);
+  _costsData = offer.Price();
   _levelUp->SetCost(crafting::CurrencyCost("CREDITS", offer.Cost));
 
   // The backend also takes a consumable at every few levels: the player is to see all of the price.
-  const auto consumable =
-      std::ranges::find_if(offer.Consumables, [](const ItemData& item) { return item.Id && item.Count > 0; });
-  const bool needsConsumable = consumable != offer.Consumables.end();
+  const bool needsConsumable = !_costsData.ItemCosts.empty();
   _consumable->SetActive(needsConsumable);
-  if (!needsConsumable) return;
-  _consumable->SetData({*consumable->Id, *consumable->Count});
-  _costsData.ItemCosts = {{.Id = consumable->Id, .Count = consumable->Count}};
+  if (needsConsumable) _consumable->SetData({*_costsData.ItemCosts[0].Id, *_costsData.ItemCosts[0].Count});
 }
 
 void ItemLevelUpPanel::ShowPowers() {
@@ -208,7 +201,9 @@ void ItemLevelUpPanel::ShowWearer(bool withTarget) {
 }
 
 void ItemLevelUpPanel::OnLevelUpButtonClick() {
-  const auto item = _handler->SelectedItem();
+  // The screen's selection, not the item loaded: a squad stored since, after a refused levelling say, gave a fitted
+  // piece its own equipment id, and only the screen follows that.
+  const std::optional<ItemData> item = _item ? _handler->SelectedItem() : std::nullopt;
   if (!item) return;
   if (!CanLevel(item->Category())) return PanelLog.Error("Cannot level up {}!", EnumName(item->Category()));
   const auto send = [this, item, target = TargetLevel()](backend::ITransactionController::Permission permission) {
@@ -222,10 +217,12 @@ void ItemLevelUpPanel::OnLevelUpButtonClick() {
 }
 
 void ItemLevelUpPanel::OnLeveled(const crafting::LevelItemDetails& details) {
-  const ItemData item = _catalogue->Complete(details.NewItemData);
-  _handler->OnItemLeveledUp(item);
   _levelUpFeedback->PlayFeedbackEffects();
   _audio->PlayEffect("upgrade_light");
+  const ItemData item = _catalogue->Complete(details.NewItemData);
+  // The panel shows the new level, and the next step's price, before the screen hears of it.
+  SetData(item);
+  _handler->OnItemLeveledUp(item);
   _analytics->ReportItemEnhanced(item.IdOrNone(), details.OldItemData.Level.value_or(-1), item.Level.value_or(-1));
 }
 

@@ -30,7 +30,6 @@ class IEquipmentController;
 }  // namespace corvane::guards
 
 namespace corvane::ui {
-class KelmarButton;
 class KelmarFeedback;
 class PurchaseButtonMolecule;
 class StatsContainer;
@@ -56,20 +55,20 @@ class ItemLevelUpPanel final : public engine::Component {
 
   /// The same item again keeps the level that was picked.
   void SetData(const std::optional<ItemData>& item);
+  /// The purchase button: the price goes to the check, and with its leave the item is levelled.
+  void OnLevelUpButtonClick();
 
  private:
   int Level() const { return _item->Level.value_or(1); }
   int TargetLevel() const;
   void SetTargetLevel(int level);
   void OnSliderChanged() { SetTargetLevel(TargetLevel()); }
-  void Step(int levels) { SetTargetLevel(TargetLevel() + levels); }
-  void ShowSteps(int target);
+  void Step(int levels);
   void ShowMaxLevel();
   void ShowArrows(float width);
   void ShowPowers();
   void ShowOffer(const crafting::ItemLevelingCostDetails& offer);
   void ShowWearer(bool withTarget);
-  void OnLevelUpButtonClick();
   void OnLeveled(const crafting::LevelItemDetails& details);
 
   Ref<IGameItemService> _catalogue;
@@ -97,9 +96,8 @@ class ItemLevelUpPanel final : public engine::Component {
   Ref<ui::StatsContainer> _stats;
   Ref<ui::TotalPowerStatsPanel> _totalPower;
   Ref<engine::Slider> _slider;
-  /// The minus and plus buttons beside the slider: each greys out, and says why, where it cannot move the level.
-  Ref<ui::KelmarButton> _less;
-  Ref<ui::KelmarButton> _more;
+  /// The level picked, beside the slider.
+  Ref<engine::Label> _picked;
   Ref<CraftingComponent> _consumable;
   Ref<ui::PurchaseButtonMolecule> _levelUp;
   Ref<ui::KelmarFeedback> _levelUpFeedback;

@@ -1,5 +1,7 @@
 #include "game/items/screen/item_transfer_popup.h"
 
+#include "core/signal_bus.h"
+#include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/slider.h"
@@ -57,6 +59,21 @@ void ItemTransferPopup::ConfirmClicked() {
 void ItemTransferPopup::ConfirmMax() {
   SetMax();
   ConfirmClicked();
+}
+
+ItemTransferPopupManager::ItemTransferPopupManager(engine::Template source, Container& container, SignalBus& bus)
+    : PopupQueue(std::move(source), container, bus) {
+  bus.Subscribe(this, &ItemTransferPopupManager::OnSignalReceived);
+}
+
+void ItemTransferPopupManager::OnSignalReceived(const ItemTransferPopupSignal& signal) {
+  if (signal.Stack.Count == 1) return AnswerOnePiece(signal.OnResult).Forget();
+  Enqueue({this, [signal](ui::BasePopup& popup) { dynamic_cast<ItemTransferPopup&>(popup).Show(signal); }});
+}
+
+Async<> ItemTransferPopupManager::AnswerOnePiece(Callback<void(int)> onResult) {
+  co_await NextFrame();
+  onResult(1);
 }
 
 }  // namespace corvane::items

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/async.h"
 #include "game/items/screen/item_transfer_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
+#include "game/ui/popups/popup_manager.h"
 
 namespace corvane::engine {
 class LocalizedText;
@@ -11,11 +13,13 @@ class Slider;
 namespace corvane::items {
 
 class ItemHeading;
+class ItemTransferPopupManager;
 
 /// The quantity popup of the dismantle mode.
 class ItemTransferPopup final : public ui::BasePopup {
  public:
   using Signal = ItemTransferPopupSignal;
+  using Manager = ItemTransferPopupManager;
 
   static void Describe(Fields<ItemTransferPopup>& f);
 
@@ -37,6 +41,17 @@ class ItemTransferPopup final : public ui::BasePopup {
   Ref<engine::LocalizedText> _currentAmount;
   Callback<void(int)> _onResult;
   int _result = 0;
+};
+
+/// Opens the popup for each of its signals in turn. A single piece needs no counting: it is answered one frame later
+/// without the popup.
+class ItemTransferPopupManager final : public ui::PopupQueue {
+ public:
+  ItemTransferPopupManager(engine::Template source, Container& container, SignalBus& bus);
+
+ private:
+  void OnSignalReceived(const ItemTransferPopupSignal& signal);
+  Async<> AnswerOnePiece(Callback<void(int)> onResult);
 };
 
 }  // namespace corvane::items

@@ -88,8 +88,8 @@ void ItemUpgradePanel::SetData(const std::optional<ItemData>& item) {
 void ItemUpgradePanel::ShowTree(const crafting::UpgradingItemCostDetails& step) {
   _result->Show(step.NewItemData);
   _result->ToggleLevel(false);
-  _nextStars->SetActive(true);
-  _nextStars->SetStarRating(step.NewItemData.GameItemData.StarRating.value_or(0), true);
+  _nextStarRating = step.NewItemData.GameItemData.StarRating.value_or(0);
+  _stepCost = step.Cost;
   _costsData = ShowStepPrice(*_upgrade, step.Cost);
   OpenRow(step.Cost);
 
@@ -137,7 +137,10 @@ void ItemUpgradePanel::ShowCurrentRow() {
   _nextStars->SetActive(!component);
   _craft->SetActive(isRecipe);
   if (!component) {
+    // Back at the step itself, the stars that it brings rise again.
+    _nextStars->SetStarRating(_nextStarRating, true);
     _title->SetTerm("Common/Button/Upgrade");
+    ShowUpgradePrice();
     _handler->ShowItemMaxLevelComparison();
   } else if (isRecipe) {
     _title->SetTerm("Common/Button/Craft");
@@ -157,6 +160,18 @@ void ItemUpgradePanel::ShowCurrentRow() {
 void ItemUpgradePanel::UpdateButtons() {
   _upgrade->SetInteractable(!_isUpgraded && _segments.front()->AreCostsMet());
   _craft->SetInteractable(_segments.back()->AreCostsMet());
+}
+
+void ItemUpgradePanel::ShowUpgradePrice() {
+  // The price shows while the step can be taken; else, and for a step without a price in a currency, the caption alone.
+  const bool isPriced = std::ranges::any_of(_stepCost, [](const Shared<crafting::Costs>& cost) {
+    return cost.As<crafting::CurrencyCost>() && cost->Amount() > 0;
+  });
+  if (isPriced && _segments.front()->AreCostsMet()) {
+    ShowStepPrice(*_upgrade, _stepCost);
+  } else {
+    _upgrade->ClearCost();
+  }
 }
 
 void ItemUpgradePanel::OnUpgradeButtonClick() {
@@ -188,7 +203,7 @@ float ItemUpgradePanel::ItemUpgradeDuration() const {
 }
 
 Async<> ItemUpgradePanel::BlockWhilePlaying() {
-  _bus->Fire(ui::BlockerSignal{.Caller = BlockerCaller, .ShowGraphic = false});
+  _bus->Fire(ui::BlockerSignal{.Caller = BlockerCaller});
   co_await WaitWhile([this] { return _upgradeFeedback->IsPlaying(); });
   _bus->Fire(ui::BlockerSignal{.Status = ui::BlockerStatus::Complete, .Caller = BlockerCaller, .ShowGraphic = false});
 }

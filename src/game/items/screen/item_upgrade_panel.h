@@ -73,6 +73,7 @@ class ItemUpgradePanel final : public engine::Component {
   Ref<CraftingComponent> CurrentComponent() const;
   void ShowCurrentRow();
   void UpdateButtons();
+  void ShowUpgradePrice();
   void OnUpgradeButtonClick();
   void OnCraftButtonClick();
   Async<> BlockWhilePlaying();
@@ -101,6 +102,9 @@ class ItemUpgradePanel final : public engine::Component {
 
   /// The open rows below the result: first the price of the step.
   std::vector<Ref<CraftingTreeSegment>> _segments;
+  /// The price of the star step on show, and the stars that it brings.
+  std::vector<Shared<crafting::Costs>> _stepCost;
+  int _nextStarRating = 0;
   CostsData _costsData;
   bool _isUpgraded = false;
 };

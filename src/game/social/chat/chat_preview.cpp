@@ -1,7 +1,9 @@
 // The lounge's chat strip, which shows each new line of the global chat for a few seconds.
 #include "core/container.h"
 #include "core/waits.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/social/chat/chat_message.h"
 #include "game/social/chat/i_chat_service.h"
@@ -12,7 +14,9 @@ namespace {
 class ChatPreview final : public engine::Component {
  public:
   static void Describe(Fields<ChatPreview>& f) {
+    f("transitionTime", &ChatPreview::_transitionTime);
     f("closeAfterSeconds", &ChatPreview::_closeAfterSeconds);
+    f("expandedWidth", &ChatPreview::_expandedWidth).Required();
     f("idle", &ChatPreview::_idle).Required();
     f("row", &ChatPreview::_row).Required();
     f.Operation("SwipeExpand", &ChatPreview::SwipeExpand);
@@ -25,12 +29,15 @@ class ChatPreview final : public engine::Component {
 
  private:
   void Awake() override {
+    _smallSize = Rect().SizeDelta();
     _chat->SetPreviewDisabled(false);
     _chat->OnMessageReceived += {this, &ChatPreview::OnMessage};
     Default();
   }
   void OnDestroy() override { _chat->OnMessageReceived.RemoveAll(*this); }
   void OnDisable() override { Default(); }
+
+  engine::RectTransform& Rect() const { return *engine::RectTransform::Of(&Node()); }
 
   void OnMessage(const Shared<Message>& message) {
     if (!_chat->PreviewDisabled()) Expand(message);
@@ -43,14 +50,23 @@ class ChatPreview final : public engine::Component {
   void SwipeContract() {
     _chat->SetPreviewDisabled(true);
     _analytics->ReportChatEvent("ChatPreviewDisabled", "True");
-    Default();
+    Contract();
   }
 
+  // A line without text would leave the strip open with nothing to close it, so it does not open it.
   void Expand(const Shared<Message>& message) {
     if (!message || message->Text.empty() || !IsActiveAndEnabled()) return;
+    if (_isExpanded) return Show(message);
+    _isExpanded = true;
+    _idle->SetActive(false);
+    engine::Tween::Size(this, {_expandedWidth, _smallSize.y}, _transitionTime).OnComplete({this, [this, message] {
+                                                                                             Show(message);
+                                                                                           }});
+  }
+
+  void Show(const Shared<Message>& message) {
     const MessageData data = _chat->FormatMessageForChat(message, false);
     if (!data.Setting) return;
-    _idle->SetActive(false);
     _row->SetData(data, false);
     _row->SetActive(true);
     _chat->MarkAsRead();
@@ -60,12 +76,20 @@ class ChatPreview final : public engine::Component {
 
   Routine CloseLater() {
     co_await Delay(_closeAfterSeconds);
-    Default();
+    Contract();
+  }
+
+  void Contract() {
+    if (!_isExpanded) return;
+    engine::Tween::Size(this, _smallSize, _transitionTime).OnComplete({this, &ChatPreview::Default});
   }
 
   void Default() {
+    engine::Tween::Cancel(this);
+    Rect().SetSizeDelta(_smallSize);
     _row->SetData({}, false);
     _row->SetActive(false);
+    _isExpanded = false;
     _idle->SetActive(true);
   }
 
@@ -73,7 +97,11 @@ class ChatPreview final : public engine::Component {
   Ref<app::IAnalyticsController> _analytics;
   Ref<engine::SceneObject> _idle;
   Ref<ChatMessage> _row;
+  float _transitionTime = 0.25f;
   float _closeAfterSeconds = 5;
+  float _expandedWidth = 0;
+  glm::vec2 _smallSize{};
+  bool _isExpanded = false;
 };
 
 }  // namespace

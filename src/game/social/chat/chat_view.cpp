@@ -75,7 +75,6 @@ void ChatView::CheckButtonStates() {
   if (!hasTeam && _window->ViewingTeamChat()) _window->UseTeam(false);
   const bool teamShown = _window->ViewingTeamChat();
   _teamTab->SetInteractable(hasTeam && !teamShown);
-  _teamTab->DisabledReason = hasTeam ? "" : "Chat/teamTabLocked";
   _globalTab->SetInteractable(teamShown);
   _globalTab->ChangeStyle(ui::ButtonStyle::Named(teamShown ? "plain" : "selected"));
   _teamTab->ChangeStyle(ui::ButtonStyle::Named(teamShown ? "selected" : "plain"));

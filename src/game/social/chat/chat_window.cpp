@@ -24,7 +24,6 @@ void ChatWindow::Describe(Fields<ChatWindow>& f) {
   f("rowTemplate", &ChatWindow::_rowTemplate).Required();
   f("list", &ChatWindow::_list).Required();
   f("content", &ChatWindow::_content).Required();
-  f("empty", &ChatWindow::_empty).Required();
   f("input", &ChatWindow::_input).Required();
   f("lengthLabel", &ChatWindow::_lengthLabel).Required();
   f("reportPanel", &ChatWindow::_reportPanel).Required();
@@ -149,7 +148,6 @@ void ChatWindow::AddRow(MessageData data, const Shared<Message>& message) {
   _shown.push_back(row);
   row->SetActive(true);
   row->Node().SetAsLastSibling();
-  _empty->SetActive(false);
 }
 
 void ChatWindow::ReturnRows() {
@@ -158,7 +156,6 @@ void ChatWindow::ReturnRows() {
     _spare.push_back(row);
   }
   _shown.clear();
-  _empty->SetActive(true);
 }
 
 void ChatWindow::RebuildSoon() {

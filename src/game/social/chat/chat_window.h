@@ -75,7 +75,6 @@ class ChatWindow final : public engine::Component {
   engine::Template _rowTemplate;
   Ref<engine::ScrollView> _list;
   Ref<engine::SceneObject> _content;
-  Ref<engine::SceneObject> _empty;
   Ref<engine::InputField> _input;
   Ref<engine::Label> _lengthLabel;
   Ref<ReportChatPanel> _reportPanel;

@@ -100,7 +100,6 @@ void NewsView::Describe(Fields<NewsView>& f) {
   f("tabs", &NewsView::_tabs).Required();
   f("listView", &NewsView::_listView).Required();
   f("newsDetails", &NewsView::_newsDetails).Required();
-  f("emptyState", &NewsView::_emptyState).Required();
   f.Operation("ShowNews", &NewsView::ShowNews);
   f.Operation("ShowEvents", &NewsView::ShowEvents);
   f.Operation("ShowChangeLogs", &NewsView::ShowChangeLogs);
@@ -163,7 +162,6 @@ void NewsView::OnDispose() {
 void NewsView::ShowList() {
   _tabs->Node().SetActive(true);
   _listView->Node().SetActive(true);
-  _emptyState->SetActive(Current().empty());
 }
 
 void NewsView::Backstep() {
@@ -193,7 +191,6 @@ void NewsView::Show(EState state) {
   if (state == EState::logs) _tabs->ChangeLogsActive();
   _listView->SetRowCount(0);
   _listView->SetRowCount(static_cast<int>(Current().size()));
-  _emptyState->SetActive(Current().empty() && _listView->Node().ActiveSelf());
 }
 
 void NewsView::ShowNews() {
@@ -233,7 +230,6 @@ Async<> NewsView::SetupDetails(Shared<NewsBase> news) {
   if (_locaChanged) RefreshCurrent();
   _tabs->Node().SetActive(false);
   _listView->Node().SetActive(false);
-  _emptyState->SetActive(false);
   group.SetAlpha(1);
   Bus().Fire(ui::HeaderBackstepSignal{
       news->Header,

@@ -100,7 +100,6 @@ class NewsView final : public app::BaseView {
   Ref<NewsTab> _tabs;
   Ref<ui::HorizontalRecyclingListView> _listView;
   Ref<NewsDetails> _newsDetails;
-  Ref<engine::SceneObject> _emptyState;
 };
 
 }  // namespace corvane::social

@@ -48,7 +48,6 @@ void TeamPagePanel::Describe(Fields<TeamPagePanel>& f) {
   f("teamMembersContainer", &TeamPagePanel::_teamMembersContainer).Required();
   f("teamApplicationsContainer", &TeamPagePanel::_teamApplicationsContainer).Required();
   f("teamLeaderTabsContainer", &TeamPagePanel::_teamLeaderTabsContainer).Required();
-  f("noApplications", &TeamPagePanel::_noApplications).Required();
   f("memberRowTemplate", &TeamPagePanel::_memberRowTemplate).Required();
   f("applicationTemplate", &TeamPagePanel::_applicationTemplate).Required();
   f("editTeamButton", &TeamPagePanel::_editTeamButton).Required();
@@ -79,7 +78,6 @@ void TeamPagePanel::Awake() {
     _teamApplications.push_back(engine::Instantiate<TeamApplication>(_applicationTemplate, _teamApplicationsContainer));
     _teamApplications.back()->Hide();
   }
-  if (_noApplications) _noApplications->SetAsLastSibling();
 }
 
 bool TeamPagePanel::AmITeamLeader() const {
@@ -141,7 +139,6 @@ void TeamPagePanel::SetData(const TeamDetails& details) {
       FreeApplication()->SetData(*this, request);
     }
   }
-  _noApplications->SetActive(std::ranges::none_of(_teamApplications, [](const auto& e) { return e->IsActive(); }));
 }
 
 void TeamPagePanel::ShowMembersTab() {
@@ -184,7 +181,6 @@ void TeamPagePanel::Hide() {
 void TeamPagePanel::OnApplicationReceived(const TeamRequest& request) {
   if (!IsShowing() || !HasRights()) return;
   FreeApplication()->SetData(*this, request);
-  _noApplications->SetActive(false);
 }
 
 void TeamPagePanel::OnApplicationSent() {

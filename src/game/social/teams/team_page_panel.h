@@ -86,7 +86,6 @@ class TeamPagePanel final : public engine::Component {
   Ref<engine::SceneObject> _teamMembersContainer;
   Ref<engine::SceneObject> _teamApplicationsContainer;
   Ref<engine::SceneObject> _teamLeaderTabsContainer;
-  Ref<engine::SceneObject> _noApplications;
   engine::Template _memberRowTemplate;
   engine::Template _applicationTemplate;
   Ref<ui::KelmarButton> _editTeamButton;

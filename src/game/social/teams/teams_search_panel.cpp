@@ -28,8 +28,6 @@ void TeamsSearchPanel::Describe(Fields<TeamsSearchPanel>& f) {
   f("filterButton", &TeamsSearchPanel::_filterButton).Required();
   f("filterButtonIcon", &TeamsSearchPanel::_filterButtonIcon).Required();
   f("teamBannersContainer", &TeamsSearchPanel::_teamBannersContainer).Required();
-  f("noTeams", &TeamsSearchPanel::_noTeams).Required();
-  f("searching", &TeamsSearchPanel::_searching).Required();
   f("searchInputField", &TeamsSearchPanel::_searchInputField).Required();
   f("bannerTemplate", &TeamsSearchPanel::_bannerTemplate).Required();
   f("filterPanel", &TeamsSearchPanel::_filterPanel).Required();
@@ -59,8 +57,6 @@ void TeamsSearchPanel::Awake() {
 void TeamsSearchPanel::Show(const Shared<SearchTeamsResponse>& answer) {
   SetActive(true);
   SetCreateButtonState();
-  _searching->SetActive(!answer);
-  _noTeams->SetActive(false);
   if (!answer) return;
   _view->Signals().Fire(
       ui::HeaderBackstepSignal{"Interface/Teams/lounge_header", {this, [this] {
@@ -84,7 +80,6 @@ void TeamsSearchPanel::OnTeamsReceived(const SearchTeamsResponse& answer) {
   HideFilter();
   SetCreateButtonState();
   if (answer.TeamList.empty()) SearchLog.Warning("No teams found!");
-  _noTeams->SetActive(answer.TeamList.empty());
   for (const TeamSearchResult& team : answer.TeamList) FreeBanner()->SetData(*_view, team);
 }
 

@@ -53,8 +53,6 @@ class TeamsSearchPanel final : public engine::Component {
   /// Points down while the filter is closed and up while it is open.
   Ref<engine::SceneObject> _filterButtonIcon;
   Ref<engine::SceneObject> _teamBannersContainer;
-  Ref<engine::SceneObject> _noTeams;
-  Ref<engine::SceneObject> _searching;
   Ref<engine::InputField> _searchInputField;
   engine::Template _bannerTemplate;
   /// Slides down from under the search row, over the results.

@@ -84,14 +84,14 @@ void TeamsView::Subscribe() {
   teams.OnLeftTeam += {this, &TeamsView::OnLeftTeam};
   teams.OnNewMemberAccepted += {this, [this](const auto& answer) {
                                   if (!answer) ViewLog.Warning("Response is null!");
-                                  ReloadOwnTeam(true);
+                                  ReloadOwnTeam();
                                 }};
   teams.OnNewMemberDismissed += {this, [this](const auto& answer) {
                                    if (!answer) return ViewLog.Info("Response is null!");
-                                   ReloadOwnTeam(true);
+                                   ReloadOwnTeam();
                                  }};
-  teams.OnMemberKicked += {this, [this](const auto&) { ReloadOwnTeam(false); }};
-  teams.OnMemberStatusChanged += {this, [this](const auto&) { ReloadOwnTeam(false); }};
+  teams.OnMemberKicked += {this, [this](const auto& answer) { OnMemberChanged(answer != nullptr); }};
+  teams.OnMemberStatusChanged += {this, [this](const auto& answer) { OnMemberChanged(answer != nullptr); }};
   teams.OnAnyKindOfTeamRelatedErrorHappened += {this, &TeamsView::OnTeamError};
   teams.OnTeamRequestReceived += {this, &TeamsView::OnTeamRequestReceived};
   teams.OnTeamRequestAccepted += {this, &TeamsView::OnTeamRequestAccepted};
@@ -435,12 +435,17 @@ void TeamsView::OnLeftTeam(const Shared<TeamLeaveResponse>& answer) {
   ResetViewToSearch(true);
 }
 
-void TeamsView::ReloadOwnTeam(bool resetWithoutTeam) {
+void TeamsView::ReloadOwnTeam() {
   if (_ownTeamId.empty()) {
     ViewLog.Info("Own teamId is null or empty!");
-    if (resetWithoutTeam) ResetViewToSearch(true);
-    return;
+    return ResetViewToSearch(true);
   }
+  GetTeamDetails(_ownTeamId);
+}
+
+void TeamsView::OnMemberChanged(bool answered) {
+  if (!answered) ViewLog.Info("Response is null! Don't need it though, proceeding");
+  if (_ownTeamId.empty()) return ViewLog.Info("Own team id is null!");
   GetTeamDetails(_ownTeamId);
 }
 
@@ -491,8 +496,8 @@ void TeamsView::OnTeamMemberUpdated(const TeamMemberUpdate& update) {
 void TeamsView::OnTeamError(const backend::GSError& error) {
   if (error.Code == NameNotUnique) return _teamCreateAndEditPanel->OnCreateError(error.Code);
   if (error.Code == TeamMaxMemberLevel) return _teamPagePanel->OnJoinTeamError(error.Code);
-  if (error.Code == RequestAlreadyProcessed) return ReloadOwnTeam(true);
-  if (error.Code == InvalidParameter && error.Message == AlreadyAtThatRank) return ReloadOwnTeam(false);
+  if (error.Code == RequestAlreadyProcessed) return ReloadOwnTeam();
+  if (error.Code == InvalidParameter && error.Message == AlreadyAtThatRank) return OnMemberChanged(true);
 
   ViewLog.Info("Code: {}, message: {}", error.Code, error.Message);
   ViewLog.Info("Run for the hills! Save yourselves!");

@@ -83,7 +83,10 @@ class TeamsView final : public app::BaseView {
   void OnTeamApplicationSent(const std::optional<NewTeamDetails>& details);
   void OnTeamApplicationWithdrawn(const Shared<WithdrawJoinTeamResponse>& answer);
   void OnLeftTeam(const Shared<TeamLeaveResponse>& answer);
-  void ReloadOwnTeam(bool resetWithoutTeam);
+  /// After an application was handled: without a team of its own the screen goes back to the search.
+  void ReloadOwnTeam();
+  /// After a member was removed or given another rank.
+  void OnMemberChanged(bool answered);
   void OnTeamRequestReceived(const TeamRequest& request);
   void OnTeamRequestAccepted(const TeamRequest& request);
   void OnTeamRequestDeclined(const TeamRequest& request);

@@ -209,7 +209,6 @@ void CharacterPackageSelector::Confirm(int package) {
   _canvasGroup->SetInteractable(false);
   engine::Tween::Alpha(*_canvasGroup, 0, CloseSeconds)
       .Eased(engine::Ease::OutQuad)
-      .Unscaled()
       .OnComplete({this, [this] {
                      _bus->Fire(TutorialSignal{TutorialHooks::StartingPackageSelected});
                      OnReleased();

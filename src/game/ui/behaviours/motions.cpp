@@ -1,4 +1,3 @@
-#include <array>
 #include <string_view>
 
 #include "core/time.h"
@@ -32,24 +31,6 @@ class PingPongCanvasGroupAlpha final : public Component {
   float _speedMultiplier = 1;
 };
 
-/// Turns its object about one of its own axes, by `speed` degrees a second.
-class SimpleRotator final : public Component {
- public:
-  static void Describe(Fields<SimpleRotator>& f) {
-    f("speed", &SimpleRotator::_speed);
-    f("axis", &SimpleRotator::_axis);
-  }
-
- private:
-  void Update() override {
-    Transform& transform = GetTransform();
-    transform.SetLocalRotation(glm::normalize(transform.LocalRotation() * Euler(_axis * _speed * Time::Delta())));
-  }
-
-  glm::vec3 _axis = WorldRight;
-  float _speed = 5;
-};
-
 /// Turns its object about the vertical axis to face the main camera.
 class Billboard final : public Component {
   void Update() override {
@@ -58,29 +39,6 @@ class Billboard final : public Component {
     const glm::vec3 away = GetTransform().Position() - camera->GetTransform().Position();
     GetTransform().SetRotation(LookRotation({away.x, 0, away.z}));
   }
-};
-
-/// Runs clockwise along the edges of its parent, `speed` edges a second.
-class TraceAroundParent final : public UiComponent {
- public:
-  static void Describe(Fields<TraceAroundParent>& f) {
-    f("speed", &TraceAroundParent::_speed);
-    f("corner", &TraceAroundParent::_travelled);
-  }
-
- private:
-  static constexpr std::array<glm::vec2, 5> Corners{{{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}}};
-
-  void LateUpdate() override {
-    _travelled = std::fmod(std::abs(_travelled + Time::Delta() * _speed), Corners.size() - 1.0f);
-    const auto edge = static_cast<std::size_t>(_travelled);
-    const glm::vec2 anchor = Lerp(Corners[edge], Corners[edge + 1], _travelled - edge);
-    GetRect().SetAnchors(anchor, anchor);
-  }
-
-  float _speed = 10;
-  /// In edges from the top left corner.
-  float _travelled = 0;
 };
 
 /// Slides the detail picture of its model's surface, `scrollSpeed` times `scrollDirection` a second.
@@ -113,9 +71,7 @@ class ScrollingTexture final : public Component {
 }  // namespace
 
 CORVANE_COMPONENT(PingPongCanvasGroupAlpha);
-CORVANE_COMPONENT(SimpleRotator);
 CORVANE_COMPONENT(Billboard);
-CORVANE_COMPONENT(TraceAroundParent);
 CORVANE_COMPONENT(ScrollingTexture);
 
 }  // namespace corvane::ui

@@ -67,26 +67,8 @@ class BalanceWatcherLabel final : public Component {
   backend::GSBalance _currentBalance;
 };
 
-/// Writes the player's name into its label each time it is shown.
-class UserNameLabel final : public Component {
- public:
-  using Requires = Components<Label>;
-
-  void Construct(Ref<backend::ICharacterController> character) { _character = std::move(character); }
-
- private:
-  void OnEnable() override {
-    const Ref<Label> label = GetComponent<Label>();
-    label->SetLiteral(true);
-    label->SetText(_character->Name());
-  }
-
-  Ref<backend::ICharacterController> _character;
-};
-
 }  // namespace
 
 CORVANE_COMPONENT(BalanceWatcherLabel);
-CORVANE_COMPONENT(UserNameLabel);
 
 }  // namespace corvane::ui

@@ -1,10 +1,6 @@
-#include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
-#include "engine/text/label.h"
-#include "engine/text/localization.h"
 #include "game/app/external_links.h"
 #include "game/app/host.h"
-#include "game/app/view_signals.h"
 #include "platform/platform_services.h"
 
 namespace corvane::ui {
@@ -16,22 +12,6 @@ namespace {
 platform::Browser& Browser() {
   return app::Host::Current().Platform().Browser;
 }
-
-/// `onClick="Switch"` goes to the screen `targetState`.
-class SwitchStateCommand final : public Component {
- public:
-  static void Describe(Fields<SwitchStateCommand>& f) {
-    f("targetState", &SwitchStateCommand::_targetState).Required();
-    f.Operation("Switch",
-                [](SwitchStateCommand& self) { self._signalBus->Fire(app::ChangeViewSignal{self._targetState}); });
-  }
-
-  void Construct(Ref<SignalBus> signalBus) { _signalBus = std::move(signalBus); }
-
- private:
-  Ref<SignalBus> _signalBus;
-  app::States _targetState = app::States::None;
-};
 
 /// `onClick="OpenLink"` opens the address that `linkTerm` translates to, or else `address`.
 class OpenHyperlinksButton : public Component {
@@ -62,7 +42,6 @@ class OpenDiscordExternalCommand final : public OpenHyperlinksButton {
 
 }  // namespace
 
-CORVANE_COMPONENT(SwitchStateCommand);
 CORVANE_COMPONENT(OpenHyperlinksButton);
 CORVANE_COMPONENT(OpenDiscordExternalCommand);
 

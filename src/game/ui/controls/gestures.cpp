@@ -1,9 +1,10 @@
 #include "game/ui/controls/gestures.h"
 
-#include "core/time.h"
-#include "engine/input/input.h"
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "engine/scene/component_type.h"
-#include "engine/scene/transform.h"
 
 namespace corvane::ui {
 
@@ -17,31 +18,14 @@ float Travel(const PointerEvent& event) {
 
 }  // namespace
 
-CORVANE_COMPONENT(Swipe);
 CORVANE_COMPONENT(SwipeControl);
 CORVANE_COMPONENT(SwipeControlWithButton);
-CORVANE_COMPONENT(PositionSensitiveButton);
-CORVANE_COMPONENT(TouchRotation);
 
 void SwipeEvents::Describe(Fields<SwipeEvents>& f) {
   f("onSwipeLeft", &SwipeEvents::OnSwipeLeft);
   f("onSwipeRight", &SwipeEvents::OnSwipeRight);
   f("onSwipeUp", &SwipeEvents::OnSwipeUp);
   f("onSwipeDown", &SwipeEvents::OnSwipeDown);
-}
-
-void Swipe::Describe(Fields<Swipe>& f) {
-  f.Base<SwipeEvents>();
-  f("threshold", &Swipe::_threshold);
-}
-
-void Swipe::Update() {
-  const Input& input = Input::Current();
-  if (input.WasPointerPressed()) _downPosition = input.PointerPosition();
-  if (!input.WasPointerReleased()) return;
-  const glm::vec2 moved = input.PointerPosition() - _downPosition;
-  if (std::abs(moved.x) > _threshold) return (moved.x > 0 ? OnSwipeRight : OnSwipeLeft)();
-  if (std::abs(moved.y) > _threshold) (moved.y < 0 ? OnSwipeUp : OnSwipeDown)();
 }
 
 void SwipeControl::Describe(Fields<SwipeControl>& f) {
@@ -65,33 +49,6 @@ void SwipeControlWithButton::Describe(Fields<SwipeControlWithButton>& f) {
 
 void SwipeControlWithButton::OnPointerClick(const PointerEvent& event) {
   if (Travel(event) <= _minimumDistance) OnClick();
-}
-
-void PositionSensitiveButton::Describe(Fields<PositionSensitiveButton>& f) {
-  f("threshold", &PositionSensitiveButton::_clickDistanceThreshold);
-  f("onClick", &PositionSensitiveButton::OnClick);
-}
-
-void PositionSensitiveButton::OnPointerUp(const PointerEvent& event) {
-  if (Travel(event) <= _clickDistanceThreshold) OnClick();
-}
-
-void TouchRotation::Describe(Fields<TouchRotation>& f) {
-  f("target", &TouchRotation::_target);
-  f("speed", &TouchRotation::_speed);
-}
-
-void TouchRotation::SetTarget(Ref<Transform> target) {
-  _target = std::move(target);
-  if (_target) _defaultRotation = _target->LocalRotation();
-}
-
-void TouchRotation::OnDrag(const PointerEvent& event) {
-  if (_target) _target->SetRotation(Euler({0, -event.Delta.x * _speed * Time::Delta(), 0}) * _target->Rotation());
-}
-
-void TouchRotation::OnDisable() {
-  if (_target) _target->SetLocalRotation(_defaultRotation);
 }
 
 }  // namespace corvane::ui

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "core/event.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"
@@ -14,18 +12,6 @@ class SwipeEvents : public engine::Component {
   static void Describe(Fields<SwipeEvents>& f);
 
   Event<> OnSwipeLeft, OnSwipeRight, OnSwipeUp, OnSwipeDown;
-};
-
-/// Hears swipes anywhere on the screen. Up and down name the way that a page would scroll: against the finger.
-class Swipe final : public SwipeEvents {
- public:
-  static void Describe(Fields<Swipe>& f);
-
- private:
-  void Update() override;
-
-  glm::vec2 _downPosition{0};
-  float _threshold = 25;
 };
 
 /// Hears swipes that start on its object and run near an axis.
@@ -52,37 +38,6 @@ class SwipeControlWithButton final : public SwipeControl, public engine::IClickH
   void OnPointerClick(const engine::PointerEvent& event) override;
 
   Event<> OnClick;
-};
-
-/// Clicks only when the pointer is released near where it was pressed.
-class PositionSensitiveButton final : public engine::Component, public engine::IPressHandler {
- public:
-  static void Describe(Fields<PositionSensitiveButton>& f);
-
-  void OnPointerUp(const engine::PointerEvent& event) override;
-
-  Event<> OnClick;
-
- private:
-  float _clickDistanceThreshold = 10;
-};
-
-/// Turns a model by horizontal drags on its object, and turns it back when disabled.
-class TouchRotation final : public engine::Component, public engine::IDragHandler {
- public:
-  static void Describe(Fields<TouchRotation>& f);
-
-  void SetTarget(Ref<engine::Transform> target);
-  void OnDrag(const engine::PointerEvent& event) override;
-
- private:
-  void Awake() override { SetTarget(_target); }
-  void OnDisable() override;
-
-  Ref<engine::Transform> _target;
-  glm::quat _defaultRotation{1, 0, 0, 0};
-  /// Degrees a pixel and second.
-  float _speed = 12;
 };
 
 }  // namespace corvane::ui

@@ -6,7 +6,6 @@
 #include "engine/render/window.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
-#include "engine/ui/aspect_fitter.h"
 #include "game/ui/header/static_canvas.h"
 
 namespace corvane::ui {
@@ -38,50 +37,9 @@ class SafeArea final : public UiComponent {
   }
 };
 
-/// Gives its fitter the screen's proportions, up to `maxAspectRatio`.
-class AspectRatioLimiter final : public Component {
- public:
-  using Requires = Components<RectTransform, AspectFitter>;
-  static void Describe(Fields<AspectRatioLimiter>& f) { f("maxAspectRatio", &AspectRatioLimiter::_maxAspectRatio); }
-
- private:
-  void OnEnable() override { Update(); }
-
-  void Update() override {
-    const glm::vec2 screen = Window::ScreenSize();
-    if (screen.y <= 0) return;
-    const float ratio = std::min(screen.x / screen.y, _maxAspectRatio);
-    if (std::exchange(_currentAspect, ratio) != ratio) GetComponent<AspectFitter>()->SetRatio(ratio);
-  }
-
-  float _maxAspectRatio = std::numeric_limits<float>::infinity();
-  float _currentAspect = 0;
-};
-
-/// Gives its fitter the screen's proportions when it is shown, and every frame as well with `update`.
-class AspectRatioFixer final : public Component {
- public:
-  using Requires = Components<RectTransform, AspectFitter>;
-  static void Describe(Fields<AspectRatioFixer>& f) { f("update", &AspectRatioFixer::_update); }
-
- private:
-  void OnEnable() override { Fix(); }
-  void Update() override {
-    if (_update) Fix();
-  }
-  void Fix() {
-    const glm::vec2 screen = Window::ScreenSize();
-    if (screen.y > 0) GetComponent<AspectFitter>()->SetRatio(screen.x / screen.y);
-  }
-
-  bool _update = false;
-};
-
 }  // namespace
 
 CORVANE_COMPONENT(SafeArea);
-CORVANE_COMPONENT(AspectRatioFixer);
-CORVANE_COMPONENT(AspectRatioLimiter);
 CORVANE_COMPONENT(TargetControlSize);
 CORVANE_COMPONENT(TextSizer);
 

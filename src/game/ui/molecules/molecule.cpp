@@ -1,7 +1,5 @@
 #include "game/ui/molecules/molecule.h"
 
-#include <fmt/format.h>
-
 #include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
@@ -25,7 +23,6 @@ void ShowTerm(LabelMolecule& label, std::string_view term) {
 }  // namespace
 
 CORVANE_COMPONENT(LabelMolecule);
-CORVANE_COMPONENT(QuantityLabel);
 CORVANE_COMPONENT(ImageMolecule);
 CORVANE_COMPONENT(TooltipMolecule);
 
@@ -43,10 +40,6 @@ void LabelMolecule::SetValue(std::string_view value) {
 
 Ref<LocalizedText> LabelMolecule::GetLoca() const {
   return GetLabel().GetComponent<LocalizedText>();
-}
-
-void QuantityLabel::SetValue(int count) {
-  SetValue(fmt::format("({})", count));
 }
 
 void ImageMolecule::Describe(Fields<ImageMolecule>& f) {

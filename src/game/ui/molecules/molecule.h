@@ -35,13 +35,6 @@ class LabelMolecule : public Molecule {
   Ref<engine::Label> _label;
 };
 
-/// Shows a count as "(3)".
-class QuantityLabel final : public LabelMolecule {
- public:
-  using LabelMolecule::SetValue;
-  void SetValue(int count);
-};
-
 /// A picture: the child "imageIcon", or else the image on its own object.
 class ImageMolecule : public Molecule {
  public:

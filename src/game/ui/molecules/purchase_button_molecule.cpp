@@ -94,6 +94,13 @@ void PurchaseButtonMolecule::SetFree() {
   Show(CurrencyType::Free, &data::LocalizationHelper::GetFreeLocalized);
 }
 
+void PurchaseButtonMolecule::ClearCost() {
+  _creditsIcon->SetActive(false);
+  _sparksIcon->SetActive(false);
+  _text = {};
+  _costText->SetText("");
+}
+
 void PurchaseButtonMolecule::OnEnable() {
   Molecule::OnEnable();
   const Callback<void()> showText{this, &PurchaseButtonMolecule::ShowText};

@@ -36,6 +36,8 @@ class PurchaseButtonMolecule final : public Molecule {
   /// A store's price, shown as it is.
   void SetPrice(std::string_view price);
   void SetFree();
+  /// No price: the button shows its caption alone.
+  void ClearCost();
 
   void Sleep() { SetAwake(false); }
   void WakeUp() { SetAwake(true); }

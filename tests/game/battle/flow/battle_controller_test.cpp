@@ -10,6 +10,7 @@
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/battle/playback/playback_fakes.h"
+#include "game/ui/blocker_signal.h"
 #include "game/ui/loading_panel_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "support/test_assets.h"
@@ -175,12 +176,27 @@ TEST_F(BattleControllerTest, AConfirmedBattleIsPlayedOnceAndEndsInItsOutcome) {
   EXPECT_EQ(outcomes.All.front().Outcome->BattleId, "b");
 }
 
-TEST_F(BattleControllerTest, AnAnswerWithoutARecordIsAFailedStart) {
+// The failure is told, and the player goes back to the lounge, once the notice has been read.
+TEST_F(BattleControllerTest, AnAnswerWithoutARecordIsAFailedStartToldOnceItsNoticeIsRead) {
+  const test::Heard<ui::BlockerSignal> blockers{bus};
+  const auto deviceFailures = [&] {
+    return std::ranges::count_if(blockers.All, [](const ui::BlockerSignal& blocker) {
+      return blocker.Source == ui::BlockerSource::Device && blocker.Status == ui::BlockerStatus::Failed;
+    });
+  };
   ReserveInArena();
   Battles().ConfirmBattle(Listener());
   AnswerLast(R"({"battleId": "b"})");
   EXPECT_THAT(results, ElementsAre(false));
-  EXPECT_THAT(Notices(), ElementsAre("Errors/battleJsonDeserialize"));
+  ASSERT_THAT(Notices(), ElementsAre("Errors/battleJsonDeserialize"));
+  EXPECT_EQ(deviceFailures(), 0);
+  const std::size_t shownBefore = screens.All.size();
+
+  notices.All.front().OnClose();
+  EXPECT_EQ(deviceFailures(), 1);
+  ASSERT_EQ(screens.All.size(), shownBefore + 1);
+  EXPECT_EQ(screens.All.back().State, States::Lounge);
+  EXPECT_FALSE(screens.All.back().Force);
   EXPECT_TRUE(Battles().ChallengePlayer(Against("rival")));
 }
 

@@ -14,6 +14,8 @@
 #include "game/battle/playback/attacks/drone.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/attacks/projectiles.h"
+#include "game/battle/playback/attacks/rage_effect.h"
+#include "game/battle/playback/attacks/state_effects.h"
 #include "game/battle/playback/attacks/timeline_controller.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/laser_effects.h"
@@ -734,6 +736,27 @@ TEST_F(AttacksTest, ASightRestsOnEachTargetForItsWholeDurationEvenOnceTheTargetI
   EXPECT_TRUE(sight->IsFinished());
 }
 
+// From the barrel, over a half wave, to the first target alone; there it ends, well within its time.
+TEST_F(AttacksTest, ABoltArcsOverToItsFirstTargetAndEndsOnArrival) {
+  engine::SceneObject& node = Project.Build(R"(<TestEffect duration="3" speed="10" sinFrequency="1" sinMod="2"/>)");
+  const auto bolt = node.GetComponent<TestEffect>();
+  bolt->Guard = Sides.Friends[0];
+  bolt->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform()), Ref<engine::Transform>(Enemy(1).GetTransform())});
+  EXPECT_EQ(bolt->Targets.size(), 1u);
+  const glm::vec3 barrel = Friend(0).StandardAttackSpawnPositions.at(0)->GetTransform().Position();
+
+  bolt->Play();
+  const float halfway = glm::distance(glm::vec2(barrel.x, barrel.z), glm::vec2(7.2f, 0)) / 2 / 10;
+  Project.Seconds(halfway);
+  const glm::vec3 top = node.GetTransform().Position();
+  EXPECT_NEAR(top.y, barrel.y + 2, 0.2);
+  EXPECT_NEAR(top.x, (barrel.x + 7.2f) / 2, 0.5);
+  EXPECT_FALSE(bolt->IsFinished());
+
+  Project.Seconds(halfway + 0.2);
+  EXPECT_TRUE(bolt->IsFinished());
+}
+
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   const Ref<StateEffect> flames = StateEffect::Apply(Enemy(0), "burn_attackerStat");
   flames->DisposeAfterNextTick(Enemy(0));
@@ -743,6 +766,86 @@ TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {
   EXPECT_TRUE(Enemy(0).StateEffects.empty());
   Project.Seconds(1.2);
   EXPECT_FALSE(flames);
+}
+
+// Only a burn ends when it is told to dispose of itself; a dodge or a boost ends when its state is lifted, and a dodge
+// leaves its look as it is.
+TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLookAsItIs) {
+  struct Case {
+    std::string_view State;
+    StateEffectKind Kind;
+    bool Ends;
+  };
+  for (const Case& c :
+       {Case{"burn_attackerStat", StateEffectKind::Burning, true}, Case{"dodge_buff", StateEffectKind::Dodge, false},
+        Case{"damage_buff", StateEffectKind::DamageBoost, false}}) {
+    SCOPED_TRACE(c.State);
+    const Ref<StateEffect> effect = StateEffect::Apply(Enemy(1), c.State);
+    effect->DisposeOfEffect();
+    EXPECT_EQ(!Enemy(1).GetBattleStateEffect(c.Kind), c.Ends);
+    Project.Seconds(1.2);
+    EXPECT_EQ(!effect, c.Ends);
+    if (!effect) continue;
+    effect->DisposeAfterNextTick(Enemy(1));
+    if (c.Kind == StateEffectKind::Burning) effect->TickEffect();
+    EXPECT_FALSE(Enemy(1).GetBattleStateEffect(c.Kind));
+  }
+
+  // A magnet told so leaves its holder's list, and stays on the field with its pull.
+  const Ref<StateEffect> magnet = StateEffect::Apply(Enemy(0), "damage_magnet");
+  magnet->DisposeOfEffect();
+  EXPECT_FALSE(Enemy(0).GetBattleStateEffect(StateEffectKind::DamageMagnet));
+  Project.Seconds(2);
+  EXPECT_TRUE(magnet);
+
+  const Ref<StateEffect> dodge = StateEffect::Apply(Enemy(2), "dodge_buff");
+  Project.Seconds(1);
+  Enemy(2).Dodge();
+  Project.Frames(1);
+  for (const auto& particles : dodge->GetComponentsInChildren<engine::ParticleSystem>()) {
+    EXPECT_FALSE(particles->IsEmitting() && !particles->Loop) << particles->Node().Name();
+  }
+}
+
+TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
+  Use("special/rage_1");
+  const test::LogCapture log;
+  Play({AttackOn(1, {1}), Step(Defend_SpecialAttack_23, 1, 1, {.Health = -1})});
+  EXPECT_EQ(std::ranges::count(log.Texts(LogType::Warning),
+                               "Rage special attack screen shake disabled => TODO: check how this makes sense"),
+            1);
+}
+
+// The rage lights up around the raging guard's body; a guard that has none only roars, and says so.
+TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  engine::SceneObject& node = Project.Build(
+      R"(<Rage_Effect roar="rage" fire="fire" fireOffset="0 1 0">
+           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
+           <ParticleSystem id="fire" playOnEnable="false" duration="0.5" burst="5"/>
+         </Rage_Effect>)");
+  const auto rage = node.GetComponent<Rage_Effect>();
+  const auto aura = node.FindDescendant("aura")->GetComponent<engine::ParticleSystem>();
+  const auto fire = node.FindDescendant("fire")->GetComponent<engine::ParticleSystem>();
+
+  rage->ApplyRageEffect(Friend(1));
+  EXPECT_TRUE(aura->IsEmitting());
+  EXPECT_TRUE(fire->IsEmitting());
+  EXPECT_TRUE(glm::all(
+      glm::epsilonEqual(fire->GetTransform().Position(), Friend(1).Model->Position() + glm::vec3(0, 1, 0), 1e-4f)));
+  EXPECT_EQ(node.GetTransform().Position(), Friend(1).GetTransform().Position());
+  rage->PlayEffect(false);
+  EXPECT_FALSE(aura->IsEmitting());
+
+  const test::LogCapture log;
+  engine::SceneObject& bare = Project.Build("<GuardObject/>");
+  bare.SetName("Bare");
+  audio.Clips.clear();
+  rage->ApplyRageEffect(*bare.GetComponent<GuardObject>());
+  EXPECT_EQ(log.Texts(LogType::Error), std::vector<std::string>{"Rage_Effect: Bare  has no SkinnedMeshRenderer"});
+  EXPECT_EQ(audio.Clips, std::vector<std::string>{"rage"});
+  EXPECT_FALSE(aura->IsEmitting());
+  EXPECT_EQ(node.GetTransform().Position(), Friend(1).GetTransform().Position());
 }
 
 TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {

@@ -1,7 +1,6 @@
 #include "game/battle/flow/formation/formation_panel_unit.h"
 
 #include "engine/scene/component_type.h"
-#include "engine/text/label.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/audio/i_audio_controller.h"
 #include "game/app/view_signals.h"
@@ -10,7 +9,6 @@
 #include "game/battle/flow/formation/tile.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/battle/playback/guard_object.h"
-#include "game/data/localization/localization_helper.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/ui/molecules/item_tile.h"
 
@@ -19,10 +17,9 @@ namespace {
 
 using engine::Tween;
 
-constexpr float CardSeconds = 0.125f;
-/// A carried guard floats, and drops onto its tile.
-constexpr glm::vec3 Lift(0, 0.25f, 0);
-constexpr float LandingSeconds = 0.15f;
+constexpr float CardSeconds = 0.25f;
+/// A carried guard stands just above the ground.
+constexpr float CarriedHeight = 0.001f;
 
 }  // namespace
 
@@ -30,7 +27,6 @@ CORVANE_COMPONENT(FormationPanelUnit);
 
 void FormationPanelUnit::Describe(Fields<FormationPanelUnit>& f) {
   f("portrait", &FormationPanelUnit::_portrait).Required();
-  f("power", &FormationPanelUnit::_power).Required();
   f("width", &FormationPanelUnit::_width);
   f("slotSound", &FormationPanelUnit::_slotSound);
   f("unslotSound", &FormationPanelUnit::_unslotSound);
@@ -45,11 +41,10 @@ void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards:
   _analytics = std::move(analytics);
 }
 
-Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, int power, Ref<FormationSidePanel> panel) {
+Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel) {
   _unit = unit;
   _panel = panel;
   _portrait->Show(*unit->Guard);
-  _power->SetText(data::LocalizationHelper::FormatCurrencyNumber(power));
 
   _guard = (co_await _guardPool->Get(*unit->Guard, GuardObject::Setup::Formation)).As<GuardObject>();
   if (!_guard) co_return;
@@ -70,17 +65,11 @@ void FormationPanelUnit::ShowPlacement(bool animate) {
   if (_isDragging) return;
 
   const Ref<Tile> tile = GuardsLocationTile();
-  const bool travels = animate && _guard->Node().ActiveSelf();
-  const glm::vec3 from = _guard->GetTransform().Position();
   _guard->SetActive(static_cast<bool>(tile));
   if (!tile) return;
 
   tile->IsOccupied = true;
-  _landing.Cancel();
   _guard->PlaceOn(tile);
-  if (!travels) return;
-  _guard->GetTransform().SetPosition(from);
-  _landing = Tween::LocalPosition(_guard, glm::vec3(0), LandingSeconds).Eased(engine::Ease::OutQuad);
 }
 
 void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
@@ -91,6 +80,7 @@ void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
 
   // It fades before it closes its gap, and opens its gap before it shows.
   Tween::Cancel(Node());
+  if (visible) group->SetAlpha(0);
   Tween::Alpha(group, visible ? 1 : 0, CardSeconds).After(visible ? CardSeconds : 0);
   Tween::Value(this, rect->Width(), visible ? _width : 0, CardSeconds, [rect](float width) {
     rect->SetWidth(width);
@@ -112,14 +102,13 @@ void FormationPanelUnit::ShowDetailedItem() {
 
 void FormationPanelUnit::OnBeginDrag() {
   _isDragging = true;
-  _landing.Cancel();
   _guard->PlaceOn(_panel->CurrentGrid()->AttackerAt({}));
   _panel->OnGuardPlacementChanged();
 }
 
 void FormationPanelUnit::OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile) {
   _guard->SetActive(groundPoint.has_value());
-  if (groundPoint) _guard->GetTransform().SetPosition(*groundPoint + Lift);
+  if (groundPoint) _guard->GetTransform().SetPosition({groundPoint->x, CarriedHeight, groundPoint->z});
   _panel->CurrentGrid()->Dragging(_panel->Rules().ValidTiles(_unit), tile, GuardsLocationTile());
 }
 

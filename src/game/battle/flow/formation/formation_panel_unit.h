@@ -12,9 +12,6 @@ namespace corvane::app {
 class IAnalyticsController;
 class IAudioController;
 }  // namespace corvane::app
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::guards {
 class IGuardLoadingService;
 }
@@ -39,7 +36,7 @@ class FormationPanelUnit final : public engine::Component {
                  Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics);
 
   /// Borrows the guard, which the panel gives back.
-  Async<> Initialize(Shared<guards::Unit> unit, int power, Ref<FormationSidePanel> panel);
+  Async<> Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel);
   /// Brings the guard and the card into line with the unit's location.
   void ShowPlacement(bool animate);
 
@@ -67,7 +64,6 @@ class FormationPanelUnit final : public engine::Component {
   Ref<app::IAnalyticsController> _analytics;
 
   Ref<ui::ItemTile> _portrait;
-  Ref<engine::Label> _power;
   float _width = 168;
   std::string _slotSound;
   std::string _unslotSound;
@@ -75,7 +71,6 @@ class FormationPanelUnit final : public engine::Component {
   Shared<guards::Unit> _unit;
   Ref<FormationSidePanel> _panel;
   Ref<GuardObject> _guard;
-  engine::Tween _landing;
   bool _isDragging = false;
   bool _isVisible = true;
 };

@@ -52,7 +52,7 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
   for (const Shared<Unit>& unit : std::vector(squad->Units)) {
     if (isTutorial ? !unit->IsFullyEquippedLockedIrrelevant() : !unit->IsFullyEquipped()) continue;
     const auto card = engine::Instantiate<FormationPanelUnit>(_card, _content);
-    co_await card->Initialize(unit, _stats->CalculateTotalPower(unit), this);
+    co_await card->Initialize(unit, this);
     if (card->Guard()) {
       _cards.push_back(card);
       _placement.Add(unit, PilotTiles(*unit, gridId));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/log.h"
 #include "core/waits.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
@@ -93,7 +94,10 @@ void FormationUnitInformationPanel::ShowPower(const Shared<guards::Unit>& unit) 
 void FormationUnitInformationPanel::ShowStats(const Shared<guards::Unit>& unit) {
   const auto show = [this, unit](const items::IStatService::UnitsStats& results) {
     if (unit != _unit) return;
-    if (results.empty()) return _statsContainer->ClearStats();
+    if (results.empty()) {
+      Log::Info("FormationUnitInformationPanel.OnStatsCalculated: results is null or zero");
+      return _statsContainer->ClearStats();
+    }
     _chargeBar->SetData(results.front().Stats);
     _statsContainer->PopulateUnitStats(results.front());
   };
@@ -106,6 +110,7 @@ void FormationUnitInformationPanel::ShowSpecialAttack(const items::GSItem& guard
   const auto textOf = [&](std::string_view kind) {
     return ids.empty() ? "" : engine::Localize(fmt::format("Battle/Attack/{}/{}", kind, ids.front()));
   };
+  if (ids.empty()) Log::Warning("GuardViewSpecialAttackPanel: No special attacks found");
   _specialName->SetText(textOf("Name"));
   _specialType->SetText(textOf("Type"));
   if (!_specialExpanded) return _specialDesc->SetText(textOf("Desc"));

@@ -34,7 +34,7 @@ using engine::Tween;
 
 constexpr Logger ViewLog("FormationView: ");
 constexpr int MapId = 0;
-constexpr float FadeInSeconds = 0.25f;
+constexpr float FadeInSeconds = 1;
 constexpr float SwingSeconds = 0.5f;
 constexpr float SwingPauseSeconds = 1;
 
@@ -253,8 +253,7 @@ void FormationView::SwipeLeft() {
 Routine FormationView::SwingToOpponent() {
   ActivateMode(FormationViewMode::Placement);
   const auto swing = [this](float from, float to) {
-    return Tween::Value(_grid.Get(), from, to, SwingSeconds, &FormationGrid::SetCameraPosition)
-        .Eased(engine::Ease::InOutCubic);
+    return Tween::Value(_grid.Get(), from, to, SwingSeconds, &FormationGrid::SetCameraPosition);
   };
   co_await swing(_pointer->CurrentPercent(), 1);
   co_await Delay(SwingPauseSeconds);

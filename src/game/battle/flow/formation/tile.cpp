@@ -16,7 +16,6 @@ CORVANE_COMPONENT(Tile);
 
 void Tile::Describe(Fields<Tile>& f) {
   f("indicator", &Tile::_indicator).Required();
-  f("cursor", &Tile::_cursor).Required();
   f("isOpponent", &Tile::_isOpponent);
   f("defaultColor", &Tile::_defaultColor);
   f("invalidColor", &Tile::_invalidColor);
@@ -29,7 +28,6 @@ void Tile::ChangeState(int state, bool force) {
   const std::optional<Color> color = ColorOf(state);
   if (!color) return;
   _state = state;
-  _cursor->SetActive(state == (Valid | Hovering));
   TweenToColor(*color);
 }
 
@@ -67,7 +65,6 @@ void Tile::Activate() {
 }
 
 void Tile::HideAndDeactivate() {
-  _cursor->SetActive(false);
   TweenToColor(Invisible());
   _fade.OnComplete({this, [this] { _indicator->SetActive(false); }});
 }

@@ -45,7 +45,6 @@ class Tile final : public engine::Component {
 
   Ref<engine::SpriteRenderer> _indicator;
   /// Frames the tile that a dragged unit would land on.
-  Ref<engine::SceneObject> _cursor;
   bool _isOpponent = false;
   engine::Color _defaultColor;
   engine::Color _invalidColor;

@@ -79,9 +79,7 @@ void UnitDetailsPopup::UpdateUnitValues() {
   const Unit& unit = *_currentUnit;
   _previous->SetActive(static_cast<bool>(Neighbour(-1)));
   _next->SetActive(static_cast<bool>(Neighbour(1)));
-  const items::ItemData guard = unit.Guard.value_or(items::ItemData{});
-  _unitName->SetText(Localize("DetailedUnitPopup/unitName",
-                              {{"NAME", std::to_string(unit.Index + 1)}, {"GUARD", _catalogue->GetItemName(guard)}}));
+  _unitName->SetText(Localize("DetailedUnitPopup/unitName", {{"NAME", std::to_string(unit.Index + 1)}}));
   _starRating->SetText(FormatNumber(unit.StarRating(), "F2", data::LocalizationHelper::CurrentCulture()));
   unit.Guard ? _guard->Show(*unit.Guard) : _guard->ShowEmpty(items::ItemCategory::Guard);
   unit.Pilot ? _pilot->Show(*unit.Pilot) : _pilot->ShowEmpty(items::ItemCategory::Pilot);
@@ -101,10 +99,8 @@ void UnitDetailsPopup::ShowSpecialAttacks() {
     return Localize(level < ids.size() ? fmt::format("Battle/Attack/Name/{}", ids[level])
                                        : "DetailedUnitPopup/kelmarAttackDisabled");
   };
-  const std::string effect = ids.empty() ? "" : Localize(fmt::format("Battle/Attack/Desc/{}", ids.front()));
-  _description->SetText(Localize(
-      "DetailedUnitPopup/attacks",
-      {{"ATTACK_1", nameOf(0)}, {"ATTACK_2", nameOf(1)}, {"ATTACK_3", nameOf(2)}, {"ATTACK_DESCRIPTION", effect}}));
+  _description->SetText(Localize("DetailedUnitPopup/attacks",
+                                 {{"ATTACK_1", nameOf(0)}, {"ATTACK_2", nameOf(1)}, {"ATTACK_3", nameOf(2)}}));
 }
 
 void UnitDetailsPopup::ShowPositions() {

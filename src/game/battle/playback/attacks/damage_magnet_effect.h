@@ -30,6 +30,8 @@ class DamageMagnet_Effect final : public StateEffect {
   StateEffectKind Kind() const override { return StateEffectKind::DamageMagnet; }
   /// A guard gets one tether, however often it is named.
   void TetherGuard(const Ref<GuardObject>& target);
+  /// Only leaves its holder's list: its pull and tethers stay.
+  void DisposeOfEffect() override { LeaveGuard(); }
 
  private:
   /// Its pull and its tethers stay until it leaves the scene, which takes them along.

@@ -12,7 +12,6 @@ void ParticleInstaller::Describe(Fields<ParticleInstaller>& f) {
   f("muzzle", &ParticleInstaller::_emitterPrefab);
   f("projectile", &ParticleInstaller::_travelPrefab);
   f("impact", &ParticleInstaller::_hitPrefab);
-  f("mark", &ParticleInstaller::_markPrefab);
   f("initialCount", &ParticleInstaller::_initialCount);
   f("effectScale", &ParticleInstaller::_effectScale);
 }
@@ -21,7 +20,6 @@ void ParticleInstaller::InstallBindings() {
   _muzzlePool = MakePool(_emitterPrefab, _effectScale);
   _projectilePool = MakePool(_travelPrefab, _effectScale);
   _impactPool = MakePool(_hitPrefab, _effectScale);
-  _markPool = MakePool(_markPrefab, 1);
 }
 
 void ParticleInstaller::SetEffectPrefabs(const engine::Template& muzzle, const engine::Template& travel,
@@ -73,10 +71,6 @@ Ref<Timeline_ProjectileBase> ParticleInstaller::SpawnProjectile(glm::vec3 positi
 
 Ref<Timeline_Particle> ParticleInstaller::SpawnImpact(glm::vec3 position, glm::quat rotation) const {
   return Spawn(_impactPool, position, rotation).As<Timeline_Particle>();
-}
-
-void ParticleInstaller::SpawnMark(glm::vec3 position) const {
-  Spawn(_markPool, position, engine::NoRotation);
 }
 
 }  // namespace corvane::battle

@@ -25,8 +25,6 @@ class ParticleInstaller final : public engine::Component {
   Ref<Timeline_Particle> SpawnMuzzle(glm::vec3 position, glm::quat rotation) const;
   Ref<Timeline_ProjectileBase> SpawnProjectile(glm::vec3 position, glm::quat rotation) const;
   Ref<Timeline_Particle> SpawnImpact(glm::vec3 position, glm::quat rotation) const;
-  /// Shows on the ground where the attack will fall.
-  void SpawnMark(glm::vec3 position) const;
 
  private:
   Owned<PooledEffect::Pool> MakePool(const engine::Template& source, float scale);
@@ -35,7 +33,6 @@ class ParticleInstaller final : public engine::Component {
   engine::Template _emitterPrefab;
   engine::Template _travelPrefab;
   engine::Template _hitPrefab;
-  engine::Template _markPrefab;
   int _initialCount = 1;
   /// Sizes muzzles, projectiles and impacts, so that one look serves each level of an attack.
   float _effectScale = 1;
@@ -43,7 +40,6 @@ class ParticleInstaller final : public engine::Component {
   Owned<PooledEffect::Pool> _muzzlePool;
   Owned<PooledEffect::Pool> _projectilePool;
   Owned<PooledEffect::Pool> _impactPool;
-  Owned<PooledEffect::Pool> _markPool;
   Ref<engine::SceneObject> _stage;
 };
 

@@ -206,6 +206,7 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
   PatternAttack::OnAim();
+  Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }
 

@@ -117,7 +117,6 @@ void Timeline_PlayableEvent::FindMarks(const Action& attack) {
 void Timeline_PlayableEvent::Aim_Event() {
   if (!_isOpen) return;
   _ledger.Apply(ActionIdHelper::IsPreAttack);
-  for (const Mark& mark : _marks) Pools().SpawnMark(mark.Position);
   OnAim();
   PlayEffect();
 }

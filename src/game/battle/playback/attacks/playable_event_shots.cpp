@@ -171,7 +171,6 @@ void Timeline_PlayableEvent::Strike(const Ref<GuardObject>& guard, bool isLastHi
 void Timeline_PlayableEvent::Flinch(const Ref<GuardObject>& guard) const {
   const std::optional<double> change = _ledger.HealthChangeOf(guard);
   if (!guard || !change || guard->IsDead()) return;
-  if (const auto shield = guard->GetBattleStateEffect(StateEffectKind::Shield)) shield->TickEffect();
   _signalBus->Fire(GuardHitSignal{guard, GetShotData(), *change});
 }
 

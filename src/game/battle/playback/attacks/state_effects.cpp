@@ -8,7 +8,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
-#include "game/app/audio/i_audio_controller.h"
 #include "game/battle/playback/attacks/damage_magnet_effect.h"
 #include "game/battle/playback/guard_object.h"
 
@@ -27,8 +26,6 @@ constexpr std::array Looks = {
     Look{"burn_attackerStat", StateEffectKind::Burning, "attacks/states/burning"},
     Look{"dodge_buff", StateEffectKind::Dodge, "attacks/states/dodge"},
     Look{"damage_buff", StateEffectKind::DamageBoost, "attacks/states/boost"},
-    Look{"attack_immune", StateEffectKind::Shield, "attacks/states/shield"},
-    Look{"defense_boost", StateEffectKind::Shield, "attacks/states/shield"},
     Look{DamageMagnet_Effect::StateName, StateEffectKind::DamageMagnet, "attacks/states/magnet"},
 };
 
@@ -37,16 +34,10 @@ constexpr std::array Looks = {
 CORVANE_COMPONENT(StateEffect);
 CORVANE_COMPONENT(Burning_Effect);
 CORVANE_COMPONENT(Dodge_Effect);
-CORVANE_COMPONENT(Shield_Effect);
 CORVANE_COMPONENT(DamageBoost_Effect);
 
 void StateEffect::Describe(Fields<StateEffect>& f) {
   f("tickParticles", &StateEffect::_tickParticles);
-  f("tickSound", &StateEffect::_tickSound);
-}
-
-void StateEffect::Construct(Ref<app::IAudioController> audio) {
-  _audio = std::move(audio);
 }
 
 Ref<StateEffect> StateEffect::Apply(GuardObject& guard, std::string_view stateName) {
@@ -65,12 +56,15 @@ Ref<StateEffect> StateEffect::Apply(GuardObject& guard, std::string_view stateNa
 
 void StateEffect::TickEffect() {
   if (_tickParticles) _tickParticles->Restart();
-  if (_tickSound) _audio->PlayEffect(_tickSound);
 }
 
-void StateEffect::DisposeOfEffect() {
+bool StateEffect::LeaveGuard() {
   const Ref<IBattleStateEffect> self = this;
-  if (!Guard || std::erase(Guard->StateEffects, self) == 0) return;
+  return Guard && std::erase(Guard->StateEffects, self) > 0;
+}
+
+void StateEffect::Dispose() {
+  if (!LeaveGuard()) return;
   OnDisposed();
   StartRoutine(FadeAway());
 }
@@ -94,14 +88,15 @@ void Burning_Effect::Describe(Fields<Burning_Effect>& f) {
 
 void Burning_Effect::TickEffect() {
   StateEffect::TickEffect();
-  if (_disposeOnNextTick) DisposeOfEffect();
+  if (_disposeOnNextTick) Dispose();
+}
+
+void Burning_Effect::OnDisposed() {
+  StateEffect::OnDisposed();
+  StateEffect::TickEffect();
 }
 
 void Dodge_Effect::Describe(Fields<Dodge_Effect>& f) {
-  f.Base<StateEffect>();
-}
-
-void Shield_Effect::Describe(Fields<Shield_Effect>& f) {
   f.Base<StateEffect>();
 }
 

@@ -2,13 +2,8 @@
 
 #include <string_view>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/i_guard_parts.h"
-
-namespace corvane::app {
-class IAudioController;
-}
 
 namespace corvane::engine {
 class ParticleSystem;
@@ -21,19 +16,21 @@ namespace corvane::battle {
 class StateEffect : public engine::Component, public IBattleStateEffect, public IHitEffect {
  public:
   static void Describe(Fields<StateEffect>& f);
-  void Construct(Ref<app::IAudioController> audio);
 
   /// Gives the guard the effect of that state, or renews the one that it has. Empty for a state that has no effect.
   static Ref<StateEffect> Apply(GuardObject& guard, std::string_view stateName);
 
-  /// The state has done something: a burn, a dodge, a hit that was turned aside.
+  /// The state has done something: a burn, a pull.
   void TickEffect() override;
-  /// Leaves the guard's list at once, and the scene when its particles have faded.
-  void DisposeOfEffect() override;
-  void DisposeAfterNextTick(Ref<GuardObject>) override { DisposeOfEffect(); }
+  void DisposeOfEffect() override { Dispose(); }
+  void DisposeAfterNextTick(Ref<GuardObject>) override { Dispose(); }
   engine::SceneObject& GetGameObject() const override { return Node(); }
 
  protected:
+  /// Leaves the guard's list at once, and the scene when its particles have faded.
+  void Dispose();
+  /// Leaves the guard's list; false when it was not on it.
+  bool LeaveGuard();
   virtual void OnApplied() {}
   /// Its lasting particles stop.
   virtual void OnDisposed();
@@ -48,8 +45,6 @@ class StateEffect : public engine::Component, public IBattleStateEffect, public 
   Routine FadeAway();
 
   Ref<engine::ParticleSystem> _tickParticles;
-  engine::AudioClipPtr _tickSound;
-  Ref<app::IAudioController> _audio;
 };
 
 /// Once lifted, it still burns a last time.
@@ -63,22 +58,20 @@ class Burning_Effect final : public StateEffect {
 
  private:
   void OnApplied() override { _disposeOnNextTick = false; }
+  /// Its flames go out in a last burst.
+  void OnDisposed() override;
 
   bool _disposeOnNextTick = false;
 };
 
+/// Ends only when its state is lifted: a dodge leaves it as it is.
 class Dodge_Effect final : public StateEffect {
  public:
   static void Describe(Fields<Dodge_Effect>& f);
 
   StateEffectKind Kind() const override { return StateEffectKind::Dodge; }
-};
-
-class Shield_Effect final : public StateEffect {
- public:
-  static void Describe(Fields<Shield_Effect>& f);
-
-  StateEffectKind Kind() const override { return StateEffectKind::Shield; }
+  void TickEffect() override {}
+  void DisposeOfEffect() override {}
 };
 
 /// Its guard stands taller while it lasts.
@@ -87,6 +80,8 @@ class DamageBoost_Effect final : public StateEffect {
   static void Describe(Fields<DamageBoost_Effect>& f);
 
   StateEffectKind Kind() const override { return StateEffectKind::DamageBoost; }
+  /// Ends only when its state is lifted.
+  void DisposeOfEffect() override {}
 
  private:
   void OnApplied() override;

@@ -1,13 +1,26 @@
 #include "game/battle/playback/effects/laser_effects.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include "core/time.h"
 #include "core/waits.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/guard_object.h"
 
 namespace corvane::battle {
 namespace {
+
+/// Closer than this on the ground, a bolt has arrived.
+constexpr float ArrivalDistance = 0.5f;
+
+glm::vec2 XZ(glm::vec3 point) {
+  return {point.x, point.z};
+}
 
 glm::vec3 BarrelOf(const GuardObject& guard) {
   return guard.StandardAttackSpawnPositions.at(0)->GetTransform().Position();
@@ -16,7 +29,7 @@ glm::vec3 BarrelOf(const GuardObject& guard) {
 }  // namespace
 
 CORVANE_COMPONENT(LaserEffect);
-CORVANE_COMPONENT(TravelingLaserEffect);
+CORVANE_COMPONENT(TestEffect);
 
 void LaserEffect::Describe(Fields<LaserEffect>& f) {
   f.Base<KelmarEffect>();
@@ -34,26 +47,41 @@ Routine LaserEffect::PlayParticles() {
   line->Points.clear();
 }
 
-void TravelingLaserEffect::Describe(Fields<TravelingLaserEffect>& f) {
+void TestEffect::Describe(Fields<TestEffect>& f) {
   f.Base<KelmarEffect>();
-  f("speed", &TravelingLaserEffect::_speed);
-  f("length", &TravelingLaserEffect::_length);
+  f("speed", &TestEffect::_speed);
+  f("sinFrequency", &TestEffect::_sinFrequency);
+  f("sinMod", &TestEffect::_sinMod);
+  f("sinOffset", &TestEffect::_sinOffset);
 }
 
-Routine TravelingLaserEffect::PlayParticles() {
-  if (Targets.empty() || !Targets.front() || !Guard) co_return;
-  const auto line = GetComponent<engine::LineRenderer>();
-  const glm::vec3 start = BarrelOf(*Guard);
-  const glm::vec3 goal = Targets.front()->Position();
-  const float distance = glm::distance(start, goal);
+void TestEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
+  targets.resize(std::min<std::size_t>(targets.size(), 1));
+  Targets = std::move(targets);
+}
 
-  for (Timer = 0; Timer < Duration && _speed * Timer - _length < distance; Timer += Time::Delta()) {
-    const float head = _speed * Timer;
-    line->Points = {engine::MoveTowards(start, goal, head),
-                    engine::MoveTowards(start, goal, std::max(0.f, head - _length))};
-    co_await NextFrame();
+Routine TestEffect::PlayParticles() {
+  Timer = 0;
+  if (!Guard) co_return;
+  const Ref<engine::Transform> target = Targets.empty() ? nullptr : Targets.front();
+  const glm::vec3 start = BarrelOf(*Guard);
+  GetTransform().SetPosition(start);
+  // It was somewhere else a moment ago, and its streak would show the way from there.
+  for (const auto& trail : GetComponentsInChildren<engine::TrailRenderer>()) trail->Clear();
+  const float distance = target ? glm::distance(XZ(target->Position()), XZ(start)) : 0;
+
+  while (Timer < Duration && !IsFinished()) {
+    co_await EndOfFrame();
+    Timer += Time::Delta();
+    if (!target) continue;
+    const glm::vec2 goal = XZ(target->Position());
+    const float share = distance > 0 ? std::min(_speed * Timer / distance, 1.f) : 1;
+    const glm::vec2 ground = glm::mix(XZ(start), goal, share);
+    const float travelled = distance > 0 ? glm::distance(ground, XZ(start)) / distance : 1;
+    const float height = start.y + _sinOffset + std::sin(travelled * _sinFrequency * glm::pi<float>()) * _sinMod;
+    GetTransform().SetPosition({ground.x, height, ground.y});
+    if (glm::distance(ground, goal) < ArrivalDistance) break;
   }
-  line->Points.clear();
 }
 
 }  // namespace corvane::battle

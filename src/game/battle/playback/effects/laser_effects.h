@@ -3,7 +3,7 @@
 #include "engine/particles/line_renderer.h"
 #include "game/battle/playback/effects/kelmar_effect.h"
 
-// Effects that draw a line from a guard's first standard barrel.
+// Effects that leave from a guard's first standard barrel.
 namespace corvane::battle {
 
 /// A sight that rests on each target in turn, for the effect's duration.
@@ -17,18 +17,24 @@ class LaserEffect final : public KelmarEffect, public IBattleEffectTargeted {
   Routine PlayParticles() override;
 };
 
-/// A streak that runs to the first target. It ends when its tail has arrived too, or its duration is up.
-class TravelingLaserEffect final : public KelmarEffect, public IBattleEffectTargeted {
+/// A bolt that flies from the guard's first standard barrel to its first target, rising and falling on a wave over the
+/// way. It ends on arrival, or when its duration is up.
+class TestEffect final : public KelmarEffect, public IBattleEffectTargeted {
  public:
-  using Requires = engine::Components<engine::LineRenderer>;
+  static void Describe(Fields<TestEffect>& f);
 
-  static void Describe(Fields<TravelingLaserEffect>& f);
+  /// Only the first target counts.
+  void SetTarget(std::vector<Ref<engine::Transform>> targets) override;
 
  private:
   Routine PlayParticles() override;
 
-  float _speed = 30;
-  float _length = 2;
+  /// Ground covered in the x-z plane, per second.
+  float _speed = 0;
+  /// Half waves over the whole way.
+  float _sinFrequency = 0;
+  float _sinMod = 1;
+  float _sinOffset = 0;
 };
 
 }  // namespace corvane::battle
