@@ -63,9 +63,9 @@ struct FrameRenderer::Passes {
   // Before a frame, so that what it does without never adds to what it copies and draws: the multisampled picture, the
   // largest of all, as soon as a frame does without it (once the smoothing has stepped down it stays down for a while),
   // and the plain one after a while.
-  void ReleaseTargetsUnused(bool multisample, float time) {
+  void ReleaseTargetsUnused(bool multisample, bool offScreen, float time) {
     if (!multisample) Multisampled = {};
-    if (time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
+    if (!offScreen && time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
     if (!HeldIsCurrent && time - LastKept > GpuDevice::IdleSeconds) Kept = {};
     if (!BeneathUpTo && time - LastBeneath > GpuDevice::IdleSeconds) Beneath = {};
     if (!StillWorldIsHeld && time - LastStillWorld > GpuDevice::IdleSeconds) StillWorld = {};
@@ -77,10 +77,7 @@ struct FrameRenderer::Passes {
     const bool overlay = shots.front().OverInterface.has_value();
     const bool direct = antialiasing == Antialiasing::None && !settings.IsAnyOn();
     const bool multisample = antialiasing == Antialiasing::Multisampling;
-    // Without effects, the last pass would copy the resolved picture unchanged: a target of the same format takes the
-    // resolve itself.
-    const bool resolvesStraight = multisample && !overlay && !settings.IsAnyOn() && !Screen.IsWindow();
-    if (!direct && !resolvesStraight) {
+    if (!direct) {
       Picture.Require(Device, {Screen.Size(), !multisample});
       LastOffScreen = Now;
     }
@@ -90,9 +87,8 @@ struct FrameRenderer::Passes {
     (direct ? Screen : multisample ? Multisampled : Picture).Bind();
     if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
     for (const Shot& shot : shots) World.Draw(shot);
-    if (multisample) Multisampled.ResolveInto(resolvesStraight ? Screen : Picture);
-    if (!direct && !resolvesStraight)
-      Post.Draw(Picture, Screen, {settings, time, antialiasing == Antialiasing::Filter, overlay});
+    if (multisample) Multisampled.ResolveInto(Picture);
+    if (!direct) Post.Draw(Picture, Screen, {settings, time, antialiasing == Antialiasing::Filter, overlay});
   }
 };
 
@@ -155,6 +151,8 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
 
   auto overlay = std::ranges::find_if(plan.Shots, [](const Shot& shot) { return shot.OverInterface.has_value(); });
   const bool anyShot = !plan.Shots.empty();
+  const bool offScreen =
+      (overlay != plan.Shots.begin() && plan.PostProcess.IsAnyOn()) || (anyShot && antialiasing != Antialiasing::None);
   passes.Now = plan.DrawingTime;
   stillWorld = stillWorld && anyShot && overlay == plan.Shots.end() && toWindow;
   if (!stillWorld || passes.StillWorldSmoothing != antialiasing || passes.StillWorld.Size() != _window.Size()) {
@@ -189,7 +187,8 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   const bool anyBeneath = firstChange != PaintingPoint{} || (anyShot && overlay == plan.Shots.end());
   const bool usesBeneath =
       inPart && overlay == plan.Shots.end() && anyBeneath && (passes.BeneathUpTo || passes.PartsInARow >= 2);
-  passes.ReleaseTargetsUnused(drawsWorld && antialiasing == Antialiasing::Multisampling, plan.DrawingTime);
+  passes.ReleaseTargetsUnused(drawsWorld && antialiasing == Antialiasing::Multisampling, offScreen && drawsWorld,
+                              plan.DrawingTime);
   passes.Device.ReleaseIdleTextures(plan.DrawingTime);
 
   const auto paintLayers = [&](PaintingPoint from, PaintingPoint to) {

@@ -481,19 +481,14 @@ TEST_F(Drawing, AWorldDrawnStraightIntoATargetMadeForSmoothedPicturesStillHidesW
   EXPECT_LT(unlike, Width * Height / 100);
 }
 
-TEST_F(Drawing, ASmoothedPictureHoldsOnlyTheTargetsItsEffectsNeed) {
+TEST_F(Drawing, ASmoothedPictureHoldsNoDepthBeyondItsSamples) {
   Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
   constexpr std::int64_t Pixels = std::int64_t{4} * Width * Height;
-  // The frame and four samples of colour and depth. Without effects the samples resolve straight into the frame, and
-  // the frame, which only receives the finished world, needs no depth of its own.
-  Draw();
-  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), Pixels + 2 * 4 * Pixels);
-  EXPECT_TRUE(Shows(80, 70, 0xFF8040));
-  // An effect reads the resolved picture: a plain one more.
-  Renders.PostProcess = PostProcessSettings::Off();
-  Renders.PostProcess.Vignette = true;
+  // The frame, the resolved world, and four samples of colour and depth: the frame and the resolved world only receive
+  // finished pictures, and need no depth of their own.
   Draw();
   EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 2 * 4 * Pixels);
+  EXPECT_TRUE(Shows(80, 70, 0xFF8040));
 }
 
 TEST_F(Drawing, AGuardIsOneDrawCallWhosePartsFollowTheirObjects) {

@@ -30,7 +30,6 @@ class RenderTarget {
   void RequireDepth(GpuDevice& device);
 
   glm::ivec2 Size() const { return _format.Size; }
-  bool IsWindow() const { return _framebuffer.Name() == 0; }
   /// Roughly what the driver holds for its colours; nothing for the window's own. Its depth is the device's.
   std::int64_t Bytes() const;
   const GpuHandle& Picture() const { return _picture; }
