@@ -133,6 +133,7 @@ concept SetLike = !Described<T> && !MapLike<T> && requires { typename T::key_typ
 
 }  // namespace detail
 
+/// Declares a codec whose `Read` and `Write` a source file defines; the layers above declare theirs with it too.
 #define CORVANE_DECLARE_CODEC(Type)                                        \
   template <>                                                              \
   struct Codec<Type> {                                                     \
@@ -147,7 +148,6 @@ CORVANE_DECLARE_CODEC(Instant);
 CORVANE_DECLARE_CODEC(Json);
 CORVANE_DECLARE_CODEC(JsonObject);
 CORVANE_DECLARE_CODEC(JsonArray);
-#undef CORVANE_DECLARE_CODEC
 
 template <std::integral T>
 struct Codec<T> {

@@ -21,6 +21,8 @@ class TimeScaleHold {
   /// Nothing when it is not held.
   void Release();
   bool IsHeld() const { return _scheduler != nullptr; }
+  /// 1 when it is not held.
+  float Scale() const { return _scale; }
 
  private:
   friend class Scheduler;

@@ -67,18 +67,11 @@ Json FirstArgument(const First& first, const Rest&...) {
 
 namespace corvane {
 
-#define CORVANE_DECLARE_CODEC(Type)                                        \
-  template <>                                                              \
-  struct Codec<Type> {                                                     \
-    static void Read(Type& value, const Json& json, ReadContext& context); \
-    static Json Write(const Type& value);                                  \
-  }
 CORVANE_DECLARE_CODEC(glm::vec2);
 CORVANE_DECLARE_CODEC(glm::vec3);
 CORVANE_DECLARE_CODEC(glm::vec4);
 CORVANE_DECLARE_CODEC(glm::quat);
 CORVANE_DECLARE_CODEC(engine::Color);
-#undef CORVANE_DECLARE_CODEC
 
 template <class T>
 struct Codec<Ref<T>> {

@@ -1,14 +1,12 @@
 #include "game/devtools/dev_cloud_sync_controller.h"
 
-#include "core/log.h"
 #include "core/text.h"
 #include "game/data/sync/i_synced_collection_service.h"
-#include "game/data/sync/synced_collection.h"
 
 namespace corvane::devtools {
 
-DevCloudSyncController::DevCloudSyncController(data::ISyncedCollectionService& store) : _store(store) {
-  _store.OnCollectionChanged += {this, &DevCloudSyncController::OnCollectionChanged};
+DevCloudSyncController::DevCloudSyncController(data::ISyncedCollectionService& store) : HeldCollectionsSync(store) {
+  _collectionService.OnCollectionChanged += {this, &DevCloudSyncController::OnCollectionChanged};
 }
 
 Async<bool> DevCloudSyncController::InitializeAsync() {
@@ -17,7 +15,7 @@ Async<bool> DevCloudSyncController::InitializeAsync() {
 }
 
 void DevCloudSyncController::Sync(std::string_view metaCollection) {
-  if (IsBlank(metaCollection) || !_store.GetCollection(metaCollection)) return;
+  if (IsBlank(metaCollection) || !_collectionService.GetCollection(metaCollection)) return;
   Sync({{std::string(metaCollection), VersionOf(metaCollection), false}});
 }
 
@@ -26,8 +24,8 @@ void DevCloudSyncController::Sync(std::vector<data::MetaCollectionVersion> metaC
 }
 
 Async<> DevCloudSyncController::SyncLogList(data::MetaList metaList) {
-  for (const std::string& cached : std::vector(_store.CachedCollections())) {
-    if (!metaList.contains(cached)) _store.Delete(cached);
+  for (const std::string& cached : std::vector(_collectionService.CachedCollections())) {
+    if (!metaList.contains(cached)) _collectionService.Delete(cached);
   }
   std::vector<data::MetaCollectionVersion> wanted;
   for (const auto& [name, version] : metaList) {
@@ -40,33 +38,8 @@ Async<> DevCloudSyncController::SyncLogList(data::MetaList metaList) {
   co_return;
 }
 
-std::int64_t DevCloudSyncController::VersionOf(std::string_view name) const {
-  const data::SyncedCollection* collection = _store.GetCollection(name);
-  return collection ? collection->VersionOrNone() : data::MetaCollectionVersion::NoVersion;
-}
-
-std::span<const std::shared_ptr<void>> DevCloudSyncController::RecordsOf(std::string_view name) const {
-  const data::SyncedCollection* collection = _store.GetCollection(name);
-  if (!collection || !collection->CurrentVersion()) return {};
-  return collection->Records();
-}
-
-void DevCloudSyncController::OnQueryMissed(std::string_view name) {
-  Log::Info("Couldn't find{}", name);
-  Sync(name);
-}
-
-void DevCloudSyncController::Watch(std::string_view name, Callback<void()> onChange) {
-  Event<>& watchers = _watchers[std::string(name)];
-  if (!watchers.Contains(onChange)) watchers.Add(std::move(onChange));
-}
-
-void DevCloudSyncController::Unwatch(std::string_view name, const Callback<void()>& onChange) {
-  if (const auto watchers = _watchers.find(name); watchers != _watchers.end()) watchers->second.Remove(onChange);
-}
-
 void DevCloudSyncController::OnCollectionChanged(const std::string& name) {
-  if (const auto watchers = _watchers.find(name); watchers != _watchers.end()) watchers->second();
+  NotifyWatchers(name);
 }
 
 }  // namespace corvane::devtools

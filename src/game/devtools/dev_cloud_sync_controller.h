@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 
-#include "core/event.h"
 #include "core/object.h"
-#include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/data/sync/held_collections_sync.h"
 
 namespace corvane::data {
 class ISyncedCollectionService;
@@ -15,7 +13,7 @@ namespace corvane::devtools {
 
 /// The cloud-sync controller of development scenes: it answers from the collections held on the device, and never
 /// asks the backend for anything.
-class DevCloudSyncController final : public Object, public data::ICloudSyncController {
+class DevCloudSyncController final : public Object, public data::HeldCollectionsSync {
  public:
   explicit DevCloudSyncController(data::ISyncedCollectionService& store);
 
@@ -34,16 +32,7 @@ class DevCloudSyncController final : public Object, public data::ICloudSyncContr
   /// Runs the watchers of a collection that has changed in the store.
   void OnCollectionChanged(const std::string& name);
 
- protected:
-  std::int64_t VersionOf(std::string_view name) const override;
-  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override;
-  void OnQueryMissed(std::string_view name) override;
-  void Watch(std::string_view name, Callback<void()> onChange) override;
-  void Unwatch(std::string_view name, const Callback<void()>& onChange) override;
-
  private:
-  data::ISyncedCollectionService& _store;
-  std::map<std::string, Event<>, std::less<>> _watchers;
   std::vector<data::MetaCollectionVersion> _lastRequested;
   bool _isInitialized = false;
   bool _isInitializing = false;

@@ -14,11 +14,16 @@ constexpr glm::ivec2 Screen{200, 100};
 
 class Damage : public testing::Test {
  protected:
-  void Fill(DrawList& list, Rect box, Color color = Color::White) {
+  /// Clears the list and paints a black background over the whole screen, reading that page.
+  static void Background(DrawList& list, TexturePtr page = nullptr) {
     list.Clear();
-    Mesh2D background;
+    Mesh2D background{.Page = std::move(page)};
     background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
     list.Add(background);
+  }
+
+  void Fill(DrawList& list, Rect box, Color color = Color::White) {
+    Background(list);
     Mesh2D mesh;
     mesh.AddRect(box, color);
     list.Add(mesh);
@@ -77,10 +82,7 @@ TEST_F(Damage, ALargeChangeOrAnotherSetOfCanvasesDrawsTheWholeScreen) {
 TEST_F(Damage, AShapeOfAnotherMakeDamagesWhereverEitherLies) {
   Fill(first, {10, 10, 20, 20});
   Note();
-  first.Clear();
-  Mesh2D background;
-  background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
-  first.Add(background);
+  Background(first);
   EXPECT_FALSE(Note()) << "the background spans the screen";
 }
 
@@ -88,10 +90,7 @@ TEST_F(Damage, TrianglesThatReadAnotherTextureDamageOnlyWhereTheyLie) {
   Bitmap pixel(1, 1, PixelFormat::Rgba);
   const TexturePtr a = Texture::Create(pixel), b = Texture::Create(pixel);
   const auto paint = [&](const TexturePtr& page) {
-    first.Clear();
-    Mesh2D background{.Page = a};
-    background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
-    first.Add(background);
+    Background(first, a);
     Mesh2D box{.Page = page};
     box.AddRect({10, 10, 20, 20}, Color::White);
     first.Add(box);
@@ -122,10 +121,7 @@ TEST_F(Damage, BatchesThatReFormDamageOnlyTheMeshesThatPaintOtherwise) {
   };
   for (const Case& each : cases) {
     const auto paint = [&](const TexturePtr& leftPage, float shine) {
-      first.Clear();
-      Mesh2D background{.Page = a};
-      background.AddRect({0, 0, float(Screen.x), float(Screen.y)}, Color::Black);
-      first.Add(background);
+      Background(first, a);
       Mesh2D left{.Page = leftPage};
       left.AddRect({10, 10, 20, 20}, Color::White);
       first.Add(left, {.Effects = {.Shine = shine}});

@@ -44,24 +44,24 @@ TEST_F(SettingsTest, ChangingASettingBackIsCachedAndSentToo) {
     Answer("{}");
     EXPECT_EQ(Make()->MusicVolume(), volume);
   }
-  const std::size_t sent = server->Requests.size();
+  const std::size_t sent = backend->Requests.size();
   settings->SaveSettings();
   Frames();
-  EXPECT_EQ(server->Requests.size(), sent);
+  EXPECT_EQ(backend->Requests.size(), sent);
 }
 
 TEST_F(SettingsTest, AFailedSaveIsSilentAndIsRepeated) {
   services->Preferences.SetString("cachedSettings", "{damaged");
   const auto settings = Make();
   LoadAccount();
-  EXPECT_TRUE(engine.Await(settings->InitializeAsync()));
+  EXPECT_TRUE(loop.Await(settings->InitializeAsync()));
   Refuse("maintenance");
   EXPECT_TRUE(notices.All.empty());
 
-  const std::size_t sent = server->Requests.size();
+  const std::size_t sent = backend->Requests.size();
   settings->SaveSettings();
   EXPECT_THAT(platform::WriteFrame(Sent()), HasSubstr(R"("volumeSFX":50)"));
-  EXPECT_EQ(server->Requests.size(), sent + 1);
+  EXPECT_EQ(backend->Requests.size(), sent + 1);
 }
 
 // Nothing waits on a save, and the first goes out as the first screen shows: it must not block the player's taps.
@@ -88,7 +88,7 @@ class HelpDeskTest : public test::AccountFixture {
     LoadAccount();
   }
 
-  bool Submit(SupportTicket ticket) { return engine.Await(Get<ISupportController>().SubmitTicket(std::move(ticket))); }
+  bool Submit(SupportTicket ticket) { return loop.Await(Get<ISupportController>().SubmitTicket(std::move(ticket))); }
 
   test::LoopbackHttpServer service;
 };

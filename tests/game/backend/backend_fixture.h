@@ -45,36 +45,38 @@ class ScriptedBackend : public platform::IBackendTransport {
   std::shared_ptr<platform::Channel> _channel;
 };
 
-/// The backend client and its modules over a `ScriptedBackend`, in a `TestLoop` or a `TestEngine`.
+/// The backend client over a `ScriptedBackend`, in a `TestLoop` or a `TestEngine`, announcing that client version.
+/// What a fixture binds besides must outlive the container: a fixture with such members ends the services first,
+/// with `EndServices`.
 template <class Loop>
-class BackendFixtureIn : public testing::Test, public Object {
+class ScriptedServices : public testing::Test, public Object {
  protected:
-  BackendFixtureIn() {
+  explicit ScriptedServices(std::string clientVersion) {
     services->ConnectBackendThrough(backend);
     container->BindValue(services);
     container->BindInstance(bus);
-    backend::InstallBackendClient(*container, "1.2.3.4");
-    // The areas' own modules, which their installers bind in the game.
-    container->Bind<quests::BackendQuestModule>().As<quests::IBackendQuestModule>();
-    container->Bind<crafting::BackendCraftingModule>().As<crafting::IBackendCraftingModule>();
-    container->Bind<social::BackendChatModule>().As<social::IBackendChatModule>();
+    backend::InstallBackendClient(*container, std::move(clientVersion));
   }
-  ~BackendFixtureIn() override {
+  ~ScriptedServices() override { EndServices(); }
+
+  /// Disposes the services while the rest of the fixture is still there, then ends the routines that they left.
+  void EndServices() {
+    if (!container) return;
     container->Dispose();
     container.Reset();
     Scheduler::Current().CancelEverything();
   }
 
-  void Frames(int count = 3) {
+  void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       container->Tick();
       loop.Frames();
     }
   }
 
-  template <class Module>
-  Module& Get() {
-    return *container->Resolve<Module>();
+  template <class Service>
+  Service& Get() {
+    return *container->Resolve<Service>();
   }
 
   LogCapture log;
@@ -85,6 +87,22 @@ class BackendFixtureIn : public testing::Test, public Object {
   std::shared_ptr<ScriptedBackend> backend = std::make_shared<ScriptedBackend>();
   SignalBus bus;
   Owned<Container> container = MakeOwned<Container>();
+};
+
+/// The backend client and its modules over a `ScriptedBackend`, in a `TestLoop` or a `TestEngine`.
+template <class Loop>
+class BackendFixtureIn : public ScriptedServices<Loop> {
+ protected:
+  using ScriptedServices<Loop>::container;
+
+  BackendFixtureIn() : ScriptedServices<Loop>("1.2.3.4") {
+    // The areas' own modules, which their installers bind in the game.
+    container->template Bind<quests::BackendQuestModule>().template As<quests::IBackendQuestModule>();
+    container->template Bind<crafting::BackendCraftingModule>().template As<crafting::IBackendCraftingModule>();
+    container->template Bind<social::BackendChatModule>().template As<social::IBackendChatModule>();
+  }
+
+  void Frames(int count = 3) { ScriptedServices<Loop>::Frames(count); }
 };
 
 using BackendFixture = BackendFixtureIn<TestLoop>;

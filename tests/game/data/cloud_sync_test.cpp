@@ -11,6 +11,7 @@
 #include "game/data/model/sync_type.h"
 #include "game/data/sync/cloud_sync_controller.h"
 #include "game/data/sync/collection_service.h"
+#include "game/devtools/dev_cloud_sync_controller.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
 #include "support/log_capture.h"
@@ -166,6 +167,22 @@ TEST_F(CloudSyncTest, AChangeReachesItsWatcherSurvivesARelaunchAndIsNotAskedForA
   EXPECT_EQ(Stock(), "apple=1 pear=5 v2");
   EXPECT_THAT(module.Asked, IsEmpty());
   EXPECT_THAT(log.Texts(LogType::Error), IsEmpty());
+}
+
+// The development scenes' controller answers from the same collections, and its watchers hear their changes.
+TEST_F(CloudSyncTest, TheDevelopmentControllerAnswersAndWatchesTheHeldCollectionsWithoutAsking) {
+  ASSERT_TRUE(Launch(1));
+  devtools::DevCloudSyncController dev(*store);
+  int heard = 0;
+  dev.AddWatcher<Fruits>({this, [&heard] { ++heard; }});
+  store->Update(FromJsonText<SyncStatus>(Adding(2, Doc("pear", 5))));
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(changes, 1);
+  std::vector<int> prices;
+  for (const auto& fruit : dev.QueryAll<Fruits>()) prices.push_back(fruit->Price);
+  EXPECT_THAT(prices, ElementsAre(1, 5));
+  EXPECT_EQ(dev.GetVersion<Fruits>(), 2);
+  EXPECT_THAT(module.Asked, IsEmpty());
 }
 
 TEST_F(CloudSyncTest, TheHeldCollectionsAreAskedForInTheirOrderThenTheNamesThatNothingHolds) {

@@ -96,8 +96,8 @@ class NewsServiceTest : protected NewsParts, public AccountFixture {
       : AccountFixture([parts = static_cast<NewsParts*>(this)](Container& services, LevelDocuments& documents) {
           Install(services, documents, *parts);
         }) {
-    AddMoment("next_week", engine.Clock.Now() + std::chrono::days(7));
-    AddMoment(std::nullopt, engine.Clock.Now() + std::chrono::days(700));
+    AddMoment("next_week", loop.Clock.Now() + std::chrono::days(7));
+    AddMoment(std::nullopt, loop.Clock.Now() + std::chrono::days(700));
   }
 
   static void Install(Container& services, LevelDocuments& documents, NewsParts& parts) {
@@ -138,7 +138,7 @@ class NewsServiceTest : protected NewsParts, public AccountFixture {
   }
   void Push(std::string_view id) {
     const Json data = ParseJson(Message(id)).at("messageJSON").at("data");
-    server->Say(
+    backend->Say(
         platform::BackendMessage{.ExtCode = "inboxMessage", .Data = data.as_object(), .MessageId = std::string(id)});
     Frames();
   }
@@ -260,7 +260,7 @@ TEST_F(NewsServiceTest, AClaimLeavesTheListOnlyWhenTheBackendAgrees) {
   Service().ClaimReward("").Forget();
   Service().ClaimReward("r-unknown").Forget();
   Frames();
-  EXPECT_EQ(server->Requests.back().EventKey(), "GET_INBOX_MESSAGES");
+  EXPECT_EQ(backend->Requests.back().EventKey(), "GET_INBOX_MESSAGES");
 
   Service().ClaimReward("r-m1").Forget();
   EXPECT_EQ(Sent().EventKey(), "UPDATE_INBOX_MESSAGE");
@@ -292,7 +292,7 @@ TEST_F(NewsServiceTest, TheTimeGateReadsTheWebClockOnceForQueriesThatWait) {
   ScriptedGate& gate = Gate();
   Frames();
   const int before = gate.Reads;
-  gate.Answer = engine.Clock.Now() + std::chrono::days(8);
+  gate.Answer = loop.Clock.Now() + std::chrono::days(8);
   auto first = gate.IsAvailable("next_week");
   auto second = gate.IsAvailable("", "next_week");
   Frames();
@@ -314,7 +314,7 @@ TEST_F(NewsServiceTest, AWebClockThatFailsLeavesTheDeviceClockToDecide) {
   Frames();
   EXPECT_FALSE(thrown.Result());
   gate.Throws = false;
-  gate.Answer = engine.Clock.Now() + std::chrono::days(8);
+  gate.Answer = loop.Clock.Now() + std::chrono::days(8);
   auto next = gate.IsAvailable("next_week");
   Frames();
   EXPECT_TRUE(next.Result());

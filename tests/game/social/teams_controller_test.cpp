@@ -51,5 +51,28 @@ TEST_F(TeamsControllerTest, ALoadThatStartsAgainWhileTheFirstWaitsForAFlagKeepsT
   EXPECT_EQ(teams.GetLanguageLocaTermById(12), "teams/languages/gb");
 }
 
+// Each answer goes out on its own request's event; a request without its ids is not sent.
+TEST_F(TeamsControllerTest, AnAnswerIsAnnouncedOnTheEventOfItsRequest) {
+  std::vector<std::string> heard;
+  teams.OnTeamUpdated +=
+      {this, [&](const auto& answer) { heard.push_back("updated " + answer->TeamDetails->TeamName); }};
+  teams.OnNewMemberAccepted += {this, [&](const auto& answer) { heard.push_back("accepted " + answer->Success); }};
+  teams.OnNewMemberDismissed += {this, [&](const auto& answer) { heard.push_back("dismissed " + answer->Success); }};
+
+  teams.UpdateTeam("t1", social::TeamCreationData{});
+  Answer(R"({"teamDetails": {"teamName": "Kestrels"}})");
+  teams.AcceptNewTeamMember("r1", "t1");
+  Answer(R"({"success": "yes"})");
+  teams.DismissNewTeamMember("r2", "t1");
+  Answer(R"({"success": "no"})");
+  EXPECT_THAT(heard, ElementsAre("updated Kestrels", "accepted yes", "dismissed no"));
+
+  const std::size_t sent = backend->Requests.size();
+  teams.AcceptNewTeamMember("", "t1");
+  teams.DismissNewTeamMember("r3", "");
+  Frames();
+  EXPECT_EQ(backend->Requests.size(), sent) << "a request without its ids went out";
+}
+
 }  // namespace
 }  // namespace corvane::test

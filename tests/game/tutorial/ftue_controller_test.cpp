@@ -74,6 +74,10 @@ struct FTUEControllerTest : test::BackendFixture {
   }
 
   void Hook(TutorialHooks hook) { bus.Fire(TutorialSignal{hook}); }
+  /// From the formation to the first battle's step, the drag ended by that hook.
+  void HookToTheBattle(TutorialHooks endOfDrag = Start_Battle) {
+    for (const TutorialHooks hook : {Formation_Loaded, Unit_Placed, endOfDrag, Battle_Loaded}) Hook(hook);
+  }
   std::string Current() const {
     const auto step = controller->GetCopyOfCurrentStep();
     return step && controller->TutorialIsInProgress() ? step->Name : "";
@@ -131,10 +135,7 @@ TEST_F(FTUEControllerTest, ANewAccountStartsAtTheFirstStepAndWalksOnHooks) {
 TEST_F(FTUEControllerTest, SkipClosingAVisibleDialogueCompletesItsStepOnce) {
   FTUEController& tutorial = NewAccount();
   tutorial.ContinueTutorial();
-  Hook(Formation_Loaded);
-  Hook(Unit_Placed);
-  Hook(Skip);
-  Hook(Battle_Loaded);
+  HookToTheBattle(Skip);
   ASSERT_EQ(Current(), "Battle_Step");
   ASSERT_TRUE(dialogueVisible);
   // The skip closes the dialogue, whose Continue is this step's completion hook too.
@@ -145,10 +146,7 @@ TEST_F(FTUEControllerTest, SkipClosingAVisibleDialogueCompletesItsStepOnce) {
 TEST_F(FTUEControllerTest, ASkipWhileTimeStandsStillLetsItRunForTheWayHome) {
   FTUEController& tutorial = NewAccount();
   tutorial.ContinueTutorial();
-  Hook(Formation_Loaded);
-  Hook(Unit_Placed);
-  Hook(Start_Battle);
-  Hook(Battle_Loaded);
+  HookToTheBattle();
   ASSERT_EQ(Current(), "Battle_Step");
   ASSERT_EQ(Time::Scale(), 0);
   tutorial.SkipTutorial();
@@ -162,10 +160,7 @@ TEST_F(FTUEControllerTest, AStepThatStopsTimeGivesBackTheSpeedOfTheReplay) {
   tutorial.ContinueTutorial();
   TimeScaleHold replay;
   replay.Set(2);
-  Hook(Formation_Loaded);
-  Hook(Unit_Placed);
-  Hook(Start_Battle);
-  Hook(Battle_Loaded);
+  HookToTheBattle();
   ASSERT_EQ(Current(), "Battle_Step");
   EXPECT_EQ(Time::Scale(), 0);
   Hook(Continue);

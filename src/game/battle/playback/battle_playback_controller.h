@@ -45,6 +45,7 @@ class BattlePlaybackController final : public Object, public IBattlePlaybackCont
 
   void Play(int round, int turn) override;
   void Pause() override;
+  bool IsPaused() const override { return _timeScale.IsHeld() && _timeScale.Scale() == 0; }
   void Resume() override;
   void Skip() override;
   void Abandon() override;

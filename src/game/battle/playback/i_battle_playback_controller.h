@@ -23,6 +23,8 @@ class IBattlePlaybackController : public IBattleProgress {
   /// Starts the replay, once the camera has arrived.
   virtual void Play(int round, int turn) = 0;
   virtual void Pause() = 0;
+  /// Whether the replay holds time still: the pause menu's, not a stop that another owner holds.
+  virtual bool IsPaused() const = 0;
   /// At normal speed.
   virtual void Resume() = 0;
   /// Ends a replay that has started, at once.

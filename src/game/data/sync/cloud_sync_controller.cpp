@@ -54,9 +54,9 @@ std::string NamesOf(const std::vector<MetaCollectionVersion>& requests) {
 CloudSyncController::CloudSyncController(Callback<SignInState()> signIn, backend::IGS_CloudSyncModule& module,
                                          ISyncedCollectionService& collectionService,
                                          Shared<platform::PlatformServices> platform)
-    : _signIn(std::move(signIn)),
+    : HeldCollectionsSync(collectionService),
+      _signIn(std::move(signIn)),
       _module(module),
-      _collectionService(collectionService),
       _platform(std::move(platform)) {
   _collectionService.OnCollectionChanged += {this, &CloudSyncController::OnCollectionChanged};
 }
@@ -215,35 +215,8 @@ bool CloudSyncController::Apply(const SyncStatus& status, FailureTest hasFailed)
   return _collectionService.Update(status);
 }
 
-std::int64_t CloudSyncController::VersionOf(std::string_view name) const {
-  const SyncedCollection* collection = _collectionService.GetCollection(name);
-  return collection ? collection->VersionOrNone() : MetaCollectionVersion::NoVersion;
-}
-
-std::span<const std::shared_ptr<void>> CloudSyncController::RecordsOf(std::string_view name) const {
-  const SyncedCollection* collection = _collectionService.GetCollection(name);
-  if (!collection || !collection->CurrentVersion()) return {};
-  return collection->Records();
-}
-
-void CloudSyncController::OnQueryMissed(std::string_view name) {
-  Log::Info("Couldn't find {}", name);
-  Sync(name);
-}
-
-void CloudSyncController::Watch(std::string_view name, Callback<void()> onChange) {
-  Event<>& watchers = _collectionWatchers[std::string(name)];
-  if (!watchers.Contains(onChange)) watchers.Add(std::move(onChange));
-}
-
-void CloudSyncController::Unwatch(std::string_view name, const Callback<void()>& onChange) {
-  if (const auto watchers = _collectionWatchers.find(name); watchers != _collectionWatchers.end())
-    watchers->second.Remove(onChange);
-}
-
 void CloudSyncController::OnCollectionChanged(const std::string& name) {
-  const auto watchers = _collectionWatchers.find(name);
-  if (_isInitialized && watchers != _collectionWatchers.end()) watchers->second();
+  if (_isInitialized) NotifyWatchers(name);
 }
 
 }  // namespace corvane::data

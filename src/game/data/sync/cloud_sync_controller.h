@@ -1,15 +1,13 @@
 #pragma once
 
 #include <limits>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "core/event.h"
 #include "core/object.h"
 #include "core/shared.h"
-#include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/data/sync/held_collections_sync.h"
 
 namespace corvane::platform {
 class PlatformServices;
@@ -39,7 +37,7 @@ struct SignInState {
 SignInState SignInStateOf(const backend::IAuthenticationController& authentication);
 
 /// Keeps the collections in step with the backend. A service, and the first that the account load starts.
-class CloudSyncController final : public Object, public ICloudSyncController {
+class CloudSyncController final : public Object, public HeldCollectionsSync {
  public:
   CloudSyncController(Callback<SignInState()> signIn, backend::IGS_CloudSyncModule& module,
                       ISyncedCollectionService& collectionService, Shared<platform::PlatformServices> platform);
@@ -58,12 +56,6 @@ class CloudSyncController final : public Object, public ICloudSyncController {
   using Requests = std::vector<MetaCollectionVersion>;
   using FailureTest = bool (*)(const SyncStatus&);
 
-  std::int64_t VersionOf(std::string_view name) const override;
-  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override;
-  void OnQueryMissed(std::string_view name) override;
-  void Watch(std::string_view name, Callback<void()> onChange) override;
-  void Unwatch(std::string_view name, const Callback<void()>& onChange) override;
-
   Async<bool> WaitForSignIn();
   Requests ProcessMetaList(const std::optional<MetaList>& metaList);
   Async<bool> SyncAtStart(Requests requests);
@@ -78,10 +70,8 @@ class CloudSyncController final : public Object, public ICloudSyncController {
 
   Callback<SignInState()> _signIn;
   backend::IGS_CloudSyncModule& _module;
-  ISyncedCollectionService& _collectionService;
   /// Its crash reports hear of a retry that failed.
   Shared<platform::PlatformServices> _platform;
-  std::map<std::string, Event<>, std::less<>> _collectionWatchers;
   /// A list of cards that all miss makes one request, not one a card.
   std::set<std::string> _askedFor;
   bool _isInitialized = false;

@@ -126,11 +126,11 @@ Async<> ItemView::OnItemUpgraded(Shared<crafting::UpgradeItemResponse> response)
 
   co_await Delay(_upgradePanel->ItemUpgradeDuration());
   Refresh(item);
-  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Complete);
+  ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Complete);
 }
 
 void ItemView::OnUpgradeFailed() {
-  ReportBusy(ui::BlockerSource::Both, ui::BlockerStatus::Failed);
+  ReportBusy(ui::BlockerSource::Device, ui::BlockerStatus::Failed);
   FollowSquad();
 }
 

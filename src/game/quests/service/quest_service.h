@@ -124,6 +124,8 @@ class QuestService final : public Object, public IQuestService, public IInitiali
   bool Meets(const Shared<RestrictionData>& restriction) const;
 
   Async<bool> Accept(Challenge challenge);
+  /// Accepts it on the backend and remembers it as the last; on a refusal shows the error and gives none.
+  Async<Shared<battle::ReservationData>> Reserve(Challenge challenge);
   void HandOverReservation(const Challenge& challenge, Shared<battle::ReservationData> reservation);
   /// Ends when the dialogue has closed, and at once when there is none to show.
   Async<> ShowDialogue(int questLineId, int questId, bool outro);

@@ -110,15 +110,9 @@ Async<> QuestService::InitiateChallengeContinous(int questLineId, std::optional<
 
 Async<bool> QuestService::FightUnseen(Challenge challenge) {
   co_await Delay(AutomatedPauseSeconds);
-  _previous = challenge;
-  const auto accepted =
-      co_await _questModule.AcceptChallenge(challenge.ChallengeId, challenge.QuestLineId, challenge.QuestId,
-                                            challenge.RequirementIndex, std::to_underlying(challenge.Difficulty));
-  if (accepted.Error) {
-    ShowError(*accepted.Error);
-    co_return false;
-  }
-  const auto fought = co_await _battleModule.ConfirmBattleStart(accepted.Data->ReservationData->ReservationID);
+  const auto reservation = co_await Reserve(challenge);
+  if (!reservation) co_return false;
+  const auto fought = co_await _battleModule.ConfirmBattleStart(reservation->ReservationID);
   if (fought.Error || fought.Data->WinningTeam != PlayerTeam) co_return false;
 
   co_await Delay(AutomatedPauseSeconds);

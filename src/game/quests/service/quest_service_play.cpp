@@ -70,21 +70,25 @@ bool QuestService::RetryPreviousChallenge() {
 Async<bool> QuestService::Accept(Challenge challenge) {
   const ScopeExit ended([this] { _requestingBattle = false; });
   co_await ChangeDifficulty(challenge.Difficulty);
-  _previous = challenge;
-  const auto answer =
-      co_await _questModule.AcceptChallenge(challenge.ChallengeId, challenge.QuestLineId, challenge.QuestId,
-                                            challenge.RequirementIndex, std::to_underlying(challenge.Difficulty));
-  if (answer.Error) {
-    ShowError(*answer.Error);
-    co_return false;
-  }
+  const auto reservation = co_await Reserve(challenge);
+  if (!reservation) co_return false;
 
   _bus.Fire(TutorialSignal{TutorialHooks::Quest_Started});
-  HandOverReservation(challenge, answer.Data->ReservationData);
+  HandOverReservation(challenge, reservation);
   co_await ShowDialogue(challenge.QuestLineId, challenge.QuestId, false);
   co_await NextFrame();
   _bus.Fire(app::ChangeViewSignal{app::States::Formation, std::string(battle::FormationKind::Quest)});
   co_return true;
+}
+
+Async<Shared<battle::ReservationData>> QuestService::Reserve(Challenge challenge) {
+  _previous = challenge;
+  const auto answer =
+      co_await _questModule.AcceptChallenge(challenge.ChallengeId, challenge.QuestLineId, challenge.QuestId,
+                                            challenge.RequirementIndex, std::to_underlying(challenge.Difficulty));
+  if (!answer.Error) co_return answer.Data->ReservationData;
+  ShowError(*answer.Error);
+  co_return nullptr;
 }
 
 void QuestService::HandOverReservation(const Challenge& challenge, Shared<battle::ReservationData> reservation) {

@@ -54,14 +54,7 @@ bool IsActive(const std::optional<backend::IAccountManagementController::Ban>& b
 }  // namespace
 
 std::string MessageData::RankTerm() const {
-  if (IsAdmin) return "";
-  switch (Rank) {
-    case TeamMemberType::Leader: return "Interface/Teams/page_teamleader";
-    case TeamMemberType::Officer: return "Interface/Teams/page_officer";
-    case TeamMemberType::Member: return "Interface/Teams/page_member";
-    case TeamMemberType::None: break;
-  }
-  return "";
+  return IsAdmin ? "" : std::string(TermOf(Rank));
 }
 
 ChatService::ChatService(std::string lastReadKey, IBackendChatModule& module, backend::ICharacterController& character,

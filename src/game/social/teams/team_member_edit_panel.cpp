@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "game/backend/account/i_character_controller.h"
+#include "game/social/model/team_member_type.h"
 #include "game/social/teams/team_page_panel.h"
 #include "game/social/teams/team_player_panel.h"
 #include "game/social/teams/teams_view.h"
@@ -17,16 +18,6 @@ namespace corvane::social {
 namespace {
 
 constexpr Logger EditLog("TeamMemberEditPanel: ");
-
-const char* RankTerm(TeamMemberType type) {
-  switch (type) {
-    case TeamMemberType::Leader: return "Interface/Teams/page_teamleader";
-    case TeamMemberType::Officer: return "Interface/Teams/page_officer";
-    case TeamMemberType::Member: return "Interface/Teams/page_member";
-    case TeamMemberType::None: break;
-  }
-  return "";
-}
 
 }  // namespace
 
@@ -77,7 +68,7 @@ void TeamMemberEditPanel::SetButtons() {
 std::string TeamMemberEditPanel::RankMessage(TeamMemberType type) const {
   const bool demotes = static_cast<int>(_teamMember->TeamMemberType()) < static_cast<int>(type);
   const std::string text = engine::Localize(demotes ? "Interface/Teams/edit_demote" : "Interface/Teams/edit_promote");
-  const std::string role = engine::Localize(RankTerm(type));
+  const std::string role = engine::Localize(TermOf(type));
   if (text.empty()) return EditLog.Info("Error in role change translation"), "";
   if (role.empty()) return EditLog.Info("Error in new role translation"), "";
   if (!text.contains("{PLAYER_NAME}") || !text.contains("{NEW_ROLE}"))

@@ -56,6 +56,15 @@ std::optional<Record> ReadPush(const platform::BackendMessage& message, std::str
   return std::move(*record);
 }
 
+/// Hands a request's answer to the event that announces it, or notes that none came.
+template <class Response>
+backend::OnSuccess<Response> Announcing(TeamsController* owner, Event<const Shared<Response>&>& event) {
+  return {owner, [&event](Shared<Response> answer) {
+            if (!answer) return TeamsLog.Info("Response is null!");
+            event(answer);
+          }};
+}
+
 }  // namespace
 
 TeamsController::TeamsController(backend::IGS_TeamsModule& module, data::ICloudSyncController& sync,
@@ -174,13 +183,7 @@ void TeamsController::GetTeamDetails(const std::string& teamId) {
 void TeamsController::UpdateTeam(const std::string& teamId, const std::optional<TeamCreationData>& data) {
   if (teamId.empty()) return TeamsLog.Info("TeamId is null or empty!");
   if (!data) return TeamsLog.Info("Data is null!");
-  _module.UpdateTeam(teamId, *data,
-                     {this,
-                      [this](Shared<UpdateTeamResponse> answer) {
-                        if (!answer) return TeamsLog.Info("Response is null!");
-                        OnTeamUpdated(answer);
-                      }},
-                     {this, &TeamsController::OnError});
+  _module.UpdateTeam(teamId, *data, Announcing(this, OnTeamUpdated), {this, &TeamsController::OnError});
 }
 
 void TeamsController::JoinTeam(const std::string& teamId, const std::string& application) {
@@ -196,24 +199,14 @@ void TeamsController::LeaveTeam(const std::string& teamId) {
 void TeamsController::AcceptNewTeamMember(const std::string& requestId, const std::string& teamId) {
   if (requestId.empty()) return TeamsLog.Info("RequestId is null or empty!");
   if (teamId.empty()) return TeamsLog.Info("TeamId is null or empty!");
-  _module.AcceptNewTeamMember(requestId, teamId,
-                              {this,
-                               [this](Shared<AcceptNewTeamMemberResponse> answer) {
-                                 if (!answer) return TeamsLog.Info("Response is null!");
-                                 OnNewMemberAccepted(answer);
-                               }},
+  _module.AcceptNewTeamMember(requestId, teamId, Announcing(this, OnNewMemberAccepted),
                               {this, &TeamsController::OnError});
 }
 
 void TeamsController::DismissNewTeamMember(const std::string& requestId, const std::string& teamId) {
   if (requestId.empty()) return TeamsLog.Info("RequestId is null or empty!");
   if (teamId.empty()) return TeamsLog.Info("TeamId is null or empty!");
-  _module.DismissNewTeamMember(requestId, teamId,
-                               {this,
-                                [this](Shared<DismissNewTeamMemberResponse> answer) {
-                                  if (!answer) return TeamsLog.Info("Response is null!");
-                                  OnNewMemberDismissed(answer);
-                                }},
+  _module.DismissNewTeamMember(requestId, teamId, Announcing(this, OnNewMemberDismissed),
                                {this, &TeamsController::OnError});
 }
 

@@ -31,17 +31,14 @@ class LevelDocuments : public SyncedDocuments {
 };
 
 /// The account's services over a `ScriptedBackend`.
-class AccountFixture : public testing::Test, public Object {
+class AccountFixture : public ScriptedServices<TestEngine> {
  protected:
   /// `install` binds further services before the container starts.
-  explicit AccountFixture(std::function<void(Container&, LevelDocuments&)> install = {}) {
+  explicit AccountFixture(std::function<void(Container&, LevelDocuments&)> install = {})
+      : ScriptedServices("1.4.2.310") {
     using namespace backend;
-    services->ConnectBackendThrough(server);
-    container->BindValue(services);
     container->BindValue(Share(app::VersionInformation{1, 4, 2, 310}));
-    container->BindInstance(bus);
     container->BindInstance(levels).As<data::ICloudSyncController>();
-    InstallBackendClient(*container, "1.4.2.310");
     container->Bind<CredentialController>().As<ICredentialsController>();
     container->Bind<AuthenticationController>().As<IAuthenticationController, IInitializable>();
     container->Bind<AccountManagementController>().As<IAccountManagementController, IInitializable>();
@@ -51,33 +48,20 @@ class AccountFixture : public testing::Test, public Object {
     Frames();
   }
 
-  ~AccountFixture() override {
-    container->Dispose();
-    container.Reset();
-    Scheduler::Current().CancelEverything();
-  }
+  // The services lean on the level table.
+  ~AccountFixture() override { EndServices(); }
 
-  void Frames(int count = 4) {
-    for (int i = 0; i < count; ++i) {
-      container->Tick();
-      engine.Frames();
-    }
-  }
-
-  template <class Service>
-  Service& Get() {
-    return *container->Resolve<Service>();
-  }
+  void Frames(int count = 4) { ScriptedServices::Frames(count); }
 
   /// The latest request, once it has reached the backend.
   const platform::BackendRequest& Sent() {
     Frames();
-    return server->Requests.at(server->Requests.size() - 1);
+    return backend->Requests.at(backend->Requests.size() - 1);
   }
 
   void Answer(std::string_view scriptData, std::string_view errors = "") {
     Frames();
-    server->Answer(server->Requests.size() - 1, scriptData, errors);
+    backend->Answer(backend->Requests.size() - 1, scriptData, errors);
     Frames();
   }
 
@@ -92,16 +76,8 @@ class AccountFixture : public testing::Test, public Object {
     Answer(R"({"characterData": {"level": 2, "balances": {"CREDITS": 500, "xp": 130}}, "secsToInstanceReset": 600})");
   }
 
-  LogCapture log;
-  TestEngine engine;
-  platform::TemporaryFolder folder;
-  Shared<platform::PlatformServices> services =
-      MakeShared<platform::PlatformServices>(engine.Clock, platform::PlatformOptions{folder.Path()});
-  std::shared_ptr<ScriptedBackend> server = std::make_shared<ScriptedBackend>();
-  SignalBus bus;
   Heard<ui::NoticePopupSignal> notices{bus};
   LevelDocuments levels;
-  Owned<Container> container = MakeOwned<Container>();
 };
 
 }  // namespace corvane::test

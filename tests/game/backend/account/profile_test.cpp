@@ -170,11 +170,11 @@ TEST_F(ProfileTest, TextsGetThePlayersValues) {
 TEST_F(ProfileTest, TheDailyResetSyncsOnceAndAgainAfterAFailure) {
   const auto sync = container->Adopt(container->Instantiate<PlayerStateSyncController>());
   sync->Initialize();
-  const std::size_t before = server->Requests.size();
+  const std::size_t before = backend->Requests.size();
   character.OnInstanceReset();
   sync->Sync();
   Refuse("maintenance");
-  EXPECT_EQ(server->Requests.size(), before + 1);
+  EXPECT_EQ(backend->Requests.size(), before + 1);
 
   sync->Sync();
   Answer(R"({"characterData": {"level": 7}, "secsToInstanceReset": 5000})");

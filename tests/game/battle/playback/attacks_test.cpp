@@ -22,6 +22,7 @@
 #include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
+#include "game/battle/playback/playback_fakes.h"
 #include "game/guards/model/guard_table.h"
 #include "support/log_capture.h"
 #include "support/silent_audio.h"
@@ -33,11 +34,7 @@ namespace {
 using enum ActionIDs;
 
 /// Two squads, and one attack asset that answers for every shot.
-struct Field final : Object, IBattleResourceHandler, IBattleProgress {
-  Ref<GuardObject> GetGuardObject(int team, int unit) const override {
-    const Squad& squad = team == 0 ? Friends : Enemies;
-    return unit >= 0 && unit < std::ssize(squad) ? squad[static_cast<size_t>(unit)] : nullptr;
-  }
+struct Field final : FakeResources, IBattleProgress {
   Ref<GuardObject> GetFriendlyGuard(int index) const override { return GetGuardObject(0, index); }
   Ref<GuardObject> GetOpponentGuard(int index) const override { return GetGuardObject(1, index); }
   const ActionSequence& CurrentActions() const override { return Sequence; }
@@ -46,20 +43,6 @@ struct Field final : Object, IBattleResourceHandler, IBattleProgress {
     return Pool->Spawn(timeline);
   }
 
-  Async<> LoadBattleAsync(Shared<BattleData>) override { return {}; }
-  const Squad& FriendlySquad() const override { return Friends; }
-  const Squad& EnemySquad() const override { return Enemies; }
-  const std::vector<Round>& GetRounds() const override { throw std::logic_error("not for an attack"); }
-  Async<Ref<GuardObject>> GetGuardObjectAsync(Shared<guards::Unit>, Ref<engine::SceneObject>) override { return {}; }
-  void Dispose(const Ref<GuardObject>&) override {}
-  void CacheGuards() override {}
-  void DespawnEffects() override {}
-  void UnloadBattle() override {}
-  void ReportUnloadedForAnalytics() override {}
-  void GetGridInfo(int, Callback<void(Shared<GridInfo>)>) override {}
-
-  Squad Friends;
-  Squad Enemies;
   ActionSequenceData Sequence;
   Owned<PlayableEventPool> Pool;
   int Turns = 0;

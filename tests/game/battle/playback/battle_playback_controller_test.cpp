@@ -120,10 +120,13 @@ TEST_F(BattlePlaybackTest, TheControllerHoldsTheTimeScaleAndSetsItBackWhenTheBat
   Play({{{.TakingTeam = TakingTeam::Enemy, .Actions = {Burn(1, 0, -10)}}}});
   Driver->ResumeAt(2);
   EXPECT_EQ(Time::Scale(), 2);
+  EXPECT_FALSE(Driver->IsPaused());
   Driver->Pause();
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(Driver->IsPaused());
   Driver->ResumeAt(Driver->PlaybackSpeed());
   EXPECT_EQ(Time::Scale(), 2) << "the choice was lost over a pause";
+  EXPECT_FALSE(Driver->IsPaused());
   Driver->Abandon();
   EXPECT_EQ(Time::Scale(), 1) << "a battle left at double speed kept the game at it";
 }
@@ -133,6 +136,7 @@ TEST_F(BattlePlaybackTest, LeavingTheBattleUndoesTheReplaysChangeAlone) {
   Driver->ResumeAt(4);
   TimeScaleHold tutorialStop;
   tutorialStop.Set(0);
+  EXPECT_FALSE(Driver->IsPaused()) << "another owner's stop was taken for the replay's pause";
   Driver->Abandon();
   EXPECT_EQ(Time::Scale(), 0) << "the battle's end started a time that another owner stopped";
   tutorialStop.Release();

@@ -7,7 +7,7 @@
 namespace corvane::battle {
 
 /// Hands out the guards and rounds that a test gives it.
-struct FakeResources final : Object, IBattleResourceHandler {
+struct FakeResources : Object, IBattleResourceHandler {
   Async<> LoadBattleAsync(Shared<BattleData>) override { return {}; }
   const Squad& FriendlySquad() const override { return Friends; }
   const Squad& EnemySquad() const override { return Enemies; }
@@ -39,6 +39,7 @@ struct FakePlayback final : Object, IBattlePlaybackController {
   void SetHealthText() override {}
   void Play(int, int) override { ++Plays; }
   void Pause() override {}
+  bool IsPaused() const override { return false; }
   void Resume() override {}
   void Skip() override {}
   void Abandon() override {}

@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "game/social/model/inbox_responses.h"
+#include "game/social/model/team_member_type.h"
 #include "game/social/model/team_responses.h"
 
 namespace corvane::social {
@@ -35,6 +36,18 @@ TEST(SocialRecordsTest, AnInboxMessageIsReadByItsType) {
                          .PlayerInboxList;
   EXPECT_TRUE(inbox.at(0).message->data.As<InboxEntry::Message::RewardData>()->Claimed);
   EXPECT_EQ(inbox.at(1).message->data->Title, "T");
+}
+
+// The rank that the wire counts from 0 is named by one term in the chat and on the team's page.
+TEST(SocialRecordsTest, ARankIsNamedByTheTermOfItsPlaceInTheTeam) {
+  const std::vector<std::pair<int, std::string_view>> cases{{0, "Interface/Teams/page_teamleader"},
+                                                            {1, "Interface/Teams/page_officer"},
+                                                            {2, "Interface/Teams/page_member"},
+                                                            {3, ""},
+                                                            {-1, ""}};
+  for (const auto& [wire, term] : cases) {
+    EXPECT_EQ(TermOf(MemberTypeOf(wire)), term) << wire;
+  }
 }
 
 }  // namespace

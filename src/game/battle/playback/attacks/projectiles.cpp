@@ -138,6 +138,13 @@ void Timeline_ProjectileBase::CalculateMiss() {
   _missObj = miss;
 }
 
+void Timeline_ProjectileBase::StartFlight() {
+  _timer = 0;
+  if (!IsMiss()) return;
+  CalculateMiss();
+  Dodge();
+}
+
 void Timeline_ProjectileBase::Dodge() const {
   if (IsMiss() && _shot.Guard) _shot.Guard->Dodge();
 }
@@ -155,12 +162,8 @@ void Timeline_ProjectileBase::Detonate(glm::vec3 hitPoint) {
 }
 
 Routine Timeline_ProjectileBase::ProjectileEffect() {
-  _timer = 0;
   const glm::vec3 start = GetTransform().Position();
-  if (IsMiss()) {
-    CalculateMiss();
-    Dodge();
-  }
+  StartFlight();
   const glm::vec3 aim = AimAtMiddle();
   GetTransform().LookAt(aim);
   const float distance = glm::distance(start, TargetPosition());
@@ -199,11 +202,7 @@ bool TimeLine_Missile::Carries(ImpactKind kind) const {
 }
 
 Routine TimeLine_Missile::ProjectileEffect() {
-  _timer = 0;
-  if (IsMiss()) {
-    CalculateMiss();
-    Dodge();
-  }
+  StartFlight();
   GetTransform().LookAt(AimAround(MissileHeadingLift, HalfHeight() + AimSpread));
   while (_timer < _duration) {
     co_await NextFrame();
@@ -375,11 +374,7 @@ Routine Timeline_Beam::ProjectileEffect() {
   _initialBeamOffset = AttackDice().Range(0.f, InitialBeamOffsetRange);
   if (_oneShot && _beamFrames.size() >= 2) Animate();
 
-  _timer = 0;
-  if (IsMiss()) {
-    CalculateMiss();
-    Dodge();
-  }
+  StartFlight();
   const float distance = glm::distance(start, TargetPosition());
   SetLineEnd(start);
   ShowLines(true);

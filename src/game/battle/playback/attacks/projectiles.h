@@ -65,6 +65,8 @@ class Timeline_ProjectileBase : public PooledEffect {
 
   /// Makes the point behind the guard that a miss flies to.
   void CalculateMiss();
+  /// Starts the clock of a flight; a miss makes its point, and the guard steps aside at once.
+  void StartFlight();
 
  private:
   Ref<engine::SceneObject> _missObj;

@@ -180,7 +180,7 @@ void BattleView::SetSpeed(float speed) {
 }
 
 void BattleView::ShowControls(float speed) const {
-  const bool isHeld = Time::Scale() == 0;
+  const bool isHeld = _playback->IsPaused();
   _pauseButton->SetActive(!isHeld);
   _playButton->SetActive(isHeld);
   _pauseButton->SetInteractable(speed != Speeds.front() || !_tutorial->TutorialIsInProgress());
