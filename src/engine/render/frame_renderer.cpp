@@ -82,6 +82,7 @@ struct FrameRenderer::Passes {
       LastOffScreen = Now;
     }
     if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
+    if (direct) Screen.RequireDepth(Device);
 
     (direct ? Screen : multisample ? Multisampled : Picture).Bind();
     if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
@@ -140,9 +141,9 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   // Only the part that changed is drawn where the last frame is at hand alike.
   const bool inPart = keeps && passes.HeldIsCurrent && passes.HeldSmoothing == antialiasing;
   if (!toWindow) {
-    passes.Screen.Require(passes.Device, {TargetSize(scale), true});
+    passes.Screen.Require(passes.Device, {TargetSize(scale)});
   } else if (offWindow) {
-    passes.Kept.Require(passes.Device, {_window.Size(), true});
+    passes.Kept.Require(passes.Device, {_window.Size()});
     std::swap(passes.Screen, passes.Kept);
   } else {
     passes.Screen = RenderTarget::OfWindow(_window.Size());
@@ -165,7 +166,7 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
       const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
       glDisable(GL_SCISSOR_TEST);
       std::swap(passes.Screen, passes.StillWorld);
-      passes.Screen.Require(passes.Device, {_window.Size(), true});
+      passes.Screen.Require(passes.Device, {_window.Size()});
       passes.DrawShots(plan.Shots, antialiasing, plan.PostProcess, plan.Time);
       std::swap(passes.Screen, passes.StillWorld);
       if (scissored) glEnable(GL_SCISSOR_TEST);
@@ -200,7 +201,7 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   if (usesBeneath) {
     if (!passes.BeneathUpTo) {
       std::swap(passes.Screen, passes.Beneath);
-      passes.Screen.Require(passes.Device, {_window.Size(), true});
+      passes.Screen.Require(passes.Device, {_window.Size()});
       if (anyShot) {
         drawWorld(std::nullopt);
       } else {

@@ -512,6 +512,36 @@ TEST_F(Drawing, EverySmoothingShowsTheSameScene) {
   }
 }
 
+TEST_F(Drawing, AWorldDrawnStraightIntoATargetMadeForSmoothedPicturesStillHidesWhatLiesBehind) {
+  // Two cubes that cross, each in front of the other somewhere. A smoothed frame makes the picture without a depth
+  // buffer of its own; a plain frame after it draws into the same picture and needs one.
+  Game.Build(R"(<Object><Camera/>
+    <ModelRenderer model="cube" lit="false" color="#FF0000" position="0 1 5"/>
+    <ModelRenderer model="cube" lit="false" color="#00FF00" position="0.4 1.2 4.6" rotation="0 40 0"/>
+  </Object>)");
+  Renders.GetFrameRenderer().Draw(Renders.Plan(), Antialiasing::Multisampling);
+  const Bitmap smoothed = Renders.GetFrameRenderer().ReadPicture();
+  Renders.GetFrameRenderer().Draw(Renders.Plan(), Antialiasing::None);
+  const Bitmap plain = Renders.GetFrameRenderer().ReadPicture();
+  ASSERT_EQ(plain.Pixels.size(), smoothed.Pixels.size());
+  int unlike = 0;
+  for (size_t pixel = 0; pixel < plain.Pixels.size(); pixel += 4) {
+    if (std::abs(int(plain.Pixels[pixel]) - int(smoothed.Pixels[pixel])) > 128) ++unlike;
+  }
+  // Only the edges, which smoothing blends, may differ.
+  EXPECT_LT(unlike, Width * Height / 100);
+}
+
+TEST_F(Drawing, ASmoothedPictureHoldsNoDepthBeyondItsSamples) {
+  Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
+  constexpr std::int64_t Pixels = std::int64_t{4} * Width * Height;
+  // The frame, the resolved world, and four samples of colour and depth: the frame and the resolved world only receive
+  // finished pictures, and need no depth of their own.
+  Draw();
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 2 * 4 * Pixels);
+  EXPECT_TRUE(Shows(80, 70, 0xFF8040));
+}
+
 TEST_F(Drawing, AGuardIsOneDrawCallWhosePartsFollowTheirObjects) {
   Game.Build(R"(<Camera backdrop="Color" position="0 1.3 -6"/>)");
   const Ref<ModelRenderer> guard =

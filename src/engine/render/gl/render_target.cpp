@@ -24,7 +24,7 @@ RenderTarget RenderTarget::OfWindow(glm::ivec2 size) {
 }
 
 void RenderTarget::Require(GpuDevice& device, const Format& format) {
-  if (format == _format) return;
+  if (format == _format || (_format.HasDepth && format == Format{_format.Size, false, _format.Samples})) return;
   _framebuffer = device.Create(GpuKind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   if (format.Samples > 0) {
@@ -40,6 +40,14 @@ void RenderTarget::Require(GpuDevice& device, const Format& format) {
     throw GraphicsUnavailable("The graphics driver cannot draw a picture of this size.");
   }
   _format = format;
+}
+
+void RenderTarget::RequireDepth(GpuDevice& device) {
+  if (_format.HasDepth) return;
+  _depth = device.SharedDepth(_format.Size, _format.Samples);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth->Name());
+  _format.HasDepth = true;
 }
 
 std::int64_t RenderTarget::Bytes() const {

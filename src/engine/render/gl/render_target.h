@@ -22,8 +22,12 @@ class RenderTarget {
 
   static RenderTarget OfWindow(glm::ivec2 size);
 
-  /// Makes the target anew, off screen, unless it has this format already.
+  /// Makes the target anew, off screen, unless it has this format already. One that has a depth buffer keeps it, and
+  /// what it holds, where the format asks for none.
   void Require(GpuDevice& device, const Format& format);
+  /// Gives the target a depth buffer, unless it has one, and keeps what it holds: a target that the world is drawn
+  /// into directly needs one, and one that only receives finished pictures does not.
+  void RequireDepth(GpuDevice& device);
 
   glm::ivec2 Size() const { return _format.Size; }
   /// Roughly what the driver holds for its colours; nothing for the window's own. Its depth is the device's.
