@@ -538,7 +538,7 @@ TEST_F(Drawing, ASmoothedPictureHoldsNoDepthBeyondItsSamples) {
   // The frame, the resolved world, and four samples of colour and depth: the frame and the resolved world only receive
   // finished pictures, and need no depth of their own.
   Draw();
-  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 2 * 4 * Pixels);
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels * 2);
   EXPECT_TRUE(Shows(80, 70, 0xFF8040));
 }
 
