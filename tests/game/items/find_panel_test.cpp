@@ -3,6 +3,7 @@
 #include "../guards/equipment_fixture.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/crafting/model/crafting_collections.h"
 #include "game/items/find/find_item_service.h"
 #include "game/items/find/find_routes.h"
@@ -69,6 +70,40 @@ TEST_F(FindPanelTest, AnItemThatCannotBeLookedUpIsStillNamed) {
             std::vector<std::string>{"FindPanel: Multiple shards found for pilot or guard!!"});
   EXPECT_EQ(header.Text(), Catalogue().GetItemName(Pilot));
   EXPECT_TRUE(NoLocationsShown());
+}
+
+/// More ways than the panel has room for, which may change.
+struct ManyRoutes final : Object, IFindRoutes {
+  Routes RoutesTo(const ItemData&, Callback<void()>) override {
+    return Routes(12, FindRoute{.Type = FindPanelObjectType::Store,
+                                .Header = "Shop",
+                                .Options = {{"Interface/QuestLines/ViewButton"}}});
+  }
+};
+
+struct FindPanelRoutesTest : test::EquipmentFixture {
+  FindPanelRoutesTest() {
+    container->Bind<LootDropTableService>().As<LootDropTableService, ILootDropTableService>();
+    container->BindInstance<IFindRoutes>(routes);
+    Panel = engine::Instantiate<ui::FindPanel>("items/find_panel", Canvas, {.InjectFrom = *container});
+  }
+
+  ManyRoutes routes;
+  Ref<ui::FindPanel> Panel;
+};
+
+// When the ways change, as after an automatic win, the panel is shown anew for the same item, from its top.
+TEST_F(FindPanelRoutesTest, AChangeShowsThePanelAnewFromItsTop) {
+  Panel->Show(ItemData{.Id = Shard}, Canvas, false);
+  Frames();
+  auto& scroll = *Panel->Node().FindDescendant("scroll")->GetComponent<engine::ScrollView>();
+  const float top = scroll.VerticalNormalizedPosition();
+  scroll.SetVerticalNormalizedPosition(1 - top);
+  Frames();
+  ASSERT_NE(scroll.VerticalNormalizedPosition(), top);
+  routes.OnChanged();
+  Frames();
+  EXPECT_EQ(scroll.VerticalNormalizedPosition(), top);
 }
 
 // A row of no kind, such as a quest line of a difficulty the game does not know, is logged and shows no icon.
