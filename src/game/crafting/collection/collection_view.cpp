@@ -68,6 +68,8 @@ class CollectionView final : public app::BaseView {
   void OnDispose() override {
     _isShown = false;
     for (const auto& card : _cards) card->SetSleepablesActive(false);
+    // The pilots' tiles go back to the pool; the next visit opens on the guards.
+    _pilots->Dispose();
   }
 
   void ShowGuards() {
