@@ -68,7 +68,7 @@ class CollectionView final : public app::BaseView {
   void OnDispose() override {
     _isShown = false;
     for (const auto& card : _cards) card->SetSleepablesActive(false);
-    // The pilots' tiles go back to the pool; the next visit opens on the guards.
+    // The pilots' tiles go back to the pool; OnLoad opens the next visit on the guards.
     _pilots->Dispose();
   }
 
@@ -77,7 +77,7 @@ class CollectionView final : public app::BaseView {
     _list->SetActive(true);
   }
 
-  /// The tiles come one after another, the first at once.
+  /// The tiles appear one after another.
   void ShowPilots() {
     _list->SetActive(false);
     _pilots->Show();
