@@ -74,6 +74,8 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
   void OnSceneLoaded(engine::Scene& scene) {
     // The hangar is also reached without a request for the lounge: by the way back, and after a battle.
     if (scene.BuildIndex() == app::SceneIndex::Hangar) SetPostFXSettings(_mainMenuPostFxSettings);
+    // Only a battlefield takes a look of its own; the last entry for it wins.
+    if (!scene.Name().contains("Battle")) return;
     for (const ScenePostFxSettings& entry : _battlePostFxSettings) {
       if (entry.SceneName == scene.Name()) SetPostFXSettings(entry.PostFxSettings);
     }
