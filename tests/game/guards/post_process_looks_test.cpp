@@ -4,6 +4,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/view_signals.h"
+#include "game/guards/hangar/post_process_pass.h"
+#include "support/log_capture.h"
 #include "support/test_project.h"
 
 namespace corvane::guards {
@@ -52,6 +54,26 @@ TEST_F(PostProcessLooksTest, ABattlefieldTakesTheLastEntryOfItsNameAndOtherScene
   for (const char* other : {"Battle7", "Battle", "Arena"}) {
     Loaded(other);
     EXPECT_FLOAT_EQ(Bloom(), 0.5f) << other;
+  }
+}
+
+TEST(PostProcessPassTest, FromShaderLevel45TheLookIsDrawnAfterTheTransparentObjectsElseBeforeTheOpaqueOnes) {
+  using Position = engine::RenderSystem::PostProcessPosition;
+  test::TestEngine engine;
+  const struct {
+    int ShaderLevel;
+    Position At;
+    std::string Warning;
+  } cases[] = {{45, Position::AfterTransparents, "Shaderlevel is higher or equal 45"},
+               {44, Position::BeforeOpaques, "Shaderlevel is lower than 45"},
+               {50, Position::AfterTransparents, "Shaderlevel is higher or equal 45"}};
+  for (const auto& c : cases) {
+    const test::LogCapture logged;
+    engine::GetSystem<engine::RenderSystem>().PostProcessAt =
+        c.At == Position::BeforeOpaques ? Position::AfterTransparents : Position::BeforeOpaques;
+    PlacePostProcessPass(c.ShaderLevel);
+    EXPECT_EQ(engine::GetSystem<engine::RenderSystem>().PostProcessAt, c.At) << c.ShaderLevel;
+    EXPECT_EQ(logged.Texts(LogType::Warning), std::vector{c.Warning}) << c.ShaderLevel;
   }
 }
 
