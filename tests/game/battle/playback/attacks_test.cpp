@@ -7,6 +7,7 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/maths.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
@@ -793,6 +794,67 @@ TEST_F(AttacksTest, ABoltArcsOverToItsFirstTargetAndEndsOnArrival) {
 
   Project.Seconds(halfway + 0.2);
   EXPECT_TRUE(bolt->IsFinished());
+}
+
+// A streak's head runs over the ground at the effect's height and its tail follows a length behind at the barrel's;
+// it ends once both have arrived, well within its time, and a target out of its reach ends it with its time.
+TEST_F(AttacksTest, AStreaksHeadRunsOverTheGroundAndItEndsOnceItsTailHasArrived) {
+  engine::SceneObject& node = Project.Build(R"(<TravelingLaserEffect duration="5" speed="30" length="3"/>)");
+  node.GetTransform().SetPosition(Friend(0).GetTransform().Position());
+  const auto streak = node.GetComponent<TravelingLaserEffect>();
+  streak->Guard = Sides.Friends[0];
+  streak->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform()), Ref<engine::Transform>(Enemy(1).GetTransform())});
+  EXPECT_EQ(streak->Targets.size(), 1u);
+  streak->Play();
+  const glm::vec3 barrel = Friend(0).StandardAttackSpawnPositions.at(0)->GetTransform().Position();
+  const glm::vec3 back = engine::Normalized(barrel - Enemy(0).GetTransform().Position());
+  const auto& points = node.GetComponent<engine::LineRenderer>()->Points;
+  Project.Seconds(0.2);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].y, node.GetTransform().Position().y) << "the head keeps to the effect's height";
+  EXPECT_FLOAT_EQ(points[1].y, barrel.y + back.y * 3) << "the tail keeps to the barrel's";
+  EXPECT_NEAR(glm::distance(glm::vec2(points[0].x, points[0].z), glm::vec2(points[1].x, points[1].z)), 3, 0.5);
+  // 14.4 over the ground at 30 a second: the head is there in half a second, and the tail soon after.
+  Project.Seconds(0.6);
+  EXPECT_TRUE(streak->IsFinished());
+
+  engine::SceneObject& slow = Project.Build(R"(<TravelingLaserEffect duration="0.5" speed="2" length="3"/>)");
+  const auto crawl = slow.GetComponent<TravelingLaserEffect>();
+  crawl->Guard = Sides.Friends[0];
+  crawl->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform())});
+  crawl->Play();
+  Project.Seconds(0.4);
+  EXPECT_FALSE(crawl->IsFinished());
+  Project.Seconds(0.2);
+  EXPECT_TRUE(crawl->IsFinished());
+}
+
+// Before its missiles leave, the attacker paints its target: a streak from its barrel runs up to the target.
+TEST_F(AttacksTest, ABarrettPaintsItsTargetWithAStreakBeforeItsMissilesLeave) {
+  Time::SetScale(1);
+  Use("special/barrett_1");
+  Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -30})});
+  const glm::vec3 target = Enemy(1).GetTransform().Position();
+  Ref<TravelingLaserEffect> streak;
+  float nearest = INFINITY;
+  bool paintedFirst = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    Project.Frames(1);
+    for (const auto& found : engine::Scenes().FindComponents<TravelingLaserEffect>()) streak = found;
+    const auto flying = [](const auto& missile) { return missile->Node().ActiveInHierarchy(); };
+    if (std::ranges::any_of(engine::Scenes().FindComponents<Timeline_ProjectileBase>(), flying)) {
+      paintedFirst = streak && streak->IsFinished();
+      break;
+    }
+    if (!streak || !streak->HasStarted()) continue;
+    const auto& points = streak->GetComponent<engine::LineRenderer>()->Points;
+    if (points.size() == 2) {
+      nearest = std::min(nearest, glm::distance(glm::vec2(points[0].x, points[0].z), glm::vec2(target.x, target.z)));
+    }
+  }
+  EXPECT_TRUE(paintedFirst) << "the streak has arrived before the first missile leaves";
+  EXPECT_LT(nearest, 2.f) << "its head comes as near the target as the template asks";
+  Project.Seconds(3);
 }
 
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {

@@ -37,4 +37,26 @@ class TestEffect final : public KelmarEffect, public IBattleEffectTargeted {
   float _sinOffset = 0;
 };
 
+/// A streak that runs from the guard's first standard barrel to its first target: its head over the ground at the
+/// effect's own height, its tail a length behind. It ends once the tail has arrived too, or when its duration is up.
+class TravelingLaserEffect final : public KelmarEffect, public IBattleEffectTargeted {
+ public:
+  using Requires = engine::Components<engine::LineRenderer>;
+
+  static void Describe(Fields<TravelingLaserEffect>& f);
+
+  /// Only the first target counts.
+  void SetTarget(std::vector<Ref<engine::Transform>> targets) override;
+
+ private:
+  Routine PlayParticles() override;
+
+  /// Ground the head covers in a second.
+  float _speed = 30;
+  /// The farthest the tail keeps behind the head, over the ground.
+  float _length = 2;
+  /// How near the target, over the ground, the head and then the tail must come to have arrived.
+  float _impactDistance = 0.5f;
+};
+
 }  // namespace corvane::battle
