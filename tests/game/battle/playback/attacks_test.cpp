@@ -8,6 +8,7 @@
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/maths.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
@@ -742,6 +743,33 @@ TEST_F(AttacksTest, AMagnetPlacesNoEffectOnItsHolder) {
   }
   EXPECT_EQ(onOther.size(), 1u);
   EXPECT_EQ(onHolder.size(), 1u) << "its opening alone";
+}
+
+// Each guard that the magnet protects shows its hold on its body, past the time an impact's look lasts and through a
+// renewal that draws in no one new, until the lifted magnet lets go.
+TEST_F(AttacksTest, AMagnetsHoldHangsOnEachProtectedGuardsBodyUntilTheMagnetLetsGo) {
+  Time::SetScale(1);
+  Use("special/damage_magnet_1");
+  const auto holds = [&](size_t unit) {
+    engine::SceneObject& body = Friend(unit).GetComponentInChildren<engine::ModelRenderer>()->Node();
+    int count = 0;
+    for (const auto& particle : body.GetComponentsInChildren<Timeline_Particle>()) {
+      count += particle->Node().Name() == "DamageMagnet_Effect";
+    }
+    return count;
+  };
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  EXPECT_EQ(holds(1), 1);
+  EXPECT_EQ(holds(0), 0) << "the holder protects no one in itself";
+  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  EXPECT_EQ(holds(1), 1);
+  EXPECT_EQ(holds(2), 0);
+
+  Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet)->DisposeAfterNextTick(Friend(0));
+  Project.Seconds(1.2);
+  EXPECT_EQ(holds(1), 1);
+  Project.Seconds(0.5);
+  EXPECT_EQ(holds(1), 0);
 }
 
 // Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.

@@ -119,7 +119,7 @@ class Timeline_PlayableEvent : public engine::Component {
   /// The flashes of a burst of `FireBurst`.
   virtual float MuzzleSeconds() const { return SpecialMuzzleSeconds; }
   /// An impact goes back to its pool after `returnAfter` seconds of game time; without it, when its look has played.
-  void ShowImpact(glm::vec3 point, std::optional<float> returnAfter = ImpactSeconds) const;
+  Ref<Timeline_Particle> ShowImpact(glm::vec3 point, std::optional<float> returnAfter = ImpactSeconds) const;
   /// Somewhere about the point where a hit arrived.
   void ShowHitImpact(glm::vec3 point) const;
   /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.

@@ -1,6 +1,7 @@
 #include "game/battle/playback/attacks/squad_attacks.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flow/model/action_id_helper.h"
@@ -108,7 +109,18 @@ Routine DamageMagnet_SpecialAttack_PlayableEvent::Fire() {
 }
 
 void DamageMagnet_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  if (!_isReapply) SquadAttack::OnProjectileImpact(impact);
+  if (_isReapply || !impact.Guard) return;
+  OnApplyEffect(impact.Guard);
+  const auto magnet = Attacker().GetBattleStateEffect(StateEffectKind::DamageMagnet).As<DamageMagnet_Effect>();
+  const Ref<Timeline_Particle> hold = ShowImpact(impact.Point, std::nullopt);
+  if (!hold || !magnet) return;
+  // It hangs on the guard's body, and moves as the body does, until the magnet lets go.
+  hold->Node().SetName("DamageMagnet_Effect");
+  hold->StayOut();
+  if (const auto body = impact.Guard->GetComponentInChildren<engine::ModelRenderer>()) {
+    hold->Node().SetParent(body->Node(), engine::Keep::World);
+  }
+  magnet->AddMagnetEffect(hold);
 }
 
 void DamageMagnet_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
