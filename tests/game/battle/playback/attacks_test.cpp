@@ -360,7 +360,7 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
   for (double start = Time::Elapsed(); Time::Elapsed() - start < 3.25 && struck == 0;) {
     Project.Frames(1);
     const double now = Time::Elapsed() - start;
-    if (const auto& points = line("scan0")->Points; !points.empty()) {
+    if (const auto& points = line("scan0")->Points; line("scan0")->IsEnabled()) {
       EXPECT_LE(gap(points.back()), lastGap + 1e-4f);
       closings += gap(points.back()) < lastGap;
       lastGap = gap(points.back());
@@ -368,8 +368,8 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
     } else if (closings > 0 && scanEnded == 0) {
       scanEnded = now;
     }
-    if (!line("laser")->Points.empty() && lockedOn == 0) lockedOn = now;
-    if (line("laser")->Points.empty() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
+    if (line("laser")->IsEnabled() && lockedOn == 0) lockedOn = now;
+    if (!line("laser")->IsEnabled() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
     if (Enemy(0).Health < 100) struck = now;
     for (engine::SceneObject* child : Timelines->Node().Children()) {
       if (child->ActiveSelf() && child->GetComponent<Timeline_Particle>() && child->GetTransform().Position().x < 0)
@@ -381,6 +381,49 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
   EXPECT_NEAR(lockEnded - lockedOn, 0.1, 0.04);
   EXPECT_GT(struck, lockEnded) << "the drone flies after the lock-on, and its detonation is the blow";
   EXPECT_EQ(Enemy(0).Health, 70);
+}
+
+// Each scan line's end follows a helper of its own under the event; the helpers go out to their points beyond the
+// target 0.1 to 0.2 s apart, and are taken away once every line has found the target.
+TEST_F(AttacksTest, AnExcaliburScanLineFollowsAHelperOfItsOwnAndTheHelpersSetOutOneAfterAnother) {
+  Time::SetScale(1);
+  Use("special/excalibur_1");
+  Begin({AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})});
+  Project.Frames(1);
+  std::vector<Ref<engine::Transform>> helpers;
+  std::vector<Ref<engine::LineRenderer>> lines;
+  for (int line = 0; line < 5; ++line) {
+    const Ref<engine::SceneObject> helper = Timelines->Node().FindDescendant(fmt::format("scanHelper{}", line));
+    ASSERT_TRUE(helper) << line;
+    helpers.emplace_back(helper->GetTransform());
+    lines.push_back(
+        Timelines->Node().FindDescendant(fmt::format("scan{}", line))->GetComponent<engine::LineRenderer>());
+  }
+  std::vector<glm::vec3> last;
+  for (const auto& helper : helpers) last.push_back(helper->Position());
+  std::vector<double> setOut(helpers.size(), -1);
+  setOut[0] = Time::Elapsed();
+  for (int frame = 0; frame < 120 && helpers[0]; ++frame) {
+    Project.Frames(1);
+    for (size_t line = 0; line < helpers.size(); ++line) {
+      if (!helpers[line]) continue;
+      const glm::vec3 now = helpers[line]->Position();
+      const bool jumped = glm::distance(now, last[line]) > 1;
+      if (jumped && setOut[line] < 0) setOut[line] = Time::Elapsed();
+      last[line] = now;
+      // The line's end catches up with a helper that has just set out at the next frame.
+      if (lines[line]->IsEnabled() && !jumped) {
+        EXPECT_LT(glm::distance(lines[line]->Points.back(), now), 1e-4f) << line;
+      }
+    }
+  }
+  EXPECT_FALSE(helpers[0]) << "the helpers are gone once the target is found";
+  for (size_t line = 1; line < setOut.size(); ++line) {
+    ASSERT_GT(setOut[line], 0) << line;
+    EXPECT_GE(setOut[line] - setOut[line - 1], 0.1 - 1.0 / 30) << line;
+    EXPECT_LE(setOut[line] - setOut[line - 1], 0.2 + 1.0 / 30) << line;
+  }
+  Project.Seconds(4);
 }
 
 TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
