@@ -104,6 +104,16 @@ struct AttacksTest : testing::Test {
     Sides.Pool->SetMaker({&Sides, make});
   }
 
+  /// An attack asset with the fields given set.
+  void UseWith(const std::string& asset, const std::string& fields) {
+    Sides.Pool = MakeOwned<PlayableEventPool>();
+    const std::string xml = fmt::format(R"(<Include template="attacks/{}" {}/>)", asset, fields);
+    const auto make = [xml] {
+      return engine::InstantiateText(xml, {}, {.Active = false})->GetComponent<Timeline_PlayableEvent>();
+    };
+    Sides.Pool->SetMaker({&Sides, make});
+  }
+
   float Begin(std::vector<Action> steps) {
     ++Sides.Turns;
     Sides.Sequence.Actions = std::move(steps);
@@ -151,6 +161,37 @@ TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarke
       EXPECT_EQ(numbers.All.size(), 2u);
       EXPECT_EQ(deaths.All.size(), 1u);
       EXPECT_THAT(log.Texts(LogType::Exception), testing::IsEmpty());
+    }
+  }
+}
+
+// Only an asset that asks for them writes an attack's diagnostics: its steps, and what the attack makes of them.
+TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
+  struct Case {
+    const char* Asset;
+    const char* Flag;
+    int Team;
+    const char* Telling;
+  };
+  for (const Case& c : {Case{"special/column_1", "debugColumnEffect", 1, "Found guard! "},
+                        Case{"special/cross_1", "debugCrossEffect", 1, "Found guard! "},
+                        Case{"special/line_1", "debugLineEffect", 1, "Found guard! "},
+                        Case{"special/aegis_1", "debugShield", 0, "Buffing own squad"},
+                        Case{"special/damage_magnet_1", "debugMagnet", 0, "OnApplyEffect - Target Found: "},
+                        Case{"special/group_1", "debugGroupEffect", 0, "Healing own squad"}}) {
+    for (const bool asked : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", c.Asset, asked));
+      UseWith(c.Asset, fmt::format(R"({}="{}")", c.Flag, asked));
+      Revive();
+      const test::LogCapture log;
+      Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {.Health = -1})});
+      const auto lines = log.Texts(LogType::Log);
+      const auto says = [&](std::string_view start) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
+      };
+      EXPECT_EQ(says("AttackAction: "), asked);
+      EXPECT_EQ(says("DefendAction: "), asked);
+      EXPECT_EQ(says(c.Telling), asked);
     }
   }
 }

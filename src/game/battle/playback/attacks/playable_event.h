@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/shot_data.h"
 #include "game/battle/playback/attacks/action_ledger.h"
@@ -106,6 +107,8 @@ class Timeline_PlayableEvent : public engine::Component {
   void AimStageAt(glm::vec3 point) const;
   /// The guard of the turn's first defence, as a mark; none when the turn has no defence or its guard is gone.
   std::optional<Mark> DefenderMark() const;
+  /// The turn's attack step.
+  Action AttackAction() const;
 
   void TurnTo(const Mark& mark, float seconds) const;
   void ChargeUp() const;
@@ -155,6 +158,14 @@ class Timeline_PlayableEvent : public engine::Component {
   void AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const;
   void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;
   void ShowStateText(const std::string& term, std::string_view value, const Ref<GuardObject>& guard) const;
+
+  /// A line of the attack's diagnostics, written only when its template asks for them.
+  template <class... Args>
+  void Diagnose(fmt::format_string<Args...> format, Args&&... args) const {
+    if (_debug) Log::Info(format, std::forward<Args>(args)...);
+  }
+  /// Set by the template, under the name that each attack gives it.
+  bool _debug = false;
 
  private:
   friend class PlayableEventPool;
