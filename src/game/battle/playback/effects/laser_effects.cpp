@@ -58,7 +58,7 @@ void TestEffect::Describe(Fields<TestEffect>& f) {
   f("sinOffset", &TestEffect::_sinOffset);
 }
 
-void TestEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
+void SingleTargetEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
   targets.resize(std::min<std::size_t>(targets.size(), 1));
   Targets = std::move(targets);
 }
@@ -66,7 +66,7 @@ void TestEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
 Routine TestEffect::PlayParticles() {
   Timer = 0;
   if (!Guard) co_return;
-  const Ref<engine::Transform> target = Targets.empty() ? nullptr : Targets.front();
+  const Ref<engine::Transform> target = Target();
   const glm::vec3 start = BarrelOf(*Guard);
   GetTransform().SetPosition(start);
   // It was somewhere else a moment ago, and its streak would show the way from there.
@@ -94,18 +94,13 @@ void TravelingLaserEffect::Describe(Fields<TravelingLaserEffect>& f) {
   f("impactDistance", &TravelingLaserEffect::_impactDistance);
 }
 
-void TravelingLaserEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
-  targets.resize(std::min<std::size_t>(targets.size(), 1));
-  Targets = std::move(targets);
-}
-
 Routine TravelingLaserEffect::PlayParticles() {
   Timer = 0;
   if (!Guard) co_return;
   const auto line = GetComponent<engine::LineRenderer>();
   const glm::vec3 start = BarrelOf(*Guard);
   line->Points = {start, start};
-  const Ref<engine::Transform> target = Targets.empty() ? nullptr : Targets.front();
+  const Ref<engine::Transform> target = Target();
   if (!target) co_return;
   // Over the ground from here; an effect that stands on its target would divide by nothing.
   const float distance = std::max(glm::distance(XZ(GetTransform().Position()), XZ(target->Position())),
