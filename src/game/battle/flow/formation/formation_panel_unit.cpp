@@ -30,7 +30,6 @@ CORVANE_COMPONENT(FormationPanelUnit);
 
 void FormationPanelUnit::Describe(Fields<FormationPanelUnit>& f) {
   f("portrait", &FormationPanelUnit::_portrait).Required();
-  f("width", &FormationPanelUnit::_width);
   f("slotSound", &FormationPanelUnit::_slotSound);
   f("unslotSound", &FormationPanelUnit::_unslotSound);
   f.Operation("ShowDetailedItem", &FormationPanelUnit::ShowDetailedItem);
@@ -63,12 +62,8 @@ Ref<Tile> FormationPanelUnit::GuardsLocationTile() const {
   return location ? _panel->CurrentGrid()->AttackerAt(*location) : nullptr;
 }
 
-void FormationPanelUnit::ShowPlacement(bool animate) {
-  if (animate) {
-    StartRoutine(SetVisibilityAfterWait());
-  } else {
-    SetVisibility(IsShownInPanel(), false);
-  }
+void FormationPanelUnit::ShowPlacement() {
+  StartRoutine(SetVisibilityAfterWait());
   if (_isDragging) return;
 
   const Ref<Tile> tile = GuardsLocationTile();
@@ -81,11 +76,11 @@ void FormationPanelUnit::ShowPlacement(bool animate) {
 
 Routine FormationPanelUnit::SetVisibilityAfterWait() {
   co_await Delay(VisibilityWaitSeconds);
-  SetVisibility(IsShownInPanel(), true);
+  SetVisibility(IsShownInPanel());
 }
 
-void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
-  if (std::exchange(_isVisible, visible) == visible && animate) return;
+void FormationPanelUnit::SetVisibility(bool visible) {
+  if (std::exchange(_isVisible, visible) == visible) return;
   const Ref<engine::CanvasGroup> group = GetComponent<engine::CanvasGroup>();
   const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
   group->SetBlocksRaycasts(visible);
@@ -94,10 +89,9 @@ void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
   Tween::Cancel(Node());
   if (visible) group->SetAlpha(0);
   Tween::Alpha(group, visible ? 1 : 0, CardSeconds).After(visible ? CardSeconds : 0);
-  Tween::Value(this, rect->Width(), visible ? _width : 0, CardSeconds, [rect](float width) {
+  Tween::Value(this, rect->Width(), visible ? ShownWidth : 0, CardSeconds, [rect](float width) {
     rect->SetWidth(width);
   }).After(visible ? 0 : CardSeconds);
-  if (!animate) Tween::Complete(Node());
 }
 
 void FormationPanelUnit::SetSelected(bool selected) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/factory.h"
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
@@ -30,6 +31,10 @@ class Tile;
 class FormationPanelUnit final : public engine::Component {
  public:
   using Requires = engine::Components<engine::CanvasGroup>;
+  /// A card from the card template, under the panel's content.
+  using Factory = corvane::Factory<Ref<FormationPanelUnit>(engine::Parent)>;
+  /// The card's width while it shows.
+  static constexpr float ShownWidth = 168;
 
   static void Describe(Fields<FormationPanelUnit>& f);
   void Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
@@ -38,7 +43,7 @@ class FormationPanelUnit final : public engine::Component {
   /// Borrows the guard, which the panel gives back.
   Async<> Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel);
   /// Brings the guard and the card into line with the unit's location.
-  void ShowPlacement(bool animate);
+  void ShowPlacement();
 
   const Shared<guards::Unit>& Unit() const { return _unit; }
   const Ref<GuardObject>& Guard() const { return _guard; }
@@ -57,9 +62,9 @@ class FormationPanelUnit final : public engine::Component {
  private:
   void ShowDetailedItem();
   bool IsShownInPanel() const { return !_unit->IsPlaced() && !_isDragging; }
-  /// Shows or collapses the card as the unit stands once the wait is over; an unanimated change is at once.
+  /// Shows or collapses the card as the unit stands once the wait is over.
   Routine SetVisibilityAfterWait();
-  void SetVisibility(bool visible, bool animate);
+  void SetVisibility(bool visible);
 
   Ref<app::IAudioController> _audio;
   Ref<guards::IGuardLoadingService> _guardPool;
@@ -67,7 +72,6 @@ class FormationPanelUnit final : public engine::Component {
   Ref<app::IAnalyticsController> _analytics;
 
   Ref<ui::ItemTile> _portrait;
-  float _width = 168;
   std::string _slotSound;
   std::string _unslotSound;
 

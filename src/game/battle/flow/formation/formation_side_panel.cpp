@@ -21,16 +21,16 @@ CORVANE_COMPONENT(FormationSidePanel);
 
 void FormationSidePanel::Describe(Fields<FormationSidePanel>& f) {
   f("cards", &FormationSidePanel::_content).Required();
-  f("card", &FormationSidePanel::_card).Required();
   f("placed", &FormationSidePanel::_placedText).Required();
   f("emptyHint", &FormationSidePanel::_emptyHint).Required();
   f("noneColor", &FormationSidePanel::_noneColor);
   f("someColor", &FormationSidePanel::_someColor);
 }
 
-void FormationSidePanel::Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                                   Ref<guards::ISquadController> squads, Ref<guards::IGuardLoadingService> guardPool,
-                                   Ref<SignalBus> signalBus) {
+void FormationSidePanel::Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
+                                   Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
+                                   Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus) {
+  _cardFactory = std::move(cards);
   _stats = std::move(stats);
   _catalogue = std::move(catalogue);
   _squads = std::move(squads);
@@ -51,7 +51,7 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
   });
   for (const Shared<Unit>& unit : std::vector(squad->Units)) {
     if (isTutorial ? !unit->IsFullyEquippedLockedIrrelevant() : !unit->IsFullyEquipped()) continue;
-    const auto card = engine::Instantiate<FormationPanelUnit>(_card, _content);
+    const Ref<FormationPanelUnit> card = _cardFactory->Create(_content);
     co_await card->Initialize(unit, this);
     if (card->Guard()) {
       _cards.push_back(card);
@@ -62,7 +62,8 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
     }
   }
   _placement.MarkSaved();
-  ShowPlacement(false);
+  // A card whose unit already stands on the grid closes as any other placed card does.
+  ShowPlacement();
 }
 
 std::vector<TileInfo> FormationSidePanel::PilotTiles(const Unit& unit, int gridId) const {
@@ -100,13 +101,13 @@ bool FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Til
 }
 
 void FormationSidePanel::OnGuardPlacementChanged() {
-  ShowPlacement(true);
+  ShowPlacement();
   OnPlacementChanged();
 }
 
-void FormationSidePanel::ShowPlacement(bool animate) {
+void FormationSidePanel::ShowPlacement() {
   _grid->ClearAttackers();
-  for (const auto& card : _cards) card->ShowPlacement(animate);
+  for (const auto& card : _cards) card->ShowPlacement();
   _grid->HideInvalidPositions();
 
   _placedCount = static_cast<int>(PlacedUnits().size());

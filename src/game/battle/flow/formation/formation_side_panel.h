@@ -6,7 +6,7 @@
 #include "core/signal_bus.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
-#include "engine/scene/template.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/model/placement.h"
 #include "game/guards/model/squad.h"
 
@@ -25,16 +25,15 @@ class IStatService;
 namespace corvane::battle {
 
 class FormationGrid;
-class FormationPanelUnit;
 class Tile;
 
 /// The cards of the units that may fight, the strongest first, and the count of those placed. It holds the placement.
 class FormationSidePanel final : public engine::Component {
  public:
   static void Describe(Fields<FormationSidePanel>& f);
-  void Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                 Ref<guards::ISquadController> squads, Ref<guards::IGuardLoadingService> guardPool,
-                 Ref<SignalBus> signalBus);
+  void Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
+                 Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
+                 Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus);
 
   /// Sorts the squad's own list by power. The tutorial's squad may field guards that are still locked.
   Async<> Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId, bool isTutorial);
@@ -57,9 +56,10 @@ class FormationSidePanel final : public engine::Component {
   Event<> OnPlacementChanged;
 
  private:
-  void ShowPlacement(bool animate);
+  void ShowPlacement();
   std::vector<TileInfo> PilotTiles(const guards::Unit& unit, int gridId) const;
 
+  Ref<FormationPanelUnit::Factory> _cardFactory;
   Ref<items::IStatService> _stats;
   Ref<items::IGameItemService> _catalogue;
   Ref<guards::ISquadController> _squads;
@@ -67,7 +67,6 @@ class FormationSidePanel final : public engine::Component {
   Ref<SignalBus> _signalBus;
 
   Ref<engine::SceneObject> _content;
-  engine::Template _card;
   Ref<engine::Label> _placedText;
   /// Shown while no card is left in the panel.
   Ref<engine::SceneObject> _emptyHint;

@@ -1,0 +1,161 @@
+#include "game/battle/flow/formation/formation_side_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "../../items/items_fixture.h"
+#include "engine/scene/bindings.h"
+#include "engine/ui/canvas_group.h"
+#include "game/battle/flow/formation/formation_grid.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/guards/i_guard_loading_service.h"
+#include "game/guards/i_squad_controller.h"
+#include "support/silent_audio.h"
+
+namespace corvane::battle {
+namespace {
+
+using guards::Unit;
+using items::ItemData;
+
+/// Makes a bare guard for every request, and parks none.
+struct GuardFactory final : Object, guards::IGuardLoadingService {
+  Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
+  Async<Guard> Get(ItemData, Setup) override { co_return Make(); }
+  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
+  Async<std::vector<Guard>> Get(std::vector<ItemData>, Setup, bool) override { co_return {}; }
+  bool IsSameModel(int, const items::GSItem&) const override { return false; }
+  void CacheActive(const Guard&) override {}
+  void CacheAllActive() override {}
+  void ClearAllCached() override {}
+  void Release(const Guard&) override {}
+  void Release(const std::vector<Guard>&) override {}
+
+  static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>(); }
+};
+
+struct Squads final : Object, guards::ISquadController {
+  Shared<guards::Squad> Squad() const override { return {}; }
+  Shared<guards::Squad> TutorialSquad() override { return {}; }
+  int MaxUnitsPerSquad() const override { return 4; }
+  bool IsSquadModified() const override { return false; }
+  void SetSquadModified(bool) override {}
+  void SubmitBattleSquad(Shared<guards::Squad>, Callback<void(bool)>) override {}
+  void SubmitTemplateSquad(Shared<guards::Squad>, Callback<void(bool)>,
+                           Callback<void(Shared<guards::Squad>)>) override {}
+  bool FillSquadsItemData(const Shared<guards::Squad>&) override { return true; }
+};
+
+/// The side panel over a three by three grid, with the game's card template.
+struct FormationSidePanelTest : test::ItemsFixture {
+  FormationSidePanelTest() {
+    BindPlayerServices();
+    container->Bind<test::SilentAudio>().As<app::IAudioController>();
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    container->BindInstance<guards::IGuardLoadingService>(guards);
+    container->BindInstance<guards::ISquadController>(squads);
+    engine::BindTemplateFactory<FormationPanelUnit::Factory>(*container, "formation/unit_card");
+
+    std::string tiles;
+    for (int i = 0; i < 9; ++i) {
+      tiles += fmt::format(R"(<Include template="battle/_tile" id="a{0}"/>)", i);
+      tiles += fmt::format(R"(<Include template="battle/_tile" id="d{0}" opponent="true"/>)", i);
+    }
+    grid = engine::InstantiateText(fmt::format(R"(
+        <FormationGrid attacker="a0 a1 a2 a3 a4 a5 a6 a7 a8" defender="d0 d1 d2 d3 d4 d5 d6 d7 d8">
+          <Object id="virtualCameras" active="false">
+            <VirtualCamera id="placementCamera"/><VirtualCamera id="overviewCamera" with="PlacementCameraControl"/>
+          </Object>{}
+        </FormationGrid>)",
+                                               tiles))
+               ->GetComponent<FormationGrid>();
+    grid->CalculatePositions({.RowCount = 3, .ColCount = 3});
+    panel = engine::InstantiateText(R"(
+        <Canvas><Row id="panel" with="FormationSidePanel" cards="cards" placed="placed" emptyHint="hint">
+          <Row id="cards"/><Label id="placed"/><Object id="hint"/>
+        </Row></Canvas>)",
+                                    {}, {.InjectFrom = Ref<Container>(*container)})
+                ->FindDescendant("panel")
+                ->GetComponent<FormationSidePanel>();
+  }
+
+  /// A unit with all six items; placed, it stands on the first tile that its pilot allows.
+  Shared<Unit> FullUnit(int index, bool placed) {
+    const auto item = [](int id) { return ItemData{.Id = id, .Unlocked = true}; };
+    auto unit = Share(Unit{.Index = index,
+                           .Guard = item(Guard),
+                           .Pilot = item(Pilot),
+                           .Weapon = item(Weapon),
+                           .Armor = item(Armour),
+                           .Core = item(Core),
+                           .Sensor = item(Sensor)});
+    if (placed) {
+      const auto allowed = Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1");
+      const auto tile = std::ranges::find_if(allowed, [](const TileInfo& t) { return t.IsValid == true; });
+      unit->Locations.emplace(0, guards::Location{.Row = tile->Row, .Column = tile->Col});
+    }
+    return unit;
+  }
+
+  /// One frame, this long after the last.
+  void Pass(double seconds) {
+    loop.Clock.Advance(seconds);
+    container->Tick();
+    loop.RunFrame();
+  }
+
+  struct Look {
+    float Alpha;
+    float Width;
+  };
+  std::vector<Look> Cards() const {
+    std::vector<Look> looks;
+    for (const auto& card : panel->Node().GetComponentsInChildren<FormationPanelUnit>()) {
+      looks.push_back(
+          {card->GetComponent<engine::CanvasGroup>()->Alpha(), card->GetComponent<engine::RectTransform>()->Width()});
+    }
+    return looks;
+  }
+
+  GuardFactory guards;
+  Squads squads;
+  Ref<FormationGrid> grid;
+  Ref<FormationSidePanel> panel;
+};
+
+// A unit that stands on the grid when the panel is built has its card close as a placement closes it: it waits 10 ms,
+// fades over a quarter second, then gives up its 168 units of width over another. A card of a unit off the grid stays.
+TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenStands) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  ASSERT_EQ(Cards().size(), 2u);
+  ASSERT_EQ(panel->PlacedUnitsCount(), 1);
+  const auto placed = [&] { return Cards()[0]; };
+
+  Pass(0.009);
+  EXPECT_EQ(placed().Alpha, 1) << "nothing changes before the wait is over";
+  EXPECT_EQ(placed().Width, 168);
+
+  Pass(0.002);
+  Pass(0.125);
+  EXPECT_NEAR(placed().Alpha, 0.5f, 0.05f) << "it fades first";
+  EXPECT_EQ(placed().Width, 168);
+
+  Pass(0.25);
+  EXPECT_EQ(placed().Alpha, 0);
+  EXPECT_NEAR(placed().Width, 84, 10) << "then it closes its gap";
+
+  Pass(0.25);
+  EXPECT_EQ(placed().Width, 0);
+  EXPECT_EQ(Cards()[1].Alpha, 1);
+  EXPECT_EQ(Cards()[1].Width, 168);
+}
+
+}  // namespace
+}  // namespace corvane::battle
