@@ -4,7 +4,9 @@
 
 #include "../../items/items_fixture.h"
 #include "engine/scene/bindings.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/playback/guard_object.h"
@@ -75,8 +77,10 @@ struct FormationSidePanelTest : test::ItemsFixture {
                ->GetComponent<FormationGrid>();
     grid->CalculatePositions({.RowCount = 3, .ColCount = 3});
     panel = engine::InstantiateText(R"(
-        <Canvas><Row id="panel" with="FormationSidePanel" cards="cards" placed="placed" emptyHint="hint">
-          <Row id="cards"/><Label id="placed"/><Object id="hint"/>
+        <Canvas><Row id="panel" with="FormationSidePanel" cards="cards" guardsPlacedBackgroundImage="counter"
+                     guardsPlacedTitleText="title" guardsPlacedCountText="placed" emptyHint="hint"
+                     redSprite="cardDanger" blueSprite="cardAccent" redColor="#ff0000" blueColor="#0000ff">
+          <Row id="cards"/><Shape id="counter"/><Label id="title"/><Label id="placed"/><Object id="hint"/>
         </Row></Canvas>)",
                                     {}, {.InjectFrom = Ref<Container>(*container)})
                 ->FindDescendant("panel")
@@ -121,6 +125,17 @@ struct FormationSidePanelTest : test::ItemsFixture {
     return looks;
   }
 
+  /// The counter's background shape and the colours of its title and value.
+  std::tuple<std::string, engine::Color, engine::Color> Counter() const {
+    const auto part = [&](const char* id) { return panel->Node().FindDescendant(id); };
+    return {part("counter")->GetComponent<engine::Image>()->GetSprite().Name,
+            part("title")->GetComponent<engine::Label>()->GetColor(),
+            part("placed")->GetComponent<engine::Label>()->GetColor()};
+  }
+  std::string CounterText() const {
+    return panel->Node().FindDescendant("placed")->GetComponent<engine::Label>()->Text();
+  }
+
   GuardFactory guards;
   Squads squads;
   Ref<FormationGrid> grid;
@@ -155,6 +170,23 @@ TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenSt
   EXPECT_EQ(placed().Width, 0);
   EXPECT_EQ(Cards()[1].Alpha, 1);
   EXPECT_EQ(Cards()[1].Width, 168);
+}
+
+// The counter of placed units counts against the squad's limit, and is red, background and texts, until one stands.
+TEST_F(FormationSidePanelTest, TheCounterIsRedUntilAUnitStandsAndCountsAgainstTheSquadLimit) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  const engine::Color red{1, 0, 0};
+  const engine::Color blue{0, 0, 1};
+  EXPECT_EQ(CounterText(), "0/4");
+  EXPECT_EQ(Counter(), std::tuple(std::string("cardDanger"), red, red));
+
+  const Shared<Unit> placed = FullUnit(0, true);
+  ASSERT_TRUE(panel->SetTileLocation(squad->Units[0], grid->AttackerAt(placed->Locations.at(0))));
+  EXPECT_EQ(CounterText(), "1/4");
+  EXPECT_EQ(Counter(), std::tuple(std::string("cardAccent"), blue, blue));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_codecs.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/tile.h"
@@ -21,10 +23,14 @@ CORVANE_COMPONENT(FormationSidePanel);
 
 void FormationSidePanel::Describe(Fields<FormationSidePanel>& f) {
   f("cards", &FormationSidePanel::_content).Required();
-  f("placed", &FormationSidePanel::_placedText).Required();
+  f("guardsPlacedBackgroundImage", &FormationSidePanel::_guardsPlacedBackgroundImage).Required();
+  f("guardsPlacedTitleText", &FormationSidePanel::_guardsPlacedTitleText).Required();
+  f("guardsPlacedCountText", &FormationSidePanel::_guardsPlacedCountText).Required();
+  f("redSprite", &FormationSidePanel::_redSprite);
+  f("blueSprite", &FormationSidePanel::_blueSprite);
   f("emptyHint", &FormationSidePanel::_emptyHint).Required();
-  f("noneColor", &FormationSidePanel::_noneColor);
-  f("someColor", &FormationSidePanel::_someColor);
+  f("redColor", &FormationSidePanel::_redColor);
+  f("blueColor", &FormationSidePanel::_blueColor);
 }
 
 void FormationSidePanel::Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
@@ -43,7 +49,7 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
   Clear();
   _grid = grid;
   _holdsGuards = true;
-  _placement = Placement(isTutorial ? static_cast<int>(squad->Units.size()) : _squads->MaxUnitsPerSquad());
+  _placement = Placement(_squads->MaxUnitsPerSquad());
 
   std::erase(squad->Units, Shared<Unit>());
   std::ranges::sort(squad->Units, {}, [this](const Shared<Unit>& unit) {
@@ -111,8 +117,11 @@ void FormationSidePanel::ShowPlacement() {
   _grid->HideInvalidPositions();
 
   _placedCount = static_cast<int>(PlacedUnits().size());
-  _placedText->SetText(data::LocalizationHelper::FormatShardFraction(_placedCount, _placement.MaxUnits()));
-  _placedText->SetColor(_placedCount > 0 ? _someColor : _noneColor);
+  _guardsPlacedCountText->SetText(data::LocalizationHelper::FormatShardFraction(_placedCount, _placement.MaxUnits()));
+  const bool none = _placedCount < 1;
+  _guardsPlacedBackgroundImage->SetSprite(none ? _redSprite : _blueSprite);
+  for (const auto& text : {_guardsPlacedTitleText, _guardsPlacedCountText})
+    text->SetColor(none ? _redColor : _blueColor);
   _emptyHint->SetActive(std::ranges::all_of(_cards, [](const auto& card) { return card->Unit()->IsPlaced(); }));
 }
 

@@ -5,14 +5,16 @@
 #include "core/async.h"
 #include "core/signal_bus.h"
 #include "engine/render/color.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/model/placement.h"
 #include "game/guards/model/squad.h"
 
 namespace corvane::engine {
+class Image;
 class Label;
-}
+}  // namespace corvane::engine
 namespace corvane::guards {
 class IGuardLoadingService;
 class ISquadController;
@@ -67,11 +69,17 @@ class FormationSidePanel final : public engine::Component {
   Ref<SignalBus> _signalBus;
 
   Ref<engine::SceneObject> _content;
-  Ref<engine::Label> _placedText;
+  /// The counter of placed units: its background, title and value.
+  Ref<engine::Image> _guardsPlacedBackgroundImage;
+  Ref<engine::Label> _guardsPlacedTitleText;
+  Ref<engine::Label> _guardsPlacedCountText;
+  /// The counter's look with no unit placed, and with at least one.
+  engine::Sprite _redSprite;
+  engine::Sprite _blueSprite;
   /// Shown while no card is left in the panel.
   Ref<engine::SceneObject> _emptyHint;
-  engine::Color _noneColor;
-  engine::Color _someColor;
+  engine::Color _redColor;
+  engine::Color _blueColor;
 
   Ref<FormationGrid> _grid;
   Placement _placement;
