@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "game/battle/flow/formation/formation_kelmar_charge_bar.h"
+#include "game/battle/flow/formation/tile.h"
 #include "game/battle/flow/formation/unit_details_popup.h"
 #include "support/test_project.h"
 
@@ -61,6 +63,27 @@ TEST(UnitPopupBackgroundHeightSetterTest, TheBackgroundSpansTheRootLessItsOffset
           .GetComponent<engine::RectTransform>();
   EXPECT_EQ(frame->Height(), 720) << "the root of a 1280 by 720 screen";
   EXPECT_EQ(frame->Width(), 960);
+}
+
+// A tile shown again forgets the look it had: it fades clear, and stays inactive until the grid sets its state.
+TEST(TileTest, ATileThatShowsAgainFadesClearAndIsInactive) {
+  test::TestProject project;
+  Tile& tile = *project.Build(R"(<Include template="battle/_tile"/>)").GetComponent<Tile>();
+  const auto tint = [&] {
+    return tile.Node().FindDescendant("indicator")->GetComponent<engine::SpriteRenderer>()->Tint;
+  };
+  tile.ChangeState(Tile::Valid | Tile::Placement);
+  project.Seconds(0.5);
+  ASSERT_EQ(tint().A, 1);
+
+  tile.SetActive(false);
+  tile.SetActive(true);
+  EXPECT_EQ(tile.CurrentState(), Tile::Inactive);
+  project.Seconds(0.5);
+  EXPECT_EQ(tint().A, 0);
+  tile.ChangeState(Tile::Valid | Tile::Placement);
+  project.Seconds(0.5);
+  EXPECT_EQ(tint().A, 1) << "the grid's next state shows again";
 }
 
 }  // namespace
