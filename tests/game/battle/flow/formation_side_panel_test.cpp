@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/flow/formation/tile.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
@@ -42,20 +43,22 @@ struct GuardFactory final : Object, guards::IGuardLoadingService {
 struct Squads final : Object, guards::ISquadController {
   Shared<guards::Squad> Squad() const override { return {}; }
   Shared<guards::Squad> TutorialSquad() override { return {}; }
-  int MaxUnitsPerSquad() const override { return 4; }
+  int MaxUnitsPerSquad() const override { return Max; }
   bool IsSquadModified() const override { return false; }
   void SetSquadModified(bool) override {}
   void SubmitBattleSquad(Shared<guards::Squad>, Callback<void(bool)>) override {}
   void SubmitTemplateSquad(Shared<guards::Squad>, Callback<void(bool)>,
                            Callback<void(Shared<guards::Squad>)>) override {}
   bool FillSquadsItemData(const Shared<guards::Squad>&) override { return true; }
+
+  int Max = 4;
 };
 
 /// The side panel over a three by three grid, with the game's card template.
 struct FormationSidePanelTest : test::ItemsFixture {
   FormationSidePanelTest() {
     BindPlayerServices();
-    container->Bind<test::SilentAudio>().As<app::IAudioController>();
+    container->BindInstance<app::IAudioController>(audio);
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
     container->BindInstance<guards::IGuardLoadingService>(guards);
@@ -136,6 +139,16 @@ struct FormationSidePanelTest : test::ItemsFixture {
     return panel->Node().FindDescendant("placed")->GetComponent<engine::Label>()->Text();
   }
 
+  /// A tile of the player's side that the pilot of these units may, or may not, take.
+  Ref<Tile> TileFor(bool allowed) {
+    for (const TileInfo& t : Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1")) {
+      const Ref<Tile> tile = grid->AttackerAt({.Row = t.Row, .Column = t.Col});
+      if ((t.IsValid == true) == allowed && tile && !tile->IsOccupied) return tile;
+    }
+    return {};
+  }
+
+  test::SilentAudio audio;
   GuardFactory guards;
   Squads squads;
   Ref<FormationGrid> grid;
@@ -172,6 +185,58 @@ TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenSt
   EXPECT_EQ(Cards()[1].Width, 168);
 }
 
+// A drop sounds by where it lands: on one of the player's tiles it is a slot, even where the pilot may not stand and
+// the unit goes back; on the opponent's side or off the grid it is an unslot. A unit over the squad's limit gets both.
+TEST_F(FormationSidePanelTest, ADropSoundsAsASlotOnThePlayersTilesAndAnUnslotElsewhere) {
+  squads.Max = 1;
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  const auto cards = panel->Node().GetComponentsInChildren<FormationPanelUnit>();
+  ASSERT_EQ(cards.size(), 2u);
+  FormationPanelUnit& placed = *cards[0];
+  FormationPanelUnit& waiting = *cards[1];
+  ASSERT_TRUE(placed.Unit()->IsPlaced());
+  ASSERT_TRUE(TileFor(false) && TileFor(true));
+
+  struct Case {
+    const char* Drop;
+    FormationPanelUnit& Card;
+    Ref<Tile> Target;
+    std::vector<std::string> Sounds;
+    /// Whether the first unit stands on the grid afterwards.
+    bool StaysPlaced;
+  };
+  const Ref<Tile> home = placed.GuardsLocationTile();
+  for (const Case& c : {Case{"on a tile its pilot may not take", placed, TileFor(false), {"slot"}, true},
+                        Case{"over the squad's limit", waiting, TileFor(true), {"unslot", "slot"}, true},
+                        Case{"on the opponent's side", placed, grid->DefenderAt({}), {"unslot"}, false},
+                        Case{"back on its tile", placed, home, {"slot"}, true},
+                        Case{"on nothing", placed, nullptr, {"unslot"}, false}}) {
+    SCOPED_TRACE(c.Drop);
+    audio.Effects.clear();
+    c.Card.OnBeginDrag();
+    c.Card.OnEndDrag(c.Target);
+    EXPECT_EQ(audio.Effects, c.Sounds);
+    EXPECT_EQ(placed.Unit()->IsPlaced(), c.StaysPlaced);
+    EXPECT_FALSE(waiting.Unit()->IsPlaced());
+  }
+}
+
+// A unit whose stored tile its pilot may no longer take is off the grid when the panel is built, with the unslot sound.
+TEST_F(FormationSidePanelTest, AStoredTileThatThePilotMayNotTakeLeavesTheUnitOffWithTheUnslotSound) {
+  const Shared<Unit> unit = FullUnit(0, false);
+  const Ref<Tile> forbidden = TileFor(false);
+  ASSERT_TRUE(forbidden);
+  unit->Locations.emplace(0, forbidden->GetLocation());
+  const auto built = panel->Initialize(Share(guards::Squad{.Units = {unit, FullUnit(1, true)}}), grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  EXPECT_FALSE(unit->IsPlaced());
+  EXPECT_EQ(audio.Effects, std::vector<std::string>{"unslot"}) << "only for the unit that lost its tile";
+}
+
 // The counter of placed units counts against the squad's limit, and is red, background and texts, until one stands.
 TEST_F(FormationSidePanelTest, TheCounterIsRedUntilAUnitStandsAndCountsAgainstTheSquadLimit) {
   const auto squad = Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false)}});
@@ -184,7 +249,8 @@ TEST_F(FormationSidePanelTest, TheCounterIsRedUntilAUnitStandsAndCountsAgainstTh
   EXPECT_EQ(Counter(), std::tuple(std::string("cardDanger"), red, red));
 
   const Shared<Unit> placed = FullUnit(0, true);
-  ASSERT_TRUE(panel->SetTileLocation(squad->Units[0], grid->AttackerAt(placed->Locations.at(0))));
+  ASSERT_EQ(panel->SetTileLocation(squad->Units[0], grid->AttackerAt(placed->Locations.at(0))),
+            Placement::Result::Placed);
   EXPECT_EQ(CounterText(), "1/4");
   EXPECT_EQ(Counter(), std::tuple(std::string("cardAccent"), blue, blue));
 }

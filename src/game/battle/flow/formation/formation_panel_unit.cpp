@@ -118,10 +118,15 @@ void FormationPanelUnit::OnDrag(std::optional<glm::vec3> groundPoint, const Ref<
   _panel->CurrentGrid()->Dragging(_panel->Rules().ValidTiles(_unit), tile, GuardsLocationTile());
 }
 
+void FormationPanelUnit::PlayUnslotSound() const {
+  _audio->PlayEffect(_unslotSound);
+}
+
 void FormationPanelUnit::OnEndDrag(const Ref<Tile>& tile) {
   _isDragging = false;
-  const bool isPlaced = _panel->SetTileLocation(_unit, tile && !tile->IsOpponent() ? tile : nullptr);
-  _audio->PlayEffect(isPlaced ? _slotSound : _unslotSound);
+  const Ref<Tile> target = tile && !tile->IsOpponent() ? tile : nullptr;
+  if (_panel->SetTileLocation(_unit, target) == Placement::Result::OverLimit) PlayUnslotSound();
+  _audio->PlayEffect(target ? _slotSound : _unslotSound);
 }
 
 }  // namespace corvane::battle

@@ -53,10 +53,13 @@ class FormationPanelUnit final : public engine::Component {
 
   void SetSelected(bool selected);
 
+  void PlayUnslotSound() const;
+
   void OnBeginDrag();
   /// Without a point the guard is out of sight.
   void OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile);
-  /// Anything but one of the player's tiles takes the unit off the grid.
+  /// Anything but one of the player's tiles takes the unit off the grid. A drop on one of them sounds as a slot,
+  /// whether the rules take it or not; one over the squad's limit is also turned away with the unslot sound.
   void OnEndDrag(const Ref<Tile>& tile);
 
  private:

@@ -61,7 +61,10 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
     co_await card->Initialize(unit, this);
     if (card->Guard()) {
       _cards.push_back(card);
-      _placement.Add(unit, PilotTiles(*unit, gridId));
+      const bool wasPlaced = unit->IsPlaced();
+      // A stored tile that its pilot may no longer take leaves the unit off the grid, and says so.
+      if (_placement.Add(unit, PilotTiles(*unit, gridId)) != Placement::Result::Placed && wasPlaced)
+        card->PlayUnslotSound();
     } else {
       Placement::TakeOff(*unit);
       card->Node().Destroy();
@@ -97,13 +100,13 @@ void FormationSidePanel::Clear() {
   _placedCount = 0;
 }
 
-bool FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Tile>& tile) {
+Placement::Result FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Tile>& tile) {
   if (!tile) Placement::TakeOff(*unit);
   const auto result = tile ? _placement.Place(unit, tile->GetLocation()) : Placement::Result::Refused;
   if (result == Placement::Result::OverLimit)
     _signalBus->Fire(ui::NoticePopupSignal::Failure("Errors/invalid-squad-layout-over-limit"));
   OnGuardPlacementChanged();
-  return result == Placement::Result::Placed;
+  return result;
 }
 
 void FormationSidePanel::OnGuardPlacementChanged() {

@@ -44,8 +44,8 @@ class FormationSidePanel final : public engine::Component {
   /// Removes the cards and parks the guards that were not handed over.
   void Clear();
 
-  /// Without a tile the unit leaves the grid. False unless it now stands on that tile.
-  bool SetTileLocation(const Shared<guards::Unit>& unit, const Ref<Tile>& tile);
+  /// Without a tile the unit leaves the grid, which counts as refused.
+  Placement::Result SetTileLocation(const Shared<guards::Unit>& unit, const Ref<Tile>& tile);
   void OnGuardPlacementChanged();
 
   /// Without the one that is being dragged.
