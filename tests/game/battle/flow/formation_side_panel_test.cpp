@@ -1,5 +1,7 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 
+#include <deque>
+
 #include <gmock/gmock.h>
 
 #include "../../items/items_fixture.h"
@@ -27,7 +29,11 @@ using items::ItemData;
 /// Makes a bare guard for every request, and parks none.
 struct GuardFactory final : Object, guards::IGuardLoadingService {
   Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
-  Async<Guard> Get(ItemData, Setup) override { co_return Make(); }
+  Async<Guard> Get(ItemData, Setup) override {
+    Completion<Guard>& guard = Pending.emplace_back();
+    if (!Slow) guard.Resolve(Make());
+    return guard.Task();
+  }
   Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
   Async<std::vector<Guard>> Get(std::vector<ItemData>, Setup, bool) override { co_return {}; }
   bool IsSameModel(int, const items::GSItem&) const override { return false; }
@@ -38,6 +44,10 @@ struct GuardFactory final : Object, guards::IGuardLoadingService {
   void Release(const std::vector<Guard>&) override {}
 
   static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>(); }
+
+  /// Guards come only when the test gives them.
+  bool Slow = false;
+  std::deque<Completion<Guard>> Pending;
 };
 
 struct Squads final : Object, guards::ISquadController {
@@ -235,6 +245,27 @@ TEST_F(FormationSidePanelTest, AStoredTileThatThePilotMayNotTakeLeavesTheUnitOff
   ASSERT_TRUE(built.IsDone());
   EXPECT_FALSE(unit->IsPlaced());
   EXPECT_EQ(audio.Effects, std::vector<std::string>{"unslot"}) << "only for the unit that lost its tile";
+}
+
+// The cards appear together once the last is ready; until then the panel shows none of them.
+TEST_F(FormationSidePanelTest, TheCardsAppearTogetherOnceTheLastIsReady) {
+  guards.Slow = true;
+  const auto built =
+      panel->Initialize(Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false)}}), grid, 0, false);
+  const auto shown = [&] {
+    return std::ranges::count_if(panel->Node().GetComponentsInChildren<FormationPanelUnit>(engine::Inactive::Include),
+                                 [](const auto& card) { return card->Node().ActiveInHierarchy(); });
+  };
+  Pass(0.1);
+  ASSERT_EQ(guards.Pending.size(), 1u);
+  guards.Pending[0].Resolve(GuardFactory::Make());
+  Pass(0.1);
+  ASSERT_EQ(guards.Pending.size(), 2u);
+  EXPECT_EQ(shown(), 0) << "the first card waits for the second";
+  guards.Pending[1].Resolve(GuardFactory::Make());
+  Pass(0.1);
+  ASSERT_TRUE(built.IsDone());
+  EXPECT_EQ(shown(), 2);
 }
 
 // The counter of placed units counts against the squad's limit, and is red, background and texts, until one stands.

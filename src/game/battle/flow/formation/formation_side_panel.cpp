@@ -1,5 +1,7 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 
+#include <ranges>
+
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -57,7 +59,9 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
   });
   for (const Shared<Unit>& unit : std::vector(squad->Units)) {
     if (isTutorial ? !unit->IsFullyEquippedLockedIrrelevant() : !unit->IsFullyEquipped()) continue;
+    // Cards wait unseen until the last is ready, so that the panel fills at once.
     const Ref<FormationPanelUnit> card = _cardFactory->Create(_content);
+    card->SetActive(false);
     co_await card->Initialize(unit, this);
     if (card->Guard()) {
       _cards.push_back(card);
@@ -71,6 +75,7 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
     }
   }
   _placement.MarkSaved();
+  for (const auto& card : std::views::reverse(_cards)) card->SetActive(true);
   // A card whose unit already stands on the grid closes as any other placed card does.
   ShowPlacement();
 }
