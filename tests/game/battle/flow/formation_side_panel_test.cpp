@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/app/view_signals.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/tile.h"
@@ -18,6 +19,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
+#include "game/ui/kelmar_button.h"
 #include "support/silent_audio.h"
 
 namespace corvane::battle {
@@ -266,6 +268,49 @@ TEST_F(FormationSidePanelTest, TheCardsAppearTogetherOnceTheLastIsReady) {
   Pass(0.1);
   ASSERT_TRUE(built.IsDone());
   EXPECT_EQ(shown(), 2);
+}
+
+// A unit that has lost an item since the panel was built is neither selected nor moved, and its details lead to the
+// collection, where its items are.
+TEST_F(FormationSidePanelTest, AUnitThatLostAnItemIsNeitherSelectedNorMovedAndItsDetailsLeadToTheCollection) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>().at(0);
+  const Ref<Tile> home = card.GuardsLocationTile();
+  ASSERT_TRUE(home);
+  card.SetSelected(true);
+  EXPECT_EQ(home->CurrentState(), Tile::Valid | Tile::Highlight);
+  card.SetSelected(false);
+
+  squad->Units[0]->Weapon.reset();
+  card.SetSelected(true);
+  EXPECT_EQ(home->CurrentState(), Tile::Valid) << "not highlighted";
+  card.OnBeginDrag();
+  card.OnDrag(glm::vec3(0), TileFor(true));
+  card.OnEndDrag(TileFor(true));
+  EXPECT_EQ(card.GuardsLocationTile(), home);
+  EXPECT_TRUE(audio.Effects.empty());
+
+  test::Heard<app::ChangeViewSignal> screens(bus);
+  card.Node().FindDescendant("details")->GetComponent<ui::KelmarButton>()->Click();
+  ASSERT_EQ(screens.All.size(), 1u);
+  EXPECT_EQ(screens.All[0].State, app::States::Collection);
+}
+
+// In the first formation a unit whose guard is still locked has a card, and is moved like any other.
+TEST_F(FormationSidePanelTest, InTheFirstFormationAUnitWithALockedGuardIsMoved) {
+  const Shared<Unit> unit = FullUnit(0, false);
+  unit->Guard->Unlocked = false;
+  const auto built = panel->Initialize(Share(guards::Squad{.Units = {unit}}), grid, 0, true);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>().at(0);
+  const Ref<Tile> target = TileFor(true);
+  card.OnBeginDrag();
+  card.OnEndDrag(target);
+  EXPECT_EQ(card.GuardsLocationTile(), target);
 }
 
 // The counter of placed units counts against the squad's limit, and is red, background and texts, until one stands.

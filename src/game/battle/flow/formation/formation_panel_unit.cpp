@@ -43,7 +43,8 @@ void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards:
   _analytics = std::move(analytics);
 }
 
-Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel) {
+Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel, bool lockIrrelevant) {
+  _lockIrrelevant = lockIrrelevant;
   _unit = unit;
   _panel = panel;
   _portrait->Show(*unit->Guard);
@@ -94,25 +95,32 @@ void FormationPanelUnit::SetVisibility(bool visible) {
   }).After(visible ? 0 : CardSeconds);
 }
 
+bool FormationPanelUnit::IsUnitFullyEquipped() const {
+  return _unit && (_lockIrrelevant ? _unit->IsFullyEquippedLockedIrrelevant() : _unit->IsFullyEquipped());
+}
+
 void FormationPanelUnit::SetSelected(bool selected) {
+  if (selected && !IsUnitFullyEquipped()) return;
   if (const Ref<Tile> tile = GuardsLocationTile()) tile->ChangeState(Tile::Valid | (selected ? Tile::Highlight : 0));
 }
 
 void FormationPanelUnit::ShowDetailedItem() {
   // A unit that lost an item elsewhere is completed where its items are.
-  if (!_unit || !_unit->IsFullyEquipped()) {
+  if (!IsUnitFullyEquipped()) {
     return _signalBus->Fire(app::ChangeViewSignal{.State = app::States::Collection, .Data = _unit});
   }
   _signalBus->Fire(UnitDetailsPopupSignal{.Unit = _unit});
 }
 
 void FormationPanelUnit::OnBeginDrag() {
+  if (!IsUnitFullyEquipped()) return;
   _isDragging = true;
   _guard->PlaceOn(_panel->CurrentGrid()->AttackerAt({}));
   _panel->OnGuardPlacementChanged();
 }
 
 void FormationPanelUnit::OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile) {
+  if (!IsUnitFullyEquipped()) return;
   _guard->SetActive(groundPoint.has_value());
   if (groundPoint) _guard->GetTransform().SetPosition({groundPoint->x, CarriedHeight, groundPoint->z});
   _panel->CurrentGrid()->Dragging(_panel->Rules().ValidTiles(_unit), tile, GuardsLocationTile());
@@ -124,6 +132,8 @@ void FormationPanelUnit::PlayUnslotSound() const {
 
 void FormationPanelUnit::OnEndDrag(const Ref<Tile>& tile) {
   _isDragging = false;
+  // The tiles and the guard show the unit as it stands, which a drop cannot change.
+  if (!IsUnitFullyEquipped()) return _panel->OnGuardPlacementChanged();
   const Ref<Tile> target = tile && !tile->IsOpponent() ? tile : nullptr;
   if (_panel->SetTileLocation(_unit, target) == Placement::Result::OverLimit) PlayUnslotSound();
   _audio->PlayEffect(target ? _slotSound : _unslotSound);

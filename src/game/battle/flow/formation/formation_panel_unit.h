@@ -40,8 +40,9 @@ class FormationPanelUnit final : public engine::Component {
   void Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
                  Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics);
 
-  /// Borrows the guard, which the panel gives back.
-  Async<> Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel);
+  /// Borrows the guard, which the panel gives back. In the first formation a unit whose guard is still locked counts
+  /// as fully equipped.
+  Async<> Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel, bool lockIrrelevant = false);
   /// Brings the guard and the card into line with the unit's location.
   void ShowPlacement();
 
@@ -50,6 +51,8 @@ class FormationPanelUnit final : public engine::Component {
   /// Empty off the grid. During a drag, the tile that it came from.
   Ref<Tile> GuardsLocationTile() const;
   bool IsPlaced() const { return _unit->IsPlaced() && !_isDragging; }
+  /// Only such a unit is selected, dragged or shown in detail; one that has lost an item elsewhere is not.
+  bool IsUnitFullyEquipped() const;
 
   void SetSelected(bool selected);
 
@@ -83,6 +86,7 @@ class FormationPanelUnit final : public engine::Component {
   Ref<GuardObject> _guard;
   bool _isDragging = false;
   bool _isVisible = true;
+  bool _lockIrrelevant = false;
 };
 
 /// On the guard of a card: leads from what the pointer has hit back to the card.

@@ -62,7 +62,7 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
     // Cards wait unseen until the last is ready, so that the panel fills at once.
     const Ref<FormationPanelUnit> card = _cardFactory->Create(_content);
     card->SetActive(false);
-    co_await card->Initialize(unit, this);
+    co_await card->Initialize(unit, this, isTutorial);
     if (card->Guard()) {
       _cards.push_back(card);
       const bool wasPlaced = unit->IsPlaced();
