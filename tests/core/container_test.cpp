@@ -65,6 +65,12 @@ struct Shop : Object {
   Ref<Container> Source;
 };
 
+// A constructor's parameter of this kind would be taken for the record itself: it is for `Construct`.
+struct Mixer : Object {
+  void Construct(std::optional<Shared<Settings>> settings) { Options = std::move(settings); }
+  std::optional<Shared<Settings>> Options;
+};
+
 struct Card : Object {
   void Construct(Ref<IWallet> wallet) { Own = wallet; }
   Ref<IWallet> Own;
@@ -105,6 +111,19 @@ TEST_F(ContainerTest, FillsEveryKindOfParameter) {
   EXPECT_EQ(shop->Source, container.GetRef());
   EXPECT_NE(shop->Countdown.Get(), container->Get<Owned<Timer>>().Get());
   EXPECT_EQ(shop, container->Resolve<Shop>());
+}
+
+TEST_F(ContainerTest, AnOptionalRecordIsTheBoundOneOrNone) {
+  Mixer unset;
+  container->Call(unset, &Mixer::Construct);
+  EXPECT_FALSE(unset.Options);
+
+  Container& child = container->CreateSubContainer();
+  child.BindValue(Share(Settings{3}));
+  Mixer mixer;
+  child.Call(mixer, &Mixer::Construct);
+  ASSERT_TRUE(mixer.Options);
+  EXPECT_EQ((*mixer.Options)->Volume, 3);
 }
 
 TEST_F(ContainerTest, TakesServicesThroughTheirStepsInBindingOrder) {

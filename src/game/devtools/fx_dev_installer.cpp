@@ -53,8 +53,8 @@ Shared<platform::PlatformServices> BorrowPlatform() {
 
 /// Binds the synced data on the device, its twin cloud-sync controller and the item catalogue over them, the battle's
 /// resource handler over the guard pool, the object of the backend connection, the register of battle effects that
-/// pauses and resumes them together, the widget makers, and the battle overlay's floating texts, made at once under
-/// `texts` on the scene's canvas.
+/// pauses and resumes them together, the widget makers, the looks and the pool of the floating texts, which wait under
+/// the installer while idle, and the battle overlay that floats them, made at once under `texts` on the scene's canvas.
 class FxDevInstaller final : public engine::Installer {
  public:
   static void Describe(Fields<FxDevInstaller>& f) { f("texts", &FxDevInstaller::_texts).Required(); }
@@ -88,6 +88,7 @@ class FxDevInstaller final : public engine::Installer {
                                                     {.Name = "Backend", .Inject = false});
     });
     container.Bind<battle::ParticleController>().As<battle::IParticleController, battle::IRegisterKelmarEffects>();
+    battle::BindFloatingTexts(container, Node());
     engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _texts).NonLazy();
 
     // The makers of the game's widgets that an effect may show, from their templates.
