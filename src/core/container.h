@@ -330,14 +330,5 @@ struct Dependency<Shared<T>> {
   }
 };
 
-template <class T>
-struct Dependency<std::optional<Shared<T>>> {
-  static std::optional<Shared<T>> Resolve(Container& container, Consumer consumer) {
-    const Ref<BoundValue<T>> bound =
-        container.Find<BoundValue<T>>({.Contract = TypeId::Of<BoundValue<T>>(), .Consumer = consumer, .Required = false});
-    return bound ? std::optional(bound->Value) : std::nullopt;
-  }
-};
-
 }  // namespace detail
 }  // namespace corvane

@@ -9,7 +9,6 @@
 //   std::vector<Ref<IShop>>      every binding of the contract, in binding order
 //   Owned<Timer>                 a new instance of a transient binding, owned by the receiver
 //   Shared<Settings>             a record bound with `BindValue`
-//   std::optional<Shared<Settings>>  the same, or none where nothing is bound
 //   Container&, Ref<Container>   the container that is injecting
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/factory.h"
+#include "core/optional_record.h"
 #include "core/pool.h"
 #include "support/test_loop.h"
 
@@ -65,7 +66,6 @@ struct Shop : Object {
   Ref<Container> Source;
 };
 
-// A constructor's parameter of this kind would be taken for the record itself: it is for `Construct`.
 struct Mixer : Object {
   void Construct(std::optional<Shared<Settings>> settings) { Options = std::move(settings); }
   std::optional<Shared<Settings>> Options;

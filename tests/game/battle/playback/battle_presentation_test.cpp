@@ -248,8 +248,8 @@ TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWh
   EXPECT_EQ(Canvas.GetComponentsInChildren<engine::Label>().size(), 4u);
 }
 
-// A scene that binds the texts' looks and their pool lends them to its overlay: a text shows on the overlay in the bound
-// look, and waits under the pool's object when it is done.
+// A scene that binds the texts' looks and their pool lends them to its overlay: a text shows on the overlay in the
+// bound look, and waits under the pool's object when it is done.
 TEST_F(BattlePresentationTest, TheOverlayTakesTheLooksAndThePoolOfItsContainer) {
   auto looks = engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
   looks.Dodge.Size = 51;

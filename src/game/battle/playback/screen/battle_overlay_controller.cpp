@@ -41,8 +41,7 @@ void BattleOverlayController::Describe(Fields<BattleOverlayController>& f) {
 void BattleOverlayController::Construct(Ref<SignalBus> signalBus,
                                         std::optional<Shared<FloatingTextVariables>> variables,
                                         Optional<FloatingText::Pool> pool) {
-  _variables =
-      variables ? **variables : engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
+  _variables = variables ? **variables : engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
   if (pool) {
     _pool = pool;
   } else {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/dependency.h"
+#include "core/optional_record.h"
 #include "core/owned.h"
-#include "core/shared.h"
 #include "core/random.h"
+#include "core/shared.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/screen/floating_text.h"
 #include "game/battle/playback/screen/floating_text_variables.h"
