@@ -487,6 +487,36 @@ TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongIts
             glm::distance(missile->GetTransform().Position(), first.Position()));
 }
 
+// A standard shot's flash shows on its spawn point, the second first, and its projectile sets off a unit ahead of that
+// point along the first point's forward.
+TEST_F(AttacksTest, AStandardShotFlashesOnItsSpawnPointAndSetsOffAUnitAheadAlongTheFirstPointsForward) {
+  Use("standard/sentinel");
+  const auto& points = Friend(0).StandardAttackSpawnPositions;
+  ASSERT_FALSE(points.empty());
+  const engine::Transform& first = points[1 % points.size()]->GetTransform();
+  // Facing its target already, so that the points stay where they are while it fires.
+  glm::vec3 way = Enemy(1).GetTransform().Position() - Friend(0).GetTransform().Position();
+  way.y = 0;
+  Friend(0).GetTransform().SetRotation(engine::LookRotation(engine::Normalized(way)));
+  Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -1})});
+  Ref<Timeline_Particle> flash;
+  Ref<Timeline_ProjectileBase> shot;
+  for (int frame = 0; frame < 150 && !(flash && shot); ++frame) {
+    Project.Frames();
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      if (!child->ActiveSelf()) continue;
+      if (!flash && child->GetTransform().Position().x < 0) flash = child->GetComponent<Timeline_Particle>();
+      if (!shot) shot = child->GetComponent<Timeline_ProjectileBase>();
+    }
+  }
+  ASSERT_TRUE(flash);
+  ASSERT_TRUE(shot);
+  EXPECT_LT(glm::distance(flash->GetTransform().Position(), first.Position()), 1e-3f);
+  const glm::vec3 setOff = first.Position() + points.front()->GetTransform().Forward();
+  EXPECT_LT(glm::distance(shot->GetTransform().Position(), setOff),
+            glm::distance(shot->GetTransform().Position(), first.Position()));
+}
+
 TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {
   struct Case {
     const char* Asset;
