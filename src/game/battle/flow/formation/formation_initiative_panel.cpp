@@ -1,7 +1,7 @@
 #include "game/battle/flow/formation/formation_initiative_panel.h"
 
-#include "engine/scene/component_type.h"
 #include "core/waits.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "game/battle/flow/formation/initiative_widgets.h"
 #include "game/battle/playback/guard_object.h"

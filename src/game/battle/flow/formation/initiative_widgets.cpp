@@ -42,9 +42,9 @@ void InitiativeElement::TweenOut(Callback<void()> callback) {
       .After(LeaveSeconds)
       .Unscaled()
       .OnComplete({this, [this, callback = std::move(callback)] {
-        SetActive(false);
-        if (callback) callback();
-      }});
+                     SetActive(false);
+                     if (callback) callback();
+                   }});
 }
 
 void InitiativeUnitCard::Describe(Fields<InitiativeUnitCard>& f) {
