@@ -103,6 +103,14 @@ TEST_F(BattlePresentationTest, ALivingGuardKeepsSomeHealthOnItsCardAndAHitLeaves
   EXPECT_EQ(Span(card, "healthImage"), glm::vec2(0.95f, 1));
   EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0, 0.95f));
 
+  // A second hit before the first trail has gone shows its own: from the health before it (this card fills from the
+  // right).
+  card.SetHealth(1000, 0, false, {}, {});
+  card.SetHealth(500, 0, true, {}, {});
+  Project.Seconds(0.2);
+  card.SetHealth(250, 0, true, {}, {});
+  EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0.5f, 0.75f));
+
   card.SetHealth(-5, 0, true, {}, {});
   Project.Seconds(1.2);
   EXPECT_EQ(Span(card, "healthImage"), glm::vec2(0));
