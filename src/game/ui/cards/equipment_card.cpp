@@ -270,4 +270,21 @@ void EquipmentCard::Pool::OnDespawned(EquipmentCard& card) {
   card.SetActive(false);
 }
 
+void BindEquipmentCards(Container& container, engine::Parent parent) {
+  container.Bind<EquipmentCard::SelectedItemHandle>();
+  container.Bind<decorators::ItemState>();
+  container.Bind<decorators::QualityState>();
+  container.Bind<decorators::TiledState>();
+  container.Bind<decorators::EquippedState>();
+  container.Bind<decorators::SelectionDecorator>();
+  container.Bind<decorators::GuardPilotOrShard>();
+  container.Bind<decorators::Upgradeable>();
+  container.Bind<decorators::Stacked>();
+  container.Bind<decorators::HasLevel>();
+  container.Bind<decorators::HasStats>();
+  container.Bind<decorators::CardChain>();
+  engine::BindTemplatePool<EquipmentCard::Pool>(container, "items/equipment_card", parent);
+  engine::BindTemplatePool<EquipmentCard::SmallPool>(container, "items/equipment_card_small", parent);
+}
+
 }  // namespace corvane::ui
