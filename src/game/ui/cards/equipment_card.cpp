@@ -40,6 +40,11 @@ void PlaceUnder(EquipmentCard& card, const Ref<engine::SceneObject>& parent) {
   rect.SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
+template <class... Service>
+void BindEach(Container& container) {
+  (container.Bind<Service>(), ...);
+}
+
 void SetShown(const Ref<engine::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -271,18 +276,10 @@ void EquipmentCard::Pool::OnDespawned(EquipmentCard& card) {
 }
 
 void BindEquipmentCards(Container& container, engine::Parent parent) {
-  container.Bind<EquipmentCard::SelectedItemHandle>();
-  container.Bind<decorators::ItemState>();
-  container.Bind<decorators::QualityState>();
-  container.Bind<decorators::TiledState>();
-  container.Bind<decorators::EquippedState>();
-  container.Bind<decorators::SelectionDecorator>();
-  container.Bind<decorators::GuardPilotOrShard>();
-  container.Bind<decorators::Upgradeable>();
-  container.Bind<decorators::Stacked>();
-  container.Bind<decorators::HasLevel>();
-  container.Bind<decorators::HasStats>();
-  container.Bind<decorators::CardChain>();
+  BindEach<EquipmentCard::SelectedItemHandle, decorators::ItemState, decorators::QualityState, decorators::TiledState,
+           decorators::EquippedState, decorators::SelectionDecorator, decorators::GuardPilotOrShard,
+           decorators::Upgradeable, decorators::Stacked, decorators::HasLevel, decorators::HasStats,
+           decorators::CardChain>(container);
   engine::BindTemplatePool<EquipmentCard::Pool>(container, "items/equipment_card", parent);
   engine::BindTemplatePool<EquipmentCard::SmallPool>(container, "items/equipment_card_small", parent);
 }
