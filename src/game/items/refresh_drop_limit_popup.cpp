@@ -14,6 +14,8 @@ namespace corvane::items {
 namespace {
 
 constexpr Logger PopupLog("RefreshDropLimitPopup: ");
+/// What the popup's body finds about the counter it offers to refill.
+constexpr Logger PanelLog("RefreshLimitPanel: ");
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void RefreshDropLimitPopup::Show(Signal signal) {
   }
   if (!_signal.CloseCallback) PopupLog.Warning("Signal close callback is null");
   if (_drops->GetDropTableResetsLeft(_signal.Table) <= 0) {
-    PopupLog.Warning("No resets left for {}", _signal.Table);
+    PanelLog.Warning("No resets left for {}", _signal.Table);
     return Report(false, true);
   }
   ShowOffer();

@@ -79,8 +79,8 @@ struct ThreeGuards final : Object, crafting::IItemCollectionService {
   }
 };
 
-// Of the guards that can be unlocked, the tutorial points at the last one of the list, and only while it runs.
-TEST_F(ItemContainerTest, TheTutorialPointsAtTheLastGuardThatCanBeUnlocked) {
+// Of the guards that can be unlocked, the equipment list's tutorial points at the first one, and only while it runs.
+TEST_F(ItemContainerTest, TheTutorialPointsAtTheFirstGuardThatCanBeUnlocked) {
   container->Unbind<crafting::IItemCollectionService>();
   container->Bind<ThreeGuards>().As<crafting::IItemCollectionService>();
   const auto guards =
@@ -99,7 +99,7 @@ TEST_F(ItemContainerTest, TheTutorialPointsAtTheLastGuardThatCanBeUnlocked) {
 
   tutorial.InProgress = true;
   fill();
-  EXPECT_THAT(chosen, testing::ElementsAre(std::pair(23, true)));
+  EXPECT_THAT(chosen, testing::ElementsAre(std::pair(21, true)));
 }
 
 // A card of the collection carries the fitting of the first unit that wears its item, should two units wear it.

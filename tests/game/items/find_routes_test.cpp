@@ -87,32 +87,55 @@ struct FindRoutesTest : test::EquipmentFixture {
     container->Bind<FindRoutes>().As<FindRoutes, IFindRoutes>();
   }
 
-  /// Today's card of a ladder whose one stage, won with three stars, drops the shard, and whose stage and card name
-  /// different drop tables.
-  void OfferChallenge(const std::string& cardTable, const std::string& stageTable) {
+  /// A card of a ladder whose stages, each won with three stars on an open day, drop the shard, and whose stage and
+  /// card name different drop tables.
+  static Shared<challenges::ChallengeCardData> Card(challenges::ChallengeCardData::EState state,
+                                                    const std::string& cardTable, const std::string& stageTable,
+                                                    int stages = 1) {
+    using enum challenges::ChallengeCardData::EState;
     const auto ladder = MakeShared<challenges::CalendarChallenge>();
     ladder->CalendarChallengeId = 5;
-    ladder->StageChallengeIDs = {50};
     const std::vector<Shared<Reward>> rewards{MakeShared<ItemReward>(Shard, 1)};
-    const auto stage = MakeShared<challenges::ChallengeStageCardData>(
-        ladder, 0, 3, 0, true, true, rewards, std::vector<ui::RewardPreviewData>(), stageTable,
-        Callback<challenges::Requirements(const challenges::CalendarChallenge&)>());
-    const auto card = MakeShared<challenges::ChallengeCardData>(20260101, ladder, std::vector{stage});
-    card->state = challenges::ChallengeCardData::EState::Open;
+    std::vector<Shared<challenges::ChallengeStageCardData>> cards;
+    for (int stage = 0; stage < stages; ++stage) {
+      ladder->StageChallengeIDs.push_back(50 + stage);
+      cards.push_back(MakeShared<challenges::ChallengeStageCardData>(
+          ladder, stage, state == Open ? 3 : 0, 0, state == Open, state == Open, rewards,
+          std::vector<ui::RewardPreviewData>(), stageTable,
+          Callback<challenges::Requirements(const challenges::CalendarChallenge&)>()));
+    }
+    const auto card = MakeShared<challenges::ChallengeCardData>(20260101, ladder, std::move(cards));
+    card->state = state;
+    card->NameTerm = "Challenges/scrapyard";
     card->table = cardTable;
-    challenges.cards = {card};
+    return card;
+  }
+
+  void OfferChallenge(const std::string& cardTable, const std::string& stageTable, int stages = 1) {
+    challenges.cards = {Card(challenges::ChallengeCardData::EState::Open, cardTable, stageTable, stages)};
     Get<FindItemService>().InitializeAsync().Forget();
     Frames(5);
     ASSERT_TRUE(Get<FindItemService>().IsInitialized());
   }
 
+  std::vector<FindRoute> ChallengeRows() {
+    std::vector<FindRoute> rows = Get<FindRoutes>().RoutesTo(ItemData{.Id = Shard}, {});
+    std::erase_if(rows, [](const FindRoute& row) { return row.Type != FindPanelObjectType::Challenge; });
+    return rows;
+  }
+
   std::vector<bool> ChallengeOptions() {
     std::vector<bool> enabled;
-    for (const FindRoute& route : Get<FindRoutes>().RoutesTo(ItemData{.Id = Shard}, {})) {
-      if (route.Type != FindPanelObjectType::Challenge) continue;
+    for (const FindRoute& route : ChallengeRows()) {
       for (const FindRoute::Option& option : route.Options) enabled.push_back(option.IsEnabled);
     }
     return enabled;
+  }
+
+  std::vector<std::string> ChallengeHeaders() {
+    std::vector<std::string> headers;
+    for (const FindRoute& route : ChallengeRows()) headers.push_back(route.Header);
+    return headers;
   }
 
   EmptyShop shop;
@@ -128,6 +151,22 @@ TEST_F(FindRoutesTest, AChallengeRowFollowsTheDropTableOfItsCard) {
 
   Get<backend::ICharacterController>().AddDropCounter("cardTable", Share(DropCounter{.UsesLeft = 5}));
   EXPECT_EQ(ChallengeOptions(), (std::vector{true, true}));
+}
+
+// Each stage that drops the item has a row, told apart from the others by its header. The index keeps the cards of the
+// day it was built on, so once the ladder's card is another day's, the rows stay and cannot be played.
+TEST_F(FindRoutesTest, EachStageThatDropsTheItemHasARowWhileItsCardIsListed) {
+  Get<backend::ICharacterController>().AddDropCounter("cardTable", Share(DropCounter{.UsesLeft = 5}));
+  OfferChallenge("cardTable", "stageTable", 2);
+  EXPECT_EQ(ChallengeHeaders(), (std::vector<std::string>{"Scrapyard Brawl 1", "Scrapyard Brawl 2"}));
+  EXPECT_EQ(ChallengeOptions(), (std::vector{true, true, true, true}));
+
+  challenges.cards = {Card(challenges::ChallengeCardData::EState::Future, "cardTable", "stageTable", 2)};
+  EXPECT_EQ(ChallengeHeaders(), (std::vector<std::string>{"Scrapyard Brawl 1", "Scrapyard Brawl 2"}));
+  EXPECT_EQ(ChallengeOptions(), (std::vector{false, false, false, false}));
+
+  challenges.cards.clear();
+  EXPECT_TRUE(ChallengeHeaders().empty());
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(ItemViewTest, AnUpgradeLowersTheBlockerThatItRaised) {
       {Weapon, R"({"craftingDetails": {"newItem": {"itemID": 3, "level": 1, "itemCount": 1}}})", "",
        BlockerStatus::Complete},
       {Pilot, R"({"craftingDetails": {"newItem": {"itemID": 1, "itemCount": 1}}})", "", BlockerStatus::Complete},
+      // An answer without the new item fails the upgrade.
+      {Weapon, "{}", "", BlockerStatus::Failed},
+      {Pilot, "{}", "", BlockerStatus::Failed},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(each.item), each.errors));

@@ -126,14 +126,24 @@ TEST_F(DropCountersTest, TheRefillPopupReportsBeforeItClosesAndWarnsOfAMissingLi
   ui::BindPopup<RefreshDropLimitPopup>(*container, "items/refresh_drop_limit_popup");
   auto& popups = Get<ui::PopupManager<RefreshDropLimitPopup>>();
 
-  for (const std::string table : {"", "frozen"}) {
+  struct Refused {
+    std::string table;
+    LogType type;
+    std::string logged;
+  };
+  const std::vector<Refused> refused{
+      {"", LogType::Error, "RefreshDropLimitPopup: Signal table is null or empty => ignoring..."},
+      {"frozen", LogType::Warning, "RefreshLimitPanel: No resets left for frozen"}};
+  for (const auto& [table, type, logged] : refused) {
     SCOPED_TRACE(table);
+    const test::LogCapture log;
     std::vector<std::pair<bool, bool>> reports;  // The result, and whether the popup stood when it came.
     bus.Fire(RefreshDropLimitPopupSignal{
         table, {this, [&](bool result) { reports.emplace_back(result, static_cast<bool>(popups.Current())); }}});
     Frames(3);
     EXPECT_EQ(reports, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_FALSE(popups.Current());
+    EXPECT_THAT(log.Texts(type), testing::Contains(logged));
   }
 
   const std::size_t requests = backend->Requests.size();

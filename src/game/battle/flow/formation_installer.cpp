@@ -1,4 +1,5 @@
 #include "core/container.h"
+#include "engine/scene/bindings.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/app/installers.h"
 #include "game/app/views/backdrops.h"
@@ -7,6 +8,7 @@
 #include "game/backend/modules/i_squad_module.h"
 #include "game/battle/flow/battle_controller.h"
 #include "game/battle/flow/battle_stage.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/unit_details_popup.h"
 #include "game/battle/flow/formation_controller.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
@@ -24,6 +26,7 @@ void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<BattleStage>().As<IBattleStage>();
   container.Bind<BattleController>().As<IBattleController>();
   container.Bind<FormationController>().As<IFormationController>().NonLazy();
+  engine::BindTemplateFactory<FormationPanelUnit::Factory>(container, "formation/unit_card");
   app::BindLocalView(container, app::States::Formation, "formation/formation_view");
   ui::BindPopup<UnitDetailsPopup>(container, "formation/unit_details_popup");
 }

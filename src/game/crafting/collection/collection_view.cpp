@@ -4,10 +4,13 @@
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/crafting/collection/collection_card.h"
+#include "game/crafting/collection/collection_item_panel.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/items/i_stat_service.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/animation/ui_animation_sequencer.h"
+#include "game/ui/controls/tab.h"
 #include "game/ui/header/header_signals.h"
 
 namespace corvane::crafting {
@@ -21,13 +24,19 @@ using tutorial::TutorialHooks;
 constexpr int GuardsAfterTutorialUnlock = 2;
 constexpr double TutorialSkipSeconds = 0.12;
 
-/// A card for each guard of the template squad, locked ones included.
+/// A card for each guard of the template squad, locked ones included; beside them, on a tab of its own, the pilot
+/// collection.
 class CollectionView final : public app::BaseView {
  public:
   static void Describe(Fields<CollectionView>& f) {
     f.Base<BaseView>();
     f("container", &CollectionView::_container).Required();
     f("card", &CollectionView::_card).Required();
+    f("list", &CollectionView::_list).Required();
+    f("pilots", &CollectionView::_pilots).Required();
+    f("guardsTab", &CollectionView::_guardsTab).Required();
+    f.Operation("ShowGuards", &CollectionView::ShowGuards);
+    f.Operation("ShowPilots", &CollectionView::ShowPilots);
   }
 
   void Construct(Ref<guards::ISquadController> squads, Ref<items::IStatService> stats, Ref<ICraftingService> crafting,
@@ -42,6 +51,7 @@ class CollectionView final : public app::BaseView {
     BaseView::Initialize();
     _squads->OnSquadChanged += {this, &CollectionView::UpdateCards};
     UpdateCards();
+    _pilots->Initialize(*this);
   }
 
  private:
@@ -49,6 +59,7 @@ class CollectionView final : public app::BaseView {
 
   void OnLoad(const app::ViewData&) override {
     _isShown = true;
+    _guardsTab->OnClicked();
     UpdateCards();
     Bus().Fire(ui::HeaderBackstepSignal{"Common/Collection", {this, [this] { GoTo(app::States::Collection); }}});
     FadeIn();
@@ -57,6 +68,23 @@ class CollectionView final : public app::BaseView {
   void OnDispose() override {
     _isShown = false;
     for (const auto& card : _cards) card->SetSleepablesActive(false);
+    // The pilots' tiles go back to the pool; OnLoad opens the next visit on the guards.
+    _pilots->Dispose();
+  }
+
+  void ShowGuards() {
+    _pilots->Hide();
+    _list->SetActive(true);
+  }
+
+  /// The tiles appear one after another.
+  void ShowPilots() {
+    _list->SetActive(false);
+    _pilots->Show();
+    _pilots->LoadCollection();
+    _pilots->BuildAnimationSequencer();
+    _pilots->Sequencer()->SetAllToInitialState();
+    _pilots->Sequencer()->Play();
   }
 
   void UpdateCards() {
@@ -121,6 +149,9 @@ class CollectionView final : public app::BaseView {
   Ref<tutorial::IFTUEController> _tutorial;
 
   Ref<engine::SceneObject> _container;
+  Ref<engine::SceneObject> _list;
+  Ref<CollectionItemPanel> _pilots;
+  Ref<ui::Tab> _guardsTab;
   engine::Template _card;
   std::vector<Ref<CollectionCard>> _cards;
   bool _isShown = false;

@@ -129,8 +129,11 @@ void FindRoutes::AddShop(const ItemLocation& location, Routes& routes) {
 void FindRoutes::AddQuests(const ItemLocation& location, int itemId, Routes& routes) {
   if (location.QuestLines.empty()) return;
   for (const QuestChoice& choice : ChooseQuests(location.QuestLines, _quests->AllQuestLineDifficulties())) {
-    const bool isOffered = choice.Quest ? Drops(*choice.Quest, itemId)
-                                        : std::ranges::count(routes, TitleOf(choice), &FindRoute::Header) == 0;
+    // A line or quest that cannot be found is shown once per title among the rows that cannot be used.
+    const bool isOffered =
+        choice.Quest ? Drops(*choice.Quest, itemId) : std::ranges::none_of(routes, [&](const auto& row) {
+          return row.IsLocked && row.Header == TitleOf(choice);
+        });
     if (isOffered) routes.push_back(QuestRoute(choice));
   }
 }
@@ -167,24 +170,25 @@ FindRoute FindRoutes::QuestRoute(const QuestChoice& choice) {
 
 void FindRoutes::AddChallenges(const ItemLocation& location, Routes& routes) {
   const auto& cards = _challenges->Data();
-  std::set<int> offered;
   for (const CalendarChallengeLocation& at : location.CalendarChallengeLocations) {
-    const auto card = std::ranges::find_if(cards, [&](const auto& each) {
-      return each->CalendarId == at.CalendarId && each->state == challenges::ChallengeCardData::EState::Open;
-    });
-    // The index is as old as the session, so the card or its stage may be gone.
+    // The index is as old as the session, so the card may have moved to another day, or be gone with its stage.
+    const auto card = std::ranges::find(cards, at.CalendarId, [](const auto& each) { return int(each->CalendarId); });
     const auto found = card != cards.end() ? (*card)->GetStage(at.Stage) : nullptr;
-    if (!found || !offered.insert(at.CalendarId).second) continue;
+    if (!found) continue;
 
-    const challenges::ChallengeStageCardData& stage = *found;
-    const std::string& table = (*card)->table;
-    const bool canPlay = HasUsesOrResets(table);
-    const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
     std::string name = Localize((*card)->NameTerm);
     if (name.empty()) {
       FindLog.Info("Cannot find title for challenge {}", at.ChallengeId);
       name = fmt::format("Challenge {}", at.ChallengeId);
     }
+    // Rows are kept apart by their header. A challenge row's header names its stage too, so only another row of this
+    // very title holds this one back.
+    if (std::ranges::count(routes, name, &FindRoute::Header) > 0) continue;
+
+    const challenges::ChallengeStageCardData& stage = *found;
+    const std::string& table = (*card)->table;
+    const bool canPlay = HasUsesOrResets(table);
+    const auto win = [this, at](int count) { AutoWinChallenge(at, count).Forget(); };
     routes.push_back(
         {.Type = FindPanelObjectType::Challenge,
          .Header = Localize("Interface/CalendarChallenges/FindPanel",

@@ -120,8 +120,8 @@ Async<> ItemContainer::LoadCollection(LoadParams params, int load) {
     const Ref<ItemCard> card = AddCard(item, isUnlocked, params, icons);
     card->ToggleLevel(false);
     card->ToggleAmount(false);
-    // Every guard that can be unlocked takes the tutorial's pointer in turn, so the last one in the list keeps it.
-    if (entry.CanUpgradeOrCraft() && params.ItemCategory == items::ItemCategory::Guard) unlockable = card;
+    if (!unlockable && entry.CanUpgradeOrCraft() && params.ItemCategory == items::ItemCategory::Guard)
+      unlockable = card;
     if (!equippable && isUnlocked && !item.IsEquipped()) equippable = card;
   }
 

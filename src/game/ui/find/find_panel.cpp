@@ -34,8 +34,9 @@ void FindPanel::Describe(Fields<FindPanel>& f) {
 void FindPanel::Construct(Ref<items::IGameItemService> catalogue, Ref<items::IFindRoutes> routes) {
   _catalogue = std::move(catalogue);
   _routes = std::move(routes);
+  // What a row did may have changed every row, so the panel is shown anew, from its top, for the same request.
   _routes->OnChanged += {this, [this] {
-                           if (IsActiveAndEnabled()) ShowRows();
+                           if (IsActiveAndEnabled()) Show(_item, _parent, _showBorders, _dismantleHere);
                          }};
 }
 
@@ -53,6 +54,8 @@ void FindPanel::Show(const std::optional<items::ItemData>& item, const Ref<engin
     return Hide();
   }
   _item = _catalogue->Complete(*item);
+  _parent = parent;
+  _showBorders = showBorders;
   _dismantleHere = std::move(dismantleHere);
   SetActive(false);
   // Where it was made is where it waits.

@@ -56,7 +56,10 @@ class FindPanel final : public engine::Component {
 
   /// Every row made so far, 20 at the start; those that the item does not need are hidden.
   std::vector<Ref<FindPanelObject>> _findObjects;
+  /// The last request, which a change of the routes shows again.
   items::ItemData _item;
+  Ref<engine::SceneObject> _parent;
+  bool _showBorders = false;
   Callback<void()> _dismantleHere;
   /// Where the panel waits while no screen shows it.
   Ref<engine::SceneObject> _home;

@@ -16,6 +16,15 @@
 
 namespace corvane::ui {
 
+namespace {
+
+bool IsPictured(items::ItemCategory category) {
+  using enum items::ItemCategory;
+  return category != Default && category != Shard && category != Materials;
+}
+
+}  // namespace
+
 CORVANE_COMPONENT(FindPanelObject);
 
 void FindPanelObject::Describe(Fields<FindPanelObject>& f) {
@@ -75,7 +84,8 @@ void FindPanelObject::SetData(const items::FindRoute& route) {
   _lock->SetActive(route.IsLocked);
 
   for (std::size_t i = 0; i < _indicators.size(); ++i) {
-    const bool isUsed = i < route.DismantleCategories.size();
+    // Shards and materials have no indicator; their position stays empty.
+    const bool isUsed = i < route.DismantleCategories.size() && IsPictured(route.DismantleCategories[i]);
     _indicators[i]->SetActive(isUsed);
     if (!isUsed) continue;
     data::ShowSprite(_indicators[i], _assets->GetCategoryIcon(route.DismantleCategories[i]));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "game/battle/flow/formation/formation_kelmar_charge_bar.h"
+#include "game/battle/flow/formation/tile.h"
+#include "game/battle/flow/formation/unit_details_popup.h"
 #include "support/test_project.h"
 
 namespace corvane::battle {
@@ -38,6 +41,49 @@ TEST(FormationKelmarChargeBarTest, EachFillIsBarWidthForEveryTenOfItsStatAndTheC
     EXPECT_EQ(bar.FindDescendant("kelmarLevelText")->GetComponent<engine::Label>()->GetColor(),
               fill("kelmarFillImage")->GetColor());
   }
+}
+
+// The unit popup's background spans the interface root but for its offset at the top and bottom. Its least height of
+// 750 would reach past a root of the smallest screen, 720 high, so a shorter root gives all of its own height instead.
+TEST(UnitPopupBackgroundHeightSetterTest, TheBackgroundSpansTheRootLessItsOffsetsAndStaysOnTheScreen) {
+  struct Case {
+    float Root;
+    float Height;
+  };
+  for (const Case c : {Case{720, 720}, Case{749, 749}, Case{750, 710}, Case{960, 920}}) {
+    SCOPED_TRACE(c.Root);
+    EXPECT_EQ(UnitPopupBackgroundHeightSetter::HeightFor(c.Root, 20), c.Height);
+  }
+
+  test::TestProject project;
+  engine::SceneObject& canvas = project.Build("<Canvas/>");
+  project.Frames();
+  const Ref<engine::RectTransform> frame =
+      project.Build(R"(<Object size="960 300" with="UnitPopupBackgroundHeightSetter" offset="20"/>)", canvas)
+          .GetComponent<engine::RectTransform>();
+  EXPECT_EQ(frame->Height(), 720) << "the root of a 1280 by 720 screen";
+  EXPECT_EQ(frame->Width(), 960);
+}
+
+// A tile shown again forgets the look it had: it fades clear, and stays inactive until the grid sets its state.
+TEST(TileTest, ATileThatShowsAgainFadesClearAndIsInactive) {
+  test::TestProject project;
+  Tile& tile = *project.Build(R"(<Include template="battle/_tile"/>)").GetComponent<Tile>();
+  const auto tint = [&] {
+    return tile.Node().FindDescendant("indicator")->GetComponent<engine::SpriteRenderer>()->Tint;
+  };
+  tile.ChangeState(Tile::Valid | Tile::Placement);
+  project.Seconds(0.5);
+  ASSERT_EQ(tint().A, 1);
+
+  tile.SetActive(false);
+  tile.SetActive(true);
+  EXPECT_EQ(tile.CurrentState(), Tile::Inactive);
+  project.Seconds(0.5);
+  EXPECT_EQ(tint().A, 0);
+  tile.ChangeState(Tile::Valid | Tile::Placement);
+  project.Seconds(0.5);
+  EXPECT_EQ(tint().A, 1) << "the grid's next state shows again";
 }
 
 }  // namespace

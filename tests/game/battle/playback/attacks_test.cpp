@@ -7,6 +7,8 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/maths.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "game/app/shell_fixture.h"
 #include "game/battle/playback/attacks/attack_stage.h"
@@ -102,6 +104,16 @@ struct AttacksTest : testing::Test {
     Sides.Pool->SetMaker({&Sides, make});
   }
 
+  /// An attack asset with the fields given set.
+  void UseWith(const std::string& asset, const std::string& fields) {
+    Sides.Pool = MakeOwned<PlayableEventPool>();
+    const std::string xml = fmt::format(R"(<Include template="attacks/{}" {}/>)", asset, fields);
+    const auto make = [xml] {
+      return engine::InstantiateText(xml, {}, {.Active = false})->GetComponent<Timeline_PlayableEvent>();
+    };
+    Sides.Pool->SetMaker({&Sides, make});
+  }
+
   float Begin(std::vector<Action> steps) {
     ++Sides.Turns;
     Sides.Sequence.Actions = std::move(steps);
@@ -149,6 +161,37 @@ TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarke
       EXPECT_EQ(numbers.All.size(), 2u);
       EXPECT_EQ(deaths.All.size(), 1u);
       EXPECT_THAT(log.Texts(LogType::Exception), testing::IsEmpty());
+    }
+  }
+}
+
+// Only an asset that asks for them writes an attack's diagnostics: its steps, and what the attack makes of them.
+TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
+  struct Case {
+    const char* Asset;
+    const char* Flag;
+    int Team;
+    const char* Telling;
+  };
+  for (const Case& c : {Case{"special/column_1", "debugColumnEffect", 1, "Found guard! "},
+                        Case{"special/cross_1", "debugCrossEffect", 1, "Found guard! "},
+                        Case{"special/line_1", "debugLineEffect", 1, "Found guard! "},
+                        Case{"special/aegis_1", "debugShield", 0, "Buffing own squad"},
+                        Case{"special/damage_magnet_1", "debugMagnet", 0, "OnApplyEffect - Target Found: "},
+                        Case{"special/group_1", "debugGroupEffect", 0, "Healing own squad"}}) {
+    for (const bool asked : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", c.Asset, asked));
+      UseWith(c.Asset, fmt::format(R"({}="{}")", c.Flag, asked));
+      Revive();
+      const test::LogCapture log;
+      Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {.Health = -1})});
+      const auto lines = log.Texts(LogType::Log);
+      const auto says = [&](std::string_view start) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
+      };
+      EXPECT_EQ(says("AttackAction: "), asked);
+      EXPECT_EQ(says("DefendAction: "), asked);
+      EXPECT_EQ(says(c.Telling), asked);
     }
   }
 }
@@ -358,7 +401,7 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
   for (double start = Time::Elapsed(); Time::Elapsed() - start < 3.25 && struck == 0;) {
     Project.Frames(1);
     const double now = Time::Elapsed() - start;
-    if (const auto& points = line("scan0")->Points; !points.empty()) {
+    if (const auto& points = line("scan0")->Points; line("scan0")->IsEnabled()) {
       EXPECT_LE(gap(points.back()), lastGap + 1e-4f);
       closings += gap(points.back()) < lastGap;
       lastGap = gap(points.back());
@@ -366,8 +409,8 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
     } else if (closings > 0 && scanEnded == 0) {
       scanEnded = now;
     }
-    if (!line("laser")->Points.empty() && lockedOn == 0) lockedOn = now;
-    if (line("laser")->Points.empty() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
+    if (line("laser")->IsEnabled() && lockedOn == 0) lockedOn = now;
+    if (!line("laser")->IsEnabled() && lockedOn > 0 && lockEnded == 0) lockEnded = now;
     if (Enemy(0).Health < 100) struck = now;
     for (engine::SceneObject* child : Timelines->Node().Children()) {
       if (child->ActiveSelf() && child->GetComponent<Timeline_Particle>() && child->GetTransform().Position().x < 0)
@@ -379,6 +422,49 @@ TEST_F(AttacksTest, AnExcaliburScanClosesInFrameByFrameLocksOnBrieflyAndItsDrone
   EXPECT_NEAR(lockEnded - lockedOn, 0.1, 0.04);
   EXPECT_GT(struck, lockEnded) << "the drone flies after the lock-on, and its detonation is the blow";
   EXPECT_EQ(Enemy(0).Health, 70);
+}
+
+// Each scan line's end follows a helper of its own under the event; the helpers go out to their points beyond the
+// target 0.1 to 0.2 s apart, and are taken away once every line has found the target.
+TEST_F(AttacksTest, AnExcaliburScanLineFollowsAHelperOfItsOwnAndTheHelpersSetOutOneAfterAnother) {
+  Time::SetScale(1);
+  Use("special/excalibur_1");
+  Begin({AttackOn(1, {0}), Step(DefendingSpecialAttack_Excalibur_100, 1, 0, {.Health = -30})});
+  Project.Frames(1);
+  std::vector<Ref<engine::Transform>> helpers;
+  std::vector<Ref<engine::LineRenderer>> lines;
+  for (int line = 0; line < 5; ++line) {
+    const Ref<engine::SceneObject> helper = Timelines->Node().FindDescendant(fmt::format("scanHelper{}", line));
+    ASSERT_TRUE(helper) << line;
+    helpers.emplace_back(helper->GetTransform());
+    lines.push_back(
+        Timelines->Node().FindDescendant(fmt::format("scan{}", line))->GetComponent<engine::LineRenderer>());
+  }
+  std::vector<glm::vec3> last;
+  for (const auto& helper : helpers) last.push_back(helper->Position());
+  std::vector<double> setOut(helpers.size(), -1);
+  setOut[0] = Time::Elapsed();
+  for (int frame = 0; frame < 120 && helpers[0]; ++frame) {
+    Project.Frames(1);
+    for (size_t line = 0; line < helpers.size(); ++line) {
+      if (!helpers[line]) continue;
+      const glm::vec3 now = helpers[line]->Position();
+      const bool jumped = glm::distance(now, last[line]) > 1;
+      if (jumped && setOut[line] < 0) setOut[line] = Time::Elapsed();
+      last[line] = now;
+      // The line's end catches up with a helper that has just set out at the next frame.
+      if (lines[line]->IsEnabled() && !jumped) {
+        EXPECT_LT(glm::distance(lines[line]->Points.back(), now), 1e-4f) << line;
+      }
+    }
+  }
+  EXPECT_FALSE(helpers[0]) << "the helpers are gone once the target is found";
+  for (size_t line = 1; line < setOut.size(); ++line) {
+    ASSERT_GT(setOut[line], 0) << line;
+    EXPECT_GE(setOut[line] - setOut[line - 1], 0.1 - 1.0 / 30) << line;
+    EXPECT_LE(setOut[line] - setOut[line - 1], 0.2 + 1.0 / 30) << line;
+  }
+  Project.Seconds(4);
 }
 
 TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsTimelineEnds) {
@@ -743,6 +829,33 @@ TEST_F(AttacksTest, AMagnetPlacesNoEffectOnItsHolder) {
   EXPECT_EQ(onHolder.size(), 1u) << "its opening alone";
 }
 
+// Each guard that the magnet protects shows its hold on its body, past the time an impact's look lasts and through a
+// renewal that draws in no one new, until the lifted magnet lets go.
+TEST_F(AttacksTest, AMagnetsHoldHangsOnEachProtectedGuardsBodyUntilTheMagnetLetsGo) {
+  Time::SetScale(1);
+  Use("special/damage_magnet_1");
+  const auto holds = [&](size_t unit) {
+    engine::SceneObject& body = Friend(unit).GetComponentInChildren<engine::ModelRenderer>()->Node();
+    int count = 0;
+    for (const auto& particle : body.GetComponentsInChildren<Timeline_Particle>()) {
+      count += particle->Node().Name() == "DamageMagnet_Effect";
+    }
+    return count;
+  };
+  Play({AttackOn(0, {0, 1}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  EXPECT_EQ(holds(1), 1);
+  EXPECT_EQ(holds(0), 0) << "the holder protects no one in itself";
+  Play({AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_20, 0, 0, {}, "damage_magnet")});
+  EXPECT_EQ(holds(1), 1);
+  EXPECT_EQ(holds(2), 0);
+
+  Friend(0).GetBattleStateEffect(StateEffectKind::DamageMagnet)->DisposeAfterNextTick(Friend(0));
+  Project.Seconds(1.2);
+  EXPECT_EQ(holds(1), 1);
+  Project.Seconds(0.5);
+  EXPECT_EQ(holds(1), 0);
+}
+
 // Lifted, a magnet leaves its holder's list at once but holds its pull and tethers for 1.5 s of real time.
 TEST_F(AttacksTest, ALiftedMagnetHoldsItsTethersForOneAndAHalfSeconds) {
   Use("special/damage_magnet_1");
@@ -793,6 +906,67 @@ TEST_F(AttacksTest, ABoltArcsOverToItsFirstTargetAndEndsOnArrival) {
 
   Project.Seconds(halfway + 0.2);
   EXPECT_TRUE(bolt->IsFinished());
+}
+
+// A streak's head runs over the ground at the effect's height and its tail follows a length behind at the barrel's;
+// it ends once both have arrived, well within its time, and a target out of its reach ends it with its time.
+TEST_F(AttacksTest, AStreaksHeadRunsOverTheGroundAndItEndsOnceItsTailHasArrived) {
+  engine::SceneObject& node = Project.Build(R"(<TravelingLaserEffect duration="5" speed="30" length="3"/>)");
+  node.GetTransform().SetPosition(Friend(0).GetTransform().Position());
+  const auto streak = node.GetComponent<TravelingLaserEffect>();
+  streak->Guard = Sides.Friends[0];
+  streak->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform()), Ref<engine::Transform>(Enemy(1).GetTransform())});
+  EXPECT_EQ(streak->Targets.size(), 1u);
+  streak->Play();
+  const glm::vec3 barrel = Friend(0).StandardAttackSpawnPositions.at(0)->GetTransform().Position();
+  const glm::vec3 back = engine::Normalized(barrel - Enemy(0).GetTransform().Position());
+  const auto& points = node.GetComponent<engine::LineRenderer>()->Points;
+  Project.Seconds(0.2);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].y, node.GetTransform().Position().y) << "the head keeps to the effect's height";
+  EXPECT_FLOAT_EQ(points[1].y, barrel.y + back.y * 3) << "the tail keeps to the barrel's";
+  EXPECT_NEAR(glm::distance(glm::vec2(points[0].x, points[0].z), glm::vec2(points[1].x, points[1].z)), 3, 0.5);
+  // 14.4 over the ground at 30 a second: the head is there in half a second, and the tail soon after.
+  Project.Seconds(0.6);
+  EXPECT_TRUE(streak->IsFinished());
+
+  engine::SceneObject& slow = Project.Build(R"(<TravelingLaserEffect duration="0.5" speed="2" length="3"/>)");
+  const auto crawl = slow.GetComponent<TravelingLaserEffect>();
+  crawl->Guard = Sides.Friends[0];
+  crawl->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform())});
+  crawl->Play();
+  Project.Seconds(0.4);
+  EXPECT_FALSE(crawl->IsFinished());
+  Project.Seconds(0.2);
+  EXPECT_TRUE(crawl->IsFinished());
+}
+
+// Before its missiles leave, the attacker paints its target: a streak from its barrel runs up to the target.
+TEST_F(AttacksTest, ABarrettPaintsItsTargetWithAStreakBeforeItsMissilesLeave) {
+  Time::SetScale(1);
+  Use("special/barrett_1");
+  Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -30})});
+  const glm::vec3 target = Enemy(1).GetTransform().Position();
+  Ref<TravelingLaserEffect> streak;
+  float nearest = INFINITY;
+  bool paintedFirst = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    Project.Frames(1);
+    for (const auto& found : engine::Scenes().FindComponents<TravelingLaserEffect>()) streak = found;
+    const auto flying = [](const auto& missile) { return missile->Node().ActiveInHierarchy(); };
+    if (std::ranges::any_of(engine::Scenes().FindComponents<Timeline_ProjectileBase>(), flying)) {
+      paintedFirst = streak && streak->IsFinished();
+      break;
+    }
+    if (!streak || !streak->HasStarted()) continue;
+    const auto& points = streak->GetComponent<engine::LineRenderer>()->Points;
+    if (points.size() == 2) {
+      nearest = std::min(nearest, glm::distance(glm::vec2(points[0].x, points[0].z), glm::vec2(target.x, target.z)));
+    }
+  }
+  EXPECT_TRUE(paintedFirst) << "the streak has arrived before the first missile leaves";
+  EXPECT_LT(nearest, 2.f) << "its head comes as near the target as the template asks";
+  Project.Seconds(3);
 }
 
 TEST_F(AttacksTest, ALiftedBurnLastsUntilItsNextTick) {

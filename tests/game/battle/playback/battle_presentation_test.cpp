@@ -174,10 +174,14 @@ TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLea
   Project.Frames();
   ASSERT_EQ(Texts().size(), 4u);
 
+  // As the battle unloads.
+  Project.Bus().Fire(BattleUnloadingSignal{});
   Project.Bus().Fire(ParticleDespawnSignal{});
   Project.Frames();
   // The burst's total is not among them: it goes by itself.
   EXPECT_THAT(Texts(), testing::UnorderedElementsAre("150", "Burning!"));
+  Project.Seconds(3);
+  EXPECT_THAT(Texts(), IsEmpty());
 }
 
 TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareTheirPlace) {
@@ -188,7 +192,6 @@ TEST_F(BattlePresentationTest, EveryTotalWearsTheTotalsLookAndStateNewsShareThei
     Project.Frames();
     const auto labels = Canvas.GetComponentsInChildren<engine::Label>();
     const engine::Color colour = labels.at(0)->GetColor();
-    Project.Bus().Fire(BattleUnloadingSignal{});
     Project.Seconds(3);
     return colour;
   };
@@ -211,7 +214,6 @@ TEST_F(BattlePresentationTest, ACombatTextTakesTheColourOfItsKind) {
     Project.Bus().Fire(BattleCombatTextSignal(type, std::string("news"), Guard));
     Project.Frames();
     const engine::Color colour = Canvas.GetComponentsInChildren<engine::Label>().at(0)->GetColor();
-    Project.Bus().Fire(BattleUnloadingSignal{});
     Project.Seconds(3);
     return colour;
   };

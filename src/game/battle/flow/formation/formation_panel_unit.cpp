@@ -30,7 +30,6 @@ CORVANE_COMPONENT(FormationPanelUnit);
 
 void FormationPanelUnit::Describe(Fields<FormationPanelUnit>& f) {
   f("portrait", &FormationPanelUnit::_portrait).Required();
-  f("width", &FormationPanelUnit::_width);
   f("slotSound", &FormationPanelUnit::_slotSound);
   f("unslotSound", &FormationPanelUnit::_unslotSound);
   f.Operation("ShowDetailedItem", &FormationPanelUnit::ShowDetailedItem);
@@ -44,7 +43,8 @@ void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards:
   _analytics = std::move(analytics);
 }
 
-Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel) {
+Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel, bool lockIrrelevant) {
+  _lockIrrelevant = lockIrrelevant;
   _unit = unit;
   _panel = panel;
   _portrait->Show(*unit->Guard);
@@ -63,12 +63,8 @@ Ref<Tile> FormationPanelUnit::GuardsLocationTile() const {
   return location ? _panel->CurrentGrid()->AttackerAt(*location) : nullptr;
 }
 
-void FormationPanelUnit::ShowPlacement(bool animate) {
-  if (animate) {
-    StartRoutine(SetVisibilityAfterWait());
-  } else {
-    SetVisibility(IsShownInPanel(), false);
-  }
+void FormationPanelUnit::ShowPlacement() {
+  StartRoutine(SetVisibilityAfterWait());
   if (_isDragging) return;
 
   const Ref<Tile> tile = GuardsLocationTile();
@@ -81,11 +77,11 @@ void FormationPanelUnit::ShowPlacement(bool animate) {
 
 Routine FormationPanelUnit::SetVisibilityAfterWait() {
   co_await Delay(VisibilityWaitSeconds);
-  SetVisibility(IsShownInPanel(), true);
+  SetVisibility(IsShownInPanel());
 }
 
-void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
-  if (std::exchange(_isVisible, visible) == visible && animate) return;
+void FormationPanelUnit::SetVisibility(bool visible) {
+  if (std::exchange(_isVisible, visible) == visible) return;
   const Ref<engine::CanvasGroup> group = GetComponent<engine::CanvasGroup>();
   const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
   group->SetBlocksRaycasts(visible);
@@ -94,40 +90,53 @@ void FormationPanelUnit::SetVisibility(bool visible, bool animate) {
   Tween::Cancel(Node());
   if (visible) group->SetAlpha(0);
   Tween::Alpha(group, visible ? 1 : 0, CardSeconds).After(visible ? CardSeconds : 0);
-  Tween::Value(this, rect->Width(), visible ? _width : 0, CardSeconds, [rect](float width) {
+  Tween::Value(this, rect->Width(), visible ? ShownWidth : 0, CardSeconds, [rect](float width) {
     rect->SetWidth(width);
   }).After(visible ? 0 : CardSeconds);
-  if (!animate) Tween::Complete(Node());
+}
+
+bool FormationPanelUnit::IsUnitFullyEquipped() const {
+  return _unit && (_lockIrrelevant ? _unit->IsFullyEquippedLockedIrrelevant() : _unit->IsFullyEquipped());
 }
 
 void FormationPanelUnit::SetSelected(bool selected) {
+  if (selected && !IsUnitFullyEquipped()) return;
   if (const Ref<Tile> tile = GuardsLocationTile()) tile->ChangeState(Tile::Valid | (selected ? Tile::Highlight : 0));
 }
 
 void FormationPanelUnit::ShowDetailedItem() {
   // A unit that lost an item elsewhere is completed where its items are.
-  if (!_unit || !_unit->IsFullyEquipped()) {
+  if (!IsUnitFullyEquipped()) {
     return _signalBus->Fire(app::ChangeViewSignal{.State = app::States::Collection, .Data = _unit});
   }
   _signalBus->Fire(UnitDetailsPopupSignal{.Unit = _unit});
 }
 
 void FormationPanelUnit::OnBeginDrag() {
+  if (!IsUnitFullyEquipped()) return;
   _isDragging = true;
   _guard->PlaceOn(_panel->CurrentGrid()->AttackerAt({}));
   _panel->OnGuardPlacementChanged();
 }
 
 void FormationPanelUnit::OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile) {
+  if (!IsUnitFullyEquipped()) return;
   _guard->SetActive(groundPoint.has_value());
   if (groundPoint) _guard->GetTransform().SetPosition({groundPoint->x, CarriedHeight, groundPoint->z});
   _panel->CurrentGrid()->Dragging(_panel->Rules().ValidTiles(_unit), tile, GuardsLocationTile());
 }
 
+void FormationPanelUnit::PlayUnslotSound() const {
+  _audio->PlayEffect(_unslotSound);
+}
+
 void FormationPanelUnit::OnEndDrag(const Ref<Tile>& tile) {
   _isDragging = false;
-  const bool isPlaced = _panel->SetTileLocation(_unit, tile && !tile->IsOpponent() ? tile : nullptr);
-  _audio->PlayEffect(isPlaced ? _slotSound : _unslotSound);
+  // The tiles and the guard show the unit as it stands, which a drop cannot change.
+  if (!IsUnitFullyEquipped()) return _panel->OnGuardPlacementChanged();
+  const Ref<Tile> target = tile && !tile->IsOpponent() ? tile : nullptr;
+  if (_panel->SetTileLocation(_unit, target) == Placement::Result::OverLimit) PlayUnslotSound();
+  _audio->PlayEffect(target ? _slotSound : _unslotSound);
 }
 
 }  // namespace corvane::battle

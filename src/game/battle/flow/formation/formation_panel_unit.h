@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/factory.h"
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
@@ -30,36 +31,46 @@ class Tile;
 class FormationPanelUnit final : public engine::Component {
  public:
   using Requires = engine::Components<engine::CanvasGroup>;
+  /// A card from the card template, under the panel's content.
+  using Factory = corvane::Factory<Ref<FormationPanelUnit>(engine::Parent)>;
+  /// The card's width while it shows.
+  static constexpr float ShownWidth = 168;
 
   static void Describe(Fields<FormationPanelUnit>& f);
   void Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
                  Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics);
 
-  /// Borrows the guard, which the panel gives back.
-  Async<> Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel);
+  /// Borrows the guard, which the panel gives back. In the first formation a unit whose guard is still locked counts
+  /// as fully equipped.
+  Async<> Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel, bool lockIrrelevant = false);
   /// Brings the guard and the card into line with the unit's location.
-  void ShowPlacement(bool animate);
+  void ShowPlacement();
 
   const Shared<guards::Unit>& Unit() const { return _unit; }
   const Ref<GuardObject>& Guard() const { return _guard; }
   /// Empty off the grid. During a drag, the tile that it came from.
   Ref<Tile> GuardsLocationTile() const;
   bool IsPlaced() const { return _unit->IsPlaced() && !_isDragging; }
+  /// Only such a unit is selected, dragged or shown in detail; one that has lost an item elsewhere is not.
+  bool IsUnitFullyEquipped() const;
 
   void SetSelected(bool selected);
+
+  void PlayUnslotSound() const;
 
   void OnBeginDrag();
   /// Without a point the guard is out of sight.
   void OnDrag(std::optional<glm::vec3> groundPoint, const Ref<Tile>& tile);
-  /// Anything but one of the player's tiles takes the unit off the grid.
+  /// Anything but one of the player's tiles takes the unit off the grid. A drop on one of them sounds as a slot,
+  /// whether the rules take it or not; one over the squad's limit is also turned away with the unslot sound.
   void OnEndDrag(const Ref<Tile>& tile);
 
  private:
   void ShowDetailedItem();
   bool IsShownInPanel() const { return !_unit->IsPlaced() && !_isDragging; }
-  /// Shows or collapses the card as the unit stands once the wait is over; an unanimated change is at once.
+  /// Shows or collapses the card as the unit stands once the wait is over.
   Routine SetVisibilityAfterWait();
-  void SetVisibility(bool visible, bool animate);
+  void SetVisibility(bool visible);
 
   Ref<app::IAudioController> _audio;
   Ref<guards::IGuardLoadingService> _guardPool;
@@ -67,7 +78,6 @@ class FormationPanelUnit final : public engine::Component {
   Ref<app::IAnalyticsController> _analytics;
 
   Ref<ui::ItemTile> _portrait;
-  float _width = 168;
   std::string _slotSound;
   std::string _unslotSound;
 
@@ -76,6 +86,7 @@ class FormationPanelUnit final : public engine::Component {
   Ref<GuardObject> _guard;
   bool _isDragging = false;
   bool _isVisible = true;
+  bool _lockIrrelevant = false;
 };
 
 /// On the guard of a card: leads from what the pointer has hit back to the card.

@@ -1,7 +1,11 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 
+#include <ranges>
+
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_codecs.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/tile.h"
@@ -21,16 +25,20 @@ CORVANE_COMPONENT(FormationSidePanel);
 
 void FormationSidePanel::Describe(Fields<FormationSidePanel>& f) {
   f("cards", &FormationSidePanel::_content).Required();
-  f("card", &FormationSidePanel::_card).Required();
-  f("placed", &FormationSidePanel::_placedText).Required();
+  f("guardsPlacedBackgroundImage", &FormationSidePanel::_guardsPlacedBackgroundImage).Required();
+  f("guardsPlacedTitleText", &FormationSidePanel::_guardsPlacedTitleText).Required();
+  f("guardsPlacedCountText", &FormationSidePanel::_guardsPlacedCountText).Required();
+  f("redSprite", &FormationSidePanel::_redSprite);
+  f("blueSprite", &FormationSidePanel::_blueSprite);
   f("emptyHint", &FormationSidePanel::_emptyHint).Required();
-  f("noneColor", &FormationSidePanel::_noneColor);
-  f("someColor", &FormationSidePanel::_someColor);
+  f("redColor", &FormationSidePanel::_redColor);
+  f("blueColor", &FormationSidePanel::_blueColor);
 }
 
-void FormationSidePanel::Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                                   Ref<guards::ISquadController> squads, Ref<guards::IGuardLoadingService> guardPool,
-                                   Ref<SignalBus> signalBus) {
+void FormationSidePanel::Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
+                                   Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
+                                   Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus) {
+  _cardFactory = std::move(cards);
   _stats = std::move(stats);
   _catalogue = std::move(catalogue);
   _squads = std::move(squads);
@@ -43,7 +51,7 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
   Clear();
   _grid = grid;
   _holdsGuards = true;
-  _placement = Placement(isTutorial ? static_cast<int>(squad->Units.size()) : _squads->MaxUnitsPerSquad());
+  _placement = Placement(_squads->MaxUnitsPerSquad());
 
   std::erase(squad->Units, Shared<Unit>());
   std::ranges::sort(squad->Units, {}, [this](const Shared<Unit>& unit) {
@@ -51,18 +59,25 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
   });
   for (const Shared<Unit>& unit : std::vector(squad->Units)) {
     if (isTutorial ? !unit->IsFullyEquippedLockedIrrelevant() : !unit->IsFullyEquipped()) continue;
-    const auto card = engine::Instantiate<FormationPanelUnit>(_card, _content);
-    co_await card->Initialize(unit, this);
+    // Cards wait unseen until the last is ready, so that the panel fills at once.
+    const Ref<FormationPanelUnit> card = _cardFactory->Create(_content);
+    card->SetActive(false);
+    co_await card->Initialize(unit, this, isTutorial);
     if (card->Guard()) {
       _cards.push_back(card);
-      _placement.Add(unit, PilotTiles(*unit, gridId));
+      const bool wasPlaced = unit->IsPlaced();
+      // A stored tile that its pilot may no longer take leaves the unit off the grid, and says so.
+      if (_placement.Add(unit, PilotTiles(*unit, gridId)) != Placement::Result::Placed && wasPlaced)
+        card->PlayUnslotSound();
     } else {
       Placement::TakeOff(*unit);
       card->Node().Destroy();
     }
   }
   _placement.MarkSaved();
-  ShowPlacement(false);
+  for (const auto& card : std::views::reverse(_cards)) card->SetActive(true);
+  // A card whose unit already stands on the grid closes as any other placed card does.
+  ShowPlacement();
 }
 
 std::vector<TileInfo> FormationSidePanel::PilotTiles(const Unit& unit, int gridId) const {
@@ -90,28 +105,31 @@ void FormationSidePanel::Clear() {
   _placedCount = 0;
 }
 
-bool FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Tile>& tile) {
+Placement::Result FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Tile>& tile) {
   if (!tile) Placement::TakeOff(*unit);
   const auto result = tile ? _placement.Place(unit, tile->GetLocation()) : Placement::Result::Refused;
   if (result == Placement::Result::OverLimit)
     _signalBus->Fire(ui::NoticePopupSignal::Failure("Errors/invalid-squad-layout-over-limit"));
   OnGuardPlacementChanged();
-  return result == Placement::Result::Placed;
+  return result;
 }
 
 void FormationSidePanel::OnGuardPlacementChanged() {
-  ShowPlacement(true);
+  ShowPlacement();
   OnPlacementChanged();
 }
 
-void FormationSidePanel::ShowPlacement(bool animate) {
+void FormationSidePanel::ShowPlacement() {
   _grid->ClearAttackers();
-  for (const auto& card : _cards) card->ShowPlacement(animate);
+  for (const auto& card : _cards) card->ShowPlacement();
   _grid->HideInvalidPositions();
 
   _placedCount = static_cast<int>(PlacedUnits().size());
-  _placedText->SetText(data::LocalizationHelper::FormatShardFraction(_placedCount, _placement.MaxUnits()));
-  _placedText->SetColor(_placedCount > 0 ? _someColor : _noneColor);
+  _guardsPlacedCountText->SetText(data::LocalizationHelper::FormatShardFraction(_placedCount, _placement.MaxUnits()));
+  const bool none = _placedCount < 1;
+  _guardsPlacedBackgroundImage->SetSprite(none ? _redSprite : _blueSprite);
+  for (const auto& text : {_guardsPlacedTitleText, _guardsPlacedCountText})
+    text->SetColor(none ? _redColor : _blueColor);
   _emptyHint->SetActive(std::ranges::all_of(_cards, [](const auto& card) { return card->Unit()->IsPlaced(); }));
 }
 

@@ -5,14 +5,16 @@
 #include "core/async.h"
 #include "core/signal_bus.h"
 #include "engine/render/color.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "engine/scene/template.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/model/placement.h"
 #include "game/guards/model/squad.h"
 
 namespace corvane::engine {
+class Image;
 class Label;
-}
+}  // namespace corvane::engine
 namespace corvane::guards {
 class IGuardLoadingService;
 class ISquadController;
@@ -25,16 +27,15 @@ class IStatService;
 namespace corvane::battle {
 
 class FormationGrid;
-class FormationPanelUnit;
 class Tile;
 
 /// The cards of the units that may fight, the strongest first, and the count of those placed. It holds the placement.
 class FormationSidePanel final : public engine::Component {
  public:
   static void Describe(Fields<FormationSidePanel>& f);
-  void Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                 Ref<guards::ISquadController> squads, Ref<guards::IGuardLoadingService> guardPool,
-                 Ref<SignalBus> signalBus);
+  void Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
+                 Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
+                 Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus);
 
   /// Sorts the squad's own list by power. The tutorial's squad may field guards that are still locked.
   Async<> Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId, bool isTutorial);
@@ -43,8 +44,8 @@ class FormationSidePanel final : public engine::Component {
   /// Removes the cards and parks the guards that were not handed over.
   void Clear();
 
-  /// Without a tile the unit leaves the grid. False unless it now stands on that tile.
-  bool SetTileLocation(const Shared<guards::Unit>& unit, const Ref<Tile>& tile);
+  /// Without a tile the unit leaves the grid, which counts as refused.
+  Placement::Result SetTileLocation(const Shared<guards::Unit>& unit, const Ref<Tile>& tile);
   void OnGuardPlacementChanged();
 
   /// Without the one that is being dragged.
@@ -57,9 +58,10 @@ class FormationSidePanel final : public engine::Component {
   Event<> OnPlacementChanged;
 
  private:
-  void ShowPlacement(bool animate);
+  void ShowPlacement();
   std::vector<TileInfo> PilotTiles(const guards::Unit& unit, int gridId) const;
 
+  Ref<FormationPanelUnit::Factory> _cardFactory;
   Ref<items::IStatService> _stats;
   Ref<items::IGameItemService> _catalogue;
   Ref<guards::ISquadController> _squads;
@@ -67,12 +69,17 @@ class FormationSidePanel final : public engine::Component {
   Ref<SignalBus> _signalBus;
 
   Ref<engine::SceneObject> _content;
-  engine::Template _card;
-  Ref<engine::Label> _placedText;
+  /// The counter of placed units: its background, title and value.
+  Ref<engine::Image> _guardsPlacedBackgroundImage;
+  Ref<engine::Label> _guardsPlacedTitleText;
+  Ref<engine::Label> _guardsPlacedCountText;
+  /// The counter's look with no unit placed, and with at least one.
+  engine::Sprite _redSprite;
+  engine::Sprite _blueSprite;
   /// Shown while no card is left in the panel.
   Ref<engine::SceneObject> _emptyHint;
-  engine::Color _noneColor;
-  engine::Color _someColor;
+  engine::Color _redColor;
+  engine::Color _blueColor;
 
   Ref<FormationGrid> _grid;
   Placement _placement;

@@ -23,6 +23,11 @@ void Tile::Describe(Fields<Tile>& f) {
   f("onDefenderPlaced", &Tile::_onDefenderPlaced);
 }
 
+void Tile::OnEnable() {
+  TweenToColor(Invisible());
+  _state = Inactive;
+}
+
 void Tile::ChangeState(int state, bool force) {
   if (state == _state && !force) return;
   const std::optional<Color> color = ColorOf(state);

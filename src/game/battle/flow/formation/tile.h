@@ -39,6 +39,8 @@ class Tile final : public engine::Component {
   bool IsOccupied = false;
 
  private:
+  /// A tile that shows anew is clear and inactive until the grid lays it out.
+  void OnEnable() override;
   std::optional<engine::Color> ColorOf(int state) const;
   engine::Color Invisible() const;
   void TweenToColor(engine::Color color);

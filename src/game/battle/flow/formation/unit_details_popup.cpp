@@ -20,11 +20,31 @@ using engine::Localize;
 using guards::Unit;
 
 constexpr int DiagramRows = 3;
+/// The least height of the popup's background.
+constexpr float LeastBackgroundHeight = 750;
 constexpr std::array EquipmentSlots{&Unit::Weapon, &Unit::Armor, &Unit::Core, &Unit::Sensor};
 
 }  // namespace
 
 CORVANE_COMPONENT(UnitDetailsPopup);
+CORVANE_COMPONENT(UnitPopupBackgroundHeightSetter);
+
+void UnitPopupBackgroundHeightSetter::Describe(Fields<UnitPopupBackgroundHeightSetter>& f) {
+  f("offset", &UnitPopupBackgroundHeightSetter::_offset);
+}
+
+float UnitPopupBackgroundHeightSetter::HeightFor(float rootHeight, float offset) {
+  // A root shorter than the least height would leave the background's top and bottom off the screen.
+  if (rootHeight < LeastBackgroundHeight) return rootHeight;
+  return rootHeight - 2 * offset;
+}
+
+void UnitPopupBackgroundHeightSetter::OnEnable() {
+  UiComponent::OnEnable();
+  const engine::RectTransform* root = &GetRect();
+  while (const engine::RectTransform* parent = root->ParentRect()) root = parent;
+  GetRect().SetHeight(HeightFor(root->Height(), _offset));
+}
 
 void UnitDetailsPopup::Describe(Fields<UnitDetailsPopup>& f) {
   f.Base<BasePopup>();

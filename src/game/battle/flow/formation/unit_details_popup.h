@@ -4,6 +4,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/render/color.h"
+#include "engine/ui/ui_component.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
@@ -66,6 +67,21 @@ class UnitDetailsPopup final : public ui::BasePopup {
 
   Shared<guards::Squad> _currentSquad;
   Shared<guards::Unit> _currentUnit;
+};
+
+/// Sizes the popup's background to the interface root, keeping its width.
+class UnitPopupBackgroundHeightSetter final : public engine::UiComponent {
+ public:
+  static void Describe(Fields<UnitPopupBackgroundHeightSetter>& f);
+
+  /// Its offset from the root's top and bottom; a root below the least height that the background wants gets all of
+  /// that height, no more than the root has.
+  static float HeightFor(float rootHeight, float offset);
+
+ private:
+  void OnEnable() override;
+
+  float _offset = 20;
 };
 
 }  // namespace corvane::battle

@@ -1,9 +1,12 @@
 #include "game/battle/playback/attacks/excalibur_attack.h"
 
+#include <fmt/format.h>
+
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/attacks/attack_dice.h"
 
@@ -53,7 +56,23 @@ void Excalibur_SpecialAttack_PlayableEvent::Describe(Fields<Excalibur_SpecialAtt
 void Excalibur_SpecialAttack_PlayableEvent::OnAim() {
   // It neither turns nor charges: its lasers do the aiming.
   _hasDetonated = false;
-  _hunt = StartRoutine(Hunt());
+  _attackInProgress = false;
+  _droneInPosition = false;
+  ResetScan(true);
+  ResetLineRenderer(*_laser);
+  _drone->SetActive(false);
+  for (const auto& line : _laserScanLines) line->Points = {Emitter(), GetTransform().Position()};
+
+  // On the way from here through the target, that far beyond it.
+  const glm::vec3 here = GetTransform().Position();
+  const glm::vec3 target = Marks().front().Position;
+  const glm::vec3 scanOrigin = here + engine::Normalized(target - here) * (glm::distance(here, target) + ScanOvershoot);
+  for (const auto& line : _laserScanLines) line->SetEnabled(true);
+  _scanInProgress = true;
+  _targetMarker->SetPosition(target + MarkerLift);
+  _targetMarker->SetLocalScale(glm::vec3(_targetMarkerStartSize));
+  _targetMarker->SetActive(true);
+  if (_scanPoints.empty()) _scan = StartRoutine(BeginScan(scanOrigin));
 }
 
 Routine Excalibur_SpecialAttack_PlayableEvent::Fire() {
@@ -62,106 +81,151 @@ Routine Excalibur_SpecialAttack_PlayableEvent::Fire() {
 }
 
 void Excalibur_SpecialAttack_PlayableEvent::OnHit() {
-  _hunt.Stop();
   Detonate();
+}
+
+void Excalibur_SpecialAttack_PlayableEvent::OnDisable() {
+  ResetScan(true);
+  _attack.Stop();
+  ResetLineRenderer(*_laser);
+  _drone->SetActive(false);
+  _targetMarker->SetActive(false);
 }
 
 glm::vec3 Excalibur_SpecialAttack_PlayableEvent::Emitter() const {
   return Attacker().StandardAttackSpawnPositions.at(0)->GetTransform().Position();
 }
 
-Routine Excalibur_SpecialAttack_PlayableEvent::Hunt() {
-  co_await BeginScan();
-  _laser->Points = {Emitter(), AimPoint(Marks().front())};
-  co_await Delay(LockOnSeconds);
-  _laser->Points.clear();
-  co_await Delay(LaunchSeconds);
-  co_await FlyDrone();
+glm::vec3 Excalibur_SpecialAttack_PlayableEvent::AimingPoint() const {
+  return AimPoint(Marks().front());
 }
 
-Routine Excalibur_SpecialAttack_PlayableEvent::BeginScan() {
-  const glm::vec3 target = AimPoint(Marks().front());
-  // On the way from here through the target, that far beyond it.
-  const glm::vec3 here = GetTransform().Position();
-  const glm::vec3 beyond = here + engine::Normalized(Marks().front().Position - here) *
-                                      (glm::distance(here, Marks().front().Position) + ScanOvershoot);
-  _targetMarker->SetPosition(Marks().front().Position + MarkerLift);
-  _targetMarker->SetLocalScale(glm::vec3(_targetMarkerStartSize));
-  _targetMarker->SetActive(true);
-
-  // Each line starts at a point of its own around the far side of the target, one after another, and is pulled in
-  // towards the target's middle frame by frame until it is close enough.
-  struct Scan {
-    glm::vec3 Point{0};
-    double ShowsAt = 0;
-    bool IsDone = false;
-  };
-  std::vector<Scan> scans;
-  double nextStart = Time::Elapsed();
-  float markerSize = _targetMarkerStartSize;
-  while (true) {
-    if (scans.size() < _laserScanLines.size() && Time::Elapsed() >= nextStart) {
-      const glm::vec3 point = beyond + RandomPointWithin(ScanRadius);
-      nextStart = Time::Elapsed() + AttackDice().Range(LeastLineDelay, MostLineDelay);
-      scans.push_back({point, nextStart});
-    }
-    const float step = Time::Delta();
-    bool allDone = scans.size() == _laserScanLines.size();
-    for (size_t line = 0; line < scans.size(); ++line) {
-      Scan& scan = scans[line];
-      if (!scan.IsDone && glm::distance(scan.Point, target) <= ScanDone) {
-        scan.IsDone = true;
-        _laserScanLines[line]->Points.clear();
-      }
-      if (scan.IsDone) continue;
-      allDone = false;
-      scan.Point = engine::Lerp(scan.Point, target, ScanPull * step);
-      if (Time::Elapsed() >= scan.ShowsAt) _laserScanLines[line]->Points = {Emitter(), scan.Point};
-    }
-    markerSize += (_targetMarkerEndSize - markerSize) * step;
-    _targetMarker->SetLocalScale(glm::vec3(markerSize));
-    if (allDone) break;
-    co_await NextFrame();
+Routine Excalibur_SpecialAttack_PlayableEvent::BeginScan(glm::vec3 scanOrigin) {
+  const glm::vec3 start = Emitter();
+  for (size_t line = 0; line < _laserScanLines.size(); ++line) {
+    engine::SceneObject& helper = engine::SceneObject::Create(fmt::format("scanHelper{}", line), Node());
+    helper.GetTransform().SetPosition(start);
+    _scanHelpers.emplace_back(helper.GetTransform());
   }
-  for (const auto& line : _laserScanLines) line->Points.clear();
+  for (size_t line = 0; line < _laserScanLines.size(); ++line) {
+    _scanPoints.push_back(scanOrigin + RandomPointWithin(ScanRadius));
+    // The scan may have found the target and taken its helpers away meanwhile.
+    if (line >= _scanHelpers.size() || !_scanHelpers[line]) co_return;
+    _scanHelpers[line]->SetPosition(_scanPoints.back());
+    co_await Delay(AttackDice().Range(LeastLineDelay, MostLineDelay));
+    if (line >= _scanHelpers.size() || !_scanHelpers[line]) co_return;
+    _laserScanLines[line]->Points = {start, _scanHelpers[line]->Position()};
+  }
 }
 
-Routine Excalibur_SpecialAttack_PlayableEvent::FlyDrone() {
+void Excalibur_SpecialAttack_PlayableEvent::Update() {
+  ScanStep();
+  DroneControl();
+}
+
+void Excalibur_SpecialAttack_PlayableEvent::ScanStep() {
+  const float step = Time::Delta();
+  if (_scanInProgress) {
+    const glm::vec3 aim = AimingPoint();
+    bool allDone = true;
+    for (size_t line = 0; line < _laserScanLines.size(); ++line) {
+      engine::LineRenderer& renderer = *_laserScanLines[line];
+      const Ref<engine::Transform> helper = line < _scanHelpers.size() ? _scanHelpers[line] : nullptr;
+      if (!renderer.IsEnabled() || !helper) {
+        allDone = allDone && !renderer.IsEnabled();
+        continue;
+      }
+      if (glm::distance(helper->Position(), aim) <= ScanDone) {
+        renderer.SetEnabled(false);
+        continue;
+      }
+      allDone = false;
+      helper->SetPosition(engine::Lerp(helper->Position(), aim, ScanPull * step));
+      if (renderer.Points.size() == 2) renderer.Points[1] = helper->Position();
+    }
+    if (allDone) {
+      _scanInProgress = false;
+      _sighted = StartRoutine(TargetSighted());
+      _attackInProgress = true;
+      ResetScan(false);
+      LaserDotSight();
+    }
+  }
+  if (_targetMarker->Node().ActiveSelf()) {
+    const float size = _targetMarker->LocalScale().x;
+    _targetMarker->SetLocalScale(glm::vec3(size + (_targetMarkerEndSize - size) * step));
+  }
+}
+
+Routine Excalibur_SpecialAttack_PlayableEvent::TargetSighted() {
+  if (_attackInProgress) co_await NextFrame();
+  LaserDotSight();
+  co_await Delay(LockOnSeconds);
+  if (_scanInProgress) co_return;
+  _attack = StartRoutine(AttackTarget());
+  ResetLineRenderer(*_laser);
+}
+
+Routine Excalibur_SpecialAttack_PlayableEvent::AttackTarget() {
+  co_await Delay(LaunchSeconds);
+  ResetScan(true);
+  _attackInProgress = true;
+  _scanInProgress = false;
+  _droneInPosition = false;
+  _drone->SetPosition(Emitter());
+  _drone->SetActive(true);
+  _timer = 0;
+  ResetLineRenderer(*_laser);
+  _targetMarker->SetActive(false);
+}
+
+void Excalibur_SpecialAttack_PlayableEvent::DroneControl() {
+  if (!_drone->Node().ActiveSelf()) return;
   const glm::vec3 start = Emitter();
   const glm::vec3 ground = Marks().front().Position;
-  const glm::vec3 above = ground + engine::WorldUp * ClimbHeight;
-  _targetMarker->SetActive(false);
-  _drone->SetPosition(start);
-  _drone->SetActive(true);
-
-  // It climbs towards the point above the target and, once it is nearly over it, drops straight onto it.
-  bool isOverhead = false;
-  for (float timer = 0;; timer += Time::Delta()) {
-    glm::vec3 now = engine::Lerp(start, above, timer * DronePace);
-    isOverhead = isOverhead || AcrossTheGround(now, ground) <= DiveDistance;
-    if (isOverhead) now = engine::Lerp(start, ground, timer * DronePace);
-    _drone->SetPosition(now);
-    if (glm::distance(now, ground) <= _detonationRange) {
-      Detonate();
-      co_return;
-    }
-    co_await NextFrame();
+  // It climbs towards the point above the target and, once it is nearly over it, drops straight onto it: its clock
+  // runs on, so the dive starts from where the climb has come.
+  if (_attackInProgress && !_droneInPosition) {
+    _drone->SetPosition(engine::Lerp(start, ground + engine::WorldUp * ClimbHeight, _timer * DronePace));
+    _droneInPosition = AcrossTheGround(_drone->Position(), ground) <= DiveDistance;
   }
+  if (_attackInProgress && _droneInPosition) _drone->SetPosition(engine::Lerp(start, ground, _timer * DronePace));
+  if (glm::distance(_drone->Position(), ground) <= _detonationRange) Detonate();
+  _timer += Time::Delta();
 }
 
 void Excalibur_SpecialAttack_PlayableEvent::Detonate() {
   if (std::exchange(_hasDetonated, true)) return;
-  ResetScan();
+  ResetScan(true);
+  _attack.Stop();
+  ResetLineRenderer(*_laser);
+  _drone->SetActive(false);
+  _targetMarker->SetActive(false);
   const Shot shot = ShotAt(Marks().front(), {Emitter()}, true);
   Evade(shot.Guard);
   OnProjectileImpact({shot.Kind, shot.Guard, shot.Point, true});
 }
 
-void Excalibur_SpecialAttack_PlayableEvent::ResetScan() {
-  _laser->Points.clear();
-  for (const auto& line : _laserScanLines) line->Points.clear();
-  _drone->SetActive(false);
-  _targetMarker->SetActive(false);
+void Excalibur_SpecialAttack_PlayableEvent::ResetScan(bool stopRoutines) {
+  if (stopRoutines) {
+    _scan.Stop();
+    _sighted.Stop();
+  }
+  _scanPoints.clear();
+  for (const Ref<engine::Transform>& helper : std::exchange(_scanHelpers, {})) {
+    if (helper) helper->Node().Destroy();
+  }
+  for (const auto& line : _laserScanLines) ResetLineRenderer(*line);
+}
+
+void Excalibur_SpecialAttack_PlayableEvent::ResetLineRenderer(engine::LineRenderer& line) const {
+  line.SetEnabled(false);
+  line.Points = {GetTransform().Position(), GetTransform().Position()};
+}
+
+void Excalibur_SpecialAttack_PlayableEvent::LaserDotSight() const {
+  _laser->SetEnabled(true);
+  _laser->Points = {Emitter(), AimingPoint()};
 }
 
 }  // namespace corvane::battle

@@ -62,6 +62,7 @@ Shared<ShotData> PatternAttack::GetShotData() const {
 
 void Column_SpecialAttack_PlayableEvent::Describe(Fields<Column_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
+  f("debugColumnEffect", &Column_SpecialAttack_PlayableEvent::_debug);
 }
 
 void Column_SpecialAttack_PlayableEvent::OnAim() {
@@ -103,6 +104,7 @@ void Column_SpecialAttack_PlayableEvent::OnHit() {
 
 void Cross_SpecialAttack_PlayableEvent::Describe(Fields<Cross_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
+  f("debugCrossEffect", &Cross_SpecialAttack_PlayableEvent::_debug);
 }
 
 void Cross_SpecialAttack_PlayableEvent::OnAim() {
@@ -152,6 +154,7 @@ void Cross_SpecialAttack_PlayableEvent::OnHit() {
 
 void Line_SpecialAttack_PlayableEvent::Describe(Fields<Line_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
+  f("debugLineEffect", &Line_SpecialAttack_PlayableEvent::_debug);
 }
 
 auto Line_SpecialAttack_PlayableEvent::Sweep() const -> std::vector<Mark> {

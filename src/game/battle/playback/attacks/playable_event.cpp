@@ -99,6 +99,10 @@ auto Timeline_PlayableEvent::DefenderMark() const -> std::optional<Mark> {
   return Mark{guard, PlaceOf(*guard).Position()};
 }
 
+Action Timeline_PlayableEvent::AttackAction() const {
+  return _timelineController->CurrentSequence().GetAttackAction().value();
+}
+
 void Timeline_PlayableEvent::FindMarks(const Action& attack) {
   _marks.clear();
   const Ref<BattleField> field = BattleField::Instance();
@@ -107,7 +111,10 @@ void Timeline_PlayableEvent::FindMarks(const Action& attack) {
       _marks.push_back({guard, PlaceOf(*guard).Position()});
     } else if (const auto slot =
                    field ? field->GetBattleSlot(attack.TeamIndex == 0, target.Row, target.Col) : nullptr) {
+      Diagnose("Slot {} - {}", target.Row, target.Col);
       _marks.push_back({{}, slot->GetTransform().Position()});
+    } else {
+      Diagnose("Slot {} - {} not found", target.Row, target.Col);
     }
   }
   // An attack on nothing that exists goes to the other side's half of the field.
@@ -116,6 +123,17 @@ void Timeline_PlayableEvent::FindMarks(const Action& attack) {
 
 void Timeline_PlayableEvent::Aim_Event() {
   if (!_isOpen) return;
+  const ActionSequenceData& sequence = _timelineController->CurrentSequence();
+  if (const std::optional<Action> attack = sequence.GetAttackAction()) {
+    Diagnose("AttackAction: {}", static_cast<int>(attack->Data.Id));
+    Diagnose("Aim_Event: Target Count {}", attack->Data.Targets.size());
+    for (const Target& target : attack->Data.Targets) {
+      Diagnose("Aim_Event:  Target {} {}", target.TeamIndex, target.UnitIndex);
+    }
+  }
+  if (const std::optional<Action> defence = sequence.GetDefendAction()) {
+    Diagnose("DefendAction: {} Team:{}", static_cast<int>(defence->Data.Id), defence->TeamIndex);
+  }
   _ledger.Apply(ActionIdHelper::IsPreAttack);
   OnAim();
   PlayEffect();
@@ -130,7 +148,11 @@ void Timeline_PlayableEvent::Hit_Event() {
   if (!_isOpen) return;
   _fire.Stop();
   OnHit();
-  for (const ActionLedger::Entry& entry : _ledger.Entries()) Announce(entry.Guard);
+  for (const ActionLedger::Entry& entry : _ledger.Entries()) {
+    Diagnose("Found guard! {} Action: {}", entry.Guard ? entry.Guard->Node().Name() : "",
+             static_cast<int>(entry.Step.Data.Id));
+    Announce(entry.Guard);
+  }
   _isOpen = false;
   _ledger.Settle();
   ReportHealthTotals();

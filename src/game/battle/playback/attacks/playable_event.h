@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/shot_data.h"
 #include "game/battle/playback/attacks/action_ledger.h"
@@ -106,6 +107,8 @@ class Timeline_PlayableEvent : public engine::Component {
   void AimStageAt(glm::vec3 point) const;
   /// The guard of the turn's first defence, as a mark; none when the turn has no defence or its guard is gone.
   std::optional<Mark> DefenderMark() const;
+  /// The turn's attack step.
+  Action AttackAction() const;
 
   void TurnTo(const Mark& mark, float seconds) const;
   void ChargeUp() const;
@@ -119,7 +122,7 @@ class Timeline_PlayableEvent : public engine::Component {
   /// The flashes of a burst of `FireBurst`.
   virtual float MuzzleSeconds() const { return SpecialMuzzleSeconds; }
   /// An impact goes back to its pool after `returnAfter` seconds of game time; without it, when its look has played.
-  void ShowImpact(glm::vec3 point, std::optional<float> returnAfter = ImpactSeconds) const;
+  Ref<Timeline_Particle> ShowImpact(glm::vec3 point, std::optional<float> returnAfter = ImpactSeconds) const;
   /// Somewhere about the point where a hit arrived.
   void ShowHitImpact(glm::vec3 point) const;
   /// At the mark's guard, or past it if it dodges; at the ground of an empty cell.
@@ -155,6 +158,14 @@ class Timeline_PlayableEvent : public engine::Component {
   void AnnounceChange(const Ref<GuardObject>& guard, Shared<ShotData> shot, double change) const;
   void ShowStateText(const std::string& term, int amount, const Ref<GuardObject>& guard) const;
   void ShowStateText(const std::string& term, std::string_view value, const Ref<GuardObject>& guard) const;
+
+  /// A line of the attack's diagnostics, written only when its template asks for them.
+  template <class... Args>
+  void Diagnose(fmt::format_string<Args...> format, Args&&... args) const {
+    if (_debug) Log::Info(format, std::forward<Args>(args)...);
+  }
+  /// Set by the template, under the name that each attack gives it.
+  bool _debug = false;
 
  private:
   friend class PlayableEventPool;

@@ -85,11 +85,12 @@ void Timeline_PlayableEvent::ShowMuzzle(const Barrel& barrel, std::optional<floa
   if (muzzle && returnAfter) muzzle->Repool(*returnAfter);
 }
 
-void Timeline_PlayableEvent::ShowImpact(glm::vec3 point, std::optional<float> returnAfter) const {
+Ref<Timeline_Particle> Timeline_PlayableEvent::ShowImpact(glm::vec3 point, std::optional<float> returnAfter) const {
   const auto impact = Pools().SpawnImpact(point, engine::NoRotation);
-  if (!impact) return;
+  if (!impact) return {};
   if (_timelineController) impact->SetEffectAudioClip(_timelineController->GetRandomImpactAudioClip());
   if (returnAfter) impact->Repool(*returnAfter);
+  return impact;
 }
 
 Shot Timeline_PlayableEvent::ShotAt(const Mark& mark, const Barrel& barrel, bool isLastHit) const {
@@ -137,7 +138,10 @@ Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers) {
 
 void Timeline_PlayableEvent::OnArrival(const Impact& impact) {
   if (impact.Kind == ImpactKind::Relay) return;
-  if (impact.Kind == ImpactKind::Miss || !_isOpen) return ShowImpact(impact.Point);
+  if (impact.Kind == ImpactKind::Miss || !_isOpen) {
+    ShowImpact(impact.Point);
+    return;
+  }
   OnProjectileImpact(impact);
 }
 

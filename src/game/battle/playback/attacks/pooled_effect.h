@@ -33,6 +33,8 @@ class PooledEffect : public engine::Component, public IGuardEffect {
   void Appear(engine::Parent parent, glm::vec3 position, glm::quat rotation);
   /// Goes back after that much game time, in place of any earlier wish.
   void Repool(float rePoolAfter);
+  /// Forgets any wish to go back: it stays for as long as what it shows, until the battle clears its effects.
+  void StayOut() { _despawn.Stop(); }
 
  protected:
   virtual void OnAppeared() {}

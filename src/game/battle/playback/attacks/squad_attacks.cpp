@@ -1,6 +1,7 @@
 #include "game/battle/playback/attacks/squad_attacks.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flow/model/action_id_helper.h"
@@ -42,12 +43,23 @@ glm::vec3 SquadAttack::GetMeanVector(const std::vector<Ref<GuardObject>>& positi
 }
 
 void SquadAttack::OnAim() {
+  const Action attack = AttackAction();
+  if (!attack.Data.Targets.empty()) {
+    const Target& first = attack.Data.Targets.front();
+    if (first.TeamIndex == attack.TeamIndex) {
+      Diagnose("{}", Heals() ? "Healing own squad" : "Buffing own squad");
+    } else {
+      Diagnose("{}", Heals() ? "Targetting Opponents Squad" : "Debuffing Opponents Squad");
+    }
+    Diagnose("Target {} {}", first.TeamIndex, first.UnitIndex);
+  }
   ChargeUp();
   // Across the field, whichever side it is aimed at.
   AimStageAt(GetMeanVector(DefendingSquad()));
 }
 
 Routine SquadAttack::Fire() {
+  Diagnose("{}{}", Heals() ? "ApplyEffect: AttackingTeam " : "ApplyEffect: AttckingTeam ", AttackAction().TeamIndex);
   Recoil();
   ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()}, OpeningSeconds());
   co_await Pace(_groupEffectEmitTime);
@@ -66,6 +78,7 @@ Routine SquadAttack::Fire() {
 }
 
 void SquadAttack::OnProjectileImpact(const Impact& impact) {
+  if (impact.Guard) Diagnose("OnApplyEffect - {}", impact.Guard->Node().Name());
   // It stays on the guard for as long as its look lasts, and the battle's despawn takes it at the latest.
   ShowImpact(impact.Point, std::nullopt);
   if (impact.Guard) OnApplyEffect(impact.Guard);
@@ -80,6 +93,7 @@ void SquadAttack::OnHit() {
 
 void Aegis_SpecialAttack_PlayableEvent::Describe(Fields<Aegis_SpecialAttack_PlayableEvent>& f) {
   f.Base<SquadAttack>();
+  f("debugShield", &Aegis_SpecialAttack_PlayableEvent::_debug);
 }
 
 Routine Aegis_SpecialAttack_PlayableEvent::Fire() {
@@ -99,6 +113,7 @@ void Aegis_SpecialAttack_PlayableEvent::OnHit() {
 
 void DamageMagnet_SpecialAttack_PlayableEvent::Describe(Fields<DamageMagnet_SpecialAttack_PlayableEvent>& f) {
   f.Base<SquadAttack>();
+  f("debugMagnet", &DamageMagnet_SpecialAttack_PlayableEvent::_debug);
 }
 
 Routine DamageMagnet_SpecialAttack_PlayableEvent::Fire() {
@@ -108,7 +123,22 @@ Routine DamageMagnet_SpecialAttack_PlayableEvent::Fire() {
 }
 
 void DamageMagnet_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  if (!_isReapply) SquadAttack::OnProjectileImpact(impact);
+  if (!impact.Guard) return;
+  Diagnose("OnApplyEffect - {}", impact.Guard->Node().Name());
+  if (std::ranges::any_of(Marks(), [&](const Mark& mark) { return mark.Guard == impact.Guard; }))
+    Diagnose("OnApplyEffect - Target Found: {}", impact.Guard->Node().Name());
+  if (_isReapply) return;
+  OnApplyEffect(impact.Guard);
+  const auto magnet = Attacker().GetBattleStateEffect(StateEffectKind::DamageMagnet).As<DamageMagnet_Effect>();
+  const Ref<Timeline_Particle> hold = ShowImpact(impact.Point, std::nullopt);
+  if (!hold || !magnet) return;
+  // It hangs on the guard's body, and moves as the body does, until the magnet lets go.
+  hold->Node().SetName("DamageMagnet_Effect");
+  hold->StayOut();
+  if (const auto body = impact.Guard->GetComponentInChildren<engine::ModelRenderer>()) {
+    hold->Node().SetParent(body->Node(), engine::Keep::World);
+  }
+  magnet->AddMagnetEffect(hold);
 }
 
 void DamageMagnet_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& guard) {
@@ -118,6 +148,7 @@ void DamageMagnet_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObje
 
 void Group_SpecialAttack_PlayableEvent::Describe(Fields<Group_SpecialAttack_PlayableEvent>& f) {
   f.Base<SquadAttack>();
+  f("debugGroupEffect", &Group_SpecialAttack_PlayableEvent::_debug);
 }
 
 std::vector<ActionLedger::Entry> Group_SpecialAttack_PlayableEvent::BuffSteps() const {
@@ -125,7 +156,10 @@ std::vector<ActionLedger::Entry> Group_SpecialAttack_PlayableEvent::BuffSteps() 
   std::vector<ActionLedger::Entry> steps;
   for (const ActionLedger::Entry& entry : Ledger().Entries()) {
     if (!ActionIdHelper::IsApplyState(entry.Step.Data.Id)) continue;
-    if (EndsTheBuffs(entry.Step.Data.Id)) break;
+    if (EndsTheBuffs(entry.Step.Data.Id)) {
+      Diagnose("Skipping ApplyState: {}", static_cast<int>(entry.Step.Data.Id));
+      break;
+    }
     if (entry.Guard && entry.Step.Data.StateDetails) steps.push_back(entry);
   }
   return steps;
@@ -139,6 +173,7 @@ void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& gu
   const auto defence = std::ranges::find_if(
       entries, [](const ActionLedger::Entry& entry) { return ActionIdHelper::IsDefend(entry.Step.Data.Id); });
   if (defence != entries.end() && defence->Guard == guard) {
+    Diagnose("OnApplyEffect - DefendAction: {}", static_cast<int>(defence->Step.Data.Id));
     if (const auto& state = defence->Step.Data.StateDetails) {
       const Ref<GuardObject> source = AttackingGuardAt(defence->Step.UnitIndex);
       ShowBuffText(*state, source != guard ? source : nullptr, true);
@@ -147,6 +182,7 @@ void Group_SpecialAttack_PlayableEvent::OnApplyEffect(const Ref<GuardObject>& gu
   }
   for (const auto& [step, buffed, isApplied] : BuffSteps()) {
     if (buffed != guard) continue;
+    Diagnose("New Effect Action: {}", static_cast<int>(step.Data.Id));
     // Told over the guard of the attacker's side at the step's place, unless that is the guard reached.
     const Ref<GuardObject> source = AttackingGuardAt(step.UnitIndex);
     if (source && source != guard) ShowBuffText(*step.Data.StateDetails, source, false);
@@ -165,7 +201,9 @@ void Group_SpecialAttack_PlayableEvent::ShowBuffText(const BattleState& state, c
 
 void Group_SpecialAttack_PlayableEvent::OnHit() {
   Ref<GuardObject> previous;
-  for (const auto& [step, guard, isApplied] : BuffSteps()) {
+  const std::vector<ActionLedger::Entry> buffs = BuffSteps();
+  if (buffs.empty()) Diagnose("No State Actions!");
+  for (const auto& [step, guard, isApplied] : buffs) {
     const auto& delta = step.Data.StatsStructureDelta;
     if (delta && delta->Health && *delta->Health != 0)
       AnnounceChange(guard, SpecialShotData::Factory::CreateData_Heal(false), *delta->Health);

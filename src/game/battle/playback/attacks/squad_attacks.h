@@ -25,6 +25,8 @@ class SquadAttack : public Timeline_PlayableEvent {
   virtual std::optional<float> OpeningSeconds() const { return _groupEffectEmitTime; }
   /// A guard among the targets that the passes leave out.
   virtual bool PassesOver(const GuardObject&) const { return false; }
+  /// It repairs where the others shield or draw fire, and its diagnostics say so.
+  virtual bool Heals() const { return false; }
 
  private:
   float _groupEffectEmitTime = 0.3f;
@@ -67,6 +69,7 @@ class Group_SpecialAttack_PlayableEvent final : public SquadAttack {
  private:
   /// A guard reached takes its repair; a buff that it gives another guard of the attacker's side is told there.
   void OnApplyEffect(const Ref<GuardObject>& guard) override;
+  bool Heals() const override { return true; }
   /// Each buff takes hold, a damage boost with its news, until two steps in a row name one guard.
   void OnHit() override;
   void ShowBuffText(const BattleState& state, const Ref<GuardObject>& source, bool isDefence) const;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/constants.hpp>
 
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/particles/trail_renderer.h"
+#include "engine/render/maths.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "game/battle/playback/guard_object.h"
@@ -30,6 +32,7 @@ glm::vec3 BarrelOf(const GuardObject& guard) {
 
 CORVANE_COMPONENT(LaserEffect);
 CORVANE_COMPONENT(TestEffect);
+CORVANE_COMPONENT(TravelingLaserEffect);
 
 void LaserEffect::Describe(Fields<LaserEffect>& f) {
   f.Base<KelmarEffect>();
@@ -55,7 +58,7 @@ void TestEffect::Describe(Fields<TestEffect>& f) {
   f("sinOffset", &TestEffect::_sinOffset);
 }
 
-void TestEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
+void SingleTargetEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
   targets.resize(std::min<std::size_t>(targets.size(), 1));
   Targets = std::move(targets);
 }
@@ -63,7 +66,7 @@ void TestEffect::SetTarget(std::vector<Ref<engine::Transform>> targets) {
 Routine TestEffect::PlayParticles() {
   Timer = 0;
   if (!Guard) co_return;
-  const Ref<engine::Transform> target = Targets.empty() ? nullptr : Targets.front();
+  const Ref<engine::Transform> target = Target();
   const glm::vec3 start = BarrelOf(*Guard);
   GetTransform().SetPosition(start);
   // It was somewhere else a moment ago, and its streak would show the way from there.
@@ -81,6 +84,46 @@ Routine TestEffect::PlayParticles() {
     const float height = start.y + _sinOffset + std::sin(travelled * _sinFrequency * glm::pi<float>()) * _sinMod;
     GetTransform().SetPosition({ground.x, height, ground.y});
     if (glm::distance(ground, goal) < ArrivalDistance) break;
+  }
+}
+
+void TravelingLaserEffect::Describe(Fields<TravelingLaserEffect>& f) {
+  f.Base<KelmarEffect>();
+  f("speed", &TravelingLaserEffect::_speed);
+  f("length", &TravelingLaserEffect::_length);
+  f("impactDistance", &TravelingLaserEffect::_impactDistance);
+}
+
+Routine TravelingLaserEffect::PlayParticles() {
+  Timer = 0;
+  if (!Guard) co_return;
+  const auto line = GetComponent<engine::LineRenderer>();
+  const glm::vec3 start = BarrelOf(*Guard);
+  line->Points = {start, start};
+  const Ref<engine::Transform> target = Target();
+  if (!target) co_return;
+  // Over the ground from here; an effect that stands on its target would divide by nothing.
+  const float distance = std::max(glm::distance(XZ(GetTransform().Position()), XZ(target->Position())),
+                                  std::numeric_limits<float>::epsilon());
+  const glm::vec3 back = engine::Normalized(start - target->Position());
+  bool headStopped = false;
+
+  while (Timer < Duration && !IsFinished()) {
+    Timer += Time::Delta();
+    if (target) {
+      const glm::vec2 goal = XZ(target->Position());
+      // Not held at the target: a head that passes it between two frames runs on beyond it.
+      const glm::vec2 reached = XZ(start) + (goal - XZ(start)) * (_speed * Timer / distance);
+      if (!headStopped) {
+        line->Points[0] = {reached.x, GetTransform().Position().y, reached.y};
+        headStopped = glm::distance(XZ(line->Points[0]), goal) < _impactDistance;
+      }
+      if (glm::distance(reached, XZ(line->Points[1])) > _length) {
+        line->Points[1] = glm::vec3(reached.x, start.y, reached.y) + back * _length;
+      }
+      if (headStopped && glm::distance(XZ(line->Points[1]), goal) < _impactDistance) break;
+    }
+    co_await EndOfFrame();
   }
 }
 

@@ -41,7 +41,6 @@ void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
   signalBus->Subscribe(this, &BattleOverlayController::OnCombatText);
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardDodged);
   signalBus->Subscribe<ParticleDespawnSignal>({this, &BattleOverlayController::OnDespawn});
-  signalBus->Subscribe<BattleUnloadingSignal>({this, &BattleOverlayController::Clear});
 }
 
 Ref<FloatingText> BattleOverlayController::Spawn(const FloatingTextType& look, const GuardObject& guard,
@@ -101,11 +100,6 @@ void BattleOverlayController::OnDespawn() {
   for (const Ref<FloatingText>& text : std::exchange(_shotTexts, {})) {
     if (text) text->Finish();
   }
-}
-
-void BattleOverlayController::Clear() {
-  for (const Ref<FloatingText>& text : GetComponentsInChildren<FloatingText>()) text->Finish();
-  _shotTexts.clear();
 }
 
 }  // namespace corvane::battle

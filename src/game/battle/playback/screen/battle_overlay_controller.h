@@ -26,9 +26,9 @@ class BattleOverlayController final : public engine::Component {
   void OnGuardAttackStarted(const GuardAttackStartedSignal& signal);
   void OnCombatText(const BattleCombatTextSignal& signal);
   void OnGuardDodged(const GuardDodgedSignal& signal);
-  /// The field is cleared between two turns: the numbers of shots and the dodges go with it, the news of states stays.
+  /// The field is cleared at the battle's end: the numbers of shots and the dodges go with it, while the totals and
+  /// the news of states play out by themselves.
   void OnDespawn();
-  void Clear();
 
   Routine Collect(Ref<FloatingText> collector, Shared<ShotData> shot, Ref<GuardObject> target, int each);
   Ref<FloatingText> Spawn(const FloatingTextType& look, const GuardObject& guard, std::string_view text);

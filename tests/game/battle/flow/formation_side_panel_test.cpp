@@ -1,0 +1,335 @@
+#include "game/battle/flow/formation/formation_side_panel.h"
+
+#include <deque>
+
+#include <gmock/gmock.h>
+
+#include "../../items/items_fixture.h"
+#include "engine/scene/bindings.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/app/view_signals.h"
+#include "game/battle/flow/formation/formation_grid.h"
+#include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/flow/formation/tile.h"
+#include "game/battle/playback/guard_object.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
+#include "game/guards/i_guard_loading_service.h"
+#include "game/guards/i_squad_controller.h"
+#include "game/ui/kelmar_button.h"
+#include "support/silent_audio.h"
+
+namespace corvane::battle {
+namespace {
+
+using guards::Unit;
+using items::ItemData;
+
+/// Makes a bare guard for every request, and parks none.
+struct GuardFactory final : Object, guards::IGuardLoadingService {
+  Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
+  Async<Guard> Get(ItemData, Setup) override {
+    Completion<Guard>& guard = Pending.emplace_back();
+    if (!Slow) guard.Resolve(Make());
+    return guard.Task();
+  }
+  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
+  Async<std::vector<Guard>> Get(std::vector<ItemData>, Setup, bool) override { co_return {}; }
+  bool IsSameModel(int, const items::GSItem&) const override { return false; }
+  void CacheActive(const Guard&) override {}
+  void CacheAllActive() override {}
+  void ClearAllCached() override {}
+  void Release(const Guard&) override {}
+  void Release(const std::vector<Guard>&) override {}
+
+  static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>(); }
+
+  /// Guards come only when the test gives them.
+  bool Slow = false;
+  std::deque<Completion<Guard>> Pending;
+};
+
+struct Squads final : Object, guards::ISquadController {
+  Shared<guards::Squad> Squad() const override { return {}; }
+  Shared<guards::Squad> TutorialSquad() override { return {}; }
+  int MaxUnitsPerSquad() const override { return Max; }
+  bool IsSquadModified() const override { return false; }
+  void SetSquadModified(bool) override {}
+  void SubmitBattleSquad(Shared<guards::Squad>, Callback<void(bool)>) override {}
+  void SubmitTemplateSquad(Shared<guards::Squad>, Callback<void(bool)>,
+                           Callback<void(Shared<guards::Squad>)>) override {}
+  bool FillSquadsItemData(const Shared<guards::Squad>&) override { return true; }
+
+  int Max = 4;
+};
+
+/// The side panel over a three by three grid, with the game's card template.
+struct FormationSidePanelTest : test::ItemsFixture {
+  FormationSidePanelTest() {
+    BindPlayerServices();
+    container->BindInstance<app::IAudioController>(audio);
+    container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+    container->Bind<data::UiAssetService>();
+    container->BindInstance<guards::IGuardLoadingService>(guards);
+    container->BindInstance<guards::ISquadController>(squads);
+    engine::BindTemplateFactory<FormationPanelUnit::Factory>(*container, "formation/unit_card");
+
+    std::string tiles;
+    for (int i = 0; i < 9; ++i) {
+      tiles += fmt::format(R"(<Include template="battle/_tile" id="a{0}"/>)", i);
+      tiles += fmt::format(R"(<Include template="battle/_tile" id="d{0}" opponent="true"/>)", i);
+    }
+    grid = engine::InstantiateText(fmt::format(R"(
+        <FormationGrid attacker="a0 a1 a2 a3 a4 a5 a6 a7 a8" defender="d0 d1 d2 d3 d4 d5 d6 d7 d8">
+          <Object id="virtualCameras" active="false">
+            <VirtualCamera id="placementCamera"/><VirtualCamera id="overviewCamera" with="PlacementCameraControl"/>
+          </Object>{}
+        </FormationGrid>)",
+                                               tiles))
+               ->GetComponent<FormationGrid>();
+    grid->CalculatePositions({.RowCount = 3, .ColCount = 3});
+    panel = engine::InstantiateText(R"(
+        <Canvas><Row id="panel" with="FormationSidePanel" cards="cards" guardsPlacedBackgroundImage="counter"
+                     guardsPlacedTitleText="title" guardsPlacedCountText="placed" emptyHint="hint"
+                     redSprite="cardDanger" blueSprite="cardAccent" redColor="#ff0000" blueColor="#0000ff">
+          <Row id="cards"/><Shape id="counter"/><Label id="title"/><Label id="placed"/><Object id="hint"/>
+        </Row></Canvas>)",
+                                    {}, {.InjectFrom = Ref<Container>(*container)})
+                ->FindDescendant("panel")
+                ->GetComponent<FormationSidePanel>();
+  }
+
+  /// A unit with all six items; placed, it stands on the first tile that its pilot allows.
+  Shared<Unit> FullUnit(int index, bool placed) {
+    const auto item = [](int id) { return ItemData{.Id = id, .Unlocked = true}; };
+    auto unit = Share(Unit{.Index = index,
+                           .Guard = item(Guard),
+                           .Pilot = item(Pilot),
+                           .Weapon = item(Weapon),
+                           .Armor = item(Armour),
+                           .Core = item(Core),
+                           .Sensor = item(Sensor)});
+    if (placed) {
+      const auto allowed = Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1");
+      const auto tile = std::ranges::find_if(allowed, [](const TileInfo& t) { return t.IsValid == true; });
+      unit->Locations.emplace(0, guards::Location{.Row = tile->Row, .Column = tile->Col});
+    }
+    return unit;
+  }
+
+  /// One frame, this long after the last.
+  void Pass(double seconds) {
+    loop.Clock.Advance(seconds);
+    container->Tick();
+    loop.RunFrame();
+  }
+
+  struct Look {
+    float Alpha;
+    float Width;
+  };
+  std::vector<Look> Cards() const {
+    std::vector<Look> looks;
+    for (const auto& card : panel->Node().GetComponentsInChildren<FormationPanelUnit>()) {
+      looks.push_back(
+          {card->GetComponent<engine::CanvasGroup>()->Alpha(), card->GetComponent<engine::RectTransform>()->Width()});
+    }
+    return looks;
+  }
+
+  /// The counter's background shape and the colours of its title and value.
+  std::tuple<std::string, engine::Color, engine::Color> Counter() const {
+    const auto part = [&](const char* id) { return panel->Node().FindDescendant(id); };
+    return {part("counter")->GetComponent<engine::Image>()->GetSprite().Name,
+            part("title")->GetComponent<engine::Label>()->GetColor(),
+            part("placed")->GetComponent<engine::Label>()->GetColor()};
+  }
+  std::string CounterText() const {
+    return panel->Node().FindDescendant("placed")->GetComponent<engine::Label>()->Text();
+  }
+
+  /// A tile of the player's side that the pilot of these units may, or may not, take.
+  Ref<Tile> TileFor(bool allowed) {
+    for (const TileInfo& t : Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1")) {
+      const Ref<Tile> tile = grid->AttackerAt({.Row = t.Row, .Column = t.Col});
+      if ((t.IsValid == true) == allowed && tile && !tile->IsOccupied) return tile;
+    }
+    return {};
+  }
+
+  test::SilentAudio audio;
+  GuardFactory guards;
+  Squads squads;
+  Ref<FormationGrid> grid;
+  Ref<FormationSidePanel> panel;
+};
+
+// A unit that stands on the grid when the panel is built has its card close as a placement closes it: it waits 10 ms,
+// fades over a quarter second, then gives up its 168 units of width over another. A card of a unit off the grid stays.
+TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenStands) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  ASSERT_EQ(Cards().size(), 2u);
+  ASSERT_EQ(panel->PlacedUnitsCount(), 1);
+  const auto placed = [&] { return Cards()[0]; };
+
+  Pass(0.009);
+  EXPECT_EQ(placed().Alpha, 1) << "nothing changes before the wait is over";
+  EXPECT_EQ(placed().Width, 168);
+
+  Pass(0.002);
+  Pass(0.125);
+  EXPECT_NEAR(placed().Alpha, 0.5f, 0.05f) << "it fades first";
+  EXPECT_EQ(placed().Width, 168);
+
+  Pass(0.25);
+  EXPECT_EQ(placed().Alpha, 0);
+  EXPECT_NEAR(placed().Width, 84, 10) << "then it closes its gap";
+
+  Pass(0.25);
+  EXPECT_EQ(placed().Width, 0);
+  EXPECT_EQ(Cards()[1].Alpha, 1);
+  EXPECT_EQ(Cards()[1].Width, 168);
+}
+
+// A drop sounds by where it lands: on one of the player's tiles it is a slot, even where the pilot may not stand and
+// the unit goes back; on the opponent's side or off the grid it is an unslot. A unit over the squad's limit gets both.
+TEST_F(FormationSidePanelTest, ADropSoundsAsASlotOnThePlayersTilesAndAnUnslotElsewhere) {
+  squads.Max = 1;
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  const auto cards = panel->Node().GetComponentsInChildren<FormationPanelUnit>();
+  ASSERT_EQ(cards.size(), 2u);
+  FormationPanelUnit& placed = *cards[0];
+  FormationPanelUnit& waiting = *cards[1];
+  ASSERT_TRUE(placed.Unit()->IsPlaced());
+  ASSERT_TRUE(TileFor(false) && TileFor(true));
+
+  struct Case {
+    const char* Drop;
+    FormationPanelUnit& Card;
+    Ref<Tile> Target;
+    std::vector<std::string> Sounds;
+    /// Whether the first unit stands on the grid afterwards.
+    bool StaysPlaced;
+  };
+  const Ref<Tile> home = placed.GuardsLocationTile();
+  for (const Case& c : {Case{"on a tile its pilot may not take", placed, TileFor(false), {"slot"}, true},
+                        Case{"over the squad's limit", waiting, TileFor(true), {"unslot", "slot"}, true},
+                        Case{"on the opponent's side", placed, grid->DefenderAt({}), {"unslot"}, false},
+                        Case{"back on its tile", placed, home, {"slot"}, true},
+                        Case{"on nothing", placed, nullptr, {"unslot"}, false}}) {
+    SCOPED_TRACE(c.Drop);
+    audio.Effects.clear();
+    c.Card.OnBeginDrag();
+    c.Card.OnEndDrag(c.Target);
+    EXPECT_EQ(audio.Effects, c.Sounds);
+    EXPECT_EQ(placed.Unit()->IsPlaced(), c.StaysPlaced);
+    EXPECT_FALSE(waiting.Unit()->IsPlaced());
+  }
+}
+
+// A unit whose stored tile its pilot may no longer take is off the grid when the panel is built, with the unslot sound.
+TEST_F(FormationSidePanelTest, AStoredTileThatThePilotMayNotTakeLeavesTheUnitOffWithTheUnslotSound) {
+  const Shared<Unit> unit = FullUnit(0, false);
+  const Ref<Tile> forbidden = TileFor(false);
+  ASSERT_TRUE(forbidden);
+  unit->Locations.emplace(0, forbidden->GetLocation());
+  const auto built = panel->Initialize(Share(guards::Squad{.Units = {unit, FullUnit(1, true)}}), grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  EXPECT_FALSE(unit->IsPlaced());
+  EXPECT_EQ(audio.Effects, std::vector<std::string>{"unslot"}) << "only for the unit that lost its tile";
+}
+
+// The cards appear together once the last is ready; until then the panel shows none of them.
+TEST_F(FormationSidePanelTest, TheCardsAppearTogetherOnceTheLastIsReady) {
+  guards.Slow = true;
+  const auto built =
+      panel->Initialize(Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false)}}), grid, 0, false);
+  const auto shown = [&] {
+    return std::ranges::count_if(panel->Node().GetComponentsInChildren<FormationPanelUnit>(engine::Inactive::Include),
+                                 [](const auto& card) { return card->Node().ActiveInHierarchy(); });
+  };
+  Pass(0.1);
+  ASSERT_EQ(guards.Pending.size(), 1u);
+  guards.Pending[0].Resolve(GuardFactory::Make());
+  Pass(0.1);
+  ASSERT_EQ(guards.Pending.size(), 2u);
+  EXPECT_EQ(shown(), 0) << "the first card waits for the second";
+  guards.Pending[1].Resolve(GuardFactory::Make());
+  Pass(0.1);
+  ASSERT_TRUE(built.IsDone());
+  EXPECT_EQ(shown(), 2);
+}
+
+// A unit that has lost an item since the panel was built is neither selected nor moved, and its details lead to the
+// collection, where its items are.
+TEST_F(FormationSidePanelTest, AUnitThatLostAnItemIsNeitherSelectedNorMovedAndItsDetailsLeadToTheCollection) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>().at(0);
+  const Ref<Tile> home = card.GuardsLocationTile();
+  ASSERT_TRUE(home);
+  card.SetSelected(true);
+  EXPECT_EQ(home->CurrentState(), Tile::Valid | Tile::Highlight);
+  card.SetSelected(false);
+
+  squad->Units[0]->Weapon.reset();
+  card.SetSelected(true);
+  EXPECT_EQ(home->CurrentState(), Tile::Valid) << "not highlighted";
+  card.OnBeginDrag();
+  card.OnDrag(glm::vec3(0), TileFor(true));
+  card.OnEndDrag(TileFor(true));
+  EXPECT_EQ(card.GuardsLocationTile(), home);
+  EXPECT_TRUE(audio.Effects.empty());
+
+  test::Heard<app::ChangeViewSignal> screens(bus);
+  card.Node().FindDescendant("details")->GetComponent<ui::KelmarButton>()->Click();
+  ASSERT_EQ(screens.All.size(), 1u);
+  EXPECT_EQ(screens.All[0].State, app::States::Collection);
+}
+
+// In the first formation a unit whose guard is still locked has a card, and is moved like any other.
+TEST_F(FormationSidePanelTest, InTheFirstFormationAUnitWithALockedGuardIsMoved) {
+  const Shared<Unit> unit = FullUnit(0, false);
+  unit->Guard->Unlocked = false;
+  const auto built = panel->Initialize(Share(guards::Squad{.Units = {unit}}), grid, 0, true);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>().at(0);
+  const Ref<Tile> target = TileFor(true);
+  card.OnBeginDrag();
+  card.OnEndDrag(target);
+  EXPECT_EQ(card.GuardsLocationTile(), target);
+}
+
+// The counter of placed units counts against the squad's limit, and is red, background and texts, until one stands.
+TEST_F(FormationSidePanelTest, TheCounterIsRedUntilAUnitStandsAndCountsAgainstTheSquadLimit) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  const engine::Color red{1, 0, 0};
+  const engine::Color blue{0, 0, 1};
+  EXPECT_EQ(CounterText(), "0/4");
+  EXPECT_EQ(Counter(), std::tuple(std::string("cardDanger"), red, red));
+
+  const Shared<Unit> placed = FullUnit(0, true);
+  ASSERT_EQ(panel->SetTileLocation(squad->Units[0], grid->AttackerAt(placed->Locations.at(0))),
+            Placement::Result::Placed);
+  EXPECT_EQ(CounterText(), "1/4");
+  EXPECT_EQ(Counter(), std::tuple(std::string("cardAccent"), blue, blue));
+}
+
+}  // namespace
+}  // namespace corvane::battle
