@@ -6,7 +6,9 @@
 #include "core/statics.h"
 #include "core/time.h"
 #include "engine/scene/bindings.h"
+#include "engine/scene/template.h"
 #include "engine/text/icon.h"
+#include "game/app/i_view_controller.h"
 #include "game/app/view_signals.h"
 #include "game/ui/blocker.h"
 #include "game/ui/click_block.h"
@@ -279,6 +281,40 @@ TEST_F(UiKitTest, ANoticeButtonClosesThenRunsTheCloseActionThenItsOwn) {
   const auto rightOnly = NoticePopupSignal::FromLayout("headline", {}, {}, Records("right"), Records("close"));
   EXPECT_THAT(answer(rightOnly, Side::Center), ElementsAre("close", "right"));
   EXPECT_THAT(answer(rightOnly, Side::Left), ElementsAre("close"));
+}
+
+struct OnScreen final : Object, app::IStateMachineController {
+  app::States State = app::States::Lounge;
+  app::States CurrentState() const override { return State; }
+};
+
+TEST_F(UiKitTest, TheHelpButtonExplainsTheScreenAndOpensNothingForOneWithoutHelp) {
+  OnScreen screens;
+  Services->BindInstance<app::IStateMachineController>(screens);
+  std::vector<NoticePopupSignal> fired;
+  Services->Resolve<SignalBus>()->Subscribe<NoticePopupSignal>(
+      {Canvas, [&](const NoticePopupSignal& notice) { fired.push_back(notice); }});
+  const auto help = engine::InstantiateText(R"(<Pressable with="HelpButton" onClick="OnClicked"/>)", Canvas,
+                                            {.InjectFrom = *Services})
+                        ->GetComponent<KelmarButton>();
+
+  help->Click();
+  ASSERT_EQ(fired.size(), 1);
+  EXPECT_EQ(fired[0].Headline, "Help/Headline/Lounge");
+  EXPECT_EQ(fired[0].Message, "Help/Message/Lounge");
+  ASSERT_TRUE(Notice());
+  Notice()->Close();
+  Game.Seconds(0.5);
+
+  // The battle has no help texts: a notice of their keys would be all that showed.
+  screens.State = app::States::Battle;
+  help->Click();
+  ASSERT_EQ(fired.size(), 2);
+  EXPECT_EQ(fired[1].Headline, "");
+  EXPECT_EQ(fired[1].Message, "");
+  Game.Seconds(0.5);
+  EXPECT_FALSE(Notice());
+  EXPECT_FALSE(NoticePopup::IsActive());
 }
 
 TEST_F(UiKitTest, TheBlockersLimitRunsFromTheFirstRequestWithTheCountsThatAreOpen) {

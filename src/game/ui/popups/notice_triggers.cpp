@@ -3,6 +3,7 @@
 #include "core/enum_names.h"
 #include "core/signal_bus.h"
 #include "engine/scene/component_type.h"
+#include "engine/text/localization.h"
 #include "game/app/i_view_controller.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -22,7 +23,13 @@ class HelpButton final : public engine::Component {
  private:
   void OnClicked() {
     const std::string state = EnumName(_screens->CurrentState());
-    _signalBus->Fire(NoticePopupSignal::OneButton("Help/Headline/" + state, "Help/Message/" + state));
+    NoticePopupSignal notice = NoticePopupSignal::OneButton({}, {});
+    // A screen without help texts gets no notice, rather than one that shows their keys.
+    const engine::Localization& terms = engine::Localization::Get();
+    const auto termOrNothing = [&](std::string key) { return terms.HasTerm(key) ? key : std::string(); };
+    notice.Headline = termOrNothing("Help/Headline/" + state);
+    notice.Message = termOrNothing("Help/Message/" + state);
+    _signalBus->Fire(notice);
   }
 
   Ref<SignalBus> _signalBus;
