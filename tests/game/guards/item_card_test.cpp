@@ -8,6 +8,7 @@
 #include "game/guards/equipment/item_card_drag_handler.h"
 #include "game/items/item_signals.h"
 #include "game/ui/cards/item_card_drag_dummy.h"
+#include "support/log_capture.h"
 
 namespace corvane::guards {
 namespace {
@@ -76,6 +77,21 @@ TEST_F(ItemCardTest, DuringTheTutorialTheGuardOfTheGuardSlotStaysOnItsUnit) {
     SCOPED_TRACE(testing::Message() << c.slot << ", item " << c.item << ", tutorial " << c.inTutorial);
     tutorial.InProgress = c.inTutorial;
     EXPECT_EQ(Shows(Card(c.slot, c.item, true), "dragHandler"), c.draggable);
+  }
+}
+
+TEST_F(ItemCardTest, OnlyACardThatCouldBeDraggedReportsThatTheTutorialPinsItsGuard) {
+  tutorial.InProgress = true;
+  const Ref<ui::ItemCard> card = Card("Guard Container", Guard, true);
+  for (const bool withScreen : {true, false}) {
+    SCOPED_TRACE(withScreen ? "with the equipment screen" : "without a screen");
+    const test::LogCapture logged;
+    card->SetItem({.ItemData = card->Item(),
+                   .IsTiled = true,
+                   .AddDragHandlerComponent = true,
+                   .EquipmentView = withScreen ? Screen.GetRef() : nullptr});
+    EXPECT_EQ(logged.Texts(LogType::Error).size(), withScreen ? 1U : 0U);
+    EXPECT_FALSE(Shows(card, "dragHandler"));
   }
 }
 

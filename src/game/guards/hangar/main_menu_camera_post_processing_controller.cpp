@@ -6,8 +6,21 @@
 #include "engine/scene/scene_manager.h"
 #include "game/app/scene_indices.h"
 #include "game/app/view_signals.h"
+#include "game/guards/hangar/post_process_pass.h"
 
 namespace corvane::guards {
+
+void PlacePostProcessPass(int shaderLevel) {
+  using Position = engine::RenderSystem::PostProcessPosition;
+  if (shaderLevel > 44) {
+    Log::Warning("Shaderlevel is higher or equal 45");
+  } else {
+    Log::Warning("Shaderlevel is lower than 45");
+  }
+  engine::GetSystem<engine::RenderSystem>().PostProcessAt =
+      shaderLevel > 44 ? Position::AfterTransparents : Position::BeforeOpaques;
+}
+
 namespace {
 
 using engine::PostProcessSettings;
@@ -41,25 +54,13 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
     engine::Scenes().Loaded += {this, &Self::OnSceneLoaded};
   }
 
-  /// Weaker graphics apply the look before the opaque objects are drawn. The device tells its level only once it
-  /// draws, so the place is chosen before the first look is applied.
-  static void PlacePass(int shaderLevel) {
-    using Position = engine::RenderSystem::PostProcessPosition;
-    if (shaderLevel > 44) {
-      Log::Warning("Shaderlevel is higher or equal 45");
-    } else {
-      Log::Warning("Shaderlevel is lower than 45");
-    }
-    engine::GetSystem<engine::RenderSystem>().PostProcessAt =
-        shaderLevel > 44 ? Position::AfterTransparents : Position::BeforeOpaques;
-  }
-
  private:
   void SetPostFXSettings(const Corvane_MobilePostProcessSettings& settings) {
     if (!_isPassPlaced) {
       const int shaderLevel = engine::DeviceInfo::Read().GraphicsShaderLevel;
       _isPassPlaced = shaderLevel > 0;
-      if (_isPassPlaced) PlacePass(shaderLevel);
+      // The device tells its level only once it draws, so the place is chosen before the first look is applied.
+      if (_isPassPlaced) PlacePostProcessPass(shaderLevel);
     }
     engine::GetSystem<engine::RenderSystem>().PostProcess = settings;
   }
@@ -74,6 +75,8 @@ class MainMenuCameraPostProcessingController final : public engine::Component {
   void OnSceneLoaded(engine::Scene& scene) {
     // The hangar is also reached without a request for the lounge: by the way back, and after a battle.
     if (scene.BuildIndex() == app::SceneIndex::Hangar) SetPostFXSettings(_mainMenuPostFxSettings);
+    // Only a battlefield takes a look of its own; the last entry for it wins.
+    if (!scene.Name().contains("Battle")) return;
     for (const ScenePostFxSettings& entry : _battlePostFxSettings) {
       if (entry.SceneName == scene.Name()) SetPostFXSettings(entry.PostFxSettings);
     }

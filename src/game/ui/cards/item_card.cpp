@@ -154,11 +154,12 @@ void ItemCard::ShowWearer(bool isEquipped) {
 
 void ItemCard::SetUpDragging(const CreationParams& params) {
   const auto handler = _dragHandler->GetComponent<IItemCardDragHandler>();
+  const bool mayDrag = handler && _host && params.AddDragHandlerComponent;
   const engine::SceneObject* slot = Node().GetParent();
-  const bool isPinned = _item && _item->Category() == items::ItemCategory::Guard && _tutorial->TutorialIsInProgress() &&
-                        slot && slot->Name() == GuardSlotName;
+  const bool isPinned = mayDrag && _item && _item->Category() == items::ItemCategory::Guard &&
+                        _tutorial->TutorialIsInProgress() && slot && slot->Name() == GuardSlotName;
   if (isPinned) Log::Error("diabled Draghandler");
-  const bool canDrag = handler && _host && params.AddDragHandlerComponent && !isPinned;
+  const bool canDrag = mayDrag && !isPinned;
   _ghost->SetActive(false);
   _dragHandler->SetActive(canDrag);
   if (!canDrag) return;
