@@ -126,5 +126,20 @@ TEST_F(ShopControllerTest, TheUnseenCountIsOfProductsOnShowThatWereNotSeen) {
   EXPECT_EQ(Shop().UnseenTotalProductsCount(), 0);
 }
 
+// The shop's badge follows a product that leaves the shop by its own end, which no update from the backend tells.
+TEST_F(ShopControllerTest, TheShopsBadgeDropsAProductThatEndsWhileItShows) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const Ref<engine::SceneObject> badge = engine::InstantiateText(R"(<CountBadge with="UnseenProductsCounter"/>)",
+                                                                 canvas, {.InjectFrom = container.GetRef()});
+  Frames();
+  const auto shown = [&] { return badge->FindDescendant("label")->GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(shown(), "2");
+
+  Shop().AllGSProducts().back()->Expire();
+  bus.Fire(ProductExpiredSignal{8});
+  Frames();
+  EXPECT_EQ(shown(), "1");
+}
+
 }  // namespace
 }  // namespace corvane::economy
