@@ -99,13 +99,15 @@ std::optional<ShardStanding> CraftingService::GetShardStanding(const ItemData& i
   const auto& details = answer->CraftingDetails;
   // An entry that carries no unlock flag, such as one made from the catalogue, counts as unlocked.
   ShardStanding standing{.IsUnlocked = item.Unlocked.value_or(true)};
-  standing.IsMax = !details || !details->NewItemData.Id || details->NewItemData.Id == item.Id;
+  // A locked entry is never at its top: it shows what unlocks it. So does one whose next star is not yet open.
+  standing.IsMax = standing.IsUnlocked && (!details || !details->NewItemData.Id || details->NewItemData.Id == item.Id);
+  const bool nextOpen = standing.IsUnlocked && details && details->NewItemData.Unlocked.value_or(true);
   ItemData shard;
   if (standing.IsMax) {
     const std::vector<int> ids = GetShardsId(item);
     if (details) shard.Id = details->FeaturedCost;
     if (!shard.Id && !ids.empty()) shard.Id = ids.front();
-  } else if (!standing.IsUnlocked) {
+  } else if (!nextOpen) {
     if (entry.UnlockCost) shard = ItemData::Create(*entry.UnlockCost);
   } else {
     for (const auto& cost : details->Cost) {

@@ -132,6 +132,8 @@ TEST_F(CraftingTest, TheShardsNeededFollowTheLockAndTheStar) {
   EXPECT_TRUE(top->IsMax);
   EXPECT_FALSE(top->HasEnough());
   EXPECT_EQ(top->Shard.Id, Shard);
+  // Locked, even the top star asks for its unlock, which it lacks.
+  EXPECT_FALSE(Crafting().GetShardStanding({.Id = 102, .Unlocked = false}));
 
   // The step lacks its featured cost, and the entry an unlock cost.
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = true}));

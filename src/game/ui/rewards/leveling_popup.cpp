@@ -39,6 +39,7 @@ CORVANE_COMPONENT(LevelingPopup);
 void LevelingPopup::Describe(Fields<LevelingPopup>& f) {
   f.Base<BasePopup>();
   f("levelText", &LevelingPopup::_levelText).Required();
+  f("levelTextGlow", &LevelingPopup::_levelTextGlow).Required();
   f("rewardPopup", &LevelingPopup::_rewardPopup).Required();
   f("rewardBanner", &LevelingPopup::_rewardBanner).Required();
   f("footer", &LevelingPopup::_footer).Required();
@@ -70,6 +71,7 @@ void LevelingPopup::Show(Signal signal) {
   _rewardsDue = true;
   StartRoutine(ShowRewardsLater(std::move(list)));
   _levelText->SetText(data::LocalizationHelper::FormatLevel(_level));
+  _levelTextGlow->SetText(_levelText->Text());
   ShowUnlocks(_level);
   _audio->PlayEffect(_audioClip);
   _bus->Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Player_Leveled});

@@ -57,6 +57,7 @@ class LevelingPopup final : public ui::BasePopup {
   Ref<data::UiAssetService> _assets;
 
   Ref<engine::Label> _levelText;
+  Ref<engine::Label> _levelTextGlow;
   Ref<RewardPopup> _rewardPopup;
   Ref<RewardBanner> _rewardBanner;
   Ref<engine::SceneObject> _footer;

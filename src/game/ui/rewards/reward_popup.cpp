@@ -110,8 +110,10 @@ void RewardPopup::CreateRewards(const std::vector<Shared<items::Reward>>& reward
 
 void RewardPopup::InitializeXpBar(const Signal& signal) {
   const auto& change = signal.XpChangePayload;
-  _rewardXpBar->SetActive(change.has_value());
-  if (!change) return;
+  if (!change) {
+    _rewardXpBar->Hide();
+    return;
+  }
   if (const auto& levelUp = signal.LevelingPayload) {
     const int span = static_cast<int>(_character->PreviousLevelXpRange());
     const int newXp = change->NewXpValue + span;
@@ -123,6 +125,7 @@ void RewardPopup::InitializeXpBar(const Signal& signal) {
     _rewardXpBar->Initialize({change->AddedXpValue, change->OldXpValue, change->NewXpValue, change->NewNextLevelXpValue,
                               level, level == _character->MaxLevel() ? level : level + 1});
   }
+  _rewardXpBar->Show();
 }
 
 Routine RewardPopup::DisplayRewards(double delay) {

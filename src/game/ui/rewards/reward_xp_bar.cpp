@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/data/localization/localization_helper.h"
@@ -28,15 +29,18 @@ float XpGain::FillSeconds(float fullSeconds) const {
 CORVANE_COMPONENT(RewardXPBar);
 
 void RewardXPBar::Describe(Fields<RewardXPBar>& f) {
-  f("progressBar", &RewardXPBar::_progressBar).Required();
+  f("progressBarSlider", &RewardXPBar::_progressBarSlider).Required();
   f("oldLevel", &RewardXPBar::_oldLevel).Required();
   f("nextLevel", &RewardXPBar::_nextLevel).Required();
-  f("addedXp", &RewardXPBar::_addedXp).Required();
-  f("currentXp", &RewardXPBar::_currentXp).Required();
-  f("glow", &RewardXPBar::_glow).Required();
+  f("addedXpLabel", &RewardXPBar::_addedXpLabel).Required();
+  f("addedXpLabelCanvasGroup", &RewardXPBar::_addedXpLabelCanvasGroup).Required();
+  f("currentXPLabel", &RewardXPBar::_currentXPLabel).Required();
+  f("xpValuesCanvasGroup", &RewardXPBar::_xpValuesCanvasGroup).Required();
+  f("glowImage", &RewardXPBar::_glowImage).Required();
   f("glowColor", &RewardXPBar::_glowColor);
-  f("fadeInSeconds", &RewardXPBar::_fadeInSeconds);
-  f("fillSeconds", &RewardXPBar::_fillSeconds);
+  f("addedValueFadeInTweenDuration", &RewardXPBar::_addedValueFadeInTweenDuration);
+  f("xpValuesFadeInTweenDuration", &RewardXPBar::_xpValuesFadeInTweenDuration);
+  f("progressBarFillTweenDuration", &RewardXPBar::_progressBarFillTweenDuration);
 }
 
 void RewardXPBar::Initialize(const XpGain& gain) {
@@ -44,9 +48,7 @@ void RewardXPBar::Initialize(const XpGain& gain) {
   _gain.Span = std::max(gain.Span, 1);
   _oldLevel->SetText(std::to_string(gain.OldLevel));
   _nextLevel->SetText(std::to_string(gain.NextLevel));
-  _addedXp->SetText("+" + data::LocalizationHelper::FormatCurrencyNumber(gain.Added));
-  _addedXp->SetAlpha(0);
-  _currentXp->SetAlpha(0);
+  _addedXpLabel->SetText("+" + data::LocalizationHelper::FormatCurrencyNumber(gain.Added));
   ShowXp(static_cast<float>(gain.OldXp));
 }
 
@@ -55,22 +57,30 @@ void RewardXPBar::StartAnimationSequence() {
 }
 
 Async<> RewardXPBar::Animate() {
-  const auto fadeIn = [this](const Ref<engine::Label>& label) {
-    return Tween::Value(this, 0, 1, _fadeInSeconds, [label](float alpha) { label->SetAlpha(alpha); });
+  const auto fadeIn = [this](const Ref<engine::CanvasGroup>& group, float seconds) {
+    return Tween::Value(this, 0, 1, seconds, [group](float alpha) { group->SetAlpha(alpha); });
   };
-  if (!co_await fadeIn(_addedXp)) co_return;
-  fadeIn(_currentXp);
+  if (!co_await fadeIn(_addedXpLabelCanvasGroup, _addedValueFadeInTweenDuration)) co_return;
+  fadeIn(_xpValuesCanvasGroup, _xpValuesFadeInTweenDuration);
   const bool filled = co_await Tween::Value(this, static_cast<float>(_gain.OldXp), static_cast<float>(_gain.NewXp),
-                                            _gain.FillSeconds(_fillSeconds), &RewardXPBar::ShowXp);
+                                            _gain.FillSeconds(_progressBarFillTweenDuration), &RewardXPBar::ShowXp);
   if (!filled || _gain.NewXp < _gain.Span) co_return;
-  Tween::Value(this, _glow->GetColor(), _glowColor, GlowSeconds, [this](engine::Color color) {
-    _glow->SetColor(color);
+  Tween::Value(this, _glowImage->GetColor(), _glowColor, GlowSeconds, [this](engine::Color color) {
+    _glowImage->SetColor(color);
   }).PingPong();
 }
 
 void RewardXPBar::ShowXp(float xp) {
-  _progressBar->SetValue(xp / static_cast<float>(_gain.Span));
-  _currentXp->SetText(data::LocalizationHelper::FormatShardFraction(static_cast<int>(xp), _gain.Span));
+  _progressBarSlider->SetValue(xp / static_cast<float>(_gain.Span));
+  _currentXPLabel->SetText(data::LocalizationHelper::FormatShardFraction(static_cast<int>(xp), _gain.Span));
+}
+
+void RewardXPBar::Show() {
+  SetActive(true);
+}
+
+void RewardXPBar::Hide() {
+  SetActive(false);
 }
 
 void RewardXPBar::Dispose() {

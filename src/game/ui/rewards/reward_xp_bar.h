@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 namespace corvane::engine {
+class CanvasGroup;
 class Image;
 class Label;
 class Slider;
@@ -33,8 +34,12 @@ class RewardXPBar final : public engine::Component {
  public:
   static void Describe(Fields<RewardXPBar>& f);
 
+  /// Shows the gain at its start. The two fading groups keep the alphas they have: the template sets them.
   void Initialize(const XpGain& gain);
+  /// The gain fades in; then the bar fills as the count runs up and the values fade in, each at its own pace.
   void StartAnimationSequence();
+  void Show();
+  void Hide();
   /// Stops where it is.
   void Dispose();
 
@@ -42,15 +47,18 @@ class RewardXPBar final : public engine::Component {
   Async<> Animate();
   void ShowXp(float xp);
 
-  Ref<engine::Slider> _progressBar;
+  Ref<engine::Slider> _progressBarSlider;
   Ref<engine::Label> _oldLevel;
   Ref<engine::Label> _nextLevel;
-  Ref<engine::Label> _addedXp;
-  Ref<engine::Label> _currentXp;
-  Ref<engine::Image> _glow;
+  Ref<engine::Label> _addedXpLabel;
+  Ref<engine::CanvasGroup> _addedXpLabelCanvasGroup;
+  Ref<engine::Label> _currentXPLabel;
+  Ref<engine::CanvasGroup> _xpValuesCanvasGroup;
+  Ref<engine::Image> _glowImage;
   engine::Color _glowColor;
-  float _fadeInSeconds = 0.25f;
-  float _fillSeconds = 1;
+  float _addedValueFadeInTweenDuration = 0.25f;
+  float _xpValuesFadeInTweenDuration = 0.25f;
+  float _progressBarFillTweenDuration = 1;
   XpGain _gain;
 };
 

@@ -4,12 +4,14 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
 #include "game/economy/rewards/reward_asset_service.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/rewards/reward_popup.h"
+#include "game/ui/rewards/reward_xp_bar.h"
 #include "support/log_capture.h"
 #include "support/silent_audio.h"
 
@@ -100,7 +102,7 @@ TEST_F(RewardPopupsTest, OnlyTheEntriesLeavingCountAsAnimating) {
   EXPECT_TRUE(popup.IsAnimating());
   loop.Seconds(0.1);
   EXPECT_TRUE(popup.IsAnimating());
-  const auto& faded = *object->GetComponentsInChildren<engine::CanvasGroup>().front();
+  const auto& faded = *object->FindDescendant("middleRow")->GetComponentsInChildren<engine::CanvasGroup>().front();
   EXPECT_LT(faded.Alpha(), 1);
   loop.Seconds(0.2);
   EXPECT_FALSE(object);
@@ -150,6 +152,51 @@ TEST_F(RewardPopupsTest, ARareRewardAppearsLikeAnyOther) {
   const size_t common = effectsShown(Share(items::ItemReward(Armour, 1)));
   EXPECT_EQ(effectsShown(Share(items::ItemReward(FineWeapon, 1))), common);
   EXPECT_EQ(effectsShown(Share(items::ItemReward(Guard, 1))), common);
+}
+
+// The bar starts its two labels at the template's alphas and fades them at their own paces: the gain first, then the
+// values as the bar fills and counts; reaching the next level sets the glow pulsing until the bar is disposed.
+TEST_F(RewardPopupsTest, TheXpBarFadesItsGainAndThenItsValuesEachAtItsOwnPace) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const Ref<engine::SceneObject> object = engine::InstantiateText(
+      R"(<Include template="rewards/_xp_bar" addedValueFadeInTweenDuration="0.2" xpValuesFadeInTweenDuration="0.6"
+                  progressBarFillTweenDuration="1"/>)",
+      canvas, {.InjectFrom = container.GetRef()});
+  auto& bar = *object->GetComponent<ui::RewardXPBar>();
+  const auto alpha = [&](std::string_view id) {
+    return object->FindDescendant(id)->GetComponent<engine::CanvasGroup>()->Alpha();
+  };
+  const auto text = [&](std::string_view id) {
+    return object->FindDescendant(id)->GetComponent<engine::Label>()->Text();
+  };
+  object->FindDescendant("addedXpLabelCanvasGroup")->GetComponent<engine::CanvasGroup>()->SetAlpha(0.3f);
+  bar.Initialize({.Added = 500, .OldXp = 700, .NewXp = 1200, .Span = 1000, .OldLevel = 4, .NextLevel = 5});
+  bar.Show();
+  EXPECT_FLOAT_EQ(alpha("addedXpLabelCanvasGroup"), 0.3f);
+  EXPECT_EQ(alpha("currentXPLabel"), 0);
+  EXPECT_EQ(text("currentXPLabel"), "700/1000");
+  EXPECT_EQ(text("addedXpLabel"), "+500");
+
+  bar.StartAnimationSequence();
+  loop.Seconds(0.25);
+  EXPECT_EQ(alpha("addedXpLabelCanvasGroup"), 1);
+  EXPECT_GT(alpha("currentXPLabel"), 0);
+  EXPECT_LT(alpha("currentXPLabel"), 0.3f);
+  loop.Seconds(0.6);
+  EXPECT_EQ(alpha("currentXPLabel"), 1);
+  EXPECT_NE(text("currentXPLabel"), "1200/1000");
+
+  const auto& glow = *object->FindDescendant("glowImage")->GetComponent<engine::Image>();
+  const engine::Color before = glow.GetColor();
+  loop.Seconds(0.8);
+  EXPECT_EQ(text("currentXPLabel"), "1200/1000");
+  loop.Seconds(0.3);
+  EXPECT_NE(glow.GetColor(), before);
+  bar.Dispose();
+  const engine::Color stopped = glow.GetColor();
+  loop.Seconds(0.5);
+  EXPECT_EQ(glow.GetColor(), stopped);
+  object->DestroyNow();
 }
 
 }  // namespace
