@@ -2,8 +2,8 @@
 
 #include "core/container.h"
 #include "engine/animation/animator.h"
-#include "engine/ui/button.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
