@@ -25,9 +25,7 @@ struct SquadTest : test::ItemsFixture {
     container->Bind<GuardSquadController>().As<ISquadController>();
     container->Bind<EquipmentController>().As<IEquipmentController>();
     Equipment();
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(Holdings);
-    bus.Fire(character);
+    LoadInventory(Holdings);
   }
 
   ISquadController& Squads() { return Get<ISquadController>(); }

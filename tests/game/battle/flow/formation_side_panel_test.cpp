@@ -197,6 +197,43 @@ TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenSt
   EXPECT_EQ(Cards()[1].Width, 168);
 }
 
+// A card that turns round midway moves its gap end to end: taken off while closing, it opens again from nothing;
+// placed again while opening, it closes again from its whole width once it has faded.
+TEST_F(FormationSidePanelTest, ACardThatTurnsRoundMidwayMovesItsGapFromEndToEnd) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
+  const auto built = panel->Initialize(squad, grid, 0, false);
+  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+  ASSERT_TRUE(built.IsDone());
+  FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>()[0];
+  const Ref<Tile> home = card.GuardsLocationTile();
+  ASSERT_TRUE(home);
+
+  Pass(0.011);
+  Pass(0.25);
+  Pass(0.125);
+  ASSERT_NEAR(Cards()[0].Width, 84, 10) << "halfway closed";
+
+  card.OnBeginDrag();
+  card.OnEndDrag(grid->DefenderAt({}));
+  Pass(0.011);
+  Pass(0.001);
+  EXPECT_LT(Cards()[0].Width, 20) << "it opens again from nothing";
+  EXPECT_EQ(Cards()[0].Alpha, 0);
+  Pass(0.125);
+  EXPECT_NEAR(Cards()[0].Width, 84, 10);
+
+  card.OnBeginDrag();
+  card.OnEndDrag(home);
+  Pass(0.011);
+  Pass(0.125);
+  EXPECT_NEAR(Cards()[0].Width, 84, 10) << "it keeps its gap while it fades";
+  Pass(0.125);
+  Pass(0.001);
+  EXPECT_GT(Cards()[0].Width, 140) << "then closes it from whole";
+  Pass(0.25);
+  EXPECT_EQ(Cards()[0].Width, 0);
+}
+
 // A drop sounds by where it lands: on one of the player's tiles it is a slot, even where the pilot may not stand and
 // the unit goes back; on the opponent's side or off the grid it is an unslot. A unit over the squad's limit gets both.
 TEST_F(FormationSidePanelTest, ADropSoundsAsASlotOnThePlayersTilesAndAnUnslotElsewhere) {

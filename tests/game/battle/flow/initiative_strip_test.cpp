@@ -19,11 +19,11 @@ struct InitiativeStripTest : test::ItemsFixture {
     guard->ItemData = Get<items::IGameItemService>().GetItem(Guard);
   }
 
-  FormationInitiativePanel& Strip(int maxElements) {
+  FormationInitiativePanel& Strip(int maxElements, int width = 800) {
     const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
     return *engine::detail::MainComponent<FormationInitiativePanel>(engine::InstantiateText(
-        fmt::format(R"(<Include template="formation/initiative" maxElements="{}"/>)", maxElements), canvas,
-        {.InjectFrom = container.GetRef()}));
+        fmt::format(R"(<Include template="formation/initiative" maxElements="{}" size="{} 80"/>)", maxElements, width),
+        canvas, {.InjectFrom = container.GetRef()}));
   }
 
   /// One turn for each unit index given, all of the player's side.
@@ -65,6 +65,38 @@ TEST_F(InitiativeStripTest, TheReplayTakesTheRoundsThatFitThenAtMostOneMoreAfter
   for (int turn = 0; turn < 3; ++turn) strip.NextTurn();
   loop.Seconds(0.5);
   EXPECT_EQ(Shown(strip), "Round 4Round 5Round 6cRound 7c");
+}
+
+// Cards are 38 wide and marks 4, their numbers overhanging. A number that comes to fit as a card leaves fades in once
+// the card has gone, not while the strip is still moving.
+TEST_F(InitiativeStripTest, ARoundsNumberFadesInOnceTheCardBeforeItHasLeft) {
+  FormationInitiativePanel& strip = Strip(15, 260);
+  strip.SetupPopulateByRounds({guard}, {}, {RoundOf(6), RoundOf(1), RoundOf(1)});
+  loop.Frames(2);
+  const auto widths = [&] {
+    std::string widths;
+    for (const auto& child : strip.Node().FindDescendant("row")->ChildList()) {
+      if (child->ActiveSelf()) widths += fmt::format("{} ", child->GetComponent<engine::RectTransform>()->Width());
+    }
+    return widths;
+  };
+  EXPECT_EQ(widths(), "38 38 38 38 38 38 4 38 4 38 ");
+  const auto row = strip.Node().FindDescendant("row")->ChildList();
+  const Ref<engine::Label> number = row[6]->FindDescendant("number")->GetComponent<engine::Label>();
+  const auto fits = [&] {
+    strip.GetComponent<engine::RectTransform>()->RebuildLayout();
+    return number->GetRect().RectIn(*strip.GetComponent<engine::RectTransform>()).Max().x <
+           strip.GetComponent<engine::RectTransform>()->LocalRect().Max().x;
+  };
+  ASSERT_FALSE(fits()) << "the second round's number starts past the strip's end";
+  EXPECT_EQ(number->Alpha(), 0);
+
+  strip.NextTurn();
+  loop.Seconds(0.15);
+  ASSERT_TRUE(fits()) << "halfway out, the card has made room";
+  EXPECT_EQ(number->Alpha(), 0) << "but the number waits for it to leave";
+  loop.Seconds(0.3);
+  EXPECT_GT(number->Alpha(), 0.5f);
 }
 
 TEST_F(InitiativeStripTest, TheLastTurnFadesTheStripOut) {

@@ -114,6 +114,22 @@ struct AttacksTest : testing::Test {
     Sides.Pool->SetMaker({&Sides, make});
   }
 
+  /// The first muzzle flash and projectile out, in the frame that places them, before they move of their own.
+  std::pair<Ref<Timeline_Particle>, Ref<Timeline_ProjectileBase>> FirstFlashAndShot() {
+    Ref<Timeline_Particle> flash;
+    Ref<Timeline_ProjectileBase> shot;
+    for (int frame = 0; frame < 150 && !(flash && shot); ++frame) {
+      Project.Frames();
+      for (engine::SceneObject* child : Timelines->Node().Children()) {
+        if (!child->ActiveSelf()) continue;
+        // The attacker's side of the field: impacts show on the other.
+        if (!flash && child->GetTransform().Position().x < 0) flash = child->GetComponent<Timeline_Particle>();
+        if (!shot) shot = child->GetComponent<Timeline_ProjectileBase>();
+      }
+    }
+    return {flash, shot};
+  }
+
   float Begin(std::vector<Action> steps) {
     ++Sides.Turns;
     Sides.Sequence.Actions = std::move(steps);
@@ -551,18 +567,7 @@ TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongIts
   ASSERT_FALSE(points.empty());
   const engine::Transform& first = points[1 % points.size()]->GetTransform();
   Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
-  Ref<Timeline_Particle> flash;
-  Ref<Timeline_ProjectileBase> missile;
-  for (int frame = 0; frame < 150 && !(flash && missile); ++frame) {
-    // Their own movement is not yet under way in the frame that places them.
-    Project.Frames();
-    for (engine::SceneObject* child : Timelines->Node().Children()) {
-      if (!child->ActiveSelf()) continue;
-      // The attacker's side of the field: impacts show on the other.
-      if (!flash && child->GetTransform().Position().x < 0) flash = child->GetComponent<Timeline_Particle>();
-      if (!missile) missile = child->GetComponent<Timeline_ProjectileBase>();
-    }
-  }
+  const auto [flash, missile] = FirstFlashAndShot();
   ASSERT_TRUE(flash);
   ASSERT_TRUE(missile);
   EXPECT_LT(glm::distance(flash->GetTransform().Position(), first.Position()), 1e-3f);
@@ -571,6 +576,27 @@ TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongIts
   const glm::vec3 setOff = first.Position() + first.Right();
   EXPECT_LT(glm::distance(missile->GetTransform().Position(), setOff),
             glm::distance(missile->GetTransform().Position(), first.Position()));
+}
+
+// A standard shot's flash shows on its spawn point, the second first, and its projectile sets off a unit ahead of that
+// point along the first point's forward.
+TEST_F(AttacksTest, AStandardShotFlashesOnItsSpawnPointAndSetsOffAUnitAheadAlongTheFirstPointsForward) {
+  Use("standard/sentinel");
+  const auto& points = Friend(0).StandardAttackSpawnPositions;
+  ASSERT_FALSE(points.empty());
+  const engine::Transform& first = points[1 % points.size()]->GetTransform();
+  // Facing its target already, so that the points stay where they are while it fires.
+  glm::vec3 way = Enemy(1).GetTransform().Position() - Friend(0).GetTransform().Position();
+  way.y = 0;
+  Friend(0).GetTransform().SetRotation(engine::LookRotation(engine::Normalized(way)));
+  Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -1})});
+  const auto [flash, shot] = FirstFlashAndShot();
+  ASSERT_TRUE(flash);
+  ASSERT_TRUE(shot);
+  EXPECT_LT(glm::distance(flash->GetTransform().Position(), first.Position()), 1e-3f);
+  const glm::vec3 setOff = first.Position() + points.front()->GetTransform().Forward();
+  EXPECT_LT(glm::distance(shot->GetTransform().Position(), setOff),
+            glm::distance(shot->GetTransform().Position(), first.Position()));
 }
 
 TEST_F(AttacksTest, MuzzleFlashesAndImpactsGoBackToTheirPoolsAfterTheirAttacksOwnTimes) {

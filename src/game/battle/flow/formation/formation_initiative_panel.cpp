@@ -1,5 +1,6 @@
 #include "game/battle/flow/formation/formation_initiative_panel.h"
 
+#include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "game/battle/flow/formation/initiative_widgets.h"
@@ -110,6 +111,12 @@ void FormationInitiativePanel::SetupPopulateByRounds(const std::vector<Ref<Guard
   while (_roundsPopulated < _rounds.size() && PopulateRound()) {
   }
   SetNextSelected();
+  StartRoutine(CheckRoundIndicatorVisibilityNextFrame());
+}
+
+Routine FormationInitiativePanel::CheckRoundIndicatorVisibilityNextFrame() {
+  co_await NextFrame();
+  CheckRoundIndicatorVisibility();
 }
 
 bool FormationInitiativePanel::PopulateRound() {
@@ -124,7 +131,10 @@ bool FormationInitiativePanel::PopulateRound() {
 
 void FormationInitiativePanel::NextTurn() {
   if (_elements.empty()) return;
-  _elements.front()->TweenOut();
+  // The numbers move up only once the card has left.
+  const bool isCard = static_cast<bool>(_elements.front().As<InitiativeUnitCard>());
+  _elements.front()->TweenOut(isCard ? Callback<void()>{this, &FormationInitiativePanel::CheckRoundIndicatorVisibility}
+                                     : Callback<void()>{});
   _elements.pop_front();
   if (_elements.empty()) {
     Tween::Alpha(GetComponent<engine::CanvasGroup>(), 0, FadeSeconds).Unscaled();
@@ -160,8 +170,8 @@ void FormationInitiativePanel::AddIndicator(int roundNumber, bool isBattle) {
   _elements.emplace_back(indicator);
 }
 
-void FormationInitiativePanel::LateUpdate() {
-  if (_rounds.empty()) return;
+void FormationInitiativePanel::CheckRoundIndicatorVisibility() {
+  if (_elements.empty()) return;
   const Ref<engine::RectTransform> strip = GetComponent<engine::RectTransform>();
   strip->RebuildLayout();
   for (const auto& indicator : _roundIndicators) {

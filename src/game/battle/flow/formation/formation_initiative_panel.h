@@ -52,7 +52,9 @@ class FormationInitiativePanel final : public engine::Component {
     bool IsAttacker = false;
   };
 
-  void LateUpdate() override;
+  /// Fades in the round numbers that now fit, and out those that have passed the strip's start.
+  void CheckRoundIndicatorVisibility();
+  Routine CheckRoundIndicatorVisibilityNextFrame();
   Async<float> SpeedOf(Shared<guards::Unit> unit);
   void ShowForecast(const std::vector<InitiativePanelUnit>& order);
   /// Adds the next round not yet shown, when it fits; false when it does not.

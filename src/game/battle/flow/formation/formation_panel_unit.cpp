@@ -86,11 +86,12 @@ void FormationPanelUnit::SetVisibility(bool visible) {
   const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>();
   group->SetBlocksRaycasts(visible);
 
-  // It fades before it closes its gap, and opens its gap before it shows.
+  // It fades before it closes its gap, and opens its gap before it shows. The gap always moves end to end: one that
+  // turns round midway opens again from nothing, or closes again from whole.
   Tween::Cancel(Node());
   if (visible) group->SetAlpha(0);
   Tween::Alpha(group, visible ? 1 : 0, CardSeconds).After(visible ? CardSeconds : 0);
-  Tween::Value(this, rect->Width(), visible ? ShownWidth : 0, CardSeconds, [rect](float width) {
+  Tween::Value(this, visible ? 0 : ShownWidth, visible ? ShownWidth : 0, CardSeconds, [rect](float width) {
     rect->SetWidth(width);
   }).After(visible ? 0 : CardSeconds);
 }

@@ -15,6 +15,9 @@ using engine::Tween;
 constexpr float LeaveSeconds = 0.1f;
 constexpr float FadeSeconds = 0.25f;
 constexpr float NumberFadeInSeconds = 0.5f;
+constexpr float CardWidth = 38;
+/// A thin slot of the row; the number above it overhangs it.
+constexpr float IndicatorWidth = 4;
 
 }  // namespace
 
@@ -22,24 +25,26 @@ CORVANE_COMPONENT(InitiativeElement);
 CORVANE_COMPONENT(InitiativeUnitCard);
 CORVANE_COMPONENT(InitiativeRoundIndicator);
 
-void InitiativeElement::Describe(Fields<InitiativeElement>& f) {
-  f("width", &InitiativeElement::_width);
-}
+void InitiativeElement::Describe(Fields<InitiativeElement>&) {}
 
-void InitiativeElement::Enter() {
+void InitiativeElement::Enter(float width) {
   Tween::Cancel(Node());
   GetComponent<engine::CanvasGroup>()->SetAlpha(1);
-  GetComponent<RectTransform>()->SetWidth(_width);
+  GetComponent<RectTransform>()->SetWidth(width);
   Node().SetAsLastSibling();
   SetActive(true);
 }
 
-void InitiativeElement::TweenOut() {
+void InitiativeElement::TweenOut(Callback<void()> callback) {
+  const Ref<RectTransform> rect = GetComponent<RectTransform>();
   Tween::Alpha(GetComponent<engine::CanvasGroup>(), 0, LeaveSeconds).Unscaled();
-  Tween::Value(this, _width, 0, LeaveSeconds, [this](float width) { GetComponent<RectTransform>()->SetWidth(width); })
+  Tween::Value(this, rect->Width(), 0, LeaveSeconds, [rect](float width) { rect->SetWidth(width); })
       .After(LeaveSeconds)
       .Unscaled()
-      .OnComplete({this, [this] { SetActive(false); }});
+      .OnComplete({this, [this, callback = std::move(callback)] {
+                     SetActive(false);
+                     if (callback) callback();
+                   }});
 }
 
 void InitiativeUnitCard::Describe(Fields<InitiativeUnitCard>& f) {
@@ -53,7 +58,7 @@ void InitiativeUnitCard::Describe(Fields<InitiativeUnitCard>& f) {
 }
 
 void InitiativeUnitCard::SetVisual(Async<engine::Sprite> guardSprite, engine::Color qualityColor, bool isAttacker) {
-  Enter();
+  Enter(CardWidth);
   data::ShowSprite(_guardIcon, std::move(guardSprite));
   _border->SetColor(qualityColor);
   _overlay->SetColor(isAttacker ? _attackerColor : _defenderColor);
@@ -72,7 +77,7 @@ void InitiativeRoundIndicator::Describe(Fields<InitiativeRoundIndicator>& f) {
 }
 
 void InitiativeRoundIndicator::SetVisual(int roundNumber, bool isBattle) {
-  Enter();
+  Enter(IndicatorWidth);
   Tween::Cancel(_text);
   _text->SetText(data::LocalizationHelper::GetRoundNumberLocalized(roundNumber));
   _text->SetAlpha(isBattle ? 0 : 1);

@@ -19,15 +19,12 @@ class InitiativeElement : public engine::Component {
   using Requires = engine::Components<engine::CanvasGroup>;
 
   static void Describe(Fields<InitiativeElement>& f);
-  /// Fades, closes its gap, and deactivates its object, which frees it for another use.
-  void TweenOut();
+  /// Fades, closes its gap, and deactivates its object, which frees it for another use; then calls `callback`.
+  void TweenOut(Callback<void()> callback = {});
 
  protected:
-  /// Whole again, at the end of the strip.
-  void Enter();
-
- private:
-  float _width = 0;
+  /// Whole again, this wide, at the end of the strip.
+  void Enter(float width);
 };
 
 /// The portrait of a unit that will act.

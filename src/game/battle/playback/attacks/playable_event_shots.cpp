@@ -71,7 +71,15 @@ Barrel Timeline_PlayableEvent::NextBarrel() {
   const auto& points = IsSpecial() ? Attacker().SpecialAttackSpawnPositions : Attacker().StandardAttackSpawnPositions;
   if (points.empty()) return {Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()};
   const engine::Transform& point = points[++_shotIndex % points.size()]->GetTransform();
-  if (!IsSpecial()) return {point.Position(), point.Forward()};
+  if (!IsSpecial()) {
+    // The flash shows on the point, turned as it is; the shot sets off a unit ahead of it, along the first point's
+    // forward, so that a burst from several points flies one way.
+    const glm::vec3 ahead = points.front()->GetTransform().Forward();
+    return {.Position = point.Position() + ahead,
+            .Direction = ahead,
+            .MuzzlePosition = point.Position(),
+            .MuzzleRotation = engine::LookRotation(point.Forward())};
+  }
   // A special shot sets off a unit out along the point's right, the way that it flies; the flash stays on the point.
   return {.Position = point.Position() + point.Right(),
           .Direction = point.Right(),

@@ -1,6 +1,7 @@
 #include "game/battle/playback/screen/unit_status_card.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/time.h"
 #include "core/waits.h"
@@ -91,16 +92,17 @@ float UnitStatusCard::FillOf(float health) const {
 void UnitStatusCard::SetHealth(float health, float, bool animate, std::optional<float> maxHealth,
                                std::optional<float>) {
   _healthMax = maxHealth.value_or(_healthMax);
-  _health = health;
+  // Each hit's trail shows that hit alone, from the health before it, whatever an earlier trail still shows.
+  const float previous = FillOf(std::exchange(_health, health));
   const float fill = FillOf(health);
   SetImage(*_healthImage, 0, fill);
 
   _damageTween.Cancel();
-  if (!animate || _damageEnd <= fill) return DrawDamage(fill);
-  _damageTween = Tween::Value(this, _damageEnd, fill, GameSeconds(), &UnitStatusCard::DrawDamage)
+  if (!animate || previous <= fill) return DrawDamage(fill);
+  _damageTween = Tween::Value(this, previous, fill, GameSeconds(), &UnitStatusCard::DrawDamage)
                      .After(GameSeconds())
                      .Eased(Ease::OutQuad);
-  DrawDamage(_damageEnd);
+  DrawDamage(previous);
 }
 
 void UnitStatusCard::DrawDamage(float end) {
