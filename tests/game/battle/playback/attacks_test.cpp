@@ -508,6 +508,46 @@ TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsT
   }
 }
 
+// A standard attack tells its target's number as its burst opens, 0 when the turn leaves its health alone; one that
+// waits for its impact tells it with its first grenade alone, and a burst of straight shots never.
+TEST_F(AttacksTest, AStandardAttackTellsItsNumberAtTheOpeningOrWithItsFirstGrenadeAndNeverAtItsHit) {
+  struct Case {
+    const char* Asset;
+    const char* Fields;
+    std::optional<double> Health;
+    /// The values of the numbers told.
+    std::vector<double> Told;
+    /// Whether they were told before the first shot landed.
+    bool BeforeTheFirstImpact;
+  };
+  for (const Case& c :
+       {Case{"standard/sentinel", "", -12, {-12}, true}, Case{"standard/sentinel", "", std::nullopt, {0}, true},
+        Case{"standard/scarab", "", -12, {-12}, false}, Case{"standard/scarab", "", std::nullopt, {0}, false},
+        Case{"standard/sentinel", R"(delayCombatText="true")", -12, {}, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", c.Asset, c.Fields, c.Health.value_or(0)));
+    UseWith(c.Asset, c.Fields);
+    Revive();
+    const test::Heard<GuardHitSignal> hits(Project.Bus());
+    const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+    const float seconds =
+        Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = c.Health})});
+    // Up to the frame in which the first shot lands, which only a change to health shows.
+    size_t toldBeforeImpact = 0;
+    for (int frame = 0; frame < 600 && hits.All.empty(); ++frame) {
+      toldBeforeImpact = numbers.All.size();
+      Project.Frames();
+    }
+    Project.Seconds(seconds);
+    std::vector<double> told;
+    for (const GuardAttackStartedSignal& number : numbers.All) told.push_back(number.DamageValue);
+    EXPECT_EQ(told, c.Told);
+    if (c.Health) {
+      EXPECT_FALSE(hits.All.empty()) << "the shots land";
+      EXPECT_EQ(toldBeforeImpact, c.BeforeTheFirstImpact ? c.Told.size() : 0u);
+    }
+  }
+}
+
 // A single target's attacker turns to it at the guard's own pace, a second for the whole turn, and so is still
 // turning well into its aim.
 TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
