@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/factory.h"
+#include "core/optional_record.h"
 #include "core/pool.h"
 #include "support/test_loop.h"
 
@@ -65,6 +66,11 @@ struct Shop : Object {
   Ref<Container> Source;
 };
 
+struct Mixer : Object {
+  void Construct(std::optional<Shared<Settings>> settings) { Options = std::move(settings); }
+  std::optional<Shared<Settings>> Options;
+};
+
 struct Card : Object {
   void Construct(Ref<IWallet> wallet) { Own = wallet; }
   Ref<IWallet> Own;
@@ -105,6 +111,19 @@ TEST_F(ContainerTest, FillsEveryKindOfParameter) {
   EXPECT_EQ(shop->Source, container.GetRef());
   EXPECT_NE(shop->Countdown.Get(), container->Get<Owned<Timer>>().Get());
   EXPECT_EQ(shop, container->Resolve<Shop>());
+}
+
+TEST_F(ContainerTest, AnOptionalRecordIsTheBoundOneOrNone) {
+  Mixer unset;
+  container->Call(unset, &Mixer::Construct);
+  EXPECT_FALSE(unset.Options);
+
+  Container& child = container->CreateSubContainer();
+  child.BindValue(Share(Settings{3}));
+  Mixer mixer;
+  child.Call(mixer, &Mixer::Construct);
+  ASSERT_TRUE(mixer.Options);
+  EXPECT_EQ((*mixer.Options)->Volume, 3);
 }
 
 TEST_F(ContainerTest, TakesServicesThroughTheirStepsInBindingOrder) {

@@ -32,12 +32,12 @@
 #include "game/data/sync/cloud_sync_controller.h"
 #include "game/data/sync/collection_registry.h"
 #include "game/data/sync/collection_service.h"
+#include "game/devtools/backend_connection.h"
 #include "game/items/game_item_service.h"
 #include "game/ui/blocker.h"
 #include "game/ui/handheld_activity_controller.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/toaster.h"
-#include "platform/backend/backend_link.h"
 #include "platform/platform_services.h"
 
 namespace corvane::devtools {
@@ -46,26 +46,6 @@ namespace {
 platform::PlatformServices& Platform() {
   return app::Host::Current().Platform();
 }
-
-/// Opens the build's backend connection when it wakes, unless it is open, and shows how it stands.
-class BackendConnection final : public engine::Component {
- public:
-  static void Describe(Fields<BackendConnection>& f) { f("status", &BackendConnection::_status); }
-
- private:
-  void Awake() override {
-    if (!Platform().Link().IsStarted()) Platform().Link().Connect();
-  }
-  void Update() override {
-    if (!_status) return;
-    const platform::BackendLink& link = Platform().Link();
-    _status->SetText(link.IsAuthenticated() ? "Backend: signed in"
-                     : link.IsAvailable()   ? "Backend: connected"
-                                            : "Backend: connecting");
-  }
-
-  Ref<engine::Label> _status;
-};
 
 /// The scene's container: the backend client and the services that a test of it needs, on their own.
 class BackendTestInstaller final : public engine::Installer {
@@ -200,7 +180,6 @@ class BackendTestPanel final : public engine::Component {
 
 }  // namespace
 
-CORVANE_COMPONENT(BackendConnection);
 CORVANE_COMPONENT(BackendTestInstaller);
 CORVANE_COMPONENT(AuthenticationForTesting);
 CORVANE_COMPONENT(BackendTestPanel);

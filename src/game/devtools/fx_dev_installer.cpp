@@ -16,6 +16,8 @@
 #include "game/app/version_information.h"
 #include "game/backend/account/screens/character_card.h"
 #include "game/backend/account/screens/server_card.h"
+#include "game/battle/flow/model/grid_info.h"
+#include "game/battle/playback/battle_resource_handler.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/particle_controller.h"
 #include "game/battle/playback/guard_object.h"
@@ -28,14 +30,17 @@
 #include "game/data/storage/persistent_storage.h"
 #include "game/data/sync/collection_registry.h"
 #include "game/data/sync/collection_service.h"
+#include "game/devtools/backend_connection.h"
 #include "game/devtools/dev_cloud_sync_controller.h"
 #include "game/devtools/dev_game_item_service.h"
+#include "game/guards/guard_loading_service.h"
 #include "game/guards/hangar/hangar_cell.h"
 #include "game/guards/pilot/pilot_visual.h"
 #include "game/items/widgets/stat.h"
 #include "game/ui/cards/item_card.h"
 #include "game/ui/kelmar_timer.h"
 #include "game/ui/molecules/arena_position_label.h"
+#include "game/ui/molecules/reward_element.h"
 #include "game/ui/rewards/reward_entry.h"
 #include "platform/platform_services.h"
 
@@ -46,9 +51,10 @@ Shared<platform::PlatformServices> BorrowPlatform() {
   return Shared<platform::PlatformServices>({std::shared_ptr<void>(), &app::Host::Current().Platform()});
 }
 
-/// Binds the synced data on the device, its twin cloud-sync controller and the item catalogue over them, the register
-/// of battle effects that pauses and resumes them together, and the battle overlay's floating texts, made at once under
-/// `texts` on the scene's canvas.
+/// Binds the synced data on the device, its twin cloud-sync controller and the item catalogue over them, the battle's
+/// resource handler over the guard pool, the object of the backend connection, the register of battle effects that
+/// pauses and resumes them together, the widget makers, the looks and the pool of the floating texts, which wait under
+/// the installer while idle, and the battle overlay that floats them, made at once under `texts` on the scene's canvas.
 class FxDevInstaller final : public engine::Installer {
  public:
   static void Describe(Fields<FxDevInstaller>& f) { f("texts", &FxDevInstaller::_texts).Required(); }
@@ -75,10 +81,18 @@ class FxDevInstaller final : public engine::Installer {
     container.Bind<DevGameItemService>().As<DevGameItemService, items::IGameItemService, IInitializable>();
     container.Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container.Bind<data::UiAssetService>();
+    container.Bind<guards::GuardLoadingService>().As<guards::IGuardLoadingService, IInitializable, IDisposable>();
+    container.Bind<battle::BattleResourceHandler>().As<battle::IBattleResourceHandler>();
+    container.BindMethod<BackendConnection>([this](Container&) {
+      return engine::Instantiate<BackendConnection>("devtools/backend_connection", Node(),
+                                                    {.Name = "Backend", .Inject = false});
+    });
     container.Bind<battle::ParticleController>().As<battle::IParticleController, battle::IRegisterKelmarEffects>();
+    battle::BindFloatingTexts(container, Node());
     engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _texts).NonLazy();
 
     // The makers of the game's widgets that an effect may show, from their templates.
+    container.Bind<ui::RewardElement::Factory>();
     engine::BindTemplateFactory<challenges::EventCard::Factory>(container, "tasks/event_card");
     engine::BindTemplateFactory<ui::ArenaPositionLabel::Factory>(container, "arena/position_row");
     engine::BindTemplateFactory<items::Stat::Factory>(container, "items/stat");
@@ -107,11 +121,18 @@ class FxDevCatalogue final : public engine::Component {
     f("guard", &FxDevCatalogue::_guard);
     f("effects", &FxDevCatalogue::_effectsState);
     f("overlay", &FxDevCatalogue::_overlayState);
+    f("grid", &FxDevCatalogue::_grid);
+    f("chain", &FxDevCatalogue::_chain);
     f.Operation("Dodge", &FxDevCatalogue::Dodge);
     f.Operation("PauseEffects", &FxDevCatalogue::PauseEffects);
   }
   void Construct(Ref<DevCloudSyncController> sync, Ref<data::ISyncedCollectionService> store,
-                 Ref<DevGameItemService> catalogue, Ref<SignalBus> bus, Ref<battle::IParticleController> effects) {
+                 Ref<DevGameItemService> catalogue, Ref<SignalBus> bus, Ref<battle::IParticleController> effects,
+                 Ref<battle::IBattleResourceHandler> battle, Ref<ui::RewardElement::Factory> elements,
+                 Ref<BackendConnection> connection) {
+    _battle = std::move(battle);
+    _elements = std::move(elements);
+    _connection = std::move(connection);
     _sync = std::move(sync);
     _store = std::move(store);
     _catalogue = std::move(catalogue);
@@ -158,6 +179,25 @@ class FxDevCatalogue final : public engine::Component {
         fmt::format("Catalogue: {} items, {} guards, from {} collections on the device; {} {} in the first "
                     "guard's star chain",
                     _catalogue->GameItems().size(), guards, held.size(), steps, steps == 1 ? "step" : "steps"));
+    ShowChain(firstGuard);
+    _battle->GetGridInfo(0, {this, [this](Shared<battle::GridInfo> grid) { ShowGrid(grid); }});
+  }
+
+  /// One element for each item of the first guard's star chain, each with its icon.
+  void ShowChain(std::optional<int> guard) {
+    if (!_chain) return;
+    std::vector<Shared<items::Reward>> rewards;
+    for (const items::GSItem& step : _catalogue->GetItemsRelatedToShard(guard).value_or(std::vector<items::GSItem>{})) {
+      if (step.ItemID) rewards.emplace_back(MakeShared<items::ItemReward>(*step.ItemID, 1));
+    }
+    _elements->Create(rewards, _chain.Get());
+  }
+
+  void ShowGrid(const Shared<battle::GridInfo>& grid) {
+    if (!_grid) return;
+    _grid->SetText(grid ? fmt::format("Grid {}: {} by {}, {} tiles", grid->GridID, grid->RowCount, grid->ColCount,
+                                      grid->Tiles.size())
+                        : "Grid 0: not on the device");
   }
 
   Ref<DevCloudSyncController> _sync;
@@ -165,7 +205,12 @@ class FxDevCatalogue final : public engine::Component {
   Ref<DevGameItemService> _catalogue;
   Ref<SignalBus> _bus;
   Ref<battle::IParticleController> _effects;
+  Ref<battle::IBattleResourceHandler> _battle;
+  Ref<ui::RewardElement::Factory> _elements;
+  Ref<BackendConnection> _connection;
   Ref<engine::Label> _summary;
+  Ref<engine::Label> _grid;
+  Ref<engine::SceneObject> _chain;
   Ref<engine::Label> _effectsState;
   Ref<engine::Label> _overlayState;
   Ref<battle::GuardObject> _guard;

@@ -23,13 +23,14 @@
 namespace corvane::devtools {
 namespace {
 
-/// Binds what the scene's components and the battle overlay's floating texts need, with the overlay made at once under
-/// `parent` where the scene gives one. The overlay loads its text settings and keeps the pool of its texts itself.
+/// Binds what the scene's components and the battle overlay's floating texts need: the texts' looks and their pool,
+/// idle under the installer, with the overlay made at once under `parent` where the scene gives one.
 class TestSceneInstaller final : public engine::Installer {
  public:
   static void Describe(Fields<TestSceneInstaller>& f) { f("parent", &TestSceneInstaller::_parent); }
   void InstallBindings(Container& container) override {
     container.Bind<SignalBus>();
+    battle::BindFloatingTexts(container, Node());
     // The look-development scenes that share this installer have no canvas for the texts.
     if (_parent)
       engine::BindTemplate<battle::BattleOverlayController>(container, "battle/battle_overlay", _parent).NonLazy();

@@ -509,6 +509,21 @@ TEST(NoticeLayoutTest, OnlyTheMessageDecidesWhetherItScrolls) {
   EXPECT_TRUE(PopupDataTest::Of({}, std::string(801, 'a'), {}).Scrolls());
 }
 
+TEST(NoticeLayoutTest, ABuiltLayoutNumbersItsBlocksAndTheButtonsComeLast) {
+  const auto orders = [](const PopupDataTest& layout) {
+    std::vector<std::pair<std::string, int>> blocks;
+    for (const ComponentData& block : layout.SortedComponents()) blocks.emplace_back(block.Type(), block.Order());
+    return blocks;
+  };
+  using Blocks = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(orders(PopupDataTest::Of(NoticePopupSignal::Confirm("", "Sure?", [] {}), "Sure?", {})),
+            (Blocks{{"Text", 1}, {"Padding", 2}, {"Buttons", 3}}));
+  NoticePopupSignal typed = NoticePopupSignal::Confirm("", "Sure?", [] {});
+  typed.ConfirmationFieldData = NoticeConfirmationFieldData{.ConfirmHeader = "Type", .ConfirmPlaceholder = "DELETE"};
+  EXPECT_EQ(orders(PopupDataTest::Of(typed, "Sure?", {})),
+            (Blocks{{"Text", 1}, {"Padding", 2}, {"ConfirmationField", 3}, {"Padding", 4}, {"Buttons", 5}}));
+}
+
 TEST(NoticeLayoutTest, ABuiltLayoutIsWrittenWithEveryMemberAndNoButtonsOfItsOwn) {
   const Json written = ToJson(PopupDataTest::Of({.Headline = "Hi"}, "Message", {}));
   std::vector<std::string> keys;

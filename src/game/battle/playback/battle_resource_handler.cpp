@@ -2,6 +2,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -46,22 +47,26 @@ std::optional<data::BattleEffectMeta> FindEffect(const data::IDatabaseController
 
 BattleResourceHandler::BattleResourceHandler(guards::IGuardLoadingService& guardPool,
                                              data::IDatabaseController& database, data::ICloudSyncController& sync,
-                                             SignalBus& signalBus, app::IAnalyticsController& analytics)
-    : _guardPool(guardPool), _database(database), _sync(sync), _signalBus(signalBus), _analytics(analytics) {}
+                                             SignalBus& signalBus, Lazy<app::IAnalyticsController> analytics)
+    : _guardPool(guardPool),
+      _database(database),
+      _sync(sync),
+      _signalBus(signalBus),
+      _analytics(std::move(analytics)) {}
 
 Async<> BattleResourceHandler::LoadBattleAsync(Shared<BattleData> data) {
   _loadStart = Time::UnscaledElapsed();
   _battleData = data;
-  _analytics.SetBattleID(data->BattleID);
+  _analytics->SetBattleID(data->BattleID);
   _friendlySquad = co_await PlaceSquad(data->BattleSetUpData.AttackingSquad, TakingTeam::Friendly);
   _enemySquad = co_await PlaceSquad(data->BattleSetUpData.DefendingSquad, TakingTeam::Enemy);
   ClearBystanders();
   LoadGuardAttacks();
 
-  _analytics.ReportBattleGuardsAssigned(
+  _analytics->ReportBattleGuardsAssigned(
       fmt::format("FriendlySquad_{}__EnemySquad_{}", _friendlySquad.size(), _enemySquad.size()));
-  _analytics.ReportBattleLogicLoaded(SecondsSinceLoad());
-  _analytics.ReportBattleLoaded(SecondsSinceLoad());
+  _analytics->ReportBattleLogicLoaded(SecondsSinceLoad());
+  _analytics->ReportBattleLoaded(SecondsSinceLoad());
 }
 
 Async<BattleResourceHandler::Squad> BattleResourceHandler::PlaceSquad(Shared<guards::Squad> squad, TakingTeam team) {
@@ -192,7 +197,7 @@ float BattleResourceHandler::SecondsSinceLoad() const {
 }
 
 void BattleResourceHandler::ReportUnloadedForAnalytics() {
-  _analytics.ReportBattleUnloaded(SecondsSinceLoad());
+  _analytics->ReportBattleUnloaded(SecondsSinceLoad());
 }
 
 void BattleResourceHandler::GetGridInfo(int mapId, Callback<void(Shared<GridInfo>)> callback) {

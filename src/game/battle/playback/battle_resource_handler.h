@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/dependency.h"
 #include "core/owned.h"
 #include "engine/scene/template.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
@@ -31,7 +32,8 @@ namespace corvane::battle {
 class BattleResourceHandler final : public Object, public IBattleResourceHandler {
  public:
   BattleResourceHandler(guards::IGuardLoadingService& guardPool, data::IDatabaseController& database,
-                        data::ICloudSyncController& sync, SignalBus& signalBus, app::IAnalyticsController& analytics);
+                        data::ICloudSyncController& sync, SignalBus& signalBus,
+                        Lazy<app::IAnalyticsController> analytics);
 
   Async<> LoadBattleAsync(Shared<BattleData> data) override;
   const Squad& FriendlySquad() const override { return _friendlySquad; }
@@ -61,7 +63,8 @@ class BattleResourceHandler final : public Object, public IBattleResourceHandler
   data::IDatabaseController& _database;
   data::ICloudSyncController& _sync;
   SignalBus& _signalBus;
-  app::IAnalyticsController& _analytics;
+  /// Reached only while a battle loads and unloads, so that a scene without the account can place guards too.
+  Lazy<app::IAnalyticsController> _analytics;
 
   Shared<BattleData> _battleData;
   Squad _friendlySquad;

@@ -33,7 +33,9 @@ void FeatureButton::Refresh() {
   GetComponent<engine::Selectable>()->SetInteractable(active);
   if (_whenOpen) _whenOpen->SetActive(active);
 
-  const Ref<engine::SceneObject> lock = Node().Find("FeatureLock");
+  // A tile that hides its lock with the rest of its face keeps it deeper down.
+  Ref<engine::SceneObject> lock = Node().Find("FeatureLock");
+  if (!lock) lock = Node().FindDescendant("FeatureLock");
   if (!lock) return;
   lock->SetActive(!active);
   const auto opensAt = lock->GetComponentInChildren<engine::LocalizedText>(engine::Inactive::Include);

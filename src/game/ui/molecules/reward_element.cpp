@@ -47,7 +47,7 @@ std::vector<Ref<RewardElement>> RewardElement::Factory::Create(const std::vector
                currency && IsListed(currency->CurrencyType())) {
       Data data{.Amount = currency->Amount};
       if (showTotalCurrency)
-        data.TotalAmount = _character.Balances().Amount(items::WalletKey(currency->CurrencyType()));
+        data.TotalAmount = _character->Balances().Amount(items::WalletKey(currency->CurrencyType()));
       add(data, _assets.GetCurrency(currency->CurrencyType()));
     }
   }

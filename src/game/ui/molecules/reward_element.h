@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "core/async.h"
+#include "core/dependency.h"
 #include "core/shared.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
@@ -35,11 +38,12 @@ class RewardElement final : public engine::Component {
     std::optional<bool> IsDeficient;
   };
 
-  /// A service. The elements belong to their parent.
+  /// A service. The elements belong to their parent. The character is reached only for a wallet's totals, so that a
+  /// container without an account can show elements too.
   class Factory final : public Object {
    public:
-    Factory(data::UiAssetService& assets, backend::ICharacterController& character)
-        : _assets(assets), _character(character) {}
+    Factory(data::UiAssetService& assets, Lazy<backend::ICharacterController> character)
+        : _assets(assets), _character(std::move(character)) {}
 
     Ref<RewardElement> Create(const Data& data, engine::Parent parent);
     /// One for each item, and for each currency that a wallet shows; all at once, and the icons follow.
@@ -48,7 +52,7 @@ class RewardElement final : public engine::Component {
 
    private:
     data::UiAssetService& _assets;
-    backend::ICharacterController& _character;
+    Lazy<backend::ICharacterController> _character;
   };
 
   static void Describe(Fields<RewardElement>& f);

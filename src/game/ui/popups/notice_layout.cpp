@@ -26,6 +26,11 @@ ComponentData Block(std::string type, std::string value = {}) {
   return {.Entries = {{"type", std::move(type)}, {"value", std::move(value)}}};
 }
 
+ComponentData Ordered(ComponentData block, int order) {
+  block.Entries["order"] = std::to_string(order);
+  return block;
+}
+
 void WriteSlot(ComponentData& row, const std::string& slot, const std::optional<NoticeButtonData>& button) {
   if (!button) return;
   row.Entries[slot + "text"] = EnumName(button->LocalizedTextIdentifier);
@@ -100,15 +105,17 @@ PopupDataTest PopupDataTest::Of(const NoticePopupSignal& request, std::string_vi
                                                                      : "Blue",
                        .Scroll = Utf16Length(message) > LongestUnscrolled ? "True" : "False",
                        .Width = "normal",
-                       .Components = {Block("Text", std::string(message).append(footer)), Block("Padding", "l")}};
+                       .Components = {Ordered(Block("Text", std::string(message).append(footer)), 1),
+                                      Ordered(Block("Padding", "l"), 2)}};
   if (request.ConfirmationFieldData) {
-    ComponentData field = Block("ConfirmationField");
+    ComponentData field = Ordered(Block("ConfirmationField"), 3);
     const NoticeConfirmationFieldData& asked = *request.ConfirmationFieldData;
     if (!asked.ConfirmHeader.empty() && !asked.ConfirmPlaceholder.empty()) field.Confirmation = asked;
     layout.Components.push_back(std::move(field));
-    layout.Components.push_back(Block("Padding", "l"));
+    layout.Components.push_back(Ordered(Block("Padding", "l"), 4));
   }
-  layout.Components.push_back(ButtonRow(request));
+  // The buttons come last: third, or fifth after a confirmation field and its padding.
+  layout.Components.push_back(Ordered(ButtonRow(request), request.ConfirmationFieldData ? 5 : 3));
   return layout;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/bindings.h"
 #include "engine/scene/codecs.h"
+#include "engine/scene/settings.h"
 #include "engine/scene/theme.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -22,6 +24,7 @@
 #include "game/battle/playback/effects/shot_effect.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/battle/playback/i_guard_object.h"
+#include "game/battle/playback/screen/battle_overlay_controller.h"
 #include "game/battle/playback/screen/floating_text.h"
 #include "game/battle/playback/screen/unit_state_indicator.h"
 #include "game/battle/playback/screen/unit_status_card.h"
@@ -253,6 +256,27 @@ TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWh
   Project.Bus().Fire(ParticleDespawnSignal{});
   Project.Frames();
   EXPECT_EQ(Canvas.GetComponentsInChildren<engine::Label>().size(), 4u);
+}
+
+// A scene that binds the texts' looks and their pool lends them to its overlay: a text shows on the overlay in the
+// bound look, and waits under the pool's object when it is done.
+TEST_F(BattlePresentationTest, TheOverlayTakesTheLooksAndThePoolOfItsContainer) {
+  auto looks = engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
+  looks.Dodge.Size = 51;
+  Project.Services().BindValue(Share(looks));
+  engine::SceneObject& idle = Project.Build("<Object/>");
+  engine::BindTemplatePool<FloatingText::Pool>(Project.Services(), "battle/floating_text", idle);
+
+  engine::SceneObject& overlay = Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  Project.Frames();
+  const auto shown = overlay.GetComponentsInChildren<FloatingText>();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front()->GetComponentInChildren<engine::Label>()->FontSize(), 51);
+
+  Project.Seconds(3);
+  EXPECT_THAT(overlay.GetComponentsInChildren<FloatingText>(), IsEmpty());
+  EXPECT_EQ(idle.GetComponentsInChildren<FloatingText>(engine::Inactive::Include).size(), 1u);
 }
 
 TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/container.h"
 #include "core/signal_bus.h"
 #include "core/time.h"
 #include "core/waits.h"
+#include "engine/scene/bindings.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/settings.h"
 #include "engine/text/localization.h"
@@ -27,15 +29,27 @@ bool IsOnField(const Ref<GuardObject>& guard) {
 
 CORVANE_COMPONENT(BattleOverlayController);
 
+void BindFloatingTexts(Container& container, engine::Parent parent) {
+  container.BindValue(Share(engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables")));
+  engine::BindTemplatePool<FloatingText::Pool>(container, "battle/floating_text", parent);
+}
+
 void BattleOverlayController::Describe(Fields<BattleOverlayController>& f) {
   f("text", &BattleOverlayController::_text).Required();
 }
 
-void BattleOverlayController::Construct(Ref<SignalBus> signalBus) {
-  _variables = engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
-  _pool = MakeOwned<FloatingText::Pool>();
-  // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the owner is never null
-  _pool->SetMaker({this, [this] { return engine::Instantiate<FloatingText>(_text, this, {.Active = false}); }});
+void BattleOverlayController::Construct(Ref<SignalBus> signalBus,
+                                        std::optional<Shared<FloatingTextVariables>> variables,
+                                        Optional<FloatingText::Pool> pool) {
+  _variables = variables ? **variables : engine::LoadSettings<FloatingTextVariables>("settings/FloatingTextVariables");
+  if (pool) {
+    _pool = pool;
+  } else {
+    _ownPool = MakeOwned<FloatingText::Pool>();
+    // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the owner is never null
+    _ownPool->SetMaker({this, [this] { return engine::Instantiate<FloatingText>(_text, this, {.Active = false}); }});
+    _pool = _ownPool.GetRef();
+  }
 
   signalBus->Subscribe(this, &BattleOverlayController::OnGuardAttackStarted);
   signalBus->Subscribe(this, &BattleOverlayController::OnCombatText);
@@ -48,6 +62,8 @@ Ref<FloatingText> BattleOverlayController::Spawn(const FloatingTextType& look, c
   const engine::Transform& anchor = guard.Overhead ? guard.Overhead->GetTransform() : guard.GetTransform();
   const glm::vec2 scatter{_random.Range(-look.OffsetX, look.OffsetX), _random.Range(-look.OffsetY, look.OffsetY)};
   const Ref<FloatingText> spawned = _pool->Spawn();
+  // A text of a pool that its container keeps shows here, and goes back when it is done.
+  if (spawned->Node().GetParent() != &Node()) spawned->Node().SetParent(this);
   spawned->Initialize(look, anchor.Position(), scatter, text);
   // A text that the pool hands out again is no longer a shot's.
   std::erase(_shotTexts, spawned);
