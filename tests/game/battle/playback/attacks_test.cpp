@@ -551,7 +551,7 @@ TEST_F(AttacksTest, AStandardAttackTellsItsNumberAtTheOpeningOrWithItsFirstGrena
 // A single target's attacker turns to it at the guard's own pace, a second for the whole turn, and so is still
 // turning well into its aim.
 TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
-  for (const char* asset : {"standard/sentinel", "special/barrett_1", "special/high_damage_1"}) {
+  for (const char* asset : {"standard/sentinel", "special/barrett_1", "special/high_damage_1", "special/rage_1"}) {
     Use(asset);
     Revive();
     const ActionIDs attack =

@@ -12,7 +12,8 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float AimSeconds = 0.4f;
+/// How long a rage takes to turn to the first guard that defends against it.
+constexpr float RageAimSeconds = 1;
 constexpr float CellSwingSeconds = 0.1f;
 constexpr float CrossTurnSeconds = 0.2f;
 /// A cross's shells follow each other this closely, whatever its rate of fire.
@@ -31,11 +32,6 @@ CORVANE_COMPONENT(Column_SpecialAttack_PlayableEvent);
 CORVANE_COMPONENT(Cross_SpecialAttack_PlayableEvent);
 CORVANE_COMPONENT(Line_SpecialAttack_PlayableEvent);
 CORVANE_COMPONENT(Rage_SpecialAttack_PlayableEvent);
-
-void PatternAttack::OnAim() {
-  TurnTo(Sweep().front(), AimSeconds);
-  ChargeUp();
-}
 
 Routine PatternAttack::Fire() {
   for (const Mark& mark : Sweep()) {
@@ -208,7 +204,9 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
-  PatternAttack::OnAim();
+  const std::optional<Mark> defender = DefenderMark();
+  TurnTo(defender ? *defender : Sweep().front(), RageAimSeconds);
+  ChargeUp();
   Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }

@@ -10,7 +10,6 @@ class Rage_Effect;
 /// Its shots only show: the guards take their damage together, at the hit marker.
 class PatternAttack : public Timeline_PlayableEvent {
  protected:
-  void OnAim() override;
   Routine Fire() override;
   void OnHit() override;
   void OnProjectileImpact(const Impact& impact) override { ShowImpact(impact.Point); }
