@@ -732,6 +732,22 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
   EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
 }
 
+TEST_F(AttacksTest, ALineTurnsBackToFaceAheadOverTwoSecondsAsItOpensFire) {
+  Time::SetScale(1);
+  Use("special/line_1");
+  const auto ahead = [&] {
+    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
+  };
+  Begin({AttackOn(1, {2}), Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1})});
+  // Aimed at the guard in another row, just before it opens fire at 0.95 s.
+  Project.Seconds(0.9f);
+  const float aimed = ahead();
+  EXPECT_LT(aimed, 0.99f);
+  Project.Seconds(0.6f);
+  EXPECT_GT(ahead(), aimed);
+  EXPECT_LT(ahead(), 0.9999f) << "still turning";
+}
+
 TEST_F(AttacksTest, ALineFiresThroughItsTargetedCellsEvenInAnotherRowThanTheAttackers) {
   Time::SetScale(1);
   Use("special/line_1");

@@ -23,6 +23,7 @@ constexpr float CrossEmptyCellMuzzleSeconds = 1;
 constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
+constexpr float LineFaceAheadSeconds = 2;
 constexpr float LineHeight = 1.3f;
 constexpr float LineImpactSpread = 1;
 
@@ -167,6 +168,14 @@ void Line_SpecialAttack_PlayableEvent::OnAim() {
   if (last == sweep.rend()) return Log::Warning("Nothing to Aim at");
   TurnTo(*last, ColumnAimSeconds);
   ChargeUp();
+}
+
+Routine Line_SpecialAttack_PlayableEvent::Fire() {
+  Attacker().HandleAimRotation({}, LineFaceAheadSeconds);
+  for (const Mark& mark : Sweep()) {
+    DodgeAt(mark);
+    co_await FireAt(mark);
+  }
 }
 
 void Line_SpecialAttack_PlayableEvent::DodgeAt(const Mark& mark) {
