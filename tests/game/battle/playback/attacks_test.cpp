@@ -1114,7 +1114,7 @@ TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
 TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
-      R"(<Rage_Effect roar="rage" fire="fire" fireOffset="0 1 0">
+      R"(<Rage_Effect hulkoutSFX="rage" fire="fire" rageFireOffset="0 1 0">
            <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
            <ParticleSystem id="fire" playOnEnable="false" duration="0.5" burst="5"/>
          </Rage_Effect>)");
@@ -1146,7 +1146,7 @@ TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars
 TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
-      R"(<Rage_Effect roar="rage" killSounds="impact_heavy boost">
+      R"(<Rage_Effect hulkoutSFX="rage" killSFX="impact_heavy boost">
            <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
          </Rage_Effect>)");
   const auto rage = node.GetComponent<Rage_Effect>();
