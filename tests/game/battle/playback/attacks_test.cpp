@@ -142,6 +142,10 @@ struct AttacksTest : testing::Test {
   void Play(std::vector<Action> steps) { Project.Seconds(Begin(std::move(steps)) / Time::Scale()); }
 
   GuardObject& Friend(size_t unit) const { return *Sides.Friends[unit]; }
+  /// 1 when the first friend faces along its place's forward.
+  float FirstFriendFacesAhead() const {
+    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
+  }
   GuardObject& Enemy(size_t unit) const { return *Sides.Enemies[unit]; }
 
   test::TestProject Project;
@@ -573,19 +577,16 @@ TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
 TEST_F(AttacksTest, AnAttackerTurnsBackToItsPlacesFacingOverASecondAfterItsHit) {
   Time::SetScale(1);
   Use("special/barrett_1");
-  const auto ahead = [&] {
-    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
-  };
   Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
   // Its hit marker, a little after it, and a second after it.
   Project.Seconds(1.95f);
-  const float turned = ahead();
+  const float turned = FirstFriendFacesAhead();
   EXPECT_LT(turned, 0.9f);
   Project.Seconds(0.3f);
-  EXPECT_GT(ahead(), turned);
-  EXPECT_LT(ahead(), 0.99f) << "still turning";
+  EXPECT_GT(FirstFriendFacesAhead(), turned);
+  EXPECT_LT(FirstFriendFacesAhead(), 0.99f) << "still turning";
   Project.Seconds(0.75f);
-  EXPECT_GT(ahead(), 0.999f);
+  EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
 }
 
 TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
@@ -595,8 +596,7 @@ TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
   Begin({AttackOn(1, {}), Step(ChargingPostAttack, 0, 0, {.Kelmar = 5})});
   // Before it fires.
   Project.Seconds(0.3f);
-  EXPECT_GT(glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward()),
-            0.999f);
+  EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
 }
 
 // A special shot's flash shows on the spawn point, turned as the point is, and its missile sets off a unit out
@@ -735,17 +735,14 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
 TEST_F(AttacksTest, ALineTurnsBackToFaceAheadOverTwoSecondsAsItOpensFire) {
   Time::SetScale(1);
   Use("special/line_1");
-  const auto ahead = [&] {
-    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
-  };
   Begin({AttackOn(1, {2}), Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1})});
   // Aimed at the guard in another row, just before it opens fire at 0.95 s.
   Project.Seconds(0.9f);
-  const float aimed = ahead();
+  const float aimed = FirstFriendFacesAhead();
   EXPECT_LT(aimed, 0.99f);
   Project.Seconds(0.6f);
-  EXPECT_GT(ahead(), aimed);
-  EXPECT_LT(ahead(), 0.9999f) << "still turning";
+  EXPECT_GT(FirstFriendFacesAhead(), aimed);
+  EXPECT_LT(FirstFriendFacesAhead(), 0.9999f) << "still turning";
 }
 
 TEST_F(AttacksTest, ALineFiresThroughItsTargetedCellsEvenInAnotherRowThanTheAttackers) {
