@@ -109,6 +109,26 @@ Condition Inside(const std::string& target, const std::string& frame) {
       });
 }
 
+/// The matches of `target` together take at least `share` of the height of the first match of `frame`: a text in a
+/// panel that ought to fit it, with no empty band below.
+Condition Fills(const std::string& target, const std::string& frame, float share) {
+  return WhenShown(target, frame,
+                   [=](const ScreenReader& screen, const Objects& found, const Objects& frames) -> std::string {
+                     const Rect bounds = *screen.AreaOf(*frames.front());
+                     float top = bounds.YMax();
+                     float bottom = bounds.Y;
+                     for (const Ref<SceneObject>& object : found) {
+                       const Rect area = *screen.AreaOf(*object);
+                       top = std::min(top, area.Y);
+                       bottom = std::max(bottom, area.YMax());
+                     }
+                     const float taken = bounds.Height > 0 ? std::max(0.0f, bottom - top) / bounds.Height : 1;
+                     if (taken >= share) return "";
+                     return fmt::format("{} takes {:.0f}% of the height of {} ({:.0f} units)", target, taken * 100,
+                                        frame, bounds.Height);
+                   });
+}
+
 /// Every match of `target` shows whole: no mask and no edge of the screen cuts any of it off.
 Condition Whole(const std::string& target) {
   return WhenShown(target, [](const ScreenReader& screen, const Objects& found) -> std::string {
@@ -260,6 +280,10 @@ Condition ReadCondition(Journey& journey, Line& line) {
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
   if (line.Accept("inside")) return Inside(target, line.Word());
   if (line.Accept("whole")) return Whole(target);
+  if (line.Accept("fills")) {
+    const std::string frame = line.Word();
+    return Fills(target, frame, line.Number() / 100);
+  }
   if (line.Accept("apart")) return Apart(target, line.Number() / 100);
   if (line.Accept("full")) {
     if (!line.Accept("size")) throw JourneyFailure("Write 'full size'");

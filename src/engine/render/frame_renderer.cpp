@@ -59,6 +59,8 @@ struct FrameRenderer::Passes {
   float LastOffScreen = 0;
   // The plan's drawing time.
   float Now = 0;
+  // Whether the last frame drew any of the world, rather than a picture of it that was kept.
+  bool DrewWorld = false;
 
   // Before a frame, so that what it does without never adds to what it copies and draws: the multisampled picture, the
   // largest of all, as soon as a frame does without it (once the smoothing has stepped down it stays down for a while),
@@ -77,6 +79,7 @@ struct FrameRenderer::Passes {
     const bool overlay = shots.front().OverInterface.has_value();
     const bool direct = antialiasing == Antialiasing::None && !settings.IsAnyOn();
     const bool multisample = antialiasing == Antialiasing::Multisampling;
+    DrewWorld = true;
     if (!direct) {
       Picture.Require(Device, {Screen.Size(), !multisample});
       LastOffScreen = Now;
@@ -114,8 +117,12 @@ FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antiali
   }
   const auto start = std::chrono::steady_clock::now();
   const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1, part, firstChange, stillWorld);
-  Finish();
-  _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  // Only a frame that drew the world tells what its smoothing costs. One that changed the interface over a kept
+  // picture of it is not waited for: the driver finishes it in its own time, and the frame loop rests meanwhile.
+  if (_passes->DrewWorld) {
+    Finish();
+    _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
   return statistics;
 }
 
@@ -134,6 +141,7 @@ glm::ivec2 FrameRenderer::TargetSize(float scale) const {
 FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale,
                                         std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld) {
   Passes& passes = *_passes;
+  passes.DrewWorld = false;
   const bool toWindow = !_window.IsHeadless() && scale == 1;
   const bool keeps = toWindow && part.has_value();
   // A window that keeps its frames is drawn into in part; elsewhere the frame is drawn off screen and copied over.

@@ -95,6 +95,12 @@ class GltfReader {
   Model Read() {
     ReadNodes(Pick(_file.scenes, std::max(_file.defaultScene, 0)).nodes);
     for (const tinygltf::Animation& animation : _file.animations) ReadClip(animation);
+    // The meshes grew a node at a time, and are kept for as long as the model is.
+    for (const std::shared_ptr<ModelMesh>& mesh : _model.Meshes) {
+      mesh->Vertices.shrink_to_fit();
+      mesh->Indices.shrink_to_fit();
+      mesh->PaintworkTints.shrink_to_fit();
+    }
     return std::move(_model);
   }
 

@@ -144,13 +144,13 @@ void EquipmentController::EquipItemOnUnit(const ItemData& item, const Shared<Uni
   Reload();
 }
 
-void EquipmentController::EquipItem(const ItemData& item, Callback<void(bool)> onResult) {
+void EquipmentController::EquipItem(const ItemData& item, Callback<void(bool)> onResult, AcceptSide accept) {
   if (_squads.Squad()->Units.empty()) {
     onResult(false);
     return EquipmentLog.Error("EquipItem No units in the squad.");
   }
   if (item.IsEquipped()) {
-    if (item.Category() != ItemCategory::Guard) return AskToMove(item, std::move(onResult));
+    if (item.Category() != ItemCategory::Guard) return AskToMove(item, std::move(onResult), accept);
     return onResult(false);
   }
   const Shared<Unit> unit = UnitAt(_currentUnitIndex);
@@ -163,7 +163,7 @@ void EquipmentController::EquipItem(const ItemData& item, Callback<void(bool)> o
   onResult(true);
 }
 
-void EquipmentController::AskToMove(const ItemData& item, Callback<void(bool)> onResult) {
+void EquipmentController::AskToMove(const ItemData& item, Callback<void(bool)> onResult, AcceptSide accept) {
   const auto& units = _squads.Squad()->Units;
   const auto wearer = std::ranges::find_if(units, [&](const auto& unit) { return IsItemEquippedOnUnit(item, unit); });
   const int position = static_cast<int>(wearer - units.begin());
@@ -180,12 +180,15 @@ void EquipmentController::AskToMove(const ItemData& item, Callback<void(bool)> o
     Move(item, position);
     onResult(true);
   });
+  NoticeButtonData acceptButton = NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move);
+  NoticeButtonData cancelButton = NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel);
+  const bool acceptLeft = accept == AcceptSide::Left;
   NoticePopupSignal notice = NoticePopupSignal::TwoButtons(
       {}, engine::Localize("Notices/equipFromOtherUnitWarning", {{"ITEM_NAME", guardName}}),
-      NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move),
-      NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel), decline);
+      acceptLeft ? std::move(acceptButton) : std::move(cancelButton),
+      acceptLeft ? std::move(cancelButton) : std::move(acceptButton), decline);
   // Accepting must not also report a refusal.
-  notice.NoDisposeButtonLeft = true;
+  (acceptLeft ? notice.NoDisposeButtonLeft : notice.NoDisposeButtonRight) = true;
   _bus.Fire(AsWarning(std::move(notice)));
 }
 

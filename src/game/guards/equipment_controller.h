@@ -33,7 +33,8 @@ class EquipmentController final : public Object, public IEquipmentController, pu
   bool IsItemEquippedOnUnit(const items::ItemData& item, const Shared<Unit>& unit) const override;
   Shared<Unit> GetEquippingUnit(const std::optional<items::ItemData>& item) const override;
 
-  void EquipItem(const items::ItemData& item, Callback<void(bool)> onResult = {}) override;
+  void EquipItem(const items::ItemData& item, Callback<void(bool)> onResult = {},
+                 AcceptSide accept = AcceptSide::Right) override;
   void UnequipItem(const items::ItemData& item) override;
   void EquipItemOnUnit(const items::ItemData& item, const Shared<Unit>& unit) override;
   void UnequipItemFromUnit(const items::ItemData& item, const Shared<Unit>& unit) override;
@@ -52,7 +53,7 @@ class EquipmentController final : public Object, public IEquipmentController, pu
   void ListAvailableItems();
   void Fit(items::ItemData item, Unit& unit);
   bool FitBestFreeItem(items::ItemCategory category, Unit& unit);
-  void AskToMove(const items::ItemData& item, Callback<void(bool)> onResult);
+  void AskToMove(const items::ItemData& item, Callback<void(bool)> onResult, AcceptSide accept);
   void Move(const items::ItemData& item, int fromPosition);
   void StripCurrentUnit();
   void OnAutoEquipStored(bool stored);

@@ -41,9 +41,13 @@ class IEquipmentController {
   /// Empty when no unit wears the item.
   virtual Shared<Unit> GetEquippingUnit(const std::optional<items::ItemData>& item) const = 0;
 
+  /// Where the question about taking an item from another unit puts its Accept: the equipment screen asks with it on
+  /// the left, every other caller with Cancel there.
+  enum class AcceptSide { Right, Left };
   /// Fits the item on the current unit; one that another unit wears, only when the player agrees. `onResult` hears
   /// whether it was fitted: at once, or once the player has answered.
-  virtual void EquipItem(const items::ItemData& item, Callback<void(bool)> onResult = {}) = 0;
+  virtual void EquipItem(const items::ItemData& item, Callback<void(bool)> onResult = {},
+                         AcceptSide accept = AcceptSide::Right) = 0;
   /// Empties the current unit's slot of the item's category. A guard stays.
   virtual void UnequipItem(const items::ItemData& item) = 0;
   /// Does not mark the squad as modified.

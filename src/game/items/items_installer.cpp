@@ -18,7 +18,6 @@
 #include "game/items/stat_service.h"
 #include "game/items/widgets/stat.h"
 #include "game/ui/cards/equipment_card.h"
-#include "game/ui/cards/equipment_card_decorators.h"
 #include "game/ui/cards/item_card.h"
 #include "game/ui/cards/item_icon_loading_service.h"
 #include "game/ui/popups/popup_manager.h"
@@ -32,24 +31,6 @@ Owned<InventoryController> MakeInventory(Container& container) {
   return inventory;
 }
 
-/// One selection and one chain of decorators serve every equipment card.
-void InstallEquipmentCards(Container& container, const app::InstallPlaces& places) {
-  container.Bind<ui::EquipmentCard::SelectedItemHandle>();
-  container.Bind<ui::decorators::ItemState>();
-  container.Bind<ui::decorators::QualityState>();
-  container.Bind<ui::decorators::TiledState>();
-  container.Bind<ui::decorators::EquippedState>();
-  container.Bind<ui::decorators::SelectionDecorator>();
-  container.Bind<ui::decorators::GuardPilotOrShard>();
-  container.Bind<ui::decorators::Upgradeable>();
-  container.Bind<ui::decorators::Stacked>();
-  container.Bind<ui::decorators::HasLevel>();
-  container.Bind<ui::decorators::HasStats>();
-  container.Bind<ui::decorators::CardChain>();
-  engine::BindTemplatePool<ui::EquipmentCard::Pool>(container, "items/equipment_card", places.Root);
-  engine::BindTemplatePool<ui::EquipmentCard::SmallPool>(container, "items/equipment_card_small", places.Root);
-}
-
 void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<GameItemService>().As<IGameItemService, IInitializable, IDisposable>().NonLazy();
   container.Bind<StatService>().As<IStatService>();
@@ -58,7 +39,7 @@ void Install(Container& container, const app::InstallPlaces& places) {
   container.Bind<ui::ItemIconLoadingService>();
   engine::BindTemplatePool<ui::ItemCard::Pool>(container, "items/item_card", places.Root);
   engine::BindTemplateFactory<Stat::Factory>(container, "items/stat");
-  InstallEquipmentCards(container, places);
+  ui::BindEquipmentCards(container, places.Root);
   ui::BindPopup<RefreshDropLimitPopup>(container, "items/refresh_drop_limit_popup");
 }
 

@@ -1,9 +1,9 @@
 #include "game/challenges/calendar_challenges/challenge_controller.h"
 
+#include "../battle/flow/held_reservation.h"
 #include "../items/items_fixture.h"
 #include "game/backend/account/character_controller.h"
 #include "game/backend/account/transaction_controller.h"
-#include "game/battle/flow/i_battle_controller.h"
 #include "game/battle/flow/model/outcome_data.h"
 #include "game/challenges/model/challenge_collections.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
@@ -23,34 +23,6 @@ struct PlainRewardAssets final : Object, economy::IRewardAssetService {
   Async<ui::RewardPreviewData> GetData(Shared<items::Reward> reward, bool) override {
     return Async<ui::RewardPreviewData>::Completed(ui::RewardPreviewData{.Reward = std::move(reward)});
   }
-};
-
-/// Keeps the reservation that it is handed; a calendar battle needs nothing else of it here.
-struct HeldReservation final : Object, battle::IBattleController {
-  bool IsReplayBattle() const override { return false; }
-  Shared<battle::ReservationData> BattleReservationData() const override { return Reservation; }
-  Shared<battle::ChallengeData> ChallengeData() const override { return nullptr; }
-  Shared<battle::BattleData> BattleData() const override { return nullptr; }
-  void SetBattleReservationData(Shared<battle::ReservationData> reservation) override { Reservation = reservation; }
-  bool ChallengePlayer(Shared<battle::ChallengeData>) override { return false; }
-  void ChallengePibs(Shared<battle::ChallengeData>) override {}
-  Async<battle::OpponentPreview> PopulateDefenderGrid(Ref<battle::FormationGrid>, std::string) override {
-    return Async<battle::OpponentPreview>::Completed();
-  }
-  void ConfirmBattle(Callback<void(bool)>) override {}
-  void QuickBattle() override {}
-  void CancelBattle() override {}
-  void UnloadBattle() override {}
-  void Replay() override {}
-  void LoadBattleData() override {}
-  void LoadBattle(const battle::BattleSummary&, Callback<void()>) override {}
-  void LoadBattleByReservationId(const std::string&) override {}
-  void OnGetBattleResponseReceived(Shared<battle::GetBattleResponse>) override {}
-  void LoadTutorialBattle(Shared<guards::Squad>, const std::string&) override {}
-  void StartDebugBattle(const std::string&) override {}
-  void CacheGuards() override {}
-
-  Shared<battle::ReservationData> Reservation;
 };
 
 /// Ladder 1 has three stages, two requirements and a status; ladder 2 has four stages, the third without a drop table.
@@ -85,7 +57,7 @@ class ChallengeControllerTest : public test::ItemsFixture {
     container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
     container->Bind<items::LootDropTableService>().As<items::ILootDropTableService>();
     container->Bind<PlainRewardAssets>().As<economy::IRewardAssetService>();
-    container->Bind<HeldReservation>().As<battle::IBattleController, HeldReservation>();
+    container->Bind<test::HeldReservation>().As<battle::IBattleController, test::HeldReservation>();
     container->Bind<ChallengeController>();
     bus.Subscribe<ChallengeViewRefreshSignal>({this, [this] { ++refreshes; }});
     bus.Subscribe<ui::NoticePopupSignal>({this, [this] { ++notices; }});
@@ -191,7 +163,7 @@ TEST_F(ChallengeControllerTest, AWinRaisesStarsAndOpensTheNextStageOnce) {
   Start();
   // The status lists stars for stage 0 only: the win of stage 1 extends it.
   Win(1, 12, 1, 2);
-  const auto reservation = Get<HeldReservation>().Reservation;
+  const auto reservation = Get<test::HeldReservation>().Reservation;
   ASSERT_TRUE(reservation);
   EXPECT_EQ(reservation->IsCalendarChallenge, true);
   EXPECT_EQ(reservation->CalendarChallengeTable, "dailyChallenge");

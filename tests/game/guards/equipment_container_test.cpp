@@ -20,11 +20,9 @@ using ui::EquipmentCard;
 
 struct EquipmentContainerTest : test::EquipmentFixture {
   EquipmentContainerTest() {
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+    LoadInventory(R"({
       "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 3, "level": 12, "itemCount": 1},
                       {"itemID": 9, "level": 1, "itemCount": 2}]})");
-    bus.Fire(character);
     Get<IEquipmentController>().Reload();
     List = engine::Instantiate<EquipmentContainer>("guards/equipment/equipment_container", Canvas,
                                                    {.InjectFrom = *container});

@@ -9,7 +9,7 @@
 #include "game/data/assets/ui_asset_service.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
-#include "game/ui/cards/equipment_card_decorators.h"
+#include "game/ui/cards/equipment_card.h"
 #include "game/ui/cards/item_icon_loading_service.h"
 #include "support/silent_audio.h"
 
@@ -28,20 +28,7 @@ struct EquipmentFixture : ItemsFixture {
     container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
     container->Bind<data::UiAssetService>();
     container->Bind<ui::ItemIconLoadingService>();
-    container->Bind<ui::EquipmentCard::SelectedItemHandle>();
-    container->Bind<ui::decorators::ItemState>();
-    container->Bind<ui::decorators::QualityState>();
-    container->Bind<ui::decorators::TiledState>();
-    container->Bind<ui::decorators::EquippedState>();
-    container->Bind<ui::decorators::SelectionDecorator>();
-    container->Bind<ui::decorators::GuardPilotOrShard>();
-    container->Bind<ui::decorators::Upgradeable>();
-    container->Bind<ui::decorators::Stacked>();
-    container->Bind<ui::decorators::HasLevel>();
-    container->Bind<ui::decorators::HasStats>();
-    container->Bind<ui::decorators::CardChain>();
-    engine::BindTemplatePool<ui::EquipmentCard::Pool>(*container, "items/equipment_card", Canvas);
-    engine::BindTemplatePool<ui::EquipmentCard::SmallPool>(*container, "items/equipment_card_small", Canvas);
+    ui::BindEquipmentCards(*container, Canvas);
   }
 
   Ref<engine::SceneObject> Canvas = loop.Build("<Canvas/>");

@@ -15,13 +15,11 @@ namespace {
 struct AutoEquipButtonTest : test::EquipmentFixture {
   AutoEquipButtonTest() {
     Get<IEquipmentController>();
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+    LoadInventory(R"({
       "basic_items": [{"itemID": 3, "level": 1, "itemCount": 1}, {"itemID": 4, "level": 1, "itemCount": 1},
                       {"itemID": 5, "level": 1, "itemCount": 1}, {"itemID": 6, "level": 1, "itemCount": 1}],
       "unique_items": [{"itemID": 2, "itemCount": 1, "unlocked": true},
                        {"itemID": 1, "itemCount": 1, "unlocked": true}]})");
-    bus.Fire(character);
     Get<ISquadController>().Squad()->SignatureUnitIndex = 0;
     Button = engine::InstantiateText(R"(
       <TextButton id="autoEquip" size="264 56" icon="swap-horizontal" term="Interface/Equipment/AutoEquip"

@@ -20,10 +20,8 @@ struct GuardViewTest : test::EquipmentFixture {
     container->Bind<items::FindRoutes>().As<items::FindRoutes, items::IFindRoutes>();
     container->Bind<ui::SharedFindPanel>(Canvas);
     Get<IEquipmentController>();
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(R"({"unique_items": [
+    LoadInventory(R"({"unique_items": [
       {"itemID": 2, "itemCount": 1, "unlocked": true}, {"itemID": 8, "itemCount": 1, "unlocked": false}]})");
-    bus.Fire(character);
     Get<ISquadController>().Squad()->SignatureUnitIndex = 0;
     View = engine::Instantiate<GuardView>("guards/guard_view", Canvas, {.InjectFrom = *container});
     View->Initialize();

@@ -71,11 +71,9 @@ TEST_F(InventoryPanelTest, TheViewButtonsSwitchAndTheChoiceOutlastsTheProcess) {
 /// The category list of the equipment screen, over two free weapons and a third of the same kind.
 struct EquipmentPanelTest : test::EquipmentFixture {
   EquipmentPanelTest() {
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+    LoadInventory(R"({
       "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 3, "level": 12, "itemCount": 1},
                       {"itemID": 4, "level": 1, "itemCount": 2}]})");
-    bus.Fire(character);
     Panel = engine::Instantiate<EquipmentPanel>("guards/equipment/equipment_panel", Canvas, {.InjectFrom = *container});
     Panel->Initialize(nullptr);
     bus.Subscribe<items::ItemSelectedSignal>(

@@ -14,10 +14,8 @@ namespace {
 struct ItemContainerTest : test::EquipmentFixture {
   ItemContainerTest() {
     engine::BindTemplatePool<ui::ItemCard::Pool>(*container, "items/item_card", Canvas);
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(R"({
+    LoadInventory(R"({
       "basic_items": [{"itemID": 3, "level": 3, "itemCount": 1}, {"itemID": 9, "level": 1, "itemCount": 2}]})");
-    bus.Fire(character);
     Get<IEquipmentController>().Reload();
     List = engine::Instantiate<ui::ItemContainer>("items/item_container", Canvas, {.InjectFrom = *container});
   }
@@ -108,11 +106,9 @@ TEST_F(ItemContainerTest, TheTutorialPointsAtTheFirstGuardThatCanBeUnlocked) {
 TEST_F(ItemContainerTest, ACollectionCardTakesTheFittingOfTheFirstWearer) {
   sync.Put<crafting::EquipmentCraftingDetailsCache>(
       R"([{"itemID": 1, "isHighestStarRating": true, "featuredCost": 7}])");
-  const auto character = MakeShared<backend::CharacterData>();
-  character->InventoryData = FromJsonText<items::InventoryData>(R"({
+  LoadInventory(R"({
     "unique_items": [{"itemID": 1, "itemCount": 1, "unlocked": true}, {"itemID": 2, "itemCount": 1, "unlocked": true},
                      {"itemID": 8, "itemCount": 1, "unlocked": true}]})");
-  bus.Fire(character);
   const auto squad = Get<ISquadController>().Squad();
   ASSERT_GE(squad->Units.size(), 2u);
   for (const std::string fitting : {"first", "second"}) {

@@ -25,9 +25,7 @@ struct SquadTest : test::ItemsFixture {
     container->Bind<GuardSquadController>().As<ISquadController>();
     container->Bind<EquipmentController>().As<IEquipmentController>();
     Equipment();
-    const auto character = MakeShared<backend::CharacterData>();
-    character->InventoryData = FromJsonText<items::InventoryData>(Holdings);
-    bus.Fire(character);
+    LoadInventory(Holdings);
   }
 
   ISquadController& Squads() { return Get<ISquadController>(); }
@@ -168,10 +166,11 @@ TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
   Equipment().EquipItem(ItemData(*UnitAt(0).Weapon), Record());
   EXPECT_FALSE(UnitAt(1).Weapon);
   EXPECT_TRUE(results.empty());
-  // Accept stands on the left, and reports the move alone, not also a refusal.
-  EXPECT_EQ(notices.All.at(0).ButtonLeftData->LocalizedTextIdentifier, ui::ButtonTextId::Accept);
-  EXPECT_TRUE(notices.All.at(0).NoDisposeButtonLeft && !notices.All.at(0).NoDisposeButtonRight);
-  notices.All.at(0).ButtonLeftData->OnClick();
+  // Cancel stands on the left and Accept on the right, which reports the move alone, not also a refusal.
+  EXPECT_EQ(notices.All.at(0).ButtonLeftData->LocalizedTextIdentifier, ui::ButtonTextId::Cancel);
+  EXPECT_EQ(notices.All.at(0).ButtonRightData->LocalizedTextIdentifier, ui::ButtonTextId::Accept);
+  EXPECT_TRUE(notices.All.at(0).NoDisposeButtonRight && !notices.All.at(0).NoDisposeButtonLeft);
+  notices.All.at(0).ButtonRightData->OnClick();
   EXPECT_FALSE(UnitAt(0).Weapon);
   EXPECT_EQ(UnitAt(1).Weapon->EquipmentId, "temp_1");
 
@@ -186,6 +185,16 @@ TEST_F(SquadTest, AWornItemMovesOnlyWhenThePlayerAgrees) {
   EXPECT_FALSE(UnitAt(0).Weapon);
   Equipment().EquipItem(Catalogue().Complete({Weapon, 9}), Record());
   EXPECT_THAT(results, testing::ElementsAre(true, false, false, true));
+
+  // The equipment screen asks the same with Accept on the left.
+  Equipment().SetCurrentUnitIndex(0);
+  Equipment().EquipItem(ItemData(*UnitAt(1).Weapon), Record(), IEquipmentController::AcceptSide::Left);
+  const ui::NoticePopupSignal& screenAsks = notices.All.back();
+  EXPECT_EQ(screenAsks.ButtonLeftData->LocalizedTextIdentifier, ui::ButtonTextId::Accept);
+  EXPECT_TRUE(screenAsks.NoDisposeButtonLeft && !screenAsks.NoDisposeButtonRight);
+  screenAsks.ButtonLeftData->OnClick();
+  EXPECT_EQ(UnitAt(0).Weapon->Id, Weapon);
+  EXPECT_FALSE(UnitAt(1).Weapon);
 }
 
 TEST_F(SquadTest, StrippingAUnitNamesItsNumberAndKeepsTheGuard) {

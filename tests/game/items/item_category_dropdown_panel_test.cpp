@@ -35,10 +35,13 @@ TEST_F(ItemCategoryDropdownPanelTest, TheDrawerSlidesEasedAndTheArrowFlipsEvenly
   ASSERT_FLOAT_EQ(Arrow(), 1);
   const float closed = Drawer();
   ASSERT_FLOAT_EQ(closed, 200);
-  Panel->Hide();
-  Engine.Seconds(0.4);
-  EXPECT_FLOAT_EQ(Arrow(), 1);
-  EXPECT_FLOAT_EQ(Drawer(), closed);
+  const auto hidesToClosed = [&] {
+    Panel->Hide();
+    Engine.Seconds(0.4);
+    EXPECT_FLOAT_EQ(Arrow(), 1);
+    EXPECT_FLOAT_EQ(Drawer(), closed);
+  };
+  hidesToClosed();
 
   Panel->Show();
   Engine.Seconds(0.15);
@@ -48,10 +51,7 @@ TEST_F(ItemCategoryDropdownPanelTest, TheDrawerSlidesEasedAndTheArrowFlipsEvenly
   EXPECT_FLOAT_EQ(Arrow(), -1);
   EXPECT_NEAR(Drawer(), 0, 0.01);
 
-  Panel->Hide();
-  Engine.Seconds(0.4);
-  EXPECT_FLOAT_EQ(Arrow(), 1);
-  EXPECT_FLOAT_EQ(Drawer(), closed);
+  hidesToClosed();
 
   Panel->Show();
   Engine.Seconds(0.1);

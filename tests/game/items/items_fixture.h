@@ -90,6 +90,12 @@ class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInvento
   items::IInventoryController& Inventory() { return Get<items::IInventoryController>(); }
   items::IGameItemService& Catalogue() { return Get<items::IGameItemService>(); }
   void LoadCharacter(std::string_view json) { bus.Fire(FromJsonText<Shared<backend::CharacterData>>(json)); }
+  /// Loads a character that holds that inventory and nothing else.
+  void LoadInventory(std::string_view json) {
+    const auto character = MakeShared<backend::CharacterData>();
+    character->InventoryData = FromJsonText<items::InventoryData>(json);
+    bus.Fire(character);
+  }
 
   /// Lets the request go out, answers it, and lets the answer arrive.
   void AnswerLast(std::string_view scriptData) {

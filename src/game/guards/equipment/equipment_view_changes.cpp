@@ -37,10 +37,13 @@ void EquipmentView::PopulateSecondUnit(const Squad& squad, IEquipmentController&
 
 void EquipmentView::EquipItem(const ItemData& item, Callback<void(bool)> onResult) {
   if (!item.Id || !CurrentUnit()) return;
-  _equipment->EquipItem(item, {this, [this, item, onResult](bool fitted) {
-                                 if (fitted) HandleEquipItemOnCurrentUnit(item);
-                                 onResult(fitted);
-                               }});
+  _equipment->EquipItem(item,
+                        {this,
+                         [this, item, onResult](bool fitted) {
+                           if (fitted) HandleEquipItemOnCurrentUnit(item);
+                           onResult(fitted);
+                         }},
+                        IEquipmentController::AcceptSide::Left);
 }
 
 void EquipmentView::HandleEquipItemOnCurrentUnit(const ItemData& item) {

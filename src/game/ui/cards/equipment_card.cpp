@@ -40,6 +40,11 @@ void PlaceUnder(EquipmentCard& card, const Ref<engine::SceneObject>& parent) {
   rect.SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
+template <class... Service>
+void BindEach(Container& container) {
+  (container.Bind<Service>(), ...);
+}
+
 void SetShown(const Ref<engine::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -268,6 +273,15 @@ void EquipmentCard::Pool::OnDespawned(EquipmentCard& card) {
   card.SetTutorialHighlightEquip(false);
   PlaceUnder(card, _home);
   card.SetActive(false);
+}
+
+void BindEquipmentCards(Container& container, engine::Parent parent) {
+  BindEach<EquipmentCard::SelectedItemHandle, decorators::ItemState, decorators::QualityState, decorators::TiledState,
+           decorators::EquippedState, decorators::SelectionDecorator, decorators::GuardPilotOrShard,
+           decorators::Upgradeable, decorators::Stacked, decorators::HasLevel, decorators::HasStats,
+           decorators::CardChain>(container);
+  engine::BindTemplatePool<EquipmentCard::Pool>(container, "items/equipment_card", parent);
+  engine::BindTemplatePool<EquipmentCard::SmallPool>(container, "items/equipment_card_small", parent);
 }
 
 }  // namespace corvane::ui

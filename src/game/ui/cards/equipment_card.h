@@ -258,4 +258,8 @@ class EquipmentCard::SmallPool final : public EquipmentCard::Pool {
       : Pool(std::move(chain), std::move(catalogue), std::move(bus)) {}
 };
 
+/// Binds the one selection and the one chain of decorators that every equipment card shares, and both card pools,
+/// whose spare cards wait under `parent`.
+void BindEquipmentCards(Container& container, engine::Parent parent);
+
 }  // namespace corvane::ui

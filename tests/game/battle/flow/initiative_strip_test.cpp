@@ -99,6 +99,19 @@ TEST_F(InitiativeStripTest, ARoundsNumberFadesInOnceTheCardBeforeItHasLeft) {
   EXPECT_GT(number->Alpha(), 0.5f);
 }
 
+TEST_F(InitiativeStripTest, ARoundTakesItsPlaceByItsTurnsThoughAFallenActorHasNoCard) {
+  FormationInitiativePanel& strip = Strip(4);
+  Round second = RoundOf(3);
+  second.Turns.back().Actions.push_back({.TeamIndex = 0, .UnitIndex = 0, .Data = {.Id = ActionIDs::Destroyed}});
+  strip.SetupPopulateByRounds({guard}, {}, {RoundOf(1), second});
+  loop.Seconds(0.5);
+  // Two cards would fit beside the first round, but the second round has three turns.
+  EXPECT_EQ(Shown(strip), "cRound 2");
+  strip.NextTurn();
+  loop.Seconds(0.5);
+  EXPECT_EQ(Shown(strip), "cc");
+}
+
 TEST_F(InitiativeStripTest, TheLastTurnFadesTheStripOut) {
   FormationInitiativePanel& strip = Strip(15);
   strip.SetupPopulateByRounds({guard}, {}, {RoundOf(1)});

@@ -60,6 +60,15 @@ struct BattlePresentationTest : testing::Test {
     for (const auto& label : Canvas.GetComponentsInChildren<engine::Label>()) shown.push_back(label->Text());
     return shown;
   }
+  /// Over the floating texts, a burst of 301 strikes the guard and, 0.4 s on, a shot of it misses. Answers its shot.
+  Shared<StandardShotData> StrikeAndDodge() {
+    Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
+    const auto shot = StandardShotData::Factory::CreateData_Generic(false);
+    Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
+    Project.Seconds(0.4);
+    Project.Bus().Fire(GuardDodgedSignal{Guard});
+    return shot;
+  }
   static glm::vec2 Span(UnitStatusCard& card, std::string_view name) {
     const engine::RectTransform& rect = Part(card, name).GetRect();
     return Part(card, name).IsEnabled() ? glm::vec2(rect.AnchorMin().x, rect.AnchorMax().x) : glm::vec2(0);
@@ -171,11 +180,7 @@ TEST_F(BattlePresentationTest, ABurstCountsUpAndItsTextsGoByThemselves) {
 }
 
 TEST_F(BattlePresentationTest, ClearingTheFieldTakesTheShotsAndDodgesTextsButLeavesTheNewsOfStates) {
-  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
-  const auto shot = StandardShotData::Factory::CreateData_Generic(false);
-  Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
-  Project.Seconds(0.4);
-  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  StrikeAndDodge();
   Project.Bus().Fire(BattleCombatTextSignal(CombatTextType::StateInfo, std::string("Burning!"), Guard));
   Project.Frames();
   ASSERT_EQ(Texts().size(), 4u);
@@ -244,11 +249,7 @@ TEST_F(BattlePresentationTest, AGuardOffTheFieldGetsTheTotalAndTheNewsAlone) {
 }
 
 TEST_F(BattlePresentationTest, AShotsTextThatThePoolHandsOutAgainAsATotalStaysWhenTheFieldIsCleared) {
-  Project.Build(R"(<BattleOverlayController text="battle/floating_text"/>)", Canvas);
-  const auto shot = StandardShotData::Factory::CreateData_Generic(false);
-  Project.Bus().Fire(GuardAttackStartedSignal{shot, -301, Guard, {Guard}});
-  Project.Seconds(0.4);
-  Project.Bus().Fire(GuardDodgedSignal{Guard});
+  const auto shot = StrikeAndDodge();
   // Every text has gone back to the pool, and the next totals take them up again.
   Project.Seconds(3);
   ASSERT_THAT(Canvas.GetComponentsInChildren<engine::Label>(), IsEmpty());

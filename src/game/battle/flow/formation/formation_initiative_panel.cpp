@@ -99,13 +99,13 @@ void FormationInitiativePanel::SetupPopulateByRounds(const std::vector<Ref<Guard
                                                      const std::vector<Round>& rounds) {
   ClearPanel();
   for (const Round& round : rounds) {
-    std::vector<Actor>& actors = _rounds.emplace_back();
+    RoundCards& cards = _rounds.emplace_back(RoundCards{.Turns = std::ssize(round.Turns)});
     for (const Turn& turn : round.Turns) {
       const bool isAttacker = turn.TakingTeam == TakingTeam::Friendly;
       const auto& side = isAttacker ? attackerGuards : defenderGuards;
       const auto index = static_cast<std::size_t>(turn.UnitIndex);
       if (index < side.size() && side[index] && !IsActorDestroyed(turn))
-        actors.push_back({side[index]->ItemData, isAttacker});
+        cards.Actors.push_back({side[index]->ItemData, isAttacker});
     }
   }
   while (_roundsPopulated < _rounds.size() && PopulateRound()) {
@@ -122,8 +122,9 @@ Routine FormationInitiativePanel::CheckRoundIndicatorVisibilityNextFrame() {
 bool FormationInitiativePanel::PopulateRound() {
   // An empty strip takes the next round whatever its length, or it would stay empty with turns still to come.
   if (_roundsPopulated >= _rounds.size()) return false;
-  if (!_elements.empty() && std::ssize(_rounds[_roundsPopulated]) > Room()) return false;
-  for (const Actor& actor : _rounds[_roundsPopulated]) AddCard(actor);
+  const RoundCards& next = _rounds[_roundsPopulated];
+  if (!_elements.empty() && next.Turns > Room()) return false;
+  for (const Actor& actor : next.Actors) AddCard(actor);
   ++_roundsPopulated;
   if (_roundsPopulated < _rounds.size()) AddIndicator(static_cast<int>(_roundsPopulated) + 1, true);
   return true;

@@ -77,7 +77,12 @@ class FormationInitiativePanel final : public engine::Component {
   int _maxElements = 15;
 
   std::deque<Ref<InitiativeElement>> _elements;
-  std::vector<std::vector<Actor>> _rounds;
+  /// The cards of each round, and how many turns it has: a round takes its place by its turns, a fallen actor's too.
+  struct RoundCards {
+    std::vector<Actor> Actors;
+    std::ptrdiff_t Turns = 0;
+  };
+  std::vector<RoundCards> _rounds;
   std::size_t _roundsPopulated = 0;
   int _request = 0;
 };
