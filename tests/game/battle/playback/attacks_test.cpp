@@ -453,6 +453,8 @@ TEST_F(AttacksTest, AnExcaliburScanLineFollowsAHelperOfItsOwnAndTheHelpersSetOut
   Project.Frames(1);
   std::vector<Ref<engine::Transform>> helpers;
   std::vector<Ref<engine::LineRenderer>> lines;
+  helpers.reserve(5);
+  lines.reserve(5);
   for (int line = 0; line < 5; ++line) {
     const Ref<engine::SceneObject> helper = Timelines->Node().FindDescendant(fmt::format("scanHelper{}", line));
     ASSERT_TRUE(helper) << line;
