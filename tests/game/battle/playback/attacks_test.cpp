@@ -463,6 +463,7 @@ TEST_F(AttacksTest, AnExcaliburScanLineFollowsAHelperOfItsOwnAndTheHelpersSetOut
         Timelines->Node().FindDescendant(fmt::format("scan{}", line))->GetComponent<engine::LineRenderer>());
   }
   std::vector<glm::vec3> last;
+  last.reserve(helpers.size());
   for (const auto& helper : helpers) last.push_back(helper->Position());
   std::vector<double> setOut(helpers.size(), -1);
   setOut[0] = Time::Elapsed();
@@ -545,6 +546,7 @@ TEST_F(AttacksTest, AStandardAttackTellsItsNumberAtTheOpeningOrWithItsFirstGrena
     }
     Project.Seconds(seconds);
     std::vector<double> told;
+    told.reserve(numbers.All.size());
     for (const GuardAttackStartedSignal& number : numbers.All) told.push_back(number.DamageValue);
     EXPECT_EQ(told, c.Told);
     if (c.Health) {
