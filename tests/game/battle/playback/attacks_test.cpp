@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -34,6 +35,9 @@ namespace corvane::battle {
 namespace {
 
 using enum ActionIDs;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
 
 /// Two squads, and one attack asset that answers for every shot.
 struct Field final : FakeResources, IBattleProgress {
@@ -180,7 +184,7 @@ TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarke
       EXPECT_EQ(Sides.OpponentCurrentHealth, 170);
       EXPECT_EQ(numbers.All.size(), 2u);
       EXPECT_EQ(deaths.All.size(), 1u);
-      EXPECT_THAT(log.Texts(LogType::Exception), testing::IsEmpty());
+      EXPECT_THAT(log.Texts(LogType::Exception), IsEmpty());
     }
   }
 }
@@ -607,6 +611,73 @@ TEST_F(AttacksTest, AnAttackerTurnsBackToFaceAheadAtItsAttacksOwnPace) {
       EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
     }
     Project.Seconds(4);
+  }
+}
+
+// The animations a rage and an aegis ask of their attacker, and when. A rage charges up only as it opens fire (its
+// marker at 0.65 s), attacks at once and lowers its weapons once its one burst of eight is out (about 1.05 s), well
+// before its hit (1.9 s). An aegis neither charges nor fires: it raises its shield as its effect sets out, and
+// recovers at its hit (1.25 s).
+TEST_F(AttacksTest, ARageChargesAsItOpensFireAndAnAegisOnlyRaisesItsShield) {
+  using namespace GuardAnimationTriggers;
+  using engine::AnimatorKey;
+  struct Asked final : Object {
+    void Heard(AnimatorKey trigger) { Triggers.emplace_back(trigger, Time::Elapsed()); }
+    /// The triggers set from `from` to `to` seconds into the attack, in their order.
+    std::vector<AnimatorKey> Within(double from, double to) const {
+      std::vector<AnimatorKey> set;
+      for (const auto& [trigger, at] : Triggers) {
+        if (at - Start >= from && at - Start < to) set.push_back(trigger);
+      }
+      return set;
+    }
+    std::vector<std::pair<AnimatorKey, double>> Triggers;
+    double Start = Time::Elapsed();
+  };
+  struct Case {
+    const char* Asset;
+    std::vector<Action> Steps;
+    std::vector<AnimatorKey> AsItOpens;
+    bool Shields;
+    /// Between its last shot and 1.2 s, and around 1.25 s.
+    int RecoversAfterItsShots;
+    int RecoversAtTheAegisHit;
+  };
+  const Action rage = Step(Defend_SpecialAttack_23, 1, 0, {.Health = -30});
+  const Action shield = Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune");
+  for (const Case& c : {Case{"special/rage_1",
+                             {AttackOn(1, {0}), rage},
+                             {ChargeUpSpecialTriggerKey, AttackSpecialTriggerKey},
+                             false,
+                             1,
+                             0},
+                        Case{"special/aegis_1", {AttackOn(0, {1}), shield}, {}, true, 0, 1}}) {
+    SCOPED_TRACE(c.Asset);
+    Time::SetScale(1);
+    Use(c.Asset);
+    Revive();
+    const Owned<Asked> asked = MakeOwned<Asked>();
+    Friend(0).Animator->TriggerSet += {asked.Get(), &Asked::Heard};
+    const float seconds = Begin(c.Steps);
+    Project.Seconds(0.6f);
+    EXPECT_THAT(asked->Within(0, 0.6), IsEmpty()) << "nothing as it aims";
+    EXPECT_FALSE(Friend(0).Animator->GetBool(ShieldKey));
+
+    Project.Seconds(0.1f);
+    std::vector<AnimatorKey> opening = asked->Within(0.6, 0.7);
+    opening.erase(std::unique(opening.begin(), opening.end()), opening.end());
+    EXPECT_EQ(opening, c.AsItOpens);
+    EXPECT_EQ(Friend(0).Animator->GetBool(ShieldKey), c.Shields);
+
+    Project.Seconds(seconds);
+    EXPECT_EQ(std::ranges::count(asked->Within(0.9, 1.2), AnimatorKey(RecoverSpecialTriggerKey)),
+              c.RecoversAfterItsShots);
+    EXPECT_EQ(std::ranges::count(asked->Within(1.2, 1.3), AnimatorKey(RecoverSpecialTriggerKey)),
+              c.RecoversAtTheAegisHit);
+    if (c.Shields) {
+      EXPECT_THAT(asked->Within(0, seconds), Not(Contains(AnimatorKey(ChargeUpSpecialTriggerKey))));
+      EXPECT_THAT(asked->Within(0, seconds), Not(Contains(AnimatorKey(AttackSpecialTriggerKey))));
+    }
   }
 }
 

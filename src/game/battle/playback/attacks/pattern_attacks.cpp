@@ -215,14 +215,17 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
   const std::optional<Mark> defender = DefenderMark();
   TurnTo(defender ? *defender : Sweep().front(), RageAimSeconds);
-  ChargeUp();
   Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }
 
 Routine Rage_SpecialAttack_PlayableEvent::Fire() {
+  // It charges up only as it opens fire, and lowers its weapons once its last burst is out, ahead of the hit.
+  ChargeUp();
   for (const Mark& mark : Marks()) SideStep(mark.Guard);
+  Recoil();
   co_await PatternAttack::Fire();
+  Attacker().RecoverSpecial().Forget();
 }
 
 Routine Rage_SpecialAttack_PlayableEvent::FireAt(Mark mark) {

@@ -53,14 +53,14 @@ void SquadAttack::OnAim() {
     }
     Diagnose("Target {} {}", first.TeamIndex, first.UnitIndex);
   }
-  ChargeUp();
+  if (ShowsItsCasting()) ChargeUp();
   // Across the field, whichever side it is aimed at.
   AimStageAt(GetMeanVector(DefendingSquad()));
 }
 
 Routine SquadAttack::Fire() {
   Diagnose("{}{}", Heals() ? "ApplyEffect: AttackingTeam " : "ApplyEffect: AttckingTeam ", AttackAction().TeamIndex);
-  Recoil();
+  if (ShowsItsCasting()) Recoil();
   ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()}, OpeningSeconds());
   co_await Pace(_groupEffectEmitTime);
 
