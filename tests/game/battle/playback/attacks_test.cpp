@@ -1190,13 +1190,13 @@ TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
 TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
-      R"(<Rage_Effect hulkoutSFX="rage" fire="fire" rageFireOffset="0 1 0">
-           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
-           <ParticleSystem id="fire" playOnEnable="false" duration="0.5" burst="5"/>
+      R"(<Rage_Effect hulkoutSFX="rage" rageFireOffset="0 1 0">
+           <ParticleSystem id="skinnedMeshParticleSystem" playOnEnable="false" loop="true" rate="30"/>
+           <ParticleSystem id="rageFireParticleSystem" playOnEnable="false" duration="0.5" burst="5"/>
          </Rage_Effect>)");
   const auto rage = node.GetComponent<Rage_Effect>();
-  const auto aura = node.FindDescendant("aura")->GetComponent<engine::ParticleSystem>();
-  const auto fire = node.FindDescendant("fire")->GetComponent<engine::ParticleSystem>();
+  const auto aura = node.FindDescendant("skinnedMeshParticleSystem")->GetComponent<engine::ParticleSystem>();
+  const auto fire = node.FindDescendant("rageFireParticleSystem")->GetComponent<engine::ParticleSystem>();
 
   rage->ApplyRageEffect(Friend(1));
   EXPECT_TRUE(aura->IsEmitting());
@@ -1223,7 +1223,7 @@ TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
       R"(<Rage_Effect hulkoutSFX="rage" killSFX="impact_heavy boost">
-           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
+           <ParticleSystem id="skinnedMeshParticleSystem" playOnEnable="false" loop="true" rate="30"/>
          </Rage_Effect>)");
   const auto rage = node.GetComponent<Rage_Effect>();
   audio.Clips.clear();
