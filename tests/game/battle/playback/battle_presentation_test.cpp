@@ -290,6 +290,20 @@ TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
     Project.Bus().Fire(GuardKelmarChangedSignal{Guard, charge});
     EXPECT_EQ(level(), expected) << charge;
   }
+  const auto aura = Guard->GetComponentInChildren<BattleKelmarChargeEffect>();
+  Project.Bus().Fire(GuardKelmarChangedSignal{Guard, 250});
+  EXPECT_EQ(Guard->GetComponentInChildren<BattleKelmarChargeEffect>(), aura) << "the same aura within a level";
+
+  // A destroyed guard loses its aura, and its wreck gets none back from the charge that the fatal blow still brings.
+  Project.Bus().Fire(GuardDestroyedSignal{Guard});
+  EXPECT_EQ(level(), 0);
+  Guard->Health = 0;
+  Project.Bus().Fire(GuardKelmarChangedSignal{Guard, 150});
+  EXPECT_EQ(level(), 0);
+
+  Guard->Health = 100;
+  Project.Bus().Fire(GuardKelmarChangedSignal{Guard, 120});
+  EXPECT_EQ(level(), 1);
   Project.Bus().Fire(BattleUnloadingSignal{});
   EXPECT_EQ(level(), 0);
 }
