@@ -467,11 +467,15 @@ TEST_F(BattlePresentationTest, ALobbedShotClimbsAndLandsOnEitherSide) {
       <ParticleSystem id="travelling" burst="1" life="9" space="world" playOnEnable="false"/>
       <ParticleSystem id="impact" duration="0.2" playOnEnable="false"/></ShotEffect>)")
                         .GetComponent<ShotEffect>();
+  // The point it flies to is turned; the flight sets off turned back by as much.
+  Guard->GetTransform().SetLocalEulerAngles({0, 30, 0});
+  const engine::Transform& travelling = shot->Node().Find("travelling")->GetTransform();
   for (const float x : {10.f, -10.f}) {
     Guard->GetTransform().SetPosition({x, 0, 0});
     shot->SetTarget({Guard->GetTransform()});
     shot->Play();
     Project.Seconds(0.6);
+    EXPECT_NEAR(std::abs(glm::dot(travelling.LocalRotation(), engine::Euler(0, -30, 0))), 1, 1e-4);
     const auto flying = shot->Node().Find("travelling")->GetComponent<engine::ParticleSystem>()->Particles();
     ASSERT_EQ(flying.size(), 1u);
     EXPECT_GT(flying[0].Position.y, 1);
