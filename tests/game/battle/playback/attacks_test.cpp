@@ -1177,6 +1177,42 @@ TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLook
   }
 }
 
+// A rage fires a burst at each target in turn and tells each guard that it strikes its number after its burst, but the
+// guards lose their health, and fall, only at its hit (1.9 s). The guard of its first defence steps aside as it opens
+// fire, that defence being a dodge; another guard that dodges stands where it is, and only the shots say it dodged.
+TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAside) {
+  Time::SetScale(1);
+  UseWith("special/rage_1", R"(burstSize="3")");
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  const test::Heard<GuardHitSignal> hits(Project.Bus());
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const float seconds = Begin({AttackOn(1, {1, 0, 2}), Step(Dodge, 1, 1), Step(Dodge, 1, 0),
+                               Step(Defend_SpecialAttack_23, 1, 2, {.Health = -100}), Step(Destroyed, 1, 2)});
+  const auto aside = [&](size_t unit) { return glm::length(Enemy(unit).GetTransform().LocalPosition()); };
+  float first = 0;
+  float second = 0;
+  for (const double start = Time::Elapsed(); Time::Elapsed() - start < 1.85;) {
+    Project.Frames();
+    first = std::max(first, aside(1));
+    second = std::max(second, aside(0));
+  }
+  EXPECT_GT(first, 0.5f);
+  EXPECT_EQ(second, 0) << "the second dodger stands";
+  EXPECT_EQ(hits.All.size(), 3u);
+  for (const GuardHitSignal& hit : hits.All) EXPECT_EQ(hit.GuardObject, Sides.Enemies[2]);
+  ASSERT_EQ(numbers.All.size(), 1u);
+  EXPECT_EQ(numbers.All[0].TargetGuardObjects, std::vector{Sides.Enemies[2]});
+  EXPECT_EQ(numbers.All[0].DamageValue, -100);
+  EXPECT_EQ(Enemy(2).Health, 100);
+  EXPECT_FALSE(Enemy(2).IsDead());
+
+  audio.Clips.clear();
+  Project.Seconds(seconds);
+  EXPECT_TRUE(Enemy(2).IsDead());
+  EXPECT_EQ(Enemy(0).Health, 100);
+  EXPECT_THAT(audio.Clips, Contains("boost")) << "the clip of one kill";
+}
+
 TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
   Use("special/rage_1");
   const test::LogCapture log;

@@ -222,7 +222,7 @@ void Rage_SpecialAttack_PlayableEvent::OnAim() {
 Routine Rage_SpecialAttack_PlayableEvent::Fire() {
   // It charges up only as it opens fire, and lowers its weapons once its last burst is out, ahead of the hit.
   ChargeUp();
-  for (const Mark& mark : Marks()) SideStep(mark.Guard);
+  if (const std::optional<Mark> defender = DefenderMark()) SideStep(defender->Guard);
   Recoil();
   co_await PatternAttack::Fire();
   Attacker().RecoverSpecial().Forget();
