@@ -868,6 +868,7 @@ TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
         Step(ApplyState_SpecialAttack_17, 0, 2, {}, "dodge_buff")});
   ASSERT_EQ(texts.All.size(), 2u);
   for (const BattleCombatTextSignal& text : texts.All) EXPECT_EQ(text.SourceGuardObject, Sides.Friends[0]);
+  EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::Dodge)) << "it shows states, and puts on no effects";
 }
 
 TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {

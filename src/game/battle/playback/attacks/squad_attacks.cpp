@@ -104,7 +104,6 @@ Routine Aegis_SpecialAttack_PlayableEvent::Fire() {
 void Aegis_SpecialAttack_PlayableEvent::OnHit() {
   for (const auto& [step, guard, isApplied] : StateSteps()) {
     const BattleState& state = *step.Data.StateDetails;
-    StateEffect::Apply(*guard, state.StateName);
     if (state.StateName == "attack_immune" || state.StateName == "defense_boost") {
       ShowStateText("Battle/" + state.StateName, state.RoundsLeft, Ref<GuardObject>(&Attacker()));
     }

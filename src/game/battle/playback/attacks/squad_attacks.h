@@ -42,7 +42,7 @@ class Aegis_SpecialAttack_PlayableEvent final : public SquadAttack {
  private:
   /// Its attacker neither charges nor fires: it raises its shield as the effect sets out.
   Routine Fire() override;
-  /// The lasting states take their effects, and the attacker names the shield and the defence boost it gave.
+  /// The attacker names the shield and the defence boost it gave. Its states bring no effects onto the guards.
   void OnHit() override;
   bool ShowsItsCasting() const override { return false; }
 };
