@@ -710,6 +710,34 @@ TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongIts
             glm::distance(missile->GetTransform().Position(), first.Position()));
 }
 
+// Every shot of a line leaves from the attacker's first special spawn point, however many it has.
+TEST_F(AttacksTest, EveryShotOfALineFlashesOnTheFirstSpecialSpawnPoint) {
+  Use("special/line_1");
+  const auto& points = Friend(0).SpecialAttackSpawnPositions;
+  ASSERT_GT(points.size(), 1u);
+  const float apart = glm::distance(points[0]->GetTransform().Position(), points[1]->GetTransform().Position());
+  Begin({AttackOn(1, {0, 1, 2}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -1}),
+         Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1}), Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1})});
+  std::set<engine::SceneObject*> out;
+  int flashes = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    Project.Frames();
+    std::set<engine::SceneObject*> shown;
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      // The attacker's side of the field: impacts show on the other.
+      if (!child->GetComponent<Timeline_Particle>() || !child->ActiveSelf() || child->GetTransform().Position().x >= 0)
+        continue;
+      shown.insert(child);
+      if (out.contains(child)) continue;
+      ++flashes;
+      // Near where the point is in the frame that shows the flash: the attacker turns as it fires.
+      EXPECT_LT(glm::distance(child->GetTransform().Position(), points.front()->GetTransform().Position()), apart / 3);
+    }
+    out = std::move(shown);
+  }
+  EXPECT_GT(flashes, 0);
+}
+
 // A standard shot's flash shows on its spawn point, the second first, and its projectile sets off a unit ahead of that
 // point along the first point's forward.
 TEST_F(AttacksTest, AStandardShotFlashesOnItsSpawnPointAndSetsOffAUnitAheadAlongTheFirstPointsForward) {

@@ -189,7 +189,8 @@ Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
   }
   for (int shot = 0; shot < BurstSize(); ++shot) {
     Recoil();
-    const Barrel barrel = NextBarrel();
+    // Every shot of a line leaves from its first barrel.
+    const Barrel barrel = BarrelAt(0);
     // A burst into an empty cell shows no flash.
     if (mark.Guard) ShowMuzzle(barrel, SpecialMuzzleSeconds);
     // Through the cell and not along the attacker's own row, which need not be the one under fire.

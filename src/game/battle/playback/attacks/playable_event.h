@@ -119,6 +119,8 @@ class Timeline_PlayableEvent : public engine::Component {
   static glm::vec3 AimPoint(const Mark& mark);
   /// The attacker's barrels in turn, from the second on.
   Barrel NextBarrel();
+  /// One of the attacker's barrels, by its place among them, counted round.
+  Barrel BarrelAt(size_t index) const;
   /// A flash goes back to its pool after `returnAfter` seconds of game time; without it, when its look has played.
   void ShowMuzzle(const Barrel& barrel, std::optional<float> returnAfter) const;
   /// The flashes of a burst of `FireBurst`.
