@@ -1232,6 +1232,7 @@ TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAsi
   ASSERT_EQ(numbers.All.size(), 1u);
   EXPECT_EQ(numbers.All[0].TargetGuardObjects, std::vector{Sides.Enemies[2]});
   EXPECT_EQ(numbers.All[0].DamageValue, -100);
+  EXPECT_EQ(numbers.All[0].Shot->BurstSize, 3) << "told as a salvo";
   EXPECT_EQ(Enemy(2).Health, 100);
   EXPECT_FALSE(Enemy(2).IsDead());
 

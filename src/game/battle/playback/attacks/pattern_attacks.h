@@ -84,6 +84,8 @@ class Rage_SpecialAttack_PlayableEvent final : public PatternAttack {
   Routine FireAt(Mark mark) override;
   /// No other guard steps aside: the shots that miss it say that it dodged.
   void DodgeAt(const Mark&) override {}
+  /// Its numbers count up as a salvo does.
+  Shared<ShotData> GetShotData() const override { return Timeline_PlayableEvent::GetShotData(); }
   void OnHit() override;
   void OnProjectileImpact(const Impact& impact) override;
 
