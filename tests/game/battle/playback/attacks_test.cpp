@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codec.h"
 #include "core/time.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/assets/resources.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/maths.h"
@@ -26,6 +29,7 @@
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/battle/playback/playback_fakes.h"
+#include "game/data/assets/database_controller.h"
 #include "game/guards/model/guard_table.h"
 #include "support/log_capture.h"
 #include "support/silent_audio.h"
@@ -1306,6 +1310,34 @@ TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   audio.Stopped.clear();
   node.SetActive(false);
   EXPECT_EQ(audio.Stopped, std::vector<app::EffectHandle>{kill});
+}
+
+// Every shot that a guard of the game fires, standard or special at each level, has its attack asset: one attack event,
+// with a timeline to play.
+TEST(AttackAssetsTest, EveryShotOfEveryGuardHasAnAssetWithOneAttackEvent) {
+  test::TestProject project;
+  project.Provide<test::SilentAudio, app::IAudioController>();
+  project.Provide<ParticleController, IRegisterKelmarEffects>();
+  const data::DatabaseController database{data::LocalDatabase::Load()};
+  const std::string path = fmt::format("collections/{}.json", guards::GuardTableRow::Collection);
+  const auto rows =
+      FromJson<std::vector<guards::GuardTableRow>>(ParseJson(engine::Resources::Read(path).value()).at("documents"));
+  ASSERT_FALSE(rows.empty());
+  const auto check = [&](std::optional<data::BattleEffectMeta> entry, const std::string& shot) {
+    SCOPED_TRACE(shot);
+    ASSERT_TRUE(entry);
+    const Ref<engine::SceneObject> asset = engine::Instantiate(entry->Asset, {}, {.Active = false});
+    ASSERT_EQ(asset->GetComponents<Timeline_PlayableEvent>().size(), 1u);
+    EXPECT_GT(asset->GetComponent<Timeline_PlayableEvent>()->Director().Duration(), 0);
+    asset->DestroyNow();
+  };
+  for (const guards::GuardTableRow& row : rows) {
+    check(database.Lookup<data::BattleEffectBasicMeta>(row.StandardShotID), row.ModelID + " standard");
+    ASSERT_EQ(row.Levels.size(), 3u) << row.ModelID;
+    for (const auto& level : row.Levels)
+      check(database.Lookup<data::BattleEffectSpecialMeta>(level.ShotID),
+            fmt::format("{} {}", row.ModelID, level.Asset));
+  }
 }
 
 TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {
