@@ -618,44 +618,62 @@ TEST_F(AttacksTest, AnAttackerTurnsBackToFaceAheadAtItsAttacksOwnPace) {
   }
 }
 
-// The animations a rage and an aegis ask of their attacker, and when. A rage charges up only as it opens fire (its
-// marker at 0.65 s), attacks at once and lowers its weapons once its one burst of eight is out (about 1.05 s), well
-// before its hit (1.9 s). An aegis neither charges nor fires: it raises its shield as its effect sets out, and
-// recovers at its hit (1.25 s).
-TEST_F(AttacksTest, ARageChargesAsItOpensFireAndAnAegisOnlyRaisesItsShield) {
+// The animations that an attack asks of its attacker, and when.
+// A standard attack charges as it aims, plays one attack animation for its whole burst from its fire marker (0.2 s) and
+// recovers once its three shots are out (0.5 s), not at its hit (0.73 s).
+// A rage charges up only as it opens fire (0.65 s), attacks at once and recovers once its burst of eight is out
+// (about 1.05 s), well before its hit (1.9 s).
+// An aegis neither charges nor fires: it raises its shield as its effect sets out, and recovers at its hit (1.25 s).
+TEST_F(AttacksTest, EachAttackAnimatesItsAttackerAtItsOwnMoments) {
   using namespace GuardAnimationTriggers;
   using engine::AnimatorKey;
   struct Asked final : Object {
-    void Heard(AnimatorKey trigger) { Triggers.emplace_back(trigger, Time::Elapsed()); }
-    /// The triggers set from `from` to `to` seconds into the attack, in their order.
-    std::vector<AnimatorKey> Within(double from, double to) const {
-      std::vector<AnimatorKey> set;
-      for (const auto& [trigger, at] : Triggers) {
-        if (at - Start >= from && at - Start < to) set.push_back(trigger);
-      }
-      return set;
-    }
+    void Heard(AnimatorKey trigger) { Triggers.emplace_back(trigger, Time::Elapsed() - Start); }
     std::vector<std::pair<AnimatorKey, double>> Triggers;
     double Start = Time::Elapsed();
+  };
+  /// So many of that trigger from `From` to `To` seconds into the attack.
+  struct Span {
+    double From;
+    double To;
+    AnimatorKey Trigger;
+    int Count;
   };
   struct Case {
     const char* Asset;
     std::vector<Action> Steps;
-    std::vector<AnimatorKey> AsItOpens;
-    bool Shields;
-    /// Between its last shot and 1.2 s, and around 1.25 s.
-    int RecoversAfterItsShots;
-    int RecoversAtTheAegisHit;
+    std::vector<Span> Spans;
+    /// Whether its shield is up from its fire marker on.
+    bool Shields = false;
   };
-  const Action rage = Step(Defend_SpecialAttack_23, 1, 0, {.Health = -30});
-  const Action shield = Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune");
-  for (const Case& c : {Case{"special/rage_1",
-                             {AttackOn(1, {0}), rage},
-                             {ChargeUpSpecialTriggerKey, AttackSpecialTriggerKey},
-                             false,
-                             1,
-                             0},
-                        Case{"special/aegis_1", {AttackOn(0, {1}), shield}, {}, true, 0, 1}}) {
+  const Action standard = AttackOn(1, {0}, AttackingStandardAttack);
+  const Action rage = AttackOn(1, {0});
+  const Action aegis = AttackOn(0, {1});
+  const std::vector<Case> cases{
+      {"standard/sentinel",
+       {standard, Step(DefendingStandardAttack, 1, 0, {.Health = -30})},
+       {{0, 0.1, ChargeUpAttackTriggerKey, 1},
+        {0, 0.19, AttackAttackTriggerKey, 0},
+        {0.19, 0.7, AttackAttackTriggerKey, 1},
+        {0.45, 0.6, RecoverAttackTriggerKey, 1},
+        {0.6, 1.8, RecoverAttackTriggerKey, 0}}},
+      {"special/rage_1",
+       {rage, Step(Defend_SpecialAttack_23, 1, 0, {.Health = -30})},
+       {{0, 0.6, ChargeUpSpecialTriggerKey, 0},
+        {0, 0.6, AttackSpecialTriggerKey, 0},
+        {0.6, 0.7, ChargeUpSpecialTriggerKey, 1},
+        {0.6, 0.68, AttackSpecialTriggerKey, 2},
+        {0, 0.9, RecoverSpecialTriggerKey, 0},
+        {0.9, 1.2, RecoverSpecialTriggerKey, 1}}},
+      {"special/aegis_1",
+       {aegis, Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune")},
+       {{0, 1.7, ChargeUpSpecialTriggerKey, 0},
+        {0, 1.7, AttackSpecialTriggerKey, 0},
+        {0, 1.2, RecoverSpecialTriggerKey, 0},
+        {1.2, 1.3, RecoverSpecialTriggerKey, 1}},
+       true},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Asset);
     Time::SetScale(1);
     Use(c.Asset);
@@ -664,23 +682,15 @@ TEST_F(AttacksTest, ARageChargesAsItOpensFireAndAnAegisOnlyRaisesItsShield) {
     Friend(0).Animator->TriggerSet += {asked.Get(), &Asked::Heard};
     const float seconds = Begin(c.Steps);
     Project.Seconds(0.6f);
-    EXPECT_THAT(asked->Within(0, 0.6), IsEmpty()) << "nothing as it aims";
     EXPECT_FALSE(Friend(0).Animator->GetBool(ShieldKey));
-
     Project.Seconds(0.1f);
-    std::vector<AnimatorKey> opening = asked->Within(0.6, 0.7);
-    opening.erase(std::unique(opening.begin(), opening.end()), opening.end());
-    EXPECT_EQ(opening, c.AsItOpens);
     EXPECT_EQ(Friend(0).Animator->GetBool(ShieldKey), c.Shields);
-
     Project.Seconds(seconds);
-    EXPECT_EQ(std::ranges::count(asked->Within(0.9, 1.2), AnimatorKey(RecoverSpecialTriggerKey)),
-              c.RecoversAfterItsShots);
-    EXPECT_EQ(std::ranges::count(asked->Within(1.2, 1.3), AnimatorKey(RecoverSpecialTriggerKey)),
-              c.RecoversAtTheAegisHit);
-    if (c.Shields) {
-      EXPECT_THAT(asked->Within(0, seconds), Not(Contains(AnimatorKey(ChargeUpSpecialTriggerKey))));
-      EXPECT_THAT(asked->Within(0, seconds), Not(Contains(AnimatorKey(AttackSpecialTriggerKey))));
+    for (const Span& span : c.Spans) {
+      const auto count = std::ranges::count_if(asked->Triggers, [&](const auto& set) {
+        return set.first == span.Trigger && set.second >= span.From && set.second < span.To;
+      });
+      EXPECT_EQ(count, span.Count) << "from " << span.From << " to " << span.To;
     }
   }
 }

@@ -136,9 +136,9 @@ Routine Timeline_PlayableEvent::Pace(float seconds) {
   co_await WaitUntil([this] { return Time::Elapsed() >= _nextShotTime; });
 }
 
-Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers) {
+Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers, bool recoilsEachShot) {
   for (int shot = 1; shot <= _burstSize; ++shot) {
-    Recoil();
+    if (recoilsEachShot) Recoil();
     const Barrel barrel = NextBarrel();
     ShowMuzzle(barrel, MuzzleSeconds());
     Shot aimed = ShotAt(mark, barrel, shot == _burstSize);
