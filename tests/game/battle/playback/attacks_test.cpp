@@ -206,7 +206,8 @@ TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
                         Case{"special/line_1", "debugLineEffect", 1, "Found guard! "},
                         Case{"special/aegis_1", "debugShield", 0, "Buffing own squad"},
                         Case{"special/damage_magnet_1", "debugMagnet", 0, "OnApplyEffect - Target Found: "},
-                        Case{"special/group_1", "debugGroupEffect", 0, "Healing own squad"}}) {
+                        Case{"special/group_1", "debugGroupEffect", 0, "Healing own squad"},
+                        Case{"special/rage_1", "debugRageSpecial", 1, "Rage done... "}}) {
     for (const bool asked : {false, true}) {
       SCOPED_TRACE(fmt::format("{} {}", c.Asset, asked));
       UseWith(c.Asset, fmt::format(R"({}="{}")", c.Flag, asked));
