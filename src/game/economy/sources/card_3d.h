@@ -35,6 +35,8 @@ class Card3D final : public engine::Component {
 
   Ref<engine::Transform> _spawnContainer;
   Ref<engine::Animator> _animator;
+  /// Moves the point of the world that the card aims at from its pivot's.
+  glm::vec3 _offsetFromPivot2D{0};
   /// The shares of the idle animation at which it may start, and its speeds.
   engine::FloatRange _idleStart{0, 0.5f};
   engine::FloatRange _idleSpeed{0.5f, 1};
@@ -42,6 +44,7 @@ class Card3D final : public engine::Component {
   Ref<engine::Camera> _camera;
   Ref<engine::RectTransform> _pivot;
   Ref<engine::SceneObject> _home;
+  Ref<engine::SceneObject> _model;
   Ref<engine::SceneObject> _rarityEffect;
   bool _isFollowingPivot = false;
   Random _random;
