@@ -269,7 +269,7 @@ void SourceView::SpawnRewardTrailObjects() {
   const float interval = _shardSpawnDelay / speed;
   for (std::size_t index = 0; index < rewards.size(); ++index) {
     Instantiate<RewardTrail3D>(_rewardTrail3DPrefab, _shardInitialTransform)
-        ->Initialize(_vfxHelper, _shardInitialTransform->Position(), offsets[index],
+        ->Initialize(_vfxHelper, _shardInitialTransform->Position() + offsets[index],
                      rewards[index]->RarityRoll.value_or(0), interval * static_cast<float>(index), speed);
   }
 }

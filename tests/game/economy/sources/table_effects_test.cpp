@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "game/app/host.h"
+#include "game/economy/sources/reward_trail_3d.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
@@ -108,6 +111,27 @@ TEST_F(TableEffectsTest, EachTrailAndEachArrivalTurnsTheSpeakersPitchAndTheRippl
   const auto ripple = entry.Node().Child(0).GetComponentsInChildren<engine::ParticleSystem>();
   ASSERT_EQ(ripple.size(), 1U);
   EXPECT_EQ(ripple[0]->StartColor, engine::Color::White);
+}
+
+// A reward's trail shows up where it is sent, once its delay is over, with its head in the colour of its rarity, and
+// goes its own time later.
+TEST_F(TableEffectsTest, ATrailShowsUpWhereItIsSentAndGoesItsOwnTimeLater) {
+  const auto trail = engine::Instantiate<RewardTrail3D>(engine::Template("sources/reward_trail"), Scene);
+  trail->Initialize(&Effects, {1.3f, 2, 0}, 2, 0.5f, 1);
+  const auto head = trail->GetComponentInChildren<engine::ParticleSystem>(engine::Inactive::Include);
+  EXPECT_EQ(head->StartColor, engine::Color::Blue);
+  const auto appeared = [&] {
+    return trail->GetComponentInChildren<engine::Animator>(engine::Inactive::Include)->Node().ActiveInHierarchy();
+  };
+  Project.Seconds(0.4);
+  EXPECT_FALSE(appeared());
+  Project.Seconds(0.2);
+  ASSERT_TRUE(appeared());
+  EXPECT_EQ(trail->GetTransform().Position(), glm::vec3(1.3f, 2, 0)) << "in its place in the row from the start";
+  Project.Seconds(1.3);
+  ASSERT_TRUE(trail);
+  Project.Seconds(0.4);
+  EXPECT_FALSE(trail) << "1.6 s after it showed up";
 }
 
 }  // namespace
