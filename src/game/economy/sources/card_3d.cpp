@@ -61,10 +61,10 @@ void Card3D::LateUpdate() {
   GetTransform().SetPosition(ray.Origin + ray.Direction * distanceAlong(ray));
 }
 
-void Card3D::FlyTo(const Ref<Transform>& target, float seconds) {
+void Card3D::FlyTo(const Ref<Transform>& target, float seconds, Ease curve) {
   _isFollowingPivot = false;
   Node().SetParent(target, Keep::World);
-  Tween::LocalPosition(this, glm::vec3(0), seconds).Eased(Ease::InOutCubic);
+  Tween::LocalPosition(this, glm::vec3(0), seconds).Eased(curve);
   Tween::LocalRotation(this, NoRotation, seconds);
 }
 

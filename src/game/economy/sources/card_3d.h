@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random.h"
+#include "engine/animation/ease.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -22,7 +23,7 @@ class Card3D final : public engine::Component {
   void Initialize(const engine::Template& model, Ref<engine::Camera> camera, Ref<engine::RectTransform> pivot);
 
   /// Leaves the pivot, and stays with the target once it is there.
-  void FlyTo(const Ref<engine::Transform>& target, float seconds);
+  void FlyTo(const Ref<engine::Transform>& target, float seconds, engine::Ease curve);
   /// Back over the pivot, at its full size and idling.
   void SlideToPivotPosition();
   void StopIdleAnimation();
