@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -10,7 +11,9 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/host.h"
+#include "game/economy/sources/card_3d.h"
 #include "game/economy/sources/reward_trail_3d.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
 #include "platform/folders.h"
@@ -132,6 +135,38 @@ TEST_F(TableEffectsTest, ATrailShowsUpWhereItIsSentAndGoesItsOwnTimeLater) {
   ASSERT_TRUE(trail);
   Project.Seconds(0.4);
   EXPECT_FALSE(trail) << "1.6 s after it showed up";
+}
+
+// A crate rests on the wall where the camera sees its pivot; its offset moves it over the wall by as much, and without
+// a wall in the way it floats 20 from the camera.
+TEST_F(TableEffectsTest, ACrateRestsOnTheWallOverItsPivotMovedByItsOffset) {
+  engine::SceneObject& stage = Project.Build(R"(<Object>
+      <Camera id="eye" position="0 0 -10"/>
+      <BoxCollider layer="18" size="200 200 1"/>
+      <Canvas><Object id="pivot" at="c 120 -60" size="0"/></Canvas></Object>)");
+  const auto floatCrate = [&](std::string_view offset) {
+    const auto card = engine::InstantiateText(fmt::format(R"(<Card3D with="Animator" Animator.controller="source_card"
+        animator="." offsetFromPivot2D="{}"><Object id="spawnContainer"/></Card3D>)",
+                                                          offset),
+                                              stage)
+                          ->GetComponent<Card3D>();
+    card->Initialize("sources/cards/common", stage.FindDescendant("eye")->GetComponent<engine::Camera>(),
+                     stage.FindDescendant("pivot")->GetComponent<engine::RectTransform>());
+    Project.Frames(1);
+    return card->GetTransform().Position();
+  };
+  const glm::vec3 plain = floatCrate("0 0 0");
+  EXPECT_NEAR(plain.z, -0.5f, 0.01f) << "on the wall's face";
+  EXPECT_GT(plain.x, 0.1f) << "to the right of the middle, as its pivot is";
+  EXPECT_GT(std::abs(plain.y), 0.1f) << "and off it upright";
+
+  const glm::vec3 moved = floatCrate("0.5 1 0");
+  EXPECT_NEAR(moved.x - plain.x, 0.5f, 0.01f);
+  EXPECT_NEAR(moved.y - plain.y, 1.f, 0.01f);
+  EXPECT_NEAR(moved.z, -0.5f, 0.01f);
+
+  stage.FindDescendant("eye")->GetTransform().SetPosition({0, 0, 10});
+  EXPECT_NEAR(glm::distance(floatCrate("0 0 0"), glm::vec3(0, 0, 10)), 20, 0.5f) << "past the wall";
 }
 
 }  // namespace
