@@ -7,6 +7,8 @@
 #include "game/battle/playback/battle_guard_click_receiver.h"
 #include "game/battle/playback/unit_selected_indicator.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/header/header_signals.h"
+#include "game/ui/header_values.h"
 
 namespace corvane::battle {
 
@@ -20,8 +22,9 @@ void FormationSelection::Describe(Fields<FormationSelection>& f) {
 }
 
 void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& card) {
-  if (!FormationUnitInformationPanel::IsAllowed(*_tutorial)) return;
-  HideUnitInformationPanels();
+  // The tutorial shows no unit's information, and points at no unit but its own.
+  if (!FormationUnitInformationPanel::IsAllowed(*_tutorial)) return _attackerMarker->SetTarget({});
+  UnselectAttacker();
   _savedAttacker = card;
   _playerPanel->Populate(card->Unit());
   card->SetSelected(true);
@@ -29,7 +32,8 @@ void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& c
 }
 
 void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiver>& receiver) {
-  HideUnitInformationPanels();
+  UnselectDefender();
+  _bus->Fire(ui::HeaderValues{.HideHeader = true, .Temporary = true});
   _savedDefender = receiver;
   _enemyPanel->Populate(receiver->Unit);
   receiver->Tile->ChangeState(Tile::Invalid | Tile::Highlight);
@@ -37,11 +41,21 @@ void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiv
 }
 
 void FormationSelection::HideUnitInformationPanels() {
-  if (const auto card = std::exchange(_savedAttacker, {})) card->SetSelected(false);
-  if (const auto receiver = std::exchange(_savedDefender, {})) receiver->Tile->ChangeState(Tile::Invalid);
+  // The screen's own header: hidden, as when a battle begins, it stays so.
+  _bus->Fire(ui::HeaderRestoreSignal{});
   _playerPanel->Hide();
   _enemyPanel->Hide();
+  UnselectAttacker();
+  UnselectDefender();
+}
+
+void FormationSelection::UnselectAttacker() {
+  if (const auto card = std::exchange(_savedAttacker, {})) card->SetSelected(false);
   _attackerMarker->SetTarget({});
+}
+
+void FormationSelection::UnselectDefender() {
+  if (const auto receiver = std::exchange(_savedDefender, {})) receiver->Tile->ChangeState(Tile::Invalid);
   _defenderMarker->SetTarget({});
 }
 
