@@ -60,7 +60,7 @@ void FormationPointer::Process(bool takesPresses) {
     _state = State::Pressed;
     _startPosition = position;
     _oldPercent = _currentPercent;
-    _pressed = GetRaycastHits(position);
+    _pressed = GetRaycastHits(position, true);
   }
 
   const glm::vec2 moved = position - _startPosition;
@@ -69,14 +69,20 @@ void FormationPointer::Process(bool takesPresses) {
   if (!input.IsPointerHeld()) HandleRelease(position);
 }
 
-FormationPointer::Hits FormationPointer::GetRaycastHits(glm::vec2 point) const {
+FormationPointer::Hits FormationPointer::GetRaycastHits(glm::vec2 point, bool isPress) const {
   Hits hits;
   if (const Ref<engine::SceneObject> front = InterfaceAt(point)) {
     hits.IsOverGraphic = true;
     hits.IsOverButton = static_cast<bool>(front->GetComponentInParent<engine::Button>());
     hits.Card = front->GetComponentInParent<FormationPanelUnit>();
+    if (isPress && !hits.Card && !hits.IsOverButton) hits.Attacker = GetWorldHits(point).Attacker;
     return hits;
   }
+  return GetWorldHits(point);
+}
+
+FormationPointer::Hits FormationPointer::GetWorldHits(glm::vec2 point) const {
+  Hits hits;
   const Ref<engine::Camera> camera = engine::Camera::Main();
   if (!camera) return hits;
 

@@ -22,7 +22,7 @@ void FormationSelection::Describe(Fields<FormationSelection>& f) {
 }
 
 void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& card) {
-  // The tutorial shows no unit's information, and points at no unit but its own.
+  // The tutorial shows no unit's information.
   if (!FormationUnitInformationPanel::IsAllowed(*_tutorial)) return _attackerMarker->SetTarget({});
   UnselectAttacker();
   _savedAttacker = card;

@@ -194,11 +194,14 @@ void FormationView::OnPlacementChanged() {
 
 void FormationView::OnClicked(const FormationPointer::Hits& hits) {
   if (hits.IsOverButton) return;
-  if (hits.Card || hits.Attacker) {
-    _selection->HandleAttackerSelected(hits.Card ? hits.Card : hits.Attacker);
+  if (hits.Card) return _selection->HandleAttackerSelected(hits.Card);
+  // Over a panel, a tap is the panel's.
+  if (hits.IsOverGraphic) return;
+  if (hits.Attacker) {
+    _selection->HandleAttackerSelected(hits.Attacker);
   } else if (hits.Defender) {
     _selection->HandleDefenderSelected(hits.Defender);
-  } else if (!hits.IsOverGraphic) {
+  } else {
     _selection->HideUnitInformationPanels();
   }
 }
