@@ -110,7 +110,9 @@ void FormationPointer::HandleOnDragBegin(glm::vec2 moved) {
   if (_pressed.Card && std::abs(glm::normalize(moved).y) < SidewaysShare) return;
 
   const Ref<FormationPanelUnit> unit = _pressed.Card ? _pressed.Card : _pressed.Attacker;
-  if ((MayCarry && !MayCarry(_pressed)) || (!unit && _pressed.IsOverGraphic)) {
+  if (MayCarry && !MayCarry(_pressed)) {
+    _state = State::Refused;
+  } else if (!unit && _pressed.IsOverGraphic) {
     _state = State::Ignored;
   } else if (unit) {
     _state = State::Carrying;
@@ -136,6 +138,7 @@ void FormationPointer::HandleRelease(glm::vec2 position) {
   const State ended = std::exchange(_state, State::None);
   _scrollView->SetEnabled(true);
   if (ended == State::Pressed && glm::length(position - _startPosition) <= DragThreshold) OnClicked(_pressed);
+  if (ended == State::Refused) OnClicked(GetRaycastHits(position, true));
   if (!_carried) return;
 
   const Hits hits = GetRaycastHits(position);

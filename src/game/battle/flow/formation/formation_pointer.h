@@ -54,7 +54,8 @@ class FormationPointer final : public engine::Component {
   Event<> OnCarryBegan;
 
  private:
-  enum class State { None, Pressed, Carrying, Sliding, Ignored };
+  /// A drag that may not begin is Refused, and its release is a tap after all; one over a panel is Ignored.
+  enum class State { None, Pressed, Carrying, Sliding, Refused, Ignored };
   static constexpr float Middle = 0.5f;
 
   Hits GetRaycastHits(glm::vec2 point, bool isPress = false) const;

@@ -33,7 +33,9 @@ void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& c
 
 void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiver>& receiver) {
   UnselectDefender();
-  _bus->Fire(ui::HeaderValues{.HideHeader = true, .Temporary = true});
+  // The tutorial shows no panel in the header's place.
+  if (FormationUnitInformationPanel::IsAllowed(*_tutorial))
+    _bus->Fire(ui::HeaderValues{.HideHeader = true, .Temporary = true});
   _savedDefender = receiver;
   _enemyPanel->Populate(receiver->Unit);
   receiver->Tile->ChangeState(Tile::Invalid | Tile::Highlight);
