@@ -43,7 +43,7 @@ void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiv
 }
 
 void FormationSelection::HideUnitInformationPanels() {
-  // The screen's own header: hidden, as when a battle begins, it stays so.
+  // The screen's own header comes back; one that the screen has hidden itself, as when a battle begins, stays hidden.
   _bus->Fire(ui::HeaderRestoreSignal{});
   _playerPanel->Hide();
   _enemyPanel->Hide();
