@@ -28,7 +28,8 @@ class FormationSelection final : public engine::Component {
   /// The header makes way for the opponent's panel until the panels are hidden again.
   void HandleDefenderSelected(const Ref<BattleGuardClickReceiver>& receiver);
   void HideUnitInformationPanels();
-  bool IsShown() const { return _savedAttacker || _savedDefender; }
+  /// The player's unit is being looked at.
+  bool HasAttacker() const { return static_cast<bool>(_savedAttacker); }
 
  private:
   void UnselectAttacker();

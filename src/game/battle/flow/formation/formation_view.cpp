@@ -183,7 +183,7 @@ void FormationView::Update() {
   _battleButton->SetInteractable(isReady && _meetsReqs);
   _saveButton->SetActive(!_tutorial->IsRunning() && !HasReservation());
   _saveButton->SetInteractable(isReady && _sidePanel->Rules().IsModified());
-  _requirementsButton->SetActive(_hasRequirements && !_selection->IsShown());
+  _requirementsButton->SetActive(_hasRequirements && !_selection->HasAttacker());
 }
 
 void FormationView::OnPlacementChanged() {
