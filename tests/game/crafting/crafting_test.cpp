@@ -6,7 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/canvas_group.h"
+#include "game/app/view_signals.h"
 #include "game/crafting/collection/collection_item_slot.h"
+#include "game/crafting/collection/collection_pilot_visual.h"
+#include "game/items/model/item_view_on_load_params.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
@@ -456,26 +460,65 @@ TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredit
   EXPECT_EQ(amounts, (std::vector<std::string>{"5", "300", "2"}));
 }
 
-TEST_F(UpgraderTest, APilotSlotWarnsOfAStepBelowTheTopThatDoesNotPriceItsShard) {
+// A pilot shows as its portrait, shining while its next star is affordable, and a tap then opens its upgrade. A step
+// below the top that names its featured shard without pricing it is a fault of the content, and is logged.
+TEST_F(UpgraderTest, APilotSlotShowsThePortraitThatShinesWhileTheNextStarIsAffordable) {
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
   const auto slot = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
       R"(<Include template="collection/_slot" category="Pilot"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  const auto visual = slot->Node().FindDescendant("pilotVisual")->GetComponent<CollectionPilotVisual>();
+  const auto shine = slot->Node().FindDescendant("pilotImage")->GetComponent<engine::ShineEffect>();
+  std::vector<items::ItemViewOnLoadParams> opened;
+  bus.Subscribe<app::ChangeViewSignal>({this, [&opened](const app::ChangeViewSignal& signal) {
+                                          opened.push_back(items::ReadItemViewParams(signal.Data));
+                                        }});
   struct Case {
     const char* name;
-    int pilot;
+    std::optional<int> pilot;
+    bool upgradeable;
     bool warned;
   };
-  // 200 rises to 201 on a step that names its featured shard but prices none; 100's step prices it; 201 is the top.
-  const std::vector<Case> cases{{"a step without the shard's price", 200, true},
-                                {"a step with the shard's price", 100, false},
-                                {"the top of the chain", 201, false}};
+  // 100 holds the shards of its next star; 200 rises to 201 on a step that prices no shard; 201 is the top.
+  const std::vector<Case> cases{{"affordable", 100, true, false},
+                                {"a step without the shard's price", 200, false, true},
+                                {"the top of the chain", 201, false, false},
+                                {"no pilot", std::nullopt, false, false},
+                                {"affordable again", 100, true, false}};
   for (const Case& c : cases) {
     test::LogCapture log;
     const auto unit = MakeShared<guards::Unit>();
-    unit->Pilot = ItemData{.Id = c.pilot, .Unlocked = true};
+    if (c.pilot) unit->Pilot = ItemData{.Id = *c.pilot, .Unlocked = true};
     slot->Populate(unit);
+    Frames(3);
+    EXPECT_EQ(visual->Node().ActiveSelf(), c.pilot.has_value()) << c.name;
+    EXPECT_EQ(slot->Node().FindDescendant("tile")->ActiveSelf(), !c.pilot) << c.name;
+    EXPECT_EQ(slot->Node().FindDescendant("plusIcon")->ActiveSelf(), !c.pilot) << c.name;
+    EXPECT_EQ(visual->IsUpgradeable(), c.upgradeable) << c.name;
+    if (c.pilot) EXPECT_EQ(shine->IsPlaying(), c.upgradeable) << c.name;
     const std::vector<std::string> warnings = log.Texts(LogType::Warning);
     EXPECT_EQ(std::ranges::count(warnings, std::string("why is cost null?")), c.warned ? 1 : 0) << c.name;
+
+    opened.clear();
+    slot->OnClicked();
+    ASSERT_EQ(opened.size(), 1u) << c.name;
+    EXPECT_EQ(opened[0].ItemCategory, items::ItemCategory::Pilot) << c.name;
+    EXPECT_EQ(opened[0].GoToOption, c.upgradeable ? items::GotoOptions::Upgrade : items::GotoOptions::None) << c.name;
+  }
+}
+
+// The outline shows on the collection screen only, fading in a tenth of a second as the screen changes.
+TEST_F(UpgraderTest, APilotsOutlineFadesWithTheChangeOfScreen) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto slot = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
+      R"(<Include template="collection/_slot" category="Pilot"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  const auto group = slot->Node().FindDescendant("outlineGroup")->GetComponent<engine::CanvasGroup>();
+  for (const auto& [state, alpha] : {std::pair(app::States::Guard, 0.0f), std::pair(app::States::Collection, 1.0f)}) {
+    bus.Fire(app::ChangeViewSignal{state});
+    loop.Seconds(CollectionPilotVisual::OutlineFadeSeconds / 2);
+    EXPECT_GT(group->Alpha(), 0.05f);
+    EXPECT_LT(group->Alpha(), 0.95f);
+    loop.Seconds(CollectionPilotVisual::OutlineFadeSeconds);
+    EXPECT_FLOAT_EQ(group->Alpha(), alpha);
   }
 }
 
