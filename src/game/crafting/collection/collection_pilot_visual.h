@@ -33,8 +33,7 @@ class CollectionPilotVisual final : public engine::Component {
   static void Describe(Fields<CollectionPilotVisual>& f);
   void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting);
 
-  void SetPilotVisual(const std::optional<items::ItemData>& pilot, engine::Sprite portrait,
-                      engine::Color outlineColor);
+  void SetPilotVisual(const std::optional<items::ItemData>& pilot, engine::Sprite portrait, engine::Color outlineColor);
   bool IsUpgradeable() const { return _isUpgradeable; }
   void Clear();
 
