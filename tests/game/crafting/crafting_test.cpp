@@ -292,6 +292,20 @@ TEST_F(CraftingTest, TheEstimateTakesTheFirstCurveThatHasAnIdentifier) {
   EXPECT_GT(std::abs(preview.WeaponMaterialsFill - DismantlingOutcomeEstimation(40, {100, 100, 2})), 0.01);
 }
 
+// Stacks of one category and star rating are estimated as one group: a tenth times seven is not a tenth plus six
+// tenths in single precision. A star without a rule adds neither yield nor price.
+TEST_F(CraftingTest, TheEstimateGroupsThePiecesOfACategoryAndStar) {
+  sync.Put<data::DismantleDetailsCache>(R"([{"categoryID": 2, "starRating": 1, "dropID": 4, "creditCost": 30}])");
+  sync.Put<data::DismantleDropListCache>(R"([{"dropID": 4, "expectedValues": {"weaponMaterials": 0.1}}])");
+  sync.Put<data::BalanceSettingsCache>(R"([{"_id": {"$oid": "b"}, "type": "DismantlingOutcomeEstimation",
+     "content": {"csm": {"fillValue": 400, "linearEndpoint": 100, "logBase": 2}}}])");
+  const ResultsPreviewCalculation preview = Get<DismantlingService>().CalculateRewards(
+      {{.Id = 100, .Count = 1}, {.Id = 101, .Count = 4}, {.Id = 100, .Count = 6}});
+  EXPECT_EQ(preview.ItemCount, 3);
+  EXPECT_EQ(preview.Cost, 210);
+  EXPECT_EQ(preview.WeaponMaterialsFill, DismantlingOutcomeEstimation(0.1f * 7, {400, 100, 2}));
+}
+
 TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
   const FillData curve{.FillValue = 1000, .LinearEndpoint = 100, .LogBase = 2};
   for (const auto [sum, fill] : {std::pair(50.f, 0.4575), {100.f, 0.9150}, {1000.f, 1.0}, {5000.f, 1.0224}}) {
