@@ -446,6 +446,33 @@ TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
   EXPECT_EQ(screen.levelled[0].Level, 3);
 }
 
+// A slider dragged onto the item's own level snaps to the next one, and the price and gain shown are that level's
+// again, not those of the level picked before: the purchase pays what the button shows.
+TEST_F(UpgraderTest, TheLevelUpSliderSnappedToTheNextLevelShowsThatLevelsPrice) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto panel = engine::Instantiate<items::ItemLevelUpPanel>("items/screen/_level_up", canvas,
+                                                                  {.InjectFrom = container.GetRef()});
+  LevelledItems screen;
+  panel->Initialize(screen);
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const char* name : {"picked", "levelUp", "level", "power"}) {
+      for (const auto& label : panel->Node().FindDescendant(name)->GetComponentsInChildren<engine::Label>())
+        shown.push_back(label->Text());
+    }
+    return shown;
+  };
+  panel->SetData(ItemData{.Id = Weapon, .Level = 2});
+  const std::vector<std::string> next = texts();
+  panel->Node().FindDescendant("more")->GetComponent<engine::Button>()->Press();
+  panel->Node().FindDescendant("more")->GetComponent<engine::Button>()->Press();
+  ASSERT_NE(texts(), next) << "two levels more cost more";
+  const auto slider = panel->Node().FindDescendant("slider")->GetComponent<engine::Slider>();
+  slider->SetValue(slider->MinValue());
+  EXPECT_EQ(slider->Value(), slider->MinValue() + 1);
+  EXPECT_EQ(texts(), next);
+}
+
 TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredits) {
   sync.Put<EquipmentCraftingDetailsCache>(R"([{"itemID": 3, "nextStarRatingID": 4, "cost": [
     {"type": "currency", "currencyType": "CREDITS", "amount": 300}, {"type": "currency", "currencyType": "SPARKS", "amount": 5},
