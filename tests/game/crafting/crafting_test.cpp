@@ -8,6 +8,7 @@
 #include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
 #include "game/app/view_signals.h"
+#include "game/crafting/collection/collection_card.h"
 #include "game/crafting/collection/collection_item_slot.h"
 #include "game/crafting/collection/collection_pilot_visual.h"
 #include "game/crafting/crafting_service.h"
@@ -544,6 +545,20 @@ TEST_F(UpgraderTest, APilotSlotShowsThePortraitThatShinesWhileTheNextStarIsAffor
     ASSERT_EQ(opened.size(), 1u) << c.name;
     EXPECT_EQ(opened[0].ItemCategory, items::ItemCategory::Pilot) << c.name;
     EXPECT_EQ(opened[0].GoToOption, c.upgradeable ? items::GotoOptions::Upgrade : items::GotoOptions::None) << c.name;
+  }
+}
+
+// A collection card's glow takes the colour of the guard's quality, and is black while the guard is locked.
+TEST_F(UpgraderTest, ALockedGuardsCardHasABlackGlow) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto card = engine::Instantiate<CollectionCard>("collection/card", canvas, {.InjectFrom = container.GetRef()});
+  const auto glow = card->Node().FindDescendant("glow")->GetComponent<engine::Image>();
+  for (const bool unlocked : {false, true}) {
+    const auto unit = MakeShared<guards::Unit>();
+    unit->Guard = Get<items::IGameItemService>().Complete({.Id = 100, .Unlocked = unlocked});
+    card->Initialize(unit);
+    const engine::Color quality = Get<data::UiAssetService>().GetQualityAssets(unit->Guard)->Material.Tint;
+    EXPECT_EQ(glow->GetMaterial().Tint, unlocked ? quality : engine::Color::Black) << unlocked;
   }
 }
 
