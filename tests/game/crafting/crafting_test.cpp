@@ -576,6 +576,12 @@ TEST_F(UpgraderTest, APilotsOutlineFadesWithTheChangeOfScreen) {
     loop.Seconds(CollectionPilotVisual::OutlineFadeSeconds);
     EXPECT_FLOAT_EQ(group->Alpha(), alpha);
   }
+
+  // Equipment has no portrait.
+  const auto weapon = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
+      R"(<Include template="collection/_slot" category="Weapon"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  Frames(1);
+  EXPECT_FALSE(weapon->Node().FindDescendant("pilotVisual"));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ void CollectionItemSlot::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService>
   _equipment = std::move(equipment);
 }
 
+void CollectionItemSlot::Awake() {
+  if (_itemCategory == items::ItemCategory::Pilot || !_pilotVisual) return;
+  _pilotVisual->Node().Destroy();
+  _pilotVisual = {};
+}
+
 void CollectionItemSlot::Populate(const Shared<guards::Unit>& unit) {
   _unitIndex = unit->Index;
   ++_generation;

@@ -34,6 +34,8 @@ class CollectionItemSlot final : public engine::Component {
   void OnClicked();
 
  private:
+  /// Only a pilot's slot keeps the portrait.
+  void Awake() override;
   void PopulatePilot(const guards::Unit::Slot& pilot);
   Async<> ShowPilot(items::ItemData pilot, int generation);
 
