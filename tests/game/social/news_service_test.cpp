@@ -290,18 +290,26 @@ TEST_F(NewsServiceTest, ThePopupShowsTheLowestOrderOfTheListsFirstAndOnlyUntilIt
   EXPECT_FALSE(Service().ShowNewsPopups({}));
 }
 
-TEST_F(NewsServiceTest, ThePopupFadesInAndOutOverAFifthOfASecondAndItsArticleIsThenRead) {
+TEST_F(NewsServiceTest, ThePopupFadesInOnceItsArticleIsInAndOutOverAFifthOfASecondAndItsArticleIsThenRead) {
   Heard<social::NewsPopupSignal> popups{bus};
   LoadImages();
   ASSERT_TRUE(Service().ShowNewsPopups({}));
   const auto popup =
       engine::Instantiate<social::NewsPopup>(engine::Template("news/news_popup"), {}, {.InjectFrom = *container});
-  popup->Show(popups.All.at(0));
+  // In the order of the popup manager: opened, then handed its article.
   popup->Open({});
+  popup->Show(popups.All.at(0));
   const auto group = popup->GetComponent<engine::CanvasGroup>();
-  Frames(5);
+  // Unseen while the article's blocks are laid out, which takes some frames.
+  Frames(3);
+  EXPECT_EQ(group->Alpha(), 0);
+  int frames = 0;
+  while (group->Alpha() == 0 && frames < 30) Frames(1), ++frames;
+  ASSERT_LT(frames, 30);
+  EXPECT_TRUE(group->Interactable());
+  Frames(4);
   EXPECT_LT(group->Alpha(), 1);
-  Frames(2);
+  Frames(3);
   EXPECT_EQ(group->Alpha(), 1);
 
   popup->Dispose();
