@@ -322,6 +322,23 @@ TEST_F(NewsServiceTest, ThePopupFadesInOnceItsArticleIsInAndOutOverAFifthOfASeco
   EXPECT_TRUE(popups.All.at(0).NewsBase->WasRead);
 }
 
+TEST_F(NewsServiceTest, APopupWithoutAnArticleClosesUnseenAfterItsFadeAndThenRunsItsCloseAction) {
+  static int closed;
+  closed = 0;
+  const auto popup =
+      engine::Instantiate<social::NewsPopup>(engine::Template("news/news_popup"), {}, {.InjectFrom = *container});
+  popup->Open({});
+  popup->Show({.CloseAction = [] { ++closed; }});
+  const auto group = popup->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->Alpha(), 0);
+  Frames(3);
+  EXPECT_TRUE(popup);
+  EXPECT_EQ(closed, 0);
+  Frames(6);
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(NewsServiceTest, TheTimeGateReadsTheWebClockOnceForQueriesThatWait) {
   moments.Initialized = true;
   ScriptedGate& gate = Gate();

@@ -20,7 +20,7 @@ void NewsPopup::Construct(Ref<INewsService> newsService) {
 
 void NewsPopup::Show(const Signal& signal) {
   _signal = signal;
-  if (!_signal.NewsBase || IsBlank(_signal.NewsBase->Id)) return CloseNow();
+  if (!_signal.NewsBase || IsBlank(_signal.NewsBase->Id)) return Dispose();
   FillThenFadeIn().Forget();
 }
 
