@@ -58,6 +58,17 @@ TEST_F(ChatRowTest, OnlyAnAdministratorsLinksCanBeTapped) {
   EXPECT_EQ(Services.Browser.Opened().size(), 2u);
 }
 
+TEST_F(ChatRowTest, ATapOnAnAdministratorsTextBesideItsLinksIsATapOnTheRow) {
+  int clicked = 0;
+  Row->OnChatMessageClicked += {Row.Get(), [&clicked](ChatMessage&) { ++clicked; }};
+  TapFirstLink("admin");
+  EXPECT_EQ(clicked, 0);
+  const engine::Rect box = Box("messageLabel");
+  Tap({box.X + box.Width - 4, box.Y + 10});
+  EXPECT_EQ(Services.Browser.Opened().size(), 1u);
+  EXPECT_EQ(clicked, 1);
+}
+
 TEST_F(ChatRowTest, ARankInTheTeamChatTakesTheMessagesColourAndNoneShowsInTheGlobalChat) {
   Setting.NameColor = engine::Color(0.9f, 0.1f, 0.1f, 1);
   Setting.MessageColor = engine::Color(0.1f, 0.2f, 0.9f, 1);
