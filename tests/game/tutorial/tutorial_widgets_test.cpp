@@ -93,17 +93,27 @@ TEST_F(TutorialWidgetsTest, AControlServesOnlyInItsPhaseAndIsFreedWhenTheTutoria
   EXPECT_TRUE(held->GetComponent<engine::Selectable>()->IsEnabled());
 }
 
-TEST_F(TutorialWidgetsTest, AButtonHeldByTheTutorialLooksDisabledAndIsFreedWhenItEnds) {
+TEST_F(TutorialWidgetsTest, AButtonHeldByTheTutorialIsSwitchedOffAndOnAgainWhenItEnds) {
   const auto held = Make(R"(<TextButton with="DisableButtonInTutorial"/>)");
+  const auto off = Make(R"(<TextButton KelmarButton.enabled="false" with="DisableButtonInTutorial"/>)");
   const auto button = held->GetComponent<engine::Selectable>();
   EXPECT_FALSE(held->GetComponent<tutorial::IDisableInTutorial>()->ShouldBeEnabled());
-  EXPECT_FALSE(button->IsInteractable());
-  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Disabled);
-
-  Tutorial.Exit();
+  // Switched off, not greyed: it keeps the look of a button that could be pressed.
+  EXPECT_FALSE(button->IsEnabled());
   EXPECT_TRUE(button->IsInteractable());
-  EXPECT_TRUE(button->IsEnabled());
   EXPECT_EQ(button->CurrentState(), engine::SelectionState::Normal);
+
+  // Enabling its object again while the tutorial runs does not let it through.
+  held->SetActive(false);
+  held->SetActive(true);
+  EXPECT_FALSE(button->IsEnabled());
+
+  // It follows the end even while its object is inactive; one that was off from the start stays off.
+  held->SetActive(false);
+  Tutorial.Exit();
+  EXPECT_TRUE(button->IsEnabled());
+  EXPECT_TRUE(held->GetComponent<tutorial::IDisableInTutorial>()->ShouldBeEnabled());
+  EXPECT_FALSE(off->GetComponent<engine::Selectable>()->IsEnabled());
 }
 
 TEST_F(TutorialWidgetsTest, TheSkipButtonOnlySkipsWhateverTheScreenBoundToIt) {
