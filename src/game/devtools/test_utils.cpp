@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "platform/stack_trace.h"
 
 namespace corvane::devtools::TestUtils {
 namespace {
@@ -145,11 +146,13 @@ std::shared_ptr<Condition> SceneLoaded(std::string name) {
 }
 
 Async<> WaitFor(std::shared_ptr<Condition> condition) {
+  // Taken before the first wait, while the caller is still on the stack, so that a timeout names the wait that failed.
+  const std::string calledFrom = platform::CurrentStackTrace();
   co_await Delay(StartDelay);
   const double start = Time::UnscaledElapsed();
   while (!condition->Satisfied()) {
     if (Time::UnscaledElapsed() - start > WaitTimeout) {
-      throw std::runtime_error(fmt::format("Operation timed out: {}", condition->ToString()));
+      throw std::runtime_error(fmt::format("Operation timed out: {}\n{}", condition->ToString(), calledFrom));
     }
     co_await DelayFrames(WaitIntervalFrames);
   }

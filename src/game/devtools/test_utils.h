@@ -55,7 +55,8 @@ std::shared_ptr<Condition> ObjectDisappeared() {
   return BoolCondition([] { return !engine::Scenes().FindComponent<T>(); }, "ObjectDisappeared");
 }
 
-/// Waits 3 s, then checks every 5 frames. Throws std::runtime_error "Operation timed out: ..." after 120 s.
+/// Waits 3 s, then checks every 5 frames. Throws std::runtime_error "Operation timed out: ..." after 120 s, with the
+/// condition and, on the lines below, the calls that started the wait.
 Async<> WaitFor(std::shared_ptr<Condition> condition);
 Async<> LoadScene(std::string name);
 Async<> AssertLabel(std::string target, std::string expected);

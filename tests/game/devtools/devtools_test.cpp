@@ -13,6 +13,7 @@
 #include "game/devtools/debug_panel.h"
 #include "game/devtools/persistent_counter.h"
 #include "game/devtools/request_breaker.h"
+#include "game/devtools/test_utils.h"
 #include "game/devtools/testing_panels.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -203,6 +204,25 @@ TEST_F(DevToolsTest, AMailedLogSaysSoAndWhereTheWholeLogLies) {
   EXPECT_EQ(notice.Message, "Notices/emailReportMessage");
   EXPECT_FALSE(notice.IsError);
   EXPECT_THAT(notice.LocaParams, ElementsAre(std::pair<std::string, std::string>{"FILE", file}));
+}
+
+/// A wait started from a function of its own, which the timeout's message is to name.
+[[gnu::noinline]] Async<> WaitForWhatNeverComes() {
+  return TestUtils::WaitFor(TestUtils::BoolCondition([] { return false; }, "never"));
+}
+
+TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
+  const Async<> wait = WaitForWhatNeverComes();
+  Project.Seconds(TestUtils::StartDelay + TestUtils::WaitTimeout - 1);
+  EXPECT_FALSE(wait.IsDone());
+  try {
+    Project.Await(wait, 5);
+    FAIL() << "the wait did not time out";
+  } catch (const std::runtime_error& error) {
+    const std::string message = error.what();
+    EXPECT_THAT(message, ::testing::StartsWith("Operation timed out: BoolCondition(never)\n  at "));
+    EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes"));
+  }
 }
 
 TEST_F(DevToolsTest, TheTutorialsStateViewerKeepsEveryHookButEmptyNewestFirst) {
