@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/automation/gestures.h"
 #include "engine/automation/screen_reader.h"
+#include "engine/input/event_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/label.h"
@@ -181,7 +182,9 @@ Async<> Press(std::string target) {
 void ClickButton(const std::string& target) {
   const Ref<engine::SceneObject> object = FindFirst(target);
   const Ref<engine::Button> button = object ? object->GetComponent<engine::Button>() : nullptr;
-  if (button) button->OnClick();
+  if (!button) return;
+  engine::GetSystem<engine::EventSystem>().Select(object);
+  button->OnClick();
 }
 
 }  // namespace corvane::devtools::TestUtils
