@@ -101,7 +101,8 @@ class Disappeared final : public Appeared {
 
 class AnimationPlaying final : public Condition {
  public:
-  AnimationPlaying(std::string target, std::string clip) : Condition(std::move(target)), _clip(std::move(clip)) {}
+  AnimationPlaying(std::string target, std::string clip)
+      : Condition(std::move(target), "ObjectAnimationPlaying"), _clip(std::move(clip)) {}
   bool Satisfied() override {
     const Ref<engine::SceneObject> object = FindFirst(param);
     const Ref<engine::Animator> animator = object ? object->GetComponentInChildren<engine::Animator>() : nullptr;
@@ -114,14 +115,28 @@ class AnimationPlaying final : public Condition {
 
 class Loaded final : public Condition {
  public:
-  using Condition::Condition;
+  explicit Loaded(std::string name) : Condition(std::move(name), "SceneLoaded") {}
   bool Satisfied() override { return static_cast<bool>(engine::Scenes().Find(param)); }
+};
+
+class Presence final : public Condition {
+ public:
+  Presence(std::function<bool()> found, std::string_view typeName, bool appeared)
+      : Condition(std::string(typeName), appeared ? "ObjectAppeared" : "ObjectDisappeared"), _found(std::move(found)) {}
+  bool Satisfied() override { return _found(); }
+
+ private:
+  std::function<bool()> _found;
 };
 
 }  // namespace
 
 std::string Condition::ToString() const {
-  return fmt::format("Condition '{}'", param);
+  return fmt::format("{} '{}'", _kind, param);
+}
+
+std::shared_ptr<Condition> ComponentPresence(std::function<bool()> found, std::string_view typeName, bool appeared) {
+  return std::make_shared<Presence>(std::move(found), typeName, appeared);
 }
 
 std::shared_ptr<Condition> BoolCondition(std::function<bool()> test, std::string text) {

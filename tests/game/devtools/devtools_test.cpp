@@ -207,21 +207,38 @@ TEST_F(DevToolsTest, AMailedLogSaysSoAndWhereTheWholeLogLies) {
 }
 
 /// A wait started from a function of its own, which the timeout's message is to name.
-[[gnu::noinline]] Async<> WaitForWhatNeverComes() {
-  return TestUtils::WaitFor(TestUtils::BoolCondition([] { return false; }, "never"));
+[[gnu::noinline]] Async<> WaitForWhatNeverComes(std::shared_ptr<TestUtils::Condition> condition) {
+  return TestUtils::WaitFor(std::move(condition));
 }
 
 TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
-  const Async<> wait = WaitForWhatNeverComes();
+  struct Case {
+    std::shared_ptr<TestUtils::Condition> condition;
+    std::string said;
+  };
+  std::vector<Case> cases{
+      {TestUtils::BoolCondition([] { return false; }, "never"), "BoolCondition(never)"},
+      {TestUtils::ButtonAccessible("nowhere"), "Button nowhere not found"},
+      {TestUtils::LabelTextAppeared("nowhere", "Ready"), "Label object nowhere does not exist"},
+      {TestUtils::ObjectAppeared("nowhere"), "ObjectAppeared(nowhere)"},
+      {TestUtils::ObjectAnimationPlaying("nowhere", "Walk"), "ObjectAnimationPlaying 'nowhere'"},
+      {TestUtils::SceneLoaded("Nowhere"), "SceneLoaded 'Nowhere'"},
+      {TestUtils::ObjectAppeared<DebugPanel>(), "ObjectAppeared 'corvane::devtools::DebugPanel'"},
+  };
+  std::vector<Async<>> waits;
+  waits.reserve(cases.size());
+  for (const Case& c : cases) waits.push_back(WaitForWhatNeverComes(c.condition));
   Project.Seconds(TestUtils::StartDelay + TestUtils::WaitTimeout - 1);
-  EXPECT_FALSE(wait.IsDone());
-  try {
-    Project.Await(wait, 5);
-    FAIL() << "the wait did not time out";
-  } catch (const std::runtime_error& error) {
-    const std::string message = error.what();
-    EXPECT_THAT(message, ::testing::StartsWith("Operation timed out: BoolCondition(never)\n  at "));
-    EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes"));
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(waits[i].IsDone()) << cases[i].said;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    try {
+      Project.Await(waits[i], 5);
+      ADD_FAILURE() << cases[i].said << ": the wait did not time out";
+    } catch (const std::runtime_error& error) {
+      const std::string message = error.what();
+      EXPECT_THAT(message, ::testing::StartsWith("Operation timed out: " + cases[i].said + "\n  at ")) << message;
+      EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes"));
+    }
   }
 }
 
