@@ -237,7 +237,7 @@ TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
     } catch (const std::runtime_error& error) {
       const std::string message = error.what();
       EXPECT_THAT(message, ::testing::StartsWith("Operation timed out: " + cases[i].said + "\n  at ")) << message;
-      EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes"));
+      EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes")) << message;
     }
   }
 }
