@@ -61,9 +61,11 @@ std::string CurrentStackTrace(int skip) {
   for (int i = 0; i < count; ++i) calls.push_back(Describe(frames[static_cast<std::size_t>(i)]));
   // The walk may begin within itself, and in a sanitized build within the sanitizer's stand-in for it: the trace
   // starts at the caller.
-  std::size_t first = 0;
-  while (first < calls.size() && !calls[first].starts_with("corvane::platform::CurrentStackTrace")) ++first;
-  first = first == calls.size() ? 0 : first + 1 + static_cast<std::size_t>(std::max(skip, 0));
+  std::size_t own = 0;
+  while (own < calls.size() && !calls[own].starts_with("corvane::platform::CurrentStackTrace")) ++own;
+  // Without names, the walk's first call is taken to be this one.
+  if (own == calls.size()) own = 0;
+  const std::size_t first = own + 1 + static_cast<std::size_t>(std::max(skip, 0));
   std::string trace;
   for (std::size_t i = first; i < calls.size(); ++i)
     trace += fmt::format("{}  at {}", trace.empty() ? "" : "\n", calls[i]);
