@@ -1141,6 +1141,29 @@ TEST_F(AttacksTest, AStreaksHeadRunsOverTheGroundAndItEndsOnceItsTailHasArrived)
   EXPECT_FALSE(crawl->IsFinished());
   Project.Seconds(0.2);
   EXPECT_TRUE(crawl->IsFinished());
+
+  // At four times the pace the head covers 4 a frame, and would step from 2.4 short of the target to 1.6 past it.
+  Time::SetScale(4);
+  engine::SceneObject& quick = Project.Build(R"(<TravelingLaserEffect duration="5" speed="30" length="3"/>)");
+  quick.GetTransform().SetPosition(Friend(0).GetTransform().Position());
+  const auto dash = quick.GetComponent<TravelingLaserEffect>();
+  dash->Guard = Sides.Friends[0];
+  dash->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform())});
+  dash->Play();
+  const auto& dashPoints = quick.GetComponent<engine::LineRenderer>()->Points;
+  float farthest = 0;
+  for (int frame = 0; frame < 10 && !dash->IsFinished(); ++frame) {
+    Project.Frames(1);
+    if (dashPoints.size() == 2) {
+      const glm::vec3 goal = Enemy(0).GetTransform().Position();
+      farthest =
+          std::max(farthest, glm::distance(glm::vec2(dashPoints[0].x, dashPoints[0].z), glm::vec2(barrel.x, barrel.z)) -
+                                 glm::distance(glm::vec2(goal.x, goal.z), glm::vec2(barrel.x, barrel.z)));
+    }
+  }
+  EXPECT_TRUE(dash->IsFinished()) << "it ends on arrival, long before its time";
+  EXPECT_LE(farthest, 0.001f) << "the head never runs past its target";
+  Time::SetScale(1);
 }
 
 // Before its missiles leave, the attacker paints its target: a streak from its barrel runs up to the target.
