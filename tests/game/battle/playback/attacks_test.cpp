@@ -1253,6 +1253,7 @@ TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAsi
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   const test::Heard<GuardHitSignal> hits(Project.Bus());
   const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
   const float seconds = Begin({AttackOn(1, {1, 0, 2}), Step(Dodge, 1, 1), Step(Dodge, 1, 0),
                                Step(Defend_SpecialAttack_23, 1, 2, {.Health = -100}), Step(Destroyed, 1, 2)});
   const auto aside = [&](size_t unit) { return glm::length(Enemy(unit).GetTransform().LocalPosition()); };
@@ -1275,7 +1276,16 @@ TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAsi
   EXPECT_FALSE(Enemy(2).IsDead());
 
   audio.Clips.clear();
-  Project.Seconds(seconds);
+  for (const double start = Time::Elapsed(); Time::Elapsed() - start < seconds;) {
+    Project.Frames();
+    second = std::max(second, aside(0));
+  }
+  EXPECT_EQ(second, 0) << "nor does it step aside at the hit";
+  for (const Ref<GuardObject>& dodger : {Sides.Enemies[1], Sides.Enemies[0]}) {
+    EXPECT_TRUE(std::ranges::any_of(dodges.All, [&](const GuardDodgedSignal& dodge) {
+      return dodge.GuardObject == dodger;
+    })) << "each says that it dodged";
+  }
   EXPECT_TRUE(Enemy(2).IsDead());
   EXPECT_EQ(Enemy(0).Health, 100);
   EXPECT_THAT(audio.Clips, Contains("boost")) << "the clip of one kill";

@@ -251,7 +251,8 @@ void Rage_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) 
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnHit() {
-  PatternAttack::OnHit();
+  // A guard that dodged has said so with the shots that missed it; only the blows are left.
+  for (const Mark& mark : Marks()) Strike(mark.Guard, false);
   size_t kills = 0;
   for (const Mark& mark : Marks()) {
     if (!Ledger().Destroys(mark.Guard)) continue;
