@@ -1291,6 +1291,35 @@ TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAsi
   EXPECT_THAT(audio.Clips, Contains("boost")) << "the clip of one kill";
 }
 
+// Each of a rage's hits bursts somewhere within half a unit of the point where its shot arrived: with beams, which
+// arrive at the guard's own place, not all at that one point.
+TEST_F(AttacksTest, ARagesHitsBurstAboutWhereTheirShotsArrive) {
+  Time::SetScale(1);
+  UseWith("special/rage_1", R"(projectile="attacks/shots/lodestone")");
+  Begin({AttackOn(1, {0}), Step(Defend_SpecialAttack_23, 1, 0, {.Health = -30})});
+  std::vector<glm::vec3> bursts;
+  std::set<engine::SceneObject*> out;
+  for (int frame = 0; frame < 150; ++frame) {
+    Project.Frames();
+    std::set<engine::SceneObject*> shown;
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      // The target's side of the field: the flashes show on the other.
+      if (!child->GetComponent<Timeline_Particle>() || !child->ActiveSelf() || child->GetTransform().Position().x <= 0)
+        continue;
+      shown.insert(child);
+      if (!out.contains(child)) bursts.push_back(child->GetTransform().Position());
+    }
+    out = std::move(shown);
+  }
+  ASSERT_GE(bursts.size(), 4u);
+  float widest = 0;
+  for (const glm::vec3 burst : bursts) {
+    EXPECT_LE(glm::distance(burst, Enemy(0).GetTransform().Position()), 0.5f + 1e-4f);
+    widest = std::max(widest, glm::distance(burst, bursts.front()));
+  }
+  EXPECT_GT(widest, 0.1f) << "not all at one point";
+}
+
 TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
   Use("special/rage_1");
   const test::LogCapture log;

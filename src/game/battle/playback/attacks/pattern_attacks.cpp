@@ -246,7 +246,7 @@ Routine Rage_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  ShowImpact(impact.Point);
+  ShowHitImpact(impact.Point);
   Flinch(impact.Guard);
 }
 
