@@ -185,7 +185,9 @@ Ref<Timeline_PlayableEvent> BattleResourceHandler::GetTimeline(EffectType type, 
 }
 
 void BattleResourceHandler::Dispose(const Ref<GuardObject>& guard) {
-  if (guard && std::erase(_availableGuardObjects, guard) > 0) _guardPool.CacheActive(guard);
+  if (!guard) return;
+  if (std::erase(_availableGuardObjects, guard) > 0) _guardPool.CacheActive(guard);
+  std::erase_if(_availableGuardObjects, [](const Ref<GuardObject>& taken) { return !taken; });
 }
 
 void BattleResourceHandler::CacheGuards() {
@@ -218,6 +220,7 @@ void BattleResourceHandler::ReportUnloadedForAnalytics() {
 }
 
 void BattleResourceHandler::GetGridInfo(int mapId, Callback<void(Shared<GridInfo>)> callback) {
+  if (!callback) return;
   callback(_sync.QueryCache<GridsCache>([&](const GridInfo& grid) { return grid.GridID == mapId; }));
 }
 
