@@ -208,6 +208,10 @@ void Line_SpecialAttack_PlayableEvent::OnHit() {
   PatternAttack::OnHit();
 }
 
+Shared<ShotData> Rage_SpecialAttack_PlayableEvent::GetShotData() const {
+  return SpecialShotData::Factory::CreateData_Barrett(IsCritical());
+}
+
 void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
   f("rageEffect", &Rage_SpecialAttack_PlayableEvent::_rageEffect);

@@ -85,7 +85,7 @@ class Rage_SpecialAttack_PlayableEvent final : public PatternAttack {
   /// No other guard steps aside: the shots that miss it say that it dodged.
   void DodgeAt(const Mark&) override {}
   /// Its numbers count up as a salvo does.
-  Shared<ShotData> GetShotData() const override { return Timeline_PlayableEvent::GetShotData(); }
+  Shared<ShotData> GetShotData() const override;
   void OnHit() override;
   void OnProjectileImpact(const Impact& impact) override;
 
