@@ -192,9 +192,12 @@ template <class T>
 struct Codec<std::vector<T>> {
   static void Read(std::vector<T>& list, const Json& json, ReadContext& context) {
     list.clear();
+    // Lists read from content are kept for as long as the game runs, so they take no more room than they hold.
+    if (json.is_array()) list.reserve(json.get_array().size());
     detail::ReadElements(&list, json, context, [](void* target, const Json& element, ReadContext& context) {
       static_cast<std::vector<T>*>(target)->push_back(FromJson<T>(element, context));
     });
+    list.shrink_to_fit();
   }
   static Json Write(const std::vector<T>& list, const WriteContext& context) {
     return detail::WriteElements(list, context);

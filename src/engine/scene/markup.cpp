@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -46,12 +47,19 @@ class Parser {
   Markup Convert(pugi::xml_node element, int depth) const {
     Markup markup{.Name = element.name(), .Where = LineOf(element.name())};
     if (depth > MaxDepth) throw MarkupError(markup.Where, "elements are nested too deeply");
-    for (const pugi::xml_attribute attribute : element.attributes()) {
+    // Templates are kept once read, so their lists take no more room than they hold.
+    const auto attributes = element.attributes();
+    markup.Attributes.reserve(std::distance(attributes.begin(), attributes.end()));
+    const auto children = element.children();
+    markup.Children.reserve(std::count_if(children.begin(), children.end(), [](const pugi::xml_node child) {
+      return child.type() == pugi::node_element;
+    }));
+    for (const pugi::xml_attribute attribute : attributes) {
       const SourceLine where = LineOf(attribute.name());
       if (markup.Find(attribute.name())) throw MarkupError(where, fmt::format("'{}' is given twice", attribute.name()));
       markup.Attributes.push_back({attribute.name(), attribute.value(), where});
     }
-    for (const pugi::xml_node child : element.children()) {
+    for (const pugi::xml_node child : children) {
       if (child.type() == pugi::node_element) {
         markup.Children.push_back(Convert(child, depth + 1));
       } else {

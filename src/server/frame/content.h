@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ class Content {
   /// Throws, naming the file, when one is malformed.
   explicit Content(const std::filesystem::path& folder);
 
-  /// A collection without a file is empty, at version 0.
+  /// A collection without a file is empty, at version 0. The documents of a collection that no client syncs are let go
+  /// once read as records, and read again from their file should they be asked for as they stand.
   [[nodiscard]] const Collection& Raw(std::string_view name) const;
 
   /// The documents as records, read at the first call. A `Shared` among them is still the content's: copy the record
@@ -68,7 +70,10 @@ class Content {
  private:
   const void* Typed(std::string_view name, TypeId type, std::shared_ptr<void> (*read)(const Json&)) const;
 
-  std::map<std::string, Collection, std::less<>> _collections;
+  std::filesystem::path _folder;
+  mutable std::map<std::string, Collection, std::less<>> _collections;
+  /// The collections whose documents went once they were read as records.
+  mutable std::set<std::string, std::less<>> _released;
   mutable std::map<std::pair<std::string, TypeId>, std::shared_ptr<void>> _typed;
 };
 
