@@ -12,7 +12,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/system.h"
 #include "engine/scene/update_lists.h"
-#include "platform/memory.h"
 
 namespace corvane::engine {
 namespace {
@@ -25,10 +24,6 @@ Engine* current = nullptr;
 // A rest ends at the latest after this long: for what changes on another thread without waking the loop, such as a
 // pushed message on a socket, or a counter that a component keeps by hand.
 constexpr double LongestRestSeconds = 0.5;
-// How often the memory that was freed goes back to the system. A screen frees what it showed once it goes, a battle
-// frees and takes all along, and what the allocator would keep of it adds up; handing it back takes under a
-// millisecond.
-constexpr double ReturnMemorySeconds = 1;
 
 }  // namespace
 
@@ -111,10 +106,6 @@ void Engine::RunFrame() {
   _scheduler.Run(Segment::EndOfFrame);
   detail::RunSystems(&System::OnFrameEnd);
   Scenes().DestroyPending();
-  if (const double now = _scheduler.UnscaledNow(); now >= _nextReturnOfMemory) {
-    platform::ReturnFreedMemory();
-    _nextReturnOfMemory = now + ReturnMemorySeconds;
-  }
   _scheduler.EndFrame();
 }
 

@@ -81,7 +81,6 @@ class Engine {
   std::vector<InputEvent> _input;
   double _frameWorkSeconds = 0;
   double _nextFrameDue = 0;
-  double _nextReturnOfMemory = 0;
   bool _holdsInput = false;
   bool _redrawing = false;
   int _frameRate = DefaultFrameRate;
