@@ -532,7 +532,7 @@ TEST_F(UpgraderTest, APilotSlotShowsThePortraitThatShinesWhileTheNextStarIsAffor
   for (const Case& c : cases) {
     test::LogCapture log;
     const auto unit = MakeShared<guards::Unit>();
-    if (c.pilot) unit->Pilot = ItemData{.Id = *c.pilot, .Unlocked = true};
+    if (c.pilot) unit->Pilot = ItemData{.Id = c.pilot, .Unlocked = true};
     slot->Populate(unit);
     Frames(3);
     EXPECT_EQ(visual->Node().ActiveSelf(), c.pilot.has_value()) << c.name;

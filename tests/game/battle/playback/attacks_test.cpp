@@ -41,7 +41,6 @@ namespace {
 using enum ActionIDs;
 using testing::Contains;
 using testing::IsEmpty;
-using testing::Not;
 
 /// Two squads, and one attack asset that answers for every shot.
 struct Field final : FakeResources, IBattleProgress {

@@ -156,6 +156,7 @@ TEST_F(RewardPopupsTest, NineEntriesStandCentredAndTheTutorialHearsOfTheRewardsA
       return std::ranges::count(hooks.All, tutorial::TutorialHooks::Rewards_Shown, &tutorial::TutorialSignal::Trigger);
     };
     std::vector<Shared<items::Reward>> rewards;
+    rewards.reserve(count);
     for (int index = 0; index < count; ++index) rewards.push_back(Share(items::CurrencyReward("credits", index + 1)));
     popup.Open({});
     popup.Show({.Rewards = rewards});
