@@ -381,6 +381,27 @@ TEST_F(UpgraderTest, AGuardRisesByItsShardsAndOnlyTheFirstThreeStarsHaveASound) 
   EXPECT_FALSE(Find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
 }
 
+TEST_F(UpgraderTest, AStarStepPastTheThirdStarHasNoSound) {
+  // The chain goes on to a fourth star.
+  std::string steps(Steps);
+  const std::string top = R"({"itemID": 102, "isHighestStarRating": true})";
+  steps.replace(steps.find(top), top.size(), R"({"itemID": 102, "nextStarRatingID": 103, "featuredCost": 7, "cost": []},
+    {"itemID": 103, "isHighestStarRating": true})");
+  sync.Put<EquipmentCraftingDetailsCache>(steps);
+  std::string entries(Entries);
+  entries.insert(entries.rfind(']'), R"(, {"itemID": 103, "categoryID": 2, "starRating": 4, "statsModifierIDs": [2]})");
+  sync.Put<items::GameItemsCollection>(entries);
+
+  upgrader->SetItem(ItemData{.Id = 100, .Unlocked = true});
+  for (const int id : {101, 102, 103}) {
+    upgrader->OnUpgradeButtonClicked();
+    AnswerLast(
+        fmt::format(R"({{"craftingDetails": {{"newItem": {{"itemID": {}, "level": 1, "unlocked": true}}}}}})", id));
+    ASSERT_EQ(upgrader->Item()->Id, id);
+  }
+  EXPECT_EQ(Get<test::SilentAudio>().Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
+}
+
 TEST_F(UpgraderTest, AResultSelectsTheNewItemAndLiftsTheBackendsBlockHalfASecondLater) {
   const test::Heard<items::ItemSelectedSignal> selected(bus);
   const test::Heard<ui::BlockerSignal> blocks(bus);
