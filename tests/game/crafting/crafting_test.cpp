@@ -402,6 +402,16 @@ TEST_F(UpgraderTest, AStarStepPastTheThirdStarHasNoSound) {
   EXPECT_EQ(Get<test::SilentAudio>().Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
 }
 
+TEST_F(UpgraderTest, AMaterialShownInThePopupIsCraftedByItsAction) {
+  upgrader->SetItem(ItemData{.Id = 20, .Level = 1});
+  upgrader->OnUpgradeButtonClicked();
+  Frames();
+  ASSERT_FALSE(backend->Requests.empty());
+  const auto& sent = backend->Requests.back().Data;
+  EXPECT_EQ(sent.at("eventKey").as_string(), "CRAFT_NEW_ITEM");
+  EXPECT_EQ(sent.at("newItemID").to_number<int>(), 20);
+}
+
 TEST_F(UpgraderTest, AResultSelectsTheNewItemAndLiftsTheBackendsBlockHalfASecondLater) {
   const test::Heard<items::ItemSelectedSignal> selected(bus);
   const test::Heard<ui::BlockerSignal> blocks(bus);
