@@ -15,7 +15,7 @@ struct FakeTutorial final : Object, tutorial::IFTUEController {
   bool TutorialIsInProgress() const override { return InProgress; }
   app::States CurrentViewState() const override { return Required; }
   tutorial::TutorialHooks WaitingForHook() const override { return {}; }
-  tutorial::ETutorialState TutorialState() const override { return {}; }
+  tutorial::ETutorialState TutorialState() const override { return State; }
   bool AutomatedControl() const override { return Automated; }
   void SetAutomatedControl(bool automated) override { Automated = automated; }
   std::optional<tutorial::TutorialStepData> GetCopyOfCurrentStep() const override { return {}; }
@@ -26,6 +26,7 @@ struct FakeTutorial final : Object, tutorial::IFTUEController {
                              const Ref<tutorial::ITutorialHighlight>&) override {}
 
   bool InProgress = false;
+  tutorial::ETutorialState State{};
   bool Automated = false;
   app::States Required = app::States::None;
   int Continued = 0;

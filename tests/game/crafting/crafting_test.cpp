@@ -3,9 +3,11 @@
 #include "../items/items_fixture.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/effects.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/app/view_signals.h"
 #include "game/crafting/collection/collection_card.h"
@@ -24,10 +26,13 @@
 #include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
+#include "game/items/item_signals.h"
 #include "game/items/model/item_view_on_load_params.h"
 #include "game/items/screen/crafting_component.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/screen/item_level_up_panel.h"
+#include "game/tutorial/model/tutorial_signals.h"
+#include "game/ui/blocker_signal.h"
 #include "game/ui/molecules/item_preview.h"
 #include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -64,7 +69,7 @@ struct CraftingTest : test::ItemsFixture {
     sync.Put<ItemLevelDetailsCache>(R"([{"itemID": 3, "specialIncreaseGap": 2, "baseCost": {"credits": 100},
       "consumableCost": {"itemID": 20, "amount": 3}}])");
     container->Bind<test::OpenFeatures>().As<app::IFeatureController>();
-    container->Bind<test::FakeTutorial>().As<tutorial::IFTUEController>();
+    container->Bind<test::FakeTutorial>().As<test::FakeTutorial, tutorial::IFTUEController>();
     container->Bind<test::SilentAudio>().As<test::SilentAudio, app::IAudioController>();
     container->Bind<guards::GuardSquadController>().As<guards::ISquadController>();
     container->Bind<guards::EquipmentController>().As<guards::IEquipmentController>();
@@ -376,12 +381,99 @@ TEST_F(UpgraderTest, AGuardRisesByItsShardsAndOnlyTheFirstThreeStarsHaveASound) 
   EXPECT_FALSE(Find("enhanceButton")->GetComponent<engine::Button>()->Interactable());
 }
 
+TEST_F(UpgraderTest, AStarStepPastTheThirdStarHasNoSound) {
+  // The chain goes on to a fourth star.
+  std::string steps(Steps);
+  const std::string top = R"({"itemID": 102, "isHighestStarRating": true})";
+  steps.replace(steps.find(top), top.size(), R"({"itemID": 102, "nextStarRatingID": 103, "featuredCost": 7, "cost": []},
+    {"itemID": 103, "isHighestStarRating": true})");
+  sync.Put<EquipmentCraftingDetailsCache>(steps);
+  std::string entries(Entries);
+  entries.insert(entries.rfind(']'), R"(, {"itemID": 103, "categoryID": 2, "starRating": 4, "statsModifierIDs": [2]})");
+  sync.Put<items::GameItemsCollection>(entries);
+
+  upgrader->SetItem(ItemData{.Id = 100, .Unlocked = true});
+  for (const int id : {101, 102, 103}) {
+    upgrader->OnUpgradeButtonClicked();
+    AnswerLast(
+        fmt::format(R"({{"craftingDetails": {{"newItem": {{"itemID": {}, "level": 1, "unlocked": true}}}}}})", id));
+    ASSERT_EQ(upgrader->Item()->Id, id);
+  }
+  EXPECT_EQ(Get<test::SilentAudio>().Effects, (std::vector<std::string>{"upgrade_medium", "upgrade_heavy"}));
+}
+
+TEST_F(UpgraderTest, AMaterialShownInThePopupIsCraftedByItsAction) {
+  upgrader->SetItem(ItemData{.Id = 20, .Level = 1});
+  upgrader->OnUpgradeButtonClicked();
+  Frames();
+  ASSERT_FALSE(backend->Requests.empty());
+  const auto& sent = backend->Requests.back().Data;
+  EXPECT_EQ(sent.at("eventKey").as_string(), "CRAFT_NEW_ITEM");
+  EXPECT_EQ(sent.at("newItemID").to_number<int>(), 20);
+}
+
+TEST_F(UpgraderTest, AResultSelectsTheNewItemAndLiftsTheBackendsBlockHalfASecondLater) {
+  const test::Heard<items::ItemSelectedSignal> selected(bus);
+  const test::Heard<ui::BlockerSignal> blocks(bus);
+  upgrader->SetItem(ItemData{.Id = 100, .Unlocked = true});
+  upgrader->OnUpgradeButtonClicked();
+  AnswerLast(R"({"craftingDetails": {"newItem": {"itemID": 101, "level": 1, "unlocked": true},
+                                     "itemsConsumed": [{"itemID": 7, "level": 1, "itemCount": 20}]}})");
+  ASSERT_FALSE(selected.All.empty());
+  EXPECT_EQ(selected.All.back().ItemData.Id, 101);
+  EXPECT_TRUE(selected.All.back().ShouldSelect && selected.All.back().ForceReload);
+
+  const auto completions = [&blocks] {
+    return std::ranges::count_if(blocks.All, [](const ui::BlockerSignal& block) {
+      return block.Source == ui::BlockerSource::Backend && block.Status == ui::BlockerStatus::Complete &&
+             block.Caller == "EquipmentUpgrader" && !block.IgnoreBlocker && block.ShowGraphic;
+    });
+  };
+  loop.Seconds(0.3);
+  EXPECT_EQ(completions(), 0);
+  loop.Seconds(0.2);
+  EXPECT_EQ(completions(), 1);
+}
+
+TEST_F(UpgraderTest, ShowingAnItemTellsTheTutorialOnlyWhileItWaitsInTheHangar) {
+  const test::Heard<tutorial::TutorialSignal> heard(bus);
+  auto& tutorial = Get<test::FakeTutorial>();
+  const auto opened = [&heard] {
+    return std::ranges::count_if(heard.All, [](const tutorial::TutorialSignal& signal) {
+      return signal.Trigger == tutorial::TutorialHooks::Crafting_Panel_Opened && !signal.AllowAutomatedViewControl;
+    });
+  };
+  struct Case {
+    bool InProgress;
+    tutorial::ETutorialState State;
+    long Told;
+  };
+  long told = 0;
+  for (const Case& c : {Case{false, tutorial::ETutorialState::Hangar, 0}, Case{true, tutorial::ETutorialState{}, 0},
+                        Case{true, tutorial::ETutorialState::Hangar, 1}}) {
+    tutorial.InProgress = c.InProgress;
+    tutorial.State = c.State;
+    upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
+    told += c.Told;
+    EXPECT_EQ(opened(), told) << c.InProgress << " " << static_cast<int>(c.State);
+  }
+}
+
 TEST_F(UpgraderTest, ALevelWhoseConsumablesAreLackingIsRefusedBeforeItIsSent) {
   upgrader->SetItem(ItemData{.Id = Weapon, .Level = 1});
   upgrader->SetStateEnhance();
   // Level 2 takes three pieces of item 20, of which the player has none: the line shows them lacking, and the price
   // that the check reads holds them.
-  EXPECT_EQ(Find("levelCostTransform")->Children().size(), 2u);
+  const auto lines = Find("levelCostTransform")->Children();
+  ASSERT_EQ(lines.size(), 2u);
+  // The consumable's line, first, is tinted blue; the credits' keeps its icon's own colours.
+  const auto tint = [](const engine::SceneObject* line) {
+    return line->FindDescendant("currencyImage")->GetComponent<engine::Image>()->GetColor();
+  };
+  const auto blue = engine::Color::Parse(engine::Localize("Assets/Color/Blue2"));
+  ASSERT_TRUE(blue);
+  EXPECT_EQ(tint(lines[0]), *blue);
+  EXPECT_NE(tint(lines[1]), *blue);
   ASSERT_EQ(upgrader->Costs().ItemCosts.size(), 1u);
   EXPECT_EQ(upgrader->Costs().ItemCosts[0].Count, 3);
   upgrader->OnLevelButtonClicked();

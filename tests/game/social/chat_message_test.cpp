@@ -88,5 +88,33 @@ TEST_F(ChatRowTest, ARankInTheTeamChatTakesTheMessagesColourAndNoneShowsInTheGlo
   EXPECT_FALSE(Root->FindDescendant("rank")->ActiveSelf());
 }
 
+TEST_F(ChatRowTest, ALineWithoutASenderOrRankLeavesNoEmptyLineAboveItsText) {
+  const auto header = [this](std::string name, bool team, TeamMemberType rank) {
+    Row->SetData({.Setting = &Setting,
+                  .Message = MakeShared<Message>(),
+                  .Name = std::move(name),
+                  .Text = "Notice",
+                  .Rank = rank},
+                 team);
+    Engine.Frames();
+    return Root->FindDescendant("header")->ActiveSelf();
+  };
+  EXPECT_FALSE(header("", false, TeamMemberType::None));
+  EXPECT_FALSE(header("", true, TeamMemberType::None));
+  EXPECT_TRUE(header("", true, TeamMemberType::Officer));
+  EXPECT_TRUE(header("Vera", false, TeamMemberType::None));
+}
+
+TEST_F(ChatRowTest, ALineOfThePreviewPutsItsSenderBeforeItsTextOnlyWhenItHasOne) {
+  const Ref<ChatMessage> preview = engine::Instantiate<ChatMessage>("social/chat_preview_row", *Root);
+  const auto shown = [&](std::string name) {
+    preview->SetData({.Setting = &Setting, .Message = MakeShared<Message>(), .Name = std::move(name), .Text = "Notice"},
+                     false);
+    return std::string(preview->Node().FindDescendant("messageLabel")->GetComponent<engine::Label>()->Text());
+  };
+  EXPECT_EQ(shown("Vera"), "<b>Vera:</b> Notice");
+  EXPECT_EQ(shown(""), "Notice");
+}
+
 }  // namespace
 }  // namespace corvane::social

@@ -1,5 +1,6 @@
 #include "game/social/chat/chat_message.h"
 
+#include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/icon.h"
 #include "engine/text/label.h"
@@ -18,6 +19,7 @@ void ChatMessage::Describe(Fields<ChatMessage>& f) {
   f("labelLoca", &ChatMessage::_labelLoca).Required();
   f("rankImage", &ChatMessage::_rankImage).Required();
   f("senderLabel", &ChatMessage::_senderLabel).Required();
+  f("header", &ChatMessage::_header);
   f("messageLabel", &ChatMessage::_messageLabel).Required();
   f("background", &ChatMessage::_background).Required();
   f("layout", &ChatMessage::_layout).Required();
@@ -47,7 +49,7 @@ void ChatMessage::SetData(const MessageData& data, bool isTeam) {
   if (!data.TeamTag.empty()) sender += " [" + data.TeamTag + "]";
   _senderLabel->Node().SetActive(!_appendNameToMessage);
   _senderLabel->SetText(sender);
-  _messageLabel->SetText(_appendNameToMessage ? "<b>" + sender + ":</b> " + data.Text : data.Text);
+  _messageLabel->SetText(_appendNameToMessage && !IsBlank(sender) ? "<b>" + sender + ":</b> " + data.Text : data.Text);
   _rank->SetActive(isTeam && !data.RankTerm().empty());
   if (_rank->ActiveSelf()) {
     _labelLoca->SetTerm(data.RankTerm());
@@ -56,6 +58,8 @@ void ChatMessage::SetData(const MessageData& data, bool isTeam) {
     _rankImage->SetIcon(data.RankIcon);
     _rankImage->SetColor(data.Setting->MessageColor);
   }
+  // A notice of the chat's own has no sender, and its text stands where the name would.
+  if (_header) _header->SetActive((_senderLabel->Node().ActiveSelf() && !IsBlank(sender)) || _rank->ActiveSelf());
   if (_ignoreColor) {
     _background->SetColor(engine::Color::White);
   } else {

@@ -39,6 +39,8 @@ class ChatMessage final : public engine::Component {
 
   MessageData _data;
   Ref<engine::SceneObject> _rank;
+  /// The line of the sender and the rank, hidden when it has neither to show.
+  Ref<engine::SceneObject> _header;
   Ref<engine::LocalizedText> _labelLoca;
   Ref<engine::Icon> _rankImage;
   Ref<engine::Label> _senderLabel;

@@ -287,7 +287,7 @@ MessageData ChatService::FormatMessageForChat(const Shared<Message>& message, bo
     if (const auto translated = engine::Localization::Get().Translate(text)) {
       text = engine::Localization::Get().ApplyParameters(*translated);
     }
-    text = ReplaceAll(ReplaceAll(text, "<link=", "<Style=Link><link="), "</link>", "</link></Style>");
+    text = StyleAdminLinks(text);
     return {.Setting = &_settings.Get("admin"),
             .Name = engine::Verbatim(message->Who),
             .Text = std::move(text),

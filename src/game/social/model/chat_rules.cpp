@@ -29,4 +29,8 @@ std::optional<std::string> PrepareChatText(std::string_view text) {
   return prepared;
 }
 
+std::string StyleAdminLinks(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, "<link=", "<Style=Link><link="), "</link>", "</link></Style>");
+}
+
 }  // namespace corvane::social

@@ -21,4 +21,7 @@ int UnreadCount(const std::vector<Shared<Message>>& messages, const std::string&
 /// A typed line as it is sent: trimmed, with each tab as four blanks. Empty when it is blank or longer than the cap.
 std::optional<std::string> PrepareChatText(std::string_view text);
 
+/// An administrator's text with each of its links wrapped in the link style, so that it reads as one.
+std::string StyleAdminLinks(std::string_view text);
+
 }  // namespace corvane::social

@@ -52,5 +52,12 @@ TEST(ChatRulesTest, ALineIsTrimmedAndItsTabsWidenedBeforeItsLengthIsChecked) {
   }()));
 }
 
+TEST(ChatRulesTest, EveryLinkOfAnAdministratorsTextTakesTheLinkStyle) {
+  EXPECT_EQ(StyleAdminLinks(R"(Read <link="https://a.example/rules">the rules</link> or <link="b">this</link>.)"),
+            R"(Read <Style=Link><link="https://a.example/rules">the rules</link></Style> or )"
+            R"(<Style=Link><link="b">this</link></Style>.)");
+  EXPECT_EQ(StyleAdminLinks("No links here"), "No links here");
+}
+
 }  // namespace
 }  // namespace corvane::social
