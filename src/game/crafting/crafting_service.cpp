@@ -92,11 +92,17 @@ std::vector<int> CraftingService::GetShardsId(const ItemData& item) {
 }
 
 std::optional<ShardStanding> CraftingService::GetShardStanding(const ItemData& item) {
-  const items::GSItem entry = _catalogue.Complete(item).GameItemData;
   const auto answer = GetUpgradeCost(item);
-  if (!answer || !entry.IsPilotOrGuard()) return std::nullopt;
+  if (!answer) return std::nullopt;
+  return GetShardStanding(item, *answer);
+}
 
-  const auto& details = answer->CraftingDetails;
+std::optional<ShardStanding> CraftingService::GetShardStanding(const ItemData& item,
+                                                               const GetItemUpgradeCostResponse& answer) {
+  const items::GSItem entry = _catalogue.Complete(item).GameItemData;
+  if (!entry.IsPilotOrGuard()) return std::nullopt;
+
+  const auto& details = answer.CraftingDetails;
   // An entry that carries no unlock flag, such as one made from the catalogue, counts as unlocked.
   ShardStanding standing{.IsUnlocked = item.Unlocked.value_or(true)};
   // A locked entry is never at its top: it shows what unlocks it. So does one whose next star is not yet open.

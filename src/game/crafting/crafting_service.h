@@ -47,6 +47,8 @@ class CraftingService final : public Object, public ICraftingService, public ite
   std::vector<items::GSItem> GetItemsRelatedToShard(std::optional<std::int64_t> itemId) override;
   std::vector<int> GetShardsId(const items::ItemData& item) override;
   std::optional<ShardStanding> GetShardStanding(const items::ItemData& item) override;
+  /// The same, read from a given answer to the upgrade cost.
+  std::optional<ShardStanding> GetShardStanding(const items::ItemData& item, const GetItemUpgradeCostResponse& answer);
 
  private:
   const StarChains& Chains();

@@ -135,6 +135,14 @@ TEST_F(CraftingTest, TheShardsNeededFollowTheLockAndTheStar) {
   // Locked, even the top star asks for its unlock, which it lacks.
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 102, .Unlocked = false}));
 
+  // A next star that is not yet open asks for the entry's unlock, not for the step's cost.
+  auto closed = *Crafting().GetUpgradeCost({.Id = 100});
+  closed.CraftingDetails->NewItemData.Unlocked = false;
+  const auto waiting =
+      static_cast<CraftingService&>(Crafting()).GetShardStanding({.Id = 100, .Unlocked = true}, closed);
+  EXPECT_EQ(std::tuple(waiting->Required, waiting->IsMax, static_cast<bool>(waiting->Price), waiting->Next.has_value()),
+            std::tuple(10, false, false, false));
+
   // The step lacks its featured cost, and the entry an unlock cost.
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = true}));
   EXPECT_FALSE(Crafting().GetShardStanding({.Id = 200, .Unlocked = false}));

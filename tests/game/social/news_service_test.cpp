@@ -5,10 +5,13 @@
 #include "core/scope_exit.h"
 #include "core/text.h"
 #include "core/waits.h"
+#include "engine/scene/template.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "game/backend/account/account_fixture.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/social/model/social_collections.h"
+#include "game/social/news/news_popup.h"
 #include "game/social/news/news_popup_signal.h"
 #include "game/social/news/time_gate_service.h"
 #include "platform/files.h"
@@ -285,6 +288,30 @@ TEST_F(NewsServiceTest, ThePopupShowsTheLowestOrderOfTheListsFirstAndOnlyUntilIt
   Service().MarkAsRead(popups.All[0].NewsBase);
   // The unread news article does not stand in for it.
   EXPECT_FALSE(Service().ShowNewsPopups({}));
+}
+
+TEST_F(NewsServiceTest, ThePopupFadesInAndOutOverAFifthOfASecondAndItsArticleIsThenRead) {
+  Heard<social::NewsPopupSignal> popups{bus};
+  LoadImages();
+  ASSERT_TRUE(Service().ShowNewsPopups({}));
+  const auto popup =
+      engine::Instantiate<social::NewsPopup>(engine::Template("news/news_popup"), {}, {.InjectFrom = *container});
+  popup->Show(popups.All.at(0));
+  popup->Open({});
+  const auto group = popup->GetComponent<engine::CanvasGroup>();
+  Frames(5);
+  EXPECT_LT(group->Alpha(), 1);
+  Frames(2);
+  EXPECT_EQ(group->Alpha(), 1);
+
+  popup->Dispose();
+  Frames(5);
+  ASSERT_TRUE(popup);
+  EXPECT_GT(group->Alpha(), 0);
+  EXPECT_FALSE(popups.All.at(0).NewsBase->WasRead);
+  Frames(3);
+  EXPECT_FALSE(popup);
+  EXPECT_TRUE(popups.All.at(0).NewsBase->WasRead);
 }
 
 TEST_F(NewsServiceTest, TheTimeGateReadsTheWebClockOnceForQueriesThatWait) {

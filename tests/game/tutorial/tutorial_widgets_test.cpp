@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
@@ -25,7 +26,7 @@ struct PhasedTutorial final : Object, tutorial::IFTUEController {
   void SetAutomatedControl(bool) override {}
   std::optional<tutorial::TutorialStepData> GetCopyOfCurrentStep() const override { return {}; }
   void ContinueTutorial() override {}
-  void SkipTutorial() override {}
+  void SkipTutorial() override { ++Skips; }
   Async<tutorial::TutorialPackageResponse> SelectTutorialPackage(int) override { co_return {}; }
   void PointAtCollectionCard(bool, const Ref<tutorial::ITutorialHighlight>&,
                              const Ref<tutorial::ITutorialHighlight>&) override {}
@@ -40,6 +41,7 @@ struct PhasedTutorial final : Object, tutorial::IFTUEController {
     OnChangedTutorialExited();
   }
 
+  int Skips = 0;
   bool InProgress = true;
   ETutorialState Phase = ETutorialState::Formation;
 };
@@ -102,6 +104,18 @@ TEST_F(TutorialWidgetsTest, AButtonHeldByTheTutorialLooksDisabledAndIsFreedWhenI
   EXPECT_TRUE(button->IsInteractable());
   EXPECT_TRUE(button->IsEnabled());
   EXPECT_EQ(button->CurrentState(), engine::SelectionState::Normal);
+}
+
+TEST_F(TutorialWidgetsTest, TheSkipButtonOnlySkipsWhateverTheScreenBoundToIt) {
+  const auto root = Make(R"~(<Object>
+                              <Object with="SkipTutorialButton" button="skip">
+                                <TextButton id="skip" onClick="other.SetActive(false)"/>
+                              </Object>
+                              <Object id="other"/>
+                            </Object>)~");
+  root->FindDescendant("skip")->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(Tutorial.Skips, 1);
+  EXPECT_TRUE(root->FindDescendant("other")->ActiveSelf());
 }
 
 TEST_F(TutorialWidgetsTest, TheFingersAnimationTakesOnlyTheFlagsThatItLists) {

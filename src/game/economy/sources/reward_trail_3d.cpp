@@ -8,6 +8,7 @@
 #include "engine/particles/trail_renderer.h"
 #include "engine/scene/component_type.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
+#include "game/items/model/reward.h"
 
 namespace corvane::economy {
 
@@ -27,6 +28,16 @@ glm::vec3 RewardTrail3D::CalculateShardPosition(int index, int count, float dist
   const int row = index / RowLength;
   const int inRow = std::clamp(count - row * RowLength, 1, RowLength);
   return {distance * (static_cast<float>(index % RowLength) - static_cast<float>(inRow - 1) / 2), row % Rows, 0};
+}
+
+std::vector<glm::vec3> RewardTrail3D::ShardOffsets(const std::vector<Shared<items::Reward>>& rewards, float distance) {
+  const auto itemCount = static_cast<int>(std::ranges::count_if(
+      rewards, [](const auto& reward) { return reward && reward.template As<items::ItemReward>(); }));
+  std::vector<glm::vec3> offsets;
+  offsets.reserve(rewards.size());
+  for (int index = 0; index < static_cast<int>(rewards.size()); ++index)
+    offsets.push_back(CalculateShardPosition(index, itemCount, distance));
+  return offsets;
 }
 
 void RewardTrail3D::Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 origin, glm::vec3 offset, int rarityRoll,

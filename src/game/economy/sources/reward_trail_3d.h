@@ -1,14 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "core/async.h"
+#include "core/shared.h"
 #include "engine/scene/component.h"
 
 namespace corvane::engine {
 class Animator;
 class TrailRenderer;
 }  // namespace corvane::engine
+
+namespace corvane::items {
+struct Reward;
+}  // namespace corvane::items
 
 namespace corvane::economy {
 
@@ -21,6 +28,8 @@ class RewardTrail3D final : public engine::Component {
 
   /// Where the trail of that index stands among `count`: in centred rows of six, one above the other.
   static glm::vec3 CalculateShardPosition(int index, int count, float distance);
+  /// Where each of an opening's rewards sets its trail: the rows are laid out by the number of item rewards alone.
+  static std::vector<glm::vec3> ShardOffsets(const std::vector<Shared<items::Reward>>& rewards, float distance);
 
   /// It sets off from `origin`, and spreads out to `offset` from there.
   void Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 origin, glm::vec3 offset, int rarityRoll,

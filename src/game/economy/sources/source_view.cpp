@@ -264,13 +264,12 @@ void SourceView::OnLootReceived(const ISourceController::Loot&) {
 
 void SourceView::SpawnRewardTrailObjects() {
   const auto& rewards = _transactions->CachedRewards();
-  const int count = static_cast<int>(rewards.size());
+  const std::vector<glm::vec3> offsets = RewardTrail3D::ShardOffsets(rewards, _distanceBetweenShards);
   const float speed = _isSpeedingUp ? _speedUpCoefficient : 1;
   const float interval = _shardSpawnDelay / speed;
-  for (int index = 0; index < count; ++index) {
+  for (std::size_t index = 0; index < rewards.size(); ++index) {
     Instantiate<RewardTrail3D>(_rewardTrail3DPrefab, _shardInitialTransform)
-        ->Initialize(_vfxHelper, _shardInitialTransform->Position(),
-                     RewardTrail3D::CalculateShardPosition(index, count, _distanceBetweenShards),
+        ->Initialize(_vfxHelper, _shardInitialTransform->Position(), offsets[index],
                      rewards[index]->RarityRoll.value_or(0), interval * static_cast<float>(index), speed);
   }
 }

@@ -13,12 +13,16 @@ class NewsPopup final : public ui::BasePopup {
  public:
   using Signal = NewsPopupSignal;
 
+  /// Its fades in and out, which its template gives to the fade-in too.
+  static constexpr float NewsFadeSeconds = 0.2f;
+
   static void Describe(Fields<NewsPopup>& f);
   void Construct(Ref<INewsService> newsService);
   void Show(const Signal& signal);
-  void Dispose() override { Close(); }
+  void Dispose() override { CloseWithFade(NewsFadeSeconds); }
 
  private:
+  void Dismiss() override { CloseWithFade(NewsFadeSeconds); }
   void OnClosed() override;
 
   Ref<INewsService> _newsService;

@@ -12,6 +12,8 @@ class SkipTutorialButton final : public engine::Component {
 
   void Construct(Ref<IFTUEController> tutorial) {
     _tutorial = std::move(tutorial);
+    // Whatever the screen bound to the button, a press only skips.
+    _button->OnClick.Clear();
     _button->OnClick += {this, [this] { _tutorial->SkipTutorial(); }};
   }
 

@@ -142,6 +142,10 @@ struct AttacksTest : testing::Test {
   void Play(std::vector<Action> steps) { Project.Seconds(Begin(std::move(steps)) / Time::Scale()); }
 
   GuardObject& Friend(size_t unit) const { return *Sides.Friends[unit]; }
+  /// 1 when the first friend faces along its place's forward.
+  float FirstFriendFacesAhead() const {
+    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
+  }
   GuardObject& Enemy(size_t unit) const { return *Sides.Enemies[unit]; }
 
   test::TestProject Project;
@@ -508,10 +512,50 @@ TEST_F(AttacksTest, EveryShotOfAStandardAttackLandsAcrossTheWholeFieldBeforeItsT
   }
 }
 
+// A standard attack tells its target's number as its burst opens, 0 when the turn leaves its health alone; one that
+// waits for its impact tells it with its first grenade alone, and a burst of straight shots never.
+TEST_F(AttacksTest, AStandardAttackTellsItsNumberAtTheOpeningOrWithItsFirstGrenadeAndNeverAtItsHit) {
+  struct Case {
+    const char* Asset;
+    const char* Fields;
+    std::optional<double> Health;
+    /// The values of the numbers told.
+    std::vector<double> Told;
+    /// Whether they were told before the first shot landed.
+    bool BeforeTheFirstImpact;
+  };
+  for (const Case& c :
+       {Case{"standard/sentinel", "", -12, {-12}, true}, Case{"standard/sentinel", "", std::nullopt, {0}, true},
+        Case{"standard/scarab", "", -12, {-12}, false}, Case{"standard/scarab", "", std::nullopt, {0}, false},
+        Case{"standard/sentinel", R"(delayCombatText="true")", -12, {}, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", c.Asset, c.Fields, c.Health.value_or(0)));
+    UseWith(c.Asset, c.Fields);
+    Revive();
+    const test::Heard<GuardHitSignal> hits(Project.Bus());
+    const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+    const float seconds =
+        Begin({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = c.Health})});
+    // Up to the frame in which the first shot lands, which only a change to health shows.
+    size_t toldBeforeImpact = 0;
+    for (int frame = 0; frame < 600 && hits.All.empty(); ++frame) {
+      toldBeforeImpact = numbers.All.size();
+      Project.Frames();
+    }
+    Project.Seconds(seconds);
+    std::vector<double> told;
+    for (const GuardAttackStartedSignal& number : numbers.All) told.push_back(number.DamageValue);
+    EXPECT_EQ(told, c.Told);
+    if (c.Health) {
+      EXPECT_FALSE(hits.All.empty()) << "the shots land";
+      EXPECT_EQ(toldBeforeImpact, c.BeforeTheFirstImpact ? c.Told.size() : 0u);
+    }
+  }
+}
+
 // A single target's attacker turns to it at the guard's own pace, a second for the whole turn, and so is still
 // turning well into its aim.
 TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
-  for (const char* asset : {"standard/sentinel", "special/barrett_1", "special/high_damage_1"}) {
+  for (const char* asset : {"standard/sentinel", "special/barrett_1", "special/high_damage_1", "special/rage_1"}) {
     Use(asset);
     Revive();
     const ActionIDs attack =
@@ -533,19 +577,16 @@ TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
 TEST_F(AttacksTest, AnAttackerTurnsBackToItsPlacesFacingOverASecondAfterItsHit) {
   Time::SetScale(1);
   Use("special/barrett_1");
-  const auto ahead = [&] {
-    return glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward());
-  };
   Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
   // Its hit marker, a little after it, and a second after it.
   Project.Seconds(1.95f);
-  const float turned = ahead();
+  const float turned = FirstFriendFacesAhead();
   EXPECT_LT(turned, 0.9f);
   Project.Seconds(0.3f);
-  EXPECT_GT(ahead(), turned);
-  EXPECT_LT(ahead(), 0.99f) << "still turning";
+  EXPECT_GT(FirstFriendFacesAhead(), turned);
+  EXPECT_LT(FirstFriendFacesAhead(), 0.99f) << "still turning";
   Project.Seconds(0.75f);
-  EXPECT_GT(ahead(), 0.999f);
+  EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
 }
 
 TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
@@ -555,8 +596,7 @@ TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
   Begin({AttackOn(1, {}), Step(ChargingPostAttack, 0, 0, {.Kelmar = 5})});
   // Before it fires.
   Project.Seconds(0.3f);
-  EXPECT_GT(glm::dot(Friend(0).GetTransform().Forward(), Friend(0).GetTransform().ParentTransform()->Forward()),
-            0.999f);
+  EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
 }
 
 // A special shot's flash shows on the spawn point, turned as the point is, and its missile sets off a unit out
@@ -690,6 +730,19 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
   EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
   Project.Seconds(1.5);
   EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
+}
+
+TEST_F(AttacksTest, ALineTurnsBackToFaceAheadOverTwoSecondsAsItOpensFire) {
+  Time::SetScale(1);
+  Use("special/line_1");
+  Begin({AttackOn(1, {2}), Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1})});
+  // Aimed at the guard in another row, just before it opens fire at 0.95 s.
+  Project.Seconds(0.9f);
+  const float aimed = FirstFriendFacesAhead();
+  EXPECT_LT(aimed, 0.99f);
+  Project.Seconds(0.6f);
+  EXPECT_GT(FirstFriendFacesAhead(), aimed);
+  EXPECT_LT(FirstFriendFacesAhead(), 0.9999f) << "still turning";
 }
 
 TEST_F(AttacksTest, ALineFiresThroughItsTargetedCellsEvenInAnotherRowThanTheAttackers) {
@@ -1058,7 +1111,7 @@ TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
 TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
-      R"(<Rage_Effect roar="rage" fire="fire" fireOffset="0 1 0">
+      R"(<Rage_Effect hulkoutSFX="rage" fire="fire" rageFireOffset="0 1 0">
            <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
            <ParticleSystem id="fire" playOnEnable="false" duration="0.5" burst="5"/>
          </Rage_Effect>)");
@@ -1090,7 +1143,7 @@ TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars
 TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
-      R"(<Rage_Effect roar="rage" killSounds="impact_heavy boost">
+      R"(<Rage_Effect hulkoutSFX="rage" killSFX="impact_heavy boost">
            <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
          </Rage_Effect>)");
   const auto rage = node.GetComponent<Rage_Effect>();

@@ -3,6 +3,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/data/assets/database_controller.h"
@@ -197,6 +198,22 @@ TEST_F(RewardPopupsTest, TheXpBarFadesItsGainAndThenItsValuesEachAtItsOwnPace) {
   loop.Seconds(0.5);
   EXPECT_EQ(glow.GetColor(), stopped);
   object->DestroyNow();
+}
+
+// A currency is named in the player's language. A ticket is a reward like any other and is named as one, not by the
+// stand-in that marks a currency no card should show.
+TEST_F(RewardPopupsTest, ACurrencyIsNamedInThePlayersLanguageAndATicketAsATicket) {
+  using items::Currencies;
+  const auto& assets = Get<IRewardAssetService>();
+  for (const auto& [currency, name] : std::initializer_list<std::pair<Currencies, std::string>>{
+           {Currencies::Sparks, engine::Localize("Common/PremiumCurrency")},
+           {Currencies::Credits, engine::Localize("Common/StandardCurrency")},
+           {Currencies::XP, engine::Localize("Common/XP")},
+           {Currencies::Ticket, engine::Localize("Common/Ticket")},
+           {Currencies::PrestigePoints, "PrestigePoints?!"},
+       }) {
+    EXPECT_EQ(assets.GetCurrencyName(currency), name) << static_cast<int>(currency);
+  }
 }
 
 }  // namespace

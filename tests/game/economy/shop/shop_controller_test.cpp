@@ -24,6 +24,10 @@ struct ShopControllerTest : test::ItemsFixture {
     AnswerLast(R"({"products": [{"productID": 7, "costDetails": {"type": "free"}, "productAvailable": true,
         "purchaseCount": {"maxCount": 3, "currentCount": 2, "purchaseRefill": {"type": "none"}},
         "clientFields": {"prefabType": "Small", "clientCase": "offers"}, "cancelRequirements": {},
+        "purchaseRequirements": {"requirementsFulfilledAt": 1}},
+        {"productID": 8, "costDetails": {"type": "free"}, "productAvailable": true,
+        "purchaseCount": {"maxCount": 3, "currentCount": 2, "purchaseRefill": {"type": "none"}},
+        "clientFields": {"prefabType": "Small", "clientCase": "offers"}, "cancelRequirements": {},
         "purchaseRequirements": {"requirementsFulfilledAt": 1}}]})");
     EXPECT_TRUE(started.IsDone() && started.Result());
   }
@@ -102,6 +106,39 @@ TEST_F(ShopControllerTest, ATileShowsEveryStockAndHidesWhenItsOwnProductExpires)
   tile->SetProduct(7, false);
   EXPECT_THAT(log.Texts(LogType::Error), testing::Contains("ShopProduct: ClientFields is null!"));
   EXPECT_EQ(tile->ProductID(), -1);
+}
+
+// The unseen count is of the products on show that the player has not looked at. A seen product that leaves the
+// shop between two saves takes nothing from it, so the badge never counts below nothing nor hides an unseen one.
+TEST_F(ShopControllerTest, TheUnseenCountIsOfProductsOnShowThatWereNotSeen) {
+  int changes = 0;
+  Shop().ProductsSeenCountChanged += {this, [&] { ++changes; }};
+  EXPECT_EQ(Shop().UnseenTotalProductsCount(), 2);
+  Shop().SetProductSeen(8);
+  Shop().SetProductSeen(8);
+  Shop().SetProductSeen(99);
+  EXPECT_EQ(changes, 1) << "once for the product seen, never for one seen again or for one not in the shop";
+  EXPECT_EQ(Shop().UnseenTotalProductsCount(), 1);
+
+  Shop().AllGSProducts().back()->Expire();
+  EXPECT_EQ(Shop().UnseenTotalProductsCount(), 1) << "the unseen product on show still counts";
+  Shop().SetProductSeen(7);
+  EXPECT_EQ(Shop().UnseenTotalProductsCount(), 0);
+}
+
+// The shop's badge follows a product that leaves the shop by its own end, which no update from the backend tells.
+TEST_F(ShopControllerTest, TheShopsBadgeDropsAProductThatEndsWhileItShows) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const Ref<engine::SceneObject> badge = engine::InstantiateText(R"(<CountBadge with="UnseenProductsCounter"/>)",
+                                                                 canvas, {.InjectFrom = container.GetRef()});
+  Frames();
+  const auto shown = [&] { return badge->FindDescendant("label")->GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(shown(), "2");
+
+  Shop().AllGSProducts().back()->Expire();
+  bus.Fire(ProductExpiredSignal{8});
+  Frames();
+  EXPECT_EQ(shown(), "1");
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ struct FeaturedItemsTest : test::EquipmentFixture {
     return static_cast<int>(std::ranges::count_if(tiles, [](const auto& tile) { return tile->ActiveSelf(); }));
   }
 
+  /// The page whose toggle is on.
+  int Page() const {
+    const auto toggles = panel->Node().GetComponentsInChildren<engine::Toggle>(engine::Inactive::Include);
+    const auto on = std::ranges::find_if(toggles, [](const auto& toggle) { return toggle->IsOn(); });
+    return on == toggles.end() ? -1 : static_cast<int>(on - toggles.begin());
+  }
+
   Ref<SourceFeaturedItems> panel;
 };
 
@@ -57,6 +64,27 @@ TEST_F(FeaturedItemsTest, EveryPageHoldsItemsAndTheTogglesBoundThePages) {
     Frames();
     EXPECT_EQ(ShownTiles(), std::min(c.items, 9)) << "and back to the first";
   }
+}
+
+// The pages turn by themselves five seconds after the last change, a change by hand starts the wait again, and a
+// single page stays.
+TEST_F(FeaturedItemsTest, ThePagesTurnFiveSecondsAfterTheLastChange) {
+  Show(18);
+  loop.Seconds(4.8);
+  EXPECT_EQ(Page(), 0);
+  loop.Seconds(0.4);
+  EXPECT_EQ(Page(), 1);
+  loop.Seconds(3);
+  panel->PreviousPage();
+  loop.Seconds(4.8);
+  EXPECT_EQ(Page(), 0) << "the wait began again with the change by hand";
+  loop.Seconds(0.4);
+  EXPECT_EQ(Page(), 1);
+
+  Show(4);
+  loop.Seconds(11);
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(ShownTiles(), 4);
 }
 
 }  // namespace

@@ -88,5 +88,12 @@ TEST(RewardTrailTest, TrailsStandInCentredRowsOfSix) {
   EXPECT_EQ(RewardTrail3D::CalculateShardPosition(7, 8, 2), glm::vec3(1, 1, 0));
 }
 
+TEST(RewardTrailTest, TheRowIsLaidOutByTheItemRewardsAlone) {
+  // Two items and a purse of credits: the row is spaced for the two items, and the purse follows them.
+  const std::vector<Shared<items::Reward>> rewards{
+      MakeShared<items::ItemReward>(7, 1), MakeShared<items::CurrencyReward>(), MakeShared<items::ItemReward>(8, 1)};
+  EXPECT_EQ(RewardTrail3D::ShardOffsets(rewards, 2), (std::vector<glm::vec3>{{-1, 0, 0}, {1, 0, 0}, {3, 0, 0}}));
+}
+
 }  // namespace
 }  // namespace corvane::economy

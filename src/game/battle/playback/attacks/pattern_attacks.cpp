@@ -12,7 +12,8 @@
 namespace corvane::battle {
 namespace {
 
-constexpr float AimSeconds = 0.4f;
+/// How long a rage takes to turn to the first guard that defends against it.
+constexpr float RageAimSeconds = 1;
 constexpr float CellSwingSeconds = 0.1f;
 constexpr float CrossTurnSeconds = 0.2f;
 /// A cross's shells follow each other this closely, whatever its rate of fire.
@@ -22,6 +23,7 @@ constexpr float CrossEmptyCellMuzzleSeconds = 1;
 constexpr float ColumnAimSeconds = 0.1f;
 /// From the attacker, well beyond the field.
 constexpr float LineReach = 50;
+constexpr float LineFaceAheadSeconds = 2;
 constexpr float LineHeight = 1.3f;
 constexpr float LineImpactSpread = 1;
 
@@ -31,11 +33,6 @@ CORVANE_COMPONENT(Column_SpecialAttack_PlayableEvent);
 CORVANE_COMPONENT(Cross_SpecialAttack_PlayableEvent);
 CORVANE_COMPONENT(Line_SpecialAttack_PlayableEvent);
 CORVANE_COMPONENT(Rage_SpecialAttack_PlayableEvent);
-
-void PatternAttack::OnAim() {
-  TurnTo(Sweep().front(), AimSeconds);
-  ChargeUp();
-}
 
 Routine PatternAttack::Fire() {
   for (const Mark& mark : Sweep()) {
@@ -173,6 +170,14 @@ void Line_SpecialAttack_PlayableEvent::OnAim() {
   ChargeUp();
 }
 
+Routine Line_SpecialAttack_PlayableEvent::Fire() {
+  Attacker().HandleAimRotation({}, LineFaceAheadSeconds);
+  for (const Mark& mark : Sweep()) {
+    DodgeAt(mark);
+    co_await FireAt(mark);
+  }
+}
+
 void Line_SpecialAttack_PlayableEvent::DodgeAt(const Mark& mark) {
   SayDodged(mark.Guard);
 }
@@ -208,7 +213,9 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
-  PatternAttack::OnAim();
+  const std::optional<Mark> defender = DefenderMark();
+  TurnTo(defender ? *defender : Sweep().front(), RageAimSeconds);
+  ChargeUp();
   Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }

@@ -10,7 +10,6 @@ class Rage_Effect;
 /// Its shots only show: the guards take their damage together, at the hit marker.
 class PatternAttack : public Timeline_PlayableEvent {
  protected:
-  void OnAim() override;
   Routine Fire() override;
   void OnHit() override;
   void OnProjectileImpact(const Impact& impact) override { ShowImpact(impact.Point); }
@@ -66,6 +65,8 @@ class Line_SpecialAttack_PlayableEvent final : public PatternAttack {
   Routine FireAt(Mark mark) override;
   /// Only says so: it does not step aside from a line.
   void DodgeAt(const Mark& mark) override;
+  /// It faces ahead as it sweeps, rather than each cell in turn.
+  Routine Fire() override;
   std::vector<Mark> Sweep() const override;
   void OnHit() override;
   void OnProjectileImpact(const Impact&) override {}

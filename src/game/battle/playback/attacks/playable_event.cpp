@@ -151,7 +151,7 @@ void Timeline_PlayableEvent::Hit_Event() {
   for (const ActionLedger::Entry& entry : _ledger.Entries()) {
     Diagnose("Found guard! {} Action: {}", entry.Guard ? entry.Guard->Node().Name() : "",
              static_cast<int>(entry.Step.Data.Id));
-    Announce(entry.Guard);
+    if (AnnouncesAtHit()) Announce(entry.Guard);
   }
   _isOpen = false;
   _ledger.Settle();

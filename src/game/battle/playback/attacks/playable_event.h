@@ -87,6 +87,8 @@ class Timeline_PlayableEvent : public engine::Component {
   virtual Shared<ShotData> GetShotData() const;
   /// The attacker's animations and barrels are those of a special attack.
   virtual bool IsSpecial() const { return true; }
+  /// Whether the hit tells each guard still untold its number.
+  virtual bool AnnouncesAtHit() const { return true; }
 
   GuardObject& Attacker() const { return *_attacker; }
   /// In the record's order; never empty.

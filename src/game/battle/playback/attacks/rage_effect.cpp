@@ -22,9 +22,9 @@ CORVANE_COMPONENT(Rage_Effect);
 void Rage_Effect::Describe(Fields<Rage_Effect>& f) {
   f("aura", &Rage_Effect::_aura).Required();
   f("fire", &Rage_Effect::_fire);
-  f("fireOffset", &Rage_Effect::_fireOffset);
-  f("roar", &Rage_Effect::_roar);
-  f("killSounds", &Rage_Effect::_killSounds);
+  f("rageFireOffset", &Rage_Effect::_rageFireOffset);
+  f("hulkoutSFX", &Rage_Effect::_hulkoutSFX);
+  f("killSFX", &Rage_Effect::_killSFX);
 }
 
 void Rage_Effect::Construct(Ref<app::IAudioController> audio) {
@@ -38,7 +38,7 @@ void Rage_Effect::ApplyRageEffect(const GuardObject& angryBoi) {
   } else {
     RageLog.Error("{}  has no SkinnedMeshRenderer", angryBoi.Node().Name());
   }
-  if (_roar) Say(_roar);
+  if (_hulkoutSFX) Say(_hulkoutSFX);
 }
 
 void Rage_Effect::Say(const engine::AudioClipPtr& clip) {
@@ -48,7 +48,7 @@ void Rage_Effect::Say(const engine::AudioClipPtr& clip) {
 
 void Rage_Effect::AssignSkinnedMeshRenderer(const engine::Transform& mesh) {
   if (_fire) {
-    _fire->GetTransform().SetPosition(mesh.Position() + _fireOffset);
+    _fire->GetTransform().SetPosition(mesh.Position() + _rageFireOffset);
     _fire->Restart();
   }
   PlayEffect(true);
@@ -63,7 +63,7 @@ void Rage_Effect::PlayEffect(bool play) const {
 }
 
 void Rage_Effect::PlayKillClip(size_t killCount) {
-  if (!_killSounds.empty()) Say(_killSounds[std::min(killCount, _killSounds.size() - 1)]);
+  if (!_killSFX.empty()) Say(_killSFX[std::min(killCount, _killSFX.size() - 1)]);
 }
 
 void Rage_Effect::ClearParticleSystems() const {

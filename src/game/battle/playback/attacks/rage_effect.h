@@ -40,9 +40,9 @@ class Rage_Effect final : public engine::Component {
 
   Ref<engine::ParticleSystem> _aura;
   Ref<engine::ParticleSystem> _fire;
-  glm::vec3 _fireOffset{0};
-  engine::AudioClipPtr _roar;
-  std::vector<engine::AudioClipPtr> _killSounds;
+  glm::vec3 _rageFireOffset{0};
+  engine::AudioClipPtr _hulkoutSFX;
+  std::vector<engine::AudioClipPtr> _killSFX;
   Ref<app::IAudioController> _audio;
   app::EffectHandle _sound = app::EffectHandle::None;
 };

@@ -29,8 +29,9 @@ void SingleTargetAttack::OnAim() {
 }
 
 void SingleTargetAttack::OpenFire() {
-  SideStep(Marks().front().Guard);
-  if (!_delayCombatText) Announce(Marks().front().Guard);
+  const Ref<GuardObject>& target = Marks().front().Guard;
+  SideStep(target);
+  if (!_delayCombatText && !Ledger().Dodges(target)) AnnounceTarget(target);
 }
 
 Routine SingleTargetAttack::Fire() {
@@ -52,8 +53,12 @@ void StandardAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
   ApplyHealthChange(impact.Guard, impact.IsLastHit);
 }
 
+void StandardAttack_PlayableEvent::AnnounceTarget(const Ref<GuardObject>& guard) {
+  Announce(guard, GetShotData(), Ledger().HealthChangeOf(guard).value_or(0));
+}
+
 void StandardAttack_PlayableEvent::ImpactEvent() {
-  if (DelaysCombatText() && !Ledger().Dodges(Marks().front().Guard)) Announce(Marks().front().Guard);
+  if (DelaysCombatText() && !Ledger().Dodges(Marks().front().Guard)) AnnounceTarget(Marks().front().Guard);
 }
 
 void Barrett_SpecialAttack_PlayableEvent::Describe(Fields<Barrett_SpecialAttack_PlayableEvent>& f) {

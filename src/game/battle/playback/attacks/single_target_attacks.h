@@ -20,6 +20,8 @@ class SingleTargetAttack : public Timeline_PlayableEvent {
   Routine Fire() override;
   /// The target steps aside, or gets its number unless that waits for the impact.
   void OpenFire();
+  /// The target's number as the burst opens, or as its first grenade lands.
+  virtual void AnnounceTarget(const Ref<GuardObject>& guard) { Announce(guard); }
   bool DelaysCombatText() const { return _delayCombatText; }
 
  private:
@@ -34,6 +36,10 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
   Shared<ShotData> GetShotData() const override;
   bool IsSpecial() const override { return false; }
   float MuzzleSeconds() const override { return StandardMuzzleSeconds; }
+  /// Its number is told at the opening or with the first grenade alone, never at the hit.
+  bool AnnouncesAtHit() const override { return false; }
+  /// A target with no change to its health is still told its 0.
+  void AnnounceTarget(const Ref<GuardObject>& guard) override;
   /// A shot's blow, whose number comes at the opening or with the first grenade.
   void OnProjectileImpact(const Impact& impact) override;
   /// The delayed number, once an attack.
