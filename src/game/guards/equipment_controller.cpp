@@ -1,6 +1,7 @@
 #include "game/guards/equipment_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/log.h"
 #include "core/signal_bus.h"
@@ -180,13 +181,13 @@ void EquipmentController::AskToMove(const ItemData& item, Callback<void(bool)> o
     Move(item, position);
     onResult(true);
   });
-  NoticeButtonData acceptButton = NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move);
-  NoticeButtonData cancelButton = NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel);
+  NoticeButtonData left = NoticeButtonData::PositiveWithTickSetup(ButtonTextId::Accept, move);
+  NoticeButtonData right = NoticeButtonData::NegativeWithCrossSetup(ButtonTextId::Cancel);
   const bool acceptLeft = accept == AcceptSide::Left;
+  if (!acceptLeft) std::swap(left, right);
   NoticePopupSignal notice = NoticePopupSignal::TwoButtons(
-      {}, engine::Localize("Notices/equipFromOtherUnitWarning", {{"ITEM_NAME", guardName}}),
-      acceptLeft ? std::move(acceptButton) : std::move(cancelButton),
-      acceptLeft ? std::move(cancelButton) : std::move(acceptButton), decline);
+      {}, engine::Localize("Notices/equipFromOtherUnitWarning", {{"ITEM_NAME", guardName}}), std::move(left),
+      std::move(right), decline);
   // Accepting must not also report a refusal.
   (acceptLeft ? notice.NoDisposeButtonLeft : notice.NoDisposeButtonRight) = true;
   _bus.Fire(AsWarning(std::move(notice)));

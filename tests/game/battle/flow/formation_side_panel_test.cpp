@@ -1,6 +1,7 @@
 #include "game/battle/flow/formation/formation_side_panel.h"
 
 #include <deque>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -127,6 +128,13 @@ struct FormationSidePanelTest : test::ItemsFixture {
     loop.RunFrame();
   }
 
+  /// Builds the panel for the squad, on grid 0, over the frames that its cards take: whether it is done.
+  bool Build(Shared<guards::Squad> squad, bool isTutorial = false) {
+    const auto built = panel->Initialize(std::move(squad), grid, 0, isTutorial);
+    for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
+    return built.IsDone();
+  }
+
   struct Look {
     float Alpha;
     float Width;
@@ -171,9 +179,7 @@ struct FormationSidePanelTest : test::ItemsFixture {
 // fades over a quarter second, then gives up its 168 units of width over another. A card of a unit off the grid stays.
 TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenStands) {
   const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
-  const auto built = panel->Initialize(squad, grid, 0, false);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(squad));
   ASSERT_EQ(Cards().size(), 2u);
   ASSERT_EQ(panel->PlacedUnitsCount(), 1);
   const auto placed = [&] { return Cards()[0]; };
@@ -201,9 +207,7 @@ TEST_F(FormationSidePanelTest, APlacedUnitsCardClosesAfterItsWaitAsTheUnitThenSt
 // placed again while opening, it closes again from its whole width once it has faded.
 TEST_F(FormationSidePanelTest, ACardThatTurnsRoundMidwayMovesItsGapFromEndToEnd) {
   const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
-  const auto built = panel->Initialize(squad, grid, 0, false);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(squad));
   FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>()[0];
   const Ref<Tile> home = card.GuardsLocationTile();
   ASSERT_TRUE(home);
@@ -239,9 +243,7 @@ TEST_F(FormationSidePanelTest, ACardThatTurnsRoundMidwayMovesItsGapFromEndToEnd)
 TEST_F(FormationSidePanelTest, ADropSoundsAsASlotOnThePlayersTilesAndAnUnslotElsewhere) {
   squads.Max = 1;
   const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true), FullUnit(1, false)}});
-  const auto built = panel->Initialize(squad, grid, 0, false);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(squad));
   const auto cards = panel->Node().GetComponentsInChildren<FormationPanelUnit>();
   ASSERT_EQ(cards.size(), 2u);
   FormationPanelUnit& placed = *cards[0];
@@ -279,9 +281,7 @@ TEST_F(FormationSidePanelTest, AStoredTileThatThePilotMayNotTakeLeavesTheUnitOff
   const Ref<Tile> forbidden = TileFor(false);
   ASSERT_TRUE(forbidden);
   unit->Locations.emplace(0, forbidden->GetLocation());
-  const auto built = panel->Initialize(Share(guards::Squad{.Units = {unit, FullUnit(1, true)}}), grid, 0, false);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(Share(guards::Squad{.Units = {unit, FullUnit(1, true)}})));
   EXPECT_FALSE(unit->IsPlaced());
   EXPECT_EQ(audio.Effects, std::vector<std::string>{"unslot"}) << "only for the unit that lost its tile";
 }
@@ -311,9 +311,7 @@ TEST_F(FormationSidePanelTest, TheCardsAppearTogetherOnceTheLastIsReady) {
 // collection, where its items are.
 TEST_F(FormationSidePanelTest, AUnitThatLostAnItemIsNeitherSelectedNorMovedAndItsDetailsLeadToTheCollection) {
   const auto squad = Share(guards::Squad{.Units = {FullUnit(0, true)}});
-  const auto built = panel->Initialize(squad, grid, 0, false);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(squad));
   FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>().at(0);
   const Ref<Tile> home = card.GuardsLocationTile();
   ASSERT_TRUE(home);
@@ -340,9 +338,7 @@ TEST_F(FormationSidePanelTest, AUnitThatLostAnItemIsNeitherSelectedNorMovedAndIt
 TEST_F(FormationSidePanelTest, InTheFirstFormationAUnitWithALockedGuardIsMoved) {
   const Shared<Unit> unit = FullUnit(0, false);
   unit->Guard->Unlocked = false;
-  const auto built = panel->Initialize(Share(guards::Squad{.Units = {unit}}), grid, 0, true);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(Share(guards::Squad{.Units = {unit}}), true));
   FormationPanelUnit& card = *panel->Node().GetComponentsInChildren<FormationPanelUnit>().at(0);
   const Ref<Tile> target = TileFor(true);
   card.OnBeginDrag();
@@ -353,9 +349,7 @@ TEST_F(FormationSidePanelTest, InTheFirstFormationAUnitWithALockedGuardIsMoved) 
 // The counter of placed units counts against the squad's limit, and is red, background and texts, until one stands.
 TEST_F(FormationSidePanelTest, TheCounterIsRedUntilAUnitStandsAndCountsAgainstTheSquadLimit) {
   const auto squad = Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false)}});
-  const auto built = panel->Initialize(squad, grid, 0, false);
-  for (int i = 0; i < 10 && !built.IsDone(); ++i) Pass(0);
-  ASSERT_TRUE(built.IsDone());
+  ASSERT_TRUE(Build(squad));
   const engine::Color red{1, 0, 0};
   const engine::Color blue{0, 0, 1};
   EXPECT_EQ(CounterText(), "0/4");

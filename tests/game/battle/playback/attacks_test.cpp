@@ -453,6 +453,8 @@ TEST_F(AttacksTest, AnExcaliburScanLineFollowsAHelperOfItsOwnAndTheHelpersSetOut
   Project.Frames(1);
   std::vector<Ref<engine::Transform>> helpers;
   std::vector<Ref<engine::LineRenderer>> lines;
+  helpers.reserve(5);
+  lines.reserve(5);
   for (int line = 0; line < 5; ++line) {
     const Ref<engine::SceneObject> helper = Timelines->Node().FindDescendant(fmt::format("scanHelper{}", line));
     ASSERT_TRUE(helper) << line;
@@ -461,6 +463,7 @@ TEST_F(AttacksTest, AnExcaliburScanLineFollowsAHelperOfItsOwnAndTheHelpersSetOut
         Timelines->Node().FindDescendant(fmt::format("scan{}", line))->GetComponent<engine::LineRenderer>());
   }
   std::vector<glm::vec3> last;
+  last.reserve(helpers.size());
   for (const auto& helper : helpers) last.push_back(helper->Position());
   std::vector<double> setOut(helpers.size(), -1);
   setOut[0] = Time::Elapsed();
@@ -543,6 +546,7 @@ TEST_F(AttacksTest, AStandardAttackTellsItsNumberAtTheOpeningOrWithItsFirstGrena
     }
     Project.Seconds(seconds);
     std::vector<double> told;
+    told.reserve(numbers.All.size());
     for (const GuardAttackStartedSignal& number : numbers.All) told.push_back(number.DamageValue);
     EXPECT_EQ(told, c.Told);
     if (c.Health) {
@@ -574,19 +578,36 @@ TEST_F(AttacksTest, AnAttackerTurnsToItsTargetOverASecond) {
   }
 }
 
-TEST_F(AttacksTest, AnAttackerTurnsBackToItsPlacesFacingOverASecondAfterItsHit) {
-  Time::SetScale(1);
-  Use("special/barrett_1");
-  Begin({AttackOn(1, {1}), Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1})});
-  // Its hit marker, a little after it, and a second after it.
-  Project.Seconds(1.95f);
-  const float turned = FirstFriendFacesAhead();
-  EXPECT_LT(turned, 0.9f);
-  Project.Seconds(0.3f);
-  EXPECT_GT(FirstFriendFacesAhead(), turned);
-  EXPECT_LT(FirstFriendFacesAhead(), 0.99f) << "still turning";
-  Project.Seconds(0.75f);
-  EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
+// An attacker turned to its target turns back to face ahead at its attack's own pace: the missiles over a second after
+// their hit marker (1.95 s), the line over two seconds as it opens fire (0.95 s) at a guard in another row.
+TEST_F(AttacksTest, AnAttackerTurnsBackToFaceAheadAtItsAttacksOwnPace) {
+  struct Case {
+    std::string Asset;
+    int Target;
+    float Turned;   // when it still faces its target
+    float Away;     // how far from ahead it faces then, at most
+    float Turning;  // how long after that it is partway round
+    float StillTurning;
+    float TurnedBack;  // how long after that it faces ahead again, or 0 when not yet
+  };
+  for (const Case& c : {Case{"special/barrett_1", 1, 1.95f, 0.9f, 0.3f, 0.99f, 0.75f},
+                        Case{"special/line_1", 2, 0.9f, 0.99f, 0.6f, 0.9999f, 0}}) {
+    SCOPED_TRACE(c.Asset);
+    Time::SetScale(1);
+    Use(c.Asset);
+    Begin({AttackOn(1, {c.Target}), Step(Defend_SpecialAttack_26, 1, c.Target, {.Health = -1})});
+    Project.Seconds(c.Turned);
+    const float turned = FirstFriendFacesAhead();
+    EXPECT_LT(turned, c.Away);
+    Project.Seconds(c.Turning);
+    EXPECT_GT(FirstFriendFacesAhead(), turned);
+    EXPECT_LT(FirstFriendFacesAhead(), c.StillTurning) << "still turning";
+    if (c.TurnedBack > 0) {
+      Project.Seconds(c.TurnedBack);
+      EXPECT_GT(FirstFriendFacesAhead(), 0.999f);
+    }
+    Project.Seconds(4);
+  }
 }
 
 TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
@@ -730,19 +751,6 @@ TEST_F(AttacksTest, ALineWithNoGuardOnItSaysSoAndNeitherTurnsNorChargesButStillF
   EXPECT_EQ(Friend(0).GetTransform().Rotation(), facing);
   Project.Seconds(1.5);
   EXPECT_FALSE(audio.Clips.empty()) << "its shots go out all the same";
-}
-
-TEST_F(AttacksTest, ALineTurnsBackToFaceAheadOverTwoSecondsAsItOpensFire) {
-  Time::SetScale(1);
-  Use("special/line_1");
-  Begin({AttackOn(1, {2}), Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1})});
-  // Aimed at the guard in another row, just before it opens fire at 0.95 s.
-  Project.Seconds(0.9f);
-  const float aimed = FirstFriendFacesAhead();
-  EXPECT_LT(aimed, 0.99f);
-  Project.Seconds(0.6f);
-  EXPECT_GT(FirstFriendFacesAhead(), aimed);
-  EXPECT_LT(FirstFriendFacesAhead(), 0.9999f) << "still turning";
 }
 
 TEST_F(AttacksTest, ALineFiresThroughItsTargetedCellsEvenInAnotherRowThanTheAttackers) {

@@ -85,11 +85,7 @@ void Excalibur_SpecialAttack_PlayableEvent::OnHit() {
 }
 
 void Excalibur_SpecialAttack_PlayableEvent::OnDisable() {
-  ResetScan(true);
-  _attack.Stop();
-  ResetLineRenderer(*_laser);
-  _drone->SetActive(false);
-  _targetMarker->SetActive(false);
+  StandDown();
 }
 
 glm::vec3 Excalibur_SpecialAttack_PlayableEvent::Emitter() const {
@@ -196,14 +192,18 @@ void Excalibur_SpecialAttack_PlayableEvent::DroneControl() {
 
 void Excalibur_SpecialAttack_PlayableEvent::Detonate() {
   if (std::exchange(_hasDetonated, true)) return;
+  StandDown();
+  const Shot shot = ShotAt(Marks().front(), {Emitter()}, true);
+  Evade(shot.Guard);
+  OnProjectileImpact({shot.Kind, shot.Guard, shot.Point, true});
+}
+
+void Excalibur_SpecialAttack_PlayableEvent::StandDown() {
   ResetScan(true);
   _attack.Stop();
   ResetLineRenderer(*_laser);
   _drone->SetActive(false);
   _targetMarker->SetActive(false);
-  const Shot shot = ShotAt(Marks().front(), {Emitter()}, true);
-  Evade(shot.Guard);
-  OnProjectileImpact({shot.Kind, shot.Guard, shot.Point, true});
 }
 
 void Excalibur_SpecialAttack_PlayableEvent::ResetScan(bool stopRoutines) {

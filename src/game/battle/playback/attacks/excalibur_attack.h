@@ -31,6 +31,8 @@ class Excalibur_SpecialAttack_PlayableEvent final : public Timeline_PlayableEven
   void ScanStep();
   void DroneControl();
   void Detonate();
+  /// Ends the scan and the drone's run, and puts out the laser, the drone and the target's mark.
+  void StandDown();
   /// Takes the helpers away and puts out every line; with `stopRoutines` the scan's routines end too.
   void ResetScan(bool stopRoutines);
   void ResetLineRenderer(engine::LineRenderer& line) const;

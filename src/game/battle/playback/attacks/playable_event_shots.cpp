@@ -94,7 +94,7 @@ void Timeline_PlayableEvent::ShowMuzzle(const Barrel& barrel, std::optional<floa
 }
 
 Ref<Timeline_Particle> Timeline_PlayableEvent::ShowImpact(glm::vec3 point, std::optional<float> returnAfter) const {
-  const auto impact = Pools().SpawnImpact(point, engine::NoRotation);
+  Ref<Timeline_Particle> impact = Pools().SpawnImpact(point, engine::NoRotation);
   if (!impact) return {};
   if (_timelineController) impact->SetEffectAudioClip(_timelineController->GetRandomImpactAudioClip());
   if (returnAfter) impact->Repool(*returnAfter);

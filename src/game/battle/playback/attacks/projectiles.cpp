@@ -162,22 +162,34 @@ void Timeline_ProjectileBase::Detonate(glm::vec3 hitPoint) {
 }
 
 Routine Timeline_ProjectileBase::ProjectileEffect() {
-  const glm::vec3 start = GetTransform().Position();
-  StartFlight();
-  const glm::vec3 aim = AimAtMiddle();
-  GetTransform().LookAt(aim);
-  const float distance = glm::distance(start, TargetPosition());
+  Launch();
   while (_timer < _duration) {
     co_await NextFrame();
     _timer += Time::Delta();
     if (!HasTarget()) continue;
-    GetTransform().SetPosition(engine::Lerp(start, aim, FlownShare(_speed, _timer, distance)));
+    Advance();
     if (InRange(GetTransform().Position())) {
-      Detonate(GetTransform().Position());
+      Burst(GetTransform().Position());
       break;
     }
   }
   Repool(0);
+}
+
+void Timeline_ProjectileBase::Launch() {
+  _start = GetTransform().Position();
+  StartFlight();
+  _aim = AimAtMiddle();
+  GetTransform().LookAt(_aim);
+  _flightDistance = glm::distance(_start, TargetPosition());
+}
+
+void Timeline_ProjectileBase::Advance() {
+  GetTransform().SetPosition(engine::Lerp(_start, _aim, FlownShare(_speed, _timer, _flightDistance)));
+}
+
+void Timeline_ProjectileBase::Burst(glm::vec3 hitPoint) {
+  Detonate(hitPoint);
 }
 
 void Timeline_ProjectileBase::OnReturning() {
@@ -201,21 +213,15 @@ bool TimeLine_Missile::Carries(ImpactKind kind) const {
   return kind == ImpactKind::Hit || kind == ImpactKind::Miss;
 }
 
-Routine TimeLine_Missile::ProjectileEffect() {
+void TimeLine_Missile::Launch() {
   StartFlight();
   GetTransform().LookAt(AimAround(MissileHeadingLift, HalfHeight() + AimSpread));
-  while (_timer < _duration) {
-    co_await NextFrame();
-    _timer += Time::Delta();
-    if (!HasTarget()) continue;
-    _distanceToTarget = glm::distance(GetTransform().Position(), TargetPosition());
-    MissileBehaviour();
-    if (_distanceToTarget <= _detonationRange) {
-      Detonate(GetTransform().Position());
-      break;
-    }
-  }
-  Repool(0);
+}
+
+void TimeLine_Missile::Advance() {
+  // It steers by how far it was from its target before this step.
+  _distanceToTarget = glm::distance(GetTransform().Position(), TargetPosition());
+  MissileBehaviour();
 }
 
 void TimeLine_Missile::MissileBehaviour() {
@@ -267,7 +273,7 @@ void Timeline_Grenade::FireGrenade(glm::vec3 target) {
   GetComponent<engine::GravityBody>()->Velocity = LaunchVelocity(target);
 }
 
-Routine Timeline_Grenade::ProjectileEffect() {
+void Timeline_Grenade::Launch() {
   _timer = 0;
   const glm::vec3 start = GetTransform().Position();
   if (IsMiss()) CalculateMiss();
@@ -275,16 +281,12 @@ Routine Timeline_Grenade::ProjectileEffect() {
   GetTransform().LookAt(aim);
   GetTransform().SetPosition(start);
   FireGrenade(aim);
-  while (_timer < _duration) {
-    co_await NextFrame();
-    _timer += Time::Delta();
-    if (!HasTarget() || !InRange(GetTransform().Position())) continue;
-    const Callback<void()> impactEvent = IsMiss() ? Callback<void()>() : _shot.ImpactEvent;
-    Detonate(GetTransform().Position());
-    if (impactEvent) impactEvent();
-    break;
-  }
-  Repool(0);
+}
+
+void Timeline_Grenade::Burst(glm::vec3 hitPoint) {
+  const Callback<void()> impactEvent = IsMiss() ? Callback<void()>() : _shot.ImpactEvent;
+  Detonate(hitPoint);
+  if (impactEvent) impactEvent();
 }
 
 void Timeline_Grenade::OnReturning() {

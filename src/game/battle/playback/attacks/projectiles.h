@@ -28,7 +28,15 @@ class Timeline_ProjectileBase : public PooledEffect {
  protected:
   /// The impacts that a kind flies for.
   virtual bool Carries(ImpactKind kind) const;
+  /// The flight: `Launch`, then each frame `Advance` while it has a target, until it comes within range and
+  /// `Burst`s or its time is up; then it goes back to its pool.
   virtual Routine ProjectileEffect();
+  /// Sets off: straight at about the middle of its target.
+  virtual void Launch();
+  /// One frame of flight: along the straight line, at its speed.
+  virtual void Advance();
+  /// On coming within range.
+  virtual void Burst(glm::vec3 hitPoint);
 
   bool IsMiss() const { return _shot.Kind == ImpactKind::Miss; }
   /// False once the guard that it flies at is gone.
@@ -71,6 +79,10 @@ class Timeline_ProjectileBase : public PooledEffect {
  private:
   Ref<engine::SceneObject> _missObj;
   bool _aimsAtGuard = false;
+  // Where a straight flight set off and aims, and how far apart they were.
+  glm::vec3 _start{0};
+  glm::vec3 _aim{0};
+  float _flightDistance = 0;
 };
 
 /// Flies straight, at its speed.
@@ -92,7 +104,8 @@ class TimeLine_Missile final : public Timeline_ProjectileBase {
 
  private:
   bool Carries(ImpactKind kind) const override;
-  Routine ProjectileEffect() override;
+  void Launch() override;
+  void Advance() override;
 
   float _missileSpeed = 5;
   /// Degrees a second.
@@ -113,7 +126,11 @@ class Timeline_Grenade final : public Timeline_ProjectileBase {
 
  private:
   bool Carries(ImpactKind kind) const override;
-  Routine ProjectileEffect() override;
+  /// Thrown, it falls as its body lets it: it has no step of its own.
+  void Launch() override;
+  void Advance() override {}
+  /// Its impact event follows the blow, unless it missed.
+  void Burst(glm::vec3 hitPoint) override;
   void OnReturning() override;
   bool VariesPitch() const override { return true; }
 
