@@ -37,6 +37,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
 void Animator::SetTrigger(AnimatorKey trigger) {
   ResetTrigger(trigger);
   _triggers.push_back(trigger);
+  TriggerSet(trigger);
 }
 
 float Animator::GetFloat(AnimatorKey parameter) const {

@@ -62,6 +62,8 @@ class Animator final : public Component {
   bool Unscaled = false;
   /// With the name of the state that was left.
   Event<std::string> StateExited;
+  /// With each trigger as it is set, before any update takes it.
+  Event<AnimatorKey> TriggerSet;
 
  private:
   struct BoundTrack {

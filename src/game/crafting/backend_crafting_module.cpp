@@ -92,14 +92,13 @@ backend::Answer<CraftNewItemResponse> BackendCraftingModule::CraftNewItem(items:
 void BackendCraftingModule::LevelItem(items::TransactionRequestPermission permission, const items::ItemData& item,
                                       int level, backend::OnSuccess<LevelItemResponse> onSuccess,
                                       backend::OnError onError) {
-  ui::ClickBlock::SetBlockAsync(
-      backend::Deliver(LevelItem(permission, item, level), std::move(onSuccess), std::move(onError)))
-      .Forget();
+  backend::Deliver(LevelItem(permission, item, level), std::move(onSuccess), std::move(onError)).Forget();
 }
 
 backend::Answer<LevelItemResponse> BackendCraftingModule::LevelItem(items::TransactionRequestPermission,
                                                                     const items::ItemData& item, int level) {
-  return _backend.SendRequestAsync<LevelItemResponse>(Level(item, level));
+  // No button of the game reacts until the backend has answered.
+  return ui::ClickBlock::SetBlockAsync(_backend.SendRequestAsync<LevelItemResponse>(Level(item, level)));
 }
 
 void BackendCraftingModule::DismantleItem(const items::ItemData& item,

@@ -78,7 +78,7 @@ Async<> CraftingService::Level(Permission permission, ItemData item, int targetL
     _isLevelling = true;
     const ScopeExit reopen([this] { _isLevelling = false; });
     piece = co_await StoreEditedSquad(std::move(item));
-    if (piece) answer = co_await ui::ClickBlock::SetBlockAsync(_module.LevelItem(permission, *piece, targetLevel));
+    if (piece) answer = co_await _module.LevelItem(permission, *piece, targetLevel);
   }
   if (answer.Error || !answer.Data) {
     // The backend knows the item at another level than this client does.

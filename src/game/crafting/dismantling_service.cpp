@@ -75,19 +75,33 @@ ResultsPreviewCalculation DismantlingService::CalculateRewards(const std::vector
   ResultsPreviewCalculation result{.ItemCount = std::ssize(stacks)};
   if (stacks.empty()) return result;
 
+  // The pieces of one category and star rating are estimated together, in the order in which they first appear.
+  struct Group {
+    ItemCategory Category;
+    int StarRating;
+    int Count;
+  };
+  std::vector<Group> groups;
+  for (const ItemData& stack : stacks) {
+    const items::GSItem entry = _catalogue.Complete(stack).GameItemData;
+    const Group key{entry.Category(), entry.StarRating.value_or(1), 0};
+    auto group = std::ranges::find_if(
+        groups, [&](const Group& each) { return each.Category == key.Category && each.StarRating == key.StarRating; });
+    if (group == groups.end()) group = groups.insert(groups.end(), key);
+    group->Count += stack.Count.value_or(0);
+  }
+
   const auto rules = _sync.QueryAll<data::DismantleDetailsCache>();
   const auto dropLists = _sync.QueryAll<data::DismantleDropListCache>();
   ExpectedValues sum;
-  for (const ItemData& stack : stacks) {
-    const items::GSItem entry = _catalogue.Complete(stack).GameItemData;
+  for (const Group& group : groups) {
     const auto rule = std::ranges::find_if(rules, [&](const auto& candidate) {
-      return candidate->Category() == entry.Category() && candidate->StarRating == entry.StarRating.value_or(1);
+      return candidate->Category() == group.Category && candidate->StarRating == group.StarRating;
     });
     if (rule == rules.end()) continue;
-    const int pieces = stack.Count.value_or(0);
-    result.Cost += std::int64_t{(*rule)->CreditCost} * pieces;
+    result.Cost += std::int64_t{(*rule)->CreditCost} * group.Count;
     const auto drops = std::ranges::find(dropLists, (*rule)->DropID, &data::DismantleDropList::DropId);
-    if (drops != dropLists.end()) sum = sum + (*drops)->ExpectedValues * static_cast<float>(pieces);
+    if (drops != dropLists.end()) sum = sum + (*drops)->ExpectedValues * static_cast<float>(group.Count);
   }
 
   const auto settings = EstimateSettings(_sync);

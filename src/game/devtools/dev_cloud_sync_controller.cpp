@@ -1,7 +1,9 @@
 #include "game/devtools/dev_cloud_sync_controller.h"
 
+#include "core/log.h"
 #include "core/text.h"
 #include "game/data/sync/i_synced_collection_service.h"
+#include "game/data/sync/synced_collection.h"
 
 namespace corvane::devtools {
 
@@ -36,6 +38,18 @@ Async<> DevCloudSyncController::SyncLogList(data::MetaList metaList) {
   Sync(std::move(wanted));
   _isInitialized = true;
   co_return;
+}
+
+std::span<const std::shared_ptr<void>> DevCloudSyncController::RecordsOf(std::string_view name) const {
+  const data::SyncedCollection* collection = _collectionService.GetCollection(name);
+  _copies = collection && collection->CurrentVersion() ? collection->ReadRecordsAgain()
+                                                       : std::vector<std::shared_ptr<void>>();
+  return _copies;
+}
+
+void DevCloudSyncController::OnQueryMissed(std::string_view name) {
+  Log::Info("Couldn't find{}", name);
+  Sync(name);
 }
 
 void DevCloudSyncController::OnCollectionChanged(const std::string& name) {

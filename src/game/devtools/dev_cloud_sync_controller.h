@@ -32,7 +32,14 @@ class DevCloudSyncController final : public Object, public data::HeldCollections
   /// Runs the watchers of a collection that has changed in the store.
   void OnCollectionChanged(const std::string& name);
 
+ protected:
+  /// Copies, so that no caller holds the store's own documents.
+  std::span<const std::shared_ptr<void>> RecordsOf(std::string_view name) const override;
+  void OnQueryMissed(std::string_view name) override;
+
  private:
+  /// What the query in progress reads.
+  mutable std::vector<std::shared_ptr<void>> _copies;
   std::vector<data::MetaCollectionVersion> _lastRequested;
   bool _isInitialized = false;
   bool _isInitializing = false;

@@ -10,10 +10,12 @@
 #include "engine/animation/animator.h"
 #include "engine/automation/gestures.h"
 #include "engine/automation/screen_reader.h"
+#include "engine/input/event_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "platform/stack_trace.h"
 
 namespace corvane::devtools::TestUtils {
 namespace {
@@ -99,7 +101,8 @@ class Disappeared final : public Appeared {
 
 class AnimationPlaying final : public Condition {
  public:
-  AnimationPlaying(std::string target, std::string clip) : Condition(std::move(target)), _clip(std::move(clip)) {}
+  AnimationPlaying(std::string target, std::string clip)
+      : Condition(std::move(target), "ObjectAnimationPlaying"), _clip(std::move(clip)) {}
   bool Satisfied() override {
     const Ref<engine::SceneObject> object = FindFirst(param);
     const Ref<engine::Animator> animator = object ? object->GetComponentInChildren<engine::Animator>() : nullptr;
@@ -112,14 +115,28 @@ class AnimationPlaying final : public Condition {
 
 class Loaded final : public Condition {
  public:
-  using Condition::Condition;
+  explicit Loaded(std::string name) : Condition(std::move(name), "SceneLoaded") {}
   bool Satisfied() override { return static_cast<bool>(engine::Scenes().Find(param)); }
+};
+
+class Presence final : public Condition {
+ public:
+  Presence(std::function<bool()> found, std::string_view typeName, bool appeared)
+      : Condition(std::string(typeName), appeared ? "ObjectAppeared" : "ObjectDisappeared"), _found(std::move(found)) {}
+  bool Satisfied() override { return _found(); }
+
+ private:
+  std::function<bool()> _found;
 };
 
 }  // namespace
 
 std::string Condition::ToString() const {
-  return fmt::format("Condition '{}'", param);
+  return fmt::format("{} '{}'", _kind, param);
+}
+
+std::shared_ptr<Condition> ComponentPresence(std::function<bool()> found, std::string_view typeName, bool appeared) {
+  return std::make_shared<Presence>(std::move(found), typeName, appeared);
 }
 
 std::shared_ptr<Condition> BoolCondition(std::function<bool()> test, std::string text) {
@@ -145,11 +162,13 @@ std::shared_ptr<Condition> SceneLoaded(std::string name) {
 }
 
 Async<> WaitFor(std::shared_ptr<Condition> condition) {
+  // Taken before the first wait, while the caller is still on the stack, so that a timeout names the wait that failed.
+  const std::string calledFrom = platform::CurrentStackTrace();
   co_await Delay(StartDelay);
   const double start = Time::UnscaledElapsed();
   while (!condition->Satisfied()) {
     if (Time::UnscaledElapsed() - start > WaitTimeout) {
-      throw std::runtime_error(fmt::format("Operation timed out: {}", condition->ToString()));
+      throw std::runtime_error(fmt::format("Operation timed out: {}\n{}", condition->ToString(), calledFrom));
     }
     co_await DelayFrames(WaitIntervalFrames);
   }
@@ -178,7 +197,9 @@ Async<> Press(std::string target) {
 void ClickButton(const std::string& target) {
   const Ref<engine::SceneObject> object = FindFirst(target);
   const Ref<engine::Button> button = object ? object->GetComponent<engine::Button>() : nullptr;
-  if (button) button->OnClick();
+  if (!button) return;
+  engine::GetSystem<engine::EventSystem>().Select(object);
+  button->OnClick();
 }
 
 }  // namespace corvane::devtools::TestUtils

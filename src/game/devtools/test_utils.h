@@ -6,6 +6,7 @@
 
 #include "core/async.h"
 #include "core/ref.h"
+#include "core/type_id.h"
 #include "engine/scene/scene_manager.h"
 
 namespace corvane::engine {
@@ -25,14 +26,21 @@ inline constexpr double StartDelay = 3.0;
 /// What a wait waits for. `param` is what it was made from, for the message of a timeout.
 class Condition {
  public:
-  explicit Condition(std::string param) : param(std::move(param)) {}
+  explicit Condition(std::string param, std::string_view kind = "Condition") : param(std::move(param)), _kind(kind) {}
   virtual ~Condition() = default;
 
   virtual bool Satisfied() = 0;
+  /// By default the kind of condition, a blank, and `param` in single quotes.
   virtual std::string ToString() const;
 
   std::string param;
+
+ private:
+  std::string_view _kind;
 };
+
+/// An active object with a component of a type is somewhere in the loaded scenes, or is not.
+std::shared_ptr<Condition> ComponentPresence(std::function<bool()> found, std::string_view typeName, bool appeared);
 
 std::shared_ptr<Condition> BoolCondition(std::function<bool()> test, std::string text = "BoolCondition");
 /// The object exists and is a button that takes a press.
@@ -48,14 +56,16 @@ std::shared_ptr<Condition> SceneLoaded(std::string name);
 /// An active object with a component of this type is somewhere in the loaded scenes.
 template <class T>
 std::shared_ptr<Condition> ObjectAppeared() {
-  return BoolCondition([] { return static_cast<bool>(engine::Scenes().FindComponent<T>()); }, "ObjectAppeared");
+  return ComponentPresence([] { return static_cast<bool>(engine::Scenes().FindComponent<T>()); },
+                           TypeId::Of<T>().Name(), true);
 }
 template <class T>
 std::shared_ptr<Condition> ObjectDisappeared() {
-  return BoolCondition([] { return !engine::Scenes().FindComponent<T>(); }, "ObjectDisappeared");
+  return ComponentPresence([] { return !engine::Scenes().FindComponent<T>(); }, TypeId::Of<T>().Name(), false);
 }
 
-/// Waits 3 s, then checks every 5 frames. Throws std::runtime_error "Operation timed out: ..." after 120 s.
+/// Waits 3 s, then checks every 5 frames. Throws std::runtime_error "Operation timed out: ..." after 120 s, with the
+/// condition and, on the lines below, the calls that started the wait.
 Async<> WaitFor(std::shared_ptr<Condition> condition);
 Async<> LoadScene(std::string name);
 Async<> AssertLabel(std::string target, std::string expected);

@@ -76,7 +76,6 @@ void TutorialTestPanel::Awake() {
   _ftue->OnChangedTutorialStep += {this, [this](tutorial::ETutorialState) { OnStepChanged(); }};
   _bus->Subscribe(this, &TutorialTestPanel::OnHook);
   OnStepChanged();
-  _lastSignal->SetText("Last hook: none yet");
 }
 
 void TutorialTestPanel::OnDestroy() {
@@ -89,7 +88,7 @@ void TutorialTestPanel::OnStepChanged() {
 }
 
 void TutorialTestPanel::OnHook(const tutorial::TutorialSignal& signal) {
-  _lastSignal->SetText(fmt::format("Last hook: {}", EnumName(signal.Trigger)));
+  _lastSignal->SetText(EnumName(signal.Trigger));
 }
 
 void TutorialTestPanel::Skip() {

@@ -106,7 +106,12 @@ class UiTestScript final : public engine::Component {
       co_await TestUtils::WaitFor(TestUtils::ObjectDisappeared("neverShown"));
       co_await TestUtils::Press("pressMe");
       co_await TestUtils::AssertLabel("count", "Pressed 1");
+      // A click from code selects its button as a press does.
+      auto& events = engine::GetSystem<engine::EventSystem>();
+      events.Select({});
       TestUtils::ClickButton("pressMe");
+      if (!events.Selected() || events.Selected()->Name() != "pressMe")
+        throw std::runtime_error("the button clicked from code is not selected");
       co_await TestUtils::AssertLabel("count", "Pressed 2");
       // The overlay answers a dodge at once with a text over the guard.
       _bus->Fire(battle::GuardDodgedSignal{_guard});

@@ -1,5 +1,6 @@
 #include "game/ui/hideable_panel.h"
 
+#include "core/waits.h"
 #include "engine/scene/component_type.h"
 
 namespace corvane::ui {
@@ -48,6 +49,14 @@ void HideablePanel::MoveTo(const Stop& stop, bool immediately) {
   _slide.Cancel();
   if (immediately) return GetRect().SetAnchoredPosition(stop.Position);
   _slide = engine::Tween::AnchoredPosition(this, stop.Position, stop.Seconds).Eased(stop.Easing);
+}
+
+Routine SwitchPanels(Ref<HideablePanel> first, Ref<HideablePanel> second, bool overlap) {
+  co_await WaitWhile([&] { return first->IsInTransition() || second->IsInTransition(); });
+  first->Hide();
+  if (!overlap) co_await WaitWhile([&] { return first->IsInTransition(); });
+  second->Show();
+  co_await WaitWhile([&] { return second->IsInTransition(); });
 }
 
 }  // namespace corvane::ui

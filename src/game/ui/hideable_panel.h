@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/routine.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/ui_component.h"
 
@@ -50,5 +51,10 @@ class HideablePanel final : public engine::UiComponent, public IHideablePanel {
   bool _showing = false;
   bool _placed = false;
 };
+
+/// Hands the place of one panel over to another, for a component to start: once neither slides any more, the first
+/// slides out and the second in, at once when they may overlap, else after the first has gone. Ends when the second
+/// has arrived.
+Routine SwitchPanels(Ref<HideablePanel> first, Ref<HideablePanel> second, bool overlap);
 
 }  // namespace corvane::ui

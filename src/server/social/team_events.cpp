@@ -120,27 +120,45 @@ void DisbandTeam(Request& request) {
   request.Reply("message", "team-disbanded");
 }
 
-void Apply(Request& request, StoredTeam& team) {
-  const Player& player = request.GetPlayer();
-  std::erase_if(team.Applications, [&](const auto& earlier) { return earlier.NewMemberID == player.Id(); });
+/// Files an application to the team and tells its leader and officers.
+void FileApplication(Request& request, StoredTeam& team, social::TeamRequest application) {
+  std::erase_if(team.Applications, [&](const auto& earlier) { return earlier.NewMemberID == application.NewMemberID; });
   Require(team.Applications.size() < MostApplications, "team-maxMember-level");
-  const std::string message = request.Has("message") ? request.Text("message", MaxTextLength) : "";
-  Require(!data::HoldsEmojiLike(message), Errors::InvalidData);
-  const auto& application = team.Applications.emplace_back(
-      social::TeamRequest{.CharacterName = player.Record().Name,
-                          .NewMemberID = player.Id(),
-                          .PowerLevel = PowerOf(*DefendersOf(request, player.Id()), request.GetContent()),
-                          .Level = player.Level(),
-                          .Date = request.NowMilliseconds(),
-                          .TeamId = team.Id,
-                          .Status = "PENDING",
-                          .Message = message,
-                          .RequestID = request.NewId()});
+  application.PowerLevel = PowerOf(*DefendersOf(request, application.NewMemberID), request.GetContent());
+  application.Date = request.NowMilliseconds();
+  application.TeamId = team.Id;
+  application.Status = "PENDING";
+  application.RequestID = request.NewId();
+  const auto& filed = team.Applications.emplace_back(std::move(application));
   for (const StoredTeam::Member& member : team.Members) {
     if (member.Rank != TeamRank::Member)
-      request.Push(member.PlayerId, PushCodes::TeamInvite, ToJson(application, WholeRecords).as_object());
+      request.Push(member.PlayerId, PushCodes::TeamInvite, ToJson(filed, WholeRecords).as_object());
   }
+}
+
+void Apply(Request& request, StoredTeam& team) {
+  const Player& player = request.GetPlayer();
+  const std::string message = request.Has("message") ? request.Text("message", MaxTextLength) : "";
+  Require(!data::HoldsEmojiLike(message), Errors::InvalidData);
+  FileApplication(
+      request, team,
+      {.CharacterName = player.Record().Name, .NewMemberID = player.Id(), .Level = player.Level(), .Message = message});
   request.Reply("success", "application-sent");
+}
+
+/// For trials: the rival who begins at `rank`, in no team yet, applies to the sender's team with `message`.
+void RivalApplies(Request& request) {
+  StoredTeam& team = OrRefuse(Teams(request).TeamOf(request.GetPlayer().Id()), NotAllowed);
+  const std::string rivalId = RivalId(request.Int("rank", 1));
+  Require(!Teams(request).TeamOf(rivalId), "team-already-member");
+  const auto rival = ProfileOf(request, rivalId);
+  Require(rival.has_value(), Errors::InvalidData);
+  FileApplication(request, team,
+                  {.CharacterName = rival->Name,
+                   .NewMemberID = rivalId,
+                   .Level = rival->Level,
+                   .Message = request.Has("message") ? request.Text("message", MaxTextLength) : ""});
+  request.Reply("teamID", team.Id);
 }
 
 void Admit(Request& request, StoredTeam& team, const std::string& playerId) {
@@ -239,6 +257,7 @@ CORVANE_SERVER_AREA("teams", area) {
   area.Event("DISMISS_NEW_TEAM_MEMBER_REQUEST", [](Request& request) { Decide(request, false); });
   area.Event("KICK_TEAM_MEMBER", &KickMember);
   area.Event("CHANGE_TEAM_MEMBER_TYPE", &ChangeRank);
+  area.Operation("team-application", &RivalApplies);
 }
 
 }  // namespace corvane::server

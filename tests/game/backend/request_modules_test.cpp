@@ -18,6 +18,7 @@
 #include "game/crafting/i_backend_crafting_module.h"
 #include "game/quests/i_backend_quest_module.h"
 #include "game/social/i_backend_chat_module.h"
+#include "game/ui/click_block.h"
 
 namespace corvane::backend {
 namespace {
@@ -227,6 +228,29 @@ TEST_F(RequestModulesTest, EveryEventHasItsCodeAttributesAndWireTypes) {
   ExpectSent("SEND_INSTANCE_CHAT_MESSAGE", R"({"message":"hi"})");
   Get<social::IBackendChatModule>().SendTeamChatMessage("hi", "t").Forget();
   ExpectSent("SEND_TEAM_CHAT_MESSAGE", R"({"message":"hi","teamID":"t"})");
+}
+
+// Both forms of levelling hold every button of the game until the backend answers, and no longer.
+TEST_F(RequestModulesTest, ALevellingHoldsTheButtonsUntilItsAnswer) {
+  const auto item = FromJsonText<items::ItemData>(R"({"itemID": 8, "level": 2})");
+  auto& module = Get<crafting::IBackendCraftingModule>();
+  for (const bool awaited : {true, false}) {
+    std::optional<Async<GSResponseAsync<crafting::LevelItemResponse>>> answer;
+    if (awaited) {
+      answer = module.LevelItem(paid, item, 4);
+    } else {
+      module.LevelItem(paid, item, 4, {}, {});
+    }
+    Frames();
+    ASSERT_EQ(backend->Requests.size(), 1u);
+    EXPECT_TRUE(ui::ClickBlock::Block()) << awaited;
+    backend->Answer(0, R"({"upgradeDetails": {}})");
+    backend->Requests.clear();
+    Frames();
+    if (answer) EXPECT_TRUE(answer->IsDone());
+    Frames(static_cast<int>(ui::ClickBlock::GraceSeconds * 30) + 2);
+    EXPECT_FALSE(ui::ClickBlock::Block()) << awaited;
+  }
 }
 
 TEST_F(RequestModulesTest, SquadsAndUnitsTravelAsJsonInsideText) {

@@ -4,9 +4,13 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/slider.h"
+#include "game/app/view_signals.h"
+#include "game/crafting/collection/collection_card.h"
 #include "game/crafting/collection/collection_item_slot.h"
+#include "game/crafting/collection/collection_pilot_visual.h"
 #include "game/crafting/crafting_service.h"
 #include "game/crafting/dismantling_service.h"
 #include "game/crafting/i_backend_crafting_module.h"
@@ -19,6 +23,7 @@
 #include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
 #include "game/guards/guard_squad_controller.h"
+#include "game/items/model/item_view_on_load_params.h"
 #include "game/items/screen/crafting_component.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/items/screen/item_level_up_panel.h"
@@ -288,6 +293,20 @@ TEST_F(CraftingTest, TheEstimateTakesTheFirstCurveThatHasAnIdentifier) {
   EXPECT_GT(std::abs(preview.WeaponMaterialsFill - DismantlingOutcomeEstimation(40, {100, 100, 2})), 0.01);
 }
 
+// Stacks of one category and star rating are estimated as one group: a tenth times seven is not a tenth plus six
+// tenths in single precision. A star without a rule adds neither yield nor price.
+TEST_F(CraftingTest, TheEstimateGroupsThePiecesOfACategoryAndStar) {
+  sync.Put<data::DismantleDetailsCache>(R"([{"categoryID": 2, "starRating": 1, "dropID": 4, "creditCost": 30}])");
+  sync.Put<data::DismantleDropListCache>(R"([{"dropID": 4, "expectedValues": {"weaponMaterials": 0.1}}])");
+  sync.Put<data::BalanceSettingsCache>(R"([{"_id": {"$oid": "b"}, "type": "DismantlingOutcomeEstimation",
+     "content": {"csm": {"fillValue": 400, "linearEndpoint": 100, "logBase": 2}}}])");
+  const ResultsPreviewCalculation preview = Get<DismantlingService>().CalculateRewards(
+      {{.Id = 100, .Count = 1}, {.Id = 101, .Count = 4}, {.Id = 100, .Count = 6}});
+  EXPECT_EQ(preview.ItemCount, 3);
+  EXPECT_EQ(preview.Cost, 210);
+  EXPECT_EQ(preview.WeaponMaterialsFill, DismantlingOutcomeEstimation(0.1f * 7, {400, 100, 2}));
+}
+
 TEST(DismantleEstimateTest, TheCurveIsLinearAndThenFlattens) {
   const FillData curve{.FillValue = 1000, .LinearEndpoint = 100, .LogBase = 2};
   for (const auto [sum, fill] : {std::pair(50.f, 0.4575), {100.f, 0.9150}, {1000.f, 1.0}, {5000.f, 1.0224}}) {
@@ -428,6 +447,33 @@ TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
   EXPECT_EQ(screen.levelled[0].Level, 3);
 }
 
+// A slider dragged onto the item's own level snaps to the next one, and the price and gain shown are that level's
+// again, not those of the level picked before: the purchase pays what the button shows.
+TEST_F(UpgraderTest, TheLevelUpSliderSnappedToTheNextLevelShowsThatLevelsPrice) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto panel = engine::Instantiate<items::ItemLevelUpPanel>("items/screen/_level_up", canvas,
+                                                                  {.InjectFrom = container.GetRef()});
+  LevelledItems screen;
+  panel->Initialize(screen);
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const char* name : {"picked", "levelUp", "level", "power"}) {
+      for (const auto& label : panel->Node().FindDescendant(name)->GetComponentsInChildren<engine::Label>())
+        shown.push_back(label->Text());
+    }
+    return shown;
+  };
+  panel->SetData(ItemData{.Id = Weapon, .Level = 2});
+  const std::vector<std::string> next = texts();
+  panel->Node().FindDescendant("more")->GetComponent<engine::Button>()->Press();
+  panel->Node().FindDescendant("more")->GetComponent<engine::Button>()->Press();
+  ASSERT_NE(texts(), next) << "two levels more cost more";
+  const auto slider = panel->Node().FindDescendant("slider")->GetComponent<engine::Slider>();
+  slider->SetValue(slider->MinValue());
+  EXPECT_EQ(slider->Value(), slider->MinValue() + 1);
+  EXPECT_EQ(texts(), next);
+}
+
 TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredits) {
   sync.Put<EquipmentCraftingDetailsCache>(R"([{"itemID": 3, "nextStarRatingID": 4, "cost": [
     {"type": "currency", "currencyType": "CREDITS", "amount": 300}, {"type": "currency", "currencyType": "SPARKS", "amount": 5},
@@ -456,27 +502,86 @@ TEST_F(UpgraderTest, EquipmentRaisedAStarShowsBothStarsAndPaysSparksBeforeCredit
   EXPECT_EQ(amounts, (std::vector<std::string>{"5", "300", "2"}));
 }
 
-TEST_F(UpgraderTest, APilotSlotWarnsOfAStepBelowTheTopThatDoesNotPriceItsShard) {
+// A pilot shows as its portrait, shining while its next star is affordable, and a tap then opens its upgrade. A step
+// below the top that names its featured shard without pricing it is a fault of the content, and is logged.
+TEST_F(UpgraderTest, APilotSlotShowsThePortraitThatShinesWhileTheNextStarIsAffordable) {
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
   const auto slot = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
       R"(<Include template="collection/_slot" category="Pilot"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  const auto visual = slot->Node().FindDescendant("pilotVisual")->GetComponent<CollectionPilotVisual>();
+  const auto shine = slot->Node().FindDescendant("pilotImage")->GetComponent<engine::ShineEffect>();
+  std::vector<items::ItemViewOnLoadParams> opened;
+  bus.Subscribe<app::ChangeViewSignal>({this, [&opened](const app::ChangeViewSignal& signal) {
+                                          opened.push_back(items::ReadItemViewParams(signal.Data));
+                                        }});
   struct Case {
     const char* name;
-    int pilot;
+    std::optional<int> pilot;
+    bool upgradeable;
     bool warned;
   };
-  // 200 rises to 201 on a step that names its featured shard but prices none; 100's step prices it; 201 is the top.
-  const std::vector<Case> cases{{"a step without the shard's price", 200, true},
-                                {"a step with the shard's price", 100, false},
-                                {"the top of the chain", 201, false}};
+  // 100 holds the shards of its next star; 200 rises to 201 on a step that prices no shard; 201 is the top.
+  const std::vector<Case> cases{{"affordable", 100, true, false},
+                                {"a step without the shard's price", 200, false, true},
+                                {"the top of the chain", 201, false, false},
+                                {"no pilot", std::nullopt, false, false},
+                                {"affordable again", 100, true, false}};
   for (const Case& c : cases) {
     test::LogCapture log;
     const auto unit = MakeShared<guards::Unit>();
-    unit->Pilot = ItemData{.Id = c.pilot, .Unlocked = true};
+    if (c.pilot) unit->Pilot = ItemData{.Id = *c.pilot, .Unlocked = true};
     slot->Populate(unit);
+    Frames(3);
+    EXPECT_EQ(visual->Node().ActiveSelf(), c.pilot.has_value()) << c.name;
+    EXPECT_EQ(slot->Node().FindDescendant("tile")->ActiveSelf(), !c.pilot) << c.name;
+    EXPECT_EQ(slot->Node().FindDescendant("plusIcon")->ActiveSelf(), !c.pilot) << c.name;
+    EXPECT_EQ(visual->IsUpgradeable(), c.upgradeable) << c.name;
+    if (c.pilot) EXPECT_EQ(shine->IsPlaying(), c.upgradeable) << c.name;
     const std::vector<std::string> warnings = log.Texts(LogType::Warning);
     EXPECT_EQ(std::ranges::count(warnings, std::string("why is cost null?")), c.warned ? 1 : 0) << c.name;
+
+    opened.clear();
+    slot->OnClicked();
+    ASSERT_EQ(opened.size(), 1u) << c.name;
+    EXPECT_EQ(opened[0].ItemCategory, items::ItemCategory::Pilot) << c.name;
+    EXPECT_EQ(opened[0].GoToOption, c.upgradeable ? items::GotoOptions::Upgrade : items::GotoOptions::None) << c.name;
   }
+}
+
+// A collection card's glow takes the colour of the guard's quality, and is black while the guard is locked.
+TEST_F(UpgraderTest, ALockedGuardsCardHasABlackGlow) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto card = engine::Instantiate<CollectionCard>("collection/card", canvas, {.InjectFrom = container.GetRef()});
+  const auto glow = card->Node().FindDescendant("glow")->GetComponent<engine::Image>();
+  for (const bool unlocked : {false, true}) {
+    const auto unit = MakeShared<guards::Unit>();
+    unit->Guard = Get<items::IGameItemService>().Complete({.Id = 100, .Unlocked = unlocked});
+    card->Initialize(unit);
+    const engine::Color quality = Get<data::UiAssetService>().GetQualityAssets(unit->Guard)->Material.Tint;
+    EXPECT_EQ(glow->GetMaterial().Tint, unlocked ? quality : engine::Color::Black) << unlocked;
+  }
+}
+
+// The outline shows on the collection screen only, fading in a tenth of a second as the screen changes.
+TEST_F(UpgraderTest, APilotsOutlineFadesWithTheChangeOfScreen) {
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto slot = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
+      R"(<Include template="collection/_slot" category="Pilot"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  const auto group = slot->Node().FindDescendant("outlineGroup")->GetComponent<engine::CanvasGroup>();
+  for (const auto& [state, alpha] : {std::pair(app::States::Guard, 0.0f), std::pair(app::States::Collection, 1.0f)}) {
+    bus.Fire(app::ChangeViewSignal{state});
+    loop.Seconds(CollectionPilotVisual::OutlineFadeSeconds / 2);
+    EXPECT_GT(group->Alpha(), 0.05f);
+    EXPECT_LT(group->Alpha(), 0.95f);
+    loop.Seconds(CollectionPilotVisual::OutlineFadeSeconds);
+    EXPECT_FLOAT_EQ(group->Alpha(), alpha);
+  }
+
+  // Equipment has no portrait.
+  const auto weapon = engine::detail::MainComponent<CollectionItemSlot>(engine::InstantiateText(
+      R"(<Include template="collection/_slot" category="Weapon"/>)", canvas, {.InjectFrom = container.GetRef()}));
+  Frames(1);
+  EXPECT_FALSE(weapon->Node().FindDescendant("pilotVisual"));
 }
 
 }  // namespace

@@ -182,6 +182,13 @@ TEST_F(CloudSyncTest, TheDevelopmentControllerAnswersAndWatchesTheHeldCollection
   for (const auto& fruit : dev.QueryAll<Fruits>()) prices.push_back(fruit->Price);
   EXPECT_THAT(prices, ElementsAre(1, 5));
   EXPECT_EQ(dev.GetVersion<Fruits>(), 2);
+
+  // Its answers are copies: a change to one leaves the held document as it was.
+  dev.QueryCacheWhere<Fruits>([](const Fruit& fruit) { return fruit.Price == 5; }).front()->Price = 9;
+  EXPECT_EQ(dev.QueryCache<Fruits>([](const Fruit& fruit) { return fruit.Price == 5; })->Price, 5);
+  // A miss says so, with the name run on, and asks nothing.
+  EXPECT_FALSE(dev.QueryCache<Fruits>([](const Fruit& fruit) { return fruit.Price == 9; }));
+  EXPECT_THAT(log.Texts(LogType::Log), testing::Contains("Couldn't findFruits"));
   EXPECT_THAT(module.Asked, IsEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "game/devtools/debug_panel.h"
 #include "game/devtools/persistent_counter.h"
 #include "game/devtools/request_breaker.h"
+#include "game/devtools/test_utils.h"
 #include "game/devtools/testing_panels.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/popups/notice_popup_signal.h"
@@ -203,6 +204,42 @@ TEST_F(DevToolsTest, AMailedLogSaysSoAndWhereTheWholeLogLies) {
   EXPECT_EQ(notice.Message, "Notices/emailReportMessage");
   EXPECT_FALSE(notice.IsError);
   EXPECT_THAT(notice.LocaParams, ElementsAre(std::pair<std::string, std::string>{"FILE", file}));
+}
+
+/// A wait started from a function of its own, which the timeout's message is to name.
+[[gnu::noinline]] Async<> WaitForWhatNeverComes(std::shared_ptr<TestUtils::Condition> condition) {
+  return TestUtils::WaitFor(std::move(condition));
+}
+
+TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
+  struct Case {
+    std::shared_ptr<TestUtils::Condition> condition;
+    std::string said;
+  };
+  std::vector<Case> cases{
+      {TestUtils::BoolCondition([] { return false; }, "never"), "BoolCondition(never)"},
+      {TestUtils::ButtonAccessible("nowhere"), "Button nowhere not found"},
+      {TestUtils::LabelTextAppeared("nowhere", "Ready"), "Label object nowhere does not exist"},
+      {TestUtils::ObjectAppeared("nowhere"), "ObjectAppeared(nowhere)"},
+      {TestUtils::ObjectAnimationPlaying("nowhere", "Walk"), "ObjectAnimationPlaying 'nowhere'"},
+      {TestUtils::SceneLoaded("Nowhere"), "SceneLoaded 'Nowhere'"},
+      {TestUtils::ObjectAppeared<DebugPanel>(), "ObjectAppeared 'corvane::devtools::DebugPanel'"},
+  };
+  std::vector<Async<>> waits;
+  waits.reserve(cases.size());
+  for (const Case& c : cases) waits.push_back(WaitForWhatNeverComes(c.condition));
+  Project.Seconds(TestUtils::StartDelay + TestUtils::WaitTimeout - 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(waits[i].IsDone()) << cases[i].said;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    try {
+      Project.Await(waits[i], 5);
+      ADD_FAILURE() << cases[i].said << ": the wait did not time out";
+    } catch (const std::runtime_error& error) {
+      const std::string message = error.what();
+      EXPECT_THAT(message, ::testing::StartsWith("Operation timed out: " + cases[i].said + "\n  at ")) << message;
+      EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes")) << message;
+    }
+  }
 }
 
 TEST_F(DevToolsTest, TheTutorialsStateViewerKeepsEveryHookButEmptyNewestFirst) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/ui_fixture.h"
@@ -25,6 +26,9 @@ class ChatRowTest : public engine::UiTest {
   void TapFirstLink(std::string type) {
     Shared<Message> message = MakeShared<Message>();
     message->Type = std::move(type);
+    TapFirstLink(message);
+  }
+  void TapFirstLink(Shared<Message> message) {
     Row->SetData({.Setting = &Setting,
                   .Message = message,
                   .Name = "Corvane",
@@ -49,6 +53,39 @@ TEST_F(ChatRowTest, OnlyAnAdministratorsLinksCanBeTapped) {
   EXPECT_EQ(Services.Browser.Opened(), std::vector<std::string>{"https://a.example/rules"});
   TapFirstLink("");
   EXPECT_EQ(Services.Browser.Opened().size(), 1u);
+  // One pushed live is known by its payload alone.
+  TapFirstLink(AdminMessage::Create(ParseJson(R"({"type":"admin","message":"x","userName":"Corvane"})")));
+  EXPECT_EQ(Services.Browser.Opened().size(), 2u);
+}
+
+TEST_F(ChatRowTest, ATapOnAnAdministratorsTextBesideItsLinksIsATapOnTheRow) {
+  int clicked = 0;
+  Row->OnChatMessageClicked += {Row.Get(), [&clicked](ChatMessage&) { ++clicked; }};
+  TapFirstLink("admin");
+  EXPECT_EQ(clicked, 0);
+  const engine::Rect box = Box("messageLabel");
+  Tap({box.X + box.Width - 4, box.Y + 10});
+  EXPECT_EQ(Services.Browser.Opened().size(), 1u);
+  EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(ChatRowTest, ARankInTheTeamChatTakesTheMessagesColourAndNoneShowsInTheGlobalChat) {
+  Setting.NameColor = engine::Color(0.9f, 0.1f, 0.1f, 1);
+  Setting.MessageColor = engine::Color(0.1f, 0.2f, 0.9f, 1);
+  const MessageData data{.Setting = &Setting,
+                         .Message = MakeShared<Message>(),
+                         .Name = "Vera",
+                         .Text = "hi",
+                         .IsOther = true,
+                         .Rank = TeamMemberType::Officer,
+                         .RankIcon = "star"};
+  Row->SetData(data, true);
+  Engine.Frames();
+  ASSERT_TRUE(Root->FindDescendant("rank")->ActiveSelf());
+  EXPECT_EQ(Get<engine::Label>("labelLoca").GetColor(), Setting.MessageColor);
+  EXPECT_EQ(Get<engine::Label>("senderLabel").GetColor(), Setting.NameColor);
+  Row->SetData(data, false);
+  EXPECT_FALSE(Root->FindDescendant("rank")->ActiveSelf());
 }
 
 }  // namespace

@@ -290,18 +290,26 @@ TEST_F(NewsServiceTest, ThePopupShowsTheLowestOrderOfTheListsFirstAndOnlyUntilIt
   EXPECT_FALSE(Service().ShowNewsPopups({}));
 }
 
-TEST_F(NewsServiceTest, ThePopupFadesInAndOutOverAFifthOfASecondAndItsArticleIsThenRead) {
+TEST_F(NewsServiceTest, ThePopupFadesInOnceItsArticleIsInAndOutOverAFifthOfASecondAndItsArticleIsThenRead) {
   Heard<social::NewsPopupSignal> popups{bus};
   LoadImages();
   ASSERT_TRUE(Service().ShowNewsPopups({}));
   const auto popup =
       engine::Instantiate<social::NewsPopup>(engine::Template("news/news_popup"), {}, {.InjectFrom = *container});
-  popup->Show(popups.All.at(0));
+  // In the order of the popup manager: opened, then handed its article.
   popup->Open({});
+  popup->Show(popups.All.at(0));
   const auto group = popup->GetComponent<engine::CanvasGroup>();
-  Frames(5);
+  // Unseen while the article's blocks are laid out, which takes some frames.
+  Frames(3);
+  EXPECT_EQ(group->Alpha(), 0);
+  int frames = 0;
+  while (group->Alpha() == 0 && frames < 30) Frames(1), ++frames;
+  ASSERT_LT(frames, 30);
+  EXPECT_TRUE(group->Interactable());
+  Frames(4);
   EXPECT_LT(group->Alpha(), 1);
-  Frames(2);
+  Frames(3);
   EXPECT_EQ(group->Alpha(), 1);
 
   popup->Dispose();
@@ -312,6 +320,23 @@ TEST_F(NewsServiceTest, ThePopupFadesInAndOutOverAFifthOfASecondAndItsArticleIsT
   Frames(3);
   EXPECT_FALSE(popup);
   EXPECT_TRUE(popups.All.at(0).NewsBase->WasRead);
+}
+
+TEST_F(NewsServiceTest, APopupWithoutAnArticleClosesUnseenAfterItsFadeAndThenRunsItsCloseAction) {
+  static int closed;
+  closed = 0;
+  const auto popup =
+      engine::Instantiate<social::NewsPopup>(engine::Template("news/news_popup"), {}, {.InjectFrom = *container});
+  popup->Open({});
+  popup->Show({.CloseAction = [] { ++closed; }});
+  const auto group = popup->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->Alpha(), 0);
+  Frames(3);
+  EXPECT_TRUE(popup);
+  EXPECT_EQ(closed, 0);
+  Frames(6);
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(NewsServiceTest, TheTimeGateReadsTheWebClockOnceForQueriesThatWait) {

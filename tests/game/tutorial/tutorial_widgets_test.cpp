@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "core/container.h"
+#include "core/signal_bus.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "game/tutorial/dialogue/dialogue_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/tutorial/widgets/i_tutorial_animation_trigger_selector.h"
-#include "support/test_engine.h"
+#include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "support/test_project.h"
 
 namespace corvane::test {
 namespace {
@@ -46,16 +50,18 @@ struct PhasedTutorial final : Object, tutorial::IFTUEController {
   ETutorialState Phase = ETutorialState::Formation;
 };
 
-class TutorialWidgetsTest : public testing::Test, public TestEngine {
+/// Outlives the scene, whose widgets may still ask it as they go.
+struct WithTutorial {
+  PhasedTutorial Tutorial;
+};
+
+class TutorialWidgetsTest : public testing::Test, protected WithTutorial, public TestProject {
  protected:
-  TutorialWidgetsTest() { container->BindInstance<tutorial::IFTUEController>(Tutorial); }
+  TutorialWidgetsTest() { Services().BindInstance<tutorial::IFTUEController>(Tutorial); }
 
   Ref<engine::SceneObject> Make(std::string_view xml) {
-    return engine::InstantiateText(xml, {}, {.InjectFrom = *container});
+    return engine::InstantiateText(xml, {}, {.InjectFrom = Services()});
   }
-
-  PhasedTutorial Tutorial;
-  Owned<Container> container = MakeOwned<Container>();
 };
 
 TEST_F(TutorialWidgetsTest, AListStaysStillWhileTheTutorialRunsAndMovesAgainAfterIt) {
@@ -93,17 +99,56 @@ TEST_F(TutorialWidgetsTest, AControlServesOnlyInItsPhaseAndIsFreedWhenTheTutoria
   EXPECT_TRUE(held->GetComponent<engine::Selectable>()->IsEnabled());
 }
 
-TEST_F(TutorialWidgetsTest, AButtonHeldByTheTutorialLooksDisabledAndIsFreedWhenItEnds) {
+TEST_F(TutorialWidgetsTest, AButtonHeldByTheTutorialIsSwitchedOffAndOnAgainWhenItEnds) {
   const auto held = Make(R"(<TextButton with="DisableButtonInTutorial"/>)");
+  const auto off = Make(R"(<TextButton KelmarButton.enabled="false" with="DisableButtonInTutorial"/>)");
   const auto button = held->GetComponent<engine::Selectable>();
   EXPECT_FALSE(held->GetComponent<tutorial::IDisableInTutorial>()->ShouldBeEnabled());
-  EXPECT_FALSE(button->IsInteractable());
-  EXPECT_EQ(button->CurrentState(), engine::SelectionState::Disabled);
-
-  Tutorial.Exit();
+  // Switched off, not greyed: it keeps the look of a button that could be pressed.
+  EXPECT_FALSE(button->IsEnabled());
   EXPECT_TRUE(button->IsInteractable());
-  EXPECT_TRUE(button->IsEnabled());
   EXPECT_EQ(button->CurrentState(), engine::SelectionState::Normal);
+
+  // Enabling its object again while the tutorial runs does not let it through.
+  held->SetActive(false);
+  held->SetActive(true);
+  EXPECT_FALSE(button->IsEnabled());
+
+  // It follows the end even while its object is inactive; one that was off from the start stays off.
+  held->SetActive(false);
+  Tutorial.Exit();
+  EXPECT_TRUE(button->IsEnabled());
+  EXPECT_TRUE(held->GetComponent<tutorial::IDisableInTutorial>()->ShouldBeEnabled());
+  EXPECT_FALSE(off->GetComponent<engine::Selectable>()->IsEnabled());
+}
+
+TEST_F(TutorialWidgetsTest, AFramedHighlightRisesOverFramesAndOpensTheShadeOnlyOnceItsFrameStands) {
+  using tutorial::TutorialHooks;
+  const auto control = Make(R"(<Object with="Canvas TutorialPopupTrigger" canvas="." activation="Quest_Viewed"
+                                       completion="QuestLines_Loaded" border="tutorial/border" arrow="Top"/>)");
+  const auto highlight = control->GetComponent<tutorial::TutorialPopupTrigger>();
+  SignalBus& bus = Bus();
+  std::vector<std::string> seen;
+  highlight->OnActivation += {control, [&](bool up) { seen.push_back(up ? "up" : "down"); }};
+  bus.Subscribe<tutorial::Background3DHoleSignal>(
+      {control, [&](const tutorial::Background3DHoleSignal& hole) { seen.push_back(hole.Hole ? "hole" : "no hole"); }});
+
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::Quest_Viewed});
+  // The hooks of the frame in which the lift starts are not its own, its completion hook included.
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::QuestLines_Loaded});
+  std::vector<std::vector<std::string>> frames;
+  for (int frame = 0; frame < 4; ++frame) {
+    Frames();
+    frames.push_back(std::exchange(seen, {}));
+  }
+  // The canvas rises, then the highlight is up with its frame, then the shade opens around the frame.
+  const std::vector<std::vector<std::string>> expected{{}, {"up"}, {"hole"}, {}};
+  EXPECT_EQ(frames, expected);
+  EXPECT_GT(control->GetComponent<engine::Canvas>()->SortingOrder(), 0);
+
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::QuestLines_Loaded});
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "no hole"}));
+  EXPECT_FALSE(control->GetComponent<engine::Canvas>()->OverridesSorting());
 }
 
 TEST_F(TutorialWidgetsTest, TheSkipButtonOnlySkipsWhateverTheScreenBoundToIt) {

@@ -420,6 +420,30 @@ TEST_F(UiKitTest, AHideablePanelStartsHiddenAndTurnsBackMidway) {
   EXPECT_TRUE(panel->IsVisible());
 }
 
+TEST_F(UiKitTest, SwitchingPanelsWaitsForBothToRestAndOverlapsOnlyWhenAllowed) {
+  for (const bool overlap : {true, false}) {
+    SCOPED_TRACE(overlap);
+    const auto first =
+        Game.Build(R"(<HideablePanel size="10" hiddenPos="100 0"/>)", Canvas).GetComponent<HideablePanel>();
+    const auto second =
+        Game.Build(R"(<HideablePanel size="10" hiddenPos="-100 0"/>)", Canvas).GetComponent<HideablePanel>();
+    first->Show();
+    first->StartRoutine(SwitchPanels(first, second, overlap));
+    Game.Frames(1);
+    // The first is still on its way in: nothing else moves yet.
+    EXPECT_FALSE(second->IsInTransition());
+    Game.Seconds(0.2);
+    EXPECT_TRUE(first->IsInTransition());
+    EXPECT_EQ(second->IsInTransition(), overlap);
+    Game.Seconds(0.2);
+    EXPECT_FALSE(first->IsVisible());
+    EXPECT_EQ(first->GetRect().AnchoredPosition().x, 100);
+    EXPECT_EQ(second->IsVisible(), overlap);
+    Game.Seconds(0.2);
+    EXPECT_TRUE(second->IsVisible());
+  }
+}
+
 TEST_F(UiKitTest, ARowTakesTilesUpToItsCapacity) {
   const auto row = Game.Build("<MenuTileContainer/>", Canvas).GetComponent<MenuTileContainer>();
   const auto fits = [&](int share) {

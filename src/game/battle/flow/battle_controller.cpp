@@ -153,6 +153,7 @@ void BattleController::OnQuickBattle(Shared<ConfirmBattleStartResponse> response
   _activeBattleId = response->BattleID;
   _analytics.ReportQuickBattle(_activeBattleId);
   _requestingBattle = false;
+  StopCountdown();
   if (!TakeRecord(response->BattleData)) return;
   _starsAwarded.Reset();
   _record->BattleID = _activeBattleId;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/container.h"
 #include "core/owned.h"
 #include "core/signal_bus.h"
@@ -91,6 +93,8 @@ class BattleController final : public Object, public IBattleController {
   /// A failure of the backend's, after which the player goes back to the lounge.
   void NoticeThenLounge(const std::string& term);
   void ReportUnreadableRecord();
+  /// False while another packaged record is being read; the caller clears `_isDeserializing` when done.
+  bool BeginDeserializing() { return !std::exchange(_isDeserializing, true); }
 
   SignalBus& _signalBus;
   backend::IGS_BattleModule& _battleModule;
@@ -107,6 +111,8 @@ class BattleController final : public Object, public IBattleController {
   Owned<ui::KelmarTimer> _countdown;
   /// A reservation, a confirmation or the load that follows it is under way.
   bool _requestingBattle = false;
+  /// A packaged record is being read.
+  bool _isDeserializing = false;
   std::optional<backend::GSError> _confirmFailure;
   bool _isReplayBattle = false;
   std::string _activeBattleId;

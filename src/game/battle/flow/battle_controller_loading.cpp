@@ -176,7 +176,11 @@ void BattleController::StartDebugBattle(const std::string& battle) {
 
 Async<> BattleController::LoadDebugBattle(std::string battle, bool isTutorial, Shared<guards::Squad> squad) {
   // An unreadable record has said so; playing the one before it instead would show the wrong battle.
-  if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(battle))) co_return;
+  if (!BeginDeserializing()) co_return;
+  {
+    const ScopeExit done([this] { _isDeserializing = false; });
+    if (!TakeRecord(data::ReadPackagedRecord<battle::BattleData>(battle))) co_return;
+  }
   _starsAwarded.Reset();
   const Shared<battle::BattleData> record = _record;
   co_await NextFrame();

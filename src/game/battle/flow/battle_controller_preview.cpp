@@ -1,4 +1,5 @@
 // The opponent on the formation grid.
+#include "core/scope_exit.h"
 #include "game/app/analytics/i_analytics_controller.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/modules/i_squad_module.h"
@@ -15,10 +16,11 @@ namespace {
 
 using Cache = backend::GetOpponentBattleSquadResponseCache;
 
-/// An arena reservation has no challenge id, and so is never the same: a player may change their squad at any time.
+/// A quest is known by its line and its place in it, a challenge by its id. An arena reservation has neither, and so is
+/// never the same: a player may change their squad at any time.
 bool IsSameOpponent(const ReservationData& held, const Shared<ReservationData>& cached) {
-  if (!cached || !held.ChallengeId || held.ChallengeId != cached->ChallengeId) return false;
-  if (held.IsQuestChallenge != true) return true;
+  if (!cached) return false;
+  if (held.IsQuestChallenge != true) return held.ChallengeId && held.ChallengeId == cached->ChallengeId;
   return cached->IsQuestChallenge == true && held.QuestId && held.QuestId == cached->QuestId && held.QuestLineId &&
          held.QuestLineId == cached->QuestLineId;
 }
@@ -40,6 +42,9 @@ void ReportChallenge(app::IAnalyticsController& analytics, const ReservationData
 Async<OpponentPreview> BattleController::PopulateDefenderGrid(Ref<FormationGrid> grid, std::string typeOfBattle) {
   Shared<GetOpponentBattleSquadResponse> response;
   if (typeOfBattle == FormationKind::Tutorial) {
+    if (!BeginDeserializing()) co_return {};
+    const ScopeExit done([this] { _isDeserializing = false; });
+    Cache::Get().LastReservationData = _reservation;
     response = data::ReadPackagedRecord<GetOpponentBattleSquadResponse>("tutorial_opponent");
     if (!response) ReportUnreadableRecord();
   } else if (_reservation && !_reservation->ReservationID.empty()) {

@@ -79,7 +79,10 @@ void CollectionCard::ShowGuard() {
       isUnlocked ? _assets->GetQualityAssets(_unit->Guard) : _assets->GetQualityAssets(items::ItemQuality::Neutral);
 
   _cardBackground->SetSprite(quality->Border);
-  _glow->SetMaterial(quality->Material);
+  // A guard known to be locked has no glow of a quality: it is darkened.
+  engine::GraphicMaterial glow = quality->Material;
+  if (guard.Unlocked == false) glow.Tint = engine::Color::Black;
+  _glow->SetMaterial(glow);
   data::ShowSprite(_guardIcon, _assets->GetGuardPortrait(_unit->Guard));
   _guardIcon->SetColor(isUnlocked ? engine::Color::White : _lockedDarkTint);
   _lock->SetActive(!isUnlocked);

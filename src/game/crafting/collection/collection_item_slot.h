@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/async.h"
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 
 namespace corvane {
 class SignalBus;
+}
+namespace corvane::data {
+class UiAssetService;
 }
 namespace corvane::guards {
 class IEquipmentController;
@@ -16,31 +20,37 @@ class ItemTile;
 
 namespace corvane::crafting {
 
-class ICraftingService;
+class CollectionPilotVisual;
 
-/// The pilot's or a piece of equipment's place on a collection card. A tap opens the item screen for it.
+/// The pilot's or a piece of equipment's place on a collection card: equipment as its tile, the pilot as its portrait.
+/// A tap opens the item screen for it, at the pilot's upgrade while that is affordable.
 class CollectionItemSlot final : public engine::Component {
  public:
   static void Describe(Fields<CollectionItemSlot>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting, Ref<guards::IEquipmentController> equipment);
+  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets, Ref<guards::IEquipmentController> equipment);
 
+  /// The pilot's portrait shows once it is loaded; a later call wins over one still loading.
   void Populate(const Shared<guards::Unit>& unit);
   void OnClicked();
 
  private:
-  void WarnOfAStepWithoutItsShard(const items::ItemData& pilot);
+  /// Only a pilot's slot keeps the portrait.
+  void Awake() override;
+  void PopulatePilot(const guards::Unit::Slot& pilot);
+  Async<> ShowPilot(items::ItemData pilot, int generation);
 
   Ref<SignalBus> _bus;
-  Ref<ICraftingService> _crafting;
+  Ref<data::UiAssetService> _assets;
   Ref<guards::IEquipmentController> _equipment;
 
   Ref<ui::ItemTile> _tile;
   Ref<engine::SceneObject> _plusIcon;
-  /// Shown while the pilot has the shards for its next star.
-  Ref<engine::SceneObject> _upgradeMark;
+  /// Pilot slots only.
+  Ref<CollectionPilotVisual> _pilotVisual;
+  Ref<engine::SceneObject> _pilotButtonArea;
   items::ItemCategory _itemCategory = items::ItemCategory::Default;
   int _unitIndex = 0;
-  bool _isUpgradeable = false;
+  int _generation = 0;
 };
 
 }  // namespace corvane::crafting

@@ -57,6 +57,13 @@ void SyncedCollection::Upsert(const std::vector<Json>& documents) {
   }
 }
 
+std::vector<std::shared_ptr<void>> SyncedCollection::ReadRecordsAgain() const {
+  std::vector<std::shared_ptr<void>> records;
+  records.reserve(_sources.size());
+  for (const Source& source : _sources) records.push_back(_kind.ReadDocument(ParseJson(source.Text)));
+  return records;
+}
+
 void SyncedCollection::Remove(const std::vector<std::string>& oids) {
   for (const std::string& oid : oids) {
     const auto source = std::ranges::find(_sources, oid, &Source::Oid);

@@ -28,6 +28,8 @@ class SyncedCollection {
   std::int64_t VersionOrNone() const { return _currentVersion.value_or(MetaCollectionVersion::NoVersion); }
   /// In the order in which they were first added.
   std::span<const std::shared_ptr<void>> Records() const { return _records; }
+  /// The records made anew from the documents as they were received, for a reader who may change them.
+  std::vector<std::shared_ptr<void>> ReadRecordsAgain() const;
 
   /// Whether anything changed. A status that is not forced and not newer is dropped. One with a document that cannot
   /// be read throws JsonError and changes nothing.

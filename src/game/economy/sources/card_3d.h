@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random.h"
+#include "engine/animation/ease.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -22,7 +23,7 @@ class Card3D final : public engine::Component {
   void Initialize(const engine::Template& model, Ref<engine::Camera> camera, Ref<engine::RectTransform> pivot);
 
   /// Leaves the pivot, and stays with the target once it is there.
-  void FlyTo(const Ref<engine::Transform>& target, float seconds);
+  void FlyTo(const Ref<engine::Transform>& target, float seconds, engine::Ease curve);
   /// Back over the pivot, at its full size and idling.
   void SlideToPivotPosition();
   void StopIdleAnimation();
@@ -35,6 +36,8 @@ class Card3D final : public engine::Component {
 
   Ref<engine::Transform> _spawnContainer;
   Ref<engine::Animator> _animator;
+  /// Moves the point of the world that the card aims at from its pivot's.
+  glm::vec3 _offsetFromPivot2D{0};
   /// The shares of the idle animation at which it may start, and its speeds.
   engine::FloatRange _idleStart{0, 0.5f};
   engine::FloatRange _idleSpeed{0.5f, 1};
@@ -42,6 +45,7 @@ class Card3D final : public engine::Component {
   Ref<engine::Camera> _camera;
   Ref<engine::RectTransform> _pivot;
   Ref<engine::SceneObject> _home;
+  Ref<engine::SceneObject> _model;
   Ref<engine::SceneObject> _rarityEffect;
   bool _isFollowingPivot = false;
   Random _random;

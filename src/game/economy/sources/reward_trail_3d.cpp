@@ -17,7 +17,6 @@ CORVANE_COMPONENT(RewardTrail3D);
 void RewardTrail3D::Describe(Fields<RewardTrail3D>& f) {
   f("animator", &RewardTrail3D::_animator).Required();
   f("trailRenderer", &RewardTrail3D::_trailRenderer).Required();
-  f("spreadSeconds", &RewardTrail3D::_spreadSeconds);
   f("delayToSelfDestruct", &RewardTrail3D::_delayToSelfDestruct);
 }
 
@@ -40,23 +39,22 @@ std::vector<glm::vec3> RewardTrail3D::ShardOffsets(const std::vector<Shared<item
   return offsets;
 }
 
-void RewardTrail3D::Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 origin, glm::vec3 offset, int rarityRoll,
-                               float spawnDelay, float openingSpeed) {
-  GetTransform().SetPosition(origin);
+void RewardTrail3D::Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 position, int rarityRoll, float spawnDelay,
+                               float openingSpeed) {
+  GetTransform().SetPosition(position);
   effects->HandleTrailEffectRarity(rarityRoll, *_trailRenderer);
+  // The glow and the star at the head of the trail are what the player follows: they take the rarity's colour too.
   for (const auto& system : GetComponentsInChildren<engine::ParticleSystem>(engine::Inactive::Include)) {
     system->StartColor = _trailRenderer->ColorGradient.ColorKeys.back().Value;
   }
-  Fly(std::move(effects), origin + offset, spawnDelay, openingSpeed).Forget();
+  Fly(std::move(effects), spawnDelay, openingSpeed).Forget();
 }
 
-Async<> RewardTrail3D::Fly(Ref<SourceTable_VFXHelper> effects, glm::vec3 position, float spawnDelay,
-                           float openingSpeed) {
+Async<> RewardTrail3D::Fly(Ref<SourceTable_VFXHelper> effects, float spawnDelay, float openingSpeed) {
   co_await Delay(spawnDelay);
   _animator->SetActive(true);
   _animator->SetTrigger("Appear");
   _animator->Speed = openingSpeed;
-  engine::Tween::Position(this, position, _spreadSeconds / openingSpeed).Eased(engine::Ease::OutCubic);
   effects->PlayTrailSound();
   co_await Delay(_delayToSelfDestruct);
   Node().Destroy();

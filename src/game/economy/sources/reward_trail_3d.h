@@ -31,16 +31,15 @@ class RewardTrail3D final : public engine::Component {
   /// Where each of an opening's rewards sets its trail: the rows are laid out by the number of item rewards alone.
   static std::vector<glm::vec3> ShardOffsets(const std::vector<Shared<items::Reward>>& rewards, float distance);
 
-  /// It sets off from `origin`, and spreads out to `offset` from there.
-  void Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 origin, glm::vec3 offset, int rarityRoll,
-                  float spawnDelay, float openingSpeed);
+  /// It shows up at `position` once `spawnDelay` is over, its head and tail in the colour of the rarity.
+  void Initialize(Ref<SourceTable_VFXHelper> effects, glm::vec3 position, int rarityRoll, float spawnDelay,
+                  float openingSpeed);
 
  private:
-  Async<> Fly(Ref<SourceTable_VFXHelper> effects, glm::vec3 position, float spawnDelay, float openingSpeed);
+  Async<> Fly(Ref<SourceTable_VFXHelper> effects, float spawnDelay, float openingSpeed);
 
   Ref<engine::Animator> _animator;
   Ref<engine::TrailRenderer> _trailRenderer;
-  float _spreadSeconds = 0;
   float _delayToSelfDestruct = 0;
 };
 

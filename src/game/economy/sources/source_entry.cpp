@@ -53,6 +53,7 @@ void SourceEntry::Stage::Describe(Fields<Stage>& f) {
   f("cards", &Stage::Cards).Required();
   f("cardTarget", &Stage::CardTarget).Required();
   f("topPanelTarget", &Stage::TopPanelTarget).Required();
+  f("cardPivotTarget", &Stage::CardPivotTarget).Required();
   f("bottomPanelTarget", &Stage::BottomPanelTarget).Required();
 }
 
@@ -61,8 +62,11 @@ void SourceEntry::Describe(Fields<SourceEntry>& f) {
   f("sourceAssets", &Self::_sourceAssets).Required();
   f("card3DPrefab", &Self::_card3DPrefab).Required();
   f("hide3DCardSeconds", &Self::_hide3DCardSeconds);
+  f("hide3DCardCurve", &Self::_hide3DCardCurve);
   f("hideUIElementsSeconds", &Self::_hideUIElementsSeconds);
+  f("hideUIElementsCurve", &Self::_hideUIElementsCurve);
   f("card3DSlideSeconds", &Self::_card3DSlideSeconds);
+  f("card3DSlideCurve", &Self::_card3DSlideCurve);
   f("hideDistance", &Self::_hideDistance);
   f("backdrop", &Self::_backdrop).Required();
   f("cardPivot", &Self::_cardPivot).Required();
@@ -123,7 +127,7 @@ void SourceEntry::UpdateDetails(Shared<SourceData> data, Shared<SourceDetails> d
 void SourceEntry::OnDestroy() {
   // These may have left the entry's tree.
   if (_card3D) _card3D->Node().Destroy();
-  for (const auto& panel : {_topPanel, _bottomPanel}) {
+  for (const auto& panel : {_topPanel, _bottomPanel, _cardPivot}) {
     if (panel) panel->Node().Destroy();
   }
 }
@@ -207,16 +211,18 @@ void SourceEntry::PlaySlidingToCenterAnimation() {
   PopulateButtons();
   Tween::Cancel(_backdrop);
   Tween::Alpha(_backdrop, 0, _hideUIElementsSeconds);
-  MovePanel(*_topPanel, _stage.TopPanelTarget);
-  MovePanel(*_bottomPanel, _stage.BottomPanelTarget);
+  MovePanel(*_topPanel, _stage.TopPanelTarget, {0, 0}, _card3DSlideSeconds);
+  MovePanel(*_bottomPanel, _stage.BottomPanelTarget, {0, 0}, _card3DSlideSeconds);
+  // The crate leaves its pivot here, and follows it back into the list at the restart.
+  MovePanel(*_cardPivot, _stage.CardPivotTarget, {0, 0}, _card3DSlideSeconds);
   _card3D->ShowRarityEffect(false);
-  _card3D->FlyTo(_stage.CardTarget, _card3DSlideSeconds);
+  _card3D->FlyTo(_stage.CardTarget, _card3DSlideSeconds, _card3DSlideCurve);
 }
 
 void SourceEntry::PlayHideAnimation() {
   _card3D->ShowRarityEffect(false);
   Tween::Cancel(_cardPivot);
-  Tween::AnchoredPosition(_cardPivot, HiddenCardPosition, _hide3DCardSeconds).Eased(Ease::InCubic);
+  Tween::AnchoredPosition(_cardPivot, HiddenCardPosition, _hide3DCardSeconds).Eased(_hide3DCardCurve);
   HideUIElements();
 }
 
@@ -225,8 +231,8 @@ void SourceEntry::HideUIElements() {
   FadePanels(0);
   Tween::Cancel(_topPanel);
   Tween::Cancel(_bottomPanel);
-  Tween::AnchoredPosition(_topPanel, {0, _hideDistance}, _hideUIElementsSeconds);
-  Tween::AnchoredPosition(_bottomPanel, {0, -_hideDistance}, _hideUIElementsSeconds);
+  Tween::AnchoredPosition(_topPanel, {0, _hideDistance}, _hideUIElementsSeconds).Eased(_hideUIElementsCurve);
+  Tween::AnchoredPosition(_bottomPanel, {0, -_hideDistance}, _hideUIElementsSeconds).Eased(_hideUIElementsCurve);
 }
 
 void SourceEntry::PlayOpeningAnimation() {
@@ -239,25 +245,24 @@ void SourceEntry::RestartState() {
   _role = Role::Listed;
   Populate();
   FadePanels(1);
-  MovePanel(*_topPanel, _topPanelContainer);
-  MovePanel(*_bottomPanel, _bottomPanelContainer);
-  Tween::Cancel(_cardPivot);
-  Tween::AnchoredPosition(_cardPivot, _cardPivotHome, _hide3DCardSeconds).Eased(Ease::OutCubic);
+  MovePanel(*_topPanel, _topPanelContainer, {0, 0}, _hideUIElementsSeconds);
+  MovePanel(*_bottomPanel, _bottomPanelContainer, {0, 0}, _hideUIElementsSeconds);
+  MovePanel(*_cardPivot, Node(), _cardPivotHome, _hideUIElementsSeconds);
   _card3D->SlideToPivotPosition();
   _card3D->ShowRarityEffect(true);
 }
 
-void SourceEntry::MovePanel(RectTransform& panel, Parent parent) {
+void SourceEntry::MovePanel(RectTransform& panel, Parent parent, glm::vec2 home, float seconds) {
   Tween::Cancel(panel);
   panel.Node().SetParent(parent, Keep::World);
-  Tween::AnchoredPosition(panel, {0, 0}, _card3DSlideSeconds).Eased(Ease::OutCubic);
+  Tween::AnchoredPosition(panel, home, seconds).Eased(_hideUIElementsCurve);
 }
 
 void SourceEntry::FadePanels(float alpha) {
   for (const auto& group :
        {_backdrop, _topPanel->GetComponent<CanvasGroup>(), _bottomPanel->GetComponent<CanvasGroup>()}) {
     Tween::Cancel(group);
-    Tween::Alpha(group, alpha, _hideUIElementsSeconds);
+    Tween::Alpha(group, alpha, _hideUIElementsSeconds).Eased(_hideUIElementsCurve);
   }
 }
 

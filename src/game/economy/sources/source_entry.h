@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/ease.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/source.h"
 #include "game/economy/sources/source_assets_collection.h"
@@ -49,6 +50,7 @@ class SourceEntry final : public engine::Component {
     // For the chosen entry.
     Ref<engine::Transform> CardTarget;
     Ref<engine::RectTransform> TopPanelTarget;
+    Ref<engine::RectTransform> CardPivotTarget;
     Ref<engine::RectTransform> BottomPanelTarget;
   };
 
@@ -95,14 +97,17 @@ class SourceEntry final : public engine::Component {
   void PopulateBottomPanel();
   void PopulateButtons();
   void SetCostLabel();
-  void MovePanel(engine::RectTransform& panel, engine::Parent parent);
+  void MovePanel(engine::RectTransform& panel, engine::Parent parent, glm::vec2 home, float seconds);
   void FadePanels(float alpha);
 
   SourceAssetsCollection _sourceAssets;
   engine::Template _card3DPrefab;
   float _hide3DCardSeconds = 0;
+  engine::Ease _hide3DCardCurve = engine::Ease::InCubic;
   float _hideUIElementsSeconds = 0;
+  engine::Ease _hideUIElementsCurve = engine::Ease::OutCubic;
   float _card3DSlideSeconds = 0;
+  engine::Ease _card3DSlideCurve = engine::Ease::InOutCubic;
   /// How far the panels move apart as they fade.
   float _hideDistance = 0;
 

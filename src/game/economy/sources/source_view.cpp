@@ -111,8 +111,8 @@ void SourceView::OnDispose() {
 
 Async<> SourceView::FinishLoading(std::optional<int> sourceToChoose) {
   co_await Delay(SettleSeconds);
-  IsLoadingCompleted = true;
   Bus().Fire(TutorialSignal{TutorialHooks::Source_Loaded});
+  IsLoadingCompleted = true;
   Bus().Fire(ui::LoadingPanelSignal{false});
   if (!sourceToChoose) co_return;
   if (const auto entry = FindEntry(*sourceToChoose)) entry->OnCardButtonClicked();
@@ -228,10 +228,11 @@ void SourceView::Confirm(Currencies currency) {
   _phase = Phase::Confirming;
   _audio->PlayEffect(_confirmSfx);
   ShowHeader(false);
+  // The price of one opening: the amount cannot be set above what the player can pay for. The tutorial's opening is
+  // its starting package, which costs nothing.
   items::CostsData price;
-  if (currency != Currencies::Timer && !_tutorial->TutorialIsInProgress()) {
-    price.CurrencyCosts.emplace(PriceKey(currency, _chosen->SourceId()), _chosen->Cost() * _chosen->Amount());
-  }
+  if (!_tutorial->TutorialIsInProgress())
+    price.CurrencyCosts.emplace(PriceKey(currency, _chosen->SourceId()), _chosen->Cost());
   using Permission = backend::ITransactionController::Permission;
   _transactions->PreProcessTransaction(price, {this, [this, currency](Permission given) { Open(currency, given); }});
 }
@@ -269,7 +270,7 @@ void SourceView::SpawnRewardTrailObjects() {
   const float interval = _shardSpawnDelay / speed;
   for (std::size_t index = 0; index < rewards.size(); ++index) {
     Instantiate<RewardTrail3D>(_rewardTrail3DPrefab, _shardInitialTransform)
-        ->Initialize(_vfxHelper, _shardInitialTransform->Position(), offsets[index],
+        ->Initialize(_vfxHelper, _shardInitialTransform->Position() + offsets[index],
                      rewards[index]->RarityRoll.value_or(0), interval * static_cast<float>(index), speed);
   }
 }
@@ -277,8 +278,8 @@ void SourceView::SpawnRewardTrailObjects() {
 void SourceView::OnSourceAnimationStateChanged(SourceEventHub::SourceAnimationState state) {
   if (state != SourceEventHub::SourceAnimationState::FinishedOpening) return;
   _phase = Phase::Rewards;
-  BlendTable(*_tableAnimator, _tableIdleAnimationKey, TableTurnFade);
   _transactions->ShowAndDisposeCachedRewards(false, {this, &SourceView::OnRewardOkButtonClicked});
+  BlendTable(*_tableAnimator, _tableIdleAnimationKey, TableTurnFade);
 }
 
 void SourceView::OnRewardOkButtonClicked() {

@@ -19,8 +19,10 @@ std::vector<std::string> PlacedIdentities(const Squad& squad) {
   return identities;
 }
 
+constexpr Logger SquadLog("Squad: ");
+
 Shared<Unit> Refuse(std::string_view warning) {
-  Log::Warning("{}", warning);
+  SquadLog.Warning("{}", warning);
   return nullptr;
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 using items::ItemCategory;
 
+constexpr Logger UnitLog("Unit: ");
+
 struct SlotInfo {
   ItemCategory Category;
   Unit::Slot Unit::* Member;
@@ -71,8 +73,8 @@ void Unit::SetItemByCategory(ItemCategory category, Slot item) {
   if (const SlotInfo* slot = FindSlot(category)) {
     this->*slot->Member = std::move(item);
   } else if (category == ItemCategory::Default) {
-    Log::Error("default isn't valid. Item Id:{} Eq:{}", item && item->Id ? std::to_string(*item->Id) : "",
-               item ? item->EquipmentId : "");
+    UnitLog.Error("default isn't valid. Item Id:{} Eq:{}", item && item->Id ? std::to_string(*item->Id) : "",
+                  item ? item->EquipmentId : "");
   }
 }
 

@@ -34,7 +34,9 @@ void ChatMessage::Awake() {
 
 void ChatMessage::SetData(const MessageData& data, bool isTeam) {
   _data = data;
-  if (_hyperlinks) _hyperlinks->SetEnabled(data.Message && data.Message->Type == "admin");
+  // An administrator's line pushed live carries its kind in its payload, not in its type.
+  if (_hyperlinks)
+    _hyperlinks->SetEnabled(data.Message && (data.Message.As<AdminMessage>() || data.Message->Type == "admin"));
   if (!data.Setting) {
     _senderLabel->SetText("");
     _messageLabel->SetText("");
@@ -49,9 +51,10 @@ void ChatMessage::SetData(const MessageData& data, bool isTeam) {
   _rank->SetActive(isTeam && !data.RankTerm().empty());
   if (_rank->ActiveSelf()) {
     _labelLoca->SetTerm(data.RankTerm());
-    _labelLoca->GetLabel().SetColor(data.Setting->NameColor);
+    // The rank is written in the message's colour, which sets it apart from the name beside it.
+    _labelLoca->GetLabel().SetColor(data.Setting->MessageColor);
     _rankImage->SetIcon(data.RankIcon);
-    _rankImage->SetColor(data.Setting->NameColor);
+    _rankImage->SetColor(data.Setting->MessageColor);
   }
   if (_ignoreColor) {
     _background->SetColor(engine::Color::White);

@@ -48,6 +48,7 @@ void ChatWindow::Awake() {
   _input->OnValueChanged += {this, &ChatWindow::OnChanged};
   engine::Engine::Current().FocusChanged += {this, &ChatWindow::OnFocusChanged};
   OnChanged("");
+  _reportPanel->SetChatList(_list);
   Subscribe();
   _instanceChatService->GetHistory();
   _teamChatService->GetHistory();

@@ -12,7 +12,8 @@ class IGS_DTPS_Module;
 }
 namespace corvane::engine {
 class Label;
-}
+class ScrollView;
+}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarButton;
 }
@@ -25,10 +26,17 @@ class ReportChatPanel final : public engine::Component {
   static void Describe(Fields<ReportChatPanel>& f);
   void Construct(Ref<backend::IGS_DTPS_Module> reports, Ref<SignalBus> bus, Ref<app::IFeatureController> features);
 
+  /// Opens where the player's finger or the mouse is, and holds the chat list still while it is open. Without a message
+  /// it only lets the list scroll again.
   void Show(const Shared<Message>& message);
   void Hide() { SetActive(false); }
+  void SetChatList(Ref<engine::ScrollView> list) { _chatList = std::move(list); }
 
  private:
+  void OnDisable() override { LetListScroll(true); }
+  void LetListScroll(bool scrolls);
+  /// At the pointer, as far as the panel then stays whole within its parent.
+  bool PlaceAtPointer();
   void OnReportPlayerNameClicked();
   void OnReportMessageClicked();
   void OnCopyMessageClicked();
@@ -42,6 +50,8 @@ class ReportChatPanel final : public engine::Component {
   Ref<engine::Label> _sender;
   Ref<engine::Label> _text;
   Ref<ui::KelmarButton> _viewTeamButton;
+  Ref<engine::SceneObject> _frame;
+  Ref<engine::ScrollView> _chatList;
 };
 
 }  // namespace corvane::social

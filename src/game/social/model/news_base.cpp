@@ -158,6 +158,18 @@ Shared<RewardContent> NewsBase::Reward(std::string_view rewardId) const {
   return nullptr;
 }
 
+std::size_t NewsLanguageIndex(std::span<const std::string> languages, std::string_view current) {
+  const auto withoutRegion = [](std::string_view name) { return Trim(name.substr(0, name.find('('))); };
+  for (const bool byLanguageAlone : {false, true}) {
+    for (std::size_t index = 0; index < languages.size(); ++index) {
+      if (byLanguageAlone ? EqualsIgnoreCase(withoutRegion(languages[index]), withoutRegion(current))
+                          : EqualsIgnoreCase(languages[index], current))
+        return index;
+    }
+  }
+  return 0;
+}
+
 bool ComesBefore(const NewsBase& left, const NewsBase& right) {
   return left.Order > right.Order;
 }

@@ -155,6 +155,10 @@ struct NewsBase {
 /// Higher `Order` first; equal orders keep no order among themselves.
 bool ComesBefore(const NewsBase& left, const NewsBase& right);
 
+/// Where the current language stands among a news source's: by its name in any case, else one of the same language for
+/// another region ("English (Canada)" for "English"); the first when neither.
+std::size_t NewsLanguageIndex(std::span<const std::string> languages, std::string_view current);
+
 /// "F00" reads as F0 0F FF FF: padded with F to eight digits, of which the first eight count. Nothing for an empty
 /// text; throws NewsFormatError for one that is not hexadecimal.
 std::optional<NewsColor> ReadNewsColor(std::string_view text);

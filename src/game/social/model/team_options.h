@@ -33,6 +33,9 @@ struct TeamSearchParameters {
   bool ShowRecommended = true;
   bool ShowOnlyPublicTeams = false;
   bool ShowFullTeams = false;
+  /// A page of results; carried, and not sent.
+  int Limit = 30;
+  int Skip = 0;
 
   bool IsRegionIdAnyAll() const { return RegionId == RegionIdAnyAll; }
   bool IsLanguageIdAnyAll() const { return LanguageId == LanguageIdAnyAll; }

@@ -20,8 +20,13 @@ void NewsPopup::Construct(Ref<INewsService> newsService) {
 
 void NewsPopup::Show(const Signal& signal) {
   _signal = signal;
-  if (!_signal.NewsBase || IsBlank(_signal.NewsBase->Id)) return CloseNow();
-  _newsDetails->SetData(_signal.NewsBase).Forget();
+  if (!_signal.NewsBase || IsBlank(_signal.NewsBase->Id)) return Dispose();
+  FillThenFadeIn().Forget();
+}
+
+Async<> NewsPopup::FillThenFadeIn() {
+  co_await _newsDetails->SetData(_signal.NewsBase);
+  FadeIn(true);
 }
 
 void NewsPopup::OnClosed() {

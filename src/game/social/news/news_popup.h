@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "game/social/news/news_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
@@ -24,6 +25,9 @@ class NewsPopup final : public ui::BasePopup {
  private:
   void Dismiss() override { CloseWithFade(NewsFadeSeconds); }
   void OnClosed() override;
+  /// It shows once its article is in place.
+  bool FadesInAsItOpens() const override { return false; }
+  Async<> FillThenFadeIn();
 
   Ref<INewsService> _newsService;
   Ref<NewsDetails> _newsDetails;

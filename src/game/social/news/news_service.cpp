@@ -118,11 +118,7 @@ Async<> NewsService::BuildData() {
 }
 
 std::size_t NewsService::LanguageIndex() const {
-  const std::string& language = engine::Localization::Get().Language();
-  const auto languages = _languageSource->Languages();
-  const auto found =
-      std::ranges::find_if(languages, [&](const std::string& name) { return EqualsIgnoreCase(name, language); });
-  return found == languages.end() ? 0 : static_cast<std::size_t>(found - languages.begin());
+  return NewsLanguageIndex(_languageSource->Languages(), engine::Localization::Get().Language());
 }
 
 Async<> NewsService::BuildOnce() {

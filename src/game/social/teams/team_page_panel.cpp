@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/backend/account/i_character_controller.h"
@@ -13,6 +14,7 @@
 #include "game/social/teams/teams_view.h"
 #include "game/ui/button_style.h"
 #include "game/ui/header/header_signals.h"
+#include "game/ui/hideable_panel.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -57,6 +59,8 @@ void TeamPagePanel::Describe(Fields<TeamPagePanel>& f) {
   f("teamMembersButton", &TeamPagePanel::_teamMembersButton).Required();
   f("teamApplicationsButton", &TeamPagePanel::_teamApplicationsButton).Required();
   f("memberAndApplicationsScrollRect", &TeamPagePanel::_memberAndApplicationsScrollRect).Required();
+  f("membersPanel", &TeamPagePanel::_membersPanel).Required();
+  f("applicationsPanel", &TeamPagePanel::_applicationsPanel).Required();
   f.Operation("EditTeam", &TeamPagePanel::OnEditTeam);
   f.Operation("JoinTeam", &TeamPagePanel::OnJoin);
   f.Operation("ApplyTeam", &TeamPagePanel::OnApply);
@@ -124,7 +128,7 @@ void TeamPagePanel::SetData(const TeamDetails& details) {
 
   _editTeamButton->Node().SetActive(HasRights());
   _teamLeaderTabsContainer->SetActive(HasRights() && !details.IsOpen);
-  ShowTab(false);
+  ResetTabs();
 
   if (details.TeamMembers.empty()) PageLog.Info("Null or empty team member list!");
   for (const TeamMember& member : details.TeamMembers) FreeRow()->SetData(member, *this, false);
@@ -142,24 +146,39 @@ void TeamPagePanel::SetData(const TeamDetails& details) {
 }
 
 void TeamPagePanel::ShowMembersTab() {
-  ShowTab(false);
+  if (_membersPanel->IsVisible()) return;
+  SelectTab(false);
+  // The two lists may cross as one slides out and the other in.
+  StartRoutine(ui::SwitchPanels(_applicationsPanel, _membersPanel, true));
 }
 
 void TeamPagePanel::ShowApplicationsTab() {
-  ShowTab(true);
+  if (_applicationsPanel->IsVisible()) return;
+  SelectTab(true);
+  StartRoutine(ui::SwitchPanels(_membersPanel, _applicationsPanel, true));
 }
 
-void TeamPagePanel::ShowTab(bool applications) {
-  _teamMembersContainer->SetActive(!applications);
-  _teamApplicationsContainer->SetActive(applications);
+void TeamPagePanel::SelectTab(bool applications) {
   _teamMembersButton->ChangeStyle(ui::ButtonStyle::Named(applications ? "plain" : "selected"));
   _teamApplicationsButton->ChangeStyle(ui::ButtonStyle::Named(applications ? "selected" : "plain"));
+  PointListAt(applications ? _teamApplicationsContainer : _teamMembersContainer);
+}
+
+void TeamPagePanel::PointListAt(const Ref<engine::SceneObject>& container) {
+  _memberAndApplicationsScrollRect->SetContent(container->GetComponent<engine::RectTransform>());
   _memberAndApplicationsScrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void TeamPagePanel::ResetTabs() {
+  StopAllRoutines();
+  _applicationsPanel->Hide(true);
+  _membersPanel->Show(true);
+  SelectTab(false);
 }
 
 void TeamPagePanel::Show() {
   SetActive(true);
-  ShowTab(false);
+  PointListAt(_teamMembersContainer);
   const Shared<TeamDetails>& team = _view->CurrentTeamDetails();
   if (!team) return PageLog.Info("Showing team page without team details!");
   const std::string teamId = team->TeamID;
@@ -176,6 +195,7 @@ void TeamPagePanel::Hide() {
   SetActive(false);
   for (const auto& row : _teamMembers) row->Hide();
   _teamBanner->Clear();
+  PointListAt(_teamMembersContainer);
 }
 
 void TeamPagePanel::OnApplicationReceived(const TeamRequest& request) {

@@ -15,8 +15,9 @@ namespace corvane::backend {
 class ICharacterController;
 }
 namespace corvane::ui {
+class HideablePanel;
 class KelmarButton;
-}
+}  // namespace corvane::ui
 
 namespace corvane::social {
 
@@ -68,7 +69,11 @@ class TeamPagePanel final : public engine::Component {
   Ref<TeamApplication> FreeApplication();
   void ShowMembersTab();
   void ShowApplicationsTab();
-  void ShowTab(bool applications);
+  /// Styles the tabs and points the list at the tab's container.
+  void SelectTab(bool applications);
+  /// The members tab, at once, as a fill begins.
+  void ResetTabs();
+  void PointListAt(const Ref<engine::SceneObject>& container);
   void OnEditTeam();
   void OnJoin();
   void OnApply();
@@ -95,6 +100,8 @@ class TeamPagePanel final : public engine::Component {
   Ref<ui::KelmarButton> _teamMembersButton;
   Ref<ui::KelmarButton> _teamApplicationsButton;
   Ref<engine::ScrollView> _memberAndApplicationsScrollRect;
+  Ref<ui::HideablePanel> _membersPanel;
+  Ref<ui::HideablePanel> _applicationsPanel;
 
   std::vector<Ref<TeamPlayerPanel>> _teamMembers;
   std::vector<Ref<TeamApplication>> _teamApplications;

@@ -89,9 +89,8 @@ class DisableSelectableInTutorial final : public DisableComponentInTutorial<engi
   bool _isHeld = false;
 };
 
-/// The same for a button, which follows the tutorial's end from its start to its destruction. While the tutorial holds
-/// it, the button is made not interactable rather than switched off, so that it shows the kit's disabled look instead
-/// of the look of a button that could be pressed; when the tutorial ends it is left as it would be without one.
+/// The same for a button, which follows the tutorial's end from its start to its destruction: while the tutorial runs
+/// the button is switched off, so a tap does nothing, and when it ends the button is on again if it was at the start.
 class DisableButtonInTutorial final : public engine::Component, public IDisableInTutorial {
  public:
   static void Describe(Fields<DisableButtonInTutorial>&) {}
@@ -108,14 +107,7 @@ class DisableButtonInTutorial final : public engine::Component, public IDisableI
 
  private:
   void UpdateComponentState() {
-    if (!_button) return;
-    if (_onCreationState && _tutorial->TutorialIsInProgress()) {
-      _isHeld = true;
-      _button->SetInteractable(false);
-      return;
-    }
-    if (std::exchange(_isHeld, false)) _button->SetInteractable(true);
-    _button->SetEnabled(ShouldBeEnabled());
+    if (_button) _button->SetEnabled(ShouldBeEnabled());
   }
   void OnEnable() override {
     if (_tutorial) UpdateComponentState();
@@ -127,7 +119,6 @@ class DisableButtonInTutorial final : public engine::Component, public IDisableI
   Ref<IFTUEController> _tutorial;
   Ref<ui::KelmarButton> _button;
   bool _onCreationState = false;
-  bool _isHeld = false;
 };
 
 }  // namespace

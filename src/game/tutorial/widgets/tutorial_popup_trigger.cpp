@@ -121,19 +121,34 @@ Routine TutorialPopupTrigger::Lift() {
       _oldOrder = _canvas->SortingOrder();
     }
     _canvas->SetOverrideSorting(true);
-    _canvas->SetSortingOrder(DialoguePopup::CanvasOrder + _canvasOffset + 1);
+    _canvas->SetSortingOrder(LiftedOrder());
+    // Without a frame the arrows point as soon as the control stands above the dialogue.
+    if (!_borderTemplate && _arrowPosition != TutorialArrowPosition::None) PointArrows(Frame());
   }
   co_await NextFrame(Segment::LateUpdate);
   if (!IsRunning()) co_return PutBack();
   _lifted = true;
   OnActivation(true);
-  if (_borderTemplate) {
-    if (!_border) _border = engine::Instantiate(_borderTemplate, Frame());
-    if (!_arrows) _arrows = _border->GetComponentInChildren<DialogueHoleArrowContainer>(engine::Inactive::Include);
-    _border->SetActive(true);
-    _bus->Fire(Background3DHoleSignal{true, _arrowPosition});
+  if (!_borderTemplate) co_return PointArrows(Frame());
+
+  if (!_border) _border = engine::Instantiate(_borderTemplate, Frame());
+  if (!_arrows) _arrows = _border->GetComponentInChildren<DialogueHoleArrowContainer>(engine::Inactive::Include);
+  _border->SetActive(true);
+  // The frame is laid out over its control first; then it stands above the dialogue with it, and the dialogue's shade
+  // opens.
+  co_await NextFrame(Segment::LateUpdate);
+  if (!_border) co_return;
+  for (const Ref<engine::Canvas>& layer : _border->GetComponentsInChildren<engine::Canvas>(engine::Inactive::Include)) {
+    layer->SetEnabled(true);
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(LiftedOrder());
   }
-  PointArrows(Frame());
+  _bus->Fire(Background3DHoleSignal{true, _arrowPosition});
+  if (_arrows) PointArrows(Frame());
+}
+
+int TutorialPopupTrigger::LiftedOrder() const {
+  return DialoguePopup::CanvasOrder + _canvasOffset + 1;
 }
 
 void TutorialPopupTrigger::PointArrows(engine::SceneObject& over) {
@@ -148,7 +163,7 @@ void TutorialPopupTrigger::PointArrows(engine::SceneObject& over) {
   // in front of the dialogue and of the lifted control, keeps it whole and on top.
   auto& layer = _arrows->Node().GetOrAddComponent<engine::Canvas>();
   layer.SetOverrideSorting(true);
-  layer.SetSortingOrder(DialoguePopup::CanvasOrder + _canvasOffset + 2);
+  layer.SetSortingOrder(LiftedOrder() + 1);
   _arrows->SetActive(true);
   _arrows->SetDirection(position);
 }

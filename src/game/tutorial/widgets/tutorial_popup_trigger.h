@@ -57,6 +57,8 @@ class TutorialPopupTrigger final : public engine::Component, public ITutorialHig
   void PutBack();
   void PointArrows(engine::SceneObject& over);
   engine::SceneObject& Frame() const;
+  /// In front of the dialogue, by the highlight's offset.
+  int LiftedOrder() const;
   bool IsRunning() const;
 
   Ref<SignalBus> _bus;

@@ -12,9 +12,18 @@ CORVANE_COMPONENT(OpenHyperlinks);
 void OpenHyperlinks::OnPointerClick(const engine::PointerEvent& event) {
   if (!IsEnabled()) return;
   std::optional<std::string> address = GetComponent<engine::Label>()->LinkAt(event.Position);
-  if (!address) return;
+  if (!address) return PassToHolder(event);
   std::erase(*address, ' ');
   app::Host::Current().Platform().Browser.Open(*address);
+}
+
+void OpenHyperlinks::PassToHolder(const engine::PointerEvent& event) {
+  for (engine::SceneObject* holder = Node().GetParent(); holder; holder = holder->GetParent()) {
+    const auto handlers = holder->GetComponents<engine::IClickHandler>();
+    if (handlers.empty()) continue;
+    for (const auto& handler : handlers) handler->OnPointerClick(event);
+    return;
+  }
 }
 
 void OpenHyperlinks::OnEnable() {

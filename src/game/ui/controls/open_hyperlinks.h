@@ -22,6 +22,8 @@ class OpenHyperlinks final : public engine::Component, public engine::IClickHand
   // A label takes the pointer only while its links can be tapped, and leaves it to what holds it otherwise.
   void OnEnable() override;
   void OnDisable() override;
+  /// A tap beside the links belongs to the nearest control that holds the label, such as the bubble of a chat line.
+  void PassToHolder(const engine::PointerEvent& event);
 };
 
 }  // namespace corvane::ui

@@ -36,10 +36,17 @@ void BasePopup::Open(Callback<void()> handOver) {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   if (!_canvasGroup) return;
   _canvasGroup->SetAlpha(0);
+  _canvasGroup->SetInteractable(false);
+  if (FadesInAsItOpens()) FadeIn();
+}
+
+void BasePopup::FadeIn(bool interactiveAtOnce) {
+  if (!_canvasGroup || _closing) return;
   Fade(1, _openSeconds, {this, [this] {
                            _canvasGroup->SetInteractable(true);
                            OnOpened();
                          }});
+  if (interactiveAtOnce) _canvasGroup->SetInteractable(true);
   if (!_frame) return;
   _frame->GetTransform().SetLocalScale(glm::vec3(OpeningScale));
   Tween::Scale(_frame, 1, _openSeconds).Eased(engine::Ease::OutQuad).Unscaled();

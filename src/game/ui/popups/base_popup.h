@@ -38,10 +38,16 @@ class BasePopup : public engine::Component {
   void CloseNow();
   bool IsClosing() const { return _closing; }
 
-  /// For the manager: begins the fade-in. `handOver` is called once, when the popup has gone.
+  /// For the manager: begins the fade-in, unless the popup fills itself first. `handOver` is called once, when the
+  /// popup has gone.
   void Open(Callback<void()> handOver);
 
  protected:
+  /// False for a popup that stays unseen while it fills itself and then calls `FadeIn`.
+  virtual bool FadesInAsItOpens() const { return true; }
+  /// Fades the popup in; it takes input at once when `interactiveAtOnce`, else once it is in. Does nothing once it
+  /// closes.
+  void FadeIn(bool interactiveAtOnce = false);
   /// The player asks to leave, by the frame's close button or Escape (the operation "Dismiss").
   virtual void Dismiss() { Close(); }
   /// Once, just before the hand-over.

@@ -8,6 +8,7 @@
 #include "game/backend/modules/i_battle_module.h"
 #include "game/backend/modules/i_common_module.h"
 #include "game/backend/modules/i_player_module.h"
+#include "game/backend/opponent_squad_cache.h"
 #include "game/battle/flow/battle_stage.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/tile.h"
@@ -65,6 +66,8 @@ struct BattleControllerTest : test::ItemsFixture {
     container->BindInstance<IBattlePlaybackController>(driver);
     container->BindInstance<app::IStateMachineController>(shown);
     container->Bind<BattleController>().As<IBattleController>();
+    // The process keeps one; each test starts without it.
+    backend::GetOpponentBattleSquadResponseCache::Get() = {};
   }
 
   IBattleController& Battles() { return Get<IBattleController>(); }
@@ -94,12 +97,12 @@ struct BattleControllerTest : test::ItemsFixture {
   }
 
   /// How many requests the preview of this quest's opponent takes.
-  std::size_t PreviewQuest(std::string reservationId, int challengeId) {
+  std::size_t PreviewQuest(std::string reservationId, int questId, int challengeId = 10) {
     Battles().SetBattleReservationData(Share(ReservationData{.ReservationID = std::move(reservationId),
                                                              .ChallengeId = challengeId,
                                                              .IsQuestChallenge = true,
                                                              .QuestLineId = 1,
-                                                             .QuestId = 2}));
+                                                             .QuestId = questId}));
     const std::size_t before = backend->Requests.size();
     const auto preview = Battles().PopulateDefenderGrid({}, FormationKind::Quest);
     if (!preview.IsDone()) AnswerLast(R"({"defensive-squad": {"isPIBS": true, "squadName": "Raiders", "units": []}})");
@@ -292,11 +295,52 @@ TEST_F(BattleControllerTest, TheTutorialsBattleHasAnOutcomeOnlyAfterTheTutorial)
   EXPECT_EQ(outcomes.All.size(), 1u);
 }
 
-TEST_F(BattleControllerTest, AQuestsOpponentIsRememberedOnlyForTheSameChallenge) {
-  EXPECT_EQ(PreviewQuest("a", 10), 1u);
-  EXPECT_EQ(PreviewQuest("b", 10), 0u);
-  EXPECT_EQ(PreviewQuest("c", 11), 1u);
+// A quest is the same by its line and its number, whatever challenge it names.
+TEST_F(BattleControllerTest, AQuestsOpponentIsRememberedOnlyForTheSameQuest) {
+  EXPECT_EQ(PreviewQuest("a", 2), 1u);
+  EXPECT_EQ(PreviewQuest("b", 2), 0u);
+  EXPECT_EQ(PreviewQuest("c", 2, 11), 0u);
+  EXPECT_EQ(PreviewQuest("d", 3, 11), 1u);
   EXPECT_EQ(Battles().ChallengeData()->Defender.Name, "Raiders");
+}
+
+// The tutorial's packaged opponent takes the place of the one remembered, and sends nothing.
+TEST_F(BattleControllerTest, TheTutorialsOpponentIsReadWithoutAskingAndForgetsTheQuestBefore) {
+  const test::TestAssets assets;
+  assets.Write("Battles/tutorial_opponent.json", R"({"defensive-squad": {"squadName": "Drill", "units": []}})");
+  EXPECT_EQ(PreviewQuest("a", 2), 1u);
+
+  Battles().SetBattleReservationData({});
+  const std::size_t before = backend->Requests.size();
+  const auto tutorial = Battles().PopulateDefenderGrid({}, FormationKind::Tutorial);
+  ASSERT_TRUE(tutorial.IsDone());
+  EXPECT_EQ(tutorial.Result().Squad->SquadName, "Drill");
+  EXPECT_EQ(backend->Requests.size(), before);
+  EXPECT_EQ(PreviewQuest("b", 2), 1u);
+}
+
+// A read asked for while another is under way (here, from the notice that the first cannot be read) is refused.
+TEST_F(BattleControllerTest, APackagedRecordIsReadOneAtATime) {
+  const test::TestAssets assets;
+  assets.Write("Battles/tutorial_opponent.json", "{");
+  std::optional<Async<OpponentPreview>> inner;
+  int heard = 0;
+  const Object listener;
+  bus.Subscribe<ui::NoticePopupSignal>({&listener, [&] {
+                                          if (heard++ == 0)
+                                            inner = Battles().PopulateDefenderGrid({}, FormationKind::Tutorial);
+                                        }});
+  const auto outer = Battles().PopulateDefenderGrid({}, FormationKind::Tutorial);
+  ASSERT_TRUE(inner && inner->IsDone());
+  EXPECT_FALSE(inner->Result().Squad);
+  EXPECT_FALSE(inner->Result().Failed);
+  EXPECT_TRUE(outer.Result().Failed);
+  EXPECT_THAT(Notices(), ElementsAre("Errors/battleJsonDeserialize"));
+
+  // Once it is over, the next read goes ahead.
+  const auto again = Battles().PopulateDefenderGrid({}, FormationKind::Tutorial);
+  EXPECT_TRUE(again.Result().Failed);
+  EXPECT_EQ(notices.All.size(), 2u);
 }
 
 // The opponent's guards stay hidden while they arrive one by one, and the whole squad appears at once.

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codec.h"
 #include "core/time.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/assets/resources.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/maths.h"
@@ -25,6 +29,7 @@
 #include "game/battle/playback/i_battle_progress.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
 #include "game/battle/playback/playback_fakes.h"
+#include "game/data/assets/database_controller.h"
 #include "game/guards/model/guard_table.h"
 #include "support/log_capture.h"
 #include "support/silent_audio.h"
@@ -34,6 +39,9 @@ namespace corvane::battle {
 namespace {
 
 using enum ActionIDs;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
 
 /// Two squads, and one attack asset that answers for every shot.
 struct Field final : FakeResources, IBattleProgress {
@@ -180,7 +188,7 @@ TEST_F(AttacksTest, EveryFamilyAppliesEachStepOnceEvenWhenFramesPassOverItsMarke
       EXPECT_EQ(Sides.OpponentCurrentHealth, 170);
       EXPECT_EQ(numbers.All.size(), 2u);
       EXPECT_EQ(deaths.All.size(), 1u);
-      EXPECT_THAT(log.Texts(LogType::Exception), testing::IsEmpty());
+      EXPECT_THAT(log.Texts(LogType::Exception), IsEmpty());
     }
   }
 }
@@ -610,6 +618,83 @@ TEST_F(AttacksTest, AnAttackerTurnsBackToFaceAheadAtItsAttacksOwnPace) {
   }
 }
 
+// The animations that an attack asks of its attacker, and when.
+// A standard attack charges as it aims, plays one attack animation for its whole burst from its fire marker (0.2 s) and
+// recovers once its three shots are out (0.5 s), not at its hit (0.73 s).
+// A rage charges up only as it opens fire (0.65 s), attacks at once and recovers once its burst of eight is out
+// (about 1.05 s), well before its hit (1.9 s).
+// An aegis neither charges nor fires: it raises its shield as its effect sets out, and recovers at its hit (1.25 s).
+TEST_F(AttacksTest, EachAttackAnimatesItsAttackerAtItsOwnMoments) {
+  using namespace GuardAnimationTriggers;
+  using engine::AnimatorKey;
+  struct Asked final : Object {
+    void Heard(AnimatorKey trigger) { Triggers.emplace_back(trigger, Time::Elapsed() - Start); }
+    std::vector<std::pair<AnimatorKey, double>> Triggers;
+    double Start = Time::Elapsed();
+  };
+  /// So many of that trigger from `From` to `To` seconds into the attack.
+  struct Span {
+    double From;
+    double To;
+    AnimatorKey Trigger;
+    int Count;
+  };
+  struct Case {
+    const char* Asset;
+    std::vector<Action> Steps;
+    std::vector<Span> Spans;
+    /// Whether its shield is up from its fire marker on.
+    bool Shields = false;
+  };
+  const Action standard = AttackOn(1, {0}, AttackingStandardAttack);
+  const Action rage = AttackOn(1, {0});
+  const Action aegis = AttackOn(0, {1});
+  const std::vector<Case> cases{
+      {"standard/sentinel",
+       {standard, Step(DefendingStandardAttack, 1, 0, {.Health = -30})},
+       {{0, 0.1, ChargeUpAttackTriggerKey, 1},
+        {0, 0.19, AttackAttackTriggerKey, 0},
+        {0.19, 0.7, AttackAttackTriggerKey, 1},
+        {0.45, 0.6, RecoverAttackTriggerKey, 1},
+        {0.6, 1.8, RecoverAttackTriggerKey, 0}}},
+      {"special/rage_1",
+       {rage, Step(Defend_SpecialAttack_23, 1, 0, {.Health = -30})},
+       {{0, 0.6, ChargeUpSpecialTriggerKey, 0},
+        {0, 0.6, AttackSpecialTriggerKey, 0},
+        {0.6, 0.7, ChargeUpSpecialTriggerKey, 1},
+        {0.6, 0.68, AttackSpecialTriggerKey, 2},
+        {0, 0.9, RecoverSpecialTriggerKey, 0},
+        {0.9, 1.2, RecoverSpecialTriggerKey, 1}}},
+      {"special/aegis_1",
+       {aegis, Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune")},
+       {{0, 1.7, ChargeUpSpecialTriggerKey, 0},
+        {0, 1.7, AttackSpecialTriggerKey, 0},
+        {0, 1.2, RecoverSpecialTriggerKey, 0},
+        {1.2, 1.3, RecoverSpecialTriggerKey, 1}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Asset);
+    Time::SetScale(1);
+    Use(c.Asset);
+    Revive();
+    const Owned<Asked> asked = MakeOwned<Asked>();
+    Friend(0).Animator->TriggerSet += {asked.Get(), &Asked::Heard};
+    const float seconds = Begin(c.Steps);
+    Project.Seconds(0.6f);
+    EXPECT_FALSE(Friend(0).Animator->GetBool(ShieldKey));
+    Project.Seconds(0.1f);
+    EXPECT_EQ(Friend(0).Animator->GetBool(ShieldKey), c.Shields);
+    Project.Seconds(seconds);
+    for (const Span& span : c.Spans) {
+      const auto count = std::ranges::count_if(asked->Triggers, [&](const auto& set) {
+        return set.first == span.Trigger && set.second >= span.From && set.second < span.To;
+      });
+      EXPECT_EQ(count, span.Count) << "from " << span.From << " to " << span.To;
+    }
+  }
+}
+
 TEST_F(AttacksTest, AColumnWithNoGuardOnItLooksAheadFromItsPlaceAsItAims) {
   Time::SetScale(1);
   Use("special/column_1");
@@ -637,6 +722,34 @@ TEST_F(AttacksTest, ASpecialShotFlashesOnItsSpawnPointAndSetsOffAUnitOutAlongIts
   const glm::vec3 setOff = first.Position() + first.Right();
   EXPECT_LT(glm::distance(missile->GetTransform().Position(), setOff),
             glm::distance(missile->GetTransform().Position(), first.Position()));
+}
+
+// Every shot of a line leaves from the attacker's first special spawn point, however many it has.
+TEST_F(AttacksTest, EveryShotOfALineFlashesOnTheFirstSpecialSpawnPoint) {
+  Use("special/line_1");
+  const auto& points = Friend(0).SpecialAttackSpawnPositions;
+  ASSERT_GT(points.size(), 1u);
+  const float apart = glm::distance(points[0]->GetTransform().Position(), points[1]->GetTransform().Position());
+  Begin({AttackOn(1, {0, 1, 2}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -1}),
+         Step(Defend_SpecialAttack_26, 1, 1, {.Health = -1}), Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1})});
+  std::set<engine::SceneObject*> out;
+  int flashes = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    Project.Frames();
+    std::set<engine::SceneObject*> shown;
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      // The attacker's side of the field: impacts show on the other.
+      if (!child->GetComponent<Timeline_Particle>() || !child->ActiveSelf() || child->GetTransform().Position().x >= 0)
+        continue;
+      shown.insert(child);
+      if (out.contains(child)) continue;
+      ++flashes;
+      // Near where the point is in the frame that shows the flash: the attacker turns as it fires.
+      EXPECT_LT(glm::distance(child->GetTransform().Position(), points.front()->GetTransform().Position()), apart / 3);
+    }
+    out = std::move(shown);
+  }
+  EXPECT_GT(flashes, 0);
 }
 
 // A standard shot's flash shows on its spawn point, the second first, and its projectile sets off a unit ahead of that
@@ -797,6 +910,7 @@ TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
         Step(ApplyState_SpecialAttack_17, 0, 2, {}, "dodge_buff")});
   ASSERT_EQ(texts.All.size(), 2u);
   for (const BattleCombatTextSignal& text : texts.All) EXPECT_EQ(text.SourceGuardObject, Sides.Friends[0]);
+  EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::Dodge)) << "it shows states, and puts on no effects";
 }
 
 TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {
@@ -1026,6 +1140,29 @@ TEST_F(AttacksTest, AStreaksHeadRunsOverTheGroundAndItEndsOnceItsTailHasArrived)
   EXPECT_FALSE(crawl->IsFinished());
   Project.Seconds(0.2);
   EXPECT_TRUE(crawl->IsFinished());
+
+  // At four times the pace the head covers 4 a frame, and would step from 2.4 short of the target to 1.6 past it.
+  Time::SetScale(4);
+  engine::SceneObject& quick = Project.Build(R"(<TravelingLaserEffect duration="5" speed="30" length="3"/>)");
+  quick.GetTransform().SetPosition(Friend(0).GetTransform().Position());
+  const auto dash = quick.GetComponent<TravelingLaserEffect>();
+  dash->Guard = Sides.Friends[0];
+  dash->SetTarget({Ref<engine::Transform>(Enemy(0).GetTransform())});
+  dash->Play();
+  const auto& dashPoints = quick.GetComponent<engine::LineRenderer>()->Points;
+  float farthest = 0;
+  for (int frame = 0; frame < 10 && !dash->IsFinished(); ++frame) {
+    Project.Frames(1);
+    if (dashPoints.size() == 2) {
+      const glm::vec3 goal = Enemy(0).GetTransform().Position();
+      farthest =
+          std::max(farthest, glm::distance(glm::vec2(dashPoints[0].x, dashPoints[0].z), glm::vec2(barrel.x, barrel.z)) -
+                                 glm::distance(glm::vec2(goal.x, goal.z), glm::vec2(barrel.x, barrel.z)));
+    }
+  }
+  EXPECT_TRUE(dash->IsFinished()) << "it ends on arrival, long before its time";
+  EXPECT_LE(farthest, 0.001f) << "the head never runs past its target";
+  Time::SetScale(1);
 }
 
 // Before its missiles leave, the attacker paints its target: a streak from its barrel runs up to the target.
@@ -1106,6 +1243,43 @@ TEST_F(AttacksTest, OnlyABurnEndsWhenToldToDisposeOfItselfAndADodgeLeavesItsLook
   }
 }
 
+// A rage fires a burst at each target in turn and tells each guard that it strikes its number after its burst, but the
+// guards lose their health, and fall, only at its hit (1.9 s). The guard of its first defence steps aside as it opens
+// fire, that defence being a dodge; another guard that dodges stands where it is, and only the shots say it dodged.
+TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAside) {
+  Time::SetScale(1);
+  UseWith("special/rage_1", R"(burstSize="3")");
+  auto& audio = *Project.Services().Resolve<test::SilentAudio>();
+  const test::Heard<GuardHitSignal> hits(Project.Bus());
+  const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const float seconds = Begin({AttackOn(1, {1, 0, 2}), Step(Dodge, 1, 1), Step(Dodge, 1, 0),
+                               Step(Defend_SpecialAttack_23, 1, 2, {.Health = -100}), Step(Destroyed, 1, 2)});
+  const auto aside = [&](size_t unit) { return glm::length(Enemy(unit).GetTransform().LocalPosition()); };
+  float first = 0;
+  float second = 0;
+  for (const double start = Time::Elapsed(); Time::Elapsed() - start < 1.85;) {
+    Project.Frames();
+    first = std::max(first, aside(1));
+    second = std::max(second, aside(0));
+  }
+  EXPECT_GT(first, 0.5f);
+  EXPECT_EQ(second, 0) << "the second dodger stands";
+  EXPECT_EQ(hits.All.size(), 3u);
+  for (const GuardHitSignal& hit : hits.All) EXPECT_EQ(hit.GuardObject, Sides.Enemies[2]);
+  ASSERT_EQ(numbers.All.size(), 1u);
+  EXPECT_EQ(numbers.All[0].TargetGuardObjects, std::vector{Sides.Enemies[2]});
+  EXPECT_EQ(numbers.All[0].DamageValue, -100);
+  EXPECT_EQ(numbers.All[0].Shot->BurstSize, 3) << "told as a salvo";
+  EXPECT_EQ(Enemy(2).Health, 100);
+  EXPECT_FALSE(Enemy(2).IsDead());
+
+  audio.Clips.clear();
+  Project.Seconds(seconds);
+  EXPECT_TRUE(Enemy(2).IsDead());
+  EXPECT_EQ(Enemy(0).Health, 100);
+  EXPECT_THAT(audio.Clips, Contains("boost")) << "the clip of one kill";
+}
+
 TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
   Use("special/rage_1");
   const test::LogCapture log;
@@ -1119,13 +1293,13 @@ TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {
 TEST_F(AttacksTest, ARageFlaresAtTheRagingGuardsBodyAndAGuardWithoutOneOnlyRoars) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
-      R"(<Rage_Effect hulkoutSFX="rage" fire="fire" rageFireOffset="0 1 0">
-           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
-           <ParticleSystem id="fire" playOnEnable="false" duration="0.5" burst="5"/>
+      R"(<Rage_Effect hulkoutSFX="rage" rageFireOffset="0 1 0">
+           <ParticleSystem id="skinnedMeshParticleSystem" playOnEnable="false" loop="true" rate="30"/>
+           <ParticleSystem id="rageFireParticleSystem" playOnEnable="false" duration="0.5" burst="5"/>
          </Rage_Effect>)");
   const auto rage = node.GetComponent<Rage_Effect>();
-  const auto aura = node.FindDescendant("aura")->GetComponent<engine::ParticleSystem>();
-  const auto fire = node.FindDescendant("fire")->GetComponent<engine::ParticleSystem>();
+  const auto aura = node.FindDescendant("skinnedMeshParticleSystem")->GetComponent<engine::ParticleSystem>();
+  const auto fire = node.FindDescendant("rageFireParticleSystem")->GetComponent<engine::ParticleSystem>();
 
   rage->ApplyRageEffect(Friend(1));
   EXPECT_TRUE(aura->IsEmitting());
@@ -1152,7 +1326,7 @@ TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   engine::SceneObject& node = Project.Build(
       R"(<Rage_Effect hulkoutSFX="rage" killSFX="impact_heavy boost">
-           <ParticleSystem id="aura" playOnEnable="false" loop="true" rate="30"/>
+           <ParticleSystem id="skinnedMeshParticleSystem" playOnEnable="false" loop="true" rate="30"/>
          </Rage_Effect>)");
   const auto rage = node.GetComponent<Rage_Effect>();
   audio.Clips.clear();
@@ -1169,6 +1343,34 @@ TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   audio.Stopped.clear();
   node.SetActive(false);
   EXPECT_EQ(audio.Stopped, std::vector<app::EffectHandle>{kill});
+}
+
+// Every shot that a guard of the game fires, standard or special at each level, has its attack asset: one attack event,
+// with a timeline to play.
+TEST(AttackAssetsTest, EveryShotOfEveryGuardHasAnAssetWithOneAttackEvent) {
+  test::TestProject project;
+  project.Provide<test::SilentAudio, app::IAudioController>();
+  project.Provide<ParticleController, IRegisterKelmarEffects>();
+  const data::DatabaseController database{data::LocalDatabase::Load()};
+  const std::string path = fmt::format("collections/{}.json", guards::GuardTableRow::Collection);
+  const auto rows =
+      FromJson<std::vector<guards::GuardTableRow>>(ParseJson(engine::Resources::Read(path).value()).at("documents"));
+  ASSERT_FALSE(rows.empty());
+  const auto check = [&](std::optional<data::BattleEffectMeta> entry, const std::string& shot) {
+    SCOPED_TRACE(shot);
+    ASSERT_TRUE(entry);
+    const Ref<engine::SceneObject> asset = engine::Instantiate(entry->Asset, {}, {.Active = false});
+    ASSERT_EQ(asset->GetComponents<Timeline_PlayableEvent>().size(), 1u);
+    EXPECT_GT(asset->GetComponent<Timeline_PlayableEvent>()->Director().Duration(), 0);
+    asset->DestroyNow();
+  };
+  for (const guards::GuardTableRow& row : rows) {
+    check(database.Lookup<data::BattleEffectBasicMeta>(row.StandardShotID), row.ModelID + " standard");
+    ASSERT_EQ(row.Levels.size(), 3u) << row.ModelID;
+    for (const auto& level : row.Levels)
+      check(database.Lookup<data::BattleEffectSpecialMeta>(level.ShotID),
+            fmt::format("{} {}", row.ModelID, level.Asset));
+  }
 }
 
 TEST(ScreenShakeClipTest, ShakesTheLiveCameraWhileItPlaysAndLeavesItSwaying) {

@@ -290,6 +290,20 @@ TEST_F(BattlePresentationTest, TheAuraFollowsTheChargeAndLeavesWithTheBattle) {
     Project.Bus().Fire(GuardKelmarChangedSignal{Guard, charge});
     EXPECT_EQ(level(), expected) << charge;
   }
+  const auto aura = Guard->GetComponentInChildren<BattleKelmarChargeEffect>();
+  Project.Bus().Fire(GuardKelmarChangedSignal{Guard, 250});
+  EXPECT_EQ(Guard->GetComponentInChildren<BattleKelmarChargeEffect>(), aura) << "the same aura within a level";
+
+  // A destroyed guard loses its aura, and its wreck gets none back from the charge that the fatal blow still brings.
+  Project.Bus().Fire(GuardDestroyedSignal{Guard});
+  EXPECT_EQ(level(), 0);
+  Guard->Health = 0;
+  Project.Bus().Fire(GuardKelmarChangedSignal{Guard, 150});
+  EXPECT_EQ(level(), 0);
+
+  Guard->Health = 100;
+  Project.Bus().Fire(GuardKelmarChangedSignal{Guard, 120});
+  EXPECT_EQ(level(), 1);
   Project.Bus().Fire(BattleUnloadingSignal{});
   EXPECT_EQ(level(), 0);
 }
@@ -453,11 +467,15 @@ TEST_F(BattlePresentationTest, ALobbedShotClimbsAndLandsOnEitherSide) {
       <ParticleSystem id="travelling" burst="1" life="9" space="world" playOnEnable="false"/>
       <ParticleSystem id="impact" duration="0.2" playOnEnable="false"/></ShotEffect>)")
                         .GetComponent<ShotEffect>();
+  // The point it flies to is turned; the flight sets off turned back by as much.
+  Guard->GetTransform().SetLocalEulerAngles({0, 30, 0});
+  const engine::Transform& travelling = shot->Node().Find("travelling")->GetTransform();
   for (const float x : {10.f, -10.f}) {
     Guard->GetTransform().SetPosition({x, 0, 0});
     shot->SetTarget({Guard->GetTransform()});
     shot->Play();
     Project.Seconds(0.6);
+    EXPECT_NEAR(std::abs(glm::dot(travelling.LocalRotation(), engine::Euler(0, -30, 0))), 1, 1e-4);
     const auto flying = shot->Node().Find("travelling")->GetComponent<engine::ParticleSystem>()->Particles();
     ASSERT_EQ(flying.size(), 1u);
     EXPECT_GT(flying[0].Position.y, 1);

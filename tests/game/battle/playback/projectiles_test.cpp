@@ -222,14 +222,19 @@ TEST_F(ProjectilesTest, FlashesImpactsAndStraightOrFallingShotsSoundAtARandomPit
   }
 }
 
+// Even a flash that would go back by itself a moment later goes back now.
 TEST_F(ProjectilesTest, TheBattleClearsItsEffectsAndShotsButNotTheMarksOfLastingStates) {
   const auto spark = Project.Build("<Timeline_Particle/>").GetComponent<Timeline_Particle>();
+  const auto flash = Project.Build(R"(<Timeline_Particle lasts="5"/>)").GetComponent<Timeline_Particle>();
+  flash->Appear({}, glm::vec3(0), engine::NoRotation);
   const auto mark = Project.Build(R"(<Timeline_Particle isStateEffect="true"/>)").GetComponent<Timeline_Particle>();
+  mark->Appear({}, glm::vec3(0), engine::NoRotation);
   const auto shot = Fire("<Timeline_Projectile/>", GuardAt(300), ImpactKind::Hit);
   Project.Frames(2);
   Project.Bus().Fire(ParticleDespawnSignal{});
   Project.Frames(1);
   EXPECT_FALSE(spark);
+  EXPECT_FALSE(flash);
   EXPECT_FALSE(shot);
   EXPECT_TRUE(mark);
   EXPECT_TRUE(Caught->Impacts.empty());

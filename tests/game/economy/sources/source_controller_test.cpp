@@ -4,10 +4,20 @@
 
 #include "../../app/shell_fixture.h"
 #include "../../items/items_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/host.h"
 #include "game/backend/modules/i_source_module.h"
+#include "game/data/assets/database_controller.h"
+#include "game/data/assets/local_database.h"
+#include "game/data/assets/ui_asset_service.h"
 #include "game/data/model/data_collections.h"
 #include "game/economy/model/economy_collections.h"
+#include "game/economy/sources/card_3d.h"
 #include "game/economy/sources/reward_trail_3d.h"
+#include "game/economy/sources/source_entry.h"
+#include "support/silent_audio.h"
 
 namespace corvane::economy {
 namespace {
@@ -93,6 +103,54 @@ TEST(RewardTrailTest, TheRowIsLaidOutByTheItemRewardsAlone) {
   const std::vector<Shared<items::Reward>> rewards{
       MakeShared<items::ItemReward>(7, 1), MakeShared<items::CurrencyReward>(), MakeShared<items::ItemReward>(8, 1)};
   EXPECT_EQ(RewardTrail3D::ShardOffsets(rewards, 2), (std::vector<glm::vec3>{{-1, 0, 0}, {1, 0, 0}, {3, 0, 0}}));
+}
+
+// The chosen crate leaves its pivot over the middle of the table, and at the restart follows it back to the list, in
+// the time that the entry's interface takes to return.
+TEST_F(SourceControllerTest, TheChosenCrateFollowsItsPivotBackIntoTheList) {
+  const app::Host host{*services, 1, ""};
+  container->Bind<test::SilentAudio>().As<app::IAudioController>();
+  container->Bind<data::DatabaseController>(data::LocalDatabase::Load()).As<data::IDatabaseController>();
+  container->Bind<data::UiAssetService>();
+  engine::SceneObject& scene = loop.Build(R"(<Object>
+      <Camera id="camera" position="0 0 -10"/>
+      <Object id="cards"/><Object id="cardTarget" position="0 0 -4"/>
+      <Canvas>
+        <Object id="list" at="l 40 0" size="340 584"/>
+        <Object id="topPanelTarget" at="r 20 -104" size="316 96"/>
+        <Object id="cardPivotTarget" at="c" size="0"/>
+        <Object id="bottomPanelTarget" at="r 20 52" size="316 200"/>
+      </Canvas></Object>)");
+  const auto find = [&](std::string_view id) { return scene.FindDescendant(id); };
+  const SourceEntry::Stage stage{.Camera = find("camera")->GetComponent<engine::Camera>(),
+                                 .Cards = find("cards"),
+                                 .CardTarget = &find("cardTarget")->GetTransform(),
+                                 .TopPanelTarget = find("topPanelTarget")->GetComponent<engine::RectTransform>(),
+                                 .CardPivotTarget = find("cardPivotTarget")->GetComponent<engine::RectTransform>(),
+                                 .BottomPanelTarget = find("bottomPanelTarget")->GetComponent<engine::RectTransform>()};
+  const auto entry =
+      engine::Instantiate<SourceEntry>("sources/entry", find("list"), {.InjectFrom = container.GetRef()});
+  entry->SetDetails(stage, MakeShared<SourceData>(SourceData{.SourceId = 3}),
+                    FromJsonText<Shared<SourceDetails>>(R"({"sourceID": 3, "costs": {"sparks": 180}})"));
+  const auto pivot = find("cardPivot")->GetComponent<engine::RectTransform>();
+  const auto centre = [](const engine::RectTransform& rect) { return rect.LocalToScreen({0, 0}); };
+  Frames(2);
+  const glm::vec2 home = centre(*pivot);
+  const glm::vec2 middle = centre(*stage.CardPivotTarget);
+
+  entry->PlaySlidingToCenterAnimation();
+  Frames(30);
+  EXPECT_LT(glm::distance(centre(*pivot), middle), 1.f) << "the pivot waits over the table";
+  entry->RestartState();
+  Frames(3);
+  const glm::vec2 between = centre(*pivot);
+  EXPECT_GT(glm::distance(between, home), 20.f) << "on its way back";
+  EXPECT_GT(glm::distance(between, middle), 20.f);
+  const auto crate = find("cards")->GetComponentInChildren<Card3D>();
+  const glm::vec3 seen = stage.Camera->WorldToScreenPoint(crate->GetTransform().Position());
+  EXPECT_LT(glm::distance(glm::vec2(seen), between), 30.f) << "the crate rides over it";
+  Frames(6);
+  EXPECT_LT(glm::distance(centre(*pivot), home), 1.f) << "back within the 0.2 s of the entry's return";
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/host.h"
+#include "game/economy/sources/card_3d.h"
+#include "game/economy/sources/reward_trail_3d.h"
 #include "game/economy/sources/source_table_vfx_helper.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
@@ -108,6 +114,59 @@ TEST_F(TableEffectsTest, EachTrailAndEachArrivalTurnsTheSpeakersPitchAndTheRippl
   const auto ripple = entry.Node().Child(0).GetComponentsInChildren<engine::ParticleSystem>();
   ASSERT_EQ(ripple.size(), 1U);
   EXPECT_EQ(ripple[0]->StartColor, engine::Color::White);
+}
+
+// A reward's trail shows up where it is sent, once its delay is over, with its head in the colour of its rarity, and
+// goes its own time later.
+TEST_F(TableEffectsTest, ATrailShowsUpWhereItIsSentAndGoesItsOwnTimeLater) {
+  const auto trail = engine::Instantiate<RewardTrail3D>(engine::Template("sources/reward_trail"), Scene);
+  trail->Initialize(&Effects, {1.3f, 2, 0}, 2, 0.5f, 1);
+  const auto head = trail->GetComponentInChildren<engine::ParticleSystem>(engine::Inactive::Include);
+  EXPECT_EQ(head->StartColor, engine::Color::Blue);
+  const auto appeared = [&] {
+    return trail->GetComponentInChildren<engine::Animator>(engine::Inactive::Include)->Node().ActiveInHierarchy();
+  };
+  Project.Seconds(0.4);
+  EXPECT_FALSE(appeared());
+  Project.Seconds(0.2);
+  ASSERT_TRUE(appeared());
+  EXPECT_EQ(trail->GetTransform().Position(), glm::vec3(1.3f, 2, 0)) << "in its place in the row from the start";
+  Project.Seconds(1.3);
+  ASSERT_TRUE(trail);
+  Project.Seconds(0.4);
+  EXPECT_FALSE(trail) << "1.6 s after it showed up";
+}
+
+// A crate rests on the wall where the camera sees its pivot; its offset moves it over the wall by as much, and without
+// a wall in the way it floats 20 from the camera.
+TEST_F(TableEffectsTest, ACrateRestsOnTheWallOverItsPivotMovedByItsOffset) {
+  engine::SceneObject& stage = Project.Build(R"(<Object>
+      <Camera id="eye" position="0 0 -10"/>
+      <BoxCollider layer="18" size="200 200 1"/>
+      <Canvas><Object id="pivot" at="c 120 -60" size="0"/></Canvas></Object>)");
+  const auto floatCrate = [&](std::string_view offset) {
+    const auto card = engine::InstantiateText(fmt::format(R"(<Card3D with="Animator" Animator.controller="source_card"
+        animator="." offsetFromPivot2D="{}"><Object id="spawnContainer"/></Card3D>)",
+                                                          offset),
+                                              stage)
+                          ->GetComponent<Card3D>();
+    card->Initialize("sources/cards/common", stage.FindDescendant("eye")->GetComponent<engine::Camera>(),
+                     stage.FindDescendant("pivot")->GetComponent<engine::RectTransform>());
+    Project.Frames(1);
+    return card->GetTransform().Position();
+  };
+  const glm::vec3 plain = floatCrate("0 0 0");
+  EXPECT_NEAR(plain.z, -0.5f, 0.01f) << "on the wall's face";
+  EXPECT_GT(plain.x, 0.1f) << "to the right of the middle, as its pivot is";
+  EXPECT_GT(std::abs(plain.y), 0.1f) << "and off it upright";
+
+  const glm::vec3 moved = floatCrate("0.5 1 0");
+  EXPECT_NEAR(moved.x - plain.x, 0.5f, 0.01f);
+  EXPECT_NEAR(moved.y - plain.y, 1.f, 0.01f);
+  EXPECT_NEAR(moved.z, -0.5f, 0.01f);
+
+  stage.FindDescendant("eye")->GetTransform().SetPosition({0, 0, 10});
+  EXPECT_NEAR(glm::distance(floatCrate("0 0 0"), glm::vec3(0, 0, 10)), 20, 0.5f) << "past the wall";
 }
 
 }  // namespace

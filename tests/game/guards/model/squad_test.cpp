@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fields.h"
+#include "support/log_capture.h"
 
 namespace corvane::guards {
 namespace {
@@ -93,6 +94,7 @@ TEST(Squad, ComparisonIgnoresOrderAndEquipmentIds) {
 }
 
 TEST(Squad, LookUpsCheckTheirIndices) {
+  const test::LogCapture log;
   const auto squad = Share(MakeSquad(3));
   squad->Units[0]->Core.reset();
   for (const int index : {-1, 3}) {
@@ -101,6 +103,21 @@ TEST(Squad, LookUpsCheckTheirIndices) {
     EXPECT_FALSE(Squad::GetUnit(squad, index));
   }
   EXPECT_EQ(Squad::GetUnit(squad, 2), squad->Units[2]);
+  EXPECT_FALSE(Squad::GetUnit(Share(Squad{}), 0));
+  EXPECT_FALSE(Squad::GetUnit(nullptr, 0));
+  EXPECT_THAT(log.Texts(LogType::Warning),
+              testing::ElementsAre("Squad: Get unit on a squad but index was negative.",
+                                   "Squad: Get unit on a squad but index too large.",
+                                   "Squad: Get unit on an empty squad.", "Squad: Get unit on a null squad."));
+}
+
+TEST(Unit, RefusesTheDefaultCategoryAloud) {
+  const test::LogCapture log;
+  Unit unit;
+  unit.SetItemByCategory(ItemCategory::Default, ItemData{.Id = 5, .EquipmentId = "e"});
+  unit.SetItemByCategory(ItemCategory::Shard, ItemData{.Id = 6});
+  EXPECT_TRUE(unit.IsNotEquipped());
+  EXPECT_THAT(log.Texts(LogType::Error), testing::ElementsAre("Unit: default isn't valid. Item Id:5 Eq:e"));
 }
 
 TEST(Squad, BattleFormIsNamedByWhoKeepsIt) {

@@ -103,6 +103,20 @@ TEST(NewsBaseTest, EntriesSortByOrderHighestFirst) {
   EXPECT_EQ(entries[2].Order, 1);
 }
 
+TEST(NewsBaseTest, TheLanguageIsFoundByNameInAnyCaseElseForAnotherRegionElseTheFirst) {
+  const std::vector<std::string> languages = {"English (Canada)", "German", "German (Austria)"};
+  struct Case {
+    std::string_view Current;
+    std::size_t Index;
+  };
+  for (const auto& [current, index] : {Case{"german", 1}, Case{"German (Austria)", 2}, Case{"English", 0},
+                                       Case{"German (Swiss)", 1}, Case{"Arabic", 0}}) {
+    EXPECT_EQ(NewsLanguageIndex(languages, current), index) << current;
+  }
+  const std::vector<std::string> regional = {"Arabic", "English (Canada)"};
+  EXPECT_EQ(NewsLanguageIndex(regional, "English"), 1u);
+}
+
 TEST(NewsBaseTest, AnInboxMessageGivesAnEntryWithARewardBlockOnlyForRewardData) {
   const auto entry = FromJsonText<InboxEntry>(R"({"messageID": "m1", "read": false, "messageJSON": {"data": {
       "type": "reward", "title": "Inbox/Title", "message": "plain text", "rewardID": "r1", "claimed": false,

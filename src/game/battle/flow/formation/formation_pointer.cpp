@@ -60,7 +60,7 @@ void FormationPointer::Process(bool takesPresses) {
     _state = State::Pressed;
     _startPosition = position;
     _oldPercent = _currentPercent;
-    _pressed = GetRaycastHits(position);
+    _pressed = GetRaycastHits(position, true);
   }
 
   const glm::vec2 moved = position - _startPosition;
@@ -69,14 +69,20 @@ void FormationPointer::Process(bool takesPresses) {
   if (!input.IsPointerHeld()) HandleRelease(position);
 }
 
-FormationPointer::Hits FormationPointer::GetRaycastHits(glm::vec2 point) const {
+FormationPointer::Hits FormationPointer::GetRaycastHits(glm::vec2 point, bool isPress) const {
   Hits hits;
   if (const Ref<engine::SceneObject> front = InterfaceAt(point)) {
     hits.IsOverGraphic = true;
     hits.IsOverButton = static_cast<bool>(front->GetComponentInParent<engine::Button>());
     hits.Card = front->GetComponentInParent<FormationPanelUnit>();
+    if (isPress && !hits.Card && !hits.IsOverButton) hits.Attacker = GetWorldHits(point).Attacker;
     return hits;
   }
+  return GetWorldHits(point);
+}
+
+FormationPointer::Hits FormationPointer::GetWorldHits(glm::vec2 point) const {
+  Hits hits;
   const Ref<engine::Camera> camera = engine::Camera::Main();
   if (!camera) return hits;
 
@@ -104,7 +110,9 @@ void FormationPointer::HandleOnDragBegin(glm::vec2 moved) {
   if (_pressed.Card && std::abs(glm::normalize(moved).y) < SidewaysShare) return;
 
   const Ref<FormationPanelUnit> unit = _pressed.Card ? _pressed.Card : _pressed.Attacker;
-  if ((MayCarry && !MayCarry(_pressed)) || (!unit && _pressed.IsOverGraphic)) {
+  if (MayCarry && !MayCarry(_pressed)) {
+    _state = State::Refused;
+  } else if (!unit && _pressed.IsOverGraphic) {
     _state = State::Ignored;
   } else if (unit) {
     _state = State::Carrying;
@@ -130,6 +138,7 @@ void FormationPointer::HandleRelease(glm::vec2 position) {
   const State ended = std::exchange(_state, State::None);
   _scrollView->SetEnabled(true);
   if (ended == State::Pressed && glm::length(position - _startPosition) <= DragThreshold) OnClicked(_pressed);
+  if (ended == State::Refused) OnClicked(GetRaycastHits(position, true));
   if (!_carried) return;
 
   const Hits hits = GetRaycastHits(position);

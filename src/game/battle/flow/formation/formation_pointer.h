@@ -22,7 +22,8 @@ class Tile;
 /// crosses from the interface into the world.
 class FormationPointer final : public engine::Component {
  public:
-  /// What lies under a point of the screen. The interface hides the world behind it.
+  /// What lies under a point of the screen. Behind the interface only a guard of the player's is seen, and only by a
+  /// press, so that a guard can be picked up from under a panel.
   struct Hits {
     bool IsOverGraphic = false;
     bool IsOverButton = false;
@@ -53,10 +54,12 @@ class FormationPointer final : public engine::Component {
   Event<> OnCarryBegan;
 
  private:
-  enum class State { None, Pressed, Carrying, Sliding, Ignored };
+  /// A drag that may not begin is Refused, and its release is a tap after all; one over a panel is Ignored.
+  enum class State { None, Pressed, Carrying, Sliding, Refused, Ignored };
   static constexpr float Middle = 0.5f;
 
-  Hits GetRaycastHits(glm::vec2 point) const;
+  Hits GetRaycastHits(glm::vec2 point, bool isPress = false) const;
+  Hits GetWorldHits(glm::vec2 point) const;
   void HandleOnDragBegin(glm::vec2 moved);
   void HandleOnDrag(glm::vec2 position);
   void HandleRelease(glm::vec2 position);

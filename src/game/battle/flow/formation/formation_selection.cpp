@@ -7,6 +7,8 @@
 #include "game/battle/playback/battle_guard_click_receiver.h"
 #include "game/battle/playback/unit_selected_indicator.h"
 #include "game/tutorial/i_ftue_controller.h"
+#include "game/ui/header/header_signals.h"
+#include "game/ui/header_values.h"
 
 namespace corvane::battle {
 
@@ -20,8 +22,9 @@ void FormationSelection::Describe(Fields<FormationSelection>& f) {
 }
 
 void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& card) {
-  if (!FormationUnitInformationPanel::IsAllowed(*_tutorial)) return;
-  HideUnitInformationPanels();
+  // The tutorial shows no unit's information.
+  if (!FormationUnitInformationPanel::IsAllowed(*_tutorial)) return _attackerMarker->SetTarget({});
+  UnselectAttacker();
   _savedAttacker = card;
   _playerPanel->Populate(card->Unit());
   card->SetSelected(true);
@@ -29,7 +32,10 @@ void FormationSelection::HandleAttackerSelected(const Ref<FormationPanelUnit>& c
 }
 
 void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiver>& receiver) {
-  HideUnitInformationPanels();
+  UnselectDefender();
+  // The tutorial shows no panel in the header's place.
+  if (FormationUnitInformationPanel::IsAllowed(*_tutorial))
+    _bus->Fire(ui::HeaderValues{.HideHeader = true, .Temporary = true});
   _savedDefender = receiver;
   _enemyPanel->Populate(receiver->Unit);
   receiver->Tile->ChangeState(Tile::Invalid | Tile::Highlight);
@@ -37,11 +43,21 @@ void FormationSelection::HandleDefenderSelected(const Ref<BattleGuardClickReceiv
 }
 
 void FormationSelection::HideUnitInformationPanels() {
-  if (const auto card = std::exchange(_savedAttacker, {})) card->SetSelected(false);
-  if (const auto receiver = std::exchange(_savedDefender, {})) receiver->Tile->ChangeState(Tile::Invalid);
+  // The screen's own header comes back; one that the screen has hidden itself, as when a battle begins, stays hidden.
+  _bus->Fire(ui::HeaderRestoreSignal{});
   _playerPanel->Hide();
   _enemyPanel->Hide();
+  UnselectAttacker();
+  UnselectDefender();
+}
+
+void FormationSelection::UnselectAttacker() {
+  if (const auto card = std::exchange(_savedAttacker, {})) card->SetSelected(false);
   _attackerMarker->SetTarget({});
+}
+
+void FormationSelection::UnselectDefender() {
+  if (const auto receiver = std::exchange(_savedDefender, {})) receiver->Tile->ChangeState(Tile::Invalid);
   _defenderMarker->SetTarget({});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/signal_bus.h"
 #include "engine/scene/component.h"
 
 namespace corvane::tutorial {
@@ -13,19 +14,28 @@ class FormationPanelUnit;
 class FormationUnitInformationPanel;
 class UnitSelectedIndicator;
 
-/// The unit that is being inspected on the formation screen: its panel, its marker and its tile. Each side's panel lies
-/// over the other side's grid, so that the unit stays in view; only one shows at a time.
+/// The units that are being inspected on the formation screen, one of each side: their panels, markers and tiles. Each
+/// side's panel lies over the other side's grid, so that the unit stays in view.
 class FormationSelection final : public engine::Component {
  public:
   static void Describe(Fields<FormationSelection>& f);
-  void Construct(Ref<tutorial::IFTUEController> tutorial) { _tutorial = std::move(tutorial); }
+  void Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial) {
+    _bus = std::move(bus);
+    _tutorial = std::move(tutorial);
+  }
 
   void HandleAttackerSelected(const Ref<FormationPanelUnit>& card);
+  /// The header makes way for the opponent's panel until the panels are hidden again.
   void HandleDefenderSelected(const Ref<BattleGuardClickReceiver>& receiver);
   void HideUnitInformationPanels();
-  bool IsShown() const { return _savedAttacker || _savedDefender; }
+  /// The player's unit is being looked at.
+  bool HasAttacker() const { return static_cast<bool>(_savedAttacker); }
 
  private:
+  void UnselectAttacker();
+  void UnselectDefender();
+
+  Ref<SignalBus> _bus;
   Ref<tutorial::IFTUEController> _tutorial;
   Ref<FormationUnitInformationPanel> _playerPanel;
   Ref<FormationUnitInformationPanel> _enemyPanel;

@@ -183,7 +183,7 @@ void FormationView::Update() {
   _battleButton->SetInteractable(isReady && _meetsReqs);
   _saveButton->SetActive(!_tutorial->IsRunning() && !HasReservation());
   _saveButton->SetInteractable(isReady && _sidePanel->Rules().IsModified());
-  _requirementsButton->SetActive(_hasRequirements && !_selection->IsShown());
+  _requirementsButton->SetActive(_hasRequirements && !_selection->HasAttacker());
 }
 
 void FormationView::OnPlacementChanged() {
@@ -194,11 +194,14 @@ void FormationView::OnPlacementChanged() {
 
 void FormationView::OnClicked(const FormationPointer::Hits& hits) {
   if (hits.IsOverButton) return;
-  if (hits.Card || hits.Attacker) {
-    _selection->HandleAttackerSelected(hits.Card ? hits.Card : hits.Attacker);
+  if (hits.Card) return _selection->HandleAttackerSelected(hits.Card);
+  // Over a panel, a tap is the panel's.
+  if (hits.IsOverGraphic) return;
+  if (hits.Attacker) {
+    _selection->HandleAttackerSelected(hits.Attacker);
   } else if (hits.Defender) {
     _selection->HandleDefenderSelected(hits.Defender);
-  } else if (!hits.IsOverGraphic) {
+  } else {
     _selection->HideUnitInformationPanels();
   }
 }

@@ -189,7 +189,8 @@ Routine Line_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
   }
   for (int shot = 0; shot < BurstSize(); ++shot) {
     Recoil();
-    const Barrel barrel = NextBarrel();
+    // Every shot of a line leaves from its first barrel.
+    const Barrel barrel = BarrelAt(0);
     // A burst into an empty cell shows no flash.
     if (mark.Guard) ShowMuzzle(barrel, SpecialMuzzleSeconds);
     // Through the cell and not along the attacker's own row, which need not be the one under fire.
@@ -215,14 +216,17 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
   const std::optional<Mark> defender = DefenderMark();
   TurnTo(defender ? *defender : Sweep().front(), RageAimSeconds);
-  ChargeUp();
   Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
 }
 
 Routine Rage_SpecialAttack_PlayableEvent::Fire() {
-  for (const Mark& mark : Marks()) SideStep(mark.Guard);
+  // It charges up only as it opens fire, and lowers its weapons once its last burst is out, ahead of the hit.
+  ChargeUp();
+  if (const std::optional<Mark> defender = DefenderMark()) SideStep(defender->Guard);
+  Recoil();
   co_await PatternAttack::Fire();
+  Attacker().RecoverSpecial().Forget();
 }
 
 Routine Rage_SpecialAttack_PlayableEvent::FireAt(Mark mark) {

@@ -79,9 +79,13 @@ class Rage_SpecialAttack_PlayableEvent final : public PatternAttack {
 
  private:
   void OnAim() override;
-  /// Those who dodge step aside as it opens fire; the shots that miss them say that they dodged.
+  /// The guard of its first defence steps aside as it opens fire, if that defence is a dodge.
   Routine Fire() override;
   Routine FireAt(Mark mark) override;
+  /// No other guard steps aside: the shots that miss it say that it dodged.
+  void DodgeAt(const Mark&) override {}
+  /// Its numbers count up as a salvo does.
+  Shared<ShotData> GetShotData() const override { return Timeline_PlayableEvent::GetShotData(); }
   void OnHit() override;
   void OnProjectileImpact(const Impact& impact) override;
 

@@ -158,7 +158,7 @@ void Timeline_PlayableEvent::Hit_Event() {
   ReportHealthTotals();
 
   if (!_attacker || _attacker->IsDead()) return;
-  (IsSpecial() ? _attacker->RecoverSpecial() : _attacker->RecoverAttack()).Forget();
+  if (RecoversAtHit()) (IsSpecial() ? _attacker->RecoverSpecial() : _attacker->RecoverAttack()).Forget();
   // Back to its place's facing, at a guard's own pace.
   _attacker->HandleAimRotation({}, 0);
 }

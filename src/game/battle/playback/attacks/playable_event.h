@@ -89,6 +89,8 @@ class Timeline_PlayableEvent : public engine::Component {
   virtual bool IsSpecial() const { return true; }
   /// Whether the hit tells each guard still untold its number.
   virtual bool AnnouncesAtHit() const { return true; }
+  /// Whether the attacker recovers at the hit, rather than once its burst is out.
+  virtual bool RecoversAtHit() const { return true; }
 
   GuardObject& Attacker() const { return *_attacker; }
   /// In the record's order; never empty.
@@ -119,6 +121,8 @@ class Timeline_PlayableEvent : public engine::Component {
   static glm::vec3 AimPoint(const Mark& mark);
   /// The attacker's barrels in turn, from the second on.
   Barrel NextBarrel();
+  /// One of the attacker's barrels, by its place among them, counted round.
+  Barrel BarrelAt(size_t index) const;
   /// A flash goes back to its pool after `returnAfter` seconds of game time; without it, when its look has played.
   void ShowMuzzle(const Barrel& barrel, std::optional<float> returnAfter) const;
   /// The flashes of a burst of `FireBurst`.
@@ -134,8 +138,9 @@ class Timeline_PlayableEvent : public engine::Component {
   /// fits its timeline at any playback speed.
   Routine Pace(float seconds);
   /// `BurstSize` shots at the mark from the attacker's barrels, each followed by `FireDelay`. Unless they miss a guard
-  /// that dodges, they fly at it.
-  Routine FireBurst(Mark mark, bool missesDodgers = true);
+  /// that dodges, they fly at it. Each shot starts the attacker's attack animation over, unless `recoilsEachShot` is
+  /// false.
+  Routine FireBurst(Mark mark, bool missesDodgers = true, bool recoilsEachShot = true);
 
   /// The guard steps aside, once an attack, if the record has it dodge, and says so.
   void Evade(const Ref<GuardObject>& guard);

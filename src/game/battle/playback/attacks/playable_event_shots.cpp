@@ -68,9 +68,13 @@ glm::vec3 Timeline_PlayableEvent::AimPoint(const Mark& mark) {
 }
 
 Barrel Timeline_PlayableEvent::NextBarrel() {
+  return BarrelAt(++_shotIndex);
+}
+
+Barrel Timeline_PlayableEvent::BarrelAt(size_t index) const {
   const auto& points = IsSpecial() ? Attacker().SpecialAttackSpawnPositions : Attacker().StandardAttackSpawnPositions;
   if (points.empty()) return {Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()};
-  const engine::Transform& point = points[++_shotIndex % points.size()]->GetTransform();
+  const engine::Transform& point = points[index % points.size()]->GetTransform();
   if (!IsSpecial()) {
     // The flash shows on the point, turned as it is; the shot sets off a unit ahead of it, along the first point's
     // forward, so that a burst from several points flies one way.
@@ -132,9 +136,9 @@ Routine Timeline_PlayableEvent::Pace(float seconds) {
   co_await WaitUntil([this] { return Time::Elapsed() >= _nextShotTime; });
 }
 
-Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers) {
+Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers, bool recoilsEachShot) {
   for (int shot = 1; shot <= _burstSize; ++shot) {
-    Recoil();
+    if (recoilsEachShot) Recoil();
     const Barrel barrel = NextBarrel();
     ShowMuzzle(barrel, MuzzleSeconds());
     Shot aimed = ShotAt(mark, barrel, shot == _burstSize);

@@ -59,7 +59,7 @@ Routine PooledEffect::DespawnInSeconds(float seconds) {
 }
 
 void PooledEffect::Despawn(const ParticleDespawnSignal&) {
-  if (!OutlivesDespawn() && !_despawn.IsRunning()) ReturnToPool();
+  if (!OutlivesDespawn()) ReturnToPool();
 }
 
 void PooledEffect::ReturnToPool() {

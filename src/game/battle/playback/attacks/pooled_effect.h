@@ -17,8 +17,8 @@ class IAudioController;
 namespace corvane::battle {
 
 /// What muzzle flashes, projectiles and impacts share: they come from a pool of a `ParticleInstaller`, sound when they
-/// appear, and go back by themselves. `ParticleDespawnSignal` takes those that are not fading out already, and the
-/// end of the battle takes all.
+/// appear, and go back by themselves. `ParticleDespawnSignal` takes them back at once, whether or not their time is up,
+/// all but the marks of lasting states; the end of the battle takes all.
 class PooledEffect : public engine::Component, public IGuardEffect {
  public:
   /// It leaves its items inactive, for `Appear` to wake them where they belong.

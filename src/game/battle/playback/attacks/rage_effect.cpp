@@ -20,8 +20,8 @@ constexpr Logger RageLog("Rage_Effect: ");
 CORVANE_COMPONENT(Rage_Effect);
 
 void Rage_Effect::Describe(Fields<Rage_Effect>& f) {
-  f("aura", &Rage_Effect::_aura).Required();
-  f("fire", &Rage_Effect::_fire);
+  f("skinnedMeshParticleSystem", &Rage_Effect::_skinnedMeshParticleSystem).Required();
+  f("rageFireParticleSystem", &Rage_Effect::_rageFireParticleSystem);
   f("rageFireOffset", &Rage_Effect::_rageFireOffset);
   f("hulkoutSFX", &Rage_Effect::_hulkoutSFX);
   f("killSFX", &Rage_Effect::_killSFX);
@@ -47,18 +47,18 @@ void Rage_Effect::Say(const engine::AudioClipPtr& clip) {
 }
 
 void Rage_Effect::AssignSkinnedMeshRenderer(const engine::Transform& mesh) {
-  if (_fire) {
-    _fire->GetTransform().SetPosition(mesh.Position() + _rageFireOffset);
-    _fire->Restart();
+  if (_rageFireParticleSystem) {
+    _rageFireParticleSystem->GetTransform().SetPosition(mesh.Position() + _rageFireOffset);
+    _rageFireParticleSystem->Restart();
   }
   PlayEffect(true);
 }
 
 void Rage_Effect::PlayEffect(bool play) const {
   if (play) {
-    _aura->Restart();
+    _skinnedMeshParticleSystem->Restart();
   } else {
-    _aura->Stop();
+    _skinnedMeshParticleSystem->Stop();
   }
 }
 
@@ -67,8 +67,8 @@ void Rage_Effect::PlayKillClip(size_t killCount) {
 }
 
 void Rage_Effect::ClearParticleSystems() const {
-  _aura->Clear();
-  if (_fire) _fire->Clear();
+  _skinnedMeshParticleSystem->Clear();
+  if (_rageFireParticleSystem) _rageFireParticleSystem->Clear();
 }
 
 void Rage_Effect::ResetEffect() {

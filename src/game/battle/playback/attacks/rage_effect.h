@@ -38,8 +38,10 @@ class Rage_Effect final : public engine::Component {
   /// The effect's one voice: a new sound takes the place of the one that plays.
   void Say(const engine::AudioClipPtr& clip);
 
-  Ref<engine::ParticleSystem> _aura;
-  Ref<engine::ParticleSystem> _fire;
+  /// The aura about the raging guard's body.
+  Ref<engine::ParticleSystem> _skinnedMeshParticleSystem;
+  /// The flames that burst from its body.
+  Ref<engine::ParticleSystem> _rageFireParticleSystem;
   glm::vec3 _rageFireOffset{0};
   engine::AudioClipPtr _hulkoutSFX;
   std::vector<engine::AudioClipPtr> _killSFX;

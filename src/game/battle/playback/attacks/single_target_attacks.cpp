@@ -43,6 +43,13 @@ void StandardAttack_PlayableEvent::Describe(Fields<StandardAttack_PlayableEvent>
   f.Base<SingleTargetAttack>();
 }
 
+Routine StandardAttack_PlayableEvent::Fire() {
+  OpenFire();
+  Recoil();
+  co_await FireBurst(Marks().front(), true, false);
+  Attacker().RecoverAttack().Forget();
+}
+
 Shared<ShotData> StandardAttack_PlayableEvent::GetShotData() const {
   return StandardShotData::Factory::CreateData_Generic(IsCritical());
 }

@@ -33,6 +33,9 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
   static void Describe(Fields<StandardAttack_PlayableEvent>& f);
 
  private:
+  /// One attack animation for the whole burst, and the attacker recovers as soon as it is out.
+  Routine Fire() override;
+  bool RecoversAtHit() const override { return false; }
   Shared<ShotData> GetShotData() const override;
   bool IsSpecial() const override { return false; }
   float MuzzleSeconds() const override { return StandardMuzzleSeconds; }

@@ -53,14 +53,14 @@ void SquadAttack::OnAim() {
     }
     Diagnose("Target {} {}", first.TeamIndex, first.UnitIndex);
   }
-  ChargeUp();
+  if (ShowsItsCasting()) ChargeUp();
   // Across the field, whichever side it is aimed at.
   AimStageAt(GetMeanVector(DefendingSquad()));
 }
 
 Routine SquadAttack::Fire() {
   Diagnose("{}{}", Heals() ? "ApplyEffect: AttackingTeam " : "ApplyEffect: AttckingTeam ", AttackAction().TeamIndex);
-  Recoil();
+  if (ShowsItsCasting()) Recoil();
   ShowMuzzle({Attacker().GetTransform().Position(), Attacker().GetTransform().Forward()}, OpeningSeconds());
   co_await Pace(_groupEffectEmitTime);
 
@@ -104,7 +104,6 @@ Routine Aegis_SpecialAttack_PlayableEvent::Fire() {
 void Aegis_SpecialAttack_PlayableEvent::OnHit() {
   for (const auto& [step, guard, isApplied] : StateSteps()) {
     const BattleState& state = *step.Data.StateDetails;
-    StateEffect::Apply(*guard, state.StateName);
     if (state.StateName == "attack_immune" || state.StateName == "defense_boost") {
       ShowStateText("Battle/" + state.StateName, state.RoundsLeft, Ref<GuardObject>(&Attacker()));
     }

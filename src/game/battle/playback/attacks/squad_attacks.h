@@ -27,6 +27,8 @@ class SquadAttack : public Timeline_PlayableEvent {
   virtual bool PassesOver(const GuardObject&) const { return false; }
   /// It repairs where the others shield or draw fire, and its diagnostics say so.
   virtual bool Heals() const { return false; }
+  /// The attacker charges up as it aims and recoils as its effect sets out.
+  virtual bool ShowsItsCasting() const { return true; }
 
  private:
   float _groupEffectEmitTime = 0.3f;
@@ -38,9 +40,11 @@ class Aegis_SpecialAttack_PlayableEvent final : public SquadAttack {
   static void Describe(Fields<Aegis_SpecialAttack_PlayableEvent>& f);
 
  private:
+  /// Its attacker neither charges nor fires: it raises its shield as the effect sets out.
   Routine Fire() override;
-  /// The lasting states take their effects, and the attacker names the shield and the defence boost it gave.
+  /// The attacker names the shield and the defence boost it gave. Its states bring no effects onto the guards.
   void OnHit() override;
+  bool ShowsItsCasting() const override { return false; }
 };
 
 /// Makes the attacker a damage magnet, tethered to the guards that it protects.

@@ -112,14 +112,20 @@ Routine TravelingLaserEffect::PlayParticles() {
     Timer += Time::Delta();
     if (target) {
       const glm::vec2 goal = XZ(target->Position());
-      // Not held at the target: a head that passes it between two frames runs on beyond it.
-      const glm::vec2 reached = XZ(start) + (goal - XZ(start)) * (_speed * Timer / distance);
+      const glm::vec2 way = goal - XZ(start);
+      const float share = _speed * Timer / distance;
+      // Held at the target: at a quick pace the head would pass it between two frames and run on beyond it.
+      const glm::vec2 reached = XZ(start) + way * std::min(share, 1.f);
       if (!headStopped) {
         line->Points[0] = {reached.x, GetTransform().Position().y, reached.y};
         headStopped = glm::distance(XZ(line->Points[0]), goal) < _impactDistance;
       }
-      if (glm::distance(reached, XZ(line->Points[1])) > _length) {
-        line->Points[1] = glm::vec3(reached.x, start.y, reached.y) + back * _length;
+      // The tail keeps its length behind where the head would be, and stops at the target too.
+      const glm::vec2 ahead = XZ(start) + way * share;
+      if (glm::distance(ahead, XZ(line->Points[1])) > _length) {
+        glm::vec3 tail = glm::vec3(ahead.x, start.y, ahead.y) + back * _length;
+        if (glm::dot(XZ(tail) - goal, way) > 0) tail = {goal.x, tail.y, goal.y};
+        line->Points[1] = tail;
       }
       if (headStopped && glm::distance(XZ(line->Points[1]), goal) < _impactDistance) break;
     }

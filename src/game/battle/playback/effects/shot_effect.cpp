@@ -41,9 +41,15 @@ void ShotEffect::Stop() {
 }
 
 Routine ShotEffect::Fire(Ref<engine::Transform> target) {
+  _muzzle->GetTransform().SetLocalPosition(glm::vec3(0));
   _muzzle->Restart();
   co_await ParticleWait::Elapse(_muzzle, _waitTime);
-  if (target) co_await Travel(target->Position());
+  if (target) {
+    // It sets off from the effect itself, turned back by as much as the point it flies to is turned.
+    _travelling->GetTransform().SetLocalPosition(glm::vec3(0));
+    _travelling->GetTransform().SetLocalEulerAngles(-target->LocalEulerAngles());
+    co_await Travel(target->Position());
+  }
 
   if (_typeOfEffect != EffectType::Special || _specialPattern == SpecialPattern::IndividualProjectiles) {
     ShowImpact(target);
