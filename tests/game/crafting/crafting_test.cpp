@@ -19,6 +19,7 @@
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
+#include "game/data/localization/localization_helper.h"
 #include "game/data/model/data_collections.h"
 #include "game/guards/equipment/equipment_upgrader.h"
 #include "game/guards/equipment_controller.h"
@@ -168,9 +169,10 @@ TEST_F(CraftingTest, APreviewCountsAnEntryWithoutALockAsUnlockedAndTheTopOfItsCh
   EXPECT_EQ(shown(), "22/20");
   EXPECT_EQ(preview->ItemData()->ItemID, 100);
 
-  // The last star needs no more shards, and the preview turns to the shard itself.
+  // The last star needs no more shards, and the preview turns to the shard itself and tells how many are held.
   preview->SetItem({.Id = 102});
   EXPECT_TRUE(preview->Node().FindDescendant("shardPanel")->ActiveSelf());
+  EXPECT_EQ(shown(), data::LocalizationHelper::FormatMaxedShards(Held(Shard)));
   EXPECT_EQ(preview->ItemData()->ItemID, Shard);
 }
 
@@ -445,6 +447,7 @@ TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
                                     "oldItemData": {"itemID": 3, "level": 2, "itemCount": 1}}})");
   ASSERT_EQ(screen.levelled.size(), 1u);
   EXPECT_EQ(screen.levelled[0].Level, 3);
+  EXPECT_THAT(Get<test::SilentAudio>().Effects, testing::Contains("level_up"));
 }
 
 // A slider dragged onto the item's own level snaps to the next one, and the price and gain shown are that level's

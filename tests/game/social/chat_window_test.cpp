@@ -7,11 +7,13 @@
 #include "core/container.h"
 #include "core/signal_bus.h"
 #include "engine/scene/template.h"
+#include "engine/text/label.h"
 #include "game/app/analytics/analytics_controller.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/version_information.h"
 #include "game/backend/modules/i_report_module.h"
 #include "game/items/items_fixture.h"
+#include "game/social/chat/chat_settings.h"
 #include "platform/folders.h"
 #include "platform/platform_services.h"
 #include "support/test_engine.h"
@@ -53,7 +55,10 @@ struct QuietChannel final : Object, IChatService {
   Async<bool> SendMessage(std::string) override { co_return true; }
   void GetHistory() override {}
   void MarkAsRead() override {}
-  MessageData FormatMessageForChat(const Shared<Message>&, bool) const override { return {}; }
+  MessageData FormatMessageForChat(const Shared<Message>& message, bool isNew) const override {
+    static const ChatSetting Plain;
+    return {.Setting = &Plain, .Message = message, .Name = message->Who, .Text = message->Text, .IsNew = isNew};
+  }
 };
 
 struct NoReports final : Object, backend::IGS_DTPS_Module {
@@ -122,6 +127,30 @@ TEST_F(ChatWindowTest, LosingTheFocusReportsTheTimeInTheChatAndEveryFocusChangeS
   // A closed chat reports nothing when the game loses the focus.
   Engine.Engine.FocusChanged(false);
   EXPECT_THAT(Events->Lines, IsEmpty());
+}
+
+TEST_F(ChatWindowTest, AtMostFiftyLinesShowAndTheOldestGoesFirst) {
+  auto& window = *Window->GetComponent<ChatWindow>();
+  const Ref<engine::SceneObject> content = Window->FindDescendant("list")->FindDescendant("content");
+  const auto shownTexts = [&] {
+    std::vector<std::string> texts;
+    for (const auto& row : content->Children())
+      if (row->ActiveSelf())
+        texts.push_back(row->FindDescendant("messageLabel")->GetComponent<engine::Label>()->Text());
+    return texts;
+  };
+  for (int line = 1; line <= 51; ++line) {
+    auto message = MakeShared<Message>();
+    message->Id = fmt::format("m{}", line);
+    message->Text = fmt::format("line {}", line);
+    Global.OnMessageReceived(message);
+  }
+  Engine.Frames();
+  EXPECT_EQ(window.RowCount(), 50);
+  const std::vector<std::string> texts = shownTexts();
+  ASSERT_EQ(texts.size(), 50u);
+  EXPECT_EQ(texts.front(), "line 2");
+  EXPECT_EQ(texts.back(), "line 51");
 }
 
 }  // namespace

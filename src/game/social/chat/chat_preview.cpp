@@ -7,6 +7,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/analytics/i_analytics_controller.h"
+#include "game/app/i_view_controller.h"
 #include "game/social/chat/chat_message.h"
 #include "game/social/chat/i_chat_service.h"
 
@@ -26,9 +27,11 @@ class ChatPreview final : public engine::Component {
     f.Operation("SwipeExpand", &ChatPreview::SwipeExpand);
     f.Operation("SwipeContract", &ChatPreview::SwipeContract);
   }
-  void Construct(Ref<Container> container, Ref<app::IAnalyticsController> analytics) {
+  void Construct(Ref<Container> container, Ref<app::IAnalyticsController> analytics,
+                 Ref<app::IStateMachineController> screens) {
     _chat = container->Resolve<IChatService>(IChatService::InstanceKey);
     _analytics = std::move(analytics);
+    _screens = std::move(screens);
   }
 
  private:
@@ -42,6 +45,8 @@ class ChatPreview final : public engine::Component {
   void OnDisable() override { Default(); }
 
   engine::RectTransform& Rect() const { return *engine::RectTransform::Of(&Node()); }
+  /// The whole chat is open, over the lounge, and shows the line itself.
+  bool ChatPanelActive() const { return _screens->CurrentState() == app::States::Chat; }
 
   void OnMessage(const Shared<Message>& message) {
     if (!_chat->PreviewDisabled()) Expand(message);
@@ -59,7 +64,7 @@ class ChatPreview final : public engine::Component {
 
   // A line without text would leave the strip open with nothing to close it, so it does not open it.
   void Expand(const Shared<Message>& message) {
-    if (!message || message->Text.empty() || !IsActiveAndEnabled()) return;
+    if (!message || message->Text.empty() || !IsActiveAndEnabled() || ChatPanelActive()) return;
     if (_isExpanded) return Show(message);
     _isExpanded = true;
     _idle->SetActive(false);
@@ -103,6 +108,7 @@ class ChatPreview final : public engine::Component {
 
   Ref<IChatService> _chat;
   Ref<app::IAnalyticsController> _analytics;
+  Ref<app::IStateMachineController> _screens;
   Ref<engine::SceneObject> _idle;
   std::array<Ref<ChatMessage>, 3> Rows() const { return {_ownRow, _otherRow, _adminRow}; }
 

@@ -356,6 +356,7 @@ void TeamsView::CheckMembership(const TeamDetails& details) {
   if (membership.Contains(details.TeamID)) {
     ViewLog.Warning("Player is not member of the team, yet team exists in character data => removing...");
     membership.Remove(details.TeamID);
+    // Nor is it the player's own team any more: its page would still be called theirs.
     if (_ownTeamId == details.TeamID) _ownTeamId.clear();
   }
 }

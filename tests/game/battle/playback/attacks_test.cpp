@@ -206,7 +206,8 @@ TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
                         Case{"special/line_1", "debugLineEffect", 1, "Found guard! "},
                         Case{"special/aegis_1", "debugShield", 0, "Buffing own squad"},
                         Case{"special/damage_magnet_1", "debugMagnet", 0, "OnApplyEffect - Target Found: "},
-                        Case{"special/group_1", "debugGroupEffect", 0, "Healing own squad"}}) {
+                        Case{"special/group_1", "debugGroupEffect", 0, "Healing own squad"},
+                        Case{"special/rage_1", "debugRageSpecial", 1, "Rage done... "}}) {
     for (const bool asked : {false, true}) {
       SCOPED_TRACE(fmt::format("{} {}", c.Asset, asked));
       UseWith(c.Asset, fmt::format(R"({}="{}")", c.Flag, asked));
@@ -1252,6 +1253,7 @@ TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAsi
   auto& audio = *Project.Services().Resolve<test::SilentAudio>();
   const test::Heard<GuardHitSignal> hits(Project.Bus());
   const test::Heard<GuardAttackStartedSignal> numbers(Project.Bus());
+  const test::Heard<GuardDodgedSignal> dodges(Project.Bus());
   const float seconds = Begin({AttackOn(1, {1, 0, 2}), Step(Dodge, 1, 1), Step(Dodge, 1, 0),
                                Step(Defend_SpecialAttack_23, 1, 2, {.Health = -100}), Step(Destroyed, 1, 2)});
   const auto aside = [&](size_t unit) { return glm::length(Enemy(unit).GetTransform().LocalPosition()); };
@@ -1274,10 +1276,48 @@ TEST_F(AttacksTest, ARageStrikesAtItsHitAndOnlyTheGuardOfItsFirstDefenceStepsAsi
   EXPECT_FALSE(Enemy(2).IsDead());
 
   audio.Clips.clear();
-  Project.Seconds(seconds);
+  for (const double start = Time::Elapsed(); Time::Elapsed() - start < seconds;) {
+    Project.Frames();
+    second = std::max(second, aside(0));
+  }
+  EXPECT_EQ(second, 0) << "nor does it step aside at the hit";
+  for (const Ref<GuardObject>& dodger : {Sides.Enemies[1], Sides.Enemies[0]}) {
+    EXPECT_TRUE(std::ranges::any_of(dodges.All, [&](const GuardDodgedSignal& dodge) {
+      return dodge.GuardObject == dodger;
+    })) << "each says that it dodged";
+  }
   EXPECT_TRUE(Enemy(2).IsDead());
   EXPECT_EQ(Enemy(0).Health, 100);
   EXPECT_THAT(audio.Clips, Contains("boost")) << "the clip of one kill";
+}
+
+// Each of a rage's hits bursts somewhere within half a unit of the point where its shot arrived: with beams, which
+// arrive at the guard's own place, not all at that one point.
+TEST_F(AttacksTest, ARagesHitsBurstAboutWhereTheirShotsArrive) {
+  Time::SetScale(1);
+  UseWith("special/rage_1", R"(projectile="attacks/shots/lodestone")");
+  Begin({AttackOn(1, {0}), Step(Defend_SpecialAttack_23, 1, 0, {.Health = -30})});
+  std::vector<glm::vec3> bursts;
+  std::set<engine::SceneObject*> out;
+  for (int frame = 0; frame < 150; ++frame) {
+    Project.Frames();
+    std::set<engine::SceneObject*> shown;
+    for (engine::SceneObject* child : Timelines->Node().Children()) {
+      // The target's side of the field: the flashes show on the other.
+      if (!child->GetComponent<Timeline_Particle>() || !child->ActiveSelf() || child->GetTransform().Position().x <= 0)
+        continue;
+      shown.insert(child);
+      if (!out.contains(child)) bursts.push_back(child->GetTransform().Position());
+    }
+    out = std::move(shown);
+  }
+  ASSERT_GE(bursts.size(), 4u);
+  float widest = 0;
+  for (const glm::vec3 burst : bursts) {
+    EXPECT_LE(glm::distance(burst, Enemy(0).GetTransform().Position()), 0.5f + 1e-4f);
+    widest = std::max(widest, glm::distance(burst, bursts.front()));
+  }
+  EXPECT_GT(widest, 0.1f) << "not all at one point";
 }
 
 TEST_F(AttacksTest, ARageSaysAsItAimsThatItDoesNotShakeTheScreen) {

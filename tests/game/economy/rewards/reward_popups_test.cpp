@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/data/assets/ui_asset_service.h"
@@ -134,6 +135,38 @@ TEST_F(RewardPopupsTest, AnEmbeddedPopupThatWaitsShowsNothingUntilItsTime) {
   EXPECT_LT(group.Alpha(), 0.95f);
   EXPECT_EQ(shown(), 1);
   object->DestroyNow();
+}
+
+// The tutorial hears of the rewards one frame after they are shown. Exactly nine entries are centred in the list that
+// scrolls, as each of them appears; eight or ten leave the list where it stands.
+TEST_F(RewardPopupsTest, NineEntriesStandCentredAndTheTutorialHearsOfTheRewardsAFrameLater) {
+  for (const int count : {8, 9, 10}) {
+    SCOPED_TRACE(count);
+    const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+    const Ref<engine::SceneObject> object = engine::InstantiateText(R"(<Column with="RewardPopup" rewardDelay="0.05">
+        <Include template="rewards/_xp_bar" id="rewardXpBar"/>
+        <Row id="middleRow"/>
+        <ScrollRow id="scroll" size="300 200"><Row id="topRow" gap="8"/></ScrollRow>
+      </Column>)",
+                                                                    canvas, {.InjectFrom = container.GetRef()});
+    auto& popup = *object->GetComponent<ui::RewardPopup>();
+    const auto& scroll = *object->FindDescendant("scroll")->GetComponent<engine::ScrollView>();
+    const test::Heard<tutorial::TutorialSignal> hooks(bus);
+    const auto heard = [&] {
+      return std::ranges::count(hooks.All, tutorial::TutorialHooks::Rewards_Shown, &tutorial::TutorialSignal::Trigger);
+    };
+    std::vector<Shared<items::Reward>> rewards;
+    for (int index = 0; index < count; ++index) rewards.push_back(Share(items::CurrencyReward("credits", index + 1)));
+    popup.Open({});
+    popup.Show({.Rewards = rewards});
+    EXPECT_EQ(heard(), 0);
+    loop.Frames(1);
+    EXPECT_EQ(heard(), 1);
+    loop.Seconds(1);
+    ASSERT_FALSE(popup.IsRevealing());
+    EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(), count == 9 ? 0.5f : 0);
+    object->DestroyNow();
+  }
 }
 
 // A rare reward appears as any other does: its card, and the burst of its arrival.

@@ -211,6 +211,7 @@ void Line_SpecialAttack_PlayableEvent::OnHit() {
 void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_PlayableEvent>& f) {
   f.Base<Timeline_PlayableEvent>();
   f("rageEffect", &Rage_SpecialAttack_PlayableEvent::_rageEffect);
+  f("debugRageSpecial", &Rage_SpecialAttack_PlayableEvent::_debug);
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
@@ -218,6 +219,14 @@ void Rage_SpecialAttack_PlayableEvent::OnAim() {
   TurnTo(defender ? *defender : Sweep().front(), RageAimSeconds);
   Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");
   if (_rageEffect) _rageEffect->ApplyRageEffect(Attacker());
+  Diagnose("{}", Attacker().Node().Name());
+  const auto& defenders = DefendingSquad();
+  for (const Target& target : AttackAction().Data.Targets) {
+    const bool isThere =
+        target.UnitIndex >= 0 && target.UnitIndex < std::ssize(defenders) && defenders[target.UnitIndex];
+    Diagnose("Target {} {} {}", target.TeamIndex, target.UnitIndex,
+             isThere ? defenders[target.UnitIndex]->Node().Name() : "");
+  }
 }
 
 Routine Rage_SpecialAttack_PlayableEvent::Fire() {
@@ -230,21 +239,31 @@ Routine Rage_SpecialAttack_PlayableEvent::Fire() {
 }
 
 Routine Rage_SpecialAttack_PlayableEvent::FireAt(Mark mark) {
+  if (const std::optional<double> change = Ledger().HealthChangeOf(mark.Guard))
+    Diagnose("{} Hit for -{} damage.", mark.Guard->Node().Name(), *change);
   co_await FireBurst(mark);
   Announce(mark.Guard);
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
-  ShowImpact(impact.Point);
+  ShowHitImpact(impact.Point);
   Flinch(impact.Guard);
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnHit() {
-  PatternAttack::OnHit();
-  if (!_rageEffect) return;
-  _rageEffect->PlayEffect(false);
-  _rageEffect->PlayKillClip(static_cast<size_t>(
-      std::ranges::count_if(Marks(), [this](const Mark& mark) { return Ledger().Destroys(mark.Guard); })));
+  // A guard that dodged has said so with the shots that missed it; only the blows are left.
+  for (const Mark& mark : Marks()) Strike(mark.Guard, false);
+  size_t kills = 0;
+  for (const Mark& mark : Marks()) {
+    if (!Ledger().Destroys(mark.Guard)) continue;
+    ++kills;
+    Diagnose("MONSTER KILL!!!! {}", mark.Guard->Node().Name());
+  }
+  if (_rageEffect) {
+    _rageEffect->PlayEffect(false);
+    _rageEffect->PlayKillClip(kills);
+  }
+  Diagnose("Rage done... {} Kills:{}", Attacker().Node().Name(), kills);
 }
 
 }  // namespace corvane::battle
