@@ -14,6 +14,7 @@
 #include "engine/text/icon.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/toggle.h"
 #include "game/ui/controls/ui_switch.h"
 #include "platform/platform_services.h"
@@ -338,6 +339,28 @@ void Glare(Journey& journey, Line& line) {
     throw JourneyFailure(fmt::format("{:.0f}% of a frame was near white, more than {:.0f}%", worst * 100, most * 100));
 }
 
+/// Plays on, and fails when the interface layer that paints the first match of the target is painted again: the still
+/// controls of a screen whose other parts move.
+void Still(Journey& journey, Line& line) {
+  const std::string target = line.Word();
+  const double seconds = line.Duration();
+  const std::vector<Ref<SceneObject>> found = ScreenReader().Find(target);
+  const RectTransform* rect = found.empty() ? nullptr : found.front()->GetComponent<RectTransform>().Get();
+  auto& canvases = engine::GetSystem<engine::CanvasSystem>();
+  const auto revision = [&]() -> std::optional<uint64_t> {
+    const engine::DrawList* list = rect ? canvases.ListPainting(*rect) : nullptr;
+    return list ? std::optional(list->Revision()) : std::nullopt;
+  };
+  const std::optional<uint64_t> painted = revision();
+  if (!painted) throw JourneyFailure(target + " is not painted on the screen");
+  const double end = Time::GetClock().Seconds() + seconds;
+  for (int frame = 1; Time::GetClock().Seconds() < end; ++frame) {
+    journey.Frames();
+    if (revision() != painted)
+      throw JourneyFailure(fmt::format("the layer that paints {} was painted again after {} frames", target, frame));
+  }
+}
+
 void Shot(Journey& journey, Line& line) {
   fmt::print("{}\n", journey.TakePicture(line.Text()).string());
 }
@@ -358,6 +381,7 @@ const bool registered = Register({
             &Expect},
     Command{"shot", "shot NAME", &Shot},
     Command{"glare", "glare DURATION under PERCENT", &Glare},
+    Command{"still", "still TARGET DURATION", &Still},
     Command{"print", "print", &Print},
 });
 

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_contents.h"
 
+#include <algorithm>
+
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -49,13 +51,17 @@ void CanvasContents::Collect(Canvas& root) {
 
 void CanvasContents::Paint(Canvas& root) {
   Collect(root);
-  if (std::exchange(_painted, true)) return;
+  const bool all = !std::exchange(_painted, true);
+  const std::set<int> changed = std::exchange(_changedLayers, {});
   const float density = Canvas::ScaleFactor();
   for (auto& [order, layer] : _layers) {
+    if (!all && !changed.contains(order) && std::ranges::equal(layer.Items, layer.Painted, &CanvasItem::PaintsAs))
+      continue;
     layer.List.Clear();
     for (const CanvasItem& item : layer.Items) {
       if (item.Picture) item.Picture->Draw(layer.List, item.State, density);
     }
+    layer.Painted = layer.Items;
   }
 }
 

@@ -62,6 +62,14 @@ std::vector<CanvasItem> CanvasSystem::VisibleItems() {
   return items;
 }
 
+const DrawList* CanvasSystem::ListPainting(const RectTransform& rect) {
+  for (const CanvasLayer* layer : Layers(true)) {
+    const auto owner = [](const CanvasItem& item) -> const RectTransform* { return item.Owner.Get(); };
+    if (std::ranges::find(layer->Items, &rect, owner) != layer->Items.end()) return &layer->List;
+  }
+  return nullptr;
+}
+
 void CanvasSystem::CollectHits(glm::vec2 point, std::vector<PointerHit>& hits) {
   const std::size_t first = hits.size();
   for (const CanvasLayer* layer : Layers(false)) {

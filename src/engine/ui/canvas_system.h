@@ -21,6 +21,8 @@ class CanvasSystem final : public System, public IHitSource {
   std::vector<InterfaceLayer> DrawLists();
   /// Every graphic and pointer catcher that is on the screen, back to front.
   std::vector<CanvasItem> VisibleItems();
+  /// The list of the layer that paints `rect`, painted up to date; none while it is not on the screen.
+  const DrawList* ListPainting(const RectTransform& rect);
 
   void OnLayout() override;
   void OnDraw() override;

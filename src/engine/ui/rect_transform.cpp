@@ -182,12 +182,19 @@ void RectTransform::SetEmphasis(const Emphasis& emphasis) {
 
 void RectTransform::SetVisualDirty() {
   if (!Node().ActiveInHierarchy()) return;
+  // The layer that this object paints in: that of the nearest canvas that sorts on its own, else the root's.
+  const Canvas* layer = nullptr;
   RectTransform* top = this;
-  while (RectTransform* parent = top->ParentRect()) {
+  while (true) {
+    const Canvas* own = top->GetParts().OwnCanvas.Get();
+    if (!layer && own && own->OverridesSorting()) layer = own;
+    RectTransform* parent = top->ParentRect();
+    if (!parent) break;
     if (parent->_hidden) return;
     top = parent;
   }
-  if (Canvas* canvas = top->GetParts().OwnCanvas.Get()) canvas->_contents->Invalidate();
+  if (Canvas* canvas = top->GetParts().OwnCanvas.Get())
+    canvas->_contents->InvalidateLayer((layer ? layer : canvas)->SortingOrder());
 }
 
 const RectTransform::Parts& RectTransform::GetParts() {

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <functional>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_fixture.h"
@@ -70,6 +72,43 @@ TEST_F(Canvases, OnlyVisibleChangesRepaint) {
   Get("c").Node().DestroyNow();
   Get<CanvasGroup>("parked").SetBlocksRaycasts(false);
   EXPECT_EQ(HitAt({10, 10}), "a");
+}
+
+TEST_F(Canvases, ALayerThatMovesLeavesTheStillLayersPainted) {
+  Show(R"(<Object id="holder"><Canvas id="moving" overrideSorting="true" order="-1"><Shape id="card"/></Canvas></Object>
+          <Shape id="still"/>)");
+  const auto revisionOf = [](int order) {
+    for (const auto& [list, layer] : GetSystem<CanvasSystem>().DrawLists())
+      if (layer == order) return list->Revision();
+    ADD_FAILURE() << "no layer " << order;
+    return uint64_t{0};
+  };
+  const auto still = revisionOf(0);
+  auto moving = revisionOf(-1);
+
+  // A change in the lifted layer, of its own pictures or of where its canvas stands, repaints that layer alone.
+  const std::pair<std::string_view, std::function<void()>> changes[]{
+      {"moved", [&] { Get("card").SetAnchoredPosition({40, 0}); }},
+      {"recoloured", [&] { Get<Shape>("card").SetColor(Color::Red); }},
+      {"its canvas moved", [&] { Get("moving").SetAnchoredPosition({0, 30}); }},
+  };
+  for (const auto& [change, apply] : changes) {
+    apply();
+    Engine.Frames();
+    EXPECT_NE(revisionOf(-1), moving) << change;
+    EXPECT_EQ(revisionOf(0), still) << change;
+    moving = revisionOf(-1);
+  }
+
+  Get<Shape>("still").SetColor(Color::Red);
+  Engine.Frames();
+  EXPECT_NE(revisionOf(0), still);
+  EXPECT_EQ(revisionOf(-1), moving);
+
+  // A move in the still layer that carries the lifted one along repaints it too.
+  Get("holder").SetAnchoredPosition({10, 0});
+  Engine.Frames();
+  EXPECT_NE(revisionOf(-1), moving);
 }
 
 TEST_F(Canvases, MasksCutDrawingAndHitsUntilACanvasIsLifted) {
