@@ -78,8 +78,8 @@ TEST_F(InitiativeStripTest, TheForecastRepeatsTheOrderUntilEightCardsShow) {
     int Opponents;
     std::string Shown;
   };
-  for (const Case& c : {Case{3, 3, "ccccccRound 2ccccccRound 3"}, Case{1, 2, "cccRound 2cccRound 3cccRound 4"},
-                        Case{0, 0, ""}}) {
+  for (const Case& c :
+       {Case{3, 3, "ccccccRound 2ccccccRound 3"}, Case{1, 2, "cccRound 2cccRound 3cccRound 4"}, Case{0, 0, ""}}) {
     SCOPED_TRACE(c.Shown);
     FormationInitiativePanel& strip = Strip(15);
     guards::Squad::Battle opponent;
