@@ -306,8 +306,12 @@ TEST_F(FormationSidePanelTest, AStoredTileThatThePilotMayNotTakeLeavesTheUnitOff
   const Ref<Tile> forbidden = TileFor(false);
   ASSERT_TRUE(forbidden);
   unit->Locations.emplace(0, forbidden->GetLocation());
-  ASSERT_TRUE(Build(Share(guards::Squad{.Units = {unit, FullUnit(1, true)}})));
+  // One stored on a tile that the grid does not have is off the grid as well, but silently.
+  const Shared<Unit> outside = FullUnit(2, false);
+  outside->Locations.emplace(0, guards::Location{.Row = 7, .Column = 5});
+  ASSERT_TRUE(Build(Share(guards::Squad{.Units = {unit, FullUnit(1, true), outside}})));
   EXPECT_FALSE(unit->IsPlaced());
+  EXPECT_FALSE(outside->IsPlaced());
   EXPECT_EQ(audio.Effects, std::vector<std::string>{"unslot"}) << "only for the unit that lost its tile";
 }
 

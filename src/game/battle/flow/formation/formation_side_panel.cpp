@@ -65,7 +65,9 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
     co_await card->Initialize(unit, this, isTutorial);
     if (card->Guard()) {
       _cards.push_back(card);
-      const bool wasPlaced = unit->IsPlaced();
+      // A stored tile that the grid does not have is dropped without a sound.
+      const std::optional<guards::Location> stored = LocationOf(*unit);
+      const bool wasPlaced = stored && _grid->AttackerAt(*stored);
       // A stored tile that its pilot may no longer take leaves the unit off the grid, and says so; one past a squad
       // limit that has shrunk since it was stored also tells the player why.
       const Placement::Result result = _placement.Add(unit, PilotTiles(*unit, gridId));
