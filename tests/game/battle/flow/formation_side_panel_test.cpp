@@ -22,6 +22,7 @@
 #include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/ui/kelmar_button.h"
+#include "game/ui/popups/notice_popup_signal.h"
 #include "support/silent_audio.h"
 
 namespace corvane::battle {
@@ -305,9 +306,37 @@ TEST_F(FormationSidePanelTest, AStoredTileThatThePilotMayNotTakeLeavesTheUnitOff
   const Ref<Tile> forbidden = TileFor(false);
   ASSERT_TRUE(forbidden);
   unit->Locations.emplace(0, forbidden->GetLocation());
-  ASSERT_TRUE(Build(Share(guards::Squad{.Units = {unit, FullUnit(1, true)}})));
+  // One stored on a tile that the grid does not have is off the grid as well, but silently.
+  const Shared<Unit> outside = FullUnit(2, false);
+  outside->Locations.emplace(0, guards::Location{.Row = 7, .Column = 5});
+  ASSERT_TRUE(Build(Share(guards::Squad{.Units = {unit, FullUnit(1, true), outside}})));
   EXPECT_FALSE(unit->IsPlaced());
+  EXPECT_FALSE(outside->IsPlaced());
   EXPECT_EQ(audio.Effects, std::vector<std::string>{"unslot"}) << "only for the unit that lost its tile";
+}
+
+// Units stored on more tiles than the squad may now field: those past the limit are off the grid when the panel is
+// built, each with the unslot sound and the notice that says why.
+TEST_F(FormationSidePanelTest, StoredUnitsPastTheSquadLimitAreTakenOffWithTheNotice) {
+  squads.Max = 1;
+  std::vector<guards::Location> allowed;
+  for (const TileInfo& t : Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1")) {
+    if (t.IsValid == true && !t.ObstacleID) allowed.push_back({.Row = t.Row, .Column = t.Col});
+  }
+  ASSERT_GE(allowed.size(), 3u);
+  std::vector<Shared<Unit>> units;
+  for (int i = 0; i < 3; ++i) {
+    units.push_back(FullUnit(i, false));
+    units.back()->Locations.emplace(0, allowed[i]);
+  }
+  test::Heard<ui::NoticePopupSignal> notices(bus);
+  ASSERT_TRUE(Build(Share(guards::Squad{.Units = units})));
+
+  EXPECT_EQ(std::ranges::count_if(units, [](const auto& unit) { return unit->IsPlaced(); }), 1);
+  EXPECT_EQ(audio.Effects, (std::vector<std::string>{"unslot", "unslot"}));
+  ASSERT_EQ(notices.All.size(), 2u);
+  EXPECT_EQ(notices.All.front().Message, "Errors/invalid-squad-layout-over-limit");
+  EXPECT_TRUE(notices.All.front().IsError);
 }
 
 // The cards appear together once the last is ready; until then the panel shows none of them.

@@ -67,6 +67,31 @@ TEST_F(InitiativeStripTest, TheReplayTakesTheRoundsThatFitThenAtMostOneMoreAfter
   EXPECT_EQ(Shown(strip), "Round 4Round 5Round 6cRound 7c");
 }
 
+// The formation's forecast repeats the whole order pass after pass, each pass followed by the number of the round
+// after it, until at least eight cards show; a pass is never cut short below the strip's fifteen elements.
+TEST_F(InitiativeStripTest, TheForecastRepeatsTheOrderUntilEightCardsShow) {
+  const auto unit = [](int index) {
+    return Share(guards::Unit{.Index = index, .Guard = items::ItemData{.Id = Guard, .Unlocked = true}});
+  };
+  struct Case {
+    int Placed;
+    int Opponents;
+    std::string Shown;
+  };
+  for (const Case& c :
+       {Case{3, 3, "ccccccRound 2ccccccRound 3"}, Case{1, 2, "cccRound 2cccRound 3cccRound 4"}, Case{0, 0, ""}}) {
+    SCOPED_TRACE(c.Shown);
+    FormationInitiativePanel& strip = Strip(15);
+    guards::Squad::Battle opponent;
+    std::vector<Shared<guards::Unit>> placed;
+    for (int i = 0; i < c.Opponents; ++i) opponent.Units.push_back(unit(i));
+    for (int i = 0; i < c.Placed; ++i) placed.push_back(unit(i));
+    strip.PopulateBySpeed(placed, opponent).Forget();
+    loop.Seconds(0.5);
+    EXPECT_EQ(Shown(strip), c.Shown);
+  }
+}
+
 // Cards are 38 wide and marks 4, their numbers overhanging. A number that comes to fit as a card leaves fades in once
 // the card has gone, not while the strip is still moving.
 TEST_F(InitiativeStripTest, ARoundsNumberFadesInOnceTheCardBeforeItHasLeft) {

@@ -65,10 +65,14 @@ Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<Formatio
     co_await card->Initialize(unit, this, isTutorial);
     if (card->Guard()) {
       _cards.push_back(card);
-      const bool wasPlaced = unit->IsPlaced();
-      // A stored tile that its pilot may no longer take leaves the unit off the grid, and says so.
-      if (_placement.Add(unit, PilotTiles(*unit, gridId)) != Placement::Result::Placed && wasPlaced)
-        card->PlayUnslotSound();
+      // A stored tile that the grid does not have is dropped without a sound.
+      const std::optional<guards::Location> stored = LocationOf(*unit);
+      const bool wasPlaced = stored && _grid->AttackerAt(*stored);
+      // A stored tile that its pilot may no longer take leaves the unit off the grid, and says so; one past a squad
+      // limit that has shrunk since it was stored also tells the player why.
+      const Placement::Result result = _placement.Add(unit, PilotTiles(*unit, gridId));
+      if (result == Placement::Result::OverLimit) ShowOverLimit();
+      if (result != Placement::Result::Placed && wasPlaced) card->PlayUnslotSound();
     } else {
       Placement::TakeOff(*unit);
       card->Node().Destroy();
@@ -108,10 +112,13 @@ void FormationSidePanel::Clear() {
 Placement::Result FormationSidePanel::SetTileLocation(const Shared<Unit>& unit, const Ref<Tile>& tile) {
   if (!tile) Placement::TakeOff(*unit);
   const auto result = tile ? _placement.Place(unit, tile->GetLocation()) : Placement::Result::Refused;
-  if (result == Placement::Result::OverLimit)
-    _signalBus->Fire(ui::NoticePopupSignal::Failure("Errors/invalid-squad-layout-over-limit"));
+  if (result == Placement::Result::OverLimit) ShowOverLimit();
   OnGuardPlacementChanged();
   return result;
+}
+
+void FormationSidePanel::ShowOverLimit() {
+  _signalBus->Fire(ui::NoticePopupSignal::Failure("Errors/invalid-squad-layout-over-limit"));
 }
 
 void FormationSidePanel::OnGuardPlacementChanged() {

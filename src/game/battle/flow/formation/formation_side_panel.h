@@ -59,6 +59,8 @@ class FormationSidePanel final : public engine::Component {
 
  private:
   void ShowPlacement();
+  /// The notice that a unit was refused a tile because the squad already fields all that it may.
+  void ShowOverLimit();
   std::vector<TileInfo> PilotTiles(const guards::Unit& unit, int gridId) const;
 
   Ref<FormationPanelUnit::Factory> _cardFactory;

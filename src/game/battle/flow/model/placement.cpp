@@ -24,7 +24,8 @@ Placement::Result Placement::Add(const Shared<Unit>& unit, std::vector<TileInfo>
   const std::optional<Location> stored = LocationOf(*unit);
   TakeOff(*unit);
   _entries.push_back({unit, std::move(validTiles), stored});
-  return stored && !Occupant(*stored) ? Place(unit, *stored) : Result::Refused;
+  // Of two units stored on one tile the later stands there, as if it had been dropped onto the other.
+  return stored ? Place(unit, *stored) : Result::Refused;
 }
 
 Placement::Result Placement::Place(const Shared<Unit>& unit, Location target) {

@@ -36,10 +36,12 @@ TEST_F(PlacementTest, StoredTilesAreKeptOnlyWhereTheRulesAllow) {
   EXPECT_FALSE(Add(Front, "LASTCOLUMN")->IsPlaced()) << "forbidden to its pilot";
   EXPECT_FALSE(Add(Location{.Row = 7, .Column = -1})->IsPlaced()) << "outside the grid";
   const auto first = Add(Front);
-  EXPECT_FALSE(Add(Front)->IsPlaced()) << "taken";
+  const auto second = Add(Front);
+  EXPECT_TRUE(second->IsPlaced()) << "a later unit on a taken tile takes it";
+  EXPECT_FALSE(first->IsPlaced()) << "and the one that stood there leaves the grid";
   EXPECT_TRUE(Add(Middle)->IsPlaced());
   EXPECT_FALSE(Add(Back)->IsPlaced()) << "one more than the limit";
-  EXPECT_EQ(placement.Occupant(Front), first);
+  EXPECT_EQ(placement.Occupant(Front), second);
 }
 
 TEST_F(PlacementTest, EachUnitKeepsItsOwnPilotsTiles) {
