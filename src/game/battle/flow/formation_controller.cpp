@@ -43,8 +43,7 @@ Async<> FormationController::LoadScenesAndDoRandomStuff() {
   return _stage.Prepare();
 }
 
-Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
-  FormationLog.Info("StartBattle");
+Async<bool> FormationController::SubmitBattleSquad(Shared<guards::Squad> currentSquad) {
   if (!currentSquad) {
     FormationLog.Error("<color=red>Squad is null!</color>");
     co_return false;
@@ -58,6 +57,12 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
     co_return false;
   }
   FormationLog.Info("Submitting battle squad success!");
+  co_return true;
+}
+
+Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
+  FormationLog.Info("StartBattle");
+  if (!co_await SubmitBattleSquad(std::move(currentSquad))) co_return false;
   FormationLog.Info("Confirming battle...");
 
   const Completion<bool> confirmed;
@@ -68,6 +73,14 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
   else
     FormationLog.Error("<color=red>Error confirming battle!!!{}</color>", backend::CauseOf(_battles.ConfirmFailure()));
   co_return started;
+}
+
+Async<bool> FormationController::StartSimBattle(Shared<guards::Squad> currentSquad) {
+  FormationLog.Info("StartSimBattle");
+  if (!co_await SubmitBattleSquad(std::move(currentSquad))) co_return false;
+  FormationLog.Info("Starting quick battle");
+  _battles.QuickBattle();
+  co_return true;
 }
 
 bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const {

@@ -22,6 +22,9 @@ class IFormationController : public app::IGSInitialize {
   virtual Async<> LoadScenesAndDoRandomStuff() = 0;
   /// Stores the squad, then confirms the reserved battle. It ends with the answer, before the battle loads.
   virtual Async<bool> StartBattle(Shared<guards::Squad> currentSquad) = 0;
+  /// Stores the squad, then starts a quick battle, whose own flow goes on to the outcome. It ends false when the
+  /// squad could not be stored, and true once the quick battle is asked for.
+  virtual Async<bool> StartSimBattle(Shared<guards::Squad> currentSquad) = 0;
   /// Whether the units meet the restrictions of a calendar challenge.
   virtual bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const = 0;
   /// Empty when there is no grid of that id.
