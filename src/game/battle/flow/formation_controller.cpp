@@ -83,10 +83,10 @@ Async<bool> FormationController::StartSimBattle(Shared<guards::Squad> currentSqu
   co_return true;
 }
 
-bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const {
+bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, std::int64_t challengeId,
+                                           Shared<quests::RestrictionData>& notMet) const {
   FormationLog.Info("DoesSquadMeetReq");
-  Shared<quests::RestrictionData> notMet;
-  return _challenges.DoesSquadMeetReq(squad, calendarId, notMet);
+  return _challenges.DoesSquadMeetReq(squad, challengeId, notMet);
 }
 
 Shared<GridInfo> FormationController::GetGridInfo(int mapId) {
@@ -106,6 +106,10 @@ void FormationController::CacheAllActiveGuards() {
   FormationLog.Info("CacheAllActiveGuards");
   _battles.CacheGuards();
   _guardPool.CacheAllActive();
+}
+
+void FormationController::Dispose() {
+  FormationLog.Info("Dispose");
 }
 
 }  // namespace corvane::battle

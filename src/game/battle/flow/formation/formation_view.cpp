@@ -153,7 +153,7 @@ Async<bool> FormationView::FillSidePanel() {
 
 void FormationView::FadeInFormationUI() {
   Tween::Cancel(Node());
-  _grid->SetFormationVisuals(true);
+  if (_grid) _grid->SetFormationVisuals(true);
   FadeIn({}, FadeInSeconds);
 }
 
@@ -245,7 +245,8 @@ void FormationView::ShowRequirements() {
 bool FormationView::CheckChallengeRequirements() const {
   const Shared<ReservationData> reservation = _battles->BattleReservationData();
   if (!reservation || reservation->IsCalendarChallenge != true || reservation->RestrictionData.empty()) return true;
-  return _formation->DoesSquadMeetReq(_sidePanel->PlacedUnits(), reservation->CalendarId.value_or(0));
+  Shared<quests::RestrictionData> notMet;
+  return _formation->DoesSquadMeetReq(_sidePanel->PlacedUnits(), reservation->CalendarId.value_or(0), notMet);
 }
 
 void FormationView::ShowHeaderStep() {

@@ -54,13 +54,14 @@ Async<> FormationView::OnBattleButtonClick() {
 Async<> FormationView::SubmitBattleSquadForSimulation() {
   co_await CancelWith(_visit.Token());
   Bus().Fire(ui::HeaderValues{.HideHeader = true});
-  _grid->ShowVirtualCameras(false);
+  // While the screen builds, the battlefield may not have given it its grid yet.
+  if (_grid) _grid->ShowVirtualCameras(false);
   FadeOutFormationUI();
   ViewGroup().SetInteractable(false);
   // Once it is asked for, the quick battle goes on to its outcome by itself.
   if (co_await _formation->StartSimBattle(_currentSquad)) co_return;
   Bus().Fire(HeaderValue);
-  _grid->ShowVirtualCameras(true);
+  if (_grid) _grid->ShowVirtualCameras(true);
   FadeInFormationUI();
   ViewGroup().SetInteractable(true);
 }
@@ -72,8 +73,10 @@ void FormationView::MovePlayerGuardsToTiles() {
 
 void FormationView::FadeOutFormationUI(Callback<void()> onFaded) {
   _selection->HideUnitInformationPanels();
-  _grid->ShowVirtualCameras(false);
-  _grid->SetFormationVisuals(false);
+  if (_grid) {
+    _grid->ShowVirtualCameras(false);
+    _grid->SetFormationVisuals(false);
+  }
   FadeOut(std::move(onFaded), FadeOutSeconds, true);
 }
 
