@@ -5,6 +5,7 @@
 #include "engine/scene/bindings.h"
 #include "engine/ui/canvas_group.h"
 #include "game/app/i_view_controller.h"
+#include "game/app/view_signals.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/i_formation_controller.h"
 #include "game/guards/i_guard_loading_service.h"
@@ -23,7 +24,10 @@ struct HeldFormation final : Object, IFormationController {
   Async<bool> InitializeAsync() override { co_return true; }
   void Dispose() override {}
   Async<> LoadScenesAndDoRandomStuff() override { return Battlefield.Task(); }
-  Async<bool> StartBattle(Shared<guards::Squad>) override { co_return false; }
+  Async<bool> StartBattle(Shared<guards::Squad>) override {
+    ++BattleStarts;
+    co_return false;
+  }
   Async<bool> StartSimBattle(Shared<guards::Squad> squad) override {
     SimSquads.push_back(std::move(squad));
     return SimStarted.Task();
@@ -39,6 +43,7 @@ struct HeldFormation final : Object, IFormationController {
   Completion<> Battlefield;
   Completion<bool> SimStarted;
   std::vector<Shared<guards::Squad>> SimSquads;
+  int BattleStarts = 0;
 };
 
 struct Shown final : Object, app::IViewController {
@@ -88,6 +93,7 @@ struct FormationViewTest : test::EquipmentFixture {
   Shown views;
   NoPool pool;
   test::Heard<ui::HeaderValues> headers{bus};
+  test::Heard<app::ChangeViewSignal> screens{bus};
   Ref<FormationView> View;
 };
 
@@ -119,6 +125,21 @@ TEST_F(FormationViewTest, AStartedQuickBattleLeavesTheScreenHidden) {
   Frames();
   EXPECT_TRUE(headers.All.back().HideHeader);
   EXPECT_FALSE(View->ViewGroup().Interactable());
+}
+
+// A battle that cannot start shows the header again and steps back to the arena; a later press may try again.
+TEST_F(FormationViewTest, AFailedBattleStartStepsBackAndMayBeTriedAgain) {
+  const auto battle = View->Node().FindDescendant("battle")->GetComponent<ui::KelmarButton>();
+  battle->OnClick();
+  Frames();
+  ASSERT_EQ(formation.BattleStarts, 1);
+  EXPECT_FALSE(headers.All.back().HideHeader);
+  ASSERT_EQ(screens.All.size(), 1u);
+  EXPECT_EQ(screens.All.back().State, app::States::Arena);
+  EXPECT_TRUE(screens.All.back().Force);
+  battle->OnClick();
+  Frames();
+  EXPECT_EQ(formation.BattleStarts, 2);
 }
 
 }  // namespace
