@@ -12,6 +12,7 @@
 #include "game/ui/header_values.h"
 #include "game/ui/kelmar_button.h"
 #include "held_reservation.h"
+#include "small_grid.h"
 
 namespace corvane::battle {
 namespace {
@@ -36,7 +37,7 @@ struct HeldFormation final : Object, IFormationController {
                         Shared<quests::RestrictionData>&) const override {
     return true;
   }
-  Shared<GridInfo> GetGridInfo(int) override { return {}; }
+  Shared<GridInfo> GetGridInfo(int) override { return Share(GridInfo{.RowCount = 3, .ColCount = 3}); }
   void CacheActiveGuard(Ref<GuardObject>) override {}
   void CacheAllActiveGuards() override {}
 
@@ -140,6 +141,16 @@ TEST_F(FormationViewTest, AFailedBattleStartStepsBackAndMayBeTriedAgain) {
   battle->OnClick();
   Frames();
   EXPECT_EQ(formation.BattleStarts, 2);
+}
+
+// Once the build has its grid, the quick-battle button is gone for the rest of the visit.
+TEST_F(FormationViewTest, TheBuildRemovesTheQuickBattleButton) {
+  ASSERT_TRUE(SimButton());
+  const Ref<FormationGrid> grid = test::MakeSmallGrid(Canvas);
+  formation.Battlefield.Resolve();
+  Frames(10);
+  EXPECT_FALSE(SimButton());
+  EXPECT_TRUE(View->IsLoadingCompleted);
 }
 
 }  // namespace
