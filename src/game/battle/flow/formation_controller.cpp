@@ -43,8 +43,7 @@ Async<> FormationController::LoadScenesAndDoRandomStuff() {
   return _stage.Prepare();
 }
 
-Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
-  FormationLog.Info("StartBattle");
+Async<bool> FormationController::SubmitBattleSquad(Shared<guards::Squad> currentSquad) {
   if (!currentSquad) {
     FormationLog.Error("<color=red>Squad is null!</color>");
     co_return false;
@@ -58,6 +57,12 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
     co_return false;
   }
   FormationLog.Info("Submitting battle squad success!");
+  co_return true;
+}
+
+Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad) {
+  FormationLog.Info("StartBattle");
+  if (!co_await SubmitBattleSquad(std::move(currentSquad))) co_return false;
   FormationLog.Info("Confirming battle...");
 
   const Completion<bool> confirmed;
@@ -70,10 +75,18 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
   co_return started;
 }
 
-bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const {
+Async<bool> FormationController::StartSimBattle(Shared<guards::Squad> currentSquad) {
+  FormationLog.Info("StartSimBattle");
+  if (!co_await SubmitBattleSquad(std::move(currentSquad))) co_return false;
+  FormationLog.Info("Starting quick battle");
+  _battles.QuickBattle();
+  co_return true;
+}
+
+bool FormationController::DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, std::int64_t challengeId,
+                                           Shared<quests::RestrictionData>& notMet) const {
   FormationLog.Info("DoesSquadMeetReq");
-  Shared<quests::RestrictionData> notMet;
-  return _challenges.DoesSquadMeetReq(squad, calendarId, notMet);
+  return _challenges.DoesSquadMeetReq(squad, challengeId, notMet);
 }
 
 Shared<GridInfo> FormationController::GetGridInfo(int mapId) {
@@ -93,6 +106,10 @@ void FormationController::CacheAllActiveGuards() {
   FormationLog.Info("CacheAllActiveGuards");
   _battles.CacheGuards();
   _guardPool.CacheAllActive();
+}
+
+void FormationController::Dispose() {
+  FormationLog.Info("Dispose");
 }
 
 }  // namespace corvane::battle

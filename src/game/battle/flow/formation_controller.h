@@ -30,12 +30,18 @@ class FormationController final : public Object, public IFormationController {
 
   Async<> LoadScenesAndDoRandomStuff() override;
   Async<bool> StartBattle(Shared<guards::Squad> currentSquad) override;
-  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, int calendarId) const override;
+  Async<bool> StartSimBattle(Shared<guards::Squad> currentSquad) override;
+  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>& squad, std::int64_t challengeId,
+                        Shared<quests::RestrictionData>& notMet) const override;
   Shared<GridInfo> GetGridInfo(int mapId) override;
   void CacheActiveGuard(Ref<GuardObject> guard) override;
   void CacheAllActiveGuards() override;
+  void Dispose() override;
 
  private:
+  /// Stores the squad as the battle squad, the first half of either start.
+  Async<bool> SubmitBattleSquad(Shared<guards::Squad> currentSquad);
+
   IBattleController& _battles;
   guards::ISquadController& _squads;
   challenges::IChallengeController& _challenges;

@@ -25,7 +25,7 @@ namespace {
 void Install(Container& container, const app::InstallPlaces&) {
   container.Bind<BattleStage>().As<IBattleStage>();
   container.Bind<BattleController>().As<IBattleController>();
-  container.Bind<FormationController>().As<IFormationController>().NonLazy();
+  container.Bind<FormationController>().As<IFormationController, IDisposable>().NonLazy();
   engine::BindTemplateFactory<FormationPanelUnit::Factory>(container, "formation/unit_card");
   app::BindLocalView(container, app::States::Formation, "formation/formation_view");
   ui::BindPopup<UnitDetailsPopup>(container, "formation/unit_details_popup");

@@ -23,6 +23,7 @@
 #include "game/guards/i_squad_controller.h"
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
+#include "small_grid.h"
 #include "support/silent_audio.h"
 
 namespace corvane::battle {
@@ -81,19 +82,7 @@ struct FormationSidePanelTest : test::ItemsFixture {
     container->BindInstance<guards::ISquadController>(squads);
     engine::BindTemplateFactory<FormationPanelUnit::Factory>(*container, "formation/unit_card");
 
-    std::string tiles;
-    for (int i = 0; i < 9; ++i) {
-      tiles += fmt::format(R"(<Include template="battle/_tile" id="a{0}"/>)", i);
-      tiles += fmt::format(R"(<Include template="battle/_tile" id="d{0}" opponent="true"/>)", i);
-    }
-    grid = engine::InstantiateText(fmt::format(R"(
-        <FormationGrid attacker="a0 a1 a2 a3 a4 a5 a6 a7 a8" defender="d0 d1 d2 d3 d4 d5 d6 d7 d8">
-          <Object id="virtualCameras" active="false">
-            <VirtualCamera id="placementCamera"/><VirtualCamera id="overviewCamera" with="PlacementCameraControl"/>
-          </Object>{}
-        </FormationGrid>)",
-                                               tiles))
-               ->GetComponent<FormationGrid>();
+    grid = test::MakeSmallGrid();
     grid->CalculatePositions({.RowCount = 3, .ColCount = 3});
     const Ref<engine::SceneObject> canvas = engine::InstantiateText(R"(
         <Canvas with="FormationPointer" sidePanel="panel" scrollView="scroll">

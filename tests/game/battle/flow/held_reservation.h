@@ -18,8 +18,8 @@ struct HeldReservation final : Object, battle::IBattleController {
   Async<battle::OpponentPreview> PopulateDefenderGrid(Ref<battle::FormationGrid>, std::string) override {
     return Async<battle::OpponentPreview>::Completed();
   }
-  void ConfirmBattle(Callback<void(bool)>) override {}
-  void QuickBattle() override {}
+  void ConfirmBattle(Callback<void(bool)>) override { ++Confirms; }
+  void QuickBattle() override { ++QuickBattles; }
   void CancelBattle() override {}
   void UnloadBattle() override {}
   void Replay() override {}
@@ -32,6 +32,8 @@ struct HeldReservation final : Object, battle::IBattleController {
   void CacheGuards() override {}
 
   Shared<battle::ReservationData> Reservation;
+  int Confirms = 0;
+  int QuickBattles = 0;
 };
 
 }  // namespace corvane::test

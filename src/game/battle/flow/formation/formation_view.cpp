@@ -57,6 +57,7 @@ void FormationView::Describe(Fields<FormationView>& f) {
   f("selection", &FormationView::_selection).Required();
   f("tutorial", &FormationView::_tutorial).Required();
   f("battle", &FormationView::_battleButton).Required();
+  f("simButton", &FormationView::_simButton);
   f("battleButtonToggleFont", &FormationView::_battleButtonToggleFont);
   f("battleButtonToggleGraphic", &FormationView::_battleButtonToggleGraphic);
   f("battleButtonIconToggleColor", &FormationView::_battleButtonIconToggleColor);
@@ -84,6 +85,7 @@ void FormationView::Construct(Ref<guards::ISquadController> squads, Ref<IBattleC
   _analytics = std::move(analytics);
   _formation = std::move(formation);
   _views = std::move(views);
+  if (_simButton) _simButton->OnClick += {this, [this] { SubmitBattleSquadForSimulation().Forget(); }};
 
   _squads->OnSquadChanged += {this, &FormationView::OnSquadChanged};
   _sidePanel->OnPlacementChanged += {this, &FormationView::OnPlacementChanged};
@@ -102,6 +104,7 @@ void FormationView::OnLoad(const app::ViewData& data) {
   _pointer->Reset();
   _analytics->ReportNewFormationtoBattleSequence();
   _formation->CacheAllActiveGuards();
+  SetSimButtonState(_sidePanel->PlacedUnitsCount() > 0 && _meetsReqs);
   Bus().Fire(ui::LoadingPanelSignal{true});
   Build().Forget();
 }
@@ -118,7 +121,10 @@ Async<> FormationView::Build() {
   _pointer->SlideCamera(_pointer->CurrentPercent());
   ActivateMode(FormationViewMode::Placement);
 
-  OpponentPreview opponent{.Failed = !co_await FillSidePanel()};
+  Async<bool> filled = FillSidePanel();
+  HandleDebugButtons();
+  _isBattleInitiated = false;
+  OpponentPreview opponent{.Failed = !co_await std::move(filled)};
   if (!opponent.Failed) {
     const std::string kind = _tutorial->IsFirstFormation() ? FormationKind::Tutorial : _typeOfFormation;
     opponent = co_await _battles->PopulateDefenderGrid(_grid, kind);
@@ -143,6 +149,18 @@ Async<bool> FormationView::FillSidePanel() {
   _tutorial->Prepare(_currentSquad);
   co_await _sidePanel->Initialize(_currentSquad, _grid, MapId, _tutorial->IsFirstFormation());
   co_return true;
+}
+
+void FormationView::FadeInFormationUI() {
+  Tween::Cancel(Node());
+  if (_grid) _grid->SetFormationVisuals(true);
+  FadeIn({}, FadeInSeconds);
+}
+
+void FormationView::HandleDebugButtons() {
+  if (!_simButton) return;
+  _simButton->Node().Destroy();
+  _simButton = {};
 }
 
 void FormationView::FinishLoading() {
@@ -181,9 +199,16 @@ void FormationView::Update() {
     if (_battleButtonIconToggleColor) _battleButtonIconToggleColor->SetColor(look);
   }
   _battleButton->SetInteractable(isReady && _meetsReqs);
+  SetSimButtonState(isReady && _meetsReqs);
   _saveButton->SetActive(!_tutorial->IsRunning() && !HasReservation());
   _saveButton->SetInteractable(isReady && _sidePanel->Rules().IsModified());
   _requirementsButton->SetActive(_hasRequirements && !_selection->HasAttacker());
+}
+
+void FormationView::SetSimButtonState(bool interactable) {
+  if (!_simButton) return;
+  _simButton->SetActive(!_tutorial->IsRunning() && HasReservation());
+  _simButton->SetInteractable(interactable);
 }
 
 void FormationView::OnPlacementChanged() {
@@ -220,7 +245,8 @@ void FormationView::ShowRequirements() {
 bool FormationView::CheckChallengeRequirements() const {
   const Shared<ReservationData> reservation = _battles->BattleReservationData();
   if (!reservation || reservation->IsCalendarChallenge != true || reservation->RestrictionData.empty()) return true;
-  return _formation->DoesSquadMeetReq(_sidePanel->PlacedUnits(), reservation->CalendarId.value_or(0));
+  Shared<quests::RestrictionData> notMet;
+  return _formation->DoesSquadMeetReq(_sidePanel->PlacedUnits(), reservation->CalendarId.value_or(0), notMet);
 }
 
 void FormationView::ShowHeaderStep() {

@@ -82,6 +82,10 @@ class FormationView final : public app::BaseView, public IFormationStart {
   Routine SwingToOpponent();
 
   Async<> OnBattleButtonClick();
+  Async<> SubmitBattleSquadForSimulation();
+  void FadeInFormationUI();
+  void HandleDebugButtons();
+  void SetSimButtonState(bool interactable);
   void SetDefensiveSquad();
   void StepBack(bool force);
   void AskToSave(Callback<void(bool)> changeState);
@@ -102,6 +106,8 @@ class FormationView final : public app::BaseView, public IFormationStart {
   Ref<FormationSelection> _selection;
   Ref<FormationTutorial> _tutorial;
   Ref<ui::KelmarButton> _battleButton;
+  /// Quick battle: it goes straight to the outcome. The build removes it, so it exists only until then.
+  Ref<ui::KelmarButton> _simButton;
   // The battle button's look: on while a squad that meets the rules stands on the grid.
   Ref<ui::ToggleFont> _battleButtonToggleFont;
   Ref<ui::ToggleGraphic> _battleButtonToggleGraphic;

@@ -9,6 +9,7 @@
 #include "game/battle/flow/formation/formation_view.h"
 #include "game/battle/flow/i_formation_controller.h"
 #include "game/guards/i_squad_controller.h"
+#include "game/ui/header_values.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::battle {
@@ -44,8 +45,25 @@ Async<> FormationView::OnBattleButtonClick() {
   if (co_await _formation->StartBattle(_currentSquad)) {
     MovePlayerGuardsToTiles();
   } else {
+    _isBattleInitiated = false;
+    Bus().Fire(ui::HeaderValues{});
     StepBack(true);
   }
+}
+
+Async<> FormationView::SubmitBattleSquadForSimulation() {
+  co_await CancelWith(_visit.Token());
+  Bus().Fire(ui::HeaderValues{.HideHeader = true});
+  // While the screen builds, the battlefield may not have given it its grid yet.
+  if (_grid) _grid->ShowVirtualCameras(false);
+  FadeOutFormationUI();
+  ViewGroup().SetInteractable(false);
+  // Once it is asked for, the quick battle goes on to its outcome by itself.
+  if (co_await _formation->StartSimBattle(_currentSquad)) co_return;
+  Bus().Fire(HeaderValue);
+  if (_grid) _grid->ShowVirtualCameras(true);
+  FadeInFormationUI();
+  ViewGroup().SetInteractable(true);
 }
 
 void FormationView::MovePlayerGuardsToTiles() {
@@ -55,8 +73,10 @@ void FormationView::MovePlayerGuardsToTiles() {
 
 void FormationView::FadeOutFormationUI(Callback<void()> onFaded) {
   _selection->HideUnitInformationPanels();
-  _grid->ShowVirtualCameras(false);
-  _grid->SetFormationVisuals(false);
+  if (_grid) {
+    _grid->ShowVirtualCameras(false);
+    _grid->SetFormationVisuals(false);
+  }
   FadeOut(std::move(onFaded), FadeOutSeconds, true);
 }
 

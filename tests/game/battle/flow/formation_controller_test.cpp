@@ -1,0 +1,143 @@
+#include "game/battle/flow/formation_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "../../../support/log_capture.h"
+#include "../../../support/test_loop.h"
+#include "../playback/playback_fakes.h"
+#include "game/battle/flow/battle_stage.h"
+#include "game/challenges/i_challenge_controller.h"
+#include "game/guards/i_guard_loading_service.h"
+#include "game/guards/i_squad_controller.h"
+#include "held_reservation.h"
+
+namespace corvane::battle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Stores a battle squad only when the test answers.
+struct Squads final : Object, guards::ISquadController {
+  Shared<guards::Squad> Squad() const override { return {}; }
+  Shared<guards::Squad> TutorialSquad() override { return {}; }
+  int MaxUnitsPerSquad() const override { return 6; }
+  bool IsSquadModified() const override { return false; }
+  void SetSquadModified(bool) override {}
+  void SubmitBattleSquad(Shared<guards::Squad> squad, Callback<void(bool)> callback) override {
+    Submitted.push_back(std::move(squad));
+    Answer = std::move(callback);
+  }
+  void SubmitTemplateSquad(Shared<guards::Squad>, Callback<void(bool)>,
+                           Callback<void(Shared<guards::Squad>)>) override {}
+  bool FillSquadsItemData(const Shared<guards::Squad>&) override { return true; }
+
+  std::vector<Shared<guards::Squad>> Submitted;
+  Callback<void(bool)> Answer;
+};
+
+struct NoChallenges final : Object, challenges::IChallengeController {
+  Async<> AutoWin(int, int, int, int) override { co_return; }
+  Async<> AcceptChallenge(int, int, int) override { co_return; }
+  Async<> GetCalendarChallenges() override { co_return; }
+  void SyncState(const Shared<challenges::CalendarChallengeDetails>&) override {}
+  Async<Shared<challenges::ChallengeCardData>> UnlockChallengeStage(int) override { co_return nullptr; }
+  void BattleEnded(const Shared<OutcomeDataCalendarChallenge>&) override {}
+  const Cards& Data() const override { return cards; }
+  std::optional<Payload> PreviousChallenge() const override { return std::nullopt; }
+  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, std::int64_t,
+                        Shared<quests::RestrictionData>&) const override {
+    return true;
+  }
+  bool RetryPreviousChallenge() override { return false; }
+  bool IsInitialized() const override { return true; }
+  bool IsInitializing() const override { return false; }
+  bool IsBlocking() const override { return false; }
+  Async<bool> InitializeAsync() override { co_return true; }
+
+  Cards cards;
+};
+
+struct NoPool final : Object, guards::IGuardLoadingService {
+  Async<Guard> Get(items::GSItem, Setup) override { co_return nullptr; }
+  Async<Guard> Get(items::ItemData, Setup) override { co_return nullptr; }
+  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
+  Async<std::vector<Guard>> Get(std::vector<items::ItemData>, Setup, bool) override { co_return {}; }
+  bool IsSameModel(int, const items::GSItem&) const override { return false; }
+  void CacheActive(const Guard&) override {}
+  void CacheAllActive() override {}
+  void ClearAllCached() override {}
+  void Release(const Guard&) override {}
+  void Release(const std::vector<Guard>&) override {}
+};
+
+struct Stage final : Object, IBattleStage {
+  Async<> Prepare() override { return {}; }
+};
+
+struct FormationControllerTest : testing::Test {
+  /// Starts a quick battle and lets the squad controller answer, or not.
+  Async<bool> QuickBattle(Shared<guards::Squad> squad, std::optional<bool> stored) {
+    Async<bool> started = formation.StartSimBattle(std::move(squad));
+    if (stored) squads.Answer(*stored);
+    loop.Frames();
+    return started;
+  }
+  std::vector<std::string> Errors() const { return log.Texts(LogType::Error); }
+
+  test::TestLoop loop;
+  test::LogCapture log;
+  test::HeldReservation battles;
+  Squads squads;
+  NoChallenges challenges;
+  FakeResources resources;
+  Stage stage;
+  NoPool pool;
+  FormationController formation{battles, squads, challenges, resources, stage, pool};
+};
+
+// The squad is stored as the battle squad first; only once it is does the quick battle start, and the reservation is
+// confirmed by it alone.
+TEST_F(FormationControllerTest, AQuickBattleStartsOnceTheSquadIsStored) {
+  const auto squad = MakeShared<guards::Squad>();
+  Async<bool> started = formation.StartSimBattle(squad);
+  loop.Frames();
+  EXPECT_THAT(squads.Submitted, ElementsAre(squad));
+  EXPECT_FALSE(started.IsDone());
+  EXPECT_EQ(battles.QuickBattles, 0);
+
+  squads.Answer(true);
+  loop.Frames();
+  ASSERT_TRUE(started.IsDone());
+  EXPECT_TRUE(started.Result());
+  EXPECT_EQ(battles.QuickBattles, 1);
+  EXPECT_EQ(battles.Confirms, 0);
+  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(log.Texts(LogType::Log),
+              ElementsAre("FormationController: StartSimBattle", "FormationController: Submitting battle squad...",
+                          "FormationController: Submitting battle squad success!",
+                          "FormationController: Starting quick battle"));
+}
+
+// Each failure is reported to the caller and logged, and no quick battle is asked for.
+TEST_F(FormationControllerTest, AQuickBattleThatCannotStartSaysWhy) {
+  struct Case {
+    Shared<guards::Squad> squad;
+    std::optional<bool> stored;
+    std::string error;
+  };
+  for (const Case& failure : {Case{nullptr, std::nullopt, "Squad is null!"},
+                              Case{MakeShared<guards::Squad>(), false, "Error submitting battle squad!!!"}}) {
+    const test::LogCapture errors;
+    Async<bool> started = QuickBattle(failure.squad, failure.stored);
+    ASSERT_TRUE(started.IsDone()) << failure.error;
+    EXPECT_FALSE(started.Result()) << failure.error;
+    EXPECT_THAT(errors.Texts(LogType::Error),
+                ElementsAre("FormationController: <color=red>" + failure.error + "</color>"));
+  }
+  EXPECT_EQ(squads.Submitted.size(), 1u);
+  EXPECT_EQ(battles.QuickBattles, 0);
+}
+
+}  // namespace
+}  // namespace corvane::battle
