@@ -1,6 +1,7 @@
 #include "game/devtools/test_utils.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -8,8 +9,6 @@
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/animation/animator.h"
-#include "engine/automation/gestures.h"
-#include "engine/automation/screen_reader.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -20,9 +19,39 @@
 namespace corvane::devtools::TestUtils {
 namespace {
 
-Ref<engine::SceneObject> FindFirst(const std::string& target) {
-  const std::vector<Ref<engine::SceneObject>> found = engine::ScreenReader().Find(target);
-  return found.empty() ? Ref<engine::SceneObject>() : found.front();
+void Collect(engine::SceneObject& object, std::vector<engine::SceneObject*>& into) {
+  into.push_back(&object);
+  for (engine::SceneObject* child : object.Children()) Collect(*child, into);
+}
+
+/// The first object in the loaded scenes named as the path's last step, within objects named as the steps before it,
+/// in that order: "panel/ok" is an "ok" anywhere within a "panel". `activeOnly` passes over objects that are not
+/// active in the hierarchy.
+Ref<engine::SceneObject> FindFirst(std::string_view path, bool activeOnly = true) {
+  std::vector<engine::SceneObject*> matches;
+  std::vector<engine::SceneObject*> within = engine::Scenes().AllRoots();
+  bool first = true;
+  for (const auto part : std::views::split(path, '/')) {
+    const std::string_view step(part.begin(), part.end());
+    std::vector<engine::SceneObject*> candidates;
+    for (engine::SceneObject* object : within) {
+      if (first) {
+        Collect(*object, candidates);
+      } else {
+        for (engine::SceneObject* child : object->Children()) Collect(*child, candidates);
+      }
+    }
+    matches.clear();
+    for (engine::SceneObject* candidate : candidates) {
+      if (candidate->Name() == step && std::ranges::count(matches, candidate) == 0) matches.push_back(candidate);
+    }
+    within = matches;
+    first = false;
+  }
+  for (engine::SceneObject* match : matches) {
+    if (!activeOnly || match->ActiveInHierarchy()) return Ref<engine::SceneObject>(*match);
+  }
+  return {};
 }
 
 class Test final : public Condition {
@@ -38,8 +67,9 @@ class Test final : public Condition {
 class Accessible final : public Condition {
  public:
   using Condition::Condition;
+  explicit Accessible(Ref<engine::SceneObject> object) : Condition(object ? object->Name() : ""), _object(object) {}
   bool Satisfied() override {
-    const Ref<engine::SceneObject> object = FindFirst(param);
+    const Ref<engine::SceneObject> object = _object ? _object : FindFirst(param);
     if (!object) {
       _failure = fmt::format("Button {} not found", param);
     } else if (!object->GetComponent<engine::Button>()) {
@@ -54,6 +84,7 @@ class Accessible final : public Condition {
   }
 
  private:
+  Ref<engine::SceneObject> _object;
   std::string _failure;
 };
 
@@ -61,14 +92,12 @@ class LabelText final : public Condition {
  public:
   LabelText(std::string target, std::string expected) : Condition(std::move(target)), _expected(std::move(expected)) {}
   bool Satisfied() override {
-    const Ref<engine::SceneObject> object = FindFirst(param);
-    const Ref<engine::Label> label = object ? object->GetComponentInChildren<engine::Label>() : nullptr;
+    const Ref<engine::SceneObject> object = FindFirst(param, false);
+    const Ref<engine::Label> label = object ? object->GetComponent<engine::Label>() : nullptr;
     if (!object) {
-      // What is not on screen may still be in a scene, switched off.
-      const bool hidden =
-          std::ranges::any_of(engine::Scenes().FindComponents<engine::Label>(engine::Inactive::Include),
-                              [this](const Ref<engine::Label>& label) { return label->Node().Name() == param; });
-      _failure = fmt::format("Label object {} {}", param, hidden ? "is inactive" : "does not exist");
+      _failure = fmt::format("Label object {} does not exist", param);
+    } else if (!object->ActiveInHierarchy()) {
+      _failure = fmt::format("Label object {} is inactive", param);
     } else if (!label) {
       _failure = fmt::format("Label object {} has no Text attached", param);
     } else if (label->Text() != _expected) {
@@ -88,8 +117,14 @@ class LabelText final : public Condition {
 class Appeared : public Condition {
  public:
   using Condition::Condition;
-  bool Satisfied() override { return static_cast<bool>(FindFirst(param)); }
+  bool Satisfied() override {
+    Found = FindFirst(param);
+    return static_cast<bool>(Found);
+  }
   std::string ToString() const override { return fmt::format("ObjectAppeared({})", param); }
+
+  /// What the last check found.
+  Ref<engine::SceneObject> Found;
 };
 
 class Disappeared final : public Appeared {
@@ -105,7 +140,7 @@ class AnimationPlaying final : public Condition {
       : Condition(std::move(target), "ObjectAnimationPlaying"), _clip(std::move(clip)) {}
   bool Satisfied() override {
     const Ref<engine::SceneObject> object = FindFirst(param);
-    const Ref<engine::Animator> animator = object ? object->GetComponentInChildren<engine::Animator>() : nullptr;
+    const Ref<engine::Animator> animator = object ? object->GetComponent<engine::Animator>() : nullptr;
     return animator && animator->CurrentState().Name == _clip;
   }
 
@@ -144,6 +179,9 @@ std::shared_ptr<Condition> BoolCondition(std::function<bool()> test, std::string
 }
 std::shared_ptr<Condition> ButtonAccessible(std::string target) {
   return std::make_shared<Accessible>(std::move(target));
+}
+std::shared_ptr<Condition> ButtonAccessible(Ref<engine::SceneObject> object) {
+  return std::make_shared<Accessible>(std::move(object));
 }
 std::shared_ptr<Condition> LabelTextAppeared(std::string target, std::string expected) {
   return std::make_shared<LabelText>(std::move(target), std::move(expected));
@@ -184,13 +222,15 @@ Async<> AssertLabel(std::string target, std::string expected) {
 }
 
 Async<> Press(std::string target) {
-  co_await WaitFor(ObjectAppeared(target));
-  co_await WaitFor(ButtonAccessible(target));
-  const Ref<engine::SceneObject> object = FindFirst(target);
-  const std::optional<glm::vec2> point = object ? engine::ScreenReader().ReachablePoint(*object) : std::nullopt;
-  if (!point) throw std::runtime_error(fmt::format("Button {} is covered", target));
-  Log::Info("Button pressed: {}", target);
-  co_await engine::Gestures::Tap(*point);
+  const auto appeared = std::make_shared<Appeared>(std::move(target));
+  co_await WaitFor(appeared);
+  co_await Press(appeared->Found);
+}
+
+Async<> Press(Ref<engine::SceneObject> object) {
+  co_await WaitFor(ButtonAccessible(object));
+  Log::Info("Button pressed: {}", object->Name());
+  engine::GetSystem<engine::EventSystem>().Click(*object);
   co_await NextFrame();
 }
 

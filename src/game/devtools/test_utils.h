@@ -15,8 +15,9 @@ class SceneObject;
 
 namespace corvane::devtools {
 
-/// The interface test driver of development scenes: it waits for what shows on screen and presses buttons, finding
-/// and pressing as the journeys do. A condition that does not hold within `WaitTimeout` fails the wait.
+/// The interface test driver of development scenes: it waits for objects, labels and scenes, and presses buttons. An
+/// object is found by its name, or by a path of names ("panel/ok"), among those active in the loaded scenes. A
+/// condition that does not hold within `WaitTimeout` fails the wait.
 namespace TestUtils {
 
 inline constexpr double WaitTimeout = 120.0;
@@ -43,8 +44,9 @@ class Condition {
 std::shared_ptr<Condition> ComponentPresence(std::function<bool()> found, std::string_view typeName, bool appeared);
 
 std::shared_ptr<Condition> BoolCondition(std::function<bool()> test, std::string text = "BoolCondition");
-/// The object exists and is a button that takes a press.
+/// The object exists and has a button.
 std::shared_ptr<Condition> ButtonAccessible(std::string target);
+std::shared_ptr<Condition> ButtonAccessible(Ref<engine::SceneObject> object);
 /// The label exists, shows, and reads exactly so.
 std::shared_ptr<Condition> LabelTextAppeared(std::string target, std::string expected);
 std::shared_ptr<Condition> ObjectAppeared(std::string target);
@@ -69,8 +71,9 @@ std::shared_ptr<Condition> ObjectDisappeared() {
 Async<> WaitFor(std::shared_ptr<Condition> condition);
 Async<> LoadScene(std::string name);
 Async<> AssertLabel(std::string target, std::string expected);
-/// Waits for the object, then for its button, and taps it through real hit testing.
+/// Waits for the object, then for its button, and clicks it through the event system, wherever it lies.
 Async<> Press(std::string target);
+Async<> Press(Ref<engine::SceneObject> object);
 /// Runs the button's click at once, without a pointer.
 void ClickButton(const std::string& target);
 

@@ -447,6 +447,7 @@ TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
                                     "oldItemData": {"itemID": 3, "level": 2, "itemCount": 1}}})");
   ASSERT_EQ(screen.levelled.size(), 1u);
   EXPECT_EQ(screen.levelled[0].Level, 3);
+  EXPECT_THAT(Get<test::SilentAudio>().Effects, testing::Contains("level_up"));
 }
 
 // A slider dragged onto the item's own level snaps to the next one, and the price and gain shown are that level's

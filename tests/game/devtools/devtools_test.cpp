@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "game/app/analytics/button_click_reporter.h"
 #include "game/app/log/log_controller.h"
 #include "game/app/shell_fixture.h"
@@ -212,6 +213,13 @@ TEST_F(DevToolsTest, AMailedLogSaysSoAndWhereTheWholeLogLies) {
 }
 
 TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
+  Project.Build(R"(<Object>
+                     <Object id="panel">
+                       <Object id="plain"/>
+                       <Label id="hidden" active="false" literal="true" text="Ready"/>
+                       <Label id="shown" literal="true" text="Busy"/>
+                     </Object>
+                   </Object>)");
   struct Case {
     std::shared_ptr<TestUtils::Condition> condition;
     std::string said;
@@ -219,7 +227,11 @@ TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
   std::vector<Case> cases{
       {TestUtils::BoolCondition([] { return false; }, "never"), "BoolCondition(never)"},
       {TestUtils::ButtonAccessible("nowhere"), "Button nowhere not found"},
+      {TestUtils::ButtonAccessible("panel/plain"), "GameObject panel/plain does not have a Button component attached"},
       {TestUtils::LabelTextAppeared("nowhere", "Ready"), "Label object nowhere does not exist"},
+      {TestUtils::LabelTextAppeared("hidden", "Ready"), "Label object hidden is inactive"},
+      {TestUtils::LabelTextAppeared("shown", "Ready"), "Label shown\n text expected: Ready,\n actual: Busy"},
+      {TestUtils::ObjectAppeared("plain/panel"), "ObjectAppeared(plain/panel)"},
       {TestUtils::ObjectAppeared("nowhere"), "ObjectAppeared(nowhere)"},
       {TestUtils::ObjectAnimationPlaying("nowhere", "Walk"), "ObjectAnimationPlaying 'nowhere'"},
       {TestUtils::SceneLoaded("Nowhere"), "SceneLoaded 'Nowhere'"},
@@ -240,6 +252,37 @@ TEST_F(DevToolsTest, AWaitThatTimesOutSaysWhatItWaitedForAndWhereItWasStarted) {
       EXPECT_THAT(message, HasSubstr("WaitForWhatNeverComes")) << message;
     }
   }
+}
+
+TEST_F(DevToolsTest, TheDriverFindsActiveObjectsByNameOrPathAndPressesAButtonWhereverItLies) {
+  const Ref<engine::SceneObject> panel(Project.Build(R"(<Object>
+                                                          <Object id="panel">
+                                                            <Button id="ok"/>
+                                                            <Label id="count" literal="true" text="Pressed 0"/>
+                                                          </Object>
+                                                        </Object>)"));
+  const Ref<engine::Label> count = panel->FindDescendant("count")->GetComponent<engine::Label>();
+  int presses = 0;
+  panel->FindDescendant("ok")->GetComponent<engine::Button>()->OnClick +=
+      {panel, [&] { count->SetText(fmt::format("Pressed {}", ++presses)); }};
+  // A name that never existed has gone at the first check, after the start's delay.
+  const Async<> gone = TestUtils::WaitFor(TestUtils::ObjectDisappeared("neverThere"));
+  Project.Seconds(TestUtils::StartDelay - 0.5);
+  EXPECT_FALSE(gone.IsDone());
+  Project.Await(gone, 1);
+
+  // The button is on no canvas, so no finger could reach it: the driver clicks it all the same.
+  // Each of its two waits begins with the start's delay.
+  Project.Await(TestUtils::Press("panel/ok"), 2 * TestUtils::StartDelay + 1);
+  Project.Await(TestUtils::AssertLabel("count", "Pressed 1"), 5);
+  TestUtils::ClickButton("ok");
+  EXPECT_EQ(presses, 2);
+
+  // A label that reads so only after a while is taken at the next check.
+  const Async<> assert = TestUtils::AssertLabel("count", "Pressed 3");
+  Project.Seconds(2);
+  TestUtils::ClickButton("ok");
+  Project.Await(assert, 2);
 }
 
 TEST_F(DevToolsTest, TheTutorialsStateViewerKeepsEveryHookButEmptyNewestFirst) {

@@ -350,16 +350,22 @@ TEST_F(UiKitTest, TheEndOfAnUncountedRequestLeavesTheBlockerOfAnOpenOne) {
   EXPECT_FALSE(activity->IsBlocking());
 }
 
-TEST_F(UiKitTest, ThePathReplacesAKnownStepInPlaceAndKeepsItsFirst) {
+TEST_F(UiKitTest, AKnownStepTakesThePathBackToItAndKeepsItsFirst) {
+  // Chat, then teams and a team page, then chat again: the header names the chat, and back leads to the lounge.
   BackstepPath path({"lounge", Records("lounge")});
-  path.Push({"A", Records("old A")});
-  path.Push({"B", Records("B")});
-  path.Push({"C", Records("C")});
-  path.Push({"A", Records("new A")});
-  EXPECT_EQ(path.Current().StateName, "C");
-  path.Pop(true);
-  for (int i = 0; i < 3; ++i) path.Pop(false);
-  EXPECT_THAT(Calls, ElementsAre("new A", "lounge", "lounge"));
+  path.Push({"chat", Records("old chat")});
+  path.Push({"teams", Records("teams")});
+  path.Push({"my team", Records("my team")});
+  path.Push({"chat", Records("new chat")});
+  EXPECT_EQ(path.Current().StateName, "chat");
+  EXPECT_EQ(path.Depth(), 1u);
+  // The last step pushed again stays where it is.
+  path.Push({"chat", Records("newest chat")});
+  EXPECT_EQ(path.Depth(), 1u);
+  path.Push({"teams", Records("teams")});
+  path.Pop(false);
+  for (int i = 0; i < 2; ++i) path.Pop(false);
+  EXPECT_THAT(Calls, ElementsAre("newest chat", "lounge", "lounge"));
 }
 
 TEST_F(UiKitTest, ThePathLetsAStepGoWhereverItStandsButNeverItsFirst) {

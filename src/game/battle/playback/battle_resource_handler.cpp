@@ -27,11 +27,15 @@ using engine::SceneObject;
 
 constexpr Logger ResourceLog("BattleResourceHandler: ");
 
-/// Empty for a unit that stands nowhere on this battlefield.
-Ref<SceneObject> SlotOf(const Shared<guards::Unit>& unit, TakingTeam team) {
+/// Empty for a unit that stands nowhere. The slots run column by column, `rowCount` to a column.
+Ref<SceneObject> SlotOf(const Shared<guards::Unit>& unit, const std::vector<Ref<SceneObject>>& slots, int rowCount) {
   if (!unit || !unit->Guard || !unit->IsPlaced()) return {};
   const guards::Location& location = unit->Locations.begin()->second;
-  return BattleField::Instance()->GetBattleSlot(std::to_underlying(team), location.Row, location.Column);
+  const int index = location.Row + location.Column * rowCount;
+  if (index < 0 || index >= std::ssize(slots)) {
+    throw std::out_of_range(fmt::format("Row {}, column {} has no slot", location.Row, location.Column));
+  }
+  return slots[index];
 }
 
 std::optional<data::BattleEffectMeta> FindEffect(const data::IDatabaseController& database, EffectData shot) {
@@ -58,8 +62,10 @@ Async<> BattleResourceHandler::LoadBattleAsync(Shared<BattleData> data) {
   _loadStart = Time::UnscaledElapsed();
   _battleData = data;
   _analytics->SetBattleID(data->BattleID);
-  _friendlySquad = co_await PlaceSquad(data->BattleSetUpData.AttackingSquad, TakingTeam::Friendly);
-  _enemySquad = co_await PlaceSquad(data->BattleSetUpData.DefendingSquad, TakingTeam::Enemy);
+  const auto [attackerGrid, defenderGrid] = GetGrids(data->BattleSetUpData);
+  _friendlySquad =
+      co_await PlaceSquad(data->BattleSetUpData.AttackingSquad, TakingTeam::Friendly, attackerGrid->RowCount);
+  _enemySquad = co_await PlaceSquad(data->BattleSetUpData.DefendingSquad, TakingTeam::Enemy, defenderGrid->RowCount);
   ClearBystanders();
   LoadGuardAttacks();
 
@@ -69,13 +75,24 @@ Async<> BattleResourceHandler::LoadBattleAsync(Shared<BattleData> data) {
   _analytics->ReportBattleLoaded(SecondsSinceLoad());
 }
 
-Async<BattleResourceHandler::Squad> BattleResourceHandler::PlaceSquad(Shared<guards::Squad> squad, TakingTeam team) {
+std::pair<Shared<GridInfo>, Shared<GridInfo>> BattleResourceHandler::GetGrids(const BattleSetUpData& setUp) {
+  const auto grids = _sync.QueryCacheWhere<GridsCache>([](const GridInfo& grid) { return grid._id.has_value(); });
+  if (grids.empty()) throw std::out_of_range("There is no grid");
+  const auto find = [&](int id) {
+    const auto grid = std::ranges::find(grids, id, &GridInfo::GridID);
+    return grid == grids.end() ? grids.front() : *grid;
+  };
+  return {find(setUp.AttackerGrid), find(setUp.DefenderGrid)};
+}
+
+Async<BattleResourceHandler::Squad> BattleResourceHandler::PlaceSquad(Shared<guards::Squad> squad, TakingTeam team,
+                                                                      int rowCount) {
   const auto slots =
       team == TakingTeam::Friendly ? BattleField::Instance()->FriendlySlots : BattleField::Instance()->EnemySlots;
   Squad placed;
   std::vector<Ref<SceneObject>> taken;
   for (const Shared<guards::Unit>& unit : squad->Units) {
-    const Ref<SceneObject> slot = SlotOf(unit, team);
+    const Ref<SceneObject> slot = SlotOf(unit, slots, rowCount);
     Ref<GuardObject> guard;
     if (slot && !std::ranges::count(taken, slot)) guard = co_await TakeGuard(unit, slot);
     placed.push_back(guard);
@@ -168,7 +185,9 @@ Ref<Timeline_PlayableEvent> BattleResourceHandler::GetTimeline(EffectType type, 
 }
 
 void BattleResourceHandler::Dispose(const Ref<GuardObject>& guard) {
-  if (guard && std::erase(_availableGuardObjects, guard) > 0) _guardPool.CacheActive(guard);
+  if (!guard) return;
+  if (std::erase(_availableGuardObjects, guard) > 0) _guardPool.CacheActive(guard);
+  std::erase_if(_availableGuardObjects, [](const Ref<GuardObject>& taken) { return !taken; });
 }
 
 void BattleResourceHandler::CacheGuards() {
@@ -201,6 +220,7 @@ void BattleResourceHandler::ReportUnloadedForAnalytics() {
 }
 
 void BattleResourceHandler::GetGridInfo(int mapId, Callback<void(Shared<GridInfo>)> callback) {
+  if (!callback) return;
   callback(_sync.QueryCache<GridsCache>([&](const GridInfo& grid) { return grid.GridID == mapId; }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/dependency.h"
@@ -51,7 +52,9 @@ class BattleResourceHandler final : public Object, public IBattleResourceHandler
   void GetGridInfo(int mapId, Callback<void(Shared<GridInfo>)> callback) override;
 
  private:
-  Async<Squad> PlaceSquad(Shared<guards::Squad> squad, TakingTeam team);
+  /// The grids of the attacker and the defender, each the first grid where the record names none that exists.
+  std::pair<Shared<GridInfo>, Shared<GridInfo>> GetGrids(const BattleSetUpData& setUp);
+  Async<Squad> PlaceSquad(Shared<guards::Squad> squad, TakingTeam team, int rowCount);
   Async<Ref<GuardObject>> TakeGuard(Shared<guards::Unit> unit, Ref<engine::SceneObject> slot);
   void ClearBystanders();
   void LoadGuardAttacks();

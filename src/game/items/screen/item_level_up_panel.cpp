@@ -32,6 +32,8 @@ constexpr Logger PanelLog("ItemLevelUpPanel: ");
 /// The width of the level and power arrows while there is a level to buy, and while there is none.
 constexpr float DeltaArrowWidth = 12;
 constexpr float CollapsedArrowWidth = -10;
+/// The sound of a level bought, as on the equipment screen.
+constexpr const char* LevelUpSfx = "level_up";
 
 /// Guards, pilots, shards and materials are not raised by levels here.
 bool CanLevel(ItemCategory category) {
@@ -218,7 +220,7 @@ void ItemLevelUpPanel::OnLevelUpButtonClick() {
 
 void ItemLevelUpPanel::OnLeveled(const crafting::LevelItemDetails& details) {
   _levelUpFeedback->PlayFeedbackEffects();
-  _audio->PlayEffect("upgrade_light");
+  _audio->PlayEffect(LevelUpSfx);
   const ItemData item = _catalogue->Complete(details.NewItemData);
   // The panel shows the new level, and the next step's price, before the screen hears of it.
   SetData(item);

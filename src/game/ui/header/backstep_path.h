@@ -16,8 +16,9 @@ class BackstepPath {
  public:
   explicit BackstepPath(HeaderBackstepSignal first) : _steps{std::move(first)} {}
 
-  /// A step whose name is on the path replaces that one where it stands. A new step settles the path: what the last
-  /// cut took can no longer be given back.
+  /// A step whose name is on the path replaces that one where it stands, and the steps after it go: the player has
+  /// come back to that screen, so what came after it is no longer the way there. A new step settles the path: what the
+  /// last cut took can no longer be given back.
   void Push(const HeaderBackstepSignal& step) {
     _cut.reset();
     const auto known = std::ranges::find(_steps, step.StateName, &HeaderBackstepSignal::StateName);
@@ -25,6 +26,7 @@ class BackstepPath {
       _steps.push_back(step);
     } else {
       *known = step;
+      _steps.erase(known + 1, _steps.end());
     }
   }
 

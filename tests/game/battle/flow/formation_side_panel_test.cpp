@@ -13,6 +13,7 @@
 #include "game/app/view_signals.h"
 #include "game/battle/flow/formation/formation_grid.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/flow/formation/formation_pointer.h"
 #include "game/battle/flow/formation/tile.h"
 #include "game/battle/playback/guard_object.h"
 #include "game/data/assets/database_controller.h"
@@ -28,6 +29,7 @@ namespace {
 
 using guards::Unit;
 using items::ItemData;
+using testing::IsEmpty;
 
 /// Makes a bare guard for every request, and parks none.
 struct GuardFactory final : Object, guards::IGuardLoadingService {
@@ -92,15 +94,36 @@ struct FormationSidePanelTest : test::ItemsFixture {
                                                tiles))
                ->GetComponent<FormationGrid>();
     grid->CalculatePositions({.RowCount = 3, .ColCount = 3});
-    panel = engine::InstantiateText(R"(
-        <Canvas><Row id="panel" with="FormationSidePanel" cards="cards" guardsPlacedBackgroundImage="counter"
-                     guardsPlacedTitleText="title" guardsPlacedCountText="placed" emptyHint="hint"
-                     redSprite="cardDanger" blueSprite="cardAccent" redColor="#ff0000" blueColor="#0000ff">
-          <Row id="cards"/><Shape id="counter"/><Label id="title"/><Label id="placed"/><Object id="hint"/>
-        </Row></Canvas>)",
-                                    {}, {.InjectFrom = Ref<Container>(*container)})
-                ->FindDescendant("panel")
-                ->GetComponent<FormationSidePanel>();
+    const Ref<engine::SceneObject> canvas = engine::InstantiateText(R"(
+        <Canvas with="FormationPointer" sidePanel="panel" scrollView="scroll">
+          <Row id="panel" with="FormationSidePanel" cards="cards" guardsPlacedBackgroundImage="counter"
+               guardsPlacedTitleText="title" guardsPlacedCountText="placed" emptyHint="hint"
+               redSprite="cardDanger" blueSprite="cardAccent" redColor="#ff0000" blueColor="#0000ff">
+            <Row id="cards"/><Shape id="counter"/><Label id="title"/><Label id="placed"/><Object id="hint"/>
+          </Row>
+          <ScrollRow id="scroll" at="tl" size="1"/>
+        </Canvas>)",
+                                                                    {}, {.InjectFrom = Ref<Container>(*container)});
+    panel = canvas->FindDescendant("panel")->GetComponent<FormationSidePanel>();
+    pointer = canvas->GetComponent<FormationPointer>();
+  }
+
+  /// Moves the pointer one frame, as the formation screen follows it.
+  void Point(engine::InputEvent::Kind kind, glm::vec2 at) {
+    loop.Engine.GetWindow().Post({.Type = kind, .Position = at});
+    Pass(0);
+    pointer->Process(true);
+  }
+  /// Presses on the card, moves by `by` over four frames and lets go: the cards that the release tapped.
+  std::vector<Ref<FormationPanelUnit>> DragFrom(const FormationPanelUnit& card, glm::vec2 by) {
+    std::vector<Ref<FormationPanelUnit>> tapped;
+    pointer->OnClicked += {pointer, [&](const FormationPointer::Hits& hits) { tapped.push_back(hits.Card); }};
+    const glm::vec2 from = card.GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    Point(engine::InputEvent::Kind::PointerDown, from);
+    for (int frame = 1; frame <= 4; ++frame) Point(engine::InputEvent::Kind::PointerMove, from + by * (frame / 4.f));
+    Point(engine::InputEvent::Kind::PointerUp, from + by);
+    pointer->OnClicked.Clear();
+    return tapped;
   }
 
   /// A unit with all six items; placed, it stands on the first tile that its pilot allows.
@@ -173,6 +196,7 @@ struct FormationSidePanelTest : test::ItemsFixture {
   Squads squads;
   Ref<FormationGrid> grid;
   Ref<FormationSidePanel> panel;
+  Ref<FormationPointer> pointer;
 };
 
 // A unit that stands on the grid when the panel is built has its card close as a placement closes it: it waits 10 ms,
@@ -332,6 +356,38 @@ TEST_F(FormationSidePanelTest, AUnitThatLostAnItemIsNeitherSelectedNorMovedAndIt
   card.Node().FindDescendant("details")->GetComponent<ui::KelmarButton>()->Click();
   ASSERT_EQ(screens.All.size(), 1u);
   EXPECT_EQ(screens.All[0].State, app::States::Collection);
+}
+
+// A drag on the card of a unit that lost an item since the panel was built picks nothing up, and its release taps
+// the card, as a press that stayed put would. A sideways drag only scrolls the panel, unless the unit lost every item.
+TEST_F(FormationSidePanelTest, ADragOnTheCardOfAUnitThatLostAnItemIsATapOnIt) {
+  const auto squad = Share(guards::Squad{.Units = {FullUnit(0, false), FullUnit(1, false), FullUnit(2, false)}});
+  ASSERT_TRUE(Build(squad));
+  Pass(1);
+  const auto cards = panel->Node().GetComponentsInChildren<FormationPanelUnit>();
+  ASSERT_EQ(cards.size(), 3u);
+  const auto cardOf = [&](int index) {
+    return *std::ranges::find(cards, squad->Units[index], &FormationPanelUnit::Unit);
+  };
+  const Ref<FormationPanelUnit> full = cardOf(0), lostOne = cardOf(1), lostAll = cardOf(2);
+  lostOne->Unit()->Weapon.reset();
+  for (auto slot : {&Unit::Pilot, &Unit::Guard, &Unit::Weapon, &Unit::Armor, &Unit::Core, &Unit::Sensor})
+    (*lostAll->Unit().*slot).reset();
+
+  const glm::vec2 up{0, 40}, sideways{40, 2};
+  struct Case {
+    Ref<FormationPanelUnit> Card;
+    glm::vec2 By;
+    bool Tapped;
+  };
+  for (const auto& [card, by, tapped] : {Case{lostOne, up, true}, Case{lostOne, sideways, false},
+                                         Case{lostAll, sideways, true}, Case{full, sideways, false}}) {
+    SCOPED_TRACE(card->Unit()->Index);
+    EXPECT_EQ(DragFrom(*card, by), tapped ? std::vector{card} : std::vector<Ref<FormationPanelUnit>>());
+    EXPECT_FALSE(pointer->IsDragging());
+  }
+  EXPECT_THAT(DragFrom(*full, up), IsEmpty()) << "carried";
+  EXPECT_FALSE(lostOne->Unit()->IsPlaced());
 }
 
 // In the first formation a unit whose guard is still locked has a card, and is moved like any other.

@@ -106,8 +106,13 @@ FormationPointer::Hits FormationPointer::GetWorldHits(glm::vec2 point) const {
 }
 
 void FormationPointer::HandleOnDragBegin(glm::vec2 moved) {
+  const bool sideways = _pressed.Card && std::abs(glm::normalize(moved).y) < SidewaysShare;
+  if (_pressed.Card && !MayPickUp(*_pressed.Card, sideways)) {
+    _state = State::Refused;
+    return;
+  }
   // It stays undecided, so that turning upwards later still picks the card up.
-  if (_pressed.Card && std::abs(glm::normalize(moved).y) < SidewaysShare) return;
+  if (sideways) return;
 
   const Ref<FormationPanelUnit> unit = _pressed.Card ? _pressed.Card : _pressed.Attacker;
   if (MayCarry && !MayCarry(_pressed)) {
@@ -125,6 +130,13 @@ void FormationPointer::HandleOnDragBegin(glm::vec2 moved) {
   } else {
     _state = State::Sliding;
   }
+}
+
+// A unit that has lost its items since its card was made is not picked up by its card, even while the drag only
+// scrolls the panel, and one that lost some of them only while the drag would carry it.
+bool FormationPointer::MayPickUp(const FormationPanelUnit& card, bool sideways) {
+  if (card.IsPlaced() || card.Unit()->IsNotEquipped()) return false;
+  return sideways || card.IsUnitFullyEquipped();
 }
 
 void FormationPointer::HandleOnDrag(glm::vec2 position) {

@@ -60,6 +60,7 @@ class FormationPointer final : public engine::Component {
 
   Hits GetRaycastHits(glm::vec2 point, bool isPress = false) const;
   Hits GetWorldHits(glm::vec2 point) const;
+  static bool MayPickUp(const FormationPanelUnit& card, bool sideways);
   void HandleOnDragBegin(glm::vec2 moved);
   void HandleOnDrag(glm::vec2 position);
   void HandleRelease(glm::vec2 position);
