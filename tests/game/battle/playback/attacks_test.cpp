@@ -199,8 +199,13 @@ TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
     const char* Flag;
     int Team;
     const char* Telling;
+    LogType Type = LogType::Log;
+    ActionIDs Attack = AttackingSpecialAttack_Barrett_100;
+    ActionIDs Defence = Defend_SpecialAttack_26;
   };
-  for (const Case& c : {Case{"special/column_1", "debugColumnEffect", 1, "Found guard! "},
+  for (const Case& c : {Case{"standard/sentinel", "debugAttack", 1, "Aim Event: ", LogType::Error,
+                             AttackingStandardAttack, DefendingStandardAttack},
+                        Case{"special/column_1", "debugColumnEffect", 1, "Found guard! "},
                         Case{"special/cross_1", "debugCrossEffect", 1, "Found guard! "},
                         Case{"special/line_1", "debugLineEffect", 1, "Found guard! "},
                         Case{"special/aegis_1", "debugShield", 0, "Buffing own squad"},
@@ -212,8 +217,8 @@ TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
       UseWith(c.Asset, fmt::format(R"({}="{}")", c.Flag, asked));
       Revive();
       const test::LogCapture log;
-      Play({AttackOn(c.Team, {1}), Step(Defend_SpecialAttack_26, c.Team, 1, {.Health = -1})});
-      const auto lines = log.Texts(LogType::Log);
+      Play({AttackOn(c.Team, {1}, c.Attack), Step(c.Defence, c.Team, 1, {.Health = -1})});
+      const auto lines = log.Texts(c.Type);
       const auto says = [&](std::string_view start) {
         return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
       };
@@ -222,6 +227,29 @@ TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
       EXPECT_EQ(says(c.Telling), asked);
     }
   }
+}
+
+// A standard attack's diagnostics name the steps of the turn; a defender that is not there is an error all the same.
+TEST_F(AttacksTest, AStandardAttackNamesItsStepsAndSaysWhenItsDefenderIsNotThere) {
+  UseWith("standard/sentinel", R"(debugAttack="true")");
+  const test::LogCapture log;
+  Play({AttackOn(1, {1}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 1, {.Health = -250}),
+        Step(Destroyed, 1, 1)});
+  const auto errors = log.Texts(LogType::Error);
+  for (const char* line :
+       {"Aim Event: guard_sentinel attacking guard_sentinel", "AttackAction: AttackingStandardAttack",
+        "DefendAction: DefendingStandardAttack", "DestroyAction: Destroyed",
+        "Attack_Event: guard_sentinel attacking guard_sentinel Health/Damage?-250", "Hit_Event"}) {
+    EXPECT_THAT(errors, Contains(std::string(line)));
+  }
+  EXPECT_EQ(std::ranges::count(errors, std::string("Pew!")), 3);
+  EXPECT_THAT(errors, Not(Contains(std::string("Miss?"))));
+
+  Use("standard/sentinel");
+  Revive();
+  const test::LogCapture quiet;
+  Play({AttackOn(1, {7}, AttackingStandardAttack), Step(DefendingStandardAttack, 1, 7, {.Health = -5})});
+  EXPECT_EQ(quiet.Texts(LogType::Error), std::vector<std::string>{"Miss?"});
 }
 
 TEST_F(AttacksTest, AColumnStrikesEachGuardAsItsShellsLandAndACrossOnlyAtItsHit) {
@@ -911,6 +939,43 @@ TEST_F(AttacksTest, AnAegisNamesTheShieldAndTheDefenceBoostItGaveOnItsCaster) {
   ASSERT_EQ(texts.All.size(), 2u);
   for (const BattleCombatTextSignal& text : texts.All) EXPECT_EQ(text.SourceGuardObject, Sides.Friends[0]);
   EXPECT_FALSE(Friend(2).GetBattleStateEffect(StateEffectKind::Dodge)) << "it shows states, and puts on no effects";
+}
+
+// The shield's flare closes over each guard it reaches and moves with it; the shield's bars stand about the attacker
+// from its fire marker on, and stand again for the next time if the attack ends before they rose.
+TEST_F(AttacksTest, AnAegisFlareMovesWithItsGuardAndItsBarsStandWhileTheShieldIsUp) {
+  Use("special/aegis_1");
+  const std::vector steps{AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune")};
+  Time::SetScale(1);
+  Begin(steps);
+  Project.Frames(3);
+  const Ref<engine::SceneObject> bars = Timelines->Node().FindDescendant("healthBars");
+  ASSERT_TRUE(bars);
+  EXPECT_FALSE(bars->ActiveSelf()) << "down until the shield rises";
+  Project.Seconds(0.8f);
+  EXPECT_TRUE(bars->ActiveInHierarchy());
+
+  const auto flareOn = [](GuardObject& guard) -> Ref<Timeline_Particle> {
+    for (engine::SceneObject* child : guard.Node().Children()) {
+      if (const auto flare = child->GetComponent<Timeline_Particle>(); flare && child->ActiveSelf()) return flare;
+    }
+    return {};
+  };
+  for (int frame = 0; frame < 120 && !(flareOn(Friend(1)) && flareOn(Friend(2))); ++frame) Project.Frames();
+  const Ref<Timeline_Particle> flare = flareOn(Friend(1));
+  ASSERT_TRUE(flare) << "the flare is on the guard it reached";
+  EXPECT_TRUE(flareOn(Friend(2)));
+  const glm::vec3 before = flare->GetTransform().Position();
+  Friend(1).GetTransform().SetPosition(Friend(1).GetTransform().Position() + glm::vec3(0, 0, 1.5f));
+  EXPECT_NEAR(flare->GetTransform().Position().z - before.z, 1.5f, 1e-4f);
+  Project.Seconds(3);
+
+  // Cut short before the shield rose: the bars stand again.
+  Begin(steps);
+  Project.Frames(3);
+  ASSERT_FALSE(bars->ActiveSelf());
+  Project.Bus().Fire(ParticleDespawnSignal{});
+  EXPECT_TRUE(bars->ActiveSelf());
 }
 
 TEST_F(AttacksTest, AnAttackThatIsCutShortSettlesUnlessTheBattleIsOver) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "core/enum_names.h"
+
 namespace corvane::battle {
 
 /// The kinds of step in a turn, under the backend's numbers and names.
@@ -210,5 +214,8 @@ enum class ActionIDs {
   AttackSpecialAttack_34 = 208,
   DefendSpecialAttack_34 = 209,
 };
+
+/// Its members reach past the names that are found by themselves.
+std::span<const EnumEntry> EnumNamesOf(ActionIDs);
 
 }  // namespace corvane::battle

@@ -103,6 +103,10 @@ Action Timeline_PlayableEvent::AttackAction() const {
   return _timelineController->CurrentSequence().GetAttackAction().value();
 }
 
+const ActionSequenceData& Timeline_PlayableEvent::Sequence() const {
+  return _timelineController->CurrentSequence();
+}
+
 void Timeline_PlayableEvent::FindMarks(const Action& attack) {
   _marks.clear();
   const Ref<BattleField> field = BattleField::Instance();
@@ -121,8 +125,7 @@ void Timeline_PlayableEvent::FindMarks(const Action& attack) {
   if (_marks.empty()) _marks.push_back({{}, -PlaceOf(Attacker()).Position()});
 }
 
-void Timeline_PlayableEvent::Aim_Event() {
-  if (!_isOpen) return;
+void Timeline_PlayableEvent::DiagnoseAim() const {
   const ActionSequenceData& sequence = _timelineController->CurrentSequence();
   if (const std::optional<Action> attack = sequence.GetAttackAction()) {
     Diagnose("AttackAction: {}", static_cast<int>(attack->Data.Id));
@@ -134,6 +137,16 @@ void Timeline_PlayableEvent::Aim_Event() {
   if (const std::optional<Action> defence = sequence.GetDefendAction()) {
     Diagnose("DefendAction: {} Team:{}", static_cast<int>(defence->Data.Id), defence->TeamIndex);
   }
+}
+
+void Timeline_PlayableEvent::DiagnoseStep(const ActionLedger::Entry& entry) const {
+  Diagnose("Found guard! {} Action: {}", entry.Guard ? entry.Guard->Node().Name() : "",
+           static_cast<int>(entry.Step.Data.Id));
+}
+
+void Timeline_PlayableEvent::Aim_Event() {
+  if (!_isOpen) return;
+  DiagnoseAim();
   _ledger.Apply(ActionIdHelper::IsPreAttack);
   OnAim();
   PlayEffect();
@@ -149,8 +162,7 @@ void Timeline_PlayableEvent::Hit_Event() {
   _fire.Stop();
   OnHit();
   for (const ActionLedger::Entry& entry : _ledger.Entries()) {
-    Diagnose("Found guard! {} Action: {}", entry.Guard ? entry.Guard->Node().Name() : "",
-             static_cast<int>(entry.Step.Data.Id));
+    DiagnoseStep(entry);
     if (AnnouncesAtHit()) Announce(entry.Guard);
   }
   _isOpen = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/shot_data.h"
 #include "game/battle/playback/attacks/action_ledger.h"
+#include "game/battle/playback/attacks/action_sequence_data.h"
 #include "game/battle/playback/attacks/effect_data.h"
 #include "game/battle/playback/attacks/particle_installer.h"
 #include "game/battle/playback/attacks/shot.h"
@@ -113,6 +114,8 @@ class Timeline_PlayableEvent : public engine::Component {
   std::optional<Mark> DefenderMark() const;
   /// The turn's attack step.
   Action AttackAction() const;
+  /// The turn under way.
+  const ActionSequenceData& Sequence() const;
 
   void TurnTo(const Mark& mark, float seconds) const;
   void ChargeUp() const;
@@ -169,10 +172,18 @@ class Timeline_PlayableEvent : public engine::Component {
   /// A line of the attack's diagnostics, written only when its template asks for them.
   template <class... Args>
   void Diagnose(fmt::format_string<Args...> format, Args&&... args) const {
-    if (_debug) Log::Info(format, std::forward<Args>(args)...);
+    if (_debug) Log::Write(DiagnosticsType(), fmt::format(format, std::forward<Args>(args)...));
   }
   /// Set by the template, under the name that each attack gives it.
   bool _debug = false;
+  /// How an attack's diagnostics are written.
+  virtual LogType DiagnosticsType() const { return LogType::Log; }
+  /// The turn's steps as the aim marker finds them.
+  virtual void DiagnoseAim() const;
+  /// Each step of the turn as the hit marker settles it.
+  virtual void DiagnoseStep(const ActionLedger::Entry& entry) const;
+  /// Before each shot of `FireBurst` sets off.
+  virtual void OnShotAimed(const Shot& /*shot*/) {}
 
  private:
   friend class PlayableEventPool;

@@ -143,6 +143,7 @@ Routine Timeline_PlayableEvent::FireBurst(Mark mark, bool missesDodgers, bool re
     ShowMuzzle(barrel, MuzzleSeconds());
     Shot aimed = ShotAt(mark, barrel, shot == _burstSize);
     if (!missesDodgers) aimed.Kind = ImpactKind::Hit;
+    OnShotAimed(aimed);
     Launch(std::move(aimed));
     co_await Pace(FireDelay());
   }

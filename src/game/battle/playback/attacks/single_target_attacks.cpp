@@ -41,9 +41,37 @@ Routine SingleTargetAttack::Fire() {
 
 void StandardAttack_PlayableEvent::Describe(Fields<StandardAttack_PlayableEvent>& f) {
   f.Base<SingleTargetAttack>();
+  f("debugAttack", &StandardAttack_PlayableEvent::_debug);
+}
+
+std::string StandardAttack_PlayableEvent::Duel() const {
+  const std::optional<Mark> defender = DefenderMark();
+  return fmt::format("{} attacking {}", Attacker().Node().Name(), defender ? defender->Guard->Node().Name() : "");
+}
+
+void StandardAttack_PlayableEvent::DiagnoseAim() const {
+  Diagnose("Aim Event: {}", Duel());
+  Diagnose("AttackAction: {}", EnumName(AttackAction().Data.Id));
+  if (const std::optional<Action> defence = Sequence().GetDefendAction())
+    Diagnose("DefendAction: {}", EnumName(defence->Data.Id));
+  if (const std::optional<Action> destroy = Sequence().GetDestroyAction())
+    Diagnose("DestroyAction: {}", EnumName(destroy->Data.Id));
+}
+
+void StandardAttack_PlayableEvent::OnShotAimed(const Shot& shot) {
+  if (shot.Kind != ImpactKind::Miss) Diagnose("Pew!");
+}
+
+void StandardAttack_PlayableEvent::OnHit() {
+  Diagnose("Hit_Event");
 }
 
 Routine StandardAttack_PlayableEvent::Fire() {
+  const std::optional<Action> defence = Sequence().GetDefendAction();
+  const auto& delta = defence ? defence->Data.StatsStructureDelta : std::nullopt;
+  Diagnose("Attack_Event: {} Health/Damage?{}", Duel(),
+           delta && delta->Health ? fmt::format("{}", *delta->Health) : std::string());
+  if (!DefenderMark()) Log::Error("Miss?");
   OpenFire();
   Recoil();
   co_await FireBurst(Marks().front(), true, false);

@@ -47,6 +47,15 @@ class StandardAttack_PlayableEvent final : public SingleTargetAttack {
   void OnProjectileImpact(const Impact& impact) override;
   /// The delayed number, once an attack.
   void ImpactEvent() override;
+  void OnHit() override;
+
+  // Its diagnostics are errors, and name the steps of the turn.
+  LogType DiagnosticsType() const override { return LogType::Error; }
+  void DiagnoseAim() const override;
+  void OnShotAimed(const Shot& shot) override;
+  void DiagnoseStep(const ActionLedger::Entry& /*entry*/) const override {}
+  /// "Name attacking name", with no name for a guard that is not there.
+  std::string Duel() const;
 };
 
 /// A salvo from the attacker's special barrels.

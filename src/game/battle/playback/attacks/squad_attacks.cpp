@@ -94,6 +94,20 @@ void SquadAttack::OnHit() {
 void Aegis_SpecialAttack_PlayableEvent::Describe(Fields<Aegis_SpecialAttack_PlayableEvent>& f) {
   f.Base<SquadAttack>();
   f("debugShield", &Aegis_SpecialAttack_PlayableEvent::_debug);
+  f("healthBars", &Aegis_SpecialAttack_PlayableEvent::_healthBars);
+}
+
+void Aegis_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {
+  if (!impact.Guard) return;
+  const bool isTarget = std::ranges::any_of(Marks(), [&](const Mark& mark) { return mark.Guard == impact.Guard; });
+  Diagnose("OnApplyEffect - {} target: {}", impact.Guard->Node().Name(), isTarget);
+  const Ref<Timeline_Particle> flare = ShowImpact(impact.Point, std::nullopt);
+  if (flare) flare->Node().SetParent(impact.Guard->Node(), engine::Keep::World);
+}
+
+void Aegis_SpecialAttack_PlayableEvent::OnDisable() {
+  StopAllRoutines();
+  if (_healthBars && !_healthBars->ActiveSelf()) _healthBars->SetActive(true);
 }
 
 Routine Aegis_SpecialAttack_PlayableEvent::Fire() {

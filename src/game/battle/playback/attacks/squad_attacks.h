@@ -45,6 +45,12 @@ class Aegis_SpecialAttack_PlayableEvent final : public SquadAttack {
   /// The attacker names the shield and the defence boost it gave. Its states bring no effects onto the guards.
   void OnHit() override;
   bool ShowsItsCasting() const override { return false; }
+  /// Its flare stays on the guard it reached, and moves with it.
+  void OnProjectileImpact(const Impact& impact) override;
+  /// Cut short or done, it leaves its bars shown for the next time.
+  void OnDisable() override;
+
+  Ref<engine::SceneObject> _healthBars;
 };
 
 /// Makes the attacker a damage magnet, tethered to the guards that it protects.
