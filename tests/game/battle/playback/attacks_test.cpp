@@ -41,6 +41,7 @@ namespace {
 using enum ActionIDs;
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Two squads, and one attack asset that answers for every shot.
 struct Field final : FakeResources, IBattleProgress {
