@@ -10,6 +10,7 @@
 #include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "held_reservation.h"
+#include "support/guard_loading_stub.h"
 
 namespace corvane::battle {
 namespace {
@@ -58,18 +59,7 @@ struct NoChallenges final : Object, challenges::IChallengeController {
   Cards cards;
 };
 
-struct NoPool final : Object, guards::IGuardLoadingService {
-  Async<Guard> Get(items::GSItem, Setup) override { co_return nullptr; }
-  Async<Guard> Get(items::ItemData, Setup) override { co_return nullptr; }
-  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
-  Async<std::vector<Guard>> Get(std::vector<items::ItemData>, Setup, bool) override { co_return {}; }
-  bool IsSameModel(int, const items::GSItem&) const override { return false; }
-  void CacheActive(const Guard&) override {}
-  void CacheAllActive() override {}
-  void ClearAllCached() override {}
-  void Release(const Guard&) override {}
-  void Release(const std::vector<Guard>&) override {}
-};
+using NoPool = test::GuardLoadingStub;
 
 struct Stage final : Object, IBattleStage {
   Async<> Prepare() override { return {}; }

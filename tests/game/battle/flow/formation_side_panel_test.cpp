@@ -24,6 +24,7 @@
 #include "game/ui/kelmar_button.h"
 #include "game/ui/popups/notice_popup_signal.h"
 #include "small_grid.h"
+#include "support/guard_loading_stub.h"
 #include "support/silent_audio.h"
 
 namespace corvane::battle {
@@ -34,21 +35,14 @@ using items::ItemData;
 using testing::IsEmpty;
 
 /// Makes a bare guard for every request, and parks none.
-struct GuardFactory final : Object, guards::IGuardLoadingService {
+struct GuardFactory final : test::GuardLoadingStub {
+  using GuardLoadingStub::Get;
   Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
   Async<Guard> Get(ItemData, Setup) override {
     Completion<Guard>& guard = Pending.emplace_back();
     if (!Slow) guard.Resolve(Make());
     return guard.Task();
   }
-  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
-  Async<std::vector<Guard>> Get(std::vector<ItemData>, Setup, bool) override { co_return {}; }
-  bool IsSameModel(int, const items::GSItem&) const override { return false; }
-  void CacheActive(const Guard&) override {}
-  void CacheAllActive() override {}
-  void ClearAllCached() override {}
-  void Release(const Guard&) override {}
-  void Release(const std::vector<Guard>&) override {}
 
   static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>(); }
 

@@ -13,6 +13,7 @@
 #include "game/ui/kelmar_button.h"
 #include "held_reservation.h"
 #include "small_grid.h"
+#include "support/guard_loading_stub.h"
 
 namespace corvane::battle {
 namespace {
@@ -56,18 +57,7 @@ struct Shown final : Object, app::IViewController {
   Async<> PreloadViews(app::States) override { return {}; }
 };
 
-struct NoPool final : Object, guards::IGuardLoadingService {
-  Async<Guard> Get(items::GSItem, Setup) override { co_return nullptr; }
-  Async<Guard> Get(items::ItemData, Setup) override { co_return nullptr; }
-  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
-  Async<std::vector<Guard>> Get(std::vector<items::ItemData>, Setup, bool) override { co_return {}; }
-  bool IsSameModel(int, const items::GSItem&) const override { return false; }
-  void CacheActive(const Guard&) override {}
-  void CacheAllActive() override {}
-  void ClearAllCached() override {}
-  void Release(const Guard&) override {}
-  void Release(const std::vector<Guard>&) override {}
-};
+using NoPool = test::GuardLoadingStub;
 
 /// The formation screen while it builds, with a reservation held.
 struct FormationViewTest : test::EquipmentFixture {

@@ -9,6 +9,7 @@
 #include "game/data/assets/database_controller.h"
 #include "game/data/assets/local_database.h"
 #include "game/guards/i_guard_loading_service.h"
+#include "support/guard_loading_stub.h"
 
 namespace corvane::battle {
 namespace {
@@ -16,17 +17,10 @@ namespace {
 using guards::Unit;
 
 /// Makes a bare guard that fires the given shot for every request.
-struct GuardMaker final : Object, guards::IGuardLoadingService {
+struct GuardMaker final : test::GuardLoadingStub {
+  using GuardLoadingStub::Get;
   Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
   Async<Guard> Get(items::ItemData, Setup) override { co_return Make(); }
-  Async<std::vector<Guard>> Get(std::vector<items::GSItem>, Setup, bool) override { co_return {}; }
-  Async<std::vector<Guard>> Get(std::vector<items::ItemData>, Setup, bool) override { co_return {}; }
-  bool IsSameModel(int, const items::GSItem&) const override { return false; }
-  void CacheActive(const Guard&) override {}
-  void CacheAllActive() override {}
-  void ClearAllCached() override {}
-  void Release(const Guard&) override {}
-  void Release(const std::vector<Guard>&) override {}
 
   Guard Make() const {
     const auto guard = engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>();
