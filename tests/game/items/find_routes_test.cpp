@@ -8,6 +8,7 @@
 #include "game/items/find/find_item_service.h"
 #include "game/items/loot_drop_table_service.h"
 #include "game/items/model/drop_counter.h"
+#include "support/challenge_controller_stub.h"
 
 namespace corvane::items {
 namespace {
@@ -59,23 +60,7 @@ struct EmptyCalendar final : Started<challenges::ICalendarController> {
 };
 
 /// Today's cards, as given.
-struct HeldChallenges final : Started<challenges::IChallengeController> {
-  Async<> AutoWin(int, int, int, int) override { co_return; }
-  Async<> AcceptChallenge(int, int, int) override { co_return; }
-  Async<> GetCalendarChallenges() override { co_return; }
-  void SyncState(const Shared<challenges::CalendarChallengeDetails>&) override {}
-  Async<Shared<challenges::ChallengeCardData>> UnlockChallengeStage(int) override { co_return nullptr; }
-  void BattleEnded(const Shared<battle::OutcomeDataCalendarChallenge>&) override {}
-  const Cards& Data() const override { return cards; }
-  std::optional<Payload> PreviousChallenge() const override { return std::nullopt; }
-  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, std::int64_t,
-                        Shared<quests::RestrictionData>&) const override {
-    return true;
-  }
-  bool RetryPreviousChallenge() override { return false; }
-
-  Cards cards;
-};
+using HeldChallenges = test::ChallengeControllerStub;
 
 struct FindRoutesTest : test::EquipmentFixture {
   FindRoutesTest() {

@@ -10,6 +10,7 @@
 #include "game/guards/i_guard_loading_service.h"
 #include "game/guards/i_squad_controller.h"
 #include "held_reservation.h"
+#include "support/challenge_controller_stub.h"
 #include "support/guard_loading_stub.h"
 
 namespace corvane::battle {
@@ -37,27 +38,7 @@ struct Squads final : Object, guards::ISquadController {
   Callback<void(bool)> Answer;
 };
 
-struct NoChallenges final : Object, challenges::IChallengeController {
-  Async<> AutoWin(int, int, int, int) override { co_return; }
-  Async<> AcceptChallenge(int, int, int) override { co_return; }
-  Async<> GetCalendarChallenges() override { co_return; }
-  void SyncState(const Shared<challenges::CalendarChallengeDetails>&) override {}
-  Async<Shared<challenges::ChallengeCardData>> UnlockChallengeStage(int) override { co_return nullptr; }
-  void BattleEnded(const Shared<OutcomeDataCalendarChallenge>&) override {}
-  const Cards& Data() const override { return cards; }
-  std::optional<Payload> PreviousChallenge() const override { return std::nullopt; }
-  bool DoesSquadMeetReq(const std::vector<Shared<guards::Unit>>&, std::int64_t,
-                        Shared<quests::RestrictionData>&) const override {
-    return true;
-  }
-  bool RetryPreviousChallenge() override { return false; }
-  bool IsInitialized() const override { return true; }
-  bool IsInitializing() const override { return false; }
-  bool IsBlocking() const override { return false; }
-  Async<bool> InitializeAsync() override { co_return true; }
-
-  Cards cards;
-};
+using NoChallenges = test::ChallengeControllerStub;
 
 using NoPool = test::GuardLoadingStub;
 
