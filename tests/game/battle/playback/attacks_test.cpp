@@ -230,6 +230,40 @@ TEST_F(AttacksTest, AnAttackWritesItsDiagnosticsOnlyWhenItsAssetAsksForThem) {
   }
 }
 
+// Rage and aegis each name, as they aim, the steps they gather beyond the attack, by their place in the turn.
+TEST_F(AttacksTest, RageAndAegisNameTheStepsTheyGatherWithTheirPlaceAndId) {
+  struct Case {
+    const char* Asset;
+    const char* Flag;
+    std::vector<Action> Turn;
+    std::vector<std::string> Gathered;
+  };
+  for (const Case& c : {
+           Case{"special/rage_1",
+                "debugRageSpecial",
+                {AttackOn(1, {1, 2}), Step(Defend_SpecialAttack_23, 1, 1, {.Health = -1}),
+                 Step(Defend_SpecialAttack_26, 1, 2, {.Health = -1}), Step(Dodge, 1, 2), Step(Destroyed, 1, 1)},
+                {"Added action 1 Defend_SpecialAttack_23 (140)", "Added action 3 Dodge (5)",
+                 "Added action 4 Destroyed (9)"}},
+           Case{"special/aegis_1",
+                "debugShield",
+                {AttackOn(0, {1, 2}), Step(ApplyState_SpecialAttack_17, 0, 1, {}, "attack_immune"),
+                 Step(Defend_SpecialAttack_26, 0, 2, {}), Step(ApplyState_SpecialAttack_17, 0, 2, {}, "attack_immune")},
+                {"Added action 1 ApplyState_SpecialAttack_17 (129)",
+                 "Added action 3 ApplyState_SpecialAttack_17 (129)"}},
+       }) {
+    SCOPED_TRACE(c.Asset);
+    UseWith(c.Asset, fmt::format(R"({}="true")", c.Flag));
+    Revive();
+    const test::LogCapture log;
+    Play(c.Turn);
+    std::vector<std::string> gathered;
+    std::ranges::copy_if(log.Texts(LogType::Log), std::back_inserter(gathered),
+                         [](const std::string& line) { return line.starts_with("Added action "); });
+    EXPECT_EQ(gathered, c.Gathered);
+  }
+}
+
 // A standard attack's diagnostics name the steps of the turn; a defender that is not there is an error all the same.
 TEST_F(AttacksTest, AStandardAttackNamesItsStepsAndSaysWhenItsDefenderIsNotThere) {
   UseWith("standard/sentinel", R"(debugAttack="true")");

@@ -219,6 +219,10 @@ void Rage_SpecialAttack_PlayableEvent::Describe(Fields<Rage_SpecialAttack_Playab
 }
 
 void Rage_SpecialAttack_PlayableEvent::OnAim() {
+  DiagnoseGathered([](ActionIDs id) {
+    return id == ActionIDs::Defend_SpecialAttack_23 || id == ActionIDs::Defend_SpecialAttack_24 ||
+           id == ActionIDs::Defend_SpecialAttack_25 || id == ActionIDs::Dodge || id == ActionIDs::Destroyed;
+  });
   const std::optional<Mark> defender = DefenderMark();
   TurnTo(defender ? *defender : Sweep().front(), RageAimSeconds);
   Log::Warning("Rage special attack screen shake disabled => TODO: check how this makes sense");

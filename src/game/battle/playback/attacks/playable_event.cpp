@@ -125,6 +125,14 @@ void Timeline_PlayableEvent::FindMarks(const Action& attack) {
   if (_marks.empty()) _marks.push_back({{}, -PlaceOf(Attacker()).Position()});
 }
 
+void Timeline_PlayableEvent::DiagnoseGathered(bool (*isGathered)(ActionIDs)) const {
+  const std::vector<Action>& actions = _timelineController->CurrentSequence().Actions;
+  for (size_t index = 0; index < actions.size(); ++index) {
+    const ActionIDs id = actions[index].Data.Id;
+    if (isGathered(id)) Diagnose("Added action {} {} ({})", index, EnumName(id), static_cast<int>(id));
+  }
+}
+
 void Timeline_PlayableEvent::DiagnoseAim() const {
   const ActionSequenceData& sequence = _timelineController->CurrentSequence();
   if (const std::optional<Action> attack = sequence.GetAttackAction()) {

@@ -180,6 +180,8 @@ class Timeline_PlayableEvent : public engine::Component {
   virtual LogType DiagnosticsType() const { return LogType::Log; }
   /// The turn's steps as the aim marker finds them.
   virtual void DiagnoseAim() const;
+  /// Each step of the turn that the attack gathers beyond its attack and defence, with its place in the turn.
+  void DiagnoseGathered(bool (*isGathered)(ActionIDs)) const;
   /// Each step of the turn as the hit marker settles it.
   virtual void DiagnoseStep(const ActionLedger::Entry& entry) const;
   /// Before each shot of `FireBurst` sets off.

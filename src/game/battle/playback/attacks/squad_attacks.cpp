@@ -53,6 +53,7 @@ void SquadAttack::OnAim() {
     }
     Diagnose("Target {} {}", first.TeamIndex, first.UnitIndex);
   }
+  DiagnoseGatheredSteps();
   if (ShowsItsCasting()) ChargeUp();
   // Across the field, whichever side it is aimed at.
   AimStageAt(GetMeanVector(DefendingSquad()));
@@ -95,6 +96,10 @@ void Aegis_SpecialAttack_PlayableEvent::Describe(Fields<Aegis_SpecialAttack_Play
   f.Base<SquadAttack>();
   f("debugShield", &Aegis_SpecialAttack_PlayableEvent::_debug);
   f("healthBars", &Aegis_SpecialAttack_PlayableEvent::_healthBars);
+}
+
+void Aegis_SpecialAttack_PlayableEvent::DiagnoseGatheredSteps() const {
+  DiagnoseGathered(ActionIdHelper::IsApplyState);
 }
 
 void Aegis_SpecialAttack_PlayableEvent::OnProjectileImpact(const Impact& impact) {

@@ -29,6 +29,8 @@ class SquadAttack : public Timeline_PlayableEvent {
   virtual bool Heals() const { return false; }
   /// The attacker charges up as it aims and recoils as its effect sets out.
   virtual bool ShowsItsCasting() const { return true; }
+  /// After the side it is aimed at, the diagnostics of the steps it gathers beyond its attack and defence.
+  virtual void DiagnoseGatheredSteps() const {}
 
  private:
   float _groupEffectEmitTime = 0.3f;
@@ -45,6 +47,8 @@ class Aegis_SpecialAttack_PlayableEvent final : public SquadAttack {
   /// The attacker names the shield and the defence boost it gave. Its states bring no effects onto the guards.
   void OnHit() override;
   bool ShowsItsCasting() const override { return false; }
+  /// The steps that put a guard in a lasting state.
+  void DiagnoseGatheredSteps() const override;
   /// Its flare stays on the guard it reached, and moves with it.
   void OnProjectileImpact(const Impact& impact) override;
   /// Cut short or done, it leaves its bars shown for the next time.
