@@ -7,6 +7,7 @@
 #include "game/app/i_view_controller.h"
 #include "game/app/view_signals.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
+#include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/battle/flow/i_formation_controller.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/ui/header_values.h"
@@ -141,6 +142,29 @@ TEST_F(FormationViewTest, TheBuildRemovesTheQuickBattleButton) {
   Frames(10);
   EXPECT_FALSE(SimButton());
   EXPECT_TRUE(View->IsLoadingCompleted);
+}
+
+// While the details popup is over the screen the buttons stay as they were; a popup still open when the screen was
+// left holds nothing at the next visit.
+TEST_F(FormationViewTest, TheDetailsPopupHoldsTheButtonsOnlyWhileItIsOverTheScreen) {
+  const Ref<FormationGrid> grid = test::MakeSmallGrid(Canvas);
+  formation.Battlefield.Resolve();
+  Frames(10);
+  ASSERT_TRUE(View->IsLoadingCompleted);
+  const auto battle = View->Node().FindDescendant("battle");
+  ASSERT_TRUE(battle);
+  EXPECT_TRUE(battle->ActiveSelf());
+
+  bus.Fire(UnitDetailsPopupStateSignal{true});
+  battles.Reservation = nullptr;
+  Frames();
+  EXPECT_TRUE(battle->ActiveSelf());
+
+  View->Dispose();
+  View->Load(std::string(FormationKind::Arena));
+  Frames(10);
+  ASSERT_TRUE(View->IsLoadingCompleted);
+  EXPECT_FALSE(battle->ActiveSelf());
 }
 
 }  // namespace

@@ -93,13 +93,15 @@ void FormationView::Construct(Ref<guards::ISquadController> squads, Ref<IBattleC
   _pointer->OnCarryBegan += {_selection, &FormationSelection::HideUnitInformationPanels};
   Bus().Subscribe<OutcomePopupSignal>({this, [this] { _allowChangeWithoutPopup = true; }});
   Bus().Subscribe<UnitDetailsPopupStateSignal>(
-      {this, [this](const UnitDetailsPopupStateSignal& popup) { _isDetailsPopupShown = popup.IsVisible; }});
+      {this, [this](const UnitDetailsPopupStateSignal& popup) { _blockDragMovementAnimation = popup.IsVisible; }});
 }
 
 void FormationView::OnLoad(const app::ViewData& data) {
   const auto* kind = std::any_cast<std::string>(&data);
   _typeOfFormation = kind ? *kind : "";
   _isBattleInitiated = _allowChangeWithoutPopup = false;
+  // A details popup still open when the screen was left must not hold this visit's input.
+  _blockDragMovementAnimation = false;
   _enemySquad.reset();
   _pointer->Reset();
   _analytics->ReportNewFormationtoBattleSequence();
@@ -184,7 +186,9 @@ void FormationView::OnSquadChanged(Shared<guards::Squad> squad) {
 
 void FormationView::Update() {
   if (!_isOn || _isBattleInitiated) return;
-  _pointer->Process(!_isDetailsPopupShown && !_tutorial->BlocksInput());
+  _pointer->Process(!_blockDragMovementAnimation && !_tutorial->BlocksInput());
+  // The buttons and the tutorial wait while the details popup is over the screen.
+  if (_blockDragMovementAnimation) return;
   _tutorial->ProcessFTUE();
 
   const bool isReady = !_pointer->IsDragging() && _sidePanel->PlacedUnitsCount() > 0;

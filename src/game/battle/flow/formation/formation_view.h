@@ -130,7 +130,7 @@ class FormationView final : public app::BaseView, public IFormationStart {
   bool _isOn = false;
   bool _isBattleInitiated = false;
   bool _allowChangeWithoutPopup = false;
-  bool _isDetailsPopupShown = false;
+  bool _blockDragMovementAnimation = false;
   bool _hasRequirements = false;
   bool _meetsReqs = true;
   std::optional<bool> _battleLook;
