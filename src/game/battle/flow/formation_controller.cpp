@@ -16,6 +16,11 @@ namespace {
 // Its errors stand out in red in the console.
 constexpr Logger FormationLog("FormationController: ");
 
+/// What the backend gave as the cause of a failure, on a line of its own after the failure's.
+void LogCause(const std::optional<backend::GSError>& cause) {
+  if (cause) FormationLog.Warning("Backend cause: Code: {}. Message: {}", cause->Code, cause->Message);
+}
+
 }  // namespace
 
 FormationController::FormationController(IBattleController& battles, guards::ISquadController& squads,
@@ -52,8 +57,8 @@ Async<bool> FormationController::SubmitBattleSquad(Shared<guards::Squad> current
   const Completion<bool> submitted;
   _squads.SubmitBattleSquad(currentSquad, {this, [submitted](bool stored) { submitted.Resolve(stored); }});
   if (!co_await submitted.Task()) {
-    FormationLog.Error("<color=red>Error submitting battle squad!!!{}</color>",
-                       backend::CauseOf(_squads.BattleSquadStoreFailure()));
+    FormationLog.Error("<color=red>Error submitting battle squad!!!</color>");
+    LogCause(_squads.BattleSquadStoreFailure());
     co_return false;
   }
   FormationLog.Info("Submitting battle squad success!");
@@ -70,8 +75,10 @@ Async<bool> FormationController::StartBattle(Shared<guards::Squad> currentSquad)
   const bool started = co_await confirmed.Task();
   if (started)
     FormationLog.Info("Confirm battle success!");
-  else
-    FormationLog.Error("<color=red>Error confirming battle!!!{}</color>", backend::CauseOf(_battles.ConfirmFailure()));
+  else {
+    FormationLog.Error("<color=red>Error confirming battle!!!</color>");
+    LogCause(_battles.ConfirmFailure());
+  }
   co_return started;
 }
 

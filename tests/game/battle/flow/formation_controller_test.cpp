@@ -33,8 +33,10 @@ struct Squads final : Object, guards::ISquadController {
   void SubmitTemplateSquad(Shared<guards::Squad>, Callback<void(bool)>,
                            Callback<void(Shared<guards::Squad>)>) override {}
   bool FillSquadsItemData(const Shared<guards::Squad>&) override { return true; }
+  std::optional<backend::GSError> BattleSquadStoreFailure() const override { return StoreFailure; }
 
   std::vector<Shared<guards::Squad>> Submitted;
+  std::optional<backend::GSError> StoreFailure;
   Callback<void(bool)> Answer;
 };
 
@@ -90,23 +92,35 @@ TEST_F(FormationControllerTest, AQuickBattleStartsOnceTheSquadIsStored) {
                           "FormationController: Starting quick battle"));
 }
 
-// Each failure is reported to the caller and logged, and no quick battle is asked for.
+// Each failure is reported to the caller and logged, and no quick battle is asked for. The error line stays the same
+// whatever the backend gave as its cause, which follows on a line of its own.
 TEST_F(FormationControllerTest, AQuickBattleThatCannotStartSaysWhy) {
   struct Case {
     Shared<guards::Squad> squad;
     std::optional<bool> stored;
     std::string error;
+    std::optional<backend::GSError> cause;
   };
   for (const Case& failure : {Case{nullptr, std::nullopt, "Squad is null!"},
-                              Case{MakeShared<guards::Squad>(), false, "Error submitting battle squad!!!"}}) {
+                              Case{MakeShared<guards::Squad>(), false, "Error submitting battle squad!!!"},
+                              Case{MakeShared<guards::Squad>(), false, "Error submitting battle squad!!!",
+                                   backend::GSError{.Code = "squad_invalid", .Message = "No such guard"}}}) {
+    SCOPED_TRACE(failure.cause ? "with a cause" : "without a cause");
+    squads.StoreFailure = failure.cause;
     const test::LogCapture errors;
     Async<bool> started = QuickBattle(failure.squad, failure.stored);
     ASSERT_TRUE(started.IsDone()) << failure.error;
     EXPECT_FALSE(started.Result()) << failure.error;
     EXPECT_THAT(errors.Texts(LogType::Error),
                 ElementsAre("FormationController: <color=red>" + failure.error + "</color>"));
+    if (failure.cause) {
+      EXPECT_THAT(errors.Texts(LogType::Warning),
+                  ElementsAre("FormationController: Backend cause: Code: squad_invalid. Message: No such guard"));
+    } else {
+      EXPECT_THAT(errors.Texts(LogType::Warning), IsEmpty());
+    }
   }
-  EXPECT_EQ(squads.Submitted.size(), 1u);
+  EXPECT_EQ(squads.Submitted.size(), 2u);
   EXPECT_EQ(battles.QuickBattles, 0);
 }
 
