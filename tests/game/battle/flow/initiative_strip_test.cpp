@@ -84,6 +84,8 @@ TEST_F(InitiativeStripTest, TheForecastRepeatsTheOrderUntilEightCardsShow) {
     FormationInitiativePanel& strip = Strip(15);
     guards::Squad::Battle opponent;
     std::vector<Shared<guards::Unit>> placed;
+    opponent.Units.reserve(c.Opponents);
+    placed.reserve(c.Placed);
     for (int i = 0; i < c.Opponents; ++i) opponent.Units.push_back(unit(i));
     for (int i = 0; i < c.Placed; ++i) placed.push_back(unit(i));
     strip.PopulateBySpeed(placed, opponent).Forget();
