@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+
 #include "core/time.h"
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
@@ -65,6 +67,17 @@ void Graphic::SetMeshDirty() {
   GetRect().SetVisualDirty();
 }
 
+bool Graphic::SplitsPixelsAlike(Axis axis, float from, float to) const {
+  if (!_drawnAt || !_effects.empty() || _drawnAt->AxisX.y != 0 || _drawnAt->AxisY.x != 0) return false;
+  // Pixel centres lie half a pixel past whole pixels; an edge on a centre may or may not take it.
+  const auto pastCentre = [&](float at) {
+    const glm::vec2 onScreen = _drawnAt->Apply(axis == Horizontal ? glm::vec2(at, 0) : glm::vec2(0, at));
+    return onScreen[axis] - 0.5f;
+  };
+  const float a = pastCentre(from), b = pastCentre(to);
+  return std::floor(a) == std::floor(b) && a != std::floor(a) && b != std::floor(b);
+}
+
 float Graphic::PixelsPerUnit() const {
   return Canvas::ScaleFactor();
 }
@@ -89,6 +102,7 @@ void Graphic::Draw(DrawList& list, DrawState state, float pixelsPerUnit) {
     Rebuild();
   }
   SnapToPixels(state.Transform, rect.Min());
+  _drawnAt = state.Transform;
   state.Tint = state.Tint * MeshTint() * _fade * _material.Tint;
   state.Effects.Additive = _material.Additive;
   if (_material.Grey) state.Effects.Grey = 1;

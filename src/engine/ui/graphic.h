@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/axis.h"
 #include "engine/ui/graphic_material.h"
 #include "engine/ui/ui_component.h"
 
@@ -54,6 +56,13 @@ class Graphic : public UiComponent, public ILayoutElement {
   virtual Color MeshTint() const { return _color; }
   virtual void OnColorChanged() {}
 
+  /// The mesh is made anew when the graphic is next painted, which this does not ask for: for a change that leaves
+  /// every pixel of the graphic as it is on the screen.
+  void SetMeshStale() { _meshIsStale = true; }
+  /// Whether a straight edge across `axis`, at `from` or at `to` in the rectangle's units, leaves the same pixel
+  /// centres on either side where the graphic was last painted; never for one that is turned or has mesh effects.
+  bool SplitsPixelsAlike(Axis axis, float from, float to) const;
+
   void OnDisable() override;
 
   Color _color = Color::White;
@@ -69,6 +78,8 @@ class Graphic : public UiComponent, public ILayoutElement {
   RoutineHandle _fading;
   std::vector<Mesh2D> _meshes;
   std::vector<Ref<GraphicEffect>> _effects;
+  /// Where the meshes were last put on the screen, snapped.
+  std::optional<Affine2D> _drawnAt;
   Rect _builtRect;
   float _builtDensity = 0;
   bool _meshIsStale = true;

@@ -80,7 +80,32 @@ void Image::SetNativeSize() {
 
 void Image::SetFillAmount(float amount) {
   amount = std::isnan(amount) ? 0 : Clamp01(amount);
-  if (std::exchange(_fillAmount, amount) != amount) SetMeshDirty();
+  if (std::exchange(_fillAmount, amount) == amount) return;
+  // A bar that drains slowly moves by a fraction of a pixel a frame, which changes no pixel: it is painted again only
+  // once its edge passes a pixel's centre.
+  if (FillShowsAsBuilt(amount))
+    SetMeshStale();
+  else
+    SetMeshDirty();
+}
+
+bool Image::FillShowsAsBuilt(float amount) const {
+  const float built = _builtFillAmount;
+  if (built <= 0 || built >= 1 || amount <= 0 || amount >= 1) return false;
+  const Rect rect = PictureRect();
+  const auto sameAcross = [&](Axis axis, bool fromFarEnd) {
+    const auto edge = [&](float share) { return rect.PointAt(glm::vec2(fromFarEnd ? 1 - share : share))[axis]; };
+    return SplitsPixelsAlike(axis, edge(built), edge(amount));
+  };
+  switch (_fillMethod) {
+    case FillMethod::Right: return sameAcross(Horizontal, false);
+    case FillMethod::Left: return sameAcross(Horizontal, true);
+    case FillMethod::Up: return sameAcross(Vertical, false);
+    case FillMethod::Down: return sameAcross(Vertical, true);
+    case FillMethod::Clockwise:
+    case FillMethod::Anticlockwise: return false;
+  }
+  return false;
 }
 
 void Image::SetFillMethod(FillMethod method) {
@@ -106,6 +131,7 @@ Rect Image::PictureRect() const {
 }
 
 void Image::BuildMesh(std::vector<Mesh2D>& meshes) {
+  _builtFillAmount = _fillAmount;
   const Sprite& sprite = ActiveSprite();
   if (!sprite || _fillAmount <= 0 || GetRect().LocalRect().IsEmpty()) return;
   const Rect rect = PictureRect();

@@ -52,11 +52,15 @@ class Image : public Graphic {
   void SetPicture(Sprite& slot, Sprite sprite);
   Rect PictureRect() const;
   void ApplyFill(Mesh2D& mesh, const Rect& rect) const;
+  /// Whether the fill's edge at `amount` takes the same pixels as in the mesh on the screen.
+  bool FillShowsAsBuilt(float amount) const;
 
   Sprite _sprite;
   Sprite _override;
   FillMethod _fillMethod = FillMethod::Right;
   float _fillAmount = 1;
+  /// That of the mesh last made.
+  float _builtFillAmount = 1;
   bool _preserveAspect = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_fixture.h"
@@ -12,6 +13,13 @@ namespace {
 class Canvases : public UiTest {
  protected:
   static const DrawList& Painted() { return *GetSystem<CanvasSystem>().DrawLists().at(0).List; }
+
+  /// How far the painted triangles reach along `axis`.
+  static float Reach(Axis axis) {
+    float most = -1e9f;
+    for (const auto& vertex : Painted().Vertices()) most = std::max(most, vertex.Position[axis]);
+    return most;
+  }
 
   /// The pixels that are drawn, each counted by its opacity.
   static float Coverage() {
@@ -72,6 +80,62 @@ TEST_F(Canvases, OnlyVisibleChangesRepaint) {
   Get("c").Node().DestroyNow();
   Get<CanvasGroup>("parked").SetBlocksRaycasts(false);
   EXPECT_EQ(HitAt({10, 10}), "a");
+}
+
+TEST_F(Canvases, AFillPaintsAgainOnlyWhenItsEdgePassesAPixelCentre) {
+  // Bars 100 pixels long with their far edges at 50 pixels: 0.503 stays short of the next centre, 0.507 passes it.
+  const std::tuple<std::string_view, float, float, bool> cases[]{
+      {"Right", 0.503f, 0.507f, true}, {"Left", 0.497f, 0.493f, true},      {"Up", 0.503f, 0.507f, true},
+      {"Down", 0.497f, 0.493f, true},  {"Clockwise", 0.5001f, 0.6f, false},
+  };
+  for (const auto& [method, within, past, byPixels] : cases) {
+    Show(fmt::format("<Shape id='bar' at='bl' size='100' fillAmount='0.5' fillMethod='{}'/>", method));
+    auto revision = Painted().Revision();
+    Get<Shape>("bar").SetFillAmount(within);
+    Engine.Frames();
+    EXPECT_EQ(Painted().Revision() == revision, byPixels) << method;
+    revision = Painted().Revision();
+    Get<Shape>("bar").SetFillAmount(past);
+    Engine.Frames();
+    EXPECT_NE(Painted().Revision(), revision) << method;
+    Root->DestroyNow();
+  }
+
+  // A change that was not painted is not lost: the next painting, for whatever cause, shows it.
+  Show("<Shape id='bar' at='bl' size='100 20' fillAmount='0.5'/>");
+  EXPECT_NEAR(Reach(Horizontal), 50, 0.01f);
+  Get<Shape>("bar").SetFillAmount(0.503f);
+  Engine.Frames();
+  EXPECT_NEAR(Reach(Horizontal), 50, 0.01f);
+  Get<Shape>("bar").SetColor(Color::Red);
+  Engine.Frames();
+  EXPECT_NEAR(Reach(Horizontal), 50.3f, 0.01f);
+}
+
+TEST_F(Canvases, ADrainingBarShowsTheSamePixelsAsOnePaintedAnew) {
+  // As a squad's totals bar: a framed well, and a trail inside that drains towards the middle of the screen.
+  Show(R"(<Shape id="well" at="tl 13 7" size="491 18" fill="#203040" line="#8090A0" lineWidth="1" radius="6">
+            <Shape id="trail" margin="2" color="#FFE0A0" radius="4" fillMethod="Left"/>
+          </Shape>)");
+  Shape& trail = Get<Shape>("trail");
+  auto& renders = GetSystem<RenderSystem>();
+  int unpainted = 0;
+  for (float amount = 0.6f; amount > 0.55f; amount -= 0.0007f) {
+    const auto revision = Painted().Revision();
+    trail.SetFillAmount(amount);
+    Engine.Frames();
+    if (Painted().Revision() != revision) continue;
+    ++unpainted;
+    const Bitmap kept = renders.TakePicture();
+    const glm::vec2 at = Get("well").AnchoredPosition();
+    Get("well").SetAnchoredPosition(at + glm::vec2(1, 0));
+    Engine.Frames();
+    Get("well").SetAnchoredPosition(at);
+    Engine.Frames();
+    ASSERT_NE(Painted().Revision(), revision);
+    ASSERT_TRUE(renders.TakePicture().Pixels == kept.Pixels) << amount;
+  }
+  EXPECT_GT(unpainted, 20);
 }
 
 TEST_F(Canvases, ALayerThatMovesLeavesTheStillLayersPainted) {
