@@ -34,17 +34,14 @@ using guards::Unit;
 using items::ItemData;
 using testing::IsEmpty;
 
-/// Makes a bare guard for every request, and parks none.
-struct GuardFactory final : test::GuardLoadingStub {
-  using GuardLoadingStub::Get;
-  Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
+/// Makes a bare guard for every request, at once or when the test gives it, and parks none.
+struct GuardFactory final : test::BareGuards {
+  using BareGuards::Get;
   Async<Guard> Get(ItemData, Setup) override {
     Completion<Guard>& guard = Pending.emplace_back();
     if (!Slow) guard.Resolve(Make());
     return guard.Task();
   }
-
-  static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>(); }
 
   /// Guards come only when the test gives them.
   bool Slow = false;
