@@ -3,11 +3,16 @@
 #include "../../app/shell_fixture.h"
 #include "../../guards/equipment_fixture.h"
 #include "engine/scene/bindings.h"
+#include "engine/scene/theme.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/view_signals.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/formation/formation_side_panel.h"
+#include "game/battle/flow/formation/unit_details_popup.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/battle/flow/i_formation_controller.h"
 #include "game/guards/i_guard_loading_service.h"
@@ -284,6 +289,55 @@ TEST_F(PlacedSquadTest, AChangeOfTheSquadOnShowKeepsTheUnsavedPlacement) {
   Frames();
   EXPECT_TRUE(View->WaitForVerification());
   EXPECT_EQ(SidePanel()->PlacedUnitsCount(), 1);
+}
+
+// The details popup walks the player's squad for a unit of it, up to its last unit, and shows a copy of one, as the
+// formation's cards hold, alone. It names the unit by its place, gives its average stars with two decimals, says that
+// a guard without special attacks has none at all three levels, and lights the tiles that its pilot may take.
+TEST_F(PlacedSquadTest, TheDetailsPopupWalksTheSquadOnlyForOneOfItsOwnUnits) {
+  const test::Heard<UnitDetailsPopupStateSignal> states{bus};
+  const auto popup =
+      engine::Instantiate<UnitDetailsPopup>("formation/unit_details_popup", Canvas, {.InjectFrom = *container});
+  const auto shown = [&](const char* id) { return popup->Node().FindDescendant(id)->ActiveSelf(); };
+  const auto text = [&](const char* id) {
+    return popup->Node().FindDescendant(id)->GetComponent<engine::Label>()->Text();
+  };
+  const auto& units = squads.Held->Units;
+
+  popup->Show({.Unit = units.at(0)});
+  ASSERT_EQ(states.All.size(), 1u);
+  EXPECT_TRUE(states.All.back().IsVisible);
+  EXPECT_FALSE(shown("previous"));
+  EXPECT_TRUE(shown("next"));
+  EXPECT_EQ(text("heading"), "Unit 1");
+  EXPECT_EQ(text("starRating"), fmt::format("{:.2f}", units.at(0)->StarRating()));
+  const std::string disabled = engine::Localize("DetailedUnitPopup/kelmarAttackDisabled");
+  EXPECT_EQ(text("description"), fmt::format("<b>{0}  {0}  {0}</b>", disabled));
+
+  const auto next = popup->Node().FindDescendant("next")->GetComponent<ui::KelmarButton>();
+  next->OnClick();
+  next->OnClick();
+  EXPECT_EQ(text("heading"), "Unit 3");
+  EXPECT_TRUE(shown("previous"));
+  EXPECT_FALSE(shown("next")) << "the last unit";
+
+  popup->Show({.Unit = Share(guards::Unit(*units.at(1)))});
+  EXPECT_FALSE(shown("previous"));
+  EXPECT_FALSE(shown("next"));
+
+  std::set<std::string> lit;
+  for (const TileInfo& tile : Catalogue().GetPilotPositions({{.PilotID = Pilot}}).at("1")) {
+    if (tile.IsValid == true && !tile.ObstacleID) lit.insert(fmt::format("p{}{}", tile.Col, tile.Row));
+  }
+  ASSERT_FALSE(lit.empty());
+  ASSERT_LT(lit.size(), 9u);
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 3; ++row) {
+      const std::string id = fmt::format("p{}{}", col, row);
+      const auto color = popup->Node().FindDescendant(id)->GetComponent<engine::Image>()->GetColor();
+      EXPECT_EQ(color == engine::ThemeColor("good"), lit.contains(id)) << id;
+    }
+  }
 }
 
 }  // namespace
