@@ -109,14 +109,7 @@ struct FormationSidePanelTest : test::ItemsFixture {
 
   /// A unit with all six items; placed, it stands on the first tile that its pilot allows.
   Shared<Unit> FullUnit(int index, bool placed) {
-    const auto item = [](int id) { return ItemData{.Id = id, .Unlocked = true}; };
-    auto unit = Share(Unit{.Index = index,
-                           .Guard = item(Guard),
-                           .Pilot = item(Pilot),
-                           .Weapon = item(Weapon),
-                           .Armor = item(Armour),
-                           .Core = item(Core),
-                           .Sensor = item(Sensor)});
+    Shared<Unit> unit = FullyEquippedUnit(index);
     if (placed) {
       const auto allowed = Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1");
       const auto tile = std::ranges::find_if(allowed, [](const TileInfo& t) { return t.IsValid == true; });

@@ -129,14 +129,7 @@ struct PlacedSquadTest : FormationScreen {
     }
     squads.Held = Share(guards::Squad{.Index = 1});
     for (int index = 0; index < 3; ++index) {
-      const auto item = [](int id) { return items::ItemData{.Id = id, .Unlocked = true}; };
-      auto unit = Share(guards::Unit{.Index = index,
-                                     .Guard = item(Guard),
-                                     .Pilot = item(Pilot),
-                                     .Weapon = item(Weapon),
-                                     .Armor = item(Armour),
-                                     .Core = item(Core),
-                                     .Sensor = item(Sensor)});
+      Shared<guards::Unit> unit = FullyEquippedUnit(index);
       if (index < 2) unit->Locations.emplace(0, tiles.at(index));
       squads.Held->Units.push_back(std::move(unit));
     }
