@@ -103,6 +103,7 @@ class QuestLinesView final : public app::BaseView {
   void OnTagButtonClicked(const std::string& tag);
   void OnQuestPanelBackButtonClicked();
   engine::Sprite PictureOf(const QuestLineData& line) const;
+  tutorial::ETutorialState PhaseOf(const QuestLineData& line) const;
 
   bool ShowsQuests() const { return _questLinesNotInMain; }
 
@@ -148,6 +149,7 @@ class QuestLinesView final : public app::BaseView {
   Ref<engine::SceneObject> _tutorialHighlight;
   Ref<engine::SceneObject> _emptyState;
   std::vector<LinePicture> _pictures;
+  std::vector<LinePhase> _tutorialLines;
 
   std::vector<Ref<QuestlineTagButton>> _questLineTagButtons;
   std::vector<Ref<ui::MenuTile>> _menuTiles;
