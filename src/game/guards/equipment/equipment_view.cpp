@@ -76,6 +76,7 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f.Operation("UnequipAll", &EquipmentView::OnUnequipAllClicked);
   f.Operation("PreviousUnit", &EquipmentView::OnPreviousUnit);
   f.Operation("NextUnit", &EquipmentView::OnNextUnit);
+  f.Operation("OpenSlot", &EquipmentView::OpenSlot);
 }
 
 void EquipmentView::Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads,
@@ -234,6 +235,10 @@ void EquipmentView::OnHorizontalPositionRelativeToIndexChanged(float relativePos
 
 void EquipmentView::OnPreviousUnit() {
   _dragControl->JumpToPreviousIndex();
+}
+
+void EquipmentView::OpenSlot(ItemCategory category) {
+  Bus().Fire(items::ItemCategoryChangeSignal{category});
 }
 
 void EquipmentView::OnNextUnit() {

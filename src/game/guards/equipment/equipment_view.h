@@ -111,6 +111,7 @@ class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
   void OnUnequipAllClicked() { UnequipAllItemsFromCurrentUnit(false); }
   void OnPreviousUnit();
   void OnNextUnit();
+  void OpenSlot(items::ItemCategory category);
   void StoreSquad();
   Ref<engine::SceneObject> ShownGuard() const;
 
