@@ -140,9 +140,11 @@ void EquipmentView::OnLoad(const app::ViewData&) {
   _currentItemCategory = ItemCategory::Default;
 
   const Shared<Squad> squad = _squads->Squad();
-  if (_tutorial->TutorialIsInProgress()) PopulateSecondUnit(*squad, *_equipment);
+  const bool guided = _tutorial->TutorialIsInProgress() && squad->Units.size() >= 2;
+  if (guided) PopulateSecondUnit(*squad, *_equipment);
   const Shared<Unit> current = CurrentUnit();
-  const int index = current ? CurrentUnitIndex() : squad->SignatureUnitIndex.value_or(0);
+  // The tutorial shows the unit whose guard it took off, also when the game starts again on this screen.
+  const int index = guided ? 1 : current ? CurrentUnitIndex() : squad->SignatureUnitIndex.value_or(0);
   SelectSignatureUnit(index, *_squads, *_equipment, Bus());
   BuildCircles();
   _dragControl->SetElements(static_cast<int>(squad->Units.size()), CurrentUnitIndex());
