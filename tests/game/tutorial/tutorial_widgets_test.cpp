@@ -150,6 +150,17 @@ TEST_F(TutorialWidgetsTest, AFramedHighlightRisesOverFramesAndOpensTheShadeOnlyO
   bus.Fire(tutorial::TutorialSignal{TutorialHooks::QuestLines_Loaded});
   EXPECT_EQ(seen, (std::vector<std::string>{"down", "no hole"}));
   EXPECT_FALSE(control->GetComponent<engine::Canvas>()->OverridesSorting());
+
+  // Up again when the tutorial ends, as at a skip: the first hook after takes it down, frame and all.
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::Quest_Viewed});
+  Frames(4);
+  ASSERT_TRUE(control->FindDescendant("border"));
+  seen.clear();
+  Tutorial.Exit();
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::Continue});
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "no hole"}));
+  Frames();
+  EXPECT_FALSE(control->FindDescendant("border"));
 }
 
 TEST_F(TutorialWidgetsTest, TheSkipButtonOnlySkipsWhateverTheScreenBoundToIt) {

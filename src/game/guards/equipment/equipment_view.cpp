@@ -141,7 +141,10 @@ void EquipmentView::OnLoad(const app::ViewData&) {
 
   const Shared<Squad> squad = _squads->Squad();
   const bool guided = _tutorial->TutorialIsInProgress() && squad->Units.size() >= 2;
-  if (guided) PopulateSecondUnit(*squad, *_equipment);
+  if (guided) {
+    _unitWithoutGuard = squad->Units[1];
+    _takenGuard = PopulateSecondUnit(*squad, *_equipment);
+  }
   const Shared<Unit> current = CurrentUnit();
   // The tutorial shows the unit whose guard it took off, also when the game starts again on this screen.
   const int index = guided ? 1 : current ? CurrentUnitIndex() : squad->SignatureUnitIndex.value_or(0);
@@ -169,6 +172,11 @@ void EquipmentView::OnLoad(const app::ViewData&) {
 
 void EquipmentView::OnDispose() {
   _isActive = false;
+  // Left before the player fitted it again, as when the tutorial is skipped here, the unit gets its guard back.
+  if (_unitWithoutGuard && !_unitWithoutGuard->Guard && _takenGuard)
+    _unitWithoutGuard->SetItemByCategory(ItemCategory::Guard, _takenGuard);
+  _unitWithoutGuard = nullptr;
+  _takenGuard.reset();
   _submission->Stop();
   Bus().UnsubscribeAll(*this);
   _squads->OnSquadChanged -= {this, &EquipmentView::OnSquadChanged};
