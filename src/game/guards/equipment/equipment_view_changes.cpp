@@ -14,7 +14,6 @@
 #include "game/items/i_stat_service.h"
 #include "game/items/item_signals.h"
 #include "game/tutorial/i_ftue_controller.h"
-#include "game/tutorial/model/tutorial_signals.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
 namespace corvane::guards {
@@ -51,7 +50,6 @@ void EquipmentView::EquipItem(const ItemData& item, Callback<void(bool)> onResul
 
 void EquipmentView::HandleEquipItemOnCurrentUnit(const ItemData& item) {
   _audio->PlayEffect("slot");
-  Bus().Fire(tutorial::TutorialSignal{tutorial::TutorialHooks::Item_Equipped});
   const Shared<Unit> unit = CurrentUnit();
   if (unit->IsFullyEquipped()) Remember(_unitsWithChangedItems, unit);
   _squads->SetSquadModified(true);
