@@ -182,7 +182,7 @@ void QuestLinesView::ShowQuests() {
 Async<> QuestLinesView::UpdateQuestLineTiles() {
   co_await _questService->GetQuestLinesAsync(false);
   const auto lines = _questService->QuestLines();
-  _questLinesTileManager->Clear();
+  ClearTiles(*_questLinesTileManager);
   SetupQuestLines(lines);
   PopulateTags(lines);
 }
@@ -212,7 +212,7 @@ void QuestLinesView::SetupQuests(const std::vector<Shared<QuestData>>& quests, c
 void QuestLinesView::OnQuestLinesReceived(const QuestUpdatedSignal&) {
   const auto lines = _questService->QuestLines();
   MapLog.Info("{} quest lines to show", lines.size());
-  _questLinesTileManager->Clear();
+  ClearTiles(*_questLinesTileManager);
   SetupQuestLines(lines);
   PopulateTags(lines);
 }
@@ -240,7 +240,7 @@ void QuestLinesView::OnTagButtonClicked(const std::string& tag) {
   for (const Ref<QuestlineTagButton>& button : _questLineTagButtons) {
     if (button && button->Tag() != tag) button->ChangeToUnselected();
   }
-  _questLinesTileManager->Clear();
+  ClearTiles(*_questLinesTileManager);
   FilterQuestLinesByTag(tag);
 }
 
@@ -257,7 +257,7 @@ void QuestLinesView::OnShowQuestLineDetails(const ShowQuestLineDetailsSignal& si
   for (const Shared<QuestLineData>& line : _questService->QuestLines()) {
     if (line->Id != signal.QuestLineId) continue;
     _questsHeadlineName->SetTerm(Format(data::Categories::QuestLineTitle, line->LocalizationId()));
-    _questsTileManager->Clear();
+    ClearTiles(*_questsTileManager);
     SetupQuests(_questService->GetQuestsOfQuestLine(line->Id), line);
     break;
   }
@@ -272,7 +272,7 @@ Routine QuestLinesView::RebuildHeadline() {
 
 void QuestLinesView::OnQuestPanelBackButtonClicked() {
   _questLinesNotInMain = false;
-  _questsTileManager->Clear();
+  ClearTiles(*_questsTileManager);
   ShowQuestLines();
 }
 
@@ -290,6 +290,13 @@ void QuestLinesView::OnFocusToQuestNode(const FocusToQuestNodeSignal& signal) {
   if (!signal.Node) return;
   _questsContainerScreenAligner->AlignHorizontalTween(signal.Node);
   if (_ftueController->TutorialIsInProgress()) MoveTutorialHighlight(*signal.Node);
+}
+
+void QuestLinesView::ClearTiles(ui::MenuTileManager& tiles) {
+  // The tutorial's frame may stand on one of the tiles, and outlives them.
+  _tutorialHighlight->SetActive(false);
+  _tutorialHighlight->SetParent(Node());
+  tiles.Clear();
 }
 
 void QuestLinesView::MoveTutorialHighlight(engine::RectTransform& onto) {

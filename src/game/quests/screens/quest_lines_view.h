@@ -129,6 +129,7 @@ class QuestLinesView final : public app::BaseView {
   void OnFocusToQuestLineNode(const FocusToQuestLineNodeSignal& signal);
   void OnChangeView(const app::ChangeViewSignal& signal);
   Routine RebuildHeadline();
+  void ClearTiles(ui::MenuTileManager& tiles);
   void MoveTutorialHighlight(engine::RectTransform& onto);
 
   Ref<IQuestService> _questService;
