@@ -239,7 +239,12 @@ TEST_F(TutorialWidgetsTest, AChainOfStepsCompletesAfterItsLastSubStepOnlyInItsPh
     // A chain that has begun ignores a second begin.
     chain->Begin({&Tutorial, [&] { ++completions; }});
     EXPECT_EQ(completions, c.Completions);
+    EXPECT_EQ(chain->IsCompleted(), c.Completions == 1);
   }
+  // A root begins by itself, its sub-steps with it.
+  Tutorial.Phase = ETutorialState::HomeQuests;
+  const std::string root = std::string(ThreeLeaves).replace(ThreeLeaves.find("steps="), 0, "isRoot=\"true\" ");
+  EXPECT_TRUE(Make(root)->GetComponent<tutorial::ITutorialStep>()->IsCompleted());
 }
 
 // While the tutorial runs, the tile menu opens on the tile marked with the current phase, wherever it lies; outside its

@@ -13,6 +13,7 @@ class ITutorialStep {
   virtual ETutorialState State() const = 0;
   /// Runs the sub-steps in order and then calls `onComplete`. Ignored once begun or completed, and outside its phase.
   virtual void Begin(Callback<void()> onComplete) = 0;
+  virtual bool IsCompleted() const = 0;
 };
 
 }  // namespace corvane::tutorial

@@ -19,12 +19,10 @@ class TutorialStep : public engine::Component, public ITutorialStep {
     f("isRoot", &TutorialStep::_isRoot);
   }
 
-  void Construct(Ref<IFTUEController> tutorial) {
-    _tutorial = std::move(tutorial);
-    if (_isRoot) Begin({});
-  }
+  void Construct(Ref<IFTUEController> tutorial) { _tutorial = std::move(tutorial); }
 
   ETutorialState State() const override { return _state; }
+  bool IsCompleted() const override { return _isCompleted; }
 
   void Begin(Callback<void()> onComplete) override {
     if (!_tutorial || _currentStep >= 0 || _isCompleted || _state != _tutorial->TutorialState()) return;
@@ -36,6 +34,10 @@ class TutorialStep : public engine::Component, public ITutorialStep {
   }
 
  protected:
+  // A root begins itself once the whole template is injected: its sub-steps, made after it, need their phase to begin.
+  void Awake() override {
+    if (_isRoot) Begin({});
+  }
   virtual void OnBegin() {}
   void Complete() {
     _isCompleted = true;
