@@ -29,7 +29,7 @@ class ICalendarController;
 class CalendarView final : public app::BaseView {
  public:
   static void Describe(Fields<CalendarView>& f);
-  void Construct(Ref<ICalendarController> calendar, Ref<economy::IShopController> shop);
+  void Construct();
 
   CalendarSelection CurrentVisual() const { return _currentVisual; }
   void Select(CalendarSelection place, const Shared<items::Reward>& reward);
@@ -80,6 +80,9 @@ class CalendarView final : public app::BaseView {
   /// From the intro until the screen is left.
   bool _isActive = false;
   bool _isPurchasePending = false;
+
+ public:
+  using Services = engine::Injected<&CalendarView::_calendar, &CalendarView::_shop>;
 };
 
 }  // namespace corvane::challenges

@@ -33,9 +33,7 @@ class EventCard final : public engine::Component {
   using Factory = corvane::Factory<Ref<EventCard>(engine::Parent)>;
 
   static void Describe(Fields<EventCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
-                 Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
-                 Ref<backend::IAccountManagementController> accounts);
+  void Construct();
 
   const Shared<Task>& GetTask() const { return _task; }
   void SetTask(Shared<Task> task);
@@ -73,6 +71,10 @@ class EventCard final : public engine::Component {
 
   Shared<Task> _task;
   std::vector<Ref<ui::RewardElement>> _rewardElements;
+
+ public:
+  using Services = engine::Injected<&EventCard::_bus, &EventCard::_catalogue, &EventCard::_rewardFactory,
+                                    &EventCard::_missions, &EventCard::_accounts>;
 };
 
 }  // namespace corvane::challenges

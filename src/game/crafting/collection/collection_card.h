@@ -49,10 +49,6 @@ class ICraftingService;
 class CollectionCard final : public engine::Component {
  public:
   static void Describe(Fields<CollectionCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting, Ref<items::IGameItemService> catalogue,
-                 Ref<items::IInventoryController> inventory, Ref<items::IStatService> stats,
-                 Ref<data::UiAssetService> assets, Ref<backend::ITransactionController> transactions,
-                 Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial);
 
   /// The unit must have a guard.
   void Initialize(const Shared<guards::Unit>& unit);
@@ -102,6 +98,12 @@ class CollectionCard final : public engine::Component {
 
   Shared<guards::Unit> _unit;
   bool _canUpgrade = false;
+
+ public:
+  using Services =
+      engine::Injected<&CollectionCard::_bus, &CollectionCard::_crafting, &CollectionCard::_catalogue,
+                       &CollectionCard::_inventory, &CollectionCard::_stats, &CollectionCard::_assets,
+                       &CollectionCard::_transactions, &CollectionCard::_audio, &CollectionCard::_tutorial>;
 };
 
 }  // namespace corvane::crafting

@@ -28,7 +28,6 @@ class ProductListing;
 class ShopProduct final : public engine::Component {
  public:
   static void Describe(Fields<ShopProduct>& f);
-  void Construct(Ref<IShopController> shop, Ref<data::UiAssetService> assets);
 
   /// -1 without a product.
   int ProductID() const;
@@ -82,6 +81,9 @@ class ShopProduct final : public engine::Component {
   Ref<engine::Image> _timeTagIcon;
   Ref<ui::RewardContentPreview> _rewardContentPreview;
   Ref<ui::HorizontalContentRescaler> _tagContentRescaler;
+
+ public:
+  using Services = engine::Injected<&ShopProduct::_shop, &ShopProduct::_assets>;
 };
 
 }  // namespace corvane::economy

@@ -55,8 +55,6 @@ class SourceEntry final : public engine::Component {
   };
 
   static void Describe(Fields<SourceEntry>& f);
-  void Construct(Ref<ISourceController> sources, Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
-                 Ref<data::UiAssetService> assets);
 
   /// The first fill, which also makes the crate.
   void SetDetails(const Stage& stage, Shared<SourceData> data, Shared<SourceDetails> details);
@@ -148,6 +146,10 @@ class SourceEntry final : public engine::Component {
   int _purchaseAmount = 1;
   bool _isFreeAvailable = false;
   Role _role = Role::Listed;
+
+ public:
+  using Services =
+      engine::Injected<&SourceEntry::_sources, &SourceEntry::_bus, &SourceEntry::_character, &SourceEntry::_assets>;
 };
 
 }  // namespace corvane::economy

@@ -38,8 +38,7 @@ class ISquadController;
 class ItemDismantler final : public engine::Component, public items::IItemInfoPane {
  public:
   static void Describe(Fields<ItemDismantler>& f);
-  void Construct(Ref<crafting::IDismantlingService> dismantling, Ref<items::IInventoryController> inventory,
-                 Ref<ISquadController> squads, Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
+  void Construct();
 
   /// Guards, pilots, materials and shards are not dismantled here.
   void SetItem(const items::ItemData& item) override;
@@ -73,6 +72,10 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
   std::optional<items::ItemData> _item;
   int _count = 1;
   int _available = 1;
+
+ public:
+  using Services = engine::Injected<&ItemDismantler::_dismantling, &ItemDismantler::_inventory,
+                                    &ItemDismantler::_squads, &ItemDismantler::_transactions, &ItemDismantler::_bus>;
 };
 
 }  // namespace corvane::guards

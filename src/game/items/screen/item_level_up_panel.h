@@ -47,10 +47,6 @@ class ItemHeading;
 class ItemLevelUpPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemLevelUpPanel>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                 Ref<crafting::ICraftingService> crafting, Ref<backend::ITransactionController> transactions,
-                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<guards::IEquipmentController> equipment);
   void Initialize(Ref<IItemHandler> handler);
 
   /// The same item again keeps the level that was picked.
@@ -105,6 +101,12 @@ class ItemLevelUpPanel final : public engine::Component {
   std::optional<ItemData> _item;
   int _playerLevel = 0;
   CostsData _costsData;
+
+ public:
+  using Services =
+      engine::Injected<&ItemLevelUpPanel::_catalogue, &ItemLevelUpPanel::_character, &ItemLevelUpPanel::_crafting,
+                       &ItemLevelUpPanel::_transactions, &ItemLevelUpPanel::_audio, &ItemLevelUpPanel::_analytics,
+                       &ItemLevelUpPanel::_equipment>;
 };
 
 }  // namespace corvane::items

@@ -51,8 +51,6 @@ class PilotUpgradePanel;
 class ItemUpgradePanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemUpgradePanel>& f);
-  void Construct(Ref<crafting::ICraftingService> crafting, Ref<app::IAudioController> audio,
-                 Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
   void Initialize(Ref<IItemHandler> handler);
 
   void SetData(const std::optional<ItemData>& item);
@@ -107,6 +105,10 @@ class ItemUpgradePanel final : public engine::Component {
   int _nextStarRating = 0;
   CostsData _costsData;
   bool _isUpgraded = false;
+
+ public:
+  using Services = engine::Injected<&ItemUpgradePanel::_crafting, &ItemUpgradePanel::_audio,
+                                    &ItemUpgradePanel::_transactions, &ItemUpgradePanel::_bus>;
 };
 
 }  // namespace corvane::items

@@ -64,11 +64,6 @@ class ItemView final : public app::BaseView, public IItemHandler {
   enum class ViewMode { None, Equip, LevelUp, Upgrade, Dismantle };
 
   static void Describe(Fields<ItemView>& f);
-  void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                 Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
-                 Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
-                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<crafting::IDismantlingService> dismantling, Ref<ui::SharedFindPanel> findPanel);
   void Initialize() override;
   bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
 
@@ -170,6 +165,12 @@ class ItemView final : public app::BaseView, public IItemHandler {
   bool _showAllUnitsEquippedItems = false;
   /// Holds the block while a changed squad is sent.
   ui::ClickBlock::Hold _syncHold;
+
+ public:
+  using Services =
+      engine::Injected<&ItemView::_squads, &ItemView::_equipment, &ItemView::_transactions, &ItemView::_inventory,
+                       &ItemView::_crafting, &ItemView::_catalogue, &ItemView::_audio, &ItemView::_analytics,
+                       &ItemView::_dismantling, &ItemView::_findPanel>;
 };
 
 }  // namespace corvane::items

@@ -40,8 +40,6 @@ class IItemHandler;
 class PilotUpgradePanel final : public engine::Component {
  public:
   static void Describe(Fields<PilotUpgradePanel>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<crafting::ICraftingService> crafting,
-                 Ref<IGameItemService> catalogue, Ref<backend::ITransactionController> transactions);
   void Initialize(Ref<IItemHandler> handler);
 
   void SetData(const ItemData& pilot);
@@ -71,6 +69,10 @@ class PilotUpgradePanel final : public engine::Component {
   Ref<engine::SceneObject> _atMaxLevel;
 
   CostsData _costsData;
+
+ public:
+  using Services = engine::Injected<&PilotUpgradePanel::_assets, &PilotUpgradePanel::_crafting,
+                                    &PilotUpgradePanel::_catalogue, &PilotUpgradePanel::_transactions>;
 };
 
 }  // namespace corvane::items

@@ -64,7 +64,6 @@ class RestrictionsPanel final : public engine::Component {
 class RequirementPanel final : public engine::Component {
  public:
   static void Describe(Fields<RequirementPanel>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::IGameItemService> catalogue);
 
   void Initialize(const RequirementRow& requirement, int questLineId, int questId);
 
@@ -87,6 +86,9 @@ class RequirementPanel final : public engine::Component {
   int _requirementIndex = 0;
   int _questLineId = 0;
   int _questId = 0;
+
+ public:
+  using Services = engine::Injected<&RequirementPanel::_questService, &RequirementPanel::_catalogue>;
 };
 
 /// Filters the quest map's lines by one tag.

@@ -34,7 +34,6 @@ class TeamPagePanel final : public engine::Component {
   static constexpr int TeamApplicationsPoolSize = 15;
 
   static void Describe(Fields<TeamPagePanel>& f);
-  void Construct(Ref<backend::ICharacterController> character);
   void SetView(TeamsView& view);
 
   void SetData(const TeamDetails& details);
@@ -105,6 +104,9 @@ class TeamPagePanel final : public engine::Component {
 
   std::vector<Ref<TeamPlayerPanel>> _teamMembers;
   std::vector<Ref<TeamApplication>> _teamApplications;
+
+ public:
+  using Services = engine::Injected<&TeamPagePanel::_characterController>;
 };
 
 }  // namespace corvane::social

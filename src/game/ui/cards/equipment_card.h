@@ -105,8 +105,7 @@ class EquipmentCard final : public engine::Component {
   class SmallPool;
 
   static void Describe(Fields<EquipmentCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets, Ref<guards::IEquipmentController> equipment,
-                 Ref<SelectedItemHandle> selection, Ref<decorators::SelectionDecorator> selectionDecorator);
+  void Construct(Ref<SelectedItemHandle> selection, Ref<decorators::SelectionDecorator> selectionDecorator);
 
   // The shared selection.
   static std::optional<items::ItemData> CurrentSelectedItem();
@@ -229,6 +228,9 @@ class EquipmentCard final : public engine::Component {
   Ref<data::UiAssetService> _assets;
   Ref<guards::IEquipmentController> _equipment;
   bool _tutorialHighlight = false;
+
+ public:
+  using Services = engine::Injected<&EquipmentCard::_bus, &EquipmentCard::_assets, &EquipmentCard::_equipment>;
 };
 
 /// Dresses a card by the full chain when it is spawned.

@@ -37,7 +37,6 @@ namespace corvane::ui {
 class FindPanelObject final : public engine::Component {
  public:
   static void Describe(Fields<FindPanelObject>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<items::ILootDropTableService> drops);
 
   void SetData(const items::FindRoute& route);
 
@@ -67,6 +66,9 @@ class FindPanelObject final : public engine::Component {
 
   std::vector<items::FindRoute::Option> _options;
   std::optional<items::EResetDropCounterTable> _followedTable;
+
+ public:
+  using Services = engine::Injected<&FindPanelObject::_assets, &FindPanelObject::_bus, &FindPanelObject::_drops>;
 };
 
 }  // namespace corvane::ui

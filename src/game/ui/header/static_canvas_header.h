@@ -36,8 +36,7 @@ class StaticCanvasHeader final : public engine::Component {
   StaticCanvasHeader();
 
   static void Describe(Fields<StaticCanvasHeader>& f);
-  void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Lazy<data::UiAssetService> assets,
-                 Lazy<economy::ISalaryService> salary, Lazy<data::ICloudSyncController> sync);
+  void Construct();
 
   void SetData(bool isVisible);
 
@@ -70,6 +69,11 @@ class StaticCanvasHeader final : public engine::Component {
   bool _isVisible = false;
   /// A reset waits for the screen to change before the header shows it.
   bool _showsPathOnScreenChange = false;
+
+ public:
+  using Services =
+      engine::Injected<&StaticCanvasHeader::_character, &StaticCanvasHeader::_signalBus, &StaticCanvasHeader::_assets,
+                       &StaticCanvasHeader::_salary, &StaticCanvasHeader::_sync>;
 };
 
 }  // namespace corvane::ui

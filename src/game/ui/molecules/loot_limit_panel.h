@@ -30,7 +30,6 @@ namespace corvane::ui {
 class LootLimitPanel final : public engine::Component {
  public:
   static void Describe(Fields<LootLimitPanel>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus);
 
   void ChangeTable(items::EResetDropCounterTable table);
   void ChangeTable(std::string table);
@@ -65,6 +64,9 @@ class LootLimitPanel final : public engine::Component {
   int _remainingLoot = 0;
   int _autoWinMaximum = 0;
   bool _hideRefreshButton = false;
+
+ public:
+  using Services = engine::Injected<&LootLimitPanel::_loot, &LootLimitPanel::_bus>;
 };
 
 }  // namespace corvane::ui

@@ -28,8 +28,7 @@ namespace corvane::ui {
 class ShardPanelMolecule final : public engine::Component, public items::IInventoryObserver {
  public:
   static void Describe(Fields<ShardPanelMolecule>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
-                 Ref<items::IInventoryController> inventory);
+  void Construct();
 
   void SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const items::ItemData& shard);
   void Clear();
@@ -59,6 +58,10 @@ class ShardPanelMolecule final : public engine::Component, public items::IInvent
   int _savedCount = 0;
   int _required = 0;
   bool _isMaxed = false;
+
+ public:
+  using Services =
+      engine::Injected<&ShardPanelMolecule::_assets, &ShardPanelMolecule::_catalogue, &ShardPanelMolecule::_inventory>;
 };
 
 }  // namespace corvane::ui

@@ -28,7 +28,7 @@ namespace corvane::ui {
 class StatCard final : public engine::Component, public items::IStatDisplayer {
  public:
   static void Describe(Fields<StatCard>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IStatService> stats);
+  void Construct();
 
   void ChangeStat(const items::StatData& data) override;
   void SetAsGain() override;
@@ -56,6 +56,9 @@ class StatCard final : public engine::Component, public items::IStatDisplayer {
   engine::Color _increaseColor;
   engine::Color _decreaseColor;
   std::optional<items::StatData> _data;
+
+ public:
+  using Services = engine::Injected<&StatCard::_assets, &StatCard::_stats>;
 };
 
 }  // namespace corvane::ui

@@ -34,8 +34,6 @@ class LevelingPopup final : public ui::BasePopup {
   using Signal = economy::LevelingPopupSignal;
 
   static void Describe(Fields<LevelingPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio, Ref<app::IFeatureController> features,
-                 Ref<data::UiAssetService> assets);
 
   void Show(Signal signal);
   /// Where its buttons go.
@@ -70,6 +68,10 @@ class LevelingPopup final : public ui::BasePopup {
   float _rewardDelay = 4;
   int _level = 0;
   bool _dismissed = false;
+
+ public:
+  using Services = engine::Injected<&LevelingPopup::_bus, &LevelingPopup::_audio, &LevelingPopup::_features,
+                                    &LevelingPopup::_assets>;
 };
 
 }  // namespace corvane::ui

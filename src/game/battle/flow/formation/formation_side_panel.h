@@ -33,9 +33,6 @@ class Tile;
 class FormationSidePanel final : public engine::Component {
  public:
   static void Describe(Fields<FormationSidePanel>& f);
-  void Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
-                 Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                 Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus);
 
   /// Sorts the squad's own list by power. The tutorial's squad may field guards that are still locked.
   Async<> Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId, bool isTutorial);
@@ -88,6 +85,11 @@ class FormationSidePanel final : public engine::Component {
   std::vector<Ref<FormationPanelUnit>> _cards;
   int _placedCount = 0;
   bool _holdsGuards = false;
+
+ public:
+  using Services =
+      engine::Injected<&FormationSidePanel::_cardFactory, &FormationSidePanel::_stats, &FormationSidePanel::_catalogue,
+                       &FormationSidePanel::_squads, &FormationSidePanel::_guardPool, &FormationSidePanel::_signalBus>;
 };
 
 }  // namespace corvane::battle

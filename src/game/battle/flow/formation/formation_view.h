@@ -46,10 +46,7 @@ struct FormationViewModeChangedSignal {
 class FormationView final : public app::BaseView, public IFormationStart {
  public:
   static void Describe(Fields<FormationView>& f);
-  void Construct(Ref<guards::ISquadController> squads, Ref<IBattleController> battles,
-                 Ref<items::IGameItemService> catalogue, Ref<app::IAudioController> audio,
-                 Ref<app::IAnalyticsController> analytics, Ref<IFormationController> formation,
-                 Ref<app::IViewController> views);
+  void Construct();
 
   bool WaitForVerification() const override;
 
@@ -134,6 +131,11 @@ class FormationView final : public app::BaseView, public IFormationStart {
   bool _hasRequirements = false;
   bool _meetsReqs = true;
   std::optional<bool> _battleLook;
+
+ public:
+  using Services = engine::Injected<&FormationView::_squads, &FormationView::_battles, &FormationView::_catalogue,
+                                    &FormationView::_audio, &FormationView::_analytics, &FormationView::_formation,
+                                    &FormationView::_views>;
 };
 
 }  // namespace corvane::battle

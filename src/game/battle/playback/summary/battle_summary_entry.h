@@ -29,7 +29,6 @@ class BattleSummaryEntry final : public engine::Component {
   using Factory = corvane::Factory<Ref<BattleSummaryEntry>(engine::Parent, Ref<BattleSummaryPopup>, BattleSummary)>;
 
   static void Describe(Fields<BattleSummaryEntry>& f);
-  void Construct(Ref<backend::ICharacterController> character);
   void OnCreate(Ref<BattleSummaryPopup> popup, BattleSummary summary);
 
   const BattleSummary& Summary() const { return _summary; }
@@ -72,6 +71,9 @@ class BattleSummaryEntry final : public engine::Component {
   std::vector<Ref<engine::Image>> _defenderBackgrounds;
   engine::Color _playerMaterial;
   engine::Color _enemyMaterial;
+
+ public:
+  using Services = engine::Injected<&BattleSummaryEntry::_character>;
 };
 
 }  // namespace corvane::battle
