@@ -22,7 +22,6 @@ class SupportTicketPanel final : public ui::BasePopup {
  public:
   struct Signal {};
   static void Describe(Fields<SupportTicketPanel>& f);
-  void Construct(Ref<ISupportController> support, Ref<backend::IAccountManagementController> account);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -38,6 +37,9 @@ class SupportTicketPanel final : public ui::BasePopup {
   Ref<engine::InputField> _comment;
   Ref<engine::InputField> _sender;
   Ref<engine::InputField> _email;
+
+ public:
+  using Services = engine::Injected<&SupportTicketPanel::_support, &SupportTicketPanel::_account>;
 };
 
 }  // namespace corvane::app

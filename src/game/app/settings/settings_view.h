@@ -31,8 +31,6 @@ class ISettingsController;
 class SettingsView final : public BaseView {
  public:
   static void Describe(Fields<SettingsView>& f);
-  void Construct(Ref<ISettingsController> settings, Ref<data::ILocalizationController> localization,
-                 Ref<backend::IAccountManagementController> account);
 
  private:
   void OnLoad(const ViewData& data) override;
@@ -58,6 +56,9 @@ class SettingsView final : public BaseView {
 
   /// Those of the dropdown's options, in its order.
   std::vector<std::string> _languages;
+
+ public:
+  using Services = engine::Injected<&SettingsView::_settings, &SettingsView::_localization, &SettingsView::_account>;
 };
 
 }  // namespace corvane::app
