@@ -29,10 +29,6 @@ class ICredentialsController;
 class CharacterView final : public app::BaseView {
  public:
   static void Describe(Fields<CharacterView>& f);
-  void Construct(Ref<app::ISettingsController> settings, Ref<ICharacterController> character,
-                 Ref<IAccountManagementController> account, Ref<ICredentialsController> credentials,
-                 Ref<ServerCard::Factory> serverCards, Ref<Character_Card::Factory> characterCards,
-                 Shared<platform::PlatformServices> platform);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -72,6 +68,11 @@ class CharacterView final : public app::BaseView {
 
   std::string _selectedInstance;
   CharacterOverview _selectedCharacter;
+
+ public:
+  using Services = engine::Injected<&CharacterView::_settings, &CharacterView::_character, &CharacterView::_account,
+                                    &CharacterView::_credentials, &CharacterView::_serverCards,
+                                    &CharacterView::_characterCards, &CharacterView::_platform>;
 };
 
 }  // namespace corvane::backend

@@ -18,7 +18,6 @@ class IAuthenticationController;
 class LoginView final : public app::BaseView {
  public:
   static void Describe(Fields<LoginView>& f);
-  void Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account);
 
  private:
   void OpenLogin();
@@ -37,6 +36,9 @@ class LoginView final : public app::BaseView {
   Ref<engine::InputField> _username;
   Ref<engine::InputField> _password;
   Ref<engine::InputField> _forgotPasswordEmail;
+
+ public:
+  using Services = engine::Injected<&LoginView::_authentication, &LoginView::_account>;
 };
 
 }  // namespace corvane::backend

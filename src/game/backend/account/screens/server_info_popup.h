@@ -16,7 +16,6 @@ class ServerInfoPopup final : public ui::BasePopup {
  public:
   using Signal = ServerInfoPopupSignal;
   static void Describe(Fields<ServerInfoPopup>& f);
-  void Construct(Ref<IAccountManagementController> account);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -24,6 +23,9 @@ class ServerInfoPopup final : public ui::BasePopup {
  private:
   Ref<IAccountManagementController> _account;
   Ref<engine::LocalizedText> _info;
+
+ public:
+  using Services = engine::Injected<&ServerInfoPopup::_account>;
 };
 
 }  // namespace corvane::backend
