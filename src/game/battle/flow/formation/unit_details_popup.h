@@ -32,8 +32,6 @@ class UnitDetailsPopup final : public ui::BasePopup {
   using StateSignal = UnitDetailsPopupStateSignal;
 
   static void Describe(Fields<UnitDetailsPopup>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                 Ref<SignalBus> signalBus);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -67,6 +65,10 @@ class UnitDetailsPopup final : public ui::BasePopup {
 
   Shared<guards::Squad> _currentSquad;
   Shared<guards::Unit> _currentUnit;
+
+ public:
+  using Services =
+      engine::Injected<&UnitDetailsPopup::_catalogue, &UnitDetailsPopup::_squads, &UnitDetailsPopup::_signalBus>;
 };
 
 /// Sizes the popup's background to the interface root, keeping its width.

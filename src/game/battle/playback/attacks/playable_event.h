@@ -44,7 +44,7 @@ class Timeline_PlayableEvent : public engine::Component {
   using Requires = engine::Components<ParticleInstaller>;
 
   static void Describe(Fields<Timeline_PlayableEvent>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio);
+  void Construct();
 
   /// Binds the event to the controller's present turn. Without a controller it stays idle.
   void Initialize(Ref<TimelineController> timeline);
@@ -227,6 +227,9 @@ class Timeline_PlayableEvent : public engine::Component {
   size_t _shotIndex = 0;
   bool _isCritical = false;
   bool _isOpen = false;
+
+ public:
+  using Services = engine::Injected<&Timeline_PlayableEvent::_signalBus, &Timeline_PlayableEvent::_audio>;
 };
 
 }  // namespace corvane::battle

@@ -25,7 +25,6 @@ struct OutcomeData;
 class OutcomeRankPanel final : public engine::Component {
  public:
   static void Describe(Fields<OutcomeRankPanel>& f);
-  void Construct(Ref<SignalBus> bus, Optional<economy::ISalaryService> salary);
 
   /// Also announces a rank that was just won.
   void Show(const OutcomeData& outcome);
@@ -34,7 +33,7 @@ class OutcomeRankPanel final : public engine::Component {
   Routine RankUp(int rankBefore, int rankAfter);
 
   Ref<SignalBus> _bus;
-  Ref<economy::ISalaryService> _salary;
+  Optional<economy::ISalaryService> _salary;
   Ref<engine::SceneObject> _rankUpPanel;
   Ref<engine::SceneObject> _rankUpRanks;
   Ref<ui::RewardArenaRank> _previousPreviousRank;
@@ -43,6 +42,9 @@ class OutcomeRankPanel final : public engine::Component {
   Ref<ui::RewardArenaRank> _nextRank;
   Ref<ui::RewardArenaRank> _maintainedRank;
   Ref<engine::Label> _place;
+
+ public:
+  using Services = engine::Injected<&OutcomeRankPanel::_bus, &OutcomeRankPanel::_salary>;
 };
 
 }  // namespace corvane::battle

@@ -55,8 +55,7 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   };
 
   static void Describe(Fields<BattleView>& f);
-  void Construct(Ref<IBattlePlaybackController> playback, Ref<app::IAudioController> audio,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<ui::HandheldActivityController> blocker);
+  void Construct();
 
   bool HasArrived() const override { return _hasArrived; }
   Ref<IUnitStatusCard> StatusCardOf(int teamIndex, int unitIndex) const override;
@@ -122,6 +121,10 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   bool _isActive = false;
   /// The pause menu is open, or opens as soon as the replay has started.
   bool _isPaused = false;
+
+ public:
+  using Services =
+      engine::Injected<&BattleView::_playback, &BattleView::_audio, &BattleView::_tutorial, &BattleView::_blocker>;
 };
 
 }  // namespace corvane::battle

@@ -36,8 +36,7 @@ class IBattleController;
 class BattleSummaryPopup final : public engine::Component, public IBattleSummaryPopup {
  public:
   static void Describe(Fields<BattleSummaryPopup>& f);
-  void Construct(Ref<BattleSummaryEntry::Factory> logFactory, Ref<backend::IGS_BattleModule> battles,
-                 Ref<IBattleController> battleController, Ref<app::IViewController> views, Ref<SignalBus> bus);
+  void Construct();
 
   void GetSummaries() override;
   /// Shows the last list fetched; nothing until one has arrived.
@@ -68,6 +67,11 @@ class BattleSummaryPopup final : public engine::Component, public IBattleSummary
   Ref<engine::SceneObject> _emptyState;
   Ref<engine::Button> _button;
   Random _random;
+
+ public:
+  using Services =
+      engine::Injected<&BattleSummaryPopup::_logFactory, &BattleSummaryPopup::_battles,
+                       &BattleSummaryPopup::_battleController, &BattleSummaryPopup::_views, &BattleSummaryPopup::_bus>;
 };
 
 /// The rank line of a past battle, as the player sees it.
