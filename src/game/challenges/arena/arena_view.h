@@ -38,9 +38,7 @@ class ILeaderboardController;
 class ArenaView final : public app::BaseView {
  public:
   static void Describe(Fields<ArenaView>& f);
-  void Construct(Ref<ILeaderboardController> leaderboard, Ref<battle::IBattleController> battles,
-                 Ref<backend::ICharacterController> character, Ref<ui::ArenaPositionLabel::Factory> positionFactory,
-                 Ref<data::UiAssetService> assets);
+  void Construct();
 
   void Initialize() override;
   /// Asks for the opponents again, unless that is under way.
@@ -95,6 +93,11 @@ class ArenaView final : public app::BaseView {
   Ref<engine::SceneObject> _guardContainer;
   Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
   std::vector<Ref<ui::ArenaPositionLabel>> _arenaPositionLabels;
+
+ public:
+  using Services =
+      engine::Injected<&ArenaView::_leaderboardController, &ArenaView::_battleController,
+                       &ArenaView::_characterController, &ArenaView::_positionFactory, &ArenaView::_uiAssetService>;
 };
 
 }  // namespace corvane::challenges

@@ -38,7 +38,6 @@ class LeaderboardView final : public app::BaseView {
   static constexpr int Rows = 25;
 
   static void Describe(Fields<LeaderboardView>& f);
-  void Construct(Ref<ILeaderboardController> leaderboard);
 
   void ShowTop25();
   void HideTop25();
@@ -64,6 +63,9 @@ class LeaderboardView final : public app::BaseView {
   Ref<ui::ArenaPositionLabel> _playerRow;
   Ref<engine::Label> _currentHighlightedLabel;
   std::vector<Ref<Top25Data>> _top25Spots;
+
+ public:
+  using Services = engine::Injected<&LeaderboardView::_leaderboardController>;
 };
 
 }  // namespace corvane::challenges

@@ -61,7 +61,6 @@ class ChallengesRewardCard final : public engine::Component {
 class ChallengePanel final : public engine::RecyclingListItem {
  public:
   static void Describe(Fields<ChallengePanel>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, Ref<items::IGameItemService> catalogue);
 
   void Initialize(Shared<ChallengeStageCardData> stage, Ref<ChallengesView> view);
   void Refresh();
@@ -100,6 +99,9 @@ class ChallengePanel final : public engine::RecyclingListItem {
   std::vector<Ref<ChallengesRewardCard>> _featuredItemCards;
   Ref<items::ILootDropTableService> _lootService;
   Ref<items::IGameItemService> _gameItemService;
+
+ public:
+  using Services = engine::Injected<&ChallengePanel::_lootService, &ChallengePanel::_gameItemService>;
 };
 
 /// The stages of one card in a row, under the card's energy. A plate covers them while the energy is out.

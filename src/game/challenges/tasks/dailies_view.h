@@ -36,8 +36,7 @@ class PerDailyRewardsContainer;
 class DailiesViewImproved final : public app::BaseView {
  public:
   static void Describe(Fields<DailiesViewImproved>& f);
-  void Construct(Ref<IMissionController> missions, Ref<app::ISettingsController> settings,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<backend::ICharacterController> character);
+  void Construct();
 
   void OnDailyCollectClick(int taskId);
   void OnAutoCompleteClick(int taskId, int autoCompleteCost);
@@ -80,6 +79,10 @@ class DailiesViewImproved final : public app::BaseView {
   int _nextDailyUnlockLevel = -1;
   bool _hasIntroed = false;
   bool _tutorialEventFired = false;
+
+ public:
+  using Services = engine::Injected<&DailiesViewImproved::_missions, &DailiesViewImproved::_settings,
+                                    &DailiesViewImproved::_tutorial, &DailiesViewImproved::_character>;
 };
 
 }  // namespace corvane::challenges
