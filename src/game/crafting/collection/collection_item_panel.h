@@ -37,9 +37,6 @@ class IItemCollectionService;
 class CollectionItemPanel final : public engine::Component {
  public:
   static void Describe(Fields<CollectionItemPanel>& f);
-  void Construct(Ref<guards::IEquipmentController> equipment, Ref<IItemCollectionService> collection,
-                 Ref<items::IInventoryController> inventory, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<ui::ItemCard::Pool> pool);
 
   /// Once, by the screen it belongs to.
   void Initialize(Ref<app::BaseView> collectionView);
@@ -75,6 +72,11 @@ class CollectionItemPanel final : public engine::Component {
 
   std::vector<Ref<ui::ItemCard>> _itemCards;
   Ref<ui::ItemCard> _firstUnlockableGuardCard;
+
+ public:
+  using Services =
+      engine::Injected<&CollectionItemPanel::_equipment, &CollectionItemPanel::_collection,
+                       &CollectionItemPanel::_inventory, &CollectionItemPanel::_tutorial, &CollectionItemPanel::_pool>;
 };
 
 }  // namespace corvane::crafting

@@ -31,7 +31,7 @@ class CollectionPilotVisual final : public engine::Component {
   static constexpr float OutlineFadeSeconds = 0.1f;
 
   static void Describe(Fields<CollectionPilotVisual>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting);
+  void Construct(Ref<SignalBus> bus);
 
   void SetPilotVisual(const std::optional<items::ItemData>& pilot, engine::Sprite portrait, engine::Color outlineColor);
   bool IsUpgradeable() const { return _isUpgradeable; }
@@ -51,6 +51,9 @@ class CollectionPilotVisual final : public engine::Component {
   Ref<engine::ShineEffect> _uiShinyEffect;
   std::optional<items::ItemData> _itemData;
   bool _isUpgradeable = false;
+
+ public:
+  using Services = engine::Injected<&CollectionPilotVisual::_crafting>;
 };
 
 }  // namespace corvane::crafting
