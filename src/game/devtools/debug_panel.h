@@ -75,7 +75,6 @@ class DebugPanel final : public engine::Component {
   static constexpr const char* AccountNumberKey = "debug_player_account_number";
 
   static void Describe(Fields<DebugPanel>& f);
-  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
 
   void OnDebugSignalReceived(const Signal& signal);
   void ActivateGroup(std::string group);
@@ -113,6 +112,9 @@ class DebugPanel final : public engine::Component {
   engine::Template _buttonTemplate;
   bool _viewingGroup = false;
   std::string _group;
+
+ public:
+  using Services = engine::Injected<&DebugPanel::_bus, &DebugPanel::_platform>;
 };
 
 }  // namespace corvane::devtools

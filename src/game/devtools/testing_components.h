@@ -41,7 +41,6 @@ Async<> RunTaskExample(int count);
 class Dismantle_Testing_Interface final : public engine::Component {
  public:
   static void Describe(Fields<Dismantle_Testing_Interface>& f);
-  void Construct(Ref<crafting::DismantlingService> dismantling, Ref<items::IGameItemService> catalogue);
 
   std::vector<items::ItemData> GetItems() const;
   void Calculate();
@@ -55,6 +54,10 @@ class Dismantle_Testing_Interface final : public engine::Component {
   std::vector<Ref<engine::Slider>> _resourceSliders;
   std::vector<Ref<engine::Label>> _resourceTexts;
   Ref<engine::Label> _cost;
+
+ public:
+  using Services =
+      engine::Injected<&Dismantle_Testing_Interface::_dismantling, &Dismantle_Testing_Interface::_catalogue>;
 };
 
 /// Names the localization sheet in use.

@@ -84,7 +84,6 @@ class FTUE_State_Viewer final : public Object {
 class TutorialTestPanel final : public engine::Component {
  public:
   static void Describe(Fields<TutorialTestPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> ftue);
 
   void Skip();
 
@@ -99,6 +98,9 @@ class TutorialTestPanel final : public engine::Component {
   Ref<tutorial::IFTUEController> _ftue;
   Ref<engine::Label> _inProgress;
   Ref<engine::Label> _lastSignal;
+
+ public:
+  using Services = engine::Injected<&TutorialTestPanel::_bus, &TutorialTestPanel::_ftue>;
 };
 
 /// Offers the testing buttons to the debug panel, once it is there.
