@@ -24,7 +24,6 @@ class SalaryService;
 class FreezeSalaryItem final : public engine::Component {
  public:
   static void Describe(Fields<FreezeSalaryItem>& f);
-  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service, Ref<ui::RewardElement::Factory> elements);
   /// Once.
   void Show(const Clipsegment& segment, const FreezeCost& option);
 
@@ -38,6 +37,10 @@ class FreezeSalaryItem final : public engine::Component {
   Ref<engine::SceneObject> _rewardContent;
   Ref<ui::PurchaseButtonMolecule> _button;
   FreezeCost _option;
+
+ public:
+  using Services =
+      engine::Injected<&FreezeSalaryItem::_salary, &FreezeSalaryItem::_service, &FreezeSalaryItem::_elements>;
 };
 
 /// The freeze options of a segment. It closes when one was bought.
@@ -46,13 +49,16 @@ class FreezeSalaryPopup final : public ui::BasePopup {
   using Signal = OpenSalaryFreezePopupSignal;
 
   static void Describe(Fields<FreezeSalaryPopup>& f);
-  void Construct(SignalBus& bus, Ref<SalaryService> service);
+  void Construct(SignalBus& bus);
   void Show(const Signal& signal);
 
  private:
   Ref<SalaryService> _service;
   Ref<engine::SceneObject> _container;
   engine::Template _option;
+
+ public:
+  using Services = engine::Injected<&FreezeSalaryPopup::_service>;
 };
 
 }  // namespace corvane::economy

@@ -20,8 +20,6 @@ class ISalaryController;
 class SalaryRank final : public engine::Component {
  public:
   static void Describe(Fields<SalaryRank>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ISalaryController> salary, Ref<data::UiAssetService> assets,
-                 Ref<ui::RewardElement::Factory> elements);
 
   /// Once.
   void SetSegment(const Clipsegment& segment, int index);
@@ -53,6 +51,10 @@ class SalaryRank final : public engine::Component {
 
   Clipsegment _segment;
   bool _isInPlayerRange = false;
+
+ public:
+  using Services =
+      engine::Injected<&SalaryRank::_signalBus, &SalaryRank::_salary, &SalaryRank::_assets, &SalaryRank::_elements>;
 };
 
 /// The term that names a segment.

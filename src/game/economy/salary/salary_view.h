@@ -27,8 +27,6 @@ class SalaryService;
 class SalaryView final : public app::BaseView {
  public:
   static void Describe(Fields<SalaryView>& f);
-  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                 Ref<backend::ICharacterController> character, Ref<ui::RewardElement::Factory> elements);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -62,6 +60,10 @@ class SalaryView final : public app::BaseView {
   engine::Template _clipSlot;
 
   std::vector<Ref<SalaryRank>> _rows;
+
+ public:
+  using Services =
+      engine::Injected<&SalaryView::_salary, &SalaryView::_service, &SalaryView::_character, &SalaryView::_elements>;
 };
 
 }  // namespace corvane::economy

@@ -22,7 +22,6 @@ class ShopRedirectPopup final : public ui::BasePopup {
   using Signal = ShopRedirectPopupSignal;
 
   static void Describe(Fields<ShopRedirectPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
   void Show(Signal signal);
   void Dispose() override { Close(); }
 
@@ -35,6 +34,9 @@ class ShopRedirectPopup final : public ui::BasePopup {
   Ref<engine::Image> _currency;
   Ref<engine::LocalizedText> _message;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&ShopRedirectPopup::_signalBus, &ShopRedirectPopup::_assets>;
 };
 
 }  // namespace corvane::economy

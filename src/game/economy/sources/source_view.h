@@ -34,9 +34,6 @@ class SourceTable_VFXHelper;
 class SourceView final : public app::BaseView {
  public:
   static void Describe(Fields<SourceView>& f);
-  void Construct(Ref<ISourceController> sources, Ref<backend::ITransactionController> transactions,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio,
-                 Ref<items::ILootDropTableService> drops);
 
  private:
   enum class Phase { Table, Ready, Confirming, Playing, Rewards };
@@ -103,6 +100,10 @@ class SourceView final : public app::BaseView {
   Ref<SourceEntry> _chosen;
   Phase _phase = Phase::Table;
   bool _isSpeedingUp = false;
+
+ public:
+  using Services = engine::Injected<&SourceView::_sources, &SourceView::_transactions, &SourceView::_tutorial,
+                                    &SourceView::_audio, &SourceView::_drops>;
 };
 
 }  // namespace corvane::economy
