@@ -17,7 +17,7 @@ namespace corvane::guards {
 class ChangeItemTab final : public engine::Component {
  public:
   static void Describe(Fields<ChangeItemTab>& f);
-  void Construct(Ref<SignalBus> bus);
+  void Construct();
 
   void OnButtonClicked();
 
@@ -29,6 +29,9 @@ class ChangeItemTab final : public engine::Component {
   Ref<engine::Graphic> _image;
   engine::Color _active;
   engine::Color _inactive;
+
+ public:
+  using Services = engine::Injected<&ChangeItemTab::_bus>;
 };
 
 }  // namespace corvane::guards

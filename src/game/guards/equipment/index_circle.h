@@ -24,7 +24,7 @@ class IndexCircle final : public engine::Component {
   enum class SelectionState { Selected, NotSelected };
 
   static void Describe(Fields<IndexCircle>& f);
-  void Construct(Ref<SignalBus> bus);
+  void Construct();
   void Initialize(int index, Ref<EquipmentView> view, Ref<DragControl> dragControl);
 
   int Index() const { return _index; }
@@ -52,6 +52,9 @@ class IndexCircle final : public engine::Component {
   Ref<DragControl> _dragControl;
   int _index = 0;
   items::ItemCategory _currentItemCategory = items::ItemCategory::Default;
+
+ public:
+  using Services = engine::Injected<&IndexCircle::_bus>;
 };
 
 }  // namespace corvane::guards

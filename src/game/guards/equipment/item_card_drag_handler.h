@@ -29,7 +29,6 @@ class ItemCardDragHandler final : public engine::UiComponent,
                                   public engine::IDragHandler {
  public:
   static void Describe(Fields<ItemCardDragHandler>& f);
-  void Construct(Ref<SignalBus> bus);
 
   void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<ui::IItemCardHost> host,
                   Ref<engine::Component> card, Callback<void()> onTap, Ref<engine::Component> ghost) override;
@@ -84,6 +83,9 @@ class ItemCardDragHandler final : public engine::UiComponent,
   bool _isEquipDragStartValid = true;
   bool _isRegistered = false;
   engine::Tween _flight;
+
+ public:
+  using Services = engine::Injected<&ItemCardDragHandler::_bus>;
 };
 
 }  // namespace corvane::guards

@@ -33,8 +33,6 @@ class PilotVisual final : public engine::Component {
   using Factory = corvane::Factory<Ref<PilotVisual>(engine::Parent, int)>;
 
   static void Describe(Fields<PilotVisual>& f);
-  void Construct(Ref<data::UiAssetService> uiAssetService, Ref<SignalBus> signalBus,
-                 Ref<tutorial::IFTUEController> ftueController);
   void OnCreate(int index);
 
   /// Loads the pilot's portrait; without a pilot the tile is blank.
@@ -55,6 +53,10 @@ class PilotVisual final : public engine::Component {
   Ref<engine::Image> _image;
   engine::Color _inactiveColor;
   std::optional<items::ItemData> _currentItem;
+
+ public:
+  using Services =
+      engine::Injected<&PilotVisual::_uiAssetService, &PilotVisual::_signalBus, &PilotVisual::_ftueController>;
 };
 
 }  // namespace corvane::guards

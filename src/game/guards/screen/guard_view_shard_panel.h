@@ -24,7 +24,6 @@ namespace corvane::guards {
 class GuardViewShardPanel final : public engine::Component {
  public:
   static void Describe(Fields<GuardViewShardPanel>& f);
-  void Construct(Ref<backend::ITransactionController> transactions);
 
   /// Without a standing it shows nothing.
   void SetData(const std::optional<crafting::ShardStanding>& shards);
@@ -46,6 +45,9 @@ class GuardViewShardPanel final : public engine::Component {
   Ref<engine::SceneObject> _creditsIcon;
   Ref<engine::SceneObject> _sparksIcon;
   items::CostsData _costsData;
+
+ public:
+  using Services = engine::Injected<&GuardViewShardPanel::_transactions>;
 };
 
 }  // namespace corvane::guards
