@@ -25,7 +25,6 @@ class RefreshDropLimitPopup final : public ui::BasePopup {
   using Signal = RefreshDropLimitPopupSignal;
 
   static void Describe(Fields<RefreshDropLimitPopup>& f);
-  void Construct(Ref<LootDropTableService> drops, Ref<data::UiAssetService> assets);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -44,6 +43,9 @@ class RefreshDropLimitPopup final : public ui::BasePopup {
   Ref<ui::LabelTimer> _timer;
   Ref<ui::PurchaseButtonMolecule> _buy;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&RefreshDropLimitPopup::_drops, &RefreshDropLimitPopup::_assets>;
 };
 
 }  // namespace corvane::items

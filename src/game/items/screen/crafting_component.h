@@ -28,8 +28,6 @@ class IGameItemService;
 class CraftingComponent final : public engine::Component, public IInventoryObserver {
  public:
   static void Describe(Fields<CraftingComponent>& f);
-  void Construct(Ref<IInventoryController> inventory, Ref<crafting::ICraftingService> crafting,
-                 Ref<IGameItemService> catalogue);
 
   void SetData(const crafting::ItemCost& cost);
   /// A selected component shows the way back.
@@ -64,6 +62,10 @@ class CraftingComponent final : public engine::Component, public IInventoryObser
   std::vector<Shared<crafting::Costs>> _craftingCosts;
   std::int64_t _held = 0;
   std::int64_t _needed = 0;
+
+ public:
+  using Services =
+      engine::Injected<&CraftingComponent::_inventory, &CraftingComponent::_crafting, &CraftingComponent::_catalogue>;
 };
 
 }  // namespace corvane::items

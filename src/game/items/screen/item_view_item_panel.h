@@ -26,7 +26,6 @@ class ItemHeading;
 class ItemViewItemPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemViewItemPanel>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting);
 
   void SetData(const ItemListEntry& entry, bool showGuardTitle, Callback<void()> onTap);
   /// The selected cell takes the selection border, and no taps.
@@ -47,6 +46,9 @@ class ItemViewItemPanel final : public engine::Component {
   Ref<ui::ShardPanelMolecule> _shards;
   Ref<engine::SceneObject> _shine;
   Callback<void()> _onTap;
+
+ public:
+  using Services = engine::Injected<&ItemViewItemPanel::_catalogue, &ItemViewItemPanel::_crafting>;
 };
 
 }  // namespace corvane::items

@@ -34,7 +34,7 @@ class Stat final : public engine::Component, public IStatDisplayer {
   using Factory = corvane::Factory<Ref<Stat>(engine::Parent, Data)>;
 
   static void Describe(Fields<Stat>& f);
-  void Construct(Ref<IStatService> stats, Ref<data::UiAssetService> assets, Ref<tutorial::IFTUEController> tutorial);
+  void Construct(Ref<tutorial::IFTUEController> tutorial);
   /// The factory's data.
   void OnCreate(Data data) { SetData(std::move(data)); }
 
@@ -72,6 +72,9 @@ class Stat final : public engine::Component, public IStatDisplayer {
   engine::Color _lossColor = engine::Color::White;
 
   Data _data;
+
+ public:
+  using Services = engine::Injected<&Stat::_stats, &Stat::_assets>;
 };
 
 }  // namespace corvane::items
