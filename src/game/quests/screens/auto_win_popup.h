@@ -28,7 +28,6 @@ class AutoWinPopup final : public ui::BasePopup {
   using Signal = AutoWinPopupSignal;
 
   static void Describe(Fields<AutoWinPopup>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -53,6 +52,9 @@ class AutoWinPopup final : public ui::BasePopup {
   Ref<engine::LocalizedText> _refillEnergy;
   Ref<ui::LabelTimer> _timer;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&AutoWinPopup::_loot, &AutoWinPopup::_bus>;
 };
 
 }  // namespace corvane::quests

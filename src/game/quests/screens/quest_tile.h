@@ -30,7 +30,7 @@ class QuestView;
 class QuestTile final : public engine::Component {
  public:
   static void Describe(Fields<QuestTile>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, SignalBus& bus);
+  void Construct(SignalBus& bus);
 
   void SetData(QuestView& view, const QuestTileData& quest);
   int Id() const { return _data.Id; }
@@ -63,6 +63,9 @@ class QuestTile final : public engine::Component {
   Ref<engine::RectTransform> _rewardsPositionActive;
   Ref<engine::RectTransform> _rewardsPositionLocked;
   std::vector<Ref<QuestRewardCard>> _cards;
+
+ public:
+  using Services = engine::Injected<&QuestTile::_loot>;
 };
 
 /// The row of a line's quest tiles.

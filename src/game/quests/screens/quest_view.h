@@ -44,9 +44,6 @@ struct QuestViewOnLoadParams {
 class QuestView final : public app::BaseView {
  public:
   static void Describe(Fields<QuestView>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot, Ref<app::IViewController> screens,
-                 Ref<app::ViewOverlays> overlays, Shared<platform::PlatformServices> platform,
-                 Ref<tutorial::IFTUEController> tutorial);
 
   // For its widgets.
   void EnterQuestLine(const QuestLineTileData& line);
@@ -120,6 +117,10 @@ class QuestView final : public app::BaseView {
   /// The line that was entered last.
   QuestLineTileData _activeLine;
   bool _hasDeeperSteps = false;
+
+ public:
+  using Services = engine::Injected<&QuestView::_quests, &QuestView::_loot, &QuestView::_screens, &QuestView::_overlays,
+                                    &QuestView::_platform, &QuestView::_tutorial>;
 };
 
 }  // namespace corvane::quests
