@@ -31,8 +31,7 @@ class ChatWindow final : public engine::Component {
   static constexpr int ChatMessageLengthCap = 300;
 
   static void Describe(Fields<ChatWindow>& f);
-  void Construct(Ref<Container> container, Ref<app::IAnalyticsController> analytics,
-                 Ref<app::IStateMachineController> screens);
+  void Construct(Ref<Container> container);
 
   void UseTeam(bool useTeam);
   void MarkRead();
@@ -78,6 +77,9 @@ class ChatWindow final : public engine::Component {
   Ref<engine::InputField> _input;
   Ref<engine::Label> _lengthLabel;
   Ref<ReportChatPanel> _reportPanel;
+
+ public:
+  using Services = engine::Injected<&ChatWindow::_analytics, &ChatWindow::_screens>;
 };
 
 }  // namespace corvane::social

@@ -18,7 +18,6 @@ class TeamsView;
 class TeamBanner final : public engine::Component {
  public:
   static void Describe(Fields<TeamBanner>& f);
-  void Construct(Ref<ITeamsController> teams);
 
   void SetData(TeamsView& view, const TeamSearchResult& team);
   void SetData(TeamsView& view, const TeamDetails& details, bool showSearchIcon);
@@ -50,6 +49,9 @@ class TeamBanner final : public engine::Component {
   Ref<engine::Image> _teamFlagImage;
   Ref<engine::SceneObject> _alreadyAppliedIndicator;
   Ref<engine::SceneObject> _searchIcon;
+
+ public:
+  using Services = engine::Injected<&TeamBanner::_teamsController>;
 };
 
 }  // namespace corvane::social

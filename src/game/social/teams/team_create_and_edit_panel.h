@@ -29,7 +29,6 @@ class TeamsView;
 class TeamCreateAndEditPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamCreateAndEditPanel>& f);
-  void Construct(Ref<ITeamsController> teams);
   void SetView(TeamsView& view);
 
   /// Null to create a team.
@@ -70,6 +69,9 @@ class TeamCreateAndEditPanel final : public engine::Component {
   Ref<ui::ToggleGraphic> _nameBackgroundToggle;
   Ref<ui::ToggleFont> _tagFontToggle;
   Ref<ui::ToggleGraphic> _tagBackgroundToggle;
+
+ public:
+  using Services = engine::Injected<&TeamCreateAndEditPanel::_teamsController>;
 };
 
 }  // namespace corvane::social
