@@ -31,7 +31,6 @@ class KelmarVideoPlayer;
 class DialogueComponent : public engine::Component {
  public:
   static void Describe(Fields<DialogueComponent>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue);
 
   virtual void ShowDialogue(const DialoguePayload& line);
   virtual void HideText() {}
@@ -51,6 +50,9 @@ class DialogueComponent : public engine::Component {
   Ref<engine::CanvasGroup> _background;
   Ref<engine::LocalizedText> _chatText;
   Ref<engine::Label> _speakerName;
+
+ public:
+  using Services = engine::Injected<&DialogueComponent::_assets, &DialogueComponent::_catalogue>;
 };
 
 /// A box at one of nine places, with a small portrait and perhaps a video.

@@ -31,7 +31,7 @@ class TutorialPopupTrigger final : public engine::Component, public ITutorialHig
   static constexpr std::string_view ArrowsTemplate = "tutorial/arrows";
 
   static void Describe(Fields<TutorialPopupTrigger>& f);
-  void Construct(Ref<SignalBus> bus, Lazy<IFTUEController> tutorial);
+  void Construct();
 
   void Initialize();
   void Dispose();
@@ -83,6 +83,9 @@ class TutorialPopupTrigger final : public engine::Component, public ITutorialHig
   bool _liftStarting = false;
   bool _lifted = false;
   bool _canvasRaised = false;
+
+ public:
+  using Services = engine::Injected<&TutorialPopupTrigger::_bus, &TutorialPopupTrigger::_tutorial>;
 };
 
 }  // namespace corvane::tutorial
