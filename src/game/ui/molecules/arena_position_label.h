@@ -46,8 +46,7 @@ class ArenaPositionLabel final : public engine::Component {
   static constexpr int Unranked = 2147483647;
 
   static void Describe(Fields<ArenaPositionLabel>& f);
-  void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
-                 Ref<economy::ISalaryService> salary);
+  void Construct();
 
   /// The player's own row, straight from the character. With `isChallenge`, its rank is left out. The rank shows at
   /// once, and the rest of the row with its rank emblem.
@@ -104,6 +103,10 @@ class ArenaPositionLabel final : public engine::Component {
   engine::Color _lightBlueColor;
   Ref<engine::LayoutElement> _rankLayoutElement;
   Ref<UIAnimationGroup> _showAnimationGroup;
+
+ public:
+  using Services = engine::Injected<&ArenaPositionLabel::_character, &ArenaPositionLabel::_bus,
+                                    &ArenaPositionLabel::_assets, &ArenaPositionLabel::_salary>;
 };
 
 /// " - " for a rank that is none.

@@ -37,7 +37,6 @@ class StarsPanel final : public engine::Component {
 class ItemTile final : public engine::Component {
  public:
   static void Describe(Fields<ItemTile>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets);
 
   /// Picture, frame, stars and, for equipment, the level. It clears the amount.
   void Show(const items::ItemData& item);
@@ -66,6 +65,9 @@ class ItemTile final : public engine::Component {
   Ref<engine::Label> _level;
   Ref<engine::Label> _amount;
   Ref<StarsPanel> _stars;
+
+ public:
+  using Services = engine::Injected<&ItemTile::_catalogue, &ItemTile::_assets>;
 };
 
 }  // namespace corvane::ui

@@ -33,8 +33,6 @@ class NoticePopup final : public BasePopup {
   /// Whether a notice is on screen.
   static bool IsActive();
   static void Describe(Fields<NoticePopup>& f);
-  void Construct(Ref<NoticeComponentPool> pool, Optional<app::IAudioController> audio,
-                 Optional<backend::ICharacterController> character);
 
   void Show(Signal signal);
 
@@ -57,8 +55,8 @@ class NoticePopup final : public BasePopup {
   std::string Footer() const;
 
   Ref<NoticeComponentPool> _pool;
-  Ref<app::IAudioController> _audio;
-  Ref<backend::ICharacterController> _character;
+  Optional<app::IAudioController> _audio;
+  Optional<backend::ICharacterController> _character;
   Ref<engine::Label> _headlineLabel;
   Ref<engine::RectTransform> _popupContainer;
   Ref<engine::SceneObject> _scrollRect;
@@ -70,6 +68,9 @@ class NoticePopup final : public BasePopup {
   std::vector<Ref<NoticeComponent>> _components;
   Ref<KelmarButton> _acceptButton;
   bool _acceptButtonInteractable = true;
+
+ public:
+  using Services = engine::Injected<&NoticePopup::_pool, &NoticePopup::_audio, &NoticePopup::_character>;
 };
 
 }  // namespace corvane::ui

@@ -26,7 +26,6 @@ class RewardArenaRank final : public engine::Component {
   static constexpr float TweenSeconds = 0.25f;
 
   static void Describe(Fields<RewardArenaRank>& f);
-  void Construct(Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary);
 
   void SetRankVisual(int rank);
   void SetLook(Look look);
@@ -34,9 +33,12 @@ class RewardArenaRank final : public engine::Component {
 
  private:
   Ref<data::UiAssetService> _assets;
-  Ref<economy::ISalaryService> _salary;
+  Optional<economy::ISalaryService> _salary;
   Ref<engine::Label> _rankText;
   Ref<engine::Image> _rankImage;
+
+ public:
+  using Services = engine::Injected<&RewardArenaRank::_assets, &RewardArenaRank::_salary>;
 };
 
 }  // namespace corvane::ui

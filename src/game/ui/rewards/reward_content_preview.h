@@ -25,7 +25,6 @@ class SmallRewardCardPool;
 class RewardContentPreview final : public engine::UiComponent {
  public:
   static void Describe(Fields<RewardContentPreview>& f);
-  void Construct(Ref<SmallRewardCardPool> pool);
 
   /// An empty list hides the preview.
   void SetRewards(std::vector<Shared<items::Reward>> rewards);
@@ -59,6 +58,9 @@ class RewardContentPreview final : public engine::UiComponent {
   /// Of the first rewards, in order.
   std::vector<Ref<RewardContentCard>> _cards;
   engine::Tween _resizing;
+
+ public:
+  using Services = engine::Injected<&RewardContentPreview::_pool>;
 };
 
 }  // namespace corvane::ui

@@ -27,7 +27,6 @@ class RewardEntry final : public engine::Component {
   using Factory = corvane::Factory<Ref<RewardEntry>(engine::Parent)>;
 
   static void Describe(Fields<RewardEntry>& f);
-  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio);
 
   void SetReward(Shared<items::Reward> reward) { _reward = std::move(reward); }
   /// Without `feedback` it is simply there, without its burst.
@@ -46,6 +45,9 @@ class RewardEntry final : public engine::Component {
   Ref<UIAnimationGroup> _disappearAnimationGroup;
   engine::AudioClipPtr _audioClip;
   Shared<items::Reward> _reward;
+
+ public:
+  using Services = engine::Injected<&RewardEntry::_bus, &RewardEntry::_audio>;
 };
 
 }  // namespace corvane::ui

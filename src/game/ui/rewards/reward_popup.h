@@ -27,8 +27,7 @@ class RewardPopup final : public ui::BasePopup {
   using Signal = economy::RewardPopupSignal;
 
   static void Describe(Fields<RewardPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
-                 Ref<RewardEntry::Factory> entryFactory);
+  void Construct();
 
   /// A reward popup exists and has not closed.
   static bool IsOn();
@@ -88,6 +87,9 @@ class RewardPopup final : public ui::BasePopup {
   bool _ignoreSkipAnimation = false;
   /// The entries' disappear groups run.
   bool _disappearing = false;
+
+ public:
+  using Services = engine::Injected<&RewardPopup::_bus, &RewardPopup::_character, &RewardPopup::_rewardEntryFactory>;
 };
 
 }  // namespace corvane::ui
