@@ -7,6 +7,7 @@
 #include "core/callback.h"
 #include "core/ordered_map.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -16,10 +17,6 @@ class SignalBus;
 namespace corvane::platform {
 class PlatformServices;
 }
-namespace corvane::engine {
-class Label;
-class InputField;
-}  // namespace corvane::engine
 
 namespace corvane::devtools {
 

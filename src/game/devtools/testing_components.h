@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -15,13 +16,6 @@ class DismantlingService;
 namespace corvane::data {
 class ILocalizationController;
 }
-namespace corvane::engine {
-class InputField;
-class Label;
-class LocalizedText;
-class Slider;
-class Timeline;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }

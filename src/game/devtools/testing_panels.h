@@ -9,6 +9,7 @@
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/owned.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/difficulty.h"
 #include "game/tutorial/model/tutorial_hooks.h"
@@ -21,9 +22,6 @@ namespace corvane::data {
 class ICloudSyncController;
 class ILocalizationController;
 }  // namespace corvane::data
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::quests {
 class IQuestService;
 }

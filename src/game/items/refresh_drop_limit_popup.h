@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
 class PurchaseButtonMolecule;

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::backend {
 class IAccountManagementController;
 }
-
-namespace corvane::engine {
-class Button;
-class Dropdown;
-class InputField;
-}  // namespace corvane::engine
 
 namespace corvane::app {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 
 namespace corvane::backend {
@@ -16,12 +17,6 @@ class ILocalizationController;
 namespace corvane::ui {
 class UISwitch;
 }
-
-namespace corvane::engine {
-class Dropdown;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::app {
 

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/app/base_view.h"
 #include "game/challenges/model/position.h"
 #include "game/ui/molecules/arena_position_label.h"
 
-namespace corvane::engine {
-class Image;
-}
 namespace corvane::backend {
 class ICharacterController;
 }

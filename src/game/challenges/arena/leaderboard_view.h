@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
@@ -10,11 +11,6 @@
 namespace corvane::ui {
 class ArenaPositionLabel;
 }
-
-namespace corvane::engine {
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::challenges {
 

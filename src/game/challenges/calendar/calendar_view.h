@@ -3,15 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/challenges/calendar/calendar_day.h"
 #include "game/economy/model/shop_signals.h"
 
 namespace corvane::economy {
 class IShopController;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::ui {
 class HorizontalRecyclingListView;

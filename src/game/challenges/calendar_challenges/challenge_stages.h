@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar_challenges/challenge_card_data.h"
@@ -12,13 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Button;
-class CanvasGroup;
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 class ILootDropTableService;

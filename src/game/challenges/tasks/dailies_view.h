@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/app/base_view.h"
 #include "game/challenges/model/task.h"
@@ -12,9 +13,6 @@ class ISettingsController;
 }
 namespace corvane::backend {
 class ICharacterController;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 namespace corvane::tutorial {
 class IFTUEController;

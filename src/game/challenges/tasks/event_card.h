@@ -4,6 +4,7 @@
 
 #include "core/factory.h"
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/challenges/model/task.h"
 #include "game/ui/molecules/reward_element.h"
@@ -11,11 +12,6 @@
 namespace corvane::backend {
 class IAccountManagementController;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }

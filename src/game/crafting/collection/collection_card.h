@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
@@ -19,11 +20,6 @@ class ITransactionController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class ShineEffect;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 class IInventoryController;

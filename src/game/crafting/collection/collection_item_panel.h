@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/collection_item_data.h"
 #include "game/ui/cards/item_card.h"
 
 namespace corvane::app {
 class BaseView;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 namespace corvane::guards {
 class IEquipmentController;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -13,12 +14,6 @@ class SignalBus;
 namespace corvane::app {
 struct ChangeViewSignal;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class OutlineEffect;
-class ShineEffect;
-}  // namespace corvane::engine
 
 namespace corvane::crafting {
 

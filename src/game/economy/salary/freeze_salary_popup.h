@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/economy/salary/salary_signals.h"
 #include "game/ui/molecules/reward_element.h"
@@ -7,9 +8,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::ui {
 class PurchaseButtonMolecule;

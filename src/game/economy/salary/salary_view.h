@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/backend/script_messages.h"
 #include "game/economy/model/salary.h"
 #include "game/ui/molecules/reward_element.h"
 
-namespace corvane::engine {
-class Button;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class ArenaPositionLabel;
 class ContainerScreenAligner;

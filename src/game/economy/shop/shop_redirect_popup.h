@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/economy/shop/shop_redirect_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
@@ -9,10 +10,6 @@ class SignalBus;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 

@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/economy/model/shop_signals.h"
-
-namespace corvane::engine {
-class ScrollView;
-}
 
 namespace corvane::economy {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/source.h"
 #include "game/economy/sources/source_assets_collection.h"
@@ -17,14 +18,6 @@ class ICharacterController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Button;
-class Camera;
-class CanvasGroup;
-class Image;
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarSliderFunctions;
 class LabelTimer;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/economy/sources/i_source_controller.h"
@@ -15,11 +16,6 @@ class IAudioController;
 namespace corvane::items {
 class ILootDropTableService;
 }
-namespace corvane::engine {
-class Animator;
-class PageSnap;
-class Timeline;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class Graphic;
 }
 
 namespace corvane::guards {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/collection_item_data.h"
 #include "game/ui/cards/equipment_card.h"
@@ -14,9 +15,6 @@ class SignalBus;
 }
 namespace corvane::crafting {
 class IItemCollectionService;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 namespace corvane::tutorial {
 class IFTUEController;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
@@ -12,12 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Animator;
-class CanvasGroup;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 

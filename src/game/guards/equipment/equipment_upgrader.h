@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/crafting/model/crafting_responses.h"
@@ -31,13 +32,6 @@ class IItemCollectionService;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Button;
-class Image;
-class LocalizedText;
-class ShineEffect;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }

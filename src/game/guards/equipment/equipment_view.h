@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/guards/model/squad.h"
@@ -14,9 +15,6 @@
 
 namespace corvane::app {
 class IAudioController;
-}
-namespace corvane::engine {
-class Label;
 }
 namespace corvane::items {
 class IGameItemService;

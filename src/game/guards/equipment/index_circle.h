@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-
-namespace corvane::engine {
-class Graphic;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
@@ -10,9 +11,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::ui {
 class ItemContainer;

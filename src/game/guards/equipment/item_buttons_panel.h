@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -10,9 +11,6 @@ class SignalBus;
 }
 namespace corvane::crafting {
 class IItemCollectionService;
-}
-namespace corvane::engine {
-class Button;
 }
 
 namespace corvane::ui {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/input/handlers.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/item_signals.h"
@@ -11,9 +12,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 
 namespace corvane::guards {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/backend/model/gs_error.h"
 #include "game/items/popups/i_item_info_pane.h"
@@ -16,11 +17,6 @@ class ITransactionController;
 namespace corvane::crafting {
 class IDismantlingService;
 }
-namespace corvane::engine {
-class Button;
-class Label;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IInventoryController;
 }  // namespace corvane::items

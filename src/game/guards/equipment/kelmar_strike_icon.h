@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane::data {
 class ILocalizationController;
-}
-namespace corvane::engine {
-class Button;
 }
 namespace corvane::ui {
 class TooltipDisplayer;

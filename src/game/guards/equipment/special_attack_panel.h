@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::data {
 class ICloudSyncController;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::items {
 struct SpecialAttacks;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
@@ -10,11 +11,6 @@
 namespace corvane {
 class SignalBus;
 }
-
-namespace corvane::engine {
-class Image;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::data {
 class UiAssetService;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/ui/button_style.h"
@@ -14,10 +15,6 @@ class IAudioController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }

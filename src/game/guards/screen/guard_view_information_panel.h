@@ -2,16 +2,13 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/shard_standing.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }

@@ -3,15 +3,13 @@
 #include <optional>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/shard_standing.h"
 #include "game/items/model/costs_data.h"
 
 namespace corvane::backend {
 class ITransactionController;
-}
-namespace corvane::engine {
-class Label;
 }
 namespace corvane::ui {
 class KelmarButton;

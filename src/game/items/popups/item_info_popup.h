@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/stat.h"
@@ -14,11 +15,6 @@ class SignalBus;
 namespace corvane::data {
 class ILocalizationController;
 }
-
-namespace corvane::engine {
-class Label;
-class Toggle;
-}  // namespace corvane::engine
 
 namespace corvane::platform {
 class PlatformServices;

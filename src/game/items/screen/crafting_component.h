@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/costs.h"
@@ -10,10 +11,6 @@
 
 namespace corvane::crafting {
 class ICraftingService;
-}
-
-namespace corvane::engine {
-class Label;
 }
 
 namespace corvane::ui {

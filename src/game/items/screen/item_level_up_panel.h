@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/items/model/costs_data.h"
@@ -19,11 +20,6 @@ class ITransactionController;
 namespace corvane::crafting {
 class ICraftingService;
 }
-
-namespace corvane::engine {
-class Label;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 class IEquipmentController;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/items/model/costs_data.h"
@@ -23,11 +24,6 @@ class ITransactionController;
 namespace corvane::crafting {
 class ICraftingService;
 }
-
-namespace corvane::engine {
-class LocalizedText;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class ItemTile;

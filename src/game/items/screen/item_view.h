@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/crafting/model/crafting_responses.h"
 #include "game/items/model/dismantle_hopper.h"
@@ -30,10 +31,6 @@ namespace corvane::crafting {
 class IDismantlingService;
 class ICraftingService;
 }  // namespace corvane::crafting
-
-namespace corvane::engine {
-class LocalizedText;
-}
 
 namespace corvane::guards {
 class IEquipmentController;

@@ -3,18 +3,13 @@
 #include <optional>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_list.h"
 
 namespace corvane::crafting {
 class IItemCollectionService;
 }
-
-namespace corvane::engine {
-class LocalizedText;
-class RecyclingList;
-class RecyclingListItem;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 class IEquipmentController;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_list.h"
 
 namespace corvane::crafting {
 class ICraftingService;
-}
-
-namespace corvane::engine {
-class Button;
 }
 
 namespace corvane::ui {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/item_data.h"
@@ -16,13 +17,6 @@ struct ShardStanding;
 namespace corvane::data {
 class UiAssetService;
 }
-
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class PurchaseButtonMolecule;

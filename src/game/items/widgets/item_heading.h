@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::data {
 class UiAssetService;
-}
-
-namespace corvane::engine {
-class Label;
 }
 
 namespace corvane::ui {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/context.h"
@@ -9,10 +10,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }

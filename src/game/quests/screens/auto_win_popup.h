@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
@@ -18,12 +19,6 @@ class IDownloadController;
 class ILocalizationController;
 class UiAssetService;
 }  // namespace corvane::data
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }

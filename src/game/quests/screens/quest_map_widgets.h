@@ -7,16 +7,11 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/quests/model/quest_tiles.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::data {
 class UiAssetService;
 }

@@ -5,6 +5,7 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -21,11 +22,6 @@ namespace corvane::data {
 class IDownloadController;
 class ILocalizationController;
 }  // namespace corvane::data
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/quest_tiles.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Button;
-class Label;
-class LocalizedText;
-class RectTransform;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;

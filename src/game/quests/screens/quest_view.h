@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/quests/screens/line_pictures.h"
 #include "game/quests/service/i_quest_service.h"
@@ -14,11 +15,6 @@ class PlatformServices;
 namespace corvane::tutorial {
 class IFTUEController;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 }

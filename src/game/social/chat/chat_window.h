@@ -5,6 +5,7 @@
 
 #include "core/container.h"
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/social/chat/i_chat_service.h"
@@ -13,11 +14,6 @@ namespace corvane::app {
 class IAnalyticsController;
 class IStateMachineController;
 }  // namespace corvane::app
-namespace corvane::engine {
-class InputField;
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::social {
 

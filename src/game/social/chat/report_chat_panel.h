@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/model/chat_message.h"
 
@@ -10,10 +11,6 @@ class IFeatureController;
 namespace corvane::backend {
 class IGS_DTPS_Module;
 }
-namespace corvane::engine {
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarButton;
 }

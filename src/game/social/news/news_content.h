@@ -7,6 +7,7 @@
 
 #include "core/async.h"
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -18,13 +19,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class Label;
-class RectTransform;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::app {
 class IFeatureController;
 }

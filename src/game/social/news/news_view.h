@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/app/base_view.h"
 #include "game/social/news/i_news_service.h"
 #include "game/ui/button_style.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::app {
 class IViewController;
 }

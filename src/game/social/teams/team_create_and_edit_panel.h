@@ -2,15 +2,12 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/costs_data.h"
 #include "game/social/model/team_details.h"
 #include "game/social/model/team_options.h"
 
-namespace corvane::engine {
-class InputField;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarButton;
 class KelmarDropdown;

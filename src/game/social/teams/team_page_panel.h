@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/social/model/team_details.h"
 
-namespace corvane::engine {
-class Label;
-class ScrollView;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
 }

@@ -2,14 +2,10 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/model/team_details.h"
 
-namespace corvane::engine {
-class Icon;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
 }

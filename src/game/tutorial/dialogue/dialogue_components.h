@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
@@ -12,13 +13,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class Label;
-class LocalizedText;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/container.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
@@ -11,10 +12,6 @@ class SignalBus;
 namespace corvane::app {
 class ISettingsController;
 }
-namespace corvane::engine {
-class Image;
-class VideoPlayer;
-}  // namespace corvane::engine
 
 namespace corvane::tutorial {
 

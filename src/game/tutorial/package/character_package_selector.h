@@ -7,17 +7,13 @@
 #include "core/container.h"
 #include "core/event.h"
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
 namespace corvane {
 class SignalBus;
 }
-
-namespace corvane::engine {
-class CanvasGroup;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::platform {
 class PlatformServices;

@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/event.h"
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
@@ -11,10 +12,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-
-namespace corvane::engine {
-class Canvas;
 }
 
 namespace corvane::tutorial {

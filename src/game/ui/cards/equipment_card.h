@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
@@ -14,11 +15,6 @@ class SignalBus;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class TargetControlSize;
 }  // namespace corvane::ui

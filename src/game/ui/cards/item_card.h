@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
@@ -13,10 +14,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::data {
 class UiAssetService;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/cards/item_card.h"
 
@@ -14,10 +15,6 @@ class SignalBus;
 
 namespace corvane::crafting {
 class IItemCollectionService;
-}
-
-namespace corvane::engine {
-class ScrollView;
 }
 
 namespace corvane::guards {

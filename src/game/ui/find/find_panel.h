@@ -5,13 +5,9 @@
 
 #include "core/callback.h"
 #include "core/container.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::items {
 class IFindRoutes;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -14,12 +15,6 @@ class SignalBus;
 namespace corvane::data {
 class UiAssetService;
 }
-
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class StarRatingMolecule;

@@ -4,6 +4,7 @@
 
 #include "core/async.h"
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/header/backstep_path.h"
 #include "game/ui/header/header_signals.h"
@@ -21,10 +22,6 @@ class UiAssetService;
 namespace corvane::economy {
 class ISalaryService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

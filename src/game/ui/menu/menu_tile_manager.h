@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/ui/menu/menu_tile.h"
 
-namespace corvane::engine {
-class ScrollView;
-}
 namespace corvane::tutorial {
 class IFTUEController;
 }

@@ -8,6 +8,7 @@
 #include "core/callback.h"
 #include "core/culture.h"
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
@@ -16,11 +17,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class LayoutElement;
-}  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -12,11 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/text/font_material.h"
 #include "game/items/i_inventory_controller.h"
@@ -9,10 +10,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class ToggleGraphic;
 }

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 #include "game/items/model/stat_data.h"
-
-namespace corvane::engine {
-class ScrollView;
-}
 
 namespace corvane::items {
 class IStatService;

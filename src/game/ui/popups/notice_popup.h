@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -12,10 +13,6 @@ class IAudioController;
 namespace corvane::backend {
 class ICharacterController;
 }
-namespace corvane::engine {
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

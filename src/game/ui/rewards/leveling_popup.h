@@ -2,6 +2,7 @@
 
 #include "core/routine.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
@@ -16,11 +17,6 @@ class IFeatureController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -2,13 +2,9 @@
 
 #include "core/shared.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::engine {
-class Grid;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 struct Reward;

@@ -3,6 +3,7 @@
 #include "core/factory.h"
 #include "core/shared.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
 
@@ -11,9 +12,6 @@ class SignalBus;
 }
 namespace corvane::app {
 class IAudioController;
-}
-namespace corvane::engine {
-class Animator;
 }
 
 namespace corvane::ui {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/rewards/reward_entry.h"
@@ -9,9 +10,6 @@ class SignalBus;
 }
 namespace corvane::backend {
 class ICharacterController;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 
 namespace corvane::ui {

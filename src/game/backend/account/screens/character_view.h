@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/screens/character_card.h"
 #include "game/backend/account/screens/server_card.h"
@@ -8,12 +9,6 @@
 namespace corvane::app {
 class ISettingsController;
 }
-
-namespace corvane::engine {
-class Button;
-class Dropdown;
-class InputField;
-}  // namespace corvane::engine
 
 namespace corvane::platform {
 class PlatformServices;

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/model/gs_error.h"
-
-namespace corvane::engine {
-class InputField;
-class SceneObject;
-}  // namespace corvane::engine
 
 namespace corvane::backend {
 

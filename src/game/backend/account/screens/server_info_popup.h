@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::engine {
-class LocalizedText;
-}
 
 namespace corvane::backend {
 

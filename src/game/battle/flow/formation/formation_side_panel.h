@@ -4,6 +4,7 @@
 
 #include "core/async.h"
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -11,10 +12,6 @@
 #include "game/battle/flow/model/placement.h"
 #include "game/guards/model/squad.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::guards {
 class IGuardLoadingService;
 class ISquadController;

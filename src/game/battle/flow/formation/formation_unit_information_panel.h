@@ -3,14 +3,11 @@
 #include "core/async.h"
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/guards/model/unit.h"
 
-namespace corvane::engine {
-class Icon;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 class IStatService;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/battle/flow/formation/formation_pointer.h"
 #include "game/battle/flow/formation/i_formation_start.h"
@@ -12,9 +13,6 @@ class IAnalyticsController;
 class IAudioController;
 class IViewController;
 }  // namespace corvane::app
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::guards {
 class ISquadController;
 }

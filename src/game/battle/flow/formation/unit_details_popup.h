@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/ui/ui_component.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::guards {
 class ISquadController;
 }

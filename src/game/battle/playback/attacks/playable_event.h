@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/shot_data.h"
 #include "game/battle/playback/attacks/action_ledger.h"
@@ -20,10 +21,6 @@ class SignalBus;
 
 namespace corvane::app {
 class IAudioController;
-}
-
-namespace corvane::engine {
-class Timeline;
 }
 
 namespace corvane::battle {

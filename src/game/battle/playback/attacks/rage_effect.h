@@ -5,13 +5,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/app/audio/i_audio_controller.h"
-
-namespace corvane::engine {
-class ParticleSystem;
-class Transform;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

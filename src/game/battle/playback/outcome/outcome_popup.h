@@ -2,6 +2,7 @@
 
 #include "core/dependency.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "game/app/view_signals.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/battle/playback/outcome_reward_signal.h"
@@ -16,9 +17,6 @@ class IAudioController;
 }
 namespace corvane::challenges {
 class IChallengeController;
-}
-namespace corvane::engine {
-class Button;
 }
 namespace corvane::guards {
 class IGuardLoadingService;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class Label;
 }
 namespace corvane::economy {
 class ISalaryService;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/battle/playback/battle_signals.h"
@@ -11,11 +12,6 @@
 namespace corvane::app {
 class IAudioController;
 }
-
-namespace corvane::engine {
-class Button;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 struct Squad;

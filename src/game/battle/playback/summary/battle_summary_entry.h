@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/battle_summary.h"
@@ -10,11 +11,6 @@
 namespace corvane::backend {
 class ICharacterController;
 }
-namespace corvane::engine {
-class Graphic;
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
 }

@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "core/factory.h"
 #include "core/random.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -22,9 +23,6 @@ class IViewController;
 }
 namespace corvane::backend {
 class IGS_BattleModule;
-}
-namespace corvane::engine {
-class Button;
 }
 
 namespace corvane::battle {
