@@ -58,20 +58,21 @@ class Dismantle_Testing_Interface final : public engine::Component {
 class ShowLocalization final : public engine::Component {
  public:
   static void Describe(Fields<ShowLocalization>& f);
-  void Construct(Ref<data::ILocalizationController> localization) { _localization = std::move(localization); }
 
  private:
   void OnEnable() override;
 
   Ref<engine::Label> _label;
   Ref<data::ILocalizationController> _localization;
+
+ public:
+  using Services = engine::Injected<&ShowLocalization::_localization>;
 };
 
 /// Binds a catalogue item and a count into its localized text.
 class TestItem final : public engine::Component {
  public:
   static void Describe(Fields<TestItem>& f);
-  void Construct(Ref<items::IGameItemService> catalogue) { _catalogue = std::move(catalogue); }
 
  private:
   void OnEnable() override;
@@ -80,6 +81,9 @@ class TestItem final : public engine::Component {
   Ref<engine::LocalizedText> _text;
   int _itemId = 0;
   int _count = 1;
+
+ public:
+  using Services = engine::Injected<&TestItem::_catalogue>;
 };
 
 /// Runs the task example once each time `apply` is set.

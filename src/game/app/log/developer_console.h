@@ -39,7 +39,6 @@ class DeveloperConsole final : public engine::Component {
   static Ref<DeveloperConsole> Live();
 
   static void Describe(Fields<DeveloperConsole>& f);
-  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
 
   /// Shows or hides the console's button; hiding closes it.
   void SetVisible(bool visible);
@@ -60,6 +59,9 @@ class DeveloperConsole final : public engine::Component {
   Ref<engine::SceneObject> _window;
   Ref<engine::Label> _info;
   Ref<engine::Label> _log;
+
+ public:
+  using Services = engine::Injected<&DeveloperConsole::_platform>;
 };
 
 /// Keeps the one console of the process, made from its template, and switches it with the console's preference.
@@ -112,7 +114,6 @@ namespace corvane::app {
 class DebugConsoleSwitch final : public engine::Component {
  public:
   static void Describe(Fields<DebugConsoleSwitch>&) {}
-  void Construct(Ref<ILogController> logs) { _logs = std::move(logs); }
 
  private:
   void Awake() override;
@@ -120,6 +121,9 @@ class DebugConsoleSwitch final : public engine::Component {
 
   Ref<ILogController> _logs;
   Ref<ui::UISwitch> _switch;
+
+ public:
+  using Services = engine::Injected<&DebugConsoleSwitch::_logs>;
 };
 
 }  // namespace corvane::app

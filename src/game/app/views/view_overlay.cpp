@@ -69,7 +69,6 @@ namespace {
 class ViewOverlayButton final : public engine::Component {
  public:
   static void Describe(Fields<ViewOverlayButton>& f) { f("overlay", &ViewOverlayButton::_overlay).Required(); }
-  void Construct(Ref<ViewOverlays> overlays) { _overlays = std::move(overlays); }
 
  private:
   void Awake() override {
@@ -78,6 +77,9 @@ class ViewOverlayButton final : public engine::Component {
 
   Ref<ViewOverlays> _overlays;
   engine::Template _overlay;
+
+ public:
+  using Services = engine::Injected<&ViewOverlayButton::_overlays>;
 };
 
 CORVANE_COMPONENT(ViewOverlayButton);

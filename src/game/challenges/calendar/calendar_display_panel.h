@@ -24,7 +24,6 @@ class CalendarDisplayPanel final : public engine::Component {
   using Requires = engine::Components<engine::CanvasGroup>;
 
   static void Describe(Fields<CalendarDisplayPanel>& f);
-  void Construct(Ref<items::IGameItemService> catalogue) { _catalogue = std::move(catalogue); }
 
   void DisplayReward(Shared<items::Reward> reward, bool showImmediately);
 
@@ -39,6 +38,9 @@ class CalendarDisplayPanel final : public engine::Component {
 
   Shared<items::Reward> _reward;
   engine::Tween _fade;
+
+ public:
+  using Services = engine::Injected<&CalendarDisplayPanel::_catalogue>;
 };
 
 }  // namespace corvane::challenges

@@ -140,7 +140,6 @@ class ChallengePanelListView final : public ui::HorizontalRecyclingListView {
 class AllRewardsPopup final : public engine::Component {
  public:
   static void Describe(Fields<AllRewardsPopup>& f);
-  void Construct(Ref<SignalBus> bus) { _signalBus = std::move(bus); }
 
   Async<> Show(Ref<IViewRewards> viewer, std::vector<Shared<items::Reward>> rewards);
   void Hide() { SetActive(false); }
@@ -151,6 +150,9 @@ class AllRewardsPopup final : public engine::Component {
   /// The first is the template's, and the others are its copies.
   std::vector<Ref<ChallengesRewardCard>> _rewardCards;
   Ref<SignalBus> _signalBus;
+
+ public:
+  using Services = engine::Injected<&AllRewardsPopup::_signalBus>;
 };
 
 }  // namespace corvane::challenges

@@ -10,13 +10,15 @@ namespace corvane::economy {
 /// The unseen products of the whole shop: `<CountBadge with="UnseenProductsCounter"/>`.
 class UnseenProductsCounter : public ui::NotificationCounter {
  public:
-  void Construct(Ref<IShopController> shop) { _shop = std::move(shop); }
   int Value() const override { return _shop->UnseenTotalProductsCount(); }
 
  protected:
   void OnInitialize() override;
 
   Ref<IShopController> _shop;
+
+ public:
+  using Services = engine::Injected<&UnseenProductsCounter::_shop>;
 };
 
 /// Those of one tab; none while the tab's free tag takes its place.

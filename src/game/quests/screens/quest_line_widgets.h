@@ -69,7 +69,6 @@ class QuestDifficultySelector final : public engine::Component {
 class QuestLineLorePanel final : public engine::Component {
  public:
   static void Describe(Fields<QuestLineLorePanel>& f);
-  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
 
   void SetData(const QuestLineTileData& line);
   /// "LorePreview", "LoreHeader" or "LoreBody" of a line.
@@ -84,6 +83,9 @@ class QuestLineLorePanel final : public engine::Component {
   Ref<engine::LocalizedText> _teaser;
   Ref<engine::LocalizedText> _header;
   Ref<engine::LocalizedText> _story;
+
+ public:
+  using Services = engine::Injected<&QuestLineLorePanel::_bus>;
 };
 
 }  // namespace corvane::quests

@@ -28,13 +28,15 @@ class QuestLinesView;
 class RestrictionEntry final : public engine::Component {
  public:
   static void Describe(Fields<RestrictionEntry>&) {}
-  void Construct(Ref<items::IGameItemService> catalogue) { _catalogue = std::move(catalogue); }
 
   void SetRestriction(Shared<RestrictionData> restriction);
 
  private:
   Ref<items::IGameItemService> _catalogue;
   Shared<RestrictionData> _restriction;
+
+ public:
+  using Services = engine::Injected<&RestrictionEntry::_catalogue>;
 };
 
 /// The restrictions of a quest or a line that are not met.
