@@ -224,7 +224,9 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
     passes.LastBeneath = plan.DrawingTime;
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
-    passes.Beneath.CopyInto(passes.Screen, *part);
+    // Drawn rather than copied: on a software driver a copy between pictures first waits for the drawings under way,
+    // where a drawing joins them, so that the whole change is drawn in one go on the driver's threads.
+    passes.Post.Copy(passes.Beneath, passes.Screen);
     paintLayers(*passes.BeneathUpTo, end);
   } else {
     if (inPart) {
