@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 #include <utility>
 
@@ -12,8 +13,10 @@ namespace {
 
 // Beyond this share of the screen, drawing the part costs about as much as drawing the whole.
 constexpr float MostPartShare = 0.6f;
-// A hidden rectangle smaller than this share of the part is not worth drawing the rest in pieces for.
+// A hidden rectangle smaller than this share of the part is not worth drawing the rest in pieces for, and each piece
+// is drawn on its own, so there are at most this many.
 constexpr float LeastHiddenShare = 0.05f;
+constexpr size_t MostPieces = 8;
 
 /// Grows to take in points.
 struct Bounds2D {
@@ -297,36 +300,46 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
   const Rect part = Rect::FromMinMax(min, max);
   if (part.Width * part.Height > MostPartShare * float(screen.x) * float(screen.y)) return std::nullopt;
 
-  // What a shape hides stays as it was, so long as it and all over it paint alike: the rest is drawn around it.
-  const Rect hidden = Hidden(part, lastChange).Intersection(part);
-  if (hidden.Width * hidden.Height < LeastHiddenShare * part.Width * part.Height) {
-    _pieces.push_back(part);
-    return part;
-  }
-  const Rect around[] = {
-      Rect::FromMinMax(part.Min(), {part.XMax(), hidden.Y}),
-      Rect::FromMinMax({part.X, hidden.YMax()}, part.Max()),
-      Rect::FromMinMax({part.X, hidden.Y}, {hidden.X, hidden.YMax()}),
-      Rect::FromMinMax({hidden.XMax(), hidden.Y}, {part.XMax(), hidden.YMax()}),
-  };
-  for (const Rect& piece : around) {
-    if (!piece.IsEmpty()) _pieces.push_back(piece);
+  // What a shape hides stays as it was, so long as it and all over it paint alike: the rest is drawn around it, the
+  // largest such shapes first.
+  _pieces.push_back(part);
+  for (const Rect& hidden : Hidden(part, lastChange)) {
+    std::vector<Rect> pieces;
+    for (const Rect& piece : _pieces) {
+      const Rect cut = piece.Intersection(hidden);
+      if (cut.IsEmpty()) {
+        pieces.push_back(piece);
+        continue;
+      }
+      const Rect around[] = {
+          Rect::FromMinMax(piece.Min(), {piece.XMax(), cut.Y}),
+          Rect::FromMinMax({piece.X, cut.YMax()}, piece.Max()),
+          Rect::FromMinMax({piece.X, cut.Y}, {cut.X, cut.YMax()}),
+          Rect::FromMinMax({cut.XMax(), cut.Y}, {piece.XMax(), cut.YMax()}),
+      };
+      for (const Rect& rest : around) {
+        if (!rest.IsEmpty()) pieces.push_back(rest);
+      }
+    }
+    if (pieces.size() > MostPieces) break;
+    _pieces = std::move(pieces);
   }
   return part;
 }
 
-Rect DamageTracker::Hidden(const Rect& part, PaintingPoint lastChange) const {
-  Rect best;
+std::vector<Rect> DamageTracker::Hidden(const Rect& part, PaintingPoint lastChange) const {
+  std::vector<Rect> hidden;
   for (size_t layer = lastChange.Layer; layer < _layers.size(); ++layer) {
     const Layer& kept = _layers[layer];
     for (size_t i = layer == lastChange.Layer ? lastChange.Index : 0; i + 5 < kept.Indices.size();) {
       const size_t end = FanEnd(kept.Indices, i);
-      const Rect hidden = end - i > 3 ? HiddenBy(kept.Vertices, kept.Indices, i, end).Intersection(part) : Rect{};
-      if (hidden.Width * hidden.Height > best.Width * best.Height) best = hidden;
+      const Rect within = end - i > 3 ? HiddenBy(kept.Vertices, kept.Indices, i, end).Intersection(part) : Rect{};
+      if (within.Width * within.Height >= LeastHiddenShare * part.Width * part.Height) hidden.push_back(within);
       i = end;
     }
   }
-  return best;
+  std::ranges::sort(hidden, std::greater(), [](const Rect& rect) { return rect.Width * rect.Height; });
+  return hidden;
 }
 
 void DamageTracker::Forget() {

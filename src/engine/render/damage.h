@@ -55,8 +55,9 @@ class DamageTracker {
   static Layer Copy(const InterfaceLayer& layer);
   /// `firstIndex` becomes the first of `now`'s indices that may paint otherwise, and `endIndex` the end of the last.
   static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex, size_t& endIndex);
-  /// The largest rectangle within the part, in whole pixels, that a shape painted after the last change hides whole.
-  Rect Hidden(const Rect& part, PaintingPoint lastChange) const;
+  /// Rectangles within the part, in whole pixels, that shapes painted after the last change hide whole, the largest
+  /// first; none too small to be worth drawing around.
+  std::vector<Rect> Hidden(const Rect& part, PaintingPoint lastChange) const;
 
   std::vector<Layer> _layers;
   std::optional<uint64_t> _below;
