@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 #include <utility>
 
@@ -12,6 +13,10 @@ namespace {
 
 // Beyond this share of the screen, drawing the part costs about as much as drawing the whole.
 constexpr float MostPartShare = 0.6f;
+// A hidden rectangle smaller than this share of the part is not worth drawing the rest in pieces for, and each piece
+// is drawn on its own, so there are at most this many.
+constexpr float LeastHiddenShare = 0.05f;
+constexpr size_t MostPieces = 8;
 
 /// Grows to take in points.
 struct Bounds2D {
@@ -106,6 +111,59 @@ bool Contains(std::span<const glm::vec2> convex, glm::vec2 point) {
   return true;
 }
 
+/// The triangles from `first` on that turn about one corner, each beginning where the one before ended: the end of
+/// that run.
+size_t FanEnd(std::span<const uint32_t> indices, size_t first) {
+  size_t end = first + 3;
+  while (end + 2 < indices.size() && indices[end] == indices[first] && indices[end + 1] == indices[end - 1]) end += 3;
+  return end;
+}
+
+/// Of a fan that covers a convex outline once round its middle, wholly opaque, plain and without effects, so that it
+/// hides all beneath it: the largest rectangle that it covers, grown about its middle from its outline's bounds. An
+/// empty one for a fan of any other kind.
+Rect HiddenBy(std::span<const DrawList::Vertex> vertices, std::span<const uint32_t> indices, size_t first, size_t end) {
+  const auto hides = [](const DrawList::Vertex& vertex) {
+    return vertex.Tint.A == 255 && vertex.Slot == 0 && !UsesEffects(vertex);
+  };
+  if (!std::ranges::all_of(indices.subspan(first, end - first),
+                           [&](uint32_t index) { return hides(vertices[index]); })) {
+    return {};
+  }
+  const glm::vec2 hub = vertices[indices[first]].Position;
+  std::vector<glm::vec2> outline;
+  float turn = 0, sweep = 0;
+  for (size_t i = first; i < end; i += 3) {
+    const glm::vec2 a = vertices[indices[i + 1]].Position, b = vertices[indices[i + 2]].Position;
+    const float angle = std::atan2(Cross(a - hub, b - hub), glm::dot(a - hub, b - hub));
+    if (angle == 0 || angle * turn < 0) return {};
+    turn = angle;
+    sweep += std::abs(angle);
+    outline.push_back(a);
+  }
+  const bool closed = vertices[indices[end - 1]].Position == outline.front();
+  if (!closed || std::abs(sweep - 2 * float(M_PI)) > 1e-3f || !IsConvex(outline) || !Contains(outline, hub)) return {};
+
+  Bounds2D bounds;
+  for (const glm::vec2 point : outline) bounds.Add(point);
+  const auto fits = [&](float scale) {
+    const glm::vec2 min = hub + (bounds.Min - hub) * scale, max = hub + (bounds.Max - hub) * scale;
+    const glm::vec2 corners[] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    return std::ranges::all_of(corners, [&](glm::vec2 corner) { return Contains(outline, corner); });
+  };
+  float fitting = 0, failing = 1;
+  if (fits(1)) fitting = 1;
+  for (int step = 0; step < 12 && fitting < failing; ++step) {
+    const float scale = (fitting + failing) / 2;
+    (fits(scale) ? fitting : failing) = scale;
+  }
+  // Whole pixels whose middles lie within, with one to spare each way for what the edges' smoothing spreads.
+  const glm::vec2 min = glm::ceil(hub + (bounds.Min - hub) * fitting) + 1.f;
+  const glm::vec2 max = glm::floor(hub + (bounds.Max - hub) * fitting) - 1.f;
+  if (min.x >= max.x || min.y >= max.y) return {};
+  return Rect::FromMinMax(min, max);
+}
+
 }  // namespace
 
 float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
@@ -156,9 +214,11 @@ DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
           .Batches = BatchesOf(list)};
 }
 
-std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex) {
+std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex,
+                                           size_t& endIndex) {
   Bounds2D damage;
   firstIndex = 0;
+  endIndex = now.Indices.size();
   if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices) {
     // Another shape altogether: wherever either of them lies.
     damage.Add(AllOf(before.Vertices));
@@ -184,6 +244,7 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
       const bool repainted = !paintNow.empty() && paintBefore[i / 3] != paintNow[i / 3];
       if (!repainted && !changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
       if (damage.IsEmpty()) firstIndex = i;
+      endIndex = i + 3;
       for (int corner = 0; corner < 3; ++corner) {
         damage.Add(before.Vertices[corners[corner]].Position);
         damage.Add(now.Vertices[corners[corner]].Position);
@@ -201,6 +262,8 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
                          });
   std::optional<Rect> damage;
   _firstChange = {};
+  _pieces.clear();
+  PaintingPoint lastChange;
   if (sameFrame) {
     damage = Rect{};
     _firstChange.Layer = _layers.size();
@@ -208,10 +271,11 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
       Layer& kept = _layers[i];
       if (kept.Revision == plan.Interface[i].List->Revision()) continue;
       Layer now = Copy(plan.Interface[i]);
-      size_t firstIndex = 0;
-      const std::optional<Rect> part = Between(kept, now, firstIndex);
-      if (_firstChange.Layer == _layers.size() && part && (part->Width > 0 || part->Height > 0)) {
-        _firstChange = {i, firstIndex};
+      size_t firstIndex = 0, endIndex = 0;
+      const std::optional<Rect> part = Between(kept, now, firstIndex, endIndex);
+      if (part && (part->Width > 0 || part->Height > 0)) {
+        if (_firstChange.Layer == _layers.size()) _firstChange = {i, firstIndex};
+        lastChange = {i, endIndex};
       }
       kept = std::move(now);
       if (!part) {
@@ -235,7 +299,47 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
   if (min.x >= max.x || min.y >= max.y) return Rect{};
   const Rect part = Rect::FromMinMax(min, max);
   if (part.Width * part.Height > MostPartShare * float(screen.x) * float(screen.y)) return std::nullopt;
+
+  // What a shape hides stays as it was, so long as it and all over it paint alike: the rest is drawn around it, the
+  // largest such shapes first.
+  _pieces.push_back(part);
+  for (const Rect& hidden : Hidden(part, lastChange)) {
+    std::vector<Rect> pieces;
+    for (const Rect& piece : _pieces) {
+      const Rect cut = piece.Intersection(hidden);
+      if (cut.IsEmpty()) {
+        pieces.push_back(piece);
+        continue;
+      }
+      const Rect around[] = {
+          Rect::FromMinMax(piece.Min(), {piece.XMax(), cut.Y}),
+          Rect::FromMinMax({piece.X, cut.YMax()}, piece.Max()),
+          Rect::FromMinMax({piece.X, cut.Y}, {cut.X, cut.YMax()}),
+          Rect::FromMinMax({cut.XMax(), cut.Y}, {piece.XMax(), cut.YMax()}),
+      };
+      for (const Rect& rest : around) {
+        if (!rest.IsEmpty()) pieces.push_back(rest);
+      }
+    }
+    if (pieces.size() > MostPieces) break;
+    _pieces = std::move(pieces);
+  }
   return part;
+}
+
+std::vector<Rect> DamageTracker::Hidden(const Rect& part, PaintingPoint lastChange) const {
+  std::vector<Rect> hidden;
+  for (size_t layer = lastChange.Layer; layer < _layers.size(); ++layer) {
+    const Layer& kept = _layers[layer];
+    for (size_t i = layer == lastChange.Layer ? lastChange.Index : 0; i + 5 < kept.Indices.size();) {
+      const size_t end = FanEnd(kept.Indices, i);
+      const Rect within = end - i > 3 ? HiddenBy(kept.Vertices, kept.Indices, i, end).Intersection(part) : Rect{};
+      if (within.Width * within.Height >= LeastHiddenShare * part.Width * part.Height) hidden.push_back(within);
+      i = end;
+    }
+  }
+  std::ranges::sort(hidden, std::greater(), [](const Rect& rect) { return rect.Width * rect.Height; });
+  return hidden;
 }
 
 void DamageTracker::Forget() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,9 @@ class DamageTracker {
   /// Of the last frame noted, where it was given a part: all that is painted before this point, the world included, is
   /// as in the frame before.
   PaintingPoint FirstChange() const { return _firstChange; }
+  /// Of the last frame noted, where it was given a part: rectangles that do not overlap, cover all of the part that may
+  /// differ, and lie within it. A shape that hides all beneath it and is painted after every change is left out.
+  std::span<const Rect> Pieces() const { return _pieces; }
   /// The next frame is drawn whole.
   void Forget();
 
@@ -49,13 +53,17 @@ class DamageTracker {
   };
 
   static Layer Copy(const InterfaceLayer& layer);
-  /// `firstIndex` becomes the first of `now`'s indices that may paint otherwise.
-  static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex);
+  /// `firstIndex` becomes the first of `now`'s indices that may paint otherwise, and `endIndex` the end of the last.
+  static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex, size_t& endIndex);
+  /// Rectangles within the part, in whole pixels, that shapes painted after the last change hide whole, the largest
+  /// first; none too small to be worth drawing around.
+  std::vector<Rect> Hidden(const Rect& part, PaintingPoint lastChange) const;
 
   std::vector<Layer> _layers;
   std::optional<uint64_t> _below;
   glm::ivec2 _screen{0};
   PaintingPoint _firstChange;
+  std::vector<Rect> _pieces;
 };
 
 }  // namespace corvane::engine

@@ -103,20 +103,21 @@ FrameRenderer::FrameRenderer(Window& window) : _window(window) {
 FrameRenderer::~FrameRenderer() = default;
 
 FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing, float scale,
-                                    std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld) {
+                                    std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld,
+                                    std::span<const Rect> pieces) {
   GpuTimer& timer = _passes->Timer;
   timer.Begin();
   const ScopeExit timed([&] { timer.End(); });
   if (scale != 1) {
     // Drawing larger smooths the edges already, and four samples of a picture that size would not fit in memory.
     return DrawWith(plan, scale > 1 ? Antialiasing::None : antialiasing.value_or(Antialiasing::Multisampling), scale,
-                    {}, {}, false);
+                    {}, {}, false, {});
   }
   if (antialiasing || plan.Shots.empty() || !_passes->Device.IsSoftware()) {
-    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1, part, firstChange, stillWorld);
+    return DrawWith(plan, antialiasing.value_or(Antialiasing::Multisampling), 1, part, firstChange, stillWorld, pieces);
   }
   const auto start = std::chrono::steady_clock::now();
-  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1, part, firstChange, stillWorld);
+  const FrameStatistics statistics = DrawWith(plan, _governor.Choice(), 1, part, firstChange, stillWorld, pieces);
   // Only a frame that drew the world tells what its smoothing costs. One that changed the interface over a kept
   // picture of it is not waited for: the driver finishes it in its own time, and the frame loop rests meanwhile.
   if (_passes->DrewWorld) {
@@ -139,7 +140,8 @@ glm::ivec2 FrameRenderer::TargetSize(float scale) const {
 }
 
 FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale,
-                                        std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld) {
+                                        std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld,
+                                        std::span<const Rect> pieces) {
   Passes& passes = *_passes;
   passes.DrewWorld = false;
   const bool toWindow = !_window.IsHeadless() && scale == 1;
@@ -223,9 +225,14 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
     }
     passes.LastBeneath = plan.DrawingTime;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
-    passes.Beneath.CopyInto(passes.Screen, *part);
-    paintLayers(*passes.BeneathUpTo, end);
+    // Piece by piece, so that what lies between them, which shows as it did, is neither copied nor painted.
+    for (const Rect& piece : pieces.empty() ? std::span(&*part, 1) : pieces) {
+      glScissor(GLint(piece.X), GLint(piece.Y), GLsizei(piece.Width), GLsizei(piece.Height));
+      // Drawn rather than copied: on a software driver a copy between pictures first waits for the drawings under
+      // way, where a drawing joins them, so that the whole change is drawn in one go on the driver's threads.
+      passes.Post.Copy(passes.Beneath, passes.Screen);
+      paintLayers(*passes.BeneathUpTo, end);
+    }
   } else {
     if (inPart) {
       glEnable(GL_SCISSOR_TEST);

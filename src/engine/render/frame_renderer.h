@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_plan.h"
@@ -24,10 +25,11 @@ class FrameRenderer {
   /// many times the window's size (as far as the driver allows) with the interface enlarged to match: for pictures.
   /// In a window, `part` (pixels from the bottom left) is all that has changed since the last frame drawn there: the
   /// rest is kept from it. With a part, all that is painted before `firstChange` is as in that frame too. A
-  /// `stillWorld` is shown as it was drawn in the first frame of a row that asked for it.
+  /// `stillWorld` is shown as it was drawn in the first frame of a row that asked for it. `pieces`, where given, are
+  /// rectangles within the part that do not overlap and hold all of it that changed.
   FrameStatistics Draw(const FramePlan& plan, std::optional<Antialiasing> antialiasing = std::nullopt, float scale = 1,
-                       std::optional<Rect> part = std::nullopt, PaintingPoint firstChange = {},
-                       bool stillWorld = false);
+                       std::optional<Rect> part = std::nullopt, PaintingPoint firstChange = {}, bool stillWorld = false,
+                       std::span<const Rect> pieces = {});
   /// What was drawn last. In a visible window, ask before it is presented.
   Bitmap ReadPicture() const;
   /// Returns when the driver has finished drawing; for measuring.
@@ -43,7 +45,7 @@ class FrameRenderer {
   struct Passes;
 
   FrameStatistics DrawWith(const FramePlan& plan, Antialiasing antialiasing, float scale, std::optional<Rect> part,
-                           PaintingPoint firstChange, bool stillWorld);
+                           PaintingPoint firstChange, bool stillWorld, std::span<const Rect> pieces);
   glm::ivec2 TargetSize(float scale) const;
 
   Window& _window;

@@ -184,7 +184,7 @@ void RenderSystem::OnDraw() {
 
   // A picture must not depend on how fast the machine is.
   _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt,
-                                        scale, part, _damage.FirstChange(), veiled);
+                                        scale, part, _damage.FirstChange(), veiled, _damage.Pieces());
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
   // A picture of another size was drawn off screen, and the window holds nothing new.
   if (scale == 1) {

@@ -23,11 +23,6 @@ class AccountLoadDataView final : public BaseView {
     f("progress", &AccountLoadDataView::_progress).Required();
   }
 
-  void Construct(Ref<AccountInitializer> initializer, Ref<IAnalyticsController> analytics) {
-    _initializer = std::move(initializer);
-    _analytics = std::move(analytics);
-  }
-
  private:
   void OnLoad(const ViewData&) override {
     BenchmarkController::StartWatch(BenchmarkController::Event_Keys::Track_ALD);
@@ -49,6 +44,9 @@ class AccountLoadDataView final : public BaseView {
   Ref<IAnalyticsController> _analytics;
   Ref<engine::Slider> _progress;
   engine::Tween _filling;
+
+ public:
+  using Services = engine::Injected<&AccountLoadDataView::_initializer, &AccountLoadDataView::_analytics>;
 };
 
 }  // namespace

@@ -22,12 +22,13 @@ class LinkOpener final : public engine::Component {
     f.Operation("OpenFacebookExternal", [](LinkOpener& links) { links.Open(ExternalLinks::Facebook); });
   }
 
-  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
-
  private:
   void Open(std::string_view term) const { ExternalLinks::Open(*_platform, term); }
 
   Shared<platform::PlatformServices> _platform;
+
+ public:
+  using Services = engine::Injected<&LinkOpener::_platform>;
 };
 
 /// Hides its object while none of its links has an address: a link's button, or the row of several.
@@ -36,8 +37,6 @@ class LinkOpener final : public engine::Component {
 class ExternalLinkShown final : public engine::Component {
  public:
   static void Describe(Fields<ExternalLinkShown>& f) { f("links", &ExternalLinkShown::_terms).Required(); }
-
-  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
 
  private:
   void Start() override {
@@ -49,6 +48,9 @@ class ExternalLinkShown final : public engine::Component {
 
   Shared<platform::PlatformServices> _platform;
   std::vector<std::string> _terms;
+
+ public:
+  using Services = engine::Injected<&ExternalLinkShown::_platform>;
 };
 
 CORVANE_COMPONENT(LinkOpener);

@@ -24,8 +24,6 @@ class UpdateClientView final : public BaseView {
     f("waiting", &UpdateClientView::_waiting);
   }
 
-  void Construct(Ref<IUpdateClientController> updates) { _updates = std::move(updates); }
-
  private:
   void OnLoad(const ViewData& data) override {
     const auto* signIn = std::any_cast<Shared<backend::KelmarAuthenticationResponse>>(&data);
@@ -47,6 +45,9 @@ class UpdateClientView final : public BaseView {
 
   Ref<IUpdateClientController> _updates;
   Ref<engine::SceneObject> _waiting;
+
+ public:
+  using Services = engine::Injected<&UpdateClientView::_updates>;
 };
 
 /// Moves on when the packages are current; shows its out-of-date panel when they are not.
@@ -56,13 +57,6 @@ class UpdatePackagesView final : public BaseView {
     f.Base<BaseView>();
     f("outOfDate", &UpdatePackagesView::_outOfDate).Required();
     f("waiting", &UpdatePackagesView::_waiting);
-  }
-
-  void Construct(Ref<IUpdatePackagesController> packages, Ref<backend::IAccountManagementController> account,
-                 Ref<backend::IAuthenticationController> authentication) {
-    _packages = std::move(packages);
-    _account = std::move(account);
-    _authentication = std::move(authentication);
   }
 
  private:
@@ -86,6 +80,10 @@ class UpdatePackagesView final : public BaseView {
   Ref<backend::IAuthenticationController> _authentication;
   Ref<engine::SceneObject> _outOfDate;
   Ref<engine::SceneObject> _waiting;
+
+ public:
+  using Services = engine::Injected<&UpdatePackagesView::_packages, &UpdatePackagesView::_account,
+                                    &UpdatePackagesView::_authentication>;
 };
 
 /// Tells the player that the game must be updated; its exit button quits.

@@ -151,11 +151,6 @@ class BackendTestPanel final : public engine::Component {
     f("catalogue", &BackendTestPanel::_catalogueLabel).Required();
     f.Operation("Signed", &BackendTestPanel::Signed);
   }
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::ICloudSyncController> sync, Ref<SignalBus> bus) {
-    _catalogue = std::move(catalogue);
-    _sync = std::move(sync);
-    _bus = std::move(bus);
-  }
 
  private:
   void Signed(bool signedIn) {
@@ -176,6 +171,9 @@ class BackendTestPanel final : public engine::Component {
   Ref<data::ICloudSyncController> _sync;
   Ref<SignalBus> _bus;
   Ref<engine::Label> _catalogueLabel;
+
+ public:
+  using Services = engine::Injected<&BackendTestPanel::_catalogue, &BackendTestPanel::_sync, &BackendTestPanel::_bus>;
 };
 
 }  // namespace

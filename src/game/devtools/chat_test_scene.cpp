@@ -38,7 +38,6 @@ class ChatTestPanel final : public engine::Component {
     f.Operation("Send", &ChatTestPanel::Send);
     f.Operation("Close", &ChatTestPanel::Close);
   }
-  void Construct(Ref<social::IChatService> chat) { _chat = std::move(chat); }
 
  private:
   void Start() override {
@@ -80,6 +79,9 @@ class ChatTestPanel final : public engine::Component {
   Ref<social::IChatService> _chat;
   Ref<engine::Label> _lines;
   std::vector<std::string> _shown;
+
+ public:
+  using Services = engine::Injected<&ChatTestPanel::_chat>;
 };
 
 }  // namespace

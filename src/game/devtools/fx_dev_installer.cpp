@@ -126,19 +126,6 @@ class FxDevCatalogue final : public engine::Component {
     f.Operation("Dodge", &FxDevCatalogue::Dodge);
     f.Operation("PauseEffects", &FxDevCatalogue::PauseEffects);
   }
-  void Construct(Ref<DevCloudSyncController> sync, Ref<data::ISyncedCollectionService> store,
-                 Ref<DevGameItemService> catalogue, Ref<SignalBus> bus, Ref<battle::IParticleController> effects,
-                 Ref<battle::IBattleResourceHandler> battle, Ref<ui::RewardElement::Factory> elements,
-                 Ref<BackendConnection> connection) {
-    _battle = std::move(battle);
-    _elements = std::move(elements);
-    _connection = std::move(connection);
-    _sync = std::move(sync);
-    _store = std::move(store);
-    _catalogue = std::move(catalogue);
-    _bus = std::move(bus);
-    _effects = std::move(effects);
-  }
 
  private:
   /// The overlay's text for a dodge, over the stand-in guard.
@@ -214,6 +201,11 @@ class FxDevCatalogue final : public engine::Component {
   Ref<engine::Label> _effectsState;
   Ref<engine::Label> _overlayState;
   Ref<battle::GuardObject> _guard;
+
+ public:
+  using Services = engine::Injected<&FxDevCatalogue::_sync, &FxDevCatalogue::_store, &FxDevCatalogue::_catalogue,
+                                    &FxDevCatalogue::_bus, &FxDevCatalogue::_effects, &FxDevCatalogue::_battle,
+                                    &FxDevCatalogue::_elements, &FxDevCatalogue::_connection>;
 };
 
 }  // namespace

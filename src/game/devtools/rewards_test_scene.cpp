@@ -20,10 +20,6 @@ class RewardsInstaller_TEST final : public engine::Installer {
   static void Describe(Fields<RewardsInstaller_TEST>& f) {
     f("itemPreview", &RewardsInstaller_TEST::_itemPreview).Required();
   }
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::ICloudSyncController> sync) {
-    _resolvedCatalogue = std::move(catalogue);
-    _sync = std::move(sync);
-  }
   void InstallBindings(Container&) override {}
 
  private:
@@ -55,6 +51,9 @@ class RewardsInstaller_TEST final : public engine::Installer {
   Ref<items::IGameItemService> _catalogue;
   Ref<ui::ItemPreview> _itemPreview;
   int _starRating = 1;
+
+ public:
+  using Services = engine::Injected<&RewardsInstaller_TEST::_resolvedCatalogue, &RewardsInstaller_TEST::_sync>;
 };
 
 }  // namespace

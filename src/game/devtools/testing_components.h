@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -15,13 +16,6 @@ class DismantlingService;
 namespace corvane::data {
 class ILocalizationController;
 }
-namespace corvane::engine {
-class InputField;
-class Label;
-class LocalizedText;
-class Slider;
-class Timeline;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }
@@ -41,7 +35,6 @@ Async<> RunTaskExample(int count);
 class Dismantle_Testing_Interface final : public engine::Component {
  public:
   static void Describe(Fields<Dismantle_Testing_Interface>& f);
-  void Construct(Ref<crafting::DismantlingService> dismantling, Ref<items::IGameItemService> catalogue);
 
   std::vector<items::ItemData> GetItems() const;
   void Calculate();
@@ -55,26 +48,31 @@ class Dismantle_Testing_Interface final : public engine::Component {
   std::vector<Ref<engine::Slider>> _resourceSliders;
   std::vector<Ref<engine::Label>> _resourceTexts;
   Ref<engine::Label> _cost;
+
+ public:
+  using Services =
+      engine::Injected<&Dismantle_Testing_Interface::_dismantling, &Dismantle_Testing_Interface::_catalogue>;
 };
 
 /// Names the localization sheet in use.
 class ShowLocalization final : public engine::Component {
  public:
   static void Describe(Fields<ShowLocalization>& f);
-  void Construct(Ref<data::ILocalizationController> localization) { _localization = std::move(localization); }
 
  private:
   void OnEnable() override;
 
   Ref<engine::Label> _label;
   Ref<data::ILocalizationController> _localization;
+
+ public:
+  using Services = engine::Injected<&ShowLocalization::_localization>;
 };
 
 /// Binds a catalogue item and a count into its localized text.
 class TestItem final : public engine::Component {
  public:
   static void Describe(Fields<TestItem>& f);
-  void Construct(Ref<items::IGameItemService> catalogue) { _catalogue = std::move(catalogue); }
 
  private:
   void OnEnable() override;
@@ -83,6 +81,9 @@ class TestItem final : public engine::Component {
   Ref<engine::LocalizedText> _text;
   int _itemId = 0;
   int _count = 1;
+
+ public:
+  using Services = engine::Injected<&TestItem::_catalogue>;
 };
 
 /// Runs the task example once each time `apply` is set.

@@ -96,7 +96,6 @@ class UiTestScript final : public engine::Component {
     f("status", &UiTestScript::_status).Required();
     f("guard", &UiTestScript::_guard).Required();
   }
-  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
 
  private:
   void Start() override { Run().Forget(); }
@@ -128,6 +127,9 @@ class UiTestScript final : public engine::Component {
   Ref<engine::Label> _status;
   Ref<battle::GuardObject> _guard;
   Ref<SignalBus> _bus;
+
+ public:
+  using Services = engine::Injected<&UiTestScript::_bus>;
 };
 
 }  // namespace

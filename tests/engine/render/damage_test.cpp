@@ -142,6 +142,59 @@ TEST_F(Damage, BatchesThatReFormDamageOnlyTheMeshesThatPaintOtherwise) {
   }
 }
 
+TEST_F(Damage, WhatAnOpaqueShapePaintedAfterTheChangeHidesIsLeftOutOfThePieces) {
+  const Rect box{70, 40, 60, 20};
+  struct Case {
+    const char* What;
+    Color BoxColor;
+    bool BoxFirst;
+    // A second change, painted after the box, over its middle.
+    bool ChangeOver;
+    bool LeavesOut;
+  };
+  const Case cases[] = {
+      {"an opaque box over a swelling halo", Color::White, false, false, true},
+      {"a box that lets the halo show through", Color::White.WithAlpha(0.9f), false, false, false},
+      {"an opaque box beneath the halo", Color::White, true, false, false},
+      {"an opaque box under another change", Color::White, false, true, false},
+  };
+  for (const Case& each : cases) {
+    const auto paint = [&](float swell) {
+      Background(first);
+      Mesh2D mesh;
+      if (each.BoxFirst) AddShape(mesh, {.Fill = each.BoxColor}, box, 1);
+      AddShape(mesh,
+               {.Form = ShapeForm::Circle,
+                .Fill = Color::Green.WithAlpha(0.3f),
+                .FillTo = Color::Clear,
+                .Blend = ShapeBlend::Outwards},
+               Rect{60, 30, 80, 40}.Expanded(swell), 1);
+      if (!each.BoxFirst) AddShape(mesh, {.Fill = each.BoxColor}, box, 1);
+      if (each.ChangeOver) mesh.AddRect({95 + swell, 45, 10, 10}, Color::Red);
+      first.Add(mesh);
+    };
+    tracker.Forget();
+    paint(0);
+    Note();
+    paint(2);
+    const std::optional<Rect> part = Note();
+    ASSERT_TRUE(part) << each.What;
+    const std::span<const Rect> pieces = tracker.Pieces();
+    EXPECT_EQ(pieces.size(), each.LeavesOut ? 4u : 1u) << each.What;
+    float area = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_TRUE(part->Contains(pieces[i])) << each.What;
+      for (size_t j = 0; j < i; ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << each.What;
+      EXPECT_NE(pieces[i].Contains(box.Center()), each.LeavesOut) << each.What;
+      area += pieces[i].Width * pieces[i].Height;
+    }
+    if (each.LeavesOut) {
+      // All but the box's middle, which its rim and cut corners keep from being hidden whole.
+      EXPECT_NEAR(part->Width * part->Height - area, 56 * 16, 56 * 16 / 2) << each.What;
+    }
+  }
+}
+
 TEST_F(Damage, AChangeTellsWhereInThePaintingItBeginsSoThatWhatLiesBeneathCanBeKept) {
   lists.push_back(&second);
   const auto boxes = [&](std::vector<Rect> rects) {

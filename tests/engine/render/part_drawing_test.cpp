@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/shape_geometry.h"
 
 namespace corvane::engine {
 namespace {
@@ -80,6 +81,36 @@ TEST_F(PartDrawing, AShineThatStartsAndEndsIsDrawnInPartAndShowsWhatAWholeFrameW
   const Bitmap whole = renderer.ReadPicture();
   ASSERT_EQ(inParts.Pixels.size(), whole.Pixels.size());
   EXPECT_TRUE(inParts.Pixels == whole.Pixels);
+}
+
+TEST_F(PartDrawing, AHaloThatSwellsUnderButtonsIsDrawnAroundThemAndShowsWhatAWholeFrameWould) {
+  const Rect button{180, 120, 120, 30};
+  for (const float swell : {0.f, 1.5f, 3.f, 4.5f, 6.f, 7.5f}) {
+    list.Clear();
+    Mesh2D mesh;
+    mesh.AddRect({0, 0, float(Size.x), float(Size.y)}, Color::FromRgb(0x141F33));
+    mesh.AddRect({150, 100, 60, 40}, Color::Red);
+    AddShape(mesh,
+             {.Form = ShapeForm::Circle,
+              .Fill = Color::White.WithAlpha(0.25f),
+              .FillTo = Color::White.WithAlpha(0),
+              .Blend = ShapeBlend::Outwards},
+             Rect{140, 100, 200, 70}.Expanded(swell), 1);
+    AddShape(mesh, {.Cut = 6, .Fill = Color::FromRgb(0x3060A0), .FillTo = Color::FromRgb(0x102040)}, button, 1);
+    mesh.AddRect({220, 128, 40, 14}, Color::White.WithAlpha(0.8f));
+    // Another, that covers the halo's lower rim.
+    AddShape(mesh, {.Fill = Color::FromRgb(0x1C2A44), .Line = Color::White, .LineWidth = 2}, {180, 160, 120, 24}, 1);
+    list.Add(mesh);
+    const std::optional<Rect> part = damage.Note(plan, Size);
+    renderer.Draw(plan, Antialiasing::None, 1, part, damage.FirstChange(), false, damage.Pieces());
+  }
+  ASSERT_GT(damage.Pieces().size(), 4u) << "both buttons' middles are left out";
+  const Bitmap inPieces = renderer.ReadPicture();
+
+  renderer.Draw(plan, Antialiasing::None);
+  const Bitmap whole = renderer.ReadPicture();
+  ASSERT_EQ(inPieces.Pixels.size(), whole.Pixels.size());
+  EXPECT_TRUE(inPieces.Pixels == whole.Pixels);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/tutorial/widgets/i_tutorial_animation_trigger_selector.h"
+#include "game/tutorial/widgets/i_tutorial_step.h"
 #include "game/tutorial/widgets/tutorial_popup_trigger.h"
 #include "game/ui/menu/menu_tile_manager.h"
 #include "support/test_project.h"
@@ -204,6 +205,46 @@ TEST_F(TutorialWidgetsTest, AHighlightsRiseAndFallReachTheirOwnEvents) {
   EXPECT_TRUE(lifted->ActiveSelf());
   highlight->SetOn(false);
   EXPECT_FALSE(lifted->ActiveSelf());
+}
+
+// A chain runs its sub-steps in order and completes after the last; a sub-step with an empty list completes at once,
+// and one given no list (`steps=""`) holds the chain where it stands.
+TEST_F(TutorialWidgetsTest, AChainOfStepsCompletesAfterItsLastSubStepOnlyInItsPhase) {
+  constexpr std::string_view ThreeLeaves = R"(<Object with="TutorialStep" state="HomeQuests" steps="a b c">
+                                                <Object id="a" with="TutorialStep" state="HomeQuests"/>
+                                                <Object id="b" with="TutorialStep" state="HomeQuests"/>
+                                                <Object id="c" with="TutorialStep" state="HomeQuests"/>
+                                              </Object>)";
+  constexpr std::string_view HeldInTheMiddle = R"(<Object with="TutorialStep" state="HomeQuests" steps="a b c">
+                                                    <Object id="a" with="TutorialStep" state="HomeQuests"/>
+                                                    <Object id="b" with="TutorialStep" state="HomeQuests" steps=""/>
+                                                    <Object id="c" with="TutorialStep" state="HomeQuests"/>
+                                                  </Object>)";
+  constexpr std::string_view SubStepOfAnotherPhase = R"(<Object with="TutorialStep" state="HomeQuests" steps="a">
+                                                          <Object id="a" with="TutorialStep" state="Hangar"/>
+                                                        </Object>)";
+  struct Case {
+    std::string_view Xml;
+    ETutorialState Phase;
+    int Completions;
+  };
+  for (const Case& c : {Case{ThreeLeaves, ETutorialState::HomeQuests, 1}, Case{ThreeLeaves, ETutorialState::Hangar, 0},
+                        Case{HeldInTheMiddle, ETutorialState::HomeQuests, 0},
+                        Case{SubStepOfAnotherPhase, ETutorialState::HomeQuests, 0}}) {
+    SCOPED_TRACE(c.Xml);
+    Tutorial.Phase = c.Phase;
+    const auto chain = Make(c.Xml)->GetComponent<tutorial::ITutorialStep>();
+    int completions = 0;
+    chain->Begin({&Tutorial, [&] { ++completions; }});
+    // A chain that has begun ignores a second begin.
+    chain->Begin({&Tutorial, [&] { ++completions; }});
+    EXPECT_EQ(completions, c.Completions);
+    EXPECT_EQ(chain->IsCompleted(), c.Completions == 1);
+  }
+  // A root begins by itself, its sub-steps with it.
+  Tutorial.Phase = ETutorialState::HomeQuests;
+  const std::string root = std::string(ThreeLeaves).replace(ThreeLeaves.find("steps="), 0, "isRoot=\"true\" ");
+  EXPECT_TRUE(Make(root)->GetComponent<tutorial::ITutorialStep>()->IsCompleted());
 }
 
 // While the tutorial runs, the tile menu opens on the tile marked with the current phase, wherever it lies; outside its

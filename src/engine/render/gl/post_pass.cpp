@@ -53,6 +53,12 @@ vec4 Pair(float distance) {
 void main() { Result = 0.29 * Pair(0.66) + 0.155 * Pair(2.43) + 0.055 * Pair(4.37); }
 )";
 
+constexpr const char* CopyPixels = R"(
+uniform sampler2D Texture0;
+
+void main() { Result = texelFetch(Texture0, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 constexpr const char* Finish = R"(
 uniform sampler2D Texture0, Texture1, Texture2, Texture3;  // The picture, its glow, its blur, the colour table.
 uniform vec4 Texel;
@@ -152,7 +158,8 @@ PostPass::PostPass(GpuDevice& device)
     : _device(device),
       _shrinkShader(device, {Common, WholeScreen, Shrink, {"GLOW_ONLY"}}),
       _blurShader(device, {Common, WholeScreen, Blur}),
-      _finishShader(device, {Common, WholeScreen, Finish, FinishFeatures}) {}
+      _finishShader(device, {Common, WholeScreen, Finish, FinishFeatures}),
+      _copyShader(device, {Common, WholeScreen, CopyPixels}) {}
 
 void PostPass::Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job) {
   const PostProcessSettings& settings = job.Settings;
@@ -189,6 +196,12 @@ void PostPass::Soften(const RenderTarget& picture, const PostProcessSettings& se
   DrawFrom(result, _halfBlurred);
   _blurShader.Set("Reach", glm::vec4(0, reach.y, 0, 0));
   DrawFrom(_halfBlurred, result);
+}
+
+void PostPass::Copy(const RenderTarget& source, const RenderTarget& target) {
+  glDisable(GL_BLEND);
+  _copyShader.Use();
+  DrawFrom(source, target);
 }
 
 void PostPass::DrawFrom(const RenderTarget& source, const RenderTarget& target) {

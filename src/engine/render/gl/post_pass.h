@@ -21,6 +21,8 @@ class PostPass {
   explicit PostPass(GpuDevice& device);
 
   void Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job);
+  /// Draws a picture of the target's size into it as it is, within the scissor.
+  void Copy(const RenderTarget& source, const RenderTarget& target);
 
  private:
   /// Leaves in `result` a small, blurred copy: of what glows, or with `glowOnly` off, of everything.
@@ -32,6 +34,7 @@ class PostPass {
   Shader _shrinkShader;
   Shader _blurShader;
   Shader _finishShader;
+  Shader _copyShader;
   RenderTarget _glow;
   RenderTarget _blurred;
   RenderTarget _halfBlurred;

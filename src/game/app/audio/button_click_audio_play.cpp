@@ -9,13 +9,15 @@ namespace {
 class ButtonClickAudioPlay final : public engine::Component, public engine::IClickHandler {
  public:
   static void Describe(Fields<ButtonClickAudioPlay>& f) { f("audioClip", &ButtonClickAudioPlay::_clip); }
-  void Construct(Ref<IAudioController> audio) { _audio = std::move(audio); }
 
   void OnPointerClick(const engine::PointerEvent&) override { _audio->PlayEffect(_clip); }
 
  private:
   Ref<IAudioController> _audio;
   engine::AudioClipPtr _clip;
+
+ public:
+  using Services = engine::Injected<&ButtonClickAudioPlay::_audio>;
 };
 
 }  // namespace

@@ -9,13 +9,11 @@
 #include "core/callback.h"
 #include "core/log.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/app/log/log_controller.h"
 
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::platform {
 class PlatformServices;
 }
@@ -41,7 +39,6 @@ class DeveloperConsole final : public engine::Component {
   static Ref<DeveloperConsole> Live();
 
   static void Describe(Fields<DeveloperConsole>& f);
-  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
 
   /// Shows or hides the console's button; hiding closes it.
   void SetVisible(bool visible);
@@ -62,6 +59,9 @@ class DeveloperConsole final : public engine::Component {
   Ref<engine::SceneObject> _window;
   Ref<engine::Label> _info;
   Ref<engine::Label> _log;
+
+ public:
+  using Services = engine::Injected<&DeveloperConsole::_platform>;
 };
 
 /// Keeps the one console of the process, made from its template, and switches it with the console's preference.
@@ -114,7 +114,6 @@ namespace corvane::app {
 class DebugConsoleSwitch final : public engine::Component {
  public:
   static void Describe(Fields<DebugConsoleSwitch>&) {}
-  void Construct(Ref<ILogController> logs) { _logs = std::move(logs); }
 
  private:
   void Awake() override;
@@ -122,6 +121,9 @@ class DebugConsoleSwitch final : public engine::Component {
 
   Ref<ILogController> _logs;
   Ref<ui::UISwitch> _switch;
+
+ public:
+  using Services = engine::Injected<&DebugConsoleSwitch::_logs>;
 };
 
 }  // namespace corvane::app

@@ -19,10 +19,6 @@ void ViewOverlay::Describe(Fields<ViewOverlay>& f) {
   f("opensOn", &ViewOverlay::_opensOn);
 }
 
-void ViewOverlay::Construct(Ref<SignalBus> bus) {
-  _bus = std::move(bus);
-}
-
 void ViewOverlay::Start() {
   _view->Initialize();
   if (!Data.has_value() && _opensOn != States::None) Data = _opensOn;
@@ -73,7 +69,6 @@ namespace {
 class ViewOverlayButton final : public engine::Component {
  public:
   static void Describe(Fields<ViewOverlayButton>& f) { f("overlay", &ViewOverlayButton::_overlay).Required(); }
-  void Construct(Ref<ViewOverlays> overlays) { _overlays = std::move(overlays); }
 
  private:
   void Awake() override {
@@ -82,6 +77,9 @@ class ViewOverlayButton final : public engine::Component {
 
   Ref<ViewOverlays> _overlays;
   engine::Template _overlay;
+
+ public:
+  using Services = engine::Injected<&ViewOverlayButton::_overlays>;
 };
 
 CORVANE_COMPONENT(ViewOverlayButton);

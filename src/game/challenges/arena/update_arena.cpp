@@ -13,11 +13,6 @@ class UpdateArena final : public engine::Component {
  public:
   static void Describe(Fields<UpdateArena>& f) { f.Operation("SetDefensiveSquad", &UpdateArena::SetDefensiveSquad); }
 
-  void Construct(Ref<guards::ISquadController> squads, Ref<SignalBus> bus) {
-    _squads = std::move(squads);
-    _bus = std::move(bus);
-  }
-
  private:
   void SetDefensiveSquad() {
     const auto squad = _squads->BattleSquad();
@@ -29,6 +24,9 @@ class UpdateArena final : public engine::Component {
 
   Ref<guards::ISquadController> _squads;
   Ref<SignalBus> _bus;
+
+ public:
+  using Services = engine::Injected<&UpdateArena::_squads, &UpdateArena::_bus>;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/items/model/reward.h"
@@ -10,9 +11,6 @@ namespace corvane::ui {
 class ItemPreview;
 }
 
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::items {
 class IGameItemService;
 }
@@ -26,7 +24,6 @@ class CalendarDisplayPanel final : public engine::Component {
   using Requires = engine::Components<engine::CanvasGroup>;
 
   static void Describe(Fields<CalendarDisplayPanel>& f);
-  void Construct(Ref<items::IGameItemService> catalogue) { _catalogue = std::move(catalogue); }
 
   void DisplayReward(Shared<items::Reward> reward, bool showImmediately);
 
@@ -41,6 +38,9 @@ class CalendarDisplayPanel final : public engine::Component {
 
   Shared<items::Reward> _reward;
   engine::Tween _fade;
+
+ public:
+  using Services = engine::Injected<&CalendarDisplayPanel::_catalogue>;
 };
 
 }  // namespace corvane::challenges

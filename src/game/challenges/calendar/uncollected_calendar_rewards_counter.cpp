@@ -11,10 +11,6 @@ namespace corvane::challenges {
 class UncollectedCalendarRewardsCounter final : public ui::NotificationCounter {
  public:
   static void Describe(Fields<UncollectedCalendarRewardsCounter>& f) { f.Base<NotificationCounter>(); }
-  void Construct(Ref<ICalendarController> calendar, Ref<app::IFeatureController> features) {
-    _calendar = std::move(calendar);
-    _features = std::move(features);
-  }
 
   int Value() const override {
     return _features->FeatureActive(CalendarFeature) ? _calendar->CollectableRewardsCount() : 0;
@@ -29,6 +25,10 @@ class UncollectedCalendarRewardsCounter final : public ui::NotificationCounter {
 
   Ref<ICalendarController> _calendar;
   Ref<app::IFeatureController> _features;
+
+ public:
+  using Services =
+      engine::Injected<&UncollectedCalendarRewardsCounter::_calendar, &UncollectedCalendarRewardsCounter::_features>;
 };
 
 CORVANE_COMPONENT(UncollectedCalendarRewardsCounter);

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::app {
 class ISettingsController;
-}
-namespace corvane::engine {
-class Label;
 }
 
 namespace corvane::challenges {
@@ -20,7 +18,6 @@ class DailiesAutoCompleteConfirmationPopup final : public ui::BasePopup {
   };
 
   static void Describe(Fields<DailiesAutoCompleteConfirmationPopup>& f);
-  void Construct(Ref<app::ISettingsController> settings) { _settings = std::move(settings); }
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -32,6 +29,9 @@ class DailiesAutoCompleteConfirmationPopup final : public ui::BasePopup {
   Ref<app::ISettingsController> _settings;
   Ref<engine::Label> _autoCompletePriceText;
   Callback<void()> _onConfirm;
+
+ public:
+  using Services = engine::Injected<&DailiesAutoCompleteConfirmationPopup::_settings>;
 };
 
 }  // namespace corvane::challenges

@@ -3,12 +3,9 @@
 
 #include <set>
 
+#include "engine/engine_fwd.h"
 #include "game/challenges/model/task.h"
 #include "game/challenges/tasks/daily_reward_item.h"
-
-namespace corvane::engine {
-class LocalizedText;
-}
 
 namespace corvane::challenges {
 
@@ -16,7 +13,6 @@ namespace corvane::challenges {
 class PerDailyRewardsContainer final : public engine::Component {
  public:
   static void Describe(Fields<PerDailyRewardsContainer>& f);
-  void Construct(Ref<data::UiAssetService> assets) { _assets = std::move(assets); }
   void SetContent(const TaskCollection& tasks);
 
  private:
@@ -26,13 +22,15 @@ class PerDailyRewardsContainer final : public engine::Component {
   Ref<engine::SceneObject> _rewardItemsContent;
   /// The currencies that have a row, or whose row waits for its icon.
   std::set<items::Currencies> _currencies;
+
+ public:
+  using Services = engine::Injected<&PerDailyRewardsContainer::_assets>;
 };
 
 /// What the next threshold pays, or a word that there is none left.
 class DailyCompletionRewardsContainer final : public engine::Component {
  public:
   static void Describe(Fields<DailyCompletionRewardsContainer>& f);
-  void Construct(Ref<data::UiAssetService> assets) { _assets = std::move(assets); }
   void SetContent(const TasksDetails& details);
 
  private:
@@ -47,6 +45,9 @@ class DailyCompletionRewardsContainer final : public engine::Component {
   std::vector<Ref<DailyRewardItem>> _rewardItems;
   /// Counts the calls that fill the rows.
   int _calls = 0;
+
+ public:
+  using Services = engine::Injected<&DailyCompletionRewardsContainer::_assets>;
 };
 
 }  // namespace corvane::challenges

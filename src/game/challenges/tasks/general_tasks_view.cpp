@@ -17,7 +17,6 @@ class GeneralTasksView final : public TaskViewElement {
     f("taskContainer", &GeneralTasksView::_taskContainer).Required();
     f("detailedCard", &GeneralTasksView::_detailedCard).Required();
   }
-  void Construct(Ref<IMissionController> missions) { _missions = std::move(missions); }
 
   void OnLoad(const app::ViewData&) override {
     OnDispose();
@@ -64,6 +63,9 @@ class GeneralTasksView final : public TaskViewElement {
   Ref<engine::SceneObject> _taskContainer;
   Ref<EventCard> _detailedCard;
   std::vector<Ref<EventCard>> _cards;
+
+ public:
+  using Services = engine::Injected<&GeneralTasksView::_missions>;
 };
 
 CORVANE_COMPONENT(GeneralTasksView);

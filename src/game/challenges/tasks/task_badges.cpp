@@ -21,10 +21,6 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
     f.Base<NotificationCounter>();
     f("watching", &UncollectedMissionCounter::_watching);
   }
-  void Construct(Ref<IMissionController> missions, Lazy<quests::IQuestService> quests) {
-    _missions = std::move(missions);
-    _quests = std::move(quests);
-  }
 
   int Value() const override {
     const int dailies = _missions->CollectibleDailyTasks() + _missions->CollectibleTaskRewards();
@@ -63,6 +59,9 @@ class UncollectedMissionCounter : public ui::NotificationCounter {
   }
 
   Lazy<quests::IQuestService> _quests;
+
+ public:
+  using Services = engine::Injected<&UncollectedMissionCounter::_missions, &UncollectedMissionCounter::_quests>;
 };
 
 /// Every task and challenge reward that can be collected; asks for all the tasks when it starts.
@@ -83,7 +82,6 @@ class DailiesButtonVisual final : public engine::Component {
     f("green", &DailiesButtonVisual::_green);
     f("blue", &DailiesButtonVisual::_blue);
   }
-  void Construct(Ref<IMissionController> missions) { _missions = std::move(missions); }
 
  private:
   void Awake() override {
@@ -100,6 +98,9 @@ class DailiesButtonVisual final : public engine::Component {
   Ref<IMissionController> _missions;
   engine::Color _green;
   engine::Color _blue;
+
+ public:
+  using Services = engine::Injected<&DailiesButtonVisual::_missions>;
 };
 
 CORVANE_COMPONENT(UncollectedMissionCounter);

@@ -13,8 +13,6 @@ class CollectionNotificationCounter final : public ui::NotificationCounter {
     f("counts", &CollectionNotificationCounter::_collectionTypeOfPanel);
   }
 
-  void Construct(Ref<ItemCollectionService> collection) { _collection = std::move(collection); }
-
   int Value() const override {
     using enum items::ECollectionTypeOfPanel;
     if (_collectionTypeOfPanel == Both) return _collection->ItemsThatCanUpgraded();
@@ -27,6 +25,9 @@ class CollectionNotificationCounter final : public ui::NotificationCounter {
 
   Ref<ItemCollectionService> _collection;
   items::ECollectionTypeOfPanel _collectionTypeOfPanel = items::ECollectionTypeOfPanel::Both;
+
+ public:
+  using Services = engine::Injected<&CollectionNotificationCounter::_collection>;
 };
 
 }  // namespace

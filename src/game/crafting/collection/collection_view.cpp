@@ -39,14 +39,6 @@ class CollectionView final : public app::BaseView {
     f.Operation("ShowPilots", &CollectionView::ShowPilots);
   }
 
-  void Construct(Ref<guards::ISquadController> squads, Ref<items::IStatService> stats, Ref<ICraftingService> crafting,
-                 Ref<tutorial::IFTUEController> tutorial) {
-    _squads = std::move(squads);
-    _stats = std::move(stats);
-    _crafting = std::move(crafting);
-    _tutorial = std::move(tutorial);
-  }
-
   void Initialize() override {
     BaseView::Initialize();
     _squads->OnSquadChanged += {this, &CollectionView::UpdateCards};
@@ -156,6 +148,10 @@ class CollectionView final : public app::BaseView {
   std::vector<Ref<CollectionCard>> _cards;
   bool _isShown = false;
   bool _isTellingTutorial = false;
+
+ public:
+  using Services = engine::Injected<&CollectionView::_squads, &CollectionView::_stats, &CollectionView::_crafting,
+                                    &CollectionView::_tutorial>;
 };
 
 }  // namespace

@@ -7,7 +7,6 @@ namespace corvane::economy {
 /// The full clips that wait to be collected: `<CountBadge with="SalaryAvailableClipsCounter"/>`.
 class SalaryAvailableClipsCounter final : public ui::NotificationCounter {
  public:
-  void Construct(Ref<ISalaryController> salary) { _salary = std::move(salary); }
   int Value() const override { return _salary ? _salary->CollectableClips() : 0; }
 
  private:
@@ -19,6 +18,9 @@ class SalaryAvailableClipsCounter final : public ui::NotificationCounter {
   void CheckData() override { _salary->GetSalaryRewardDetails(true); }
 
   Ref<ISalaryController> _salary;
+
+ public:
+  using Services = engine::Injected<&SalaryAvailableClipsCounter::_salary>;
 };
 
 CORVANE_COMPONENT(SalaryAvailableClipsCounter);

@@ -10,13 +10,15 @@ namespace corvane::economy {
 /// The unseen products of the whole shop: `<CountBadge with="UnseenProductsCounter"/>`.
 class UnseenProductsCounter : public ui::NotificationCounter {
  public:
-  void Construct(Ref<IShopController> shop) { _shop = std::move(shop); }
   int Value() const override { return _shop->UnseenTotalProductsCount(); }
 
  protected:
   void OnInitialize() override;
 
   Ref<IShopController> _shop;
+
+ public:
+  using Services = engine::Injected<&UnseenProductsCounter::_shop>;
 };
 
 /// Those of one tab; none while the tab's free tag takes its place.
@@ -33,7 +35,7 @@ class UnseenTabProductsCounter final : public UnseenProductsCounter {
 class ShopTabFreeTag final : public engine::Component {
  public:
   static void Describe(Fields<ShopTabFreeTag>& f);
-  void Construct(SignalBus& bus, Ref<IShopController> shop);
+  void Construct(SignalBus& bus);
   void SetTab(const ShopTabs& tab);
 
  private:
@@ -42,6 +44,9 @@ class ShopTabFreeTag final : public engine::Component {
   Ref<IShopController> _shop;
   Ref<engine::SceneObject> _freeTagImage;
   std::optional<ShopTabs> _tab;
+
+ public:
+  using Services = engine::Injected<&ShopTabFreeTag::_shop>;
 };
 
 }  // namespace corvane::economy

@@ -11,7 +11,6 @@ class SourceAvailableClipsCounter final : public ui::NotificationCounter {
 
  public:
   static void Describe(Fields<Self>& f) { f.Base<NotificationCounter>(); }
-  void Construct(Ref<ISourceController> sources) { _sources = std::move(sources); }
 
   int Value() const override { return _sources ? _sources->FreeAvailableSourcesCount() : 0; }
 
@@ -22,6 +21,9 @@ class SourceAvailableClipsCounter final : public ui::NotificationCounter {
   }
 
   Ref<ISourceController> _sources;
+
+ public:
+  using Services = engine::Injected<&SourceAvailableClipsCounter::_sources>;
 };
 
 }  // namespace

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 
@@ -20,7 +17,6 @@ class StarPanel final : public engine::Component {
   static constexpr const char* RatingParameter = "PLAYER_STAR_RATING";
 
   static void Describe(Fields<StarPanel>& f);
-  void Construct(Ref<data::UiAssetService> assets) { _uiAssetService = std::move(assets); }
   void Initialize(Ref<EquipmentView> view) { _equipmentView = std::move(view); }
   void PopulateStarRatingPanel();
 
@@ -29,6 +25,9 @@ class StarPanel final : public engine::Component {
   Ref<engine::Image> _starBackgroundBorderImage;
   Ref<EquipmentView> _equipmentView;
   Ref<data::UiAssetService> _uiAssetService;
+
+ public:
+  using Services = engine::Injected<&StarPanel::_uiAssetService>;
 };
 
 }  // namespace corvane::guards

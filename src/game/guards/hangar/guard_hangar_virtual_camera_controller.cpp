@@ -17,8 +17,6 @@ class GuardHangar_VirtualCameraController final : public engine::Component {
     f("narrow", &Self::_narrow).Required();
   }
 
-  void Construct(Ref<SignalBus> signalBus) { _signalBus = std::move(signalBus); }
-
  private:
   static constexpr float LeastWideAspect = 1.7f;
 
@@ -57,6 +55,9 @@ class GuardHangar_VirtualCameraController final : public engine::Component {
   CameraSet _narrow;
   /// Decided once.
   std::optional<bool> _isWide;
+
+ public:
+  using Services = engine::Injected<&GuardHangar_VirtualCameraController::_signalBus>;
 };
 
 }  // namespace

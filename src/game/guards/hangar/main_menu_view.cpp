@@ -18,8 +18,6 @@ class MainMenuView final : public app::BaseView {
     f("fadeInDelay", &MainMenuView::_fadeInDelay);
   }
 
-  void Construct(Ref<app::PendingPopupsController> pendingPopups) { _pendingPopups = std::move(pendingPopups); }
-
  private:
   void OnLoad(const app::ViewData&) override {
     IsLoadingCompleted = true;
@@ -36,6 +34,9 @@ class MainMenuView final : public app::BaseView {
 
   Ref<app::PendingPopupsController> _pendingPopups;
   float _fadeInDelay = 0.25f;
+
+ public:
+  using Services = engine::Injected<&MainMenuView::_pendingPopups>;
 };
 
 }  // namespace

@@ -68,14 +68,15 @@ class ParallaxManager final : public engine::Component {
 /// A tap on its collider opens the arena's leaderboard.
 class ParallaxArenaAction final : public engine::Component, public engine::IClickHandler {
  public:
-  void Construct(Ref<SignalBus> signalBus) { _signalBus = std::move(signalBus); }
-
   void OnPointerClick(const engine::PointerEvent&) override {
     _signalBus->Fire(app::ChangeViewSignal{app::States::Top25});
   }
 
  private:
   Ref<SignalBus> _signalBus;
+
+ public:
+  using Services = engine::Injected<&ParallaxArenaAction::_signalBus>;
 };
 
 }  // namespace

@@ -1,17 +1,13 @@
 // The parts of the quest screen that are about whole lines. They show what they are handed, and pass taps back.
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/quest_tiles.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class ITutorialHighlight;
 }
@@ -73,7 +69,6 @@ class QuestDifficultySelector final : public engine::Component {
 class QuestLineLorePanel final : public engine::Component {
  public:
   static void Describe(Fields<QuestLineLorePanel>& f);
-  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
 
   void SetData(const QuestLineTileData& line);
   /// "LorePreview", "LoreHeader" or "LoreBody" of a line.
@@ -88,6 +83,9 @@ class QuestLineLorePanel final : public engine::Component {
   Ref<engine::LocalizedText> _teaser;
   Ref<engine::LocalizedText> _header;
   Ref<engine::LocalizedText> _story;
+
+ public:
+  using Services = engine::Injected<&QuestLineLorePanel::_bus>;
 };
 
 }  // namespace corvane::quests

@@ -25,12 +25,6 @@ class QuestLinesFormButton final : public engine::Component {
  public:
   static void Describe(Fields<QuestLinesFormButton>& f) { f("map", &QuestLinesFormButton::_map).Required(); }
 
-  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform, Ref<app::ViewOverlays> overlays) {
-    _bus = std::move(bus);
-    _platform = std::move(platform);
-    _overlays = std::move(overlays);
-  }
-
  private:
   void Awake() override { GetComponent<engine::Button>()->OnClick += {this, &QuestLinesFormButton::Switch}; }
 
@@ -48,6 +42,10 @@ class QuestLinesFormButton final : public engine::Component {
   Shared<platform::PlatformServices> _platform;
   Ref<app::ViewOverlays> _overlays;
   bool _map = true;
+
+ public:
+  using Services =
+      engine::Injected<&QuestLinesFormButton::_bus, &QuestLinesFormButton::_platform, &QuestLinesFormButton::_overlays>;
 };
 
 CORVANE_COMPONENT(QuestLinesFormButton);

@@ -40,7 +40,6 @@ class QuestRewardCard final : public engine::Component {
 class AllRewardsPopup final : public engine::Component {
  public:
   static void Describe(Fields<AllRewardsPopup>& f);
-  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
 
   void Show(QuestView& view, const std::vector<Shared<items::Reward>>& rewards);
   void Hide() { SetActive(false); }
@@ -51,6 +50,9 @@ class AllRewardsPopup final : public engine::Component {
   Ref<SignalBus> _bus;
   /// The first is the template's, and the others are its copies.
   std::vector<Ref<QuestRewardCard>> _cards;
+
+ public:
+  using Services = engine::Injected<&AllRewardsPopup::_bus>;
 };
 
 }  // namespace corvane::quests

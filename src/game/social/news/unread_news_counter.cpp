@@ -7,7 +7,6 @@ namespace corvane::social {
 /// The articles not yet read and the rewards not yet claimed: `<CountBadge with="UnreadNewsCounter"/>`.
 class UnreadNewsCounter final : public ui::NotificationCounter {
  public:
-  void Construct(Ref<INewsService> news) { _news = std::move(news); }
   int Value() const override { return _news ? _news->UnreadMessages() : 0; }
 
  private:
@@ -17,6 +16,9 @@ class UnreadNewsCounter final : public ui::NotificationCounter {
   }
 
   Ref<INewsService> _news;
+
+ public:
+  using Services = engine::Injected<&UnreadNewsCounter::_news>;
 };
 
 CORVANE_COMPONENT(UnreadNewsCounter);

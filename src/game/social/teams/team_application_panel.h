@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class InputField;
-}
 
 namespace corvane::social {
 
@@ -14,7 +11,6 @@ class ITeamsController;
 class TeamApplicationPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamApplicationPanel>& f);
-  void Construct(Ref<ITeamsController> teams) { _teamsController = std::move(teams); }
 
   void Show(const std::string& teamId);
   void Hide();
@@ -25,6 +21,9 @@ class TeamApplicationPanel final : public engine::Component {
   Ref<ITeamsController> _teamsController;
   Ref<engine::InputField> _messageInputField;
   std::string _teamId;
+
+ public:
+  using Services = engine::Injected<&TeamApplicationPanel::_teamsController>;
 };
 
 }  // namespace corvane::social

@@ -22,24 +22,28 @@ std::optional<std::vector<ui::DropdownOption>> DropdownOptionsOf(const std::vect
 
 class TeamRegionSelectOptions final : public ui::KelmarDropdownOptions {
  public:
-  void Construct(Ref<ITeamsController> teams) { _teams = std::move(teams); }
   std::optional<std::vector<ui::DropdownOption>> GetOptions() override {
     return DropdownOptionsOf(_teams->GetTeamRegionOptions(), "regions");
   }
 
  private:
   Ref<ITeamsController> _teams;
+
+ public:
+  using Services = engine::Injected<&TeamRegionSelectOptions::_teams>;
 };
 
 class TeamLanguageSelectOptions final : public ui::KelmarDropdownOptions {
  public:
-  void Construct(Ref<ITeamsController> teams) { _teams = std::move(teams); }
   std::optional<std::vector<ui::DropdownOption>> GetOptions() override {
     return DropdownOptionsOf(_teams->GetTeamLanguageOptions(), "languages");
   }
 
  private:
   Ref<ITeamsController> _teams;
+
+ public:
+  using Services = engine::Injected<&TeamLanguageSelectOptions::_teams>;
 };
 
 }  // namespace

@@ -13,8 +13,6 @@ class TutorialActivateOnHook final : public engine::Component {
     f("OnActivation", &TutorialActivateOnHook::OnActivation);
   }
 
-  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
-
   Event<bool> OnActivation;
 
  private:
@@ -26,6 +24,9 @@ class TutorialActivateOnHook final : public engine::Component {
 
   Ref<SignalBus> _bus;
   TutorialHooks _hook = TutorialHooks::Empty;
+
+ public:
+  using Services = engine::Injected<&TutorialActivateOnHook::_bus>;
 };
 
 }  // namespace

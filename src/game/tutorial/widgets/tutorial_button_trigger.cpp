@@ -41,14 +41,15 @@ class TutorialOnEnableTrigger final : public engine::Component {
     f("autoControl", &TutorialOnEnableTrigger::_autoControl);
   }
 
-  void Construct(Ref<SignalBus> bus) { _bus = std::move(bus); }
-
  private:
   void OnEnable() override { _bus->Fire(TutorialSignal{_trigger, _autoControl}); }
 
   Ref<SignalBus> _bus;
   TutorialHooks _trigger = TutorialHooks::Empty;
   bool _autoControl = false;
+
+ public:
+  using Services = engine::Injected<&TutorialOnEnableTrigger::_bus>;
 };
 
 }  // namespace

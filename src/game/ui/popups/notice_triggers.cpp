@@ -15,11 +15,6 @@ class HelpButton final : public engine::Component {
  public:
   static void Describe(Fields<HelpButton>& f) { f.Operation("OnClicked", &HelpButton::OnClicked); }
 
-  void Construct(Ref<SignalBus> bus, Lazy<app::IStateMachineController> screens) {
-    _signalBus = std::move(bus);
-    _screens = std::move(screens);
-  }
-
  private:
   void OnClicked() {
     const std::string state = EnumName(_screens->CurrentState());
@@ -34,6 +29,9 @@ class HelpButton final : public engine::Component {
 
   Ref<SignalBus> _signalBus;
   Lazy<app::IStateMachineController> _screens;
+
+ public:
+  using Services = engine::Injected<&HelpButton::_signalBus, &HelpButton::_screens>;
 };
 
 class TriggerNoticeMessagePopup final : public engine::Component {
@@ -44,14 +42,15 @@ class TriggerNoticeMessagePopup final : public engine::Component {
     f.Operation("ActivateDialoguePopup", &TriggerNoticeMessagePopup::ActivateDialoguePopup);
   }
 
-  void Construct(Ref<SignalBus> bus) { _signalBus = std::move(bus); }
-
  private:
   void ActivateDialoguePopup() { _signalBus->Fire(NoticePopupSignal::Info(_message, _buttonTextId)); }
 
   Ref<SignalBus> _signalBus;
   std::string _message;
   ButtonTextId _buttonTextId = ButtonTextId::Ok;
+
+ public:
+  using Services = engine::Injected<&TriggerNoticeMessagePopup::_signalBus>;
 };
 
 }  // namespace

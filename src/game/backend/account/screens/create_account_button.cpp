@@ -22,14 +22,6 @@ class CreateAccountButton final : public engine::Component {
     f.Operation("CreateAccount", &CreateAccountButton::CreateAccount);
   }
 
-  void Construct(Ref<SignalBus> signalBus, Ref<IGS_PlayerModule> playerModule, Ref<ICharacterController> character,
-                 Shared<platform::PlatformServices> platform) {
-    _signalBus = std::move(signalBus);
-    _playerModule = std::move(playerModule);
-    _character = std::move(character);
-    _platform = std::move(platform);
-  }
-
  private:
   void CreateAccount() {
     const std::string name = _usernameField->Text();
@@ -68,6 +60,10 @@ class CreateAccountButton final : public engine::Component {
   Shared<platform::PlatformServices> _platform;
   std::string _name;
   bool _isCreating = false;
+
+ public:
+  using Services = engine::Injected<&CreateAccountButton::_signalBus, &CreateAccountButton::_playerModule,
+                                    &CreateAccountButton::_character, &CreateAccountButton::_platform>;
 };
 
 CORVANE_COMPONENT(CreateAccountButton);

@@ -15,8 +15,6 @@ class RegisterView final : public app::BaseView {
     f.Operation("OnTOSClick", &RegisterView::OnTOSClick);
   }
 
-  void Construct(Shared<platform::PlatformServices> platform) { _platform = std::move(platform); }
-
  private:
   void OnLoad(const app::ViewData&) override { Log::Info("Hit register load"); }
   void OnDispose() override { Log::Info("Hit register dispose"); }
@@ -28,6 +26,9 @@ class RegisterView final : public app::BaseView {
 
   Shared<platform::PlatformServices> _platform;
   std::string _tosLink;
+
+ public:
+  using Services = engine::Injected<&RegisterView::_platform>;
 };
 
 CORVANE_COMPONENT(RegisterView);

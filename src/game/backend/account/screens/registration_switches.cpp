@@ -9,8 +9,6 @@ namespace corvane::backend {
 /// Switches the control on its object by whether the account's e-mail address is confirmed.
 class RegistrationSwitch : public engine::Component {
  public:
-  void Construct(Ref<IAccountManagementController> account) { _account = std::move(account); }
-
  protected:
   explicit RegistrationSwitch(bool usableWhenVerified) : _usableWhenVerified(usableWhenVerified) {}
 
@@ -30,6 +28,9 @@ class RegistrationSwitch : public engine::Component {
 
   Ref<IAccountManagementController> _account;
   bool _usableWhenVerified;
+
+ public:
+  using Services = engine::Injected<&RegistrationSwitch::_account>;
 };
 
 class DisableInteractionIfRegistered final : public RegistrationSwitch {

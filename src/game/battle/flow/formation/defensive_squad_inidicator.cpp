@@ -12,8 +12,6 @@ class DefensiveSquadInidicator final : public engine::Component {
     f("defensiveIcon", &DefensiveSquadInidicator::_defensiveIcon).Required();
   }
 
-  void Construct(Ref<guards::ISquadController> squads) { _squads = std::move(squads); }
-
  private:
   void OnEnable() override {
     const Shared<guards::Squad> squad = _squads->BattleSquad();
@@ -23,6 +21,9 @@ class DefensiveSquadInidicator final : public engine::Component {
   Ref<guards::ISquadController> _squads;
   Ref<engine::SceneObject> _defensiveIcon;
   int _number = 0;
+
+ public:
+  using Services = engine::Injected<&DefensiveSquadInidicator::_squads>;
 };
 
 }  // namespace

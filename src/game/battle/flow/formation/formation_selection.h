@@ -19,10 +19,6 @@ class UnitSelectedIndicator;
 class FormationSelection final : public engine::Component {
  public:
   static void Describe(Fields<FormationSelection>& f);
-  void Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial) {
-    _bus = std::move(bus);
-    _tutorial = std::move(tutorial);
-  }
 
   void HandleAttackerSelected(const Ref<FormationPanelUnit>& card);
   /// The header makes way for the opponent's panel until the panels are hidden again.
@@ -44,6 +40,9 @@ class FormationSelection final : public engine::Component {
 
   Ref<FormationPanelUnit> _savedAttacker;
   Ref<BattleGuardClickReceiver> _savedDefender;
+
+ public:
+  using Services = engine::Injected<&FormationSelection::_bus, &FormationSelection::_tutorial>;
 };
 
 }  // namespace corvane::battle
