@@ -13,6 +13,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/shape_geometry.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "support/test_engine.h"
@@ -539,6 +540,24 @@ TEST_F(Drawing, ASmoothedPictureHoldsNoDepthBeyondItsSamples) {
   // finished pictures, and need no depth of their own.
   Draw();
   EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels * 2);
+  EXPECT_TRUE(Shows(80, 70, 0xFF8040));
+}
+
+TEST_F(Drawing, AWorldBehindAVeilIsDrawnWithoutSamplesAndSmoothedAgainOnceTheVeilLifts) {
+  Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
+  constexpr std::int64_t Pixels = std::int64_t{4} * Width * Height;
+  Mesh2D veil;
+  AddShape(veil, {.Fill = Color::Black.WithAlpha(0.9f)}, {0, 0, Width, Height}, 1);
+  List.Add(veil);
+  Draw();
+  // The picture and its depth alone.
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels);
+  EXPECT_TRUE(Shows(80, 70, 0x1A0D06));
+
+  List.Clear();
+  Draw();
+  // Four samples of colour and depth again.
+  EXPECT_GT(MemoryUse::Bytes(Holding::DriverPictures), 4 * Pixels * 2);
   EXPECT_TRUE(Shows(80, 70, 0xFF8040));
 }
 
