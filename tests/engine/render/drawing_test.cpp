@@ -607,6 +607,25 @@ TEST_F(Drawing, TheDriverTimesItsFramesAndHandsTheTimesBackWithoutWaiting) {
   EXPECT_LT(time, 1000);
 }
 
+TEST(DrawingInBands, ASmoothedWorldTooLargeForOneBandOfSamplesIsDrawnInTwoThatMeetWithoutASeam) {
+  test::TestEngine game({1280, 720});
+  game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 0 5"/></Object>)");
+  const Bitmap picture = GetSystem<RenderSystem>().TakePicture();
+  constexpr std::int64_t Pixels = std::int64_t{4} * 1280 * 720;
+  // The frame and the resolved world, four samples of colour and depth over half of the rows, and that half resolved.
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels + Pixels / 2);
+  // The cube lies in the middle, where the bands meet: each band holds its own half, in its place.
+  const std::string cube = Color::FromRgb(0xFF8040).ToHexRgb();
+  std::vector<int> rows;
+  for (int row = 0; row < 720; ++row) {
+    if (picture.At(640, row).ToColor().ToHexRgb() == cube) rows.push_back(row);
+  }
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back() - rows.front() + 1, int(rows.size())) << "no row of it is missing";
+  EXPECT_LT(rows.front(), 300);
+  EXPECT_NEAR(rows.front() + rows.back(), 719, 2) << "as far above the middle as below";
+}
+
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
   Bitmap checks(2, 2);
   checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};
