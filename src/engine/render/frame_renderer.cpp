@@ -126,6 +126,8 @@ struct FrameRenderer::Passes {
 
     std::optional<std::array<GLint, 4>> scissor;
     if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
+    // What a frame draws counts once, however many bands draw it.
+    std::optional<FrameStatistics> counted;
     for (int bottom = 0; bottom < size.y; bottom += height) {
       if (scissor && ((*scissor)[1] >= bottom + height || (*scissor)[1] + (*scissor)[3] <= bottom)) continue;
       Multisampled.Bind();
@@ -133,6 +135,7 @@ struct FrameRenderer::Passes {
       if (scissor) glScissor((*scissor)[0], (*scissor)[1] - bottom, (*scissor)[2], (*scissor)[3]);
       if (clears) Clear(Color::Clear);
       for (const Shot& shot : shots) World.Draw(shot);
+      if (!counted) counted = Device.Statistics();
       if (bands == 1) {
         Multisampled.ResolveInto(Picture);
       } else {
@@ -141,6 +144,7 @@ struct FrameRenderer::Passes {
       }
     }
     if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
+    if (counted) Device.SetStatistics(*counted);
   }
 };
 
