@@ -102,14 +102,20 @@ glm::vec2 Destination(Line& line, glm::vec2 from) {
   return screen.AreaOf(*found.front())->Center();
 }
 
+/// Where a drag starts: `through` presses the middle of what shows, under whatever lies over it.
+glm::vec2 DragStart(Journey& journey, Line& line) {
+  const bool through = line.Accept("through");
+  return Reach(journey, line.Word(), true, through);
+}
+
 template <bool Fling>
 void Drag(Journey& journey, Line& line) {
-  const glm::vec2 from = Reach(journey, line.Word());
+  const glm::vec2 from = DragStart(journey, line);
   journey.Await(Gestures::Drag(from, Destination(line, from), Fling));
 }
 
 void Carry(Journey& journey, Line& line) {
-  const glm::vec2 from = Reach(journey, line.Word());
+  const glm::vec2 from = DragStart(journey, line);
   journey.Await(Gestures::Carry(from, Destination(line, from)));
 }
 
@@ -164,10 +170,10 @@ void PrintPosition(Journey& journey, Line& line) {
 const bool registered = Register({
     Command{"tap", "tap [disabled] [twice] [through] TARGET", &Tap},
     Command{"hold", "hold TARGET DURATION", &Hold},
-    Command{"drag", "drag TARGET (to TARGET | by RIGHT UP)", &Drag<false>},
-    Command{"carry", "carry TARGET (to TARGET | by RIGHT UP)", &Carry},
+    Command{"drag", "drag [through] TARGET (to TARGET | by RIGHT UP)", &Drag<false>},
+    Command{"carry", "carry [through] TARGET (to TARGET | by RIGHT UP)", &Carry},
     Command{"release", "release", [](Journey& journey, Line&) { journey.Await(Gestures::LetGo()); }},
-    Command{"fling", "fling TARGET (to TARGET | by RIGHT UP)", &Drag<true>},
+    Command{"fling", "fling [through] TARGET (to TARGET | by RIGHT UP)", &Drag<true>},
     Command{"scroll", "scroll TARGET (NOTCHES | to TARGET)", &Scroll},
     Command{"where", "where [through] TARGET", &PrintPosition},
     Command{"type", "type \"TEXT\"", &Type},

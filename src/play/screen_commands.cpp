@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/toggle.h"
 #include "game/ui/controls/ui_switch.h"
+#include "game/ui/kelmar_button.h"
 #include "platform/platform_services.h"
 #include "play/extensions.h"
 #include "play/journey.h"
@@ -64,6 +65,17 @@ Condition StateIs(const std::string& target, bool (*state)(const SceneObject&), 
                   std::string_view otherwise) {
   return WhenShown(target, [=](const ScreenReader&, const Objects& found) -> std::string {
     return state(*found.front()) == wanted ? "" : fmt::format("{} is {}", target, otherwise);
+  });
+}
+
+/// A button dressed in that style of the theme: the chosen one of a row of choices, say.
+Condition StyledAs(const std::string& target, const std::string& name) {
+  const ui::ButtonStyle wanted = ui::ButtonStyle::Named(name);
+  return WhenShown(target, [=](const ScreenReader&, const Objects& found) -> std::string {
+    const Ref<ui::KelmarButton> button = found.front()->GetComponentInParent<ui::KelmarButton>();
+    const ui::ButtonStyle* style = button ? button->Style() : nullptr;
+    if (!style) return target + " is no button of the theme";
+    return style->Background.Values == wanted.Background.Values ? "" : fmt::format("{} is not styled {}", target, name);
   });
 }
 
@@ -278,6 +290,7 @@ Condition ReadCondition(Journey& journey, Line& line) {
   const std::string target = line.Word();
   if (line.Accept("is")) return TextIs(target, line.Text());
   if (line.Accept("count")) return CountIs(target, static_cast<int>(line.Number()));
+  if (line.Accept("styled")) return StyledAs(target, line.Word());
   if (line.Accept("slides")) return TextureSlides(target, line.Word());
   if (line.Accept("inside")) return Inside(target, line.Word());
   if (line.Accept("whole")) return Whole(target);

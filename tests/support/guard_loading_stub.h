@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/object.h"
+#include "engine/scene/template.h"
+#include "game/battle/playback/guard_object.h"
 #include "game/guards/i_guard_loading_service.h"
 
 namespace corvane::test {
@@ -19,6 +21,15 @@ struct GuardLoadingStub : Object, guards::IGuardLoadingService {
   void ClearAllCached() override {}
   void Release(const Guard&) override {}
   void Release(const std::vector<Guard>&) override {}
+};
+
+/// Makes a bare guard model for each unit that asks, and parks none.
+struct BareGuards : GuardLoadingStub {
+  using GuardLoadingStub::Get;
+  Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
+  Async<Guard> Get(items::ItemData, Setup) override { co_return Make(); }
+
+  static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<battle::GuardObject>(); }
 };
 
 }  // namespace corvane::test

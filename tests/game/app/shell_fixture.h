@@ -14,7 +14,7 @@ namespace corvane::test {
 struct FakeTutorial final : Object, tutorial::IFTUEController {
   bool TutorialIsInProgress() const override { return InProgress; }
   app::States CurrentViewState() const override { return Required; }
-  tutorial::TutorialHooks WaitingForHook() const override { return {}; }
+  tutorial::TutorialHooks WaitingForHook() const override { return Waiting; }
   tutorial::ETutorialState TutorialState() const override { return State; }
   bool AutomatedControl() const override { return Automated; }
   void SetAutomatedControl(bool automated) override { Automated = automated; }
@@ -27,6 +27,7 @@ struct FakeTutorial final : Object, tutorial::IFTUEController {
 
   bool InProgress = false;
   tutorial::ETutorialState State{};
+  tutorial::TutorialHooks Waiting{};
   bool Automated = false;
   app::States Required = app::States::None;
   int Continued = 0;

@@ -657,6 +657,38 @@ TEST_F(UpgraderTest, ALockedGuardsCardHasABlackGlow) {
   }
 }
 
+// A guard with no star ahead of it, not even an unlock, shows what it holds of its first shard as at the top, and
+// offers nothing: the top of a chain, and a guard that has no chain at all.
+TEST_F(UpgraderTest, ACardOfAGuardWithoutAStepAheadShowsItsShardsAsMaxedAndOffersNothing) {
+  std::string entries(Entries);
+  entries.insert(entries.rfind(']'), R"(, {"itemID": 300, "categoryID": 2, "starRating": 1})");
+  sync.Put<items::GameItemsCollection>(entries);
+  const auto& held = Get<items::IInventoryController>().Inventory().Items;
+  const auto shard = std::ranges::find(held, std::optional<int>(7), &ItemData::Id);
+  ASSERT_NE(shard, held.end());
+  const std::string maxed = fmt::format("Max ({})", shard->Count.value_or(0));
+  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
+  const auto card = engine::Instantiate<CollectionCard>("collection/card", canvas, {.InjectFrom = container.GetRef()});
+  const auto shown = [&](std::string_view name) { return card->Node().FindDescendant(name)->ActiveSelf(); };
+  struct Case {
+    const char* name;
+    int guard;
+    bool unlocked;
+    std::string count;
+  };
+  for (const Case& c : {Case{"the top of its chain", 102, true, maxed}, Case{"the locked top", 102, false, maxed},
+                        Case{"no chain", 300, true, "Max (0)"}}) {
+    const auto unit = MakeShared<guards::Unit>();
+    unit->Guard = Get<items::IGameItemService>().Complete({.Id = c.guard, .Unlocked = c.unlocked});
+    card->Initialize(unit);
+    EXPECT_TRUE(shown("shards")) << c.name;
+    EXPECT_FALSE(shown("unlock")) << c.name;
+    EXPECT_FALSE(shown("find")) << c.name;
+    EXPECT_EQ(card->Node().FindDescendant("shards")->GetComponentInChildren<engine::Label>()->Text(), c.count)
+        << c.name;
+  }
+}
+
 // The outline shows on the collection screen only, fading in a tenth of a second as the screen changes.
 TEST_F(UpgraderTest, APilotsOutlineFadesWithTheChangeOfScreen) {
   const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");

@@ -18,6 +18,7 @@
 #include "game/crafting/model/crafting_collections.h"
 #include "game/data/localization/localization_controller.h"
 #include "game/data/sync/i_cloud_sync_controller.h"
+#include "game/guards/model/unit.h"
 #include "game/items/game_item_service.h"
 #include "game/items/inventory_controller.h"
 #include "game/items/model/item_collections.h"
@@ -85,6 +86,18 @@ class ItemsFixture : public BackendFixtureIn<TestEngine>, public items::IInvento
     container->Bind<backend::CharacterController>().As<backend::ICharacterController>();
     container->Bind<backend::TransactionController>().As<backend::ITransactionController>();
     container->BindInstance<tutorial::IFTUEController>(tutorial);
+  }
+
+  /// A unit of the catalogue's guard, with its pilot and its four items, all unlocked.
+  static Shared<guards::Unit> FullyEquippedUnit(int index) {
+    const auto item = [](int id) { return items::ItemData{.Id = id, .Unlocked = true}; };
+    return Share(guards::Unit{.Index = index,
+                              .Guard = item(Guard),
+                              .Pilot = item(Pilot),
+                              .Weapon = item(Weapon),
+                              .Armor = item(Armour),
+                              .Core = item(Core),
+                              .Sensor = item(Sensor)});
   }
 
   items::IInventoryController& Inventory() { return Get<items::IInventoryController>(); }

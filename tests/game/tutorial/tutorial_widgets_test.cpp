@@ -14,6 +14,7 @@
 #include "game/tutorial/widgets/i_disable_in_tutorial.h"
 #include "game/tutorial/widgets/i_tutorial_animation_trigger_selector.h"
 #include "game/tutorial/widgets/tutorial_popup_trigger.h"
+#include "game/ui/menu/menu_tile_manager.h"
 #include "support/test_project.h"
 
 namespace corvane::test {
@@ -149,6 +150,17 @@ TEST_F(TutorialWidgetsTest, AFramedHighlightRisesOverFramesAndOpensTheShadeOnlyO
   bus.Fire(tutorial::TutorialSignal{TutorialHooks::QuestLines_Loaded});
   EXPECT_EQ(seen, (std::vector<std::string>{"down", "no hole"}));
   EXPECT_FALSE(control->GetComponent<engine::Canvas>()->OverridesSorting());
+
+  // Up again when the tutorial ends, as at a skip: the first hook after takes it down, frame and all.
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::Quest_Viewed});
+  Frames(4);
+  ASSERT_TRUE(control->FindDescendant("border"));
+  seen.clear();
+  Tutorial.Exit();
+  bus.Fire(tutorial::TutorialSignal{TutorialHooks::Continue});
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "no hole"}));
+  Frames();
+  EXPECT_FALSE(control->FindDescendant("border"));
 }
 
 TEST_F(TutorialWidgetsTest, TheSkipButtonOnlySkipsWhateverTheScreenBoundToIt) {
@@ -192,6 +204,33 @@ TEST_F(TutorialWidgetsTest, AHighlightsRiseAndFallReachTheirOwnEvents) {
   EXPECT_TRUE(lifted->ActiveSelf());
   highlight->SetOn(false);
   EXPECT_FALSE(lifted->ActiveSelf());
+}
+
+// While the tutorial runs, the tile menu opens on the tile marked with the current phase, wherever it lies; outside its
+// phase, and after the tutorial, on the one that has the focus.
+TEST_F(TutorialWidgetsTest, ATileMenuOpensOnTheTileOfTheTutorialsPhase) {
+  constexpr std::string_view Menu = R"(<ScrollView id="menu" size="600 300" horizontal="true" with="MenuTileManager"
+                                                  scroll="." containerPrefab="quests/_map_column" content="rows">
+                                         <Row id="rows" at="l" size="auto *" gap="16">
+                                           <MenuTileContainer size="320 *"><Card with="MenuTile" isFocus="true"/>
+                                           </MenuTileContainer>
+                                           <MenuTileContainer size="320 *"><Card with="MenuTile"/></MenuTileContainer>
+                                           <MenuTileContainer size="320 *"><Card with="MenuTile"/></MenuTileContainer>
+                                           <MenuTileContainer size="320 *">
+                                             <Card with="MenuTile UsedInTutorialState" state="HomeQuests"/>
+                                           </MenuTileContainer>
+                                         </Row>
+                                       </ScrollView>)";
+  const auto offset = [&](ETutorialState phase, bool running) {
+    Tutorial.Phase = phase;
+    Tutorial.InProgress = running;
+    const auto menu = Make(Menu);
+    Frames();
+    return menu->GetComponent<engine::ScrollView>()->Offset().x;
+  };
+  const float first = offset(ETutorialState::Hangar, true);
+  EXPECT_GT(offset(ETutorialState::HomeQuests, true), first + 600);
+  EXPECT_EQ(offset(ETutorialState::HomeQuests, false), first);
 }
 
 }  // namespace

@@ -97,13 +97,31 @@ void CollectionCard::ShowGuard() {
 }
 
 void CollectionCard::ShowShards() {
-  const auto shards = _crafting->GetShardStanding(*_unit->Guard);
+  const items::ItemData& guard = *_unit->Guard;
+  const auto step = _crafting->GetUpgradeCost(guard);
+  if (!step || !step->CraftingDetails) return ShowShardsWithoutStep(guard);
+  const auto shards = _crafting->GetShardStanding(guard);
   _shardPanel->SetActive(shards.has_value());
   if (shards) _shardPanel->SetData(shards->Held, shards->Required, shards->IsMax, shards->Shard);
   _unlockButton->SetActive(shards && shards->CanUnlock());
   _findButton->SetActive(shards && !shards->IsUnlocked && !shards->HasEnough());
   _canUpgrade = shards && shards->CanUpgrade();
   _stars->SetStarRating(StarsToShow(*_unit->Guard, shards), shards && shards->HasEnough());
+}
+
+void CollectionCard::ShowShardsWithoutStep(const items::ItemData& guard) {
+  // No star lies ahead, nor an unlock: the panel shows what is held of the guard's first shard, as at the top.
+  const std::vector<int> ids = _crafting->GetShardsId(guard);
+  const std::optional<std::int64_t> shard = ids.empty() ? std::nullopt : std::optional<std::int64_t>(ids.front());
+  const auto& held = _inventory->Inventory().Items;
+  const auto stack = std::ranges::find_if(held, [&](const items::ItemData& item) { return item.Id == shard; });
+  const int count = stack != held.end() ? stack->Count.value_or(0) : 0;
+  _shardPanel->SetActive(true);
+  _shardPanel->SetData(count, -1, true, _catalogue->Complete({.Id = shard}));
+  _unlockButton->SetActive(false);
+  _findButton->SetActive(false);
+  _canUpgrade = false;
+  _stars->SetStarRating(StarsToShow(guard, std::nullopt), false);
 }
 
 bool CollectionCard::CanUnlock() const {

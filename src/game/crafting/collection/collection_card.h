@@ -69,6 +69,7 @@ class CollectionCard final : public engine::Component {
  private:
   void ShowGuard();
   void ShowShards();
+  void ShowShardsWithoutStep(const items::ItemData& guard);
   void OnUnlocked(const Shared<guards::Unit>& unit);
 
   Ref<SignalBus> _bus;

@@ -253,6 +253,12 @@ Routine EquipmentContainer::FillCollection(LoadParams params, std::vector<Entry>
     _tutorial->PointAtCollectionCard(false, firstEquippable->TutorialTrigger(),
                                      firstEquippable->TutorialEquipTrigger());
   }
+  // The list holds still while the tutorial runs, and so brings the card that it points at into view itself.
+  const Ref<EquipmentCard> pointed = firstUnlockable ? firstUnlockable : firstEquippable;
+  if (!pointed) co_return;
+  _content->ForceRebuild();
+  _scroll->GetRect().RebuildLayout();
+  GoToEquipmentCard(pointed);
 }
 
 Routine EquipmentContainer::DelayedConfigureSize() {

@@ -76,6 +76,7 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f.Operation("UnequipAll", &EquipmentView::OnUnequipAllClicked);
   f.Operation("PreviousUnit", &EquipmentView::OnPreviousUnit);
   f.Operation("NextUnit", &EquipmentView::OnNextUnit);
+  f.Operation("OpenSlot", &EquipmentView::OpenSlot);
 }
 
 void EquipmentView::Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads,
@@ -139,9 +140,14 @@ void EquipmentView::OnLoad(const app::ViewData&) {
   _currentItemCategory = ItemCategory::Default;
 
   const Shared<Squad> squad = _squads->Squad();
-  if (_tutorial->TutorialIsInProgress()) PopulateSecondUnit(*squad, *_equipment);
+  const bool guided = _tutorial->TutorialIsInProgress() && squad->Units.size() >= 2;
+  if (guided) {
+    _unitWithoutGuard = squad->Units[1];
+    _takenGuard = PopulateSecondUnit(*squad, *_equipment);
+  }
   const Shared<Unit> current = CurrentUnit();
-  const int index = current ? CurrentUnitIndex() : squad->SignatureUnitIndex.value_or(0);
+  // The tutorial shows the unit whose guard it took off, also when the game starts again on this screen.
+  const int index = guided ? 1 : current ? CurrentUnitIndex() : squad->SignatureUnitIndex.value_or(0);
   SelectSignatureUnit(index, *_squads, *_equipment, Bus());
   BuildCircles();
   _dragControl->SetElements(static_cast<int>(squad->Units.size()), CurrentUnitIndex());
@@ -166,6 +172,11 @@ void EquipmentView::OnLoad(const app::ViewData&) {
 
 void EquipmentView::OnDispose() {
   _isActive = false;
+  // Left before the player fitted it again, as when the tutorial is skipped here, the unit gets its guard back.
+  if (_unitWithoutGuard && !_unitWithoutGuard->Guard && _takenGuard)
+    _unitWithoutGuard->SetItemByCategory(ItemCategory::Guard, _takenGuard);
+  _unitWithoutGuard = nullptr;
+  _takenGuard.reset();
   _submission->Stop();
   Bus().UnsubscribeAll(*this);
   _squads->OnSquadChanged -= {this, &EquipmentView::OnSquadChanged};
@@ -234,6 +245,10 @@ void EquipmentView::OnHorizontalPositionRelativeToIndexChanged(float relativePos
 
 void EquipmentView::OnPreviousUnit() {
   _dragControl->JumpToPreviousIndex();
+}
+
+void EquipmentView::OpenSlot(ItemCategory category) {
+  Bus().Fire(items::ItemCategoryChangeSignal{category});
 }
 
 void EquipmentView::OnNextUnit() {

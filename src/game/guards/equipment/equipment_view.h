@@ -60,8 +60,8 @@ class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
                  Ref<app::IAudioController> audio);
 
   /// The tutorial's second unit: its empty item and pilot slots get the first free item of their category, and its
-  /// guard is taken off, for the player to fit. A squad of one unit is left as it is.
-  static void PopulateSecondUnit(const Squad& squad, IEquipmentController& equipment);
+  /// guard is taken off, for the player to fit. A squad of one unit is left as it is. Returns the guard taken off.
+  static Unit::Slot PopulateSecondUnit(const Squad& squad, IEquipmentController& equipment);
   void Initialize() override;
 
   // IItemCardHost
@@ -111,6 +111,7 @@ class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
   void OnUnequipAllClicked() { UnequipAllItemsFromCurrentUnit(false); }
   void OnPreviousUnit();
   void OnNextUnit();
+  void OpenSlot(items::ItemCategory category);
   void StoreSquad();
   Ref<engine::SceneObject> ShownGuard() const;
 
@@ -160,6 +161,9 @@ class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
   items::ItemCategory _currentItemCategory = items::ItemCategory::Default;
   bool _isInventoryPanelVisible = false;
   std::vector<Shared<Unit>> _unitsWithChangedItems;
+  /// The unit whose guard the tutorial took off, and that guard: a unit left without one gets it back.
+  Shared<Unit> _unitWithoutGuard;
+  Unit::Slot _takenGuard;
   std::vector<Shared<Unit>> _unitsWithChangedPilots;
   std::vector<Ref<IndexCircle>> _circles;
   bool _isActive = false;

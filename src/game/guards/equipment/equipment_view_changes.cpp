@@ -21,8 +21,8 @@ namespace corvane::guards {
 using items::ItemCategory;
 using items::ItemData;
 
-void EquipmentView::PopulateSecondUnit(const Squad& squad, IEquipmentController& equipment) {
-  if (squad.Units.size() < 2 || !squad.Units[1]) return;
+Unit::Slot EquipmentView::PopulateSecondUnit(const Squad& squad, IEquipmentController& equipment) {
+  if (squad.Units.size() < 2 || !squad.Units[1]) return std::nullopt;
   const Shared<Unit>& unit = squad.Units[1];
   for (const ItemCategory category :
        {ItemCategory::Weapon, ItemCategory::Armour, ItemCategory::Core, ItemCategory::Sensor, ItemCategory::Pilot}) {
@@ -32,7 +32,9 @@ void EquipmentView::PopulateSecondUnit(const Squad& squad, IEquipmentController&
         free, [category](const ItemData& item) { return category != ItemCategory::Pilot || item.EquipmentId.empty(); });
     if (first != free.end()) equipment.EquipItemOnUnit(*first, unit);
   }
+  Unit::Slot guard = unit->Guard;
   unit->SetItemByCategory(ItemCategory::Guard, std::nullopt);
+  return guard;
 }
 
 void EquipmentView::EquipItem(const ItemData& item, Callback<void(bool)> onResult) {

@@ -17,4 +17,14 @@ engine::Sprite PictureOfLine(const std::vector<LinePicture>& pictures, std::stri
   return found != pictures.end() ? found->Sprite : engine::Sprite();
 }
 
+void LinePhase::Describe(Fields<LinePhase>& f) {
+  f("line", &LinePhase::Line).Required();
+  f("state", &LinePhase::State).Required();
+}
+
+tutorial::ETutorialState PhaseOfLine(const std::vector<LinePhase>& phases, int line) {
+  const auto found = std::ranges::find(phases, line, &LinePhase::Line);
+  return found != phases.end() ? found->State : tutorial::ETutorialState::None;
+}
+
 }  // namespace corvane::quests

@@ -62,6 +62,10 @@ class QuestLinesView::QuestLineNodeDecorator final : public Object, public ui::I
     for (std::size_t i = 0; i < tiles.size() && i < _questLines.size(); ++i) {
       if (const Ref<QuestLineNode> node = tiles[i]->GetComponent<QuestLineNode>())
         node->Initialize(_view, _questLines[i]);
+      // The menu scrolls to the tile of the tutorial's phase.
+      const tutorial::ETutorialState phase = _view.PhaseOf(*_questLines[i]);
+      if (phase != tutorial::ETutorialState::None)
+        tiles[i]->Node().GetOrAddComponent<ui::UsedInTutorialState>().Mark(phase);
     }
   }
 
@@ -110,6 +114,7 @@ void QuestLinesView::Describe(Fields<QuestLinesView>& f) {
   f("tutorialHighlight", &QuestLinesView::_tutorialHighlight).Required();
   f("emptyState", &QuestLinesView::_emptyState).Required();
   f("pictures", &QuestLinesView::_pictures);
+  f("tutorialLines", &QuestLinesView::_tutorialLines);
   f.Operation("OnQuestPanelBackButtonClicked", &QuestLinesView::OnQuestPanelBackButtonClicked);
 }
 
@@ -177,7 +182,7 @@ void QuestLinesView::ShowQuests() {
 Async<> QuestLinesView::UpdateQuestLineTiles() {
   co_await _questService->GetQuestLinesAsync(false);
   const auto lines = _questService->QuestLines();
-  _questLinesTileManager->Clear();
+  ClearTiles(*_questLinesTileManager);
   SetupQuestLines(lines);
   PopulateTags(lines);
 }
@@ -188,8 +193,13 @@ void QuestLinesView::SetupQuestLines(const std::vector<Shared<QuestLineData>>& l
   _questLinesTileManager->Setup->Dynamic.front().Amount = static_cast<int>(lines.size());
   const Owned<QuestLineNodeDecorator> decorator = MakeOwned<QuestLineNodeDecorator>(*this, lines);
   _menuTiles = _questLinesTileManager->Initialize(decorator.GetRef());
-  if (_ftueController->TutorialIsInProgress() && !_menuTiles.empty())
-    MoveTutorialHighlight(_menuTiles.front()->GetRect());
+  if (!_ftueController->TutorialIsInProgress() || _menuTiles.empty()) return;
+  const tutorial::ETutorialState phase = _ftueController->TutorialState();
+  const auto own = std::ranges::find_if(_menuTiles, [phase](const Ref<ui::MenuTile>& tile) {
+    const auto marker = tile->GetComponent<ui::UsedInTutorialState>();
+    return marker && marker->State() == phase;
+  });
+  MoveTutorialHighlight((own != _menuTiles.end() ? *own : _menuTiles.front())->GetRect());
 }
 
 void QuestLinesView::SetupQuests(const std::vector<Shared<QuestData>>& quests, const Shared<QuestLineData>& line) {
@@ -202,7 +212,7 @@ void QuestLinesView::SetupQuests(const std::vector<Shared<QuestData>>& quests, c
 void QuestLinesView::OnQuestLinesReceived(const QuestUpdatedSignal&) {
   const auto lines = _questService->QuestLines();
   MapLog.Info("{} quest lines to show", lines.size());
-  _questLinesTileManager->Clear();
+  ClearTiles(*_questLinesTileManager);
   SetupQuestLines(lines);
   PopulateTags(lines);
 }
@@ -230,7 +240,7 @@ void QuestLinesView::OnTagButtonClicked(const std::string& tag) {
   for (const Ref<QuestlineTagButton>& button : _questLineTagButtons) {
     if (button && button->Tag() != tag) button->ChangeToUnselected();
   }
-  _questLinesTileManager->Clear();
+  ClearTiles(*_questLinesTileManager);
   FilterQuestLinesByTag(tag);
 }
 
@@ -247,7 +257,7 @@ void QuestLinesView::OnShowQuestLineDetails(const ShowQuestLineDetailsSignal& si
   for (const Shared<QuestLineData>& line : _questService->QuestLines()) {
     if (line->Id != signal.QuestLineId) continue;
     _questsHeadlineName->SetTerm(Format(data::Categories::QuestLineTitle, line->LocalizationId()));
-    _questsTileManager->Clear();
+    ClearTiles(*_questsTileManager);
     SetupQuests(_questService->GetQuestsOfQuestLine(line->Id), line);
     break;
   }
@@ -262,7 +272,7 @@ Routine QuestLinesView::RebuildHeadline() {
 
 void QuestLinesView::OnQuestPanelBackButtonClicked() {
   _questLinesNotInMain = false;
-  _questsTileManager->Clear();
+  ClearTiles(*_questsTileManager);
   ShowQuestLines();
 }
 
@@ -282,6 +292,13 @@ void QuestLinesView::OnFocusToQuestNode(const FocusToQuestNodeSignal& signal) {
   if (_ftueController->TutorialIsInProgress()) MoveTutorialHighlight(*signal.Node);
 }
 
+void QuestLinesView::ClearTiles(ui::MenuTileManager& tiles) {
+  // The tutorial's frame may stand on one of the tiles, and outlives them.
+  _tutorialHighlight->SetActive(false);
+  _tutorialHighlight->SetParent(Node());
+  tiles.Clear();
+}
+
 void QuestLinesView::MoveTutorialHighlight(engine::RectTransform& onto) {
   _tutorialHighlight->SetParent(onto.Node());
   _tutorialHighlight->SetActive(true);
@@ -289,6 +306,10 @@ void QuestLinesView::MoveTutorialHighlight(engine::RectTransform& onto) {
   rect.SetLocalScale({1, 1, 1});
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetOffsets({0, 0}, {1, 1});
+}
+
+tutorial::ETutorialState QuestLinesView::PhaseOf(const QuestLineData& line) const {
+  return PhaseOfLine(_tutorialLines, line.Id);
 }
 
 engine::Sprite QuestLinesView::PictureOf(const QuestLineData& line) const {

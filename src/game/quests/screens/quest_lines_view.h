@@ -103,6 +103,7 @@ class QuestLinesView final : public app::BaseView {
   void OnTagButtonClicked(const std::string& tag);
   void OnQuestPanelBackButtonClicked();
   engine::Sprite PictureOf(const QuestLineData& line) const;
+  tutorial::ETutorialState PhaseOf(const QuestLineData& line) const;
 
   bool ShowsQuests() const { return _questLinesNotInMain; }
 
@@ -128,6 +129,7 @@ class QuestLinesView final : public app::BaseView {
   void OnFocusToQuestLineNode(const FocusToQuestLineNodeSignal& signal);
   void OnChangeView(const app::ChangeViewSignal& signal);
   Routine RebuildHeadline();
+  void ClearTiles(ui::MenuTileManager& tiles);
   void MoveTutorialHighlight(engine::RectTransform& onto);
 
   Ref<IQuestService> _questService;
@@ -148,6 +150,7 @@ class QuestLinesView final : public app::BaseView {
   Ref<engine::SceneObject> _tutorialHighlight;
   Ref<engine::SceneObject> _emptyState;
   std::vector<LinePicture> _pictures;
+  std::vector<LinePhase> _tutorialLines;
 
   std::vector<Ref<QuestlineTagButton>> _questLineTagButtons;
   std::vector<Ref<ui::MenuTile>> _menuTiles;

@@ -215,6 +215,10 @@ void FTUEController::PointAtCollectionCard(bool unlockable, const Ref<ITutorialH
   if (!equip) return;
   equip->ChangeActivation(TutorialHooks::Tell_User_Use_Equip_Guard);
   equip->ChangeCompletion(TutorialHooks::Item_Equipped);
+  // The list fills over frames after it opens, and a step that asked for the card then finds it only now.
+  const TutorialStepData* step = CurrentStep();
+  if (step && _currentStepActivated && step->OnActivationTrigger == TutorialHooks::Tell_User_Use_Equip_Guard)
+    Fire(TutorialHooks::Tell_User_Use_Equip_Guard);
 }
 
 Async<TutorialPackageResponse> FTUEController::SelectTutorialPackage(int id) {

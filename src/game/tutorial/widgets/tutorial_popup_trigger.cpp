@@ -95,6 +95,8 @@ void TutorialPopupTrigger::OnDestroy() {
 void TutorialPopupTrigger::OnSignal(const TutorialSignal& signal) {
   if (_liftStarting) return;
   if (!IsRunning()) {
+    // A highlight that stood when the tutorial ended, as at a skip, comes down with it: its screen may stay shown.
+    PutBack();
     if (_arrows) _arrows->Node().Destroy();
     _arrows = {};
     return;

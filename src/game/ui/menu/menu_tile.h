@@ -29,6 +29,8 @@ class UsedInTutorialState final : public engine::Component {
  public:
   static void Describe(Fields<UsedInTutorialState>& f);
   tutorial::ETutorialState State() const { return _state; }
+  /// For tiles made from one template, which learn their phase with what they show.
+  void Mark(tutorial::ETutorialState state) { _state = state; }
 
  private:
   tutorial::ETutorialState _state = tutorial::ETutorialState::None;

@@ -34,17 +34,14 @@ using guards::Unit;
 using items::ItemData;
 using testing::IsEmpty;
 
-/// Makes a bare guard for every request, and parks none.
-struct GuardFactory final : test::GuardLoadingStub {
-  using GuardLoadingStub::Get;
-  Async<Guard> Get(items::GSItem, Setup) override { co_return Make(); }
+/// Makes a bare guard for every request, at once or when the test gives it, and parks none.
+struct GuardFactory final : test::BareGuards {
+  using BareGuards::Get;
   Async<Guard> Get(ItemData, Setup) override {
     Completion<Guard>& guard = Pending.emplace_back();
     if (!Slow) guard.Resolve(Make());
     return guard.Task();
   }
-
-  static Guard Make() { return engine::InstantiateText("<GuardObject/>")->GetComponent<GuardObject>(); }
 
   /// Guards come only when the test gives them.
   bool Slow = false;
@@ -112,14 +109,7 @@ struct FormationSidePanelTest : test::ItemsFixture {
 
   /// A unit with all six items; placed, it stands on the first tile that its pilot allows.
   Shared<Unit> FullUnit(int index, bool placed) {
-    const auto item = [](int id) { return ItemData{.Id = id, .Unlocked = true}; };
-    auto unit = Share(Unit{.Index = index,
-                           .Guard = item(Guard),
-                           .Pilot = item(Pilot),
-                           .Weapon = item(Weapon),
-                           .Armor = item(Armour),
-                           .Core = item(Core),
-                           .Sensor = item(Sensor)});
+    Shared<Unit> unit = FullyEquippedUnit(index);
     if (placed) {
       const auto allowed = Catalogue().GetPilotPositions({{.PilotID = Pilot, .GridID = 0}}).at("1");
       const auto tile = std::ranges::find_if(allowed, [](const TileInfo& t) { return t.IsValid == true; });

@@ -1484,6 +1484,44 @@ TEST_F(AttacksTest, ARageSpeaksWithOneVoiceThatFallsSilentWhenItIsSwitchedOff) {
   EXPECT_EQ(audio.Stopped, std::vector<app::EffectHandle>{kill});
 }
 
+// The first time a copy of a special attack fires, its own timeline clip breaks a flash and a shower of sparks from
+// its attacker; the same copy, played again, fires without them.
+TEST_F(AttacksTest, ASpecialAttackFlaresAtItsAttackerOnlyTheFirstTimeItsCopyFires) {
+  for (const char* family :
+       {"barrett", "high_damage", "excalibur", "line", "column", "cross", "rage", "aegis", "damage_magnet", "group"}) {
+    SCOPED_TRACE(family);
+    Revive();
+    Time::SetScale(1);
+    std::vector<Ref<engine::SceneObject>> copies;
+    Sides.Pool = MakeOwned<PlayableEventPool>();
+    Sides.Pool->SetMaker({&Sides, [&copies, family] {
+                            const auto event = engine::Instantiate<Timeline_PlayableEvent>(
+                                fmt::format("attacks/special/{}_1", family), {}, {.Active = false});
+                            copies.push_back(&event->Node());
+                            return event;
+                          }});
+    const std::vector<Action> turn = {AttackOn(1, {0}), Step(Defend_SpecialAttack_26, 1, 0, {.Health = -1})};
+    // The most sparks in the air at once over a play of the attack, and where the first of them were.
+    const auto play = [&] {
+      const float seconds = Begin(turn);
+      size_t most = 0;
+      for (float played = 0; played < seconds; played += 1 / 30.f) {
+        Project.Seconds(1 / 30.f);
+        const auto sparks = copies.at(0)->FindDescendant("sparks")->GetComponent<engine::ParticleSystem>();
+        most = std::max(most, sparks->Particles().size());
+      }
+      return most;
+    };
+    EXPECT_GE(play(), 30u);
+    const auto sparks = copies.at(0)->FindDescendant("sparks")->GetComponent<engine::ParticleSystem>();
+    EXPECT_LT(glm::distance(sparks->GetTransform().Position(), Friend(0).GetTransform().Position()), 2.f)
+        << "at the attacker";
+    EXPECT_EQ(play(), 0u);
+    EXPECT_EQ(copies.size(), 1u) << "the second play is the same copy's";
+    Sides.Pool->Clear();
+  }
+}
+
 // Every shot that a guard of the game fires, standard or special at each level, has its attack asset: one attack event,
 // with a timeline to play.
 TEST(AttackAssetsTest, EveryShotOfEveryGuardHasAnAssetWithOneAttackEvent) {

@@ -75,7 +75,7 @@ FormationPointer::Hits FormationPointer::GetRaycastHits(glm::vec2 point, bool is
     hits.IsOverGraphic = true;
     hits.IsOverButton = static_cast<bool>(front->GetComponentInParent<engine::Button>());
     hits.Card = front->GetComponentInParent<FormationPanelUnit>();
-    if (isPress && !hits.Card && !hits.IsOverButton) hits.Attacker = GetWorldHits(point).Attacker;
+    if (isPress && !hits.Card) hits.Attacker = GetWorldHits(point).Attacker;
     return hits;
   }
   return GetWorldHits(point);

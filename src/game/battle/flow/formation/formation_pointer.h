@@ -23,7 +23,7 @@ class Tile;
 class FormationPointer final : public engine::Component {
  public:
   /// What lies under a point of the screen. Behind the interface only a guard of the player's is seen, and only by a
-  /// press, so that a guard can be picked up from under a panel.
+  /// press, so that a guard can be picked up from under a panel, even from under one of its buttons.
   struct Hits {
     bool IsOverGraphic = false;
     bool IsOverButton = false;

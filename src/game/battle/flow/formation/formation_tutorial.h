@@ -27,8 +27,10 @@ class FormationTutorial final : public engine::Component {
   void ProcessFTUE();
   void TutorialActivateUnitDrag(bool enableDrag);
 
-  bool BlocksInput() const { return IsRunning() && (_blockDragging || _isComplete); }
-  bool IsSquadComplete() const { return _isComplete; }
+  /// While set, the pointer takes no new press.
+  bool BlocksDragging() const { return IsRunning() && _blockDragging; }
+  /// Once it is, the screen's input waits for the tutorial's next step.
+  bool IsSquadComplete() const { return IsRunning() && _isComplete; }
 
   /// Sets a flag of the finger's animation: "4x3", "QuestUnit" or "SecondUnit".
   Event<const std::string&, bool> OnAnimationTrigger;

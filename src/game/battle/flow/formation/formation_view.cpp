@@ -92,8 +92,10 @@ void FormationView::Construct(Ref<guards::ISquadController> squads, Ref<IBattleC
   _pointer->OnClicked += {this, &FormationView::OnClicked};
   _pointer->OnCarryBegan += {_selection, &FormationSelection::HideUnitInformationPanels};
   Bus().Subscribe<OutcomePopupSignal>({this, [this] { _allowChangeWithoutPopup = true; }});
-  Bus().Subscribe<UnitDetailsPopupStateSignal>(
-      {this, [this](const UnitDetailsPopupStateSignal& popup) { _blockDragMovementAnimation = popup.IsVisible; }});
+  Bus().Subscribe<UnitDetailsPopupStateSignal>({this, [this](const UnitDetailsPopupStateSignal& popup) {
+                                                  _isPopupOver = popup.IsVisible;
+                                                  HoldInput();
+                                                }});
 }
 
 void FormationView::OnLoad(const app::ViewData& data) {
@@ -101,7 +103,7 @@ void FormationView::OnLoad(const app::ViewData& data) {
   _typeOfFormation = kind ? *kind : "";
   _isBattleInitiated = _allowChangeWithoutPopup = false;
   // A details popup still open when the screen was left must not hold this visit's input.
-  _blockDragMovementAnimation = false;
+  _blockDragMovementAnimation = _isPopupOver = false;
   _enemySquad.reset();
   _pointer->Reset();
   _analytics->ReportNewFormationtoBattleSequence();
@@ -186,8 +188,11 @@ void FormationView::OnSquadChanged(Shared<guards::Squad> squad) {
 
 void FormationView::Update() {
   if (!_isOn || _isBattleInitiated) return;
-  _pointer->Process(!_blockDragMovementAnimation && !_tutorial->BlocksInput());
-  // The buttons and the tutorial wait while the details popup is over the screen.
+  HoldInput();
+  // A press that began before the screen was held is still followed to its end.
+  _pointer->Process(!_blockDragMovementAnimation && !_tutorial->BlocksDragging());
+  // While the details popup is over the screen, or once the tutorial's squad is complete, the buttons and the
+  // tutorial wait as well.
   if (_blockDragMovementAnimation) return;
   _tutorial->ProcessFTUE();
 
@@ -207,6 +212,13 @@ void FormationView::Update() {
   _saveButton->SetActive(!_tutorial->IsRunning() && !HasReservation());
   _saveButton->SetInteractable(isReady && _sidePanel->Rules().IsModified());
   _requirementsButton->SetActive(_hasRequirements && !_selection->HasAttacker());
+  HoldInput();
+}
+
+// Each hold ends with its own cause alone: closing the popup leaves a complete tutorial squad waiting for the
+// tutorial's next step.
+void FormationView::HoldInput() {
+  _blockDragMovementAnimation = _isPopupOver || _tutorial->IsSquadComplete();
 }
 
 void FormationView::SetSimButtonState(bool interactable) {

@@ -70,6 +70,8 @@ class FormationView final : public app::BaseView, public IFormationStart {
   void OnSquadChanged(Shared<guards::Squad> squad);
   void OnPlacementChanged();
   void OnClicked(const FormationPointer::Hits& hits);
+  /// Input waits while the details popup is over the screen, and once the tutorial's squad is complete.
+  void HoldInput();
   void ShowRequirements();
   bool CheckChallengeRequirements() const;
   void ShowHeaderStep();
@@ -131,6 +133,7 @@ class FormationView final : public app::BaseView, public IFormationStart {
   bool _isBattleInitiated = false;
   bool _allowChangeWithoutPopup = false;
   bool _blockDragMovementAnimation = false;
+  bool _isPopupOver = false;
   bool _hasRequirements = false;
   bool _meetsReqs = true;
   std::optional<bool> _battleLook;

@@ -73,7 +73,13 @@ void UnitDetailsPopup::Show(Signal signal) {
   if (!signal.Unit) return CloseNow();
   _currentUnit = signal.Unit;
   _currentSquad = signal.Squad;
-  if (!_currentSquad && std::ranges::count(_squads->Squad()->Units, _currentUnit) > 0) _currentSquad = _squads->Squad();
+  // Without a squad of its own, the unit is walked through the player's squad only when it stands in its own place
+  // there: a copy, such as the formation's, is shown alone.
+  if (const Shared<guards::Squad> squad = _squads->Squad(); !_currentSquad && squad) {
+    const auto& units = squad->Units;
+    const auto place = static_cast<std::size_t>(_currentUnit->Index);
+    if (_currentUnit->Index >= 0 && place < units.size() && units[place] == _currentUnit) _currentSquad = squad;
+  }
   UpdateUnitValues();
   _signalBus->Fire(StateSignal{true});
 }
