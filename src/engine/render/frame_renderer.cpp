@@ -107,7 +107,8 @@ struct FrameRenderer::Passes {
   }
 
   /// Into the picture, a band at a time: each band's viewport is the whole picture's, moved down by where the band
-  /// begins, so that it draws just what the picture shows there. A band that the scissor leaves out is not drawn.
+  /// begins, so that it draws just what the picture shows there. A band that the scissor leaves out is not drawn, and
+  /// the rest of the picture keeps what it held.
   void DrawMultisampled(std::span<const Shot> shots, bool clears) {
     const glm::ivec2 size = Picture.Size();
     const std::int64_t rowBytes = std::int64_t{2} * 4 * SampleCount * size.x;
@@ -140,6 +141,7 @@ struct FrameRenderer::Passes {
         Multisampled.ResolveInto(Picture);
       } else {
         Multisampled.ResolveInto(Band);
+        if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
         Band.CopyInto(Picture, glm::ivec2(0, bottom));
       }
     }

@@ -80,11 +80,8 @@ void RenderTarget::CopyInto(const RenderTarget& other, const Rect& part) const {
 void RenderTarget::CopyInto(const RenderTarget& other, glm::ivec2 at) const {
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(0, 0, Size().x, Size().y, at.x, at.y, at.x + Size().x, at.y + Size().y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
-  if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
 Bitmap RenderTarget::Read() const {
