@@ -40,6 +40,13 @@ struct Dependency;
 template <class T>
 concept PassedByValue = requires { &Dependency<std::remove_cv_t<T>>::Resolve; };
 
+template <class Pointer>
+struct MemberOf;
+template <class Member, class Class>
+struct MemberOf<Member Class::*> {
+  using Type = Member;
+};
+
 template <class T>
 struct BoundValue final : Object {
   explicit BoundValue(Shared<T> value) : Value(std::move(value)) {}
@@ -54,7 +61,8 @@ struct BoundValue final : Object {
 ///     container.Start();
 ///     Ref<IShopController> shop = container.Resolve<IShopController>();
 ///
-/// A service takes what it needs as the parameters of its one constructor, a component as those of `Construct`;
+/// A service takes what it needs as the parameters of its one constructor, a component as those of `Construct` or
+/// as the members it names (`Fill`);
 /// core/dependency.h lists the kinds. What a container lacks it asks its parent for. Its services all end together,
 /// so one may keep a plain reference to another; anything else keeps a `Ref`.
 class Container final : public Object {
@@ -165,6 +173,13 @@ class Container final : public Object {
   template <class T, class Class, class R, class... Parameters>
   R Call(T& object, R (Class::*method)(Parameters...)) {
     return (object.*method)(Supply<Parameters>(TypeId::Of<T>())...);
+  }
+
+  /// Sets members from the bindings as `Call` fills parameters, one after another in the order given:
+  /// `Fill<&Card::_wallet, &Card::_shop>(card)`.
+  template <auto... Members, class T>
+  void Fill(T& object) {
+    ((object.*Members = Supply<typename detail::MemberOf<decltype(Members)>::Type>(TypeId::Of<T>())), ...);
   }
 
   /// Keeps an object for as long as the services live.

@@ -1,6 +1,7 @@
 #pragma once
 
-// The ways to ask the container for something, as a parameter of a constructor or of `Construct`:
+// The ways to ask the container for something, as a parameter of a constructor or of `Construct`, or as a member
+// that a component has filled:
 //
 //   IShop&, Ref<IShop>           the one binding of that contract
 //   Optional<IShop>              the same, or an empty reference

@@ -152,6 +152,9 @@ TEST_F(ContainerTest, PrefersTheNearestAndTheConditionalBinding) {
 
   child.Call(card, &Card::Construct);
   EXPECT_EQ(card.Own->Credits(), 2);
+  Card filled;
+  child.Fill<&Card::Own>(filled);
+  EXPECT_EQ(filled.Own->Credits(), 2);
   EXPECT_EQ(child.Resolve<IWallet>()->Credits(), 1);
   child.Bind<Wallet>(3).As<IWallet>();
   EXPECT_EQ(child.Resolve<IWallet>()->Credits(), 3);

@@ -23,7 +23,7 @@ void Prepare(SceneObject& copy) {
   copy.AddComponent<AuthoringView>();
   if (copy.GetScene()->GetContainer()) return;
   for (const Ref<Component>& component : copy.GetComponentsInChildren<Component>(Inactive::Include)) {
-    if (component->Type() && component->Type()->Construct) component->DestroyComponentNow();
+    if (component->Type() && component->Type()->IsInjected()) component->DestroyComponentNow();
   }
 }
 

@@ -14,7 +14,7 @@ inline bool IsInAuthoringView(const SceneObject& object) {
 }
 
 /// Shows a template on its own, an interface one in a canvas in front of everything. Where no container could inject
-/// them, the components that have a Construct are left out, so that the rest can be looked at. The copy is an
+/// them, the components that are injected are left out, so that the rest can be looked at. The copy is an
 /// AuthoringView.
 Ref<SceneObject> PreviewTemplate(const Template& source);
 

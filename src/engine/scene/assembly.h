@@ -25,7 +25,7 @@ class Assembly {
   /// Ids that lead out of the copied part keep meaning the original's neighbours.
   static SceneObject& BuildCopy(const SceneObject& original, SceneObject* parent);
 
-  /// Calls Construct on the components that are in these trees now.
+  /// Injects the components that are in these trees now.
   static void InjectAll(std::span<const Ref<SceneObject>> roots, Container& container);
   static void Wake(std::span<const Ref<SceneObject>> roots);
 

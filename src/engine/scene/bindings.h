@@ -74,7 +74,7 @@ Binder<T> BindNewComponent(Container& container, std::string name, Parent parent
     SceneObject& object = SceneObject::Create(name, under);
     object.SetActive(false);
     const Ref<T> component = object.AddComponent<T>();
-    if constexpr (requires { &T::Construct; }) from.Call(*component, &T::Construct);
+    detail::InjectOwn(*component, from);
     object.SetActive(true);
     return component;
   });

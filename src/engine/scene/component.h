@@ -14,6 +14,11 @@ namespace corvane::engine {
 
 struct ComponentType;
 
+/// The members that a component has filled from its container, in this order, before its Construct is called; each
+/// of a kind that core/dependency.h lists. `Services` names them after their declarations, so it stands last.
+template <auto... Members>
+struct Injected {};
+
 /// Behaviour attached to a SceneObject, which owns it. A subclass is default-constructible and does its work in hooks:
 ///
 ///   class Toaster : public Component {
@@ -23,6 +28,10 @@ struct ComponentType;
 ///     void Construct(SignalBus& bus);                    // optional: injected before Awake
 ///    private:
 ///     void Awake() override;
+///     Ref<IAudioController> _audio;
+///     Lazy<IShop> _shop;
+///    public:
+///     using Services = Injected<&Toaster::_audio, &Toaster::_shop>;  // optional: filled before Construct
 ///   };
 ///   CORVANE_COMPONENT(Toaster);                          // in the .cpp, from engine/scene/component_type.h
 ///

@@ -73,14 +73,20 @@ bool ComponentType::IsA(const ComponentType& base) const {
 }
 
 void ComponentType::Inject(Component& component, Container& container) const {
-  std::vector<std::type_index> called;
-  if (Construct) called.emplace_back(*ConstructType);
-  for (const ComponentType* base : BasesOf(*this)) {
-    if (!base->Construct || std::ranges::count(called, std::type_index(*base->ConstructType)) > 0) continue;
-    called.emplace_back(*base->ConstructType);
-    base->Construct(component, container);
+  // Every service is filled before any Construct runs. A step that the class inherits runs once, as its own, after
+  // those of its bases.
+  for (Step ComponentType::* kind : {&ComponentType::Fill, &ComponentType::Construct}) {
+    const Step& own = this->*kind;
+    std::vector<std::type_index> taken;
+    if (own) taken.emplace_back(*own.Identity);
+    for (const ComponentType* base : BasesOf(*this)) {
+      const Step& inherited = base->*kind;
+      if (!inherited || std::ranges::count(taken, std::type_index(*inherited.Identity)) > 0) continue;
+      taken.emplace_back(*inherited.Identity);
+      inherited.Run(component, container);
+    }
+    if (own) own.Run(component, container);
   }
-  if (Construct) Construct(component, container);
 }
 
 }  // namespace corvane::engine

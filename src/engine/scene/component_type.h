@@ -25,8 +25,11 @@ struct ComponentType {
 
   /// Whether the class is `base` or derives from it.
   bool IsA(const ComponentType& base) const;
-  /// Calls the Construct of each registered base class that has its own, then the class's.
+  /// Fills the services of each registered base class that names its own, then the class's; then calls their
+  /// Constructs in the same way.
   void Inject(Component& component, Container& container) const;
+  /// Whether injection does anything for the class.
+  bool IsInjected() const { return Fill || Construct; }
 
   std::string_view Name;
   const std::type_info* Class = nullptr;
@@ -36,23 +39,45 @@ struct ComponentType {
   /// Null for an abstract class.
   Owned<Component> (*Make)() = nullptr;
   bool (*Matches)(const Component&) = nullptr;
-  /// Null for a class without a Construct. The type of the method tells an inherited one from the class's own.
-  void (*Construct)(Component&, Container&) = nullptr;
-  const std::type_info* ConstructType = nullptr;
+  /// One step of injection: null for a class without it. Its identity tells one that the class inherits from its own.
+  struct Step {
+    void (*Run)(Component&, Container&) = nullptr;
+    const std::type_info* Identity = nullptr;
+    explicit operator bool() const { return Run != nullptr; }
+  };
+  /// Sets the members that `Services` names.
+  Step Fill;
+  Step Construct;
 };
 
 namespace detail {
+
+template <class T>
+void FillServices(T& component, Container& container) {
+  [&]<auto... Members>(Injected<Members...>) { container.Fill<Members...>(component); }(typename T::Services{});
+}
+
+/// What injection does for the class alone, for a component that is made from code: its services, then its Construct.
+template <class T>
+void InjectOwn(T& component, Container& container) {
+  if constexpr (requires { typename T::Services; }) FillServices(component, container);
+  if constexpr (requires { &T::Construct; }) container.Call(component, &T::Construct);
+}
 
 template <class T, class... Required, class... Companions>
 ComponentType DescribeComponent(std::string_view name, Components<Required...>, Components<Companions...>) {
   ComponentType type{name, &typeid(T), {&typeid(Required)...}, {&typeid(Companions)...}, &TableOf<T>};
   if constexpr (!std::is_abstract_v<T>) type.Make = []() -> Owned<Component> { return MakeOwned<T>(); };
   type.Matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+  if constexpr (requires { typename T::Services; }) {
+    type.Fill = {
+        [](Component& component, Container& container) { FillServices(static_cast<T&>(component), container); },
+        &typeid(typename T::Services)};
+  }
   if constexpr (requires { &T::Construct; }) {
-    type.ConstructType = &typeid(&T::Construct);
-    type.Construct = [](Component& component, Container& container) {
-      container.Call(static_cast<T&>(component), &T::Construct);
-    };
+    type.Construct = {
+        [](Component& component, Container& container) { container.Call(static_cast<T&>(component), &T::Construct); },
+        &typeid(&T::Construct)};
   }
   return type;
 }
@@ -63,7 +88,8 @@ ComponentType DescribeComponent(std::string_view name, Components<Required...>, 
 #define CORVANE_JOIN_NOW(a, b) a##b
 #define CORVANE_JOIN(a, b) CORVANE_JOIN_NOW(a, b)
 
-/// Lets templates use the class as an element, and has its public Construct injected. In the .cpp, in its namespace.
+/// Lets templates use the class as an element, and has its public Services filled and Construct injected. In the .cpp,
+/// in its namespace.
 #define CORVANE_COMPONENT(Class) CORVANE_COMPONENT_AS(Class, #Class)
 /// The same under another name: for a nested class, or one whose name another area uses.
 #define CORVANE_COMPONENT_AS(Class, name)                                            \

@@ -46,7 +46,7 @@ struct InstantiateOptions {
   std::function<void(SceneObject&)> Prepare;
 };
 
-/// Builds a copy, sets its fields, calls each Construct, then wakes it. Throws MarkupError or ContainerError, leaving
+/// Builds a copy, sets its fields, injects each component, then wakes it. Throws MarkupError or ContainerError, leaving
 /// nothing behind.
 Ref<SceneObject> Instantiate(const Template& source, Parent parent = {}, const InstantiateOptions& options = {});
 /// The same from XML text, for tests.
@@ -55,7 +55,7 @@ Ref<SceneObject> InstantiateText(std::string_view xml, Parent parent = {}, const
 /// scale. Other changes made to the original at run time are not copied.
 Ref<SceneObject> Clone(const SceneObject& original, Parent parent = {}, const InstantiateOptions& options = {});
 
-/// Calls Construct on a component added from code, or on all the components of a tree, from its scene's container.
+/// Injects a component added from code, or all the components of a tree, from its scene's container.
 void Inject(Component& component);
 void Inject(SceneObject& tree);
 

@@ -26,10 +26,6 @@ void BaseView::Describe(Fields<BaseView>& f) {
   f.Operation("GoTo", &BaseView::GoTo);
 }
 
-void BaseView::Construct(Ref<SignalBus> signalBus) {
-  _signalBus = std::move(signalBus);
-}
-
 engine::CanvasGroup& BaseView::ViewGroup() const {
   return *GetComponent<engine::CanvasGroup>();
 }

@@ -39,7 +39,6 @@ class BaseView : public engine::Component {
   static bool IsLocal(States state);
 
   static void Describe(Fields<BaseView>& f);
-  void Construct(Ref<SignalBus> signalBus);
 
   /// Once, right after a local view was made: hides it. An override calls this one.
   virtual void Initialize();
@@ -105,6 +104,9 @@ class BaseView : public engine::Component {
   RoutineHandle _fade;
   engine::Tween _alphaTween;
   CancellationSource _visit;
+
+ public:
+  using Services = engine::Injected<&BaseView::_signalBus>;
 };
 
 }  // namespace corvane::app

@@ -29,10 +29,6 @@ Ref<NoConnectionPanel> NoConnectionPanel::Instance() {
   return *instance;
 }
 
-void NoConnectionPanel::Construct(Shared<platform::PlatformServices> platform) {
-  _platform = std::move(platform);
-}
-
 void NoConnectionPanel::Awake() {
   *instance = this;
   SetActive(false);

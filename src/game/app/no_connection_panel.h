@@ -18,8 +18,6 @@ class NoConnectionPanel final : public engine::Component {
   /// Empty without the static scene.
   static Ref<NoConnectionPanel> Instance();
 
-  void Construct(Shared<platform::PlatformServices> platform);
-
   /// Hides itself when the connection is back or, unless `persistent`, after about 15 seconds. A persistent panel
   /// also steps aside for a notice, and is not shown while one is open.
   void Show(bool persistent = false);
@@ -32,6 +30,9 @@ class NoConnectionPanel final : public engine::Component {
   Routine WatchConnection(bool persistent);
 
   Shared<platform::PlatformServices> _platform;
+
+ public:
+  using Services = engine::Injected<&NoConnectionPanel::_platform>;
 };
 
 }  // namespace corvane::app

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/fields_fwd.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Label;
-}
 
 namespace corvane::devtools {
 

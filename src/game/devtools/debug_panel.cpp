@@ -43,11 +43,6 @@ void DebugPanel::Describe(Fields<DebugPanel>& f) {
   f.Operation("BackToGroups", &DebugPanel::BackToGroups);
 }
 
-void DebugPanel::Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform) {
-  _bus = std::move(bus);
-  _platform = std::move(platform);
-}
-
 void DebugPanel::Awake() {
   for (const char* group : DefaultGroups) _entries[group];
   _container->DestroyChildren();

@@ -7,6 +7,7 @@
 #include "core/callback.h"
 #include "core/ordered_map.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -16,10 +17,6 @@ class SignalBus;
 namespace corvane::platform {
 class PlatformServices;
 }
-namespace corvane::engine {
-class Label;
-class InputField;
-}  // namespace corvane::engine
 
 namespace corvane::devtools {
 
@@ -75,7 +72,6 @@ class DebugPanel final : public engine::Component {
   static constexpr const char* AccountNumberKey = "debug_player_account_number";
 
   static void Describe(Fields<DebugPanel>& f);
-  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform);
 
   void OnDebugSignalReceived(const Signal& signal);
   void ActivateGroup(std::string group);
@@ -113,6 +109,9 @@ class DebugPanel final : public engine::Component {
   engine::Template _buttonTemplate;
   bool _viewingGroup = false;
   std::string _group;
+
+ public:
+  using Services = engine::Injected<&DebugPanel::_bus, &DebugPanel::_platform>;
 };
 
 }  // namespace corvane::devtools

@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "core/random.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/input_event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/guards/hangar/lighting_types.h"
-
-namespace corvane::engine {
-class Animator;
-class Dropdown;
-class Slider;
-class Timeline;
-}  // namespace corvane::engine
 
 namespace corvane::devtools {
 

@@ -7,11 +7,8 @@
 #include "core/async.h"
 #include "core/ref.h"
 #include "core/type_id.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/scene_manager.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::devtools {
 

@@ -122,12 +122,6 @@ void Dismantle_Testing_Interface::Describe(Fields<Dismantle_Testing_Interface>& 
   f.Operation("Calculate", &Dismantle_Testing_Interface::Calculate);
 }
 
-void Dismantle_Testing_Interface::Construct(Ref<crafting::DismantlingService> dismantling,
-                                            Ref<items::IGameItemService> catalogue) {
-  _dismantling = std::move(dismantling);
-  _catalogue = std::move(catalogue);
-}
-
 std::vector<items::ItemData> Dismantle_Testing_Interface::GetItems() const {
   std::array<std::string, 16> counts;
   for (std::size_t field = 0; field < counts.size() && field < _counts.size(); ++field) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -15,13 +16,6 @@ class DismantlingService;
 namespace corvane::data {
 class ILocalizationController;
 }
-namespace corvane::engine {
-class InputField;
-class Label;
-class LocalizedText;
-class Slider;
-class Timeline;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }
@@ -41,7 +35,6 @@ Async<> RunTaskExample(int count);
 class Dismantle_Testing_Interface final : public engine::Component {
  public:
   static void Describe(Fields<Dismantle_Testing_Interface>& f);
-  void Construct(Ref<crafting::DismantlingService> dismantling, Ref<items::IGameItemService> catalogue);
 
   std::vector<items::ItemData> GetItems() const;
   void Calculate();
@@ -55,6 +48,10 @@ class Dismantle_Testing_Interface final : public engine::Component {
   std::vector<Ref<engine::Slider>> _resourceSliders;
   std::vector<Ref<engine::Label>> _resourceTexts;
   Ref<engine::Label> _cost;
+
+ public:
+  using Services =
+      engine::Injected<&Dismantle_Testing_Interface::_dismantling, &Dismantle_Testing_Interface::_catalogue>;
 };
 
 /// Names the localization sheet in use.

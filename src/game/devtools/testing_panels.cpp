@@ -67,11 +67,6 @@ void TutorialTestPanel::Describe(Fields<TutorialTestPanel>& f) {
   f.Operation("Close", &TutorialTestPanel::Close);
 }
 
-void TutorialTestPanel::Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> ftue) {
-  _bus = std::move(bus);
-  _ftue = std::move(ftue);
-}
-
 void TutorialTestPanel::Awake() {
   _ftue->OnChangedTutorialStep += {this, [this](tutorial::ETutorialState) { OnStepChanged(); }};
   _bus->Subscribe(this, &TutorialTestPanel::OnHook);

@@ -9,6 +9,7 @@
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/owned.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/difficulty.h"
 #include "game/tutorial/model/tutorial_hooks.h"
@@ -21,9 +22,6 @@ namespace corvane::data {
 class ICloudSyncController;
 class ILocalizationController;
 }  // namespace corvane::data
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::quests {
 class IQuestService;
 }
@@ -84,7 +82,6 @@ class FTUE_State_Viewer final : public Object {
 class TutorialTestPanel final : public engine::Component {
  public:
   static void Describe(Fields<TutorialTestPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> ftue);
 
   void Skip();
 
@@ -99,6 +96,9 @@ class TutorialTestPanel final : public engine::Component {
   Ref<tutorial::IFTUEController> _ftue;
   Ref<engine::Label> _inProgress;
   Ref<engine::Label> _lastSignal;
+
+ public:
+  using Services = engine::Injected<&TutorialTestPanel::_bus, &TutorialTestPanel::_ftue>;
 };
 
 /// Offers the testing buttons to the debug panel, once it is there.

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "core/ordered_map.h"
+#include "engine/engine_fwd.h"
 #include "game/battle/flow/model/grid_info.h"
 #include "game/items/model/gs_item.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class Label;
-}
 
 namespace corvane::items {
 

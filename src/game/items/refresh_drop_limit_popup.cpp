@@ -31,11 +31,6 @@ void RefreshDropLimitPopup::Describe(Fields<RefreshDropLimitPopup>& f) {
   f.Operation("RefreshLimit", &RefreshDropLimitPopup::RefreshLimit);
 }
 
-void RefreshDropLimitPopup::Construct(Ref<LootDropTableService> drops, Ref<data::UiAssetService> assets) {
-  _drops = std::move(drops);
-  _assets = std::move(assets);
-}
-
 void RefreshDropLimitPopup::Show(Signal signal) {
   _signal = std::move(signal);
   if (_signal.Table.empty()) {

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
 class PurchaseButtonMolecule;
@@ -25,7 +22,6 @@ class RefreshDropLimitPopup final : public ui::BasePopup {
   using Signal = RefreshDropLimitPopupSignal;
 
   static void Describe(Fields<RefreshDropLimitPopup>& f);
-  void Construct(Ref<LootDropTableService> drops, Ref<data::UiAssetService> assets);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -44,6 +40,9 @@ class RefreshDropLimitPopup final : public ui::BasePopup {
   Ref<ui::LabelTimer> _timer;
   Ref<ui::PurchaseButtonMolecule> _buy;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&RefreshDropLimitPopup::_drops, &RefreshDropLimitPopup::_assets>;
 };
 
 }  // namespace corvane::items

@@ -7,14 +7,11 @@
 #include <string_view>
 
 #include "core/codec_fwd.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/ui/selectable.h"
-
-namespace corvane::engine {
-class Graphic;
-}
 
 namespace corvane::ui {
 

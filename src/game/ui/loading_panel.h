@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "core/random.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/loading_panel_signal.h"
 
@@ -15,10 +16,6 @@ class ILocalizationController;
 namespace corvane::platform {
 class PlatformServices;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

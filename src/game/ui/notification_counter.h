@@ -2,15 +2,12 @@
 
 #include "core/event.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Animator;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
-
-namespace corvane::engine {
-class Image;
-}  // namespace corvane::engine
 
 namespace corvane::ui::UIHelper {
 

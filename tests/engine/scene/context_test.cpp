@@ -36,9 +36,29 @@ struct Ticket : LedgerUser {
   void OnCreate(int number) { Trace(fmt::format("create{}", number)); }
 };
 
+struct Stamp : Object {
+  Stamp() { Trace("stamp"); }
+};
+
+/// Its services are filled before any Construct of its class or of a class that derives from it.
+struct Crest : Component {
+  void Construct() { Trace(Kept && Mark && !Absent ? "construct" : "unfilled"); }
+  void Awake() override { Trace("awake"); }
+
+  Ref<Ledger> Kept;
+  Owned<Stamp> Mark;
+  Optional<Ticket> Absent;
+  using Services = Injected<&Crest::Kept, &Crest::Mark, &Crest::Absent>;
+};
+
+struct RankCrest : Crest {
+  void Construct(Ref<Ledger> ledger) { Trace(ledger == Kept ? "rank" : "another ledger"); }
+};
+
 struct LedgerInstaller : Installer {
   void InstallBindings(Container& container) override {
     container.Bind<Ledger>().As<Ledger, IInitializable, ITickable, IDisposable>();
+    container.Bind<Stamp>().AsTransient();
     BindTemplateFactory<Ticket::Factory>(container, "ticket");
     BindTemplatePool<Ticket::Pool>(container, "ticket", this);
   }
@@ -47,6 +67,8 @@ struct LedgerInstaller : Installer {
 CORVANE_COMPONENT(LedgerUser);
 CORVANE_COMPONENT(Ticket);
 CORVANE_COMPONENT(LedgerInstaller);
+CORVANE_COMPONENT(Crest);
+CORVANE_COMPONENT(RankCrest);
 
 class ContextTest : public testing::Test, public TestAssets, public TestEngine {
  protected:
@@ -148,5 +170,27 @@ TEST_F(ContextTest, AFailedLoadLeavesTheOtherScenesAlone) {
   EXPECT_TRUE(Scenes().AllRoots().empty());
 }
 
+TEST_F(ContextTest, NamedServicesAreFilledOnceBeforeEveryConstruct) {
+  Scenes().LoadNow("Main");
+  TakeTrace();
+  const Ref<Crest> crest = InstantiateText("<Crest/>")->GetComponent<Crest>();
+  EXPECT_EQ(TakeTrace(), "stamp construct awake");
+  const Ref<RankCrest> rank = InstantiateText("<RankCrest/>")->GetComponent<RankCrest>();
+  EXPECT_EQ(TakeTrace(), "stamp construct rank awake");
+  EXPECT_EQ(rank->Kept, ProjectContext::Current()->Resolve<Ledger>());
+  EXPECT_NE(rank->Mark.Get(), crest->Mark.Get());
+
+  // One that is made from code, for a binding, has its own filled as well.
+  Container own;
+  own.Bind<Ledger>();
+  own.Bind<Stamp>().AsTransient();
+  BindNewComponent<Crest>(own, "made");
+  const Ref<Crest> made = own.Resolve<Crest>();
+  EXPECT_EQ(made->Kept, own.Resolve<Ledger>());
+  EXPECT_EQ(TakeTrace(), "stamp construct awake");
+  for (const Ref<Crest>& each : {made, crest, Ref<Crest>(rank)}) each->Node().DestroyNow();
+}
+
 }  // namespace
+
 }  // namespace corvane::test

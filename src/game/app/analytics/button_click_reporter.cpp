@@ -14,11 +14,6 @@ void ButtonClickReporter::Describe(Fields<ButtonClickReporter>& f) {
   f("clickType", &ButtonClickReporter::_kind);
 }
 
-void ButtonClickReporter::Construct(Ref<IAnalyticsController> analytics, Ref<SignalBus> signalBus) {
-  _analytics = std::move(analytics);
-  _signalBus = std::move(signalBus);
-}
-
 void ButtonClickReporter::OnPointerClick(const engine::PointerEvent&) {
   const Ref<BaseView> view = GetComponentInParent<BaseView>();
   const Ref<engine::Button> button = GetComponent<engine::Button>();

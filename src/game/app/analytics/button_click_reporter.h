@@ -28,8 +28,6 @@ class ButtonClickReporter final : public engine::Component, public engine::IClic
 
   static void Describe(Fields<ButtonClickReporter>& f);
 
-  void Construct(Ref<IAnalyticsController> analytics, Ref<SignalBus> signalBus);
-
   void SetId(std::string id) { _id = std::move(id); }
   void SetContext(std::string context) { _context = std::move(context); }
   void OnPointerClick(const engine::PointerEvent& event) override;
@@ -40,6 +38,9 @@ class ButtonClickReporter final : public engine::Component, public engine::IClic
   Type _kind = Type::Static;
   std::string _id;
   std::optional<std::string> _context;
+
+ public:
+  using Services = engine::Injected<&ButtonClickReporter::_analytics, &ButtonClickReporter::_signalBus>;
 };
 
 }  // namespace corvane::app

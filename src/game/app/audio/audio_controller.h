@@ -4,11 +4,8 @@
 
 #include "core/async.h"
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "game/app/audio/i_audio_controller.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::data {
 class IDatabaseController;

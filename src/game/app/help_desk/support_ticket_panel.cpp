@@ -24,12 +24,6 @@ void SupportTicketPanel::Describe(Fields<SupportTicketPanel>& f) {
   f.Operation("SubmitTicket", &SupportTicketPanel::SubmitTicket);
 }
 
-void SupportTicketPanel::Construct(Ref<ISupportController> support,
-                                   Ref<backend::IAccountManagementController> account) {
-  _support = std::move(support);
-  _account = std::move(account);
-}
-
 void SupportTicketPanel::Show(Signal) {
   using engine::Localize;
   // In the order of TicketType.

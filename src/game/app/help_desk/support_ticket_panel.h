@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::backend {
 class IAccountManagementController;
 }
-
-namespace corvane::engine {
-class Button;
-class Dropdown;
-class InputField;
-}  // namespace corvane::engine
 
 namespace corvane::app {
 
@@ -22,7 +17,6 @@ class SupportTicketPanel final : public ui::BasePopup {
  public:
   struct Signal {};
   static void Describe(Fields<SupportTicketPanel>& f);
-  void Construct(Ref<ISupportController> support, Ref<backend::IAccountManagementController> account);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -38,6 +32,9 @@ class SupportTicketPanel final : public ui::BasePopup {
   Ref<engine::InputField> _comment;
   Ref<engine::InputField> _sender;
   Ref<engine::InputField> _email;
+
+ public:
+  using Services = engine::Injected<&SupportTicketPanel::_support, &SupportTicketPanel::_account>;
 };
 
 }  // namespace corvane::app

@@ -9,13 +9,11 @@
 #include "core/callback.h"
 #include "core/log.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/app/log/log_controller.h"
 
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::platform {
 class PlatformServices;
 }

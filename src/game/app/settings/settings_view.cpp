@@ -46,13 +46,6 @@ void SettingsView::Describe(Fields<SettingsView>& f) {
   f.Operation("ResetGameData", &SettingsView::ResetGameData);
 }
 
-void SettingsView::Construct(Ref<ISettingsController> settings, Ref<data::ILocalizationController> localization,
-                             Ref<backend::IAccountManagementController> account) {
-  _settings = std::move(settings);
-  _localization = std::move(localization);
-  _account = std::move(account);
-}
-
 void SettingsView::OnLoad(const ViewData&) {
   OnSettingsLoaded();
   Bus().Subscribe<backend::AccountRegisteredSignal>({this, &SettingsView::ShowAccount});

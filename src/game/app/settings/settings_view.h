@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 
 namespace corvane::backend {
@@ -17,12 +18,6 @@ namespace corvane::ui {
 class UISwitch;
 }
 
-namespace corvane::engine {
-class Dropdown;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
-
 namespace corvane::app {
 
 class ISettingsController;
@@ -31,8 +26,6 @@ class ISettingsController;
 class SettingsView final : public BaseView {
  public:
   static void Describe(Fields<SettingsView>& f);
-  void Construct(Ref<ISettingsController> settings, Ref<data::ILocalizationController> localization,
-                 Ref<backend::IAccountManagementController> account);
 
  private:
   void OnLoad(const ViewData& data) override;
@@ -58,6 +51,9 @@ class SettingsView final : public BaseView {
 
   /// Those of the dropdown's options, in its order.
   std::vector<std::string> _languages;
+
+ public:
+  using Services = engine::Injected<&SettingsView::_settings, &SettingsView::_localization, &SettingsView::_account>;
 };
 
 }  // namespace corvane::app

@@ -2,10 +2,7 @@
 
 #include "core/async.h"
 #include "core/signal_bus.h"
-
-namespace corvane::engine {
-class Scene;
-}
+#include "engine/engine_fwd.h"
 
 namespace corvane::app {
 

@@ -19,10 +19,6 @@ void ViewOverlay::Describe(Fields<ViewOverlay>& f) {
   f("opensOn", &ViewOverlay::_opensOn);
 }
 
-void ViewOverlay::Construct(Ref<SignalBus> bus) {
-  _bus = std::move(bus);
-}
-
 void ViewOverlay::Start() {
   _view->Initialize();
   if (!Data.has_value() && _opensOn != States::None) Data = _opensOn;

@@ -23,7 +23,6 @@ class BaseView;
 class ViewOverlay final : public engine::Component {
  public:
   static void Describe(Fields<ViewOverlay>& f);
-  void Construct(Ref<SignalBus> bus);
 
   /// Handed to the view in place of `opensOn`, when it is set before the overlay starts.
   ViewData Data;
@@ -39,6 +38,9 @@ class ViewOverlay final : public engine::Component {
   /// Handed to the view, unless it is `None`.
   States _opensOn = States::None;
   bool _isOpen = false;
+
+ public:
+  using Services = engine::Injected<&ViewOverlay::_bus>;
 };
 
 /// Opens view overlays under the canvas of the local views, one of each template at a time. A service, for the

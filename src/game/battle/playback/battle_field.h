@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class VirtualCamera;
-}
 
 namespace corvane::battle {
 

@@ -6,6 +6,7 @@
 
 #include "core/dependency.h"
 #include "core/owned.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
@@ -18,10 +19,6 @@ namespace corvane::data {
 class ICloudSyncController;
 class IDatabaseController;
 }  // namespace corvane::data
-
-namespace corvane::engine {
-class Camera;
-}
 
 namespace corvane::guards {
 class IGuardLoadingService;

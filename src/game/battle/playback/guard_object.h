@@ -6,6 +6,7 @@
 
 #include "core/async.h"
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/turn.h"
 #include "game/battle/playback/i_guard_object.h"
@@ -15,11 +16,6 @@
 namespace corvane {
 class SignalBus;
 }
-
-namespace corvane::engine {
-class Animator;
-class ModelRenderer;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 struct GuardTableRow;

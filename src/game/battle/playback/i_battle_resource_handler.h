@@ -5,13 +5,10 @@
 #include "core/async.h"
 #include "core/callback.h"
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 #include "game/battle/flow/model/battle_data.h"
 #include "game/battle/flow/model/grid_info.h"
 #include "game/battle/playback/attacks/effect_data.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::battle {
 

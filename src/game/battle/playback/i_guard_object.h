@@ -2,13 +2,8 @@
 
 #include "core/ref.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/engine_fwd.h"
 #include "game/items/model/gs_item.h"
-
-namespace corvane::engine {
-class Animator;
-class Parent;
-class SceneObject;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 struct GuardTableRow;

@@ -3,11 +3,9 @@
 #include <optional>
 
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 
 // What a GuardObject knows of the things that others put on it. Components implement these.
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::battle {
 

@@ -38,14 +38,7 @@ void ArenaView::Describe(Fields<ArenaView>& f) {
   f.Operation("BattleCurrent", &Self::BattleCurrent);
 }
 
-void ArenaView::Construct(Ref<ILeaderboardController> leaderboard, Ref<battle::IBattleController> battles,
-                          Ref<backend::ICharacterController> character,
-                          Ref<ui::ArenaPositionLabel::Factory> positionFactory, Ref<data::UiAssetService> assets) {
-  _leaderboardController = std::move(leaderboard);
-  _battleController = std::move(battles);
-  _characterController = std::move(character);
-  _positionFactory = std::move(positionFactory);
-  _uiAssetService = std::move(assets);
+void ArenaView::Construct() {
   _guardContainer->SetActive(false);
   _pilotImage->Node().SetActive(false);
   _pilotId = -1;

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/app/base_view.h"
 #include "game/challenges/model/position.h"
 #include "game/ui/molecules/arena_position_label.h"
 
-namespace corvane::engine {
-class Image;
-}
 namespace corvane::backend {
 class ICharacterController;
 }
@@ -38,9 +36,7 @@ class ILeaderboardController;
 class ArenaView final : public app::BaseView {
  public:
   static void Describe(Fields<ArenaView>& f);
-  void Construct(Ref<ILeaderboardController> leaderboard, Ref<battle::IBattleController> battles,
-                 Ref<backend::ICharacterController> character, Ref<ui::ArenaPositionLabel::Factory> positionFactory,
-                 Ref<data::UiAssetService> assets);
+  void Construct();
 
   void Initialize() override;
   /// Asks for the opponents again, unless that is under way.
@@ -95,6 +91,11 @@ class ArenaView final : public app::BaseView {
   Ref<engine::SceneObject> _guardContainer;
   Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
   std::vector<Ref<ui::ArenaPositionLabel>> _arenaPositionLabels;
+
+ public:
+  using Services =
+      engine::Injected<&ArenaView::_leaderboardController, &ArenaView::_battleController,
+                       &ArenaView::_characterController, &ArenaView::_positionFactory, &ArenaView::_uiAssetService>;
 };
 
 }  // namespace corvane::challenges

@@ -45,10 +45,6 @@ void LeaderboardView::Describe(Fields<LeaderboardView>& f) {
   f.Operation("HideTop25", &Self::HideTop25);
 }
 
-void LeaderboardView::Construct(Ref<ILeaderboardController> leaderboard) {
-  _leaderboardController = std::move(leaderboard);
-}
-
 void LeaderboardView::OnLoad(const app::ViewData&) {
   _arenaLabel->SetColor(_selectedColor);
   _currentHighlightedLabel = _arenaLabel;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
@@ -10,11 +11,6 @@
 namespace corvane::ui {
 class ArenaPositionLabel;
 }
-
-namespace corvane::engine {
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::challenges {
 
@@ -38,7 +34,6 @@ class LeaderboardView final : public app::BaseView {
   static constexpr int Rows = 25;
 
   static void Describe(Fields<LeaderboardView>& f);
-  void Construct(Ref<ILeaderboardController> leaderboard);
 
   void ShowTop25();
   void HideTop25();
@@ -64,6 +59,9 @@ class LeaderboardView final : public app::BaseView {
   Ref<ui::ArenaPositionLabel> _playerRow;
   Ref<engine::Label> _currentHighlightedLabel;
   std::vector<Ref<Top25Data>> _top25Spots;
+
+ public:
+  using Services = engine::Injected<&LeaderboardView::_leaderboardController>;
 };
 
 }  // namespace corvane::challenges

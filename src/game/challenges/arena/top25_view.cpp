@@ -19,13 +19,6 @@ void Top25View::Describe(Fields<Top25View>& f) {
   f.Operation("Refresh", &Self::Refresh);
 }
 
-void Top25View::Construct(Ref<ILeaderboardController> leaderboard, Ref<ui::ArenaPositionLabel::Factory> factory,
-                          Ref<backend::ICharacterController> character) {
-  _leaderboard = std::move(leaderboard);
-  _factory = std::move(factory);
-  _characterController = std::move(character);
-}
-
 void Top25View::OnLoad(const app::ViewData&) {
   _isRefreshing = false;
   if (_emptyList) _emptyList->SetActive(false);

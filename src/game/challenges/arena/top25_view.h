@@ -21,8 +21,6 @@ class ILeaderboardController;
 class Top25View final : public app::BaseView {
  public:
   static void Describe(Fields<Top25View>& f);
-  void Construct(Ref<ILeaderboardController> leaderboard, Ref<ui::ArenaPositionLabel::Factory> factory,
-                 Ref<backend::ICharacterController> character);
 
   /// Asks for the list again, unless that is under way.
   void Refresh();
@@ -46,6 +44,9 @@ class Top25View final : public app::BaseView {
   Ref<ui::UIAnimationSequencer> _uiAnimationSequencer;
   std::vector<Ref<ui::ArenaPositionLabel>> _arenaPositionLabels;
   bool _isRefreshing = false;
+
+ public:
+  using Services = engine::Injected<&Top25View::_leaderboard, &Top25View::_factory, &Top25View::_characterController>;
 };
 
 }  // namespace corvane::challenges

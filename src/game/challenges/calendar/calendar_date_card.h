@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar/calendar_day.h"
@@ -7,11 +8,6 @@
 namespace corvane::ui {
 class ItemPreview;
 }
-
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::challenges {
 

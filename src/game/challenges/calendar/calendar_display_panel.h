@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/items/model/reward.h"
@@ -10,9 +11,6 @@ namespace corvane::ui {
 class ItemPreview;
 }
 
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::items {
 class IGameItemService;
 }

@@ -48,9 +48,7 @@ void CalendarView::Describe(Fields<CalendarView>& f) {
   f.Operation("OnBuyBattlePassButtonClick", &CalendarView::OnBuyBattlePassButtonClick);
 }
 
-void CalendarView::Construct(Ref<ICalendarController> calendar, Ref<economy::IShopController> shop) {
-  _calendar = std::move(calendar);
-  _shop = std::move(shop);
+void CalendarView::Construct() {
   _strip->ItemCallback = {this, [this](engine::RecyclingListItem& item, int row) {
                             const CalendarDay& day = _days.at(row);
                             dynamic_cast<CalendarDateCard&>(item).Initialize(this, day, false);

@@ -3,15 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/challenges/calendar/calendar_day.h"
 #include "game/economy/model/shop_signals.h"
 
 namespace corvane::economy {
 class IShopController;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::ui {
 class HorizontalRecyclingListView;
@@ -29,7 +27,7 @@ class ICalendarController;
 class CalendarView final : public app::BaseView {
  public:
   static void Describe(Fields<CalendarView>& f);
-  void Construct(Ref<ICalendarController> calendar, Ref<economy::IShopController> shop);
+  void Construct();
 
   CalendarSelection CurrentVisual() const { return _currentVisual; }
   void Select(CalendarSelection place, const Shared<items::Reward>& reward);
@@ -80,6 +78,9 @@ class CalendarView final : public app::BaseView {
   /// From the intro until the screen is left.
   bool _isActive = false;
   bool _isPurchasePending = false;
+
+ public:
+  using Services = engine::Injected<&CalendarView::_calendar, &CalendarView::_shop>;
 };
 
 }  // namespace corvane::challenges

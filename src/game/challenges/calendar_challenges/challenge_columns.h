@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list_item.h"
@@ -10,12 +11,6 @@
 #include "game/ui/button_style.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
 
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
 }

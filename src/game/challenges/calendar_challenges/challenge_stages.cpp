@@ -109,11 +109,6 @@ void ChallengePanel::Describe(Fields<ChallengePanel>& f) {
   f.Operation("OnUnlock", &ChallengePanel::OnUnlock);
 }
 
-void ChallengePanel::Construct(Ref<items::ILootDropTableService> loot, Ref<items::IGameItemService> catalogue) {
-  _lootService = std::move(loot);
-  _gameItemService = std::move(catalogue);
-}
-
 void ChallengePanel::Initialize(Shared<ChallengeStageCardData> stage, Ref<ChallengesView> view) {
   _data = std::move(stage);
   _view = std::move(view);

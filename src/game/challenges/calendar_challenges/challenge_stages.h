@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar_challenges/challenge_card_data.h"
@@ -12,13 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Button;
-class CanvasGroup;
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 class ILootDropTableService;
@@ -61,7 +55,6 @@ class ChallengesRewardCard final : public engine::Component {
 class ChallengePanel final : public engine::RecyclingListItem {
  public:
   static void Describe(Fields<ChallengePanel>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, Ref<items::IGameItemService> catalogue);
 
   void Initialize(Shared<ChallengeStageCardData> stage, Ref<ChallengesView> view);
   void Refresh();
@@ -100,6 +93,9 @@ class ChallengePanel final : public engine::RecyclingListItem {
   std::vector<Ref<ChallengesRewardCard>> _featuredItemCards;
   Ref<items::ILootDropTableService> _lootService;
   Ref<items::IGameItemService> _gameItemService;
+
+ public:
+  using Services = engine::Injected<&ChallengePanel::_lootService, &ChallengePanel::_gameItemService>;
 };
 
 /// The stages of one card in a row, under the card's energy. A plate covers them while the energy is out.

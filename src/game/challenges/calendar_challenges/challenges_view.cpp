@@ -39,10 +39,7 @@ void ChallengesView::Describe(Fields<ChallengesView>& f) {
   f("emptyState", &ChallengesView::_emptyState).Required();
 }
 
-void ChallengesView::Construct(Ref<IChallengeController> challengeController,
-                               Ref<items::ILootDropTableService> lootService) {
-  _challengeController = std::move(challengeController);
-  _lootService = std::move(lootService);
+void ChallengesView::Construct() {
   Bus().Subscribe<ChallengeViewRefreshSignal>({this, &ChallengesView::OnCalendarChallengeChanged});
 }
 

@@ -22,7 +22,7 @@ class ChallengesView final : public app::BaseView, public IViewRewards {
   static constexpr std::string_view viewNameLoca = "Common/CalendarChallenge";
 
   static void Describe(Fields<ChallengesView>& f);
-  void Construct(Ref<IChallengeController> challengeController, Ref<items::ILootDropTableService> lootService);
+  void Construct();
 
   void PopulateChallengeList();
   void PopulateStagesList(const Shared<ChallengeCardData>& card);
@@ -62,6 +62,9 @@ class ChallengesView final : public app::BaseView, public IViewRewards {
   Ref<engine::SceneObject> _emptyState;
   engine::Tween _challengeContainerTween;
   engine::Tween _challengeStagesTween;
+
+ public:
+  using Services = engine::Injected<&ChallengesView::_challengeController, &ChallengesView::_lootService>;
 };
 
 }  // namespace corvane::challenges

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane::app {
 class ISettingsController;
-}
-namespace corvane::engine {
-class Label;
 }
 
 namespace corvane::challenges {

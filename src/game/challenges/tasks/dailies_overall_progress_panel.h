@@ -4,12 +4,10 @@
 
 #include "core/event.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/challenges/model/task.h"
 
-namespace corvane::engine {
-class Image;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
 }

@@ -50,13 +50,7 @@ void DailiesViewImproved::Describe(Fields<DailiesViewImproved>& f) {
   f("collectionIcon", &Self::_collectionIcon);
 }
 
-void DailiesViewImproved::Construct(Ref<IMissionController> missions, Ref<app::ISettingsController> settings,
-                                    Ref<tutorial::IFTUEController> tutorial,
-                                    Ref<backend::ICharacterController> character) {
-  _missions = std::move(missions);
-  _settings = std::move(settings);
-  _tutorial = std::move(tutorial);
-  _character = std::move(character);
+void DailiesViewImproved::Construct() {
   Bus().Subscribe<backend::CharacterLeveledUpSignal>({this, &DailiesViewImproved::OnCharacterLeveledUp});
   _overallProgress->OnCollectClicked += {this, &DailiesViewImproved::OnOverallProgressCollectClick};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/app/base_view.h"
 #include "game/challenges/model/task.h"
@@ -12,9 +13,6 @@ class ISettingsController;
 }
 namespace corvane::backend {
 class ICharacterController;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 namespace corvane::tutorial {
 class IFTUEController;
@@ -36,8 +34,7 @@ class PerDailyRewardsContainer;
 class DailiesViewImproved final : public app::BaseView {
  public:
   static void Describe(Fields<DailiesViewImproved>& f);
-  void Construct(Ref<IMissionController> missions, Ref<app::ISettingsController> settings,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<backend::ICharacterController> character);
+  void Construct();
 
   void OnDailyCollectClick(int taskId);
   void OnAutoCompleteClick(int taskId, int autoCompleteCost);
@@ -80,6 +77,10 @@ class DailiesViewImproved final : public app::BaseView {
   int _nextDailyUnlockLevel = -1;
   bool _hasIntroed = false;
   bool _tutorialEventFired = false;
+
+ public:
+  using Services = engine::Injected<&DailiesViewImproved::_missions, &DailiesViewImproved::_settings,
+                                    &DailiesViewImproved::_tutorial, &DailiesViewImproved::_character>;
 };
 
 }  // namespace corvane::challenges

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/challenges/model/task.h"
-
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::challenges {
 

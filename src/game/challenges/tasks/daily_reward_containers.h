@@ -3,12 +3,9 @@
 
 #include <set>
 
+#include "engine/engine_fwd.h"
 #include "game/challenges/model/task.h"
 #include "game/challenges/tasks/daily_reward_item.h"
-
-namespace corvane::engine {
-class LocalizedText;
-}
 
 namespace corvane::challenges {
 

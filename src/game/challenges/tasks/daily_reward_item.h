@@ -5,6 +5,7 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
@@ -12,10 +13,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::challenges {
 

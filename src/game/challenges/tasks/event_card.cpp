@@ -44,14 +44,7 @@ void EventCard::Describe(Fields<EventCard>& f) {
   f.Operation("OnRegisterButtonClicked", &EventCard::OnRegisterButtonClicked);
 }
 
-void EventCard::Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
-                          Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
-                          Ref<backend::IAccountManagementController> accounts) {
-  _bus = std::move(bus);
-  _catalogue = std::move(catalogue);
-  _rewardFactory = std::move(rewardFactory);
-  _missions = std::move(missions);
-  _accounts = std::move(accounts);
+void EventCard::Construct() {
   if (!_task) ShowEmpty();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/factory.h"
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/challenges/model/task.h"
 #include "game/ui/molecules/reward_element.h"
@@ -11,11 +12,6 @@
 namespace corvane::backend {
 class IAccountManagementController;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }
@@ -33,9 +29,7 @@ class EventCard final : public engine::Component {
   using Factory = corvane::Factory<Ref<EventCard>(engine::Parent)>;
 
   static void Describe(Fields<EventCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<items::IGameItemService> catalogue,
-                 Ref<ui::RewardElement::Factory> rewardFactory, Ref<IMissionController> missions,
-                 Ref<backend::IAccountManagementController> accounts);
+  void Construct();
 
   const Shared<Task>& GetTask() const { return _task; }
   void SetTask(Shared<Task> task);
@@ -73,6 +67,10 @@ class EventCard final : public engine::Component {
 
   Shared<Task> _task;
   std::vector<Ref<ui::RewardElement>> _rewardElements;
+
+ public:
+  using Services = engine::Injected<&EventCard::_bus, &EventCard::_catalogue, &EventCard::_rewardFactory,
+                                    &EventCard::_missions, &EventCard::_accounts>;
 };
 
 }  // namespace corvane::challenges

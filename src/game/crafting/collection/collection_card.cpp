@@ -48,22 +48,6 @@ void CollectionCard::Describe(Fields<CollectionCard>& f) {
   f.Operation("OnUnlockButtonClicked", &CollectionCard::OnUnlockButtonClicked);
 }
 
-void CollectionCard::Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting,
-                               Ref<items::IGameItemService> catalogue, Ref<items::IInventoryController> inventory,
-                               Ref<items::IStatService> stats, Ref<data::UiAssetService> assets,
-                               Ref<backend::ITransactionController> transactions, Ref<app::IAudioController> audio,
-                               Ref<tutorial::IFTUEController> tutorial) {
-  _bus = std::move(bus);
-  _crafting = std::move(crafting);
-  _catalogue = std::move(catalogue);
-  _inventory = std::move(inventory);
-  _stats = std::move(stats);
-  _assets = std::move(assets);
-  _transactions = std::move(transactions);
-  _audio = std::move(audio);
-  _tutorial = std::move(tutorial);
-}
-
 void CollectionCard::Initialize(const Shared<guards::Unit>& unit) {
   _unit = unit;
   Node().SetName(unit->Guard->GameItemData.ModelID);

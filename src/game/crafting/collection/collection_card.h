@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
@@ -19,11 +20,6 @@ class ITransactionController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class ShineEffect;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 class IInventoryController;
@@ -49,10 +45,6 @@ class ICraftingService;
 class CollectionCard final : public engine::Component {
  public:
   static void Describe(Fields<CollectionCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting, Ref<items::IGameItemService> catalogue,
-                 Ref<items::IInventoryController> inventory, Ref<items::IStatService> stats,
-                 Ref<data::UiAssetService> assets, Ref<backend::ITransactionController> transactions,
-                 Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial);
 
   /// The unit must have a guard.
   void Initialize(const Shared<guards::Unit>& unit);
@@ -103,6 +95,12 @@ class CollectionCard final : public engine::Component {
 
   Shared<guards::Unit> _unit;
   bool _canUpgrade = false;
+
+ public:
+  using Services =
+      engine::Injected<&CollectionCard::_bus, &CollectionCard::_crafting, &CollectionCard::_catalogue,
+                       &CollectionCard::_inventory, &CollectionCard::_stats, &CollectionCard::_assets,
+                       &CollectionCard::_transactions, &CollectionCard::_audio, &CollectionCard::_tutorial>;
 };
 
 }  // namespace corvane::crafting

@@ -31,16 +31,6 @@ void CollectionItemPanel::Describe(Fields<CollectionItemPanel>& f) {
   f("sequencer", &CollectionItemPanel::_sequencer).Required();
 }
 
-void CollectionItemPanel::Construct(Ref<guards::IEquipmentController> equipment, Ref<IItemCollectionService> collection,
-                                    Ref<items::IInventoryController> inventory, Ref<tutorial::IFTUEController> tutorial,
-                                    Ref<ItemCard::Pool> pool) {
-  _equipment = std::move(equipment);
-  _collection = std::move(collection);
-  _inventory = std::move(inventory);
-  _tutorial = std::move(tutorial);
-  _pool = std::move(pool);
-}
-
 void CollectionItemPanel::Initialize(Ref<app::BaseView> collectionView) {
   _collectionView = std::move(collectionView);
   _equipment->Reload();

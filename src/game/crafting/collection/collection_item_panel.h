@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/collection_item_data.h"
 #include "game/ui/cards/item_card.h"
 
 namespace corvane::app {
 class BaseView;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 namespace corvane::guards {
 class IEquipmentController;
@@ -37,9 +35,6 @@ class IItemCollectionService;
 class CollectionItemPanel final : public engine::Component {
  public:
   static void Describe(Fields<CollectionItemPanel>& f);
-  void Construct(Ref<guards::IEquipmentController> equipment, Ref<IItemCollectionService> collection,
-                 Ref<items::IInventoryController> inventory, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<ui::ItemCard::Pool> pool);
 
   /// Once, by the screen it belongs to.
   void Initialize(Ref<app::BaseView> collectionView);
@@ -75,6 +70,11 @@ class CollectionItemPanel final : public engine::Component {
 
   std::vector<Ref<ui::ItemCard>> _itemCards;
   Ref<ui::ItemCard> _firstUnlockableGuardCard;
+
+ public:
+  using Services =
+      engine::Injected<&CollectionItemPanel::_equipment, &CollectionItemPanel::_collection,
+                       &CollectionItemPanel::_inventory, &CollectionItemPanel::_tutorial, &CollectionItemPanel::_pool>;
 };
 
 }  // namespace corvane::crafting

@@ -22,13 +22,6 @@ void CollectionItemSlot::Describe(Fields<CollectionItemSlot>& f) {
   f.Operation("OnClicked", &CollectionItemSlot::OnClicked);
 }
 
-void CollectionItemSlot::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
-                                   Ref<guards::IEquipmentController> equipment) {
-  _bus = std::move(bus);
-  _assets = std::move(assets);
-  _equipment = std::move(equipment);
-}
-
 void CollectionItemSlot::Awake() {
   if (_itemCategory == items::ItemCategory::Pilot || !_pilotVisual) return;
   _pilotVisual->Node().Destroy();

@@ -27,7 +27,6 @@ class CollectionPilotVisual;
 class CollectionItemSlot final : public engine::Component {
  public:
   static void Describe(Fields<CollectionItemSlot>& f);
-  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets, Ref<guards::IEquipmentController> equipment);
 
   /// The pilot's portrait shows once it is loaded; a later call wins over one still loading.
   void Populate(const Shared<guards::Unit>& unit);
@@ -51,6 +50,10 @@ class CollectionItemSlot final : public engine::Component {
   items::ItemCategory _itemCategory = items::ItemCategory::Default;
   int _unitIndex = 0;
   int _generation = 0;
+
+ public:
+  using Services =
+      engine::Injected<&CollectionItemSlot::_bus, &CollectionItemSlot::_assets, &CollectionItemSlot::_equipment>;
 };
 
 }  // namespace corvane::crafting

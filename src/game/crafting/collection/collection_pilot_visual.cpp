@@ -22,8 +22,7 @@ void CollectionPilotVisual::Describe(Fields<CollectionPilotVisual>& f) {
   f("shine", &CollectionPilotVisual::_uiShinyEffect).Required();
 }
 
-void CollectionPilotVisual::Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting) {
-  _crafting = std::move(crafting);
+void CollectionPilotVisual::Construct(Ref<SignalBus> bus) {
   bus->Subscribe<app::ChangeViewSignal>({this, &CollectionPilotVisual::OnChangeView});
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -13,12 +14,6 @@ class SignalBus;
 namespace corvane::app {
 struct ChangeViewSignal;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class OutlineEffect;
-class ShineEffect;
-}  // namespace corvane::engine
 
 namespace corvane::crafting {
 
@@ -31,7 +26,7 @@ class CollectionPilotVisual final : public engine::Component {
   static constexpr float OutlineFadeSeconds = 0.1f;
 
   static void Describe(Fields<CollectionPilotVisual>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ICraftingService> crafting);
+  void Construct(Ref<SignalBus> bus);
 
   void SetPilotVisual(const std::optional<items::ItemData>& pilot, engine::Sprite portrait, engine::Color outlineColor);
   bool IsUpgradeable() const { return _isUpgradeable; }
@@ -51,6 +46,9 @@ class CollectionPilotVisual final : public engine::Component {
   Ref<engine::ShineEffect> _uiShinyEffect;
   std::optional<items::ItemData> _itemData;
   bool _isUpgradeable = false;
+
+ public:
+  using Services = engine::Injected<&CollectionPilotVisual::_crafting>;
 };
 
 }  // namespace corvane::crafting

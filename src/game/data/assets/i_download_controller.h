@@ -5,11 +5,8 @@
 
 #include "core/async.h"
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
-
-namespace corvane::engine {
-class Image;
-}
 
 namespace corvane::data {
 

@@ -5,15 +5,12 @@
 #include "core/fields_fwd.h"
 #include "core/ref.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic_material.h"
 #include "game/items/model/item_category.h"
 #include "game/items/model/item_quality.h"
-
-namespace corvane::engine {
-class Image;
-}
 
 namespace corvane::data {
 

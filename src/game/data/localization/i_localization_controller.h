@@ -4,12 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/app/i_gs_initialize.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::data {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::engine {
-class Label;
-}
 
 namespace corvane::ui {
 class RewardContentCard;

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
-
-namespace corvane::engine {
-class Transform;
-}
+#include "engine/engine_fwd.h"
 
 namespace corvane::economy {
 

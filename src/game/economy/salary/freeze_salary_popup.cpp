@@ -21,13 +21,6 @@ void FreezeSalaryItem::Describe(Fields<FreezeSalaryItem>& f) {
   f.Operation("Buy", &FreezeSalaryItem::Buy);
 }
 
-void FreezeSalaryItem::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                                 Ref<ui::RewardElement::Factory> elements) {
-  _salary = std::move(salary);
-  _service = std::move(service);
-  _elements = std::move(elements);
-}
-
 void FreezeSalaryItem::Show(const Clipsegment& segment, const FreezeCost& option) {
   _option = option;
   const TermedSpan length = FreezeSpan(std::int64_t{_service->ClipDuration()} * option.Clips);
@@ -48,8 +41,7 @@ void FreezeSalaryPopup::Describe(Fields<FreezeSalaryPopup>& f) {
   f("option", &FreezeSalaryPopup::_option).Required();
 }
 
-void FreezeSalaryPopup::Construct(SignalBus& bus, Ref<SalaryService> service) {
-  _service = std::move(service);
+void FreezeSalaryPopup::Construct(SignalBus& bus) {
   // It goes at once, so that the notice of a freeze stands alone.
   bus.Subscribe<CloseSalaryFreezePopupSignal>({this, [this] { CloseNow(); }});
   bus.Subscribe<app::ChangeViewSignal>({this, [this] { CloseNow(); }});

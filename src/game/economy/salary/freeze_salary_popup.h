@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/economy/salary/salary_signals.h"
 #include "game/ui/molecules/reward_element.h"
@@ -7,9 +8,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::ui {
 class PurchaseButtonMolecule;
@@ -24,7 +22,6 @@ class SalaryService;
 class FreezeSalaryItem final : public engine::Component {
  public:
   static void Describe(Fields<FreezeSalaryItem>& f);
-  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service, Ref<ui::RewardElement::Factory> elements);
   /// Once.
   void Show(const Clipsegment& segment, const FreezeCost& option);
 
@@ -38,6 +35,10 @@ class FreezeSalaryItem final : public engine::Component {
   Ref<engine::SceneObject> _rewardContent;
   Ref<ui::PurchaseButtonMolecule> _button;
   FreezeCost _option;
+
+ public:
+  using Services =
+      engine::Injected<&FreezeSalaryItem::_salary, &FreezeSalaryItem::_service, &FreezeSalaryItem::_elements>;
 };
 
 /// The freeze options of a segment. It closes when one was bought.
@@ -46,13 +47,16 @@ class FreezeSalaryPopup final : public ui::BasePopup {
   using Signal = OpenSalaryFreezePopupSignal;
 
   static void Describe(Fields<FreezeSalaryPopup>& f);
-  void Construct(SignalBus& bus, Ref<SalaryService> service);
+  void Construct(SignalBus& bus);
   void Show(const Signal& signal);
 
  private:
   Ref<SalaryService> _service;
   Ref<engine::SceneObject> _container;
   engine::Template _option;
+
+ public:
+  using Services = engine::Injected<&FreezeSalaryPopup::_service>;
 };
 
 }  // namespace corvane::economy

@@ -38,14 +38,6 @@ void SalaryRank::Describe(Fields<SalaryRank>& f) {
   f.Operation("Collect", &SalaryRank::Collect);
 }
 
-void SalaryRank::Construct(Ref<SignalBus> bus, Ref<ISalaryController> salary, Ref<data::UiAssetService> assets,
-                           Ref<ui::RewardElement::Factory> elements) {
-  _signalBus = std::move(bus);
-  _salary = std::move(salary);
-  _assets = std::move(assets);
-  _elements = std::move(elements);
-}
-
 void SalaryRank::SetSegment(const Clipsegment& segment, int index) {
   _segment = segment;
   _rankRange->SetText(segment.From == segment.To ? std::to_string(segment.From)

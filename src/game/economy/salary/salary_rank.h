@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/salary_rules.h"
@@ -7,9 +8,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 
 namespace corvane::economy {
@@ -20,8 +18,6 @@ class ISalaryController;
 class SalaryRank final : public engine::Component {
  public:
   static void Describe(Fields<SalaryRank>& f);
-  void Construct(Ref<SignalBus> bus, Ref<ISalaryController> salary, Ref<data::UiAssetService> assets,
-                 Ref<ui::RewardElement::Factory> elements);
 
   /// Once.
   void SetSegment(const Clipsegment& segment, int index);
@@ -53,6 +49,10 @@ class SalaryRank final : public engine::Component {
 
   Clipsegment _segment;
   bool _isInPlayerRange = false;
+
+ public:
+  using Services =
+      engine::Injected<&SalaryRank::_signalBus, &SalaryRank::_salary, &SalaryRank::_assets, &SalaryRank::_elements>;
 };
 
 /// The term that names a segment.

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "core/owned.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/salary.h"
 #include "game/ui/kelmar_timer.h"
-
-namespace corvane::engine {
-class Label;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 

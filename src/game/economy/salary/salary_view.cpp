@@ -43,14 +43,6 @@ void SalaryView::Describe(Fields<SalaryView>& f) {
   f.Operation("Claim", &SalaryView::Claim);
 }
 
-void SalaryView::Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                           Ref<backend::ICharacterController> character, Ref<ui::RewardElement::Factory> elements) {
-  _salary = std::move(salary);
-  _service = std::move(service);
-  _character = std::move(character);
-  _elements = std::move(elements);
-}
-
 void SalaryView::OnLoad(const app::ViewData&) {
   SetActive(true);
   _salary->CheckBalance();

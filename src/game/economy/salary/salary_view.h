@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/backend/script_messages.h"
 #include "game/economy/model/salary.h"
 #include "game/ui/molecules/reward_element.h"
 
-namespace corvane::engine {
-class Button;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class ArenaPositionLabel;
 class ContainerScreenAligner;
@@ -27,8 +25,6 @@ class SalaryService;
 class SalaryView final : public app::BaseView {
  public:
   static void Describe(Fields<SalaryView>& f);
-  void Construct(Ref<ISalaryController> salary, Ref<SalaryService> service,
-                 Ref<backend::ICharacterController> character, Ref<ui::RewardElement::Factory> elements);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -62,6 +58,10 @@ class SalaryView final : public app::BaseView {
   engine::Template _clipSlot;
 
   std::vector<Ref<SalaryRank>> _rows;
+
+ public:
+  using Services =
+      engine::Injected<&SalaryView::_salary, &SalaryView::_service, &SalaryView::_character, &SalaryView::_elements>;
 };
 
 }  // namespace corvane::economy

@@ -38,8 +38,7 @@ void ShopTabFreeTag::Describe(Fields<ShopTabFreeTag>& f) {
   f("freeTagImage", &ShopTabFreeTag::_freeTagImage).Required();
 }
 
-void ShopTabFreeTag::Construct(SignalBus& bus, Ref<IShopController> shop) {
-  _shop = std::move(shop);
+void ShopTabFreeTag::Construct(SignalBus& bus) {
   FollowProducts(bus, this, &ShopTabFreeTag::CheckTagVisibility);
 }
 

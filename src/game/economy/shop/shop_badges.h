@@ -33,7 +33,7 @@ class UnseenTabProductsCounter final : public UnseenProductsCounter {
 class ShopTabFreeTag final : public engine::Component {
  public:
   static void Describe(Fields<ShopTabFreeTag>& f);
-  void Construct(SignalBus& bus, Ref<IShopController> shop);
+  void Construct(SignalBus& bus);
   void SetTab(const ShopTabs& tab);
 
  private:
@@ -42,6 +42,9 @@ class ShopTabFreeTag final : public engine::Component {
   Ref<IShopController> _shop;
   Ref<engine::SceneObject> _freeTagImage;
   std::optional<ShopTabs> _tab;
+
+ public:
+  using Services = engine::Injected<&ShopTabFreeTag::_shop>;
 };
 
 }  // namespace corvane::economy

@@ -78,11 +78,6 @@ void ShopProduct::Describe(Fields<ShopProduct>& f) {
   f.Operation("Buy", &ShopProduct::Buy);
 }
 
-void ShopProduct::Construct(Ref<IShopController> shop, Ref<data::UiAssetService> assets) {
-  _shop = std::move(shop);
-  _assets = std::move(assets);
-}
-
 int ShopProduct::ProductID() const {
   return _listing ? Product().ProductID : -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/backend_product.h"
@@ -7,10 +8,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class HorizontalContentRescaler;
 class LabelTimer;
@@ -28,7 +25,6 @@ class ProductListing;
 class ShopProduct final : public engine::Component {
  public:
   static void Describe(Fields<ShopProduct>& f);
-  void Construct(Ref<IShopController> shop, Ref<data::UiAssetService> assets);
 
   /// -1 without a product.
   int ProductID() const;
@@ -82,6 +78,9 @@ class ShopProduct final : public engine::Component {
   Ref<engine::Image> _timeTagIcon;
   Ref<ui::RewardContentPreview> _rewardContentPreview;
   Ref<ui::HorizontalContentRescaler> _tagContentRescaler;
+
+ public:
+  using Services = engine::Injected<&ShopProduct::_shop, &ShopProduct::_assets>;
 };
 
 }  // namespace corvane::economy

@@ -21,11 +21,6 @@ void ShopPromotionalPopup::Describe(Fields<ShopPromotionalPopup>& f) {
   f("shopProduct", &ShopPromotionalPopup::_shopProduct).Required();
 }
 
-void ShopPromotionalPopup::Construct(Ref<SignalBus> bus, Ref<IShopController> shop) {
-  _signalBus = std::move(bus);
-  _shop = std::move(shop);
-}
-
 void ShopPromotionalPopup::Show(Signal signal) {
   _signal = std::move(signal);
   if (!_signal.GsProduct) {

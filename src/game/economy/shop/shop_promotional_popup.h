@@ -19,7 +19,6 @@ class ShopPromotionalPopup final : public ui::BasePopup {
   using Signal = ShopPromotionalPopupSignal;
 
   static void Describe(Fields<ShopPromotionalPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IShopController> shop);
   void Show(Signal signal);
   void Dispose() override { Close(); }
 
@@ -35,6 +34,9 @@ class ShopPromotionalPopup final : public ui::BasePopup {
   Ref<ShopProduct> _shopProduct;
   Signal _signal;
   bool _didBuy = false;
+
+ public:
+  using Services = engine::Injected<&ShopPromotionalPopup::_signalBus, &ShopPromotionalPopup::_shop>;
 };
 
 }  // namespace corvane::economy

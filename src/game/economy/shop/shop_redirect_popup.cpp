@@ -20,11 +20,6 @@ void ShopRedirectPopup::Describe(Fields<ShopRedirectPopup>& f) {
   f.Operation("OnShopButtonClicked", &ShopRedirectPopup::OnShopButtonClicked);
 }
 
-void ShopRedirectPopup::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets) {
-  _signalBus = std::move(bus);
-  _assets = std::move(assets);
-}
-
 void ShopRedirectPopup::Show(Signal signal) {
   _signal = std::move(signal);
   for (const items::Currencies currency : {items::Currencies::Credits, items::Currencies::Sparks}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/economy/shop/shop_redirect_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
@@ -9,10 +10,6 @@ class SignalBus;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 
@@ -22,7 +19,6 @@ class ShopRedirectPopup final : public ui::BasePopup {
   using Signal = ShopRedirectPopupSignal;
 
   static void Describe(Fields<ShopRedirectPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
   void Show(Signal signal);
   void Dispose() override { Close(); }
 
@@ -35,6 +31,9 @@ class ShopRedirectPopup final : public ui::BasePopup {
   Ref<engine::Image> _currency;
   Ref<engine::LocalizedText> _message;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&ShopRedirectPopup::_signalBus, &ShopRedirectPopup::_assets>;
 };
 
 }  // namespace corvane::economy

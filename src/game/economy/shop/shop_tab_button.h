@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/ui/button_style.h"
 
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class ShineEffect;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarButton;
 }

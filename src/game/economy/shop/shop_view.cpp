@@ -86,8 +86,7 @@ void ShopView::Describe(Fields<ShopView>& f) {
   f("large", &ShopView::_large).Required();
 }
 
-void ShopView::Construct(Ref<IShopController> shop) {
-  _shop = std::move(shop);
+void ShopView::Construct() {
   Bus().Subscribe(this, &ShopView::OnProductRefilled);
   Bus().Subscribe<BackendProductUpdatedSignal>({this, &ShopView::OnProductUpdated});
   Bus().Subscribe(this, &ShopView::OnProductExpired);

@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/economy/model/shop_signals.h"
-
-namespace corvane::engine {
-class ScrollView;
-}
 
 namespace corvane::economy {
 
@@ -30,7 +27,7 @@ class ShopView final : public app::BaseView {
   static std::vector<Run> RunsOf(const std::vector<Shared<BackendProduct>>& products);
 
   static void Describe(Fields<ShopView>& f);
-  void Construct(Ref<IShopController> shop);
+  void Construct();
 
  private:
   /// The shelves and tiles of one size. They are made when a tab first needs them, and reused for the next.
@@ -74,6 +71,9 @@ class ShopView final : public app::BaseView {
   Shelf _large;
   std::vector<Ref<ShopTabButton>> _shopTabButtons;
   Ref<ShopTabButton> _selectedTab;
+
+ public:
+  using Services = engine::Injected<&ShopView::_shop>;
 };
 
 }  // namespace corvane::economy

@@ -2,15 +2,10 @@
 
 #include "core/random.h"
 #include "engine/animation/ease.h"
+#include "engine/engine_fwd.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-
-namespace corvane::engine {
-class Animator;
-class Camera;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 

@@ -6,12 +6,8 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Animator;
-class TrailRenderer;
-}  // namespace corvane::engine
 
 namespace corvane::items {
 struct Reward;

@@ -94,14 +94,6 @@ void SourceEntry::Describe(Fields<SourceEntry>& f) {
   f.Operation("OnInfoButtonClicked", &Self::OnInfoButtonClicked);
 }
 
-void SourceEntry::Construct(Ref<ISourceController> sources, Ref<SignalBus> bus,
-                            Ref<backend::ICharacterController> character, Ref<data::UiAssetService> assets) {
-  _sources = std::move(sources);
-  _bus = std::move(bus);
-  _character = std::move(character);
-  _assets = std::move(assets);
-}
-
 void SourceEntry::SetDetails(const Stage& stage, Shared<SourceData> data, Shared<SourceDetails> details) {
   _stage = stage;
   _cardPivotHome = _cardPivot->AnchoredPosition();

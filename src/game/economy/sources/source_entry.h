@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/source.h"
 #include "game/economy/sources/source_assets_collection.h"
@@ -17,14 +18,6 @@ class ICharacterController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Button;
-class Camera;
-class CanvasGroup;
-class Image;
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarSliderFunctions;
 class LabelTimer;
@@ -55,8 +48,6 @@ class SourceEntry final : public engine::Component {
   };
 
   static void Describe(Fields<SourceEntry>& f);
-  void Construct(Ref<ISourceController> sources, Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
-                 Ref<data::UiAssetService> assets);
 
   /// The first fill, which also makes the crate.
   void SetDetails(const Stage& stage, Shared<SourceData> data, Shared<SourceDetails> details);
@@ -148,6 +139,10 @@ class SourceEntry final : public engine::Component {
   int _purchaseAmount = 1;
   bool _isFreeAvailable = false;
   Role _role = Role::Listed;
+
+ public:
+  using Services =
+      engine::Injected<&SourceEntry::_sources, &SourceEntry::_bus, &SourceEntry::_character, &SourceEntry::_assets>;
 };
 
 }  // namespace corvane::economy

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::engine {
-class Toggle;
-}
 
 namespace corvane::economy {
 

@@ -6,6 +6,7 @@
 #include "engine/animation/gradient.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/layer_mask.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -14,15 +15,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class AudioSource;
-class Camera;
-class Image;
-class Light;
-class ModelRenderer;
-class ParticleSystem;
-class TrailRenderer;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 

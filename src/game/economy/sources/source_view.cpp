@@ -77,16 +77,6 @@ void SourceView::Describe(Fields<SourceView>& f) {
   f.Operation("OnChosenCardClicked", &Self::OnChosenCardClicked);
 }
 
-void SourceView::Construct(Ref<ISourceController> sources, Ref<backend::ITransactionController> transactions,
-                           Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio,
-                           Ref<items::ILootDropTableService> drops) {
-  _sources = std::move(sources);
-  _drops = std::move(drops);
-  _transactions = std::move(transactions);
-  _tutorial = std::move(tutorial);
-  _audio = std::move(audio);
-}
-
 void SourceView::OnLoad(const app::ViewData& data) {
   _mainCamera = Camera::Main();
   if (_mainCamera) _mainCamera->SetEnabled(false);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/economy/sources/i_source_controller.h"
@@ -15,11 +16,6 @@ class IAudioController;
 namespace corvane::items {
 class ILootDropTableService;
 }
-namespace corvane::engine {
-class Animator;
-class PageSnap;
-class Timeline;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }
@@ -34,9 +30,6 @@ class SourceTable_VFXHelper;
 class SourceView final : public app::BaseView {
  public:
   static void Describe(Fields<SourceView>& f);
-  void Construct(Ref<ISourceController> sources, Ref<backend::ITransactionController> transactions,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio,
-                 Ref<items::ILootDropTableService> drops);
 
  private:
   enum class Phase { Table, Ready, Confirming, Playing, Rewards };
@@ -103,6 +96,10 @@ class SourceView final : public app::BaseView {
   Ref<SourceEntry> _chosen;
   Phase _phase = Phase::Table;
   bool _isSpeedingUp = false;
+
+ public:
+  using Services = engine::Injected<&SourceView::_sources, &SourceView::_transactions, &SourceView::_tutorial,
+                                    &SourceView::_audio, &SourceView::_drops>;
 };
 
 }  // namespace corvane::economy

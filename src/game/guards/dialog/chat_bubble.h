@@ -3,12 +3,9 @@
 #include <string_view>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-
-namespace corvane::engine {
-class Label;
-}
 
 namespace corvane::guards {
 

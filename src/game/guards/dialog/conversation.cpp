@@ -16,8 +16,7 @@ void Conversation::Describe(Fields<Conversation>& f) {
   f("interval", &Conversation::_bubbleInterval);
 }
 
-void Conversation::Construct(Ref<DialogManager> dialogManager) {
-  _dialogManager = std::move(dialogManager);
+void Conversation::Construct() {
   _bubbleComment->OnComplete += {this, &Conversation::ShowNextLine};
   _bubbleResponse->OnComplete += {this, &Conversation::ShowNextLine};
 }

@@ -20,7 +20,7 @@ class DialogManager;
 class Conversation final : public engine::Component {
  public:
   static void Describe(Fields<Conversation>& f);
-  void Construct(Ref<DialogManager> dialogManager);
+  void Construct();
 
   /// Picks a chat for the two, if they have one, and starts it after a while. The same pair again changes nothing.
   void Set(const items::GSItem& pilot, const items::GSItem& guard);
@@ -49,6 +49,9 @@ class Conversation final : public engine::Component {
   bool _textSet = false;
   bool _showText = false;
   float _time = 0;
+
+ public:
+  using Services = engine::Injected<&Conversation::_dialogManager>;
 };
 
 }  // namespace corvane::guards

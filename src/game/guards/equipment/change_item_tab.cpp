@@ -16,8 +16,7 @@ void ChangeItemTab::Describe(Fields<ChangeItemTab>& f) {
   f.Operation("OnButtonClicked", &ChangeItemTab::OnButtonClicked);
 }
 
-void ChangeItemTab::Construct(Ref<SignalBus> bus) {
-  _bus = std::move(bus);
+void ChangeItemTab::Construct() {
   _bus->Subscribe(this, &ChangeItemTab::OnItemCategoryChanged);
 }
 

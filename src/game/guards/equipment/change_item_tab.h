@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class Graphic;
 }
 
 namespace corvane::guards {
@@ -17,7 +15,7 @@ namespace corvane::guards {
 class ChangeItemTab final : public engine::Component {
  public:
   static void Describe(Fields<ChangeItemTab>& f);
-  void Construct(Ref<SignalBus> bus);
+  void Construct();
 
   void OnButtonClicked();
 
@@ -29,6 +27,9 @@ class ChangeItemTab final : public engine::Component {
   Ref<engine::Graphic> _image;
   engine::Color _active;
   engine::Color _inactive;
+
+ public:
+  using Services = engine::Injected<&ChangeItemTab::_bus>;
 };
 
 }  // namespace corvane::guards

@@ -38,13 +38,6 @@ void DragControl::Describe(Fields<DragControl>& f) {
   f.Operation("JumpToPreviousIndex", &DragControl::JumpToPreviousIndex);
 }
 
-void DragControl::Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial,
-                            Ref<app::IAudioController> audio) {
-  _bus = std::move(bus);
-  _tutorial = std::move(tutorial);
-  _audio = std::move(audio);
-}
-
 Carousel DragControl::Row() const {
   return {.Width = ElementWidth(), .Count = _elementsCount, .IndexSign = _invertIndexHorizontal ? -1.0f : 1.0f};
 }

@@ -27,7 +27,6 @@ namespace corvane::guards {
 class DragControl final : public engine::UiComponent, public engine::IPressHandler, public engine::IDragHandler {
  public:
   static void Describe(Fields<DragControl>& f);
-  void Construct(Ref<SignalBus> bus, Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio);
 
   int Index() const { return _index; }
   int ElementsCount() const { return _elementsCount; }
@@ -89,6 +88,9 @@ class DragControl final : public engine::UiComponent, public engine::IPressHandl
   bool _isDownProcessed = false;
   bool _isInTransition = false;
   engine::Tween _tween;
+
+ public:
+  using Services = engine::Injected<&DragControl::_bus, &DragControl::_tutorial, &DragControl::_audio>;
 };
 
 }  // namespace corvane::guards

@@ -59,18 +59,6 @@ void EquipmentContainer::Describe(Fields<EquipmentContainer>& f) {
   f("scrollDuration", &EquipmentContainer::_scrollDuration);
 }
 
-void EquipmentContainer::Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                                   Ref<crafting::IItemCollectionService> collection,
-                                   Ref<tutorial::IFTUEController> tutorial, Ref<SignalBus> bus,
-                                   Ref<EquipmentCard::Pool> pool) {
-  _squads = std::move(squads);
-  _equipment = std::move(equipment);
-  _collection = std::move(collection);
-  _tutorial = std::move(tutorial);
-  _bus = std::move(bus);
-  _pool = std::move(pool);
-}
-
 void EquipmentContainer::LoadContainer(const LoadParams& params) {
   if (!Node().ActiveInHierarchy()) return;
   if (params.ItemCategory == _lastItemCategory) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/collection_item_data.h"
 #include "game/ui/cards/equipment_card.h"
@@ -14,9 +15,6 @@ class SignalBus;
 }
 namespace corvane::crafting {
 class IItemCollectionService;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 namespace corvane::tutorial {
 class IFTUEController;
@@ -45,9 +43,6 @@ class EquipmentContainer final : public engine::Component {
   };
 
   static void Describe(Fields<EquipmentContainer>& f);
-  void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                 Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<SignalBus> bus, Ref<ui::EquipmentCard::Pool> pool);
   /// Lets the cards be dragged onto the unit being edited.
   void SetHost(Ref<ui::IItemCardHost> host) { _host = std::move(host); }
 
@@ -101,6 +96,11 @@ class EquipmentContainer final : public engine::Component {
   RoutineHandle _fill;
   /// Settles the list's size, then scrolls to the selected card; one at a time.
   RoutineHandle _sizing;
+
+ public:
+  using Services =
+      engine::Injected<&EquipmentContainer::_squads, &EquipmentContainer::_equipment, &EquipmentContainer::_collection,
+                       &EquipmentContainer::_tutorial, &EquipmentContainer::_bus, &EquipmentContainer::_pool>;
 };
 
 }  // namespace corvane::guards

@@ -50,8 +50,7 @@ void EnableObjectOnCategory::Describe(Fields<EnableObjectOnCategory>& f) {
   f("disableNotEnable", &EnableObjectOnCategory::_disableNotEnable);
 }
 
-void EnableObjectOnCategory::Construct(Ref<SignalBus> bus) {
-  _signalBus = std::move(bus);
+void EnableObjectOnCategory::Construct() {
   _signalBus->Subscribe(this, &EnableObjectOnCategory::OnCategoryChanged);
 }
 
@@ -75,14 +74,6 @@ void EquipmentPanel::Describe(Fields<EquipmentPanel>& f) {
   f("animator", &EquipmentPanel::_animator).Required();
   f("itemContainer", &EquipmentPanel::_itemContainer).Required();
   f.Operation("OnAutoEquipCategoryClicked", &EquipmentPanel::OnAutoEquipCategoryClicked);
-}
-
-void EquipmentPanel::Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<EquipmentCard::Pool> pool,
-                               Ref<items::IInventoryController> inventory) {
-  _bus = std::move(bus);
-  _equipment = std::move(equipment);
-  _pool = std::move(pool);
-  _inventory = std::move(inventory);
 }
 
 void EquipmentPanel::Initialize(Ref<ui::IItemCardHost> host) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
@@ -12,12 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Animator;
-class CanvasGroup;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 
@@ -47,7 +42,7 @@ class EquipmentViewAnimator final : public engine::Component {
 class EnableObjectOnCategory final : public engine::Component {
  public:
   static void Describe(Fields<EnableObjectOnCategory>& f);
-  void Construct(Ref<SignalBus> bus);
+  void Construct();
 
  private:
   void OnDestroy() override;
@@ -56,6 +51,9 @@ class EnableObjectOnCategory final : public engine::Component {
   Ref<SignalBus> _signalBus;
   items::ItemCategory _category = items::ItemCategory::Default;
   bool _disableNotEnable = false;
+
+ public:
+  using Services = engine::Injected<&EnableObjectOnCategory::_signalBus>;
 };
 
 /// The equipment screen's panel of the category in focus: what the unit on show wears there, above the list of the
@@ -64,8 +62,6 @@ class EnableObjectOnCategory final : public engine::Component {
 class EquipmentPanel final : public engine::Component, public items::IInventoryObserver {
  public:
   static void Describe(Fields<EquipmentPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<ui::EquipmentCard::Pool> pool,
-                 Ref<items::IInventoryController> inventory);
   /// Starts listening. The host lets the cards be dragged onto the unit and off it.
   void Initialize(Ref<ui::IItemCardHost> host);
   void Dispose();
@@ -116,6 +112,10 @@ class EquipmentPanel final : public engine::Component, public items::IInventoryO
   Ref<ui::EquipmentCard> _activeItemCard;
   items::ItemCategory _lastItemCategory = items::ItemCategory::Default;
   bool _isListening = false;
+
+ public:
+  using Services = engine::Injected<&EquipmentPanel::_bus, &EquipmentPanel::_equipment, &EquipmentPanel::_pool,
+                                    &EquipmentPanel::_inventory>;
 };
 
 }  // namespace corvane::guards

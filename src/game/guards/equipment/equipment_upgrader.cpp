@@ -121,27 +121,7 @@ void EquipmentUpgrader::Describe(Fields<EquipmentUpgrader>& f) {
   f.Operation("OnUpgradeButtonClicked", &EquipmentUpgrader::OnUpgradeButtonClicked);
 }
 
-void EquipmentUpgrader::Construct(Ref<crafting::ICraftingService> crafting,
-                                  Ref<backend::ITransactionController> transactions,
-                                  Ref<tutorial::IFTUEController> ftue, Ref<items::IInventoryController> inventory,
-                                  Ref<items::IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                                  Ref<ISquadController> squads, Ref<ui::RewardElement::Factory> costFactory,
-                                  Ref<crafting::IItemCollectionService> collection, Ref<app::IAudioController> audio,
-                                  Ref<app::IAnalyticsController> analytics, Ref<SignalBus> bus,
-                                  Ref<data::UiAssetService> assets) {
-  _craftingService = std::move(crafting);
-  _transactionController = std::move(transactions);
-  _ftue = std::move(ftue);
-  _inventoryController = std::move(inventory);
-  _gameItemService = std::move(catalogue);
-  _characterController = std::move(character);
-  _squadController = std::move(squads);
-  _costFactory = std::move(costFactory);
-  _itemCollectionService = std::move(collection);
-  _audioController = std::move(audio);
-  _analyticsController = std::move(analytics);
-  _signalBus = std::move(bus);
-  _uiAssetService = std::move(assets);
+void EquipmentUpgrader::Construct() {
   _upgradeItemCostTooltip->Disabled = true;
   _costs.clear();
   _costSlider->OnValueChanged += {this, [this](float) { GetCost(); }};

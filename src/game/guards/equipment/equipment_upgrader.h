@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/crafting/model/crafting_responses.h"
@@ -31,13 +32,6 @@ class IItemCollectionService;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Button;
-class Image;
-class LocalizedText;
-class ShineEffect;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }
@@ -74,12 +68,7 @@ class EquipmentUpgrader final : public engine::Component,
   };
 
   static void Describe(Fields<EquipmentUpgrader>& f);
-  void Construct(Ref<crafting::ICraftingService> crafting, Ref<backend::ITransactionController> transactions,
-                 Ref<tutorial::IFTUEController> ftue, Ref<items::IInventoryController> inventory,
-                 Ref<items::IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                 Ref<ISquadController> squads, Ref<ui::RewardElement::Factory> costFactory,
-                 Ref<crafting::IItemCollectionService> collection, Ref<app::IAudioController> audio,
-                 Ref<app::IAnalyticsController> analytics, Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
+  void Construct();
 
   /// The popup's item; it never refreshes the hangar's guards.
   void SetItem(const items::ItemData& item) override { SetItem(std::optional(item), false); }
@@ -194,6 +183,14 @@ class EquipmentUpgrader final : public engine::Component,
   std::string _heavyUpgrade_Sfx = "upgrade_heavy";
   std::string _unlock_Sfx = "unlock";
   std::vector<Ref<engine::ShineEffect>> _shinyHeadersRequirements;
+
+ public:
+  using Services = engine::Injected<
+      &EquipmentUpgrader::_craftingService, &EquipmentUpgrader::_transactionController, &EquipmentUpgrader::_ftue,
+      &EquipmentUpgrader::_inventoryController, &EquipmentUpgrader::_gameItemService,
+      &EquipmentUpgrader::_characterController, &EquipmentUpgrader::_squadController, &EquipmentUpgrader::_costFactory,
+      &EquipmentUpgrader::_itemCollectionService, &EquipmentUpgrader::_audioController,
+      &EquipmentUpgrader::_analyticsController, &EquipmentUpgrader::_signalBus, &EquipmentUpgrader::_uiAssetService>;
 };
 
 }  // namespace corvane::guards

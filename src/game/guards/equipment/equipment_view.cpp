@@ -79,15 +79,7 @@ void EquipmentView::Describe(Fields<EquipmentView>& f) {
   f.Operation("OpenSlot", &EquipmentView::OpenSlot);
 }
 
-void EquipmentView::Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads,
-                              Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                              Ref<tutorial::IFTUEController> tutorial, Ref<app::IAudioController> audio) {
-  _equipment = std::move(equipment);
-  _squads = std::move(squads);
-  _stats = std::move(stats);
-  _catalogue = std::move(catalogue);
-  _tutorial = std::move(tutorial);
-  _audio = std::move(audio);
+void EquipmentView::Construct() {
   _submission = MakeOwned<PeriodicSquadSubmission>(_squads);
 }
 

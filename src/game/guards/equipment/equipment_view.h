@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/guards/model/squad.h"
@@ -14,9 +15,6 @@
 
 namespace corvane::app {
 class IAudioController;
-}
-namespace corvane::engine {
-class Label;
 }
 namespace corvane::items {
 class IGameItemService;
@@ -55,9 +53,7 @@ class UnitEquipmentDisplayer;
 class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
  public:
   static void Describe(Fields<EquipmentView>& f);
-  void Construct(Ref<IEquipmentController> equipment, Ref<ISquadController> squads, Ref<items::IStatService> stats,
-                 Ref<items::IGameItemService> catalogue, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<app::IAudioController> audio);
+  void Construct();
 
   /// The tutorial's second unit: its empty item and pilot slots get the first free item of their category, and its
   /// guard is taken off, for the player to fit. A squad of one unit is left as it is. Returns the guard taken off.
@@ -173,6 +169,10 @@ class EquipmentView final : public app::BaseView, public ui::IItemCardHost {
   bool _isCircleIndexChangedSignalFiringLocked = false;
   float _submitTemplateSquadInterval = 10;
   float _elementWidthToScreenWidthPercentage = 0.3f;
+
+ public:
+  using Services = engine::Injected<&EquipmentView::_equipment, &EquipmentView::_squads, &EquipmentView::_stats,
+                                    &EquipmentView::_catalogue, &EquipmentView::_tutorial, &EquipmentView::_audio>;
 };
 
 }  // namespace corvane::guards

@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/grid_info.h"
-
-namespace corvane::engine {
-class Graphic;
-}
 
 namespace corvane::guards {
 

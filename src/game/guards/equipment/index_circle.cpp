@@ -28,8 +28,7 @@ void IndexCircle::Describe(Fields<IndexCircle>& f) {
   f.Operation("ChangeDragControlIndexAndFireEquipSignal", &IndexCircle::ChangeDragControlIndexAndFireEquipSignal);
 }
 
-void IndexCircle::Construct(Ref<SignalBus> bus) {
-  _bus = std::move(bus);
+void IndexCircle::Construct() {
   _bus->Subscribe(this, &IndexCircle::OnCircleIndexChanged);
   _bus->Subscribe(this, &IndexCircle::OnItemCategoryChanged);
   _bus->Subscribe(this, &IndexCircle::OnUnitEquippedStateChanged);

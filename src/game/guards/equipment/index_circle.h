@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-
-namespace corvane::engine {
-class Graphic;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 
@@ -24,7 +20,7 @@ class IndexCircle final : public engine::Component {
   enum class SelectionState { Selected, NotSelected };
 
   static void Describe(Fields<IndexCircle>& f);
-  void Construct(Ref<SignalBus> bus);
+  void Construct();
   void Initialize(int index, Ref<EquipmentView> view, Ref<DragControl> dragControl);
 
   int Index() const { return _index; }
@@ -52,6 +48,9 @@ class IndexCircle final : public engine::Component {
   Ref<DragControl> _dragControl;
   int _index = 0;
   items::ItemCategory _currentItemCategory = items::ItemCategory::Default;
+
+ public:
+  using Services = engine::Injected<&IndexCircle::_bus>;
 };
 
 }  // namespace corvane::guards

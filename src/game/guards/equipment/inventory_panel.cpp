@@ -41,16 +41,6 @@ void InventoryPanel::Describe(Fields<InventoryPanel>& f) {
   f.Operation("Close", &InventoryPanel::Close);
 }
 
-void InventoryPanel::Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment,
-                               Ref<items::IInventoryController> inventory, Ref<tutorial::IFTUEController> tutorial,
-                               Shared<platform::PlatformServices> platform) {
-  _bus = std::move(bus);
-  _equipment = std::move(equipment);
-  _inventory = std::move(inventory);
-  _tutorial = std::move(tutorial);
-  _platform = std::move(platform);
-}
-
 void InventoryPanel::Initialize(Ref<EquipmentView> view) {
   _equipmentView = std::move(view);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
@@ -10,9 +11,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::ui {
 class ItemContainer;
@@ -44,8 +42,6 @@ class InventoryPanel final : public engine::Component, public items::IInventoryO
   static constexpr const char* TiledStatePersistenceKey = "equipment_tiled";
 
   static void Describe(Fields<InventoryPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IEquipmentController> equipment, Ref<items::IInventoryController> inventory,
-                 Ref<tutorial::IFTUEController> tutorial, Shared<platform::PlatformServices> platform);
   void Initialize(Ref<EquipmentView> view);
 
   void SubscribeSignals();
@@ -104,6 +100,10 @@ class InventoryPanel final : public engine::Component, public items::IInventoryO
   Ref<EquipmentView> _equipmentView;
   items::ItemCategory _lastItemCategory = items::ItemCategory::Default;
   bool _isSubscribed = false;
+
+ public:
+  using Services = engine::Injected<&InventoryPanel::_bus, &InventoryPanel::_equipment, &InventoryPanel::_inventory,
+                                    &InventoryPanel::_tutorial, &InventoryPanel::_platform>;
 };
 
 }  // namespace corvane::guards

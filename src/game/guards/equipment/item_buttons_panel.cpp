@@ -24,11 +24,6 @@ void ItemButtonsPanel::Describe(Fields<ItemButtonsPanel>& f) {
   f.Operation("OnCollectionButtonClicked", &ItemButtonsPanel::OnCollectionButtonClicked);
 }
 
-void ItemButtonsPanel::Construct(Ref<SignalBus> bus, Ref<crafting::IItemCollectionService> collection) {
-  _bus = std::move(bus);
-  _collection = std::move(collection);
-}
-
 void ItemButtonsPanel::SetItem(const std::optional<items::ItemData>& item) {
   if (_isSet && item && _item && *item == *_item) return;
   _isSet = true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -10,9 +11,6 @@ class SignalBus;
 }
 namespace corvane::crafting {
 class IItemCollectionService;
-}
-namespace corvane::engine {
-class Button;
 }
 
 namespace corvane::ui {
@@ -26,7 +24,6 @@ namespace corvane::guards {
 class ItemButtonsPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemButtonsPanel>& f);
-  void Construct(Ref<SignalBus> bus, Ref<crafting::IItemCollectionService> collection);
 
   /// The same item again changes nothing.
   void SetItem(const std::optional<items::ItemData>& item);
@@ -47,6 +44,9 @@ class ItemButtonsPanel final : public engine::Component {
   Ref<engine::SceneObject> _dismantleTooltip;
   std::optional<items::ItemData> _item;
   bool _isSet = false;
+
+ public:
+  using Services = engine::Injected<&ItemButtonsPanel::_bus, &ItemButtonsPanel::_collection>;
 };
 
 }  // namespace corvane::guards

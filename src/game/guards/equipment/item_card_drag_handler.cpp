@@ -43,10 +43,6 @@ void ItemCardDragHandler::Describe(Fields<ItemCardDragHandler>& f) {
   f("equipDirection", &ItemCardDragHandler::_equipDirection);
 }
 
-void ItemCardDragHandler::Construct(Ref<SignalBus> bus) {
-  _bus = std::move(bus);
-}
-
 void ItemCardDragHandler::Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item,
                                      Ref<ui::IItemCardHost> host, Ref<engine::Component> card, Callback<void()> onTap,
                                      Ref<engine::Component> ghost) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/input/handlers.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/item_signals.h"
@@ -11,9 +12,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 
 namespace corvane::guards {
@@ -29,7 +27,6 @@ class ItemCardDragHandler final : public engine::UiComponent,
                                   public engine::IDragHandler {
  public:
   static void Describe(Fields<ItemCardDragHandler>& f);
-  void Construct(Ref<SignalBus> bus);
 
   void Initialize(bool isEquipSetup, const std::optional<items::ItemData>& item, Ref<ui::IItemCardHost> host,
                   Ref<engine::Component> card, Callback<void()> onTap, Ref<engine::Component> ghost) override;
@@ -84,6 +81,9 @@ class ItemCardDragHandler final : public engine::UiComponent,
   bool _isEquipDragStartValid = true;
   bool _isRegistered = false;
   engine::Tween _flight;
+
+ public:
+  using Services = engine::Injected<&ItemCardDragHandler::_bus>;
 };
 
 }  // namespace corvane::guards

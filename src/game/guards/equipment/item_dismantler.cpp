@@ -36,14 +36,7 @@ void ItemDismantler::Describe(Fields<ItemDismantler>& f) {
   f.Operation("Dismantle", &ItemDismantler::Dismantle);
 }
 
-void ItemDismantler::Construct(Ref<crafting::IDismantlingService> dismantling,
-                               Ref<items::IInventoryController> inventory, Ref<ISquadController> squads,
-                               Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus) {
-  _dismantling = std::move(dismantling);
-  _inventory = std::move(inventory);
-  _squads = std::move(squads);
-  _transactions = std::move(transactions);
-  _bus = std::move(bus);
+void ItemDismantler::Construct() {
   _slider->SetWholeNumbers(true);
   _slider->OnValueChanged += {this, &ItemDismantler::SetCount};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/backend/model/gs_error.h"
 #include "game/items/popups/i_item_info_pane.h"
@@ -16,11 +17,6 @@ class ITransactionController;
 namespace corvane::crafting {
 class IDismantlingService;
 }
-namespace corvane::engine {
-class Button;
-class Label;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IInventoryController;
 }  // namespace corvane::items
@@ -38,8 +34,7 @@ class ISquadController;
 class ItemDismantler final : public engine::Component, public items::IItemInfoPane {
  public:
   static void Describe(Fields<ItemDismantler>& f);
-  void Construct(Ref<crafting::IDismantlingService> dismantling, Ref<items::IInventoryController> inventory,
-                 Ref<ISquadController> squads, Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
+  void Construct();
 
   /// Guards, pilots, materials and shards are not dismantled here.
   void SetItem(const items::ItemData& item) override;
@@ -73,6 +68,10 @@ class ItemDismantler final : public engine::Component, public items::IItemInfoPa
   std::optional<items::ItemData> _item;
   int _count = 1;
   int _available = 1;
+
+ public:
+  using Services = engine::Injected<&ItemDismantler::_dismantling, &ItemDismantler::_inventory,
+                                    &ItemDismantler::_squads, &ItemDismantler::_transactions, &ItemDismantler::_bus>;
 };
 
 }  // namespace corvane::guards

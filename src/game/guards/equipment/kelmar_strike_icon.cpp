@@ -16,10 +16,6 @@ void TooltipDisplayerLocalizer::Describe(Fields<TooltipDisplayerLocalizer>& f) {
   f("category", &TooltipDisplayerLocalizer::_category);
 }
 
-void TooltipDisplayerLocalizer::Construct(Ref<data::ILocalizationController> localization) {
-  _localization = std::move(localization);
-}
-
 void TooltipDisplayerLocalizer::Initialize(std::string identifier, std::string category) {
   _identifier = std::move(identifier);
   _category = std::move(category);

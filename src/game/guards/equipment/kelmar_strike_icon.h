@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane::data {
 class ILocalizationController;
-}
-namespace corvane::engine {
-class Button;
 }
 namespace corvane::ui {
 class TooltipDisplayer;
@@ -20,7 +18,6 @@ namespace corvane::guards {
 class TooltipDisplayerLocalizer final : public engine::Component {
  public:
   static void Describe(Fields<TooltipDisplayerLocalizer>& f);
-  void Construct(Ref<data::ILocalizationController> localization);
 
   void Initialize(std::string identifier, std::string category);
   void UpdateTooltipDisplayerMessage();
@@ -32,6 +29,9 @@ class TooltipDisplayerLocalizer final : public engine::Component {
   Ref<ui::TooltipDisplayer> _tooltipDisplayer;
   std::string _identifier;
   std::string _category;
+
+ public:
+  using Services = engine::Injected<&TooltipDisplayerLocalizer::_localization>;
 };
 
 /// One special attack of the guard on show, whose tooltip tells what it does.

@@ -17,8 +17,7 @@ void SpecialAttackPanel::Describe(Fields<SpecialAttackPanel>& f) {
   f("attackDesc", &SpecialAttackPanel::_attackDesc);
 }
 
-void SpecialAttackPanel::Construct(Ref<data::ICloudSyncController> cloudSync) {
-  _cloudSyncController = std::move(cloudSync);
+void SpecialAttackPanel::Construct() {
   _cloudSyncController->AddWatcher<items::SpecialAttacksCache>({this, &SpecialAttackPanel::LoadSpecialAttacksCache});
 }
 

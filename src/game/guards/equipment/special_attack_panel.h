@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::data {
 class ICloudSyncController;
-}
-namespace corvane::engine {
-class LocalizedText;
 }
 namespace corvane::items {
 struct SpecialAttacks;
@@ -23,7 +21,7 @@ namespace corvane::guards {
 class SpecialAttackPanel final : public engine::Component {
  public:
   static void Describe(Fields<SpecialAttackPanel>& f);
-  void Construct(Ref<data::ICloudSyncController> cloudSync);
+  void Construct();
   /// Reads the synced attacks again; it runs whenever they change.
   void LoadSpecialAttacksCache();
   void SetSpecialAttack(const std::optional<items::ItemData>& item);
@@ -36,6 +34,9 @@ class SpecialAttackPanel final : public engine::Component {
   Ref<engine::SceneObject> _guardSpecial;
   Ref<engine::LocalizedText> _attackName;
   Ref<engine::LocalizedText> _attackDesc;
+
+ public:
+  using Services = engine::Injected<&SpecialAttackPanel::_cloudSyncController>;
 };
 
 }  // namespace corvane::guards

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 

@@ -43,9 +43,7 @@ void UnitInventoryPanel::Describe(Fields<UnitInventoryPanel>& f) {
   f.Operation("OnEmptySensorClicked", &UnitInventoryPanel::OnEmptySensorClicked);
 }
 
-void UnitInventoryPanel::Construct(Ref<EquipmentCard::SmallPool> pool, Ref<SignalBus> bus) {
-  _pool = std::move(pool);
-  _signalBus = std::move(bus);
+void UnitInventoryPanel::Construct() {
   // From the start, inactive or not: the screen shows the panel in answer to the first category change.
   _signalBus->Subscribe(this, &UnitInventoryPanel::OnCategoryChanged);
   _signalBus->Subscribe(this, &UnitInventoryPanel::OnItemChanged);

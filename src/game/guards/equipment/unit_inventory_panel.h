@@ -22,7 +22,7 @@ struct Unit;
 class UnitInventoryPanel final : public engine::Component {
  public:
   static void Describe(Fields<UnitInventoryPanel>& f);
-  void Construct(Ref<ui::EquipmentCard::SmallPool> pool, Ref<SignalBus> bus);
+  void Construct();
 
   void SetAsUnit(Shared<Unit> unit);
   /// Dims every slot but the category's, and underlines it; Default lights all.
@@ -62,6 +62,9 @@ class UnitInventoryPanel final : public engine::Component {
   std::array<Ref<ui::EquipmentCard>, 6> _cards;
   Shared<Unit> _currentUnit;
   items::ItemCategory _currentCategory = items::ItemCategory::Default;
+
+ public:
+  using Services = engine::Injected<&UnitInventoryPanel::_pool, &UnitInventoryPanel::_signalBus>;
 };
 
 }  // namespace corvane::guards

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 

@@ -17,10 +17,6 @@ void HangarArenaPlatform::Describe(Fields<HangarArenaPlatform>& f) {
   f("platform", &HangarArenaPlatform::_platform).Required();
 }
 
-void HangarArenaPlatform::Construct(Ref<GuardLoadingService> guardLoadingService) {
-  _guardLoadingService = std::move(guardLoadingService);
-}
-
 Async<> HangarArenaPlatform::InitializeAsync(std::vector<int> guardIds, int guardToActivate) {
   co_await WaitWhile([this] { return _isInitializing; });
   _isInitializing = true;

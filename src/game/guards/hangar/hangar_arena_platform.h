@@ -21,7 +21,6 @@ class HangarController;
 class HangarArenaPlatform final : public engine::Component, public IArenaPlatform {
  public:
   static void Describe(Fields<HangarArenaPlatform>& f);
-  void Construct(Ref<GuardLoadingService> guardLoadingService);
 
   Async<> InitializeAsync(std::vector<int> guardIds, int guardToActivate) override;
   void SwitchToGuard(int itemId) override;
@@ -47,6 +46,9 @@ class HangarArenaPlatform final : public engine::Component, public IArenaPlatfor
   std::vector<int> _waiting;
   RoutineHandle _holding;
   bool _isInitializing = false;
+
+ public:
+  using Services = engine::Injected<&HangarArenaPlatform::_guardLoadingService>;
 };
 
 }  // namespace corvane::guards

@@ -16,11 +16,6 @@ void HangarCell::Describe(Fields<HangarCell>& f) {
   f("pedestal", &HangarCell::_pedestal).Required();
 }
 
-void HangarCell::Construct(Ref<SignalBus> signalBus, Ref<tutorial::IFTUEController> ftueController) {
-  _signalBus = std::move(signalBus);
-  _ftueController = std::move(ftueController);
-}
-
 void HangarCell::OnCreate(int index) {
   Node().SetName(fmt::format("HangarCell {}", index));
 }

@@ -28,7 +28,6 @@ class HangarCell final : public engine::Component {
   using Factory = corvane::Factory<Ref<HangarCell>(engine::Parent, int)>;
 
   static void Describe(Fields<HangarCell>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<tutorial::IFTUEController> ftueController);
   void OnCreate(int index);
 
   /// Stands the guard, if any, on the pedestal.
@@ -47,6 +46,9 @@ class HangarCell final : public engine::Component {
   Ref<tutorial::IFTUEController> _ftueController;
   Ref<engine::SceneObject> _pedestal;
   std::optional<items::ItemData> _itemData;
+
+ public:
+  using Services = engine::Injected<&HangarCell::_signalBus, &HangarCell::_ftueController>;
 };
 
 }  // namespace corvane::guards

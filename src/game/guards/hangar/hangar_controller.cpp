@@ -25,14 +25,6 @@ void HangarController::Describe(Fields<HangarController>& f) {
   f("needsRestart", &HangarController::_needsRestart);
 }
 
-void HangarController::Construct(Ref<HangarCell::Factory> hangarCellFactory, Ref<GuardLoadingService> guardFactory,
-                                 Ref<SignalBus> signalBus, Ref<ISquadController> squadController) {
-  _hangarCellFactory = std::move(hangarCellFactory);
-  _guardFactory = std::move(guardFactory);
-  _signalBus = std::move(signalBus);
-  _squadController = std::move(squadController);
-}
-
 void HangarController::OnEnable() {
   _signalBus->Subscribe<UpdateHangarGuardsSignal>({this, &HangarController::OnUpdateHangarGuards});
 }

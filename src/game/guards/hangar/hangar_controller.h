@@ -23,8 +23,6 @@ class HangarController final : public engine::Component, public app::IHangar, pu
   static Ref<HangarController> Current();
 
   static void Describe(Fields<HangarController>& f);
-  void Construct(Ref<HangarCell::Factory> hangarCellFactory, Ref<GuardLoadingService> guardFactory,
-                 Ref<SignalBus> signalBus, Ref<ISquadController> squadController);
 
   /// Makes the cells anew, with the signature unit's shown. No units give one empty cell.
   Async<> Initialize(std::vector<Shared<Unit>> units, Callback<void()> completion = {});
@@ -61,6 +59,10 @@ class HangarController final : public engine::Component, public app::IHangar, pu
   std::vector<Ref<HangarCell>> _hangarCells;
   /// Set in the scene: every populating of the cells asks the player to quit and update.
   bool _needsRestart = false;
+
+ public:
+  using Services = engine::Injected<&HangarController::_hangarCellFactory, &HangarController::_guardFactory,
+                                    &HangarController::_signalBus, &HangarController::_squadController>;
 };
 
 }  // namespace corvane::guards

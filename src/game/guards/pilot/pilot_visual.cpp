@@ -21,13 +21,6 @@ void PilotVisual::Describe(Fields<PilotVisual>& f) {
   f.Operation("OnClicked", &PilotVisual::OnClicked);
 }
 
-void PilotVisual::Construct(Ref<data::UiAssetService> uiAssetService, Ref<SignalBus> signalBus,
-                            Ref<tutorial::IFTUEController> ftueController) {
-  _uiAssetService = std::move(uiAssetService);
-  _signalBus = std::move(signalBus);
-  _ftueController = std::move(ftueController);
-}
-
 void PilotVisual::OnCreate(int index) {
   Node().SetName(fmt::format("PilotVisual {}", index));
 }

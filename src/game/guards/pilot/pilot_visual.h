@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
@@ -10,11 +11,6 @@
 namespace corvane {
 class SignalBus;
 }
-
-namespace corvane::engine {
-class Image;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::data {
 class UiAssetService;
@@ -33,8 +29,6 @@ class PilotVisual final : public engine::Component {
   using Factory = corvane::Factory<Ref<PilotVisual>(engine::Parent, int)>;
 
   static void Describe(Fields<PilotVisual>& f);
-  void Construct(Ref<data::UiAssetService> uiAssetService, Ref<SignalBus> signalBus,
-                 Ref<tutorial::IFTUEController> ftueController);
   void OnCreate(int index);
 
   /// Loads the pilot's portrait; without a pilot the tile is blank.
@@ -55,6 +49,10 @@ class PilotVisual final : public engine::Component {
   Ref<engine::Image> _image;
   engine::Color _inactiveColor;
   std::optional<items::ItemData> _currentItem;
+
+ public:
+  using Services =
+      engine::Injected<&PilotVisual::_uiAssetService, &PilotVisual::_signalBus, &PilotVisual::_ftueController>;
 };
 
 }  // namespace corvane::guards

@@ -21,13 +21,6 @@ void PilotVisualController::Describe(Fields<PilotVisualController>& f) {
   f("targets", &PilotVisualController::_targets).Required();
 }
 
-void PilotVisualController::Construct(Ref<PilotVisual::Factory> pilotVisualFactory,
-                                      Ref<ISquadController> squadController, Ref<SignalBus> signalBus) {
-  _pilotVisualFactory = std::move(pilotVisualFactory);
-  _squadController = std::move(squadController);
-  _signalBus = std::move(signalBus);
-}
-
 void PilotVisualController::OnEnable() {
   _signalBus->Subscribe<UpdatePilotVisualsSignal>({this, &PilotVisualController::OnUpdatePilotVisuals});
 }

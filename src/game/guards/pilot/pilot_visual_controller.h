@@ -16,8 +16,6 @@ class ISquadController;
 class PilotVisualController final : public engine::Component {
  public:
   static void Describe(Fields<PilotVisualController>& f);
-  void Construct(Ref<PilotVisual::Factory> pilotVisualFactory, Ref<ISquadController> squadController,
-                 Ref<SignalBus> signalBus);
 
   /// Makes a tile for each unit, around the one at that list position. Only the first call counts.
   void Initialize(const std::vector<Shared<Unit>>& units, int index);
@@ -41,6 +39,10 @@ class PilotVisualController final : public engine::Component {
   std::vector<Ref<PilotVisual>> _pilotVisuals;
   std::optional<int> _middle;
   bool _isInitialized = false;
+
+ public:
+  using Services = engine::Injected<&PilotVisualController::_pilotVisualFactory,
+                                    &PilotVisualController::_squadController, &PilotVisualController::_signalBus>;
 };
 
 }  // namespace corvane::guards

@@ -77,19 +77,6 @@ void GuardView::Describe(Fields<GuardView>& f) {
   f.Operation("ToggleShowFindPanel", &GuardView::ToggleShowFindPanel);
 }
 
-void GuardView::Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                          Ref<crafting::ICraftingService> crafting, Ref<items::IInventoryController> inventory,
-                          Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial,
-                          Ref<ui::SharedFindPanel> findPanel) {
-  _findPanel = std::move(findPanel);
-  _squads = std::move(squads);
-  _equipment = std::move(equipment);
-  _crafting = std::move(crafting);
-  _inventory = std::move(inventory);
-  _audio = std::move(audio);
-  _tutorial = std::move(tutorial);
-}
-
 void GuardView::Initialize() {
   BaseView::Initialize();
   _equipment->Reload();

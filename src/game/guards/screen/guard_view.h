@@ -43,10 +43,6 @@ class ISquadController;
 class GuardView final : public app::BaseView {
  public:
   static void Describe(Fields<GuardView>& f);
-  void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                 Ref<crafting::ICraftingService> crafting, Ref<items::IInventoryController> inventory,
-                 Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<ui::SharedFindPanel> findPanel);
   void Initialize() override;
 
  private:
@@ -107,6 +103,11 @@ class GuardView final : public app::BaseView {
   /// The celebration of an unlock or upgrade hides the controls; the screen counts as loaded once they are back.
   bool _isCelebrating = false;
   bool _isLoadReportPending = false;
+
+ public:
+  using Services =
+      engine::Injected<&GuardView::_squads, &GuardView::_equipment, &GuardView::_crafting, &GuardView::_inventory,
+                       &GuardView::_audio, &GuardView::_tutorial, &GuardView::_findPanel>;
 };
 
 }  // namespace corvane::guards

@@ -30,11 +30,6 @@ void GuardItemButton::Describe(Fields<GuardItemButton>& f) {
   f.Operation("OnClick", &GuardItemButton::OnClick);
 }
 
-void GuardItemButton::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets) {
-  _bus = std::move(bus);
-  _assets = std::move(assets);
-}
-
 void GuardItemButton::Initialize(const Unit& unit) {
   _itemData = unit[_category];
   if (_itemData) return ShowItem(*_itemData, ++_request).Forget();
@@ -66,14 +61,6 @@ void GuardViewAutoEquipButton::Describe(Fields<GuardViewAutoEquipButton>& f) {
   f("textSizer", &GuardViewAutoEquipButton::_textSizer).Required();
   f("smallSize", &GuardViewAutoEquipButton::_smallSize).Required();
   f.Operation("OnAutoEquipButtonClick", &GuardViewAutoEquipButton::OnAutoEquipButtonClick);
-}
-
-void GuardViewAutoEquipButton::Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment,
-                                         Ref<app::IAudioController> audio, Ref<tutorial::IFTUEController> tutorial) {
-  _squads = std::move(squads);
-  _equipment = std::move(equipment);
-  _audio = std::move(audio);
-  _tutorial = std::move(tutorial);
 }
 
 bool GuardViewAutoEquipButton::Equips() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/ui/button_style.h"
@@ -14,10 +15,6 @@ class IAudioController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }
@@ -36,7 +33,6 @@ class ISquadController;
 class GuardItemButton final : public engine::Component {
  public:
   static void Describe(Fields<GuardItemButton>& f);
-  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets);
 
   /// An item shows once its icon has loaded; until then the button keeps its former look.
   void Initialize(const Unit& unit);
@@ -53,14 +49,15 @@ class GuardItemButton final : public engine::Component {
   Ref<engine::SceneObject> _emptyState;
   items::ItemCategory _category = items::ItemCategory::Default;
   Unit::Slot _itemData;
+
+ public:
+  using Services = engine::Injected<&GuardItemButton::_bus, &GuardItemButton::_assets>;
 };
 
 /// Fills the signature unit's empty slots or, when it has none, empties them all. Its object is the button.
 class GuardViewAutoEquipButton final : public engine::Component {
  public:
   static void Describe(Fields<GuardViewAutoEquipButton>& f);
-  void Construct(Ref<ISquadController> squads, Ref<IEquipmentController> equipment, Ref<app::IAudioController> audio,
-                 Ref<tutorial::IFTUEController> tutorial);
 
   /// `isNextStep`: nothing else on the screen asks to be done first.
   void SetData(bool isNextStep);
@@ -98,6 +95,10 @@ class GuardViewAutoEquipButton final : public engine::Component {
   // The size before it shrank, which it grows back to.
   glm::vec2 _savedSize{};
   bool _doingAutoEquip = false;
+
+ public:
+  using Services = engine::Injected<&GuardViewAutoEquipButton::_squads, &GuardViewAutoEquipButton::_equipment,
+                                    &GuardViewAutoEquipButton::_audio, &GuardViewAutoEquipButton::_tutorial>;
 };
 
 }  // namespace corvane::guards

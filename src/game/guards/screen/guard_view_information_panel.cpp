@@ -45,11 +45,6 @@ void GuardViewInformationPanel::Describe(Fields<GuardViewInformationPanel>& f) {
   f("bonuses", &GuardViewInformationPanel::_statsContainer).Required();
 }
 
-void GuardViewInformationPanel::Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets) {
-  _catalogue = std::move(catalogue);
-  _assets = std::move(assets);
-}
-
 void GuardViewInformationPanel::SetData(const items::ItemData& guard,
                                         const std::optional<crafting::ShardStanding>& shards) {
   if (!guard.Id) return Log::Error("GuardViewInformationPanel: Guard item data is null!");

@@ -2,16 +2,13 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/shard_standing.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }
@@ -37,7 +34,6 @@ class GuardViewSpecialAttackPanel final : public engine::Component {
 class GuardViewInformationPanel final : public engine::Component {
  public:
   static void Describe(Fields<GuardViewInformationPanel>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets);
 
   void SetData(const items::ItemData& guard, const std::optional<crafting::ShardStanding>& shards);
   /// Also stops the stars.
@@ -51,6 +47,9 @@ class GuardViewInformationPanel final : public engine::Component {
   Ref<engine::SceneObject> _tagsDividerLine;
   Ref<ui::StarRatingMolecule> _stars;
   Ref<ui::StatsContainer> _statsContainer;
+
+ public:
+  using Services = engine::Injected<&GuardViewInformationPanel::_catalogue, &GuardViewInformationPanel::_assets>;
 };
 
 }  // namespace corvane::guards

@@ -32,10 +32,6 @@ void GuardViewShardPanel::Describe(Fields<GuardViewShardPanel>& f) {
   f.Operation("OnGuardUpgradeButtonClick", &GuardViewShardPanel::OnGuardUpgradeButtonClick);
 }
 
-void GuardViewShardPanel::Construct(Ref<backend::ITransactionController> transactions) {
-  _transactions = std::move(transactions);
-}
-
 void GuardViewShardPanel::SetData(const std::optional<crafting::ShardStanding>& shards) {
   SetActive(shards.has_value());
   if (!shards) return _shardPanelMolecule->Clear();

@@ -3,15 +3,13 @@
 #include <optional>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/shard_standing.h"
 #include "game/items/model/costs_data.h"
 
 namespace corvane::backend {
 class ITransactionController;
-}
-namespace corvane::engine {
-class Label;
 }
 namespace corvane::ui {
 class KelmarButton;
@@ -24,7 +22,6 @@ namespace corvane::guards {
 class GuardViewShardPanel final : public engine::Component {
  public:
   static void Describe(Fields<GuardViewShardPanel>& f);
-  void Construct(Ref<backend::ITransactionController> transactions);
 
   /// Without a standing it shows nothing.
   void SetData(const std::optional<crafting::ShardStanding>& shards);
@@ -46,6 +43,9 @@ class GuardViewShardPanel final : public engine::Component {
   Ref<engine::SceneObject> _creditsIcon;
   Ref<engine::SceneObject> _sparksIcon;
   items::CostsData _costsData;
+
+ public:
+  using Services = engine::Injected<&GuardViewShardPanel::_transactions>;
 };
 
 }  // namespace corvane::guards

@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::items {
 

@@ -47,17 +47,6 @@ void ItemInfoPopup::Describe(Fields<ItemInfoPopup>& f) {
   f.Operation("SetAutoShowWarning", &ItemInfoPopup::SetAutoShowWarning);
 }
 
-void ItemInfoPopup::Construct(Ref<IGameItemService> catalogue, Ref<IStatService> stats, Ref<Stat::Factory> statLines,
-                              Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
-                              Ref<data::ILocalizationController> localization) {
-  _catalogue = std::move(catalogue);
-  _localization = std::move(localization);
-  _statService = std::move(stats);
-  _statLines = std::move(statLines);
-  _bus = std::move(bus);
-  _platform = std::move(platform);
-}
-
 void ItemInfoPopup::OnEnable() {
   _bus->Subscribe(this, &ItemInfoPopup::OnItemChangeSignalReceived);
   _bus->Subscribe(this, &ItemInfoPopup::OnItemSelectedSignalReceived);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/stat.h"
@@ -14,11 +15,6 @@ class SignalBus;
 namespace corvane::data {
 class ILocalizationController;
 }
-
-namespace corvane::engine {
-class Label;
-class Toggle;
-}  // namespace corvane::engine
 
 namespace corvane::platform {
 class PlatformServices;
@@ -46,9 +42,6 @@ class ItemInfoPopup final : public ui::BasePopup {
   static constexpr const char* AutoShowDismantleWarningPopupPersistentKey = "auto_show_dismantle_warning_popup";
 
   static void Describe(Fields<ItemInfoPopup>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<IStatService> stats, Ref<Stat::Factory> statLines,
-                 Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
-                 Ref<data::ILocalizationController> localization);
 
   void Show(Signal signal);
 
@@ -86,6 +79,11 @@ class ItemInfoPopup final : public ui::BasePopup {
   Ref<engine::SceneObject> _dismantler;
 
   ItemData _item;
+
+ public:
+  using Services =
+      engine::Injected<&ItemInfoPopup::_catalogue, &ItemInfoPopup::_statService, &ItemInfoPopup::_statLines,
+                       &ItemInfoPopup::_bus, &ItemInfoPopup::_platform, &ItemInfoPopup::_localization>;
 };
 
 /// Opens the popup for each of its signals in turn. A card that asks for its upgrader while no popup is on screen opens

@@ -26,13 +26,6 @@ void CraftingComponent::Describe(Fields<CraftingComponent>& f) {
   f.Operation("OnClick", &CraftingComponent::OnClick);
 }
 
-void CraftingComponent::Construct(Ref<IInventoryController> inventory, Ref<crafting::ICraftingService> crafting,
-                                  Ref<IGameItemService> catalogue) {
-  _inventory = std::move(inventory);
-  _crafting = std::move(crafting);
-  _catalogue = std::move(catalogue);
-}
-
 void CraftingComponent::SetData(const crafting::ItemCost& cost) {
   _item = _catalogue->Complete({.Id = cost.ItemID});
   _needed = cost.ItemCount;

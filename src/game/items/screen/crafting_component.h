@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/costs.h"
@@ -10,10 +11,6 @@
 
 namespace corvane::crafting {
 class ICraftingService;
-}
-
-namespace corvane::engine {
-class Label;
 }
 
 namespace corvane::ui {
@@ -28,8 +25,6 @@ class IGameItemService;
 class CraftingComponent final : public engine::Component, public IInventoryObserver {
  public:
   static void Describe(Fields<CraftingComponent>& f);
-  void Construct(Ref<IInventoryController> inventory, Ref<crafting::ICraftingService> crafting,
-                 Ref<IGameItemService> catalogue);
 
   void SetData(const crafting::ItemCost& cost);
   /// A selected component shows the way back.
@@ -64,6 +59,10 @@ class CraftingComponent final : public engine::Component, public IInventoryObser
   std::vector<Shared<crafting::Costs>> _craftingCosts;
   std::int64_t _held = 0;
   std::int64_t _needed = 0;
+
+ public:
+  using Services =
+      engine::Injected<&CraftingComponent::_inventory, &CraftingComponent::_crafting, &CraftingComponent::_catalogue>;
 };
 
 }  // namespace corvane::items

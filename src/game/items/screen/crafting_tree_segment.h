@@ -4,12 +4,9 @@
 
 #include "core/event.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/costs.h"
-
-namespace corvane::engine {
-class RectTransform;
-}
 
 namespace corvane::items {
 

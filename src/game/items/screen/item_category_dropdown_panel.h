@@ -4,13 +4,10 @@
 
 #include "core/event.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_category.h"
 #include "game/ui/button_style.h"
-
-namespace corvane::engine {
-class RectTransform;
-}
 
 namespace corvane::ui {
 class KelmarButton;

@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class ScrollView;
-}
 
 namespace corvane::items {
 

@@ -37,13 +37,6 @@ void ItemInteractionPanel::Describe(Fields<ItemInteractionPanel>& f) {
   f.Operation("OnUnequipButtonClick", &ItemInteractionPanel::OnUnequipButtonClick);
 }
 
-void ItemInteractionPanel::Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting,
-                                     Ref<app::IAudioController> audio) {
-  _catalogue = std::move(catalogue);
-  _crafting = std::move(crafting);
-  _audio = std::move(audio);
-}
-
 void ItemInteractionPanel::Initialize(Ref<IItemHandler> handler) {
   _handler = std::move(handler);
 }

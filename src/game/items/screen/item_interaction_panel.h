@@ -32,8 +32,6 @@ class ItemInteractionPanel final : public engine::Component {
   enum class InteractionPanelType { Select, Equip };
 
   static void Describe(Fields<ItemInteractionPanel>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting,
-                 Ref<app::IAudioController> audio);
   void Initialize(Ref<IItemHandler> handler);
 
   /// `other` is the item of the other panel, against which the stats are set.
@@ -67,6 +65,10 @@ class ItemInteractionPanel final : public engine::Component {
   Ref<engine::SceneObject> _unequip;
 
   ItemData _item;
+
+ public:
+  using Services = engine::Injected<&ItemInteractionPanel::_catalogue, &ItemInteractionPanel::_crafting,
+                                    &ItemInteractionPanel::_audio>;
 };
 
 }  // namespace corvane::items

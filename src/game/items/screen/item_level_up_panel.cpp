@@ -70,20 +70,6 @@ void ItemLevelUpPanel::Describe(Fields<ItemLevelUpPanel>& f) {
   f.Operation("OnLevelUpButtonClick", &ItemLevelUpPanel::OnLevelUpButtonClick);
 }
 
-void ItemLevelUpPanel::Construct(Ref<IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                                 Ref<crafting::ICraftingService> crafting,
-                                 Ref<backend::ITransactionController> transactions, Ref<app::IAudioController> audio,
-                                 Ref<app::IAnalyticsController> analytics,
-                                 Ref<guards::IEquipmentController> equipment) {
-  _catalogue = std::move(catalogue);
-  _character = std::move(character);
-  _crafting = std::move(crafting);
-  _transactions = std::move(transactions);
-  _audio = std::move(audio);
-  _analytics = std::move(analytics);
-  _equipment = std::move(equipment);
-}
-
 void ItemLevelUpPanel::Initialize(Ref<IItemHandler> handler) {
   _handler = std::move(handler);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/items/model/costs_data.h"
@@ -19,11 +20,6 @@ class ITransactionController;
 namespace corvane::crafting {
 class ICraftingService;
 }
-
-namespace corvane::engine {
-class Label;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 class IEquipmentController;
@@ -47,10 +43,6 @@ class ItemHeading;
 class ItemLevelUpPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemLevelUpPanel>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<backend::ICharacterController> character,
-                 Ref<crafting::ICraftingService> crafting, Ref<backend::ITransactionController> transactions,
-                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<guards::IEquipmentController> equipment);
   void Initialize(Ref<IItemHandler> handler);
 
   /// The same item again keeps the level that was picked.
@@ -105,6 +97,12 @@ class ItemLevelUpPanel final : public engine::Component {
   std::optional<ItemData> _item;
   int _playerLevel = 0;
   CostsData _costsData;
+
+ public:
+  using Services =
+      engine::Injected<&ItemLevelUpPanel::_catalogue, &ItemLevelUpPanel::_character, &ItemLevelUpPanel::_crafting,
+                       &ItemLevelUpPanel::_transactions, &ItemLevelUpPanel::_audio, &ItemLevelUpPanel::_analytics,
+                       &ItemLevelUpPanel::_equipment>;
 };
 
 }  // namespace corvane::items

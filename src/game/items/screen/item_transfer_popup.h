@@ -1,14 +1,10 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "game/items/screen/item_transfer_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/popup_manager.h"
-
-namespace corvane::engine {
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::items {
 

@@ -54,14 +54,6 @@ void ItemUpgradePanel::Describe(Fields<ItemUpgradePanel>& f) {
   f.Operation("OnCraftButtonClick", &ItemUpgradePanel::OnCraftButtonClick);
 }
 
-void ItemUpgradePanel::Construct(Ref<crafting::ICraftingService> crafting, Ref<app::IAudioController> audio,
-                                 Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus) {
-  _crafting = std::move(crafting);
-  _audio = std::move(audio);
-  _transactions = std::move(transactions);
-  _bus = std::move(bus);
-}
-
 void ItemUpgradePanel::Initialize(Ref<IItemHandler> handler) {
   _pilotPanel->Initialize(handler);
   _handler = std::move(handler);

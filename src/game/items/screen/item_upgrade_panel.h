@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/items/model/costs_data.h"
@@ -23,11 +24,6 @@ class ITransactionController;
 namespace corvane::crafting {
 class ICraftingService;
 }
-
-namespace corvane::engine {
-class LocalizedText;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class ItemTile;
@@ -51,8 +47,6 @@ class PilotUpgradePanel;
 class ItemUpgradePanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemUpgradePanel>& f);
-  void Construct(Ref<crafting::ICraftingService> crafting, Ref<app::IAudioController> audio,
-                 Ref<backend::ITransactionController> transactions, Ref<SignalBus> bus);
   void Initialize(Ref<IItemHandler> handler);
 
   void SetData(const std::optional<ItemData>& item);
@@ -107,6 +101,10 @@ class ItemUpgradePanel final : public engine::Component {
   int _nextStarRating = 0;
   CostsData _costsData;
   bool _isUpgraded = false;
+
+ public:
+  using Services = engine::Injected<&ItemUpgradePanel::_crafting, &ItemUpgradePanel::_audio,
+                                    &ItemUpgradePanel::_transactions, &ItemUpgradePanel::_bus>;
 };
 
 }  // namespace corvane::items

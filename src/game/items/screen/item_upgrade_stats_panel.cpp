@@ -32,13 +32,6 @@ void ItemUpgradeStatsPanel::Describe(Fields<ItemUpgradeStatsPanel>& f) {
   f("levelResetWarning", &ItemUpgradeStatsPanel::_levelResetWarning).Required();
 }
 
-void ItemUpgradeStatsPanel::Construct(Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
-                                      Ref<backend::ICharacterController> character) {
-  _crafting = std::move(crafting);
-  _catalogue = std::move(catalogue);
-  _character = std::move(character);
-}
-
 void ItemUpgradeStatsPanel::Show(const std::optional<ItemData>& baseItem) {
   SetActive(true);
   if (!baseItem) return PopulateEmpty();

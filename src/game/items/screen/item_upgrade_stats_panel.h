@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
@@ -12,11 +13,6 @@ class ICharacterController;
 namespace corvane::crafting {
 class ICraftingService;
 }
-
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class StatsContainer;
@@ -30,8 +26,6 @@ class IGameItemService;
 class ItemUpgradeStatsPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemUpgradeStatsPanel>& f);
-  void Construct(Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
-                 Ref<backend::ICharacterController> character);
 
   /// Without an item it says that nothing is selected. The same item again asks for nothing until the panel hides.
   void Show(const std::optional<ItemData>& baseItem);
@@ -54,6 +48,10 @@ class ItemUpgradeStatsPanel final : public engine::Component {
   Ref<engine::Label> _powerDelta;
   Ref<ui::StatsContainer> _stats;
   Ref<engine::SceneObject> _levelResetWarning;
+
+ public:
+  using Services = engine::Injected<&ItemUpgradeStatsPanel::_crafting, &ItemUpgradeStatsPanel::_catalogue,
+                                    &ItemUpgradeStatsPanel::_character>;
 };
 
 }  // namespace corvane::items

@@ -64,23 +64,6 @@ void ItemView::Describe(Fields<ItemView>& f) {
   f.Operation("DismantleItemsInHopper", &ItemView::DismantleItemsInHopper);
 }
 
-void ItemView::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                         Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
-                         Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
-                         Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                         Ref<crafting::IDismantlingService> dismantling, Ref<ui::SharedFindPanel> findPanel) {
-  _findPanel = std::move(findPanel);
-  _squads = std::move(squads);
-  _equipment = std::move(equipment);
-  _transactions = std::move(transactions);
-  _inventory = std::move(inventory);
-  _crafting = std::move(crafting);
-  _catalogue = std::move(catalogue);
-  _audio = std::move(audio);
-  _analytics = std::move(analytics);
-  _dismantling = std::move(dismantling);
-}
-
 void ItemView::Initialize() {
   BaseView::Initialize();
   const Ref<IItemHandler> handler(*this);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/crafting/model/crafting_responses.h"
 #include "game/items/model/dismantle_hopper.h"
@@ -30,10 +31,6 @@ namespace corvane::crafting {
 class IDismantlingService;
 class ICraftingService;
 }  // namespace corvane::crafting
-
-namespace corvane::engine {
-class LocalizedText;
-}
 
 namespace corvane::guards {
 class IEquipmentController;
@@ -64,11 +61,6 @@ class ItemView final : public app::BaseView, public IItemHandler {
   enum class ViewMode { None, Equip, LevelUp, Upgrade, Dismantle };
 
   static void Describe(Fields<ItemView>& f);
-  void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                 Ref<backend::ITransactionController> transactions, Ref<IInventoryController> inventory,
-                 Ref<crafting::ICraftingService> crafting, Ref<IGameItemService> catalogue,
-                 Ref<app::IAudioController> audio, Ref<app::IAnalyticsController> analytics,
-                 Ref<crafting::IDismantlingService> dismantling, Ref<ui::SharedFindPanel> findPanel);
   void Initialize() override;
   bool WaitForVerification() const override { return !_hopper.IsEmpty(); }
 
@@ -170,6 +162,12 @@ class ItemView final : public app::BaseView, public IItemHandler {
   bool _showAllUnitsEquippedItems = false;
   /// Holds the block while a changed squad is sent.
   ui::ClickBlock::Hold _syncHold;
+
+ public:
+  using Services =
+      engine::Injected<&ItemView::_squads, &ItemView::_equipment, &ItemView::_transactions, &ItemView::_inventory,
+                       &ItemView::_crafting, &ItemView::_catalogue, &ItemView::_audio, &ItemView::_analytics,
+                       &ItemView::_dismantling, &ItemView::_findPanel>;
 };
 
 }  // namespace corvane::items

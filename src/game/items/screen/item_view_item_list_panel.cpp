@@ -49,13 +49,6 @@ void ItemViewItemListPanel::Describe(Fields<ItemViewItemListPanel>& f) {
   f("noItems", &ItemViewItemListPanel::_noItems).Required();
 }
 
-void ItemViewItemListPanel::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                                      Ref<crafting::IItemCollectionService> collection) {
-  _squads = std::move(squads);
-  _equipment = std::move(equipment);
-  _collection = std::move(collection);
-}
-
 void ItemViewItemListPanel::SetData(ItemCategory category, Fitted fitted, const DismantleHopper& hopper) {
   if (!IsListed(category)) {
     return Log::Error("ItemViewItemListPanel: ItemListPanel: Invalid category {}", EnumName(category));

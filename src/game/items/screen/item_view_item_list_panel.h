@@ -3,18 +3,13 @@
 #include <optional>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_list.h"
 
 namespace corvane::crafting {
 class IItemCollectionService;
 }
-
-namespace corvane::engine {
-class LocalizedText;
-class RecyclingList;
-class RecyclingListItem;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 class IEquipmentController;
@@ -32,8 +27,6 @@ class ItemViewItemListPanel final : public engine::Component {
   enum class Fitted { None, SignatureUnit, AllUnits };
 
   static void Describe(Fields<ItemViewItemListPanel>& f);
-  void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                 Ref<crafting::IItemCollectionService> collection);
 
   /// Leaves out what lies in the hopper. Within one category the list stays where it was scrolled to.
   void SetData(ItemCategory category, Fitted fitted, const DismantleHopper& hopper);
@@ -61,6 +54,10 @@ class ItemViewItemListPanel final : public engine::Component {
   ItemCategory _category = ItemCategory::Default;
   Fitted _fitted = Fitted::SignatureUnit;
   std::optional<int> _marked;
+
+ public:
+  using Services = engine::Injected<&ItemViewItemListPanel::_squads, &ItemViewItemListPanel::_equipment,
+                                    &ItemViewItemListPanel::_collection>;
 };
 
 }  // namespace corvane::items

@@ -32,11 +32,6 @@ void ItemViewItemPanel::Describe(Fields<ItemViewItemPanel>& f) {
   f.Operation("Select", &ItemViewItemPanel::Select);
 }
 
-void ItemViewItemPanel::Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting) {
-  _catalogue = std::move(catalogue);
-  _crafting = std::move(crafting);
-}
-
 void ItemViewItemPanel::SetData(const ItemListEntry& entry, bool showGuardTitle, Callback<void()> onTap) {
   const ItemData& item = entry.Item;
   const bool isPilot = item.Category() == ItemCategory::Pilot;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_list.h"
 
 namespace corvane::crafting {
 class ICraftingService;
-}
-
-namespace corvane::engine {
-class Button;
 }
 
 namespace corvane::ui {
@@ -26,7 +23,6 @@ class ItemHeading;
 class ItemViewItemPanel final : public engine::Component {
  public:
   static void Describe(Fields<ItemViewItemPanel>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<crafting::ICraftingService> crafting);
 
   void SetData(const ItemListEntry& entry, bool showGuardTitle, Callback<void()> onTap);
   /// The selected cell takes the selection border, and no taps.
@@ -47,6 +43,9 @@ class ItemViewItemPanel final : public engine::Component {
   Ref<ui::ShardPanelMolecule> _shards;
   Ref<engine::SceneObject> _shine;
   Callback<void()> _onTap;
+
+ public:
+  using Services = engine::Injected<&ItemViewItemPanel::_catalogue, &ItemViewItemPanel::_crafting>;
 };
 
 }  // namespace corvane::items

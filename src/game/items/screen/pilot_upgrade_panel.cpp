@@ -44,14 +44,6 @@ void PilotUpgradePanel::Describe(Fields<PilotUpgradePanel>& f) {
   f.Operation("OnPilotUpgradeButtonClick", &PilotUpgradePanel::OnPilotUpgradeButtonClick);
 }
 
-void PilotUpgradePanel::Construct(Ref<data::UiAssetService> assets, Ref<crafting::ICraftingService> crafting,
-                                  Ref<IGameItemService> catalogue, Ref<backend::ITransactionController> transactions) {
-  _assets = std::move(assets);
-  _crafting = std::move(crafting);
-  _catalogue = std::move(catalogue);
-  _transactions = std::move(transactions);
-}
-
 void PilotUpgradePanel::Initialize(Ref<IItemHandler> handler) {
   _handler = std::move(handler);
 }

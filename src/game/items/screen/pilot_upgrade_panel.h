@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/item_data.h"
@@ -17,13 +18,6 @@ namespace corvane::data {
 class UiAssetService;
 }
 
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
-
 namespace corvane::ui {
 class PurchaseButtonMolecule;
 class ShardPanelMolecule;
@@ -40,8 +34,6 @@ class IItemHandler;
 class PilotUpgradePanel final : public engine::Component {
  public:
   static void Describe(Fields<PilotUpgradePanel>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<crafting::ICraftingService> crafting,
-                 Ref<IGameItemService> catalogue, Ref<backend::ITransactionController> transactions);
   void Initialize(Ref<IItemHandler> handler);
 
   void SetData(const ItemData& pilot);
@@ -71,6 +63,10 @@ class PilotUpgradePanel final : public engine::Component {
   Ref<engine::SceneObject> _atMaxLevel;
 
   CostsData _costsData;
+
+ public:
+  using Services = engine::Injected<&PilotUpgradePanel::_assets, &PilotUpgradePanel::_crafting,
+                                    &PilotUpgradePanel::_catalogue, &PilotUpgradePanel::_transactions>;
 };
 
 }  // namespace corvane::items

@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Graphic;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::items {
 

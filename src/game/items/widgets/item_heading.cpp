@@ -30,11 +30,6 @@ void ItemHeading::Describe(Fields<ItemHeading>& f) {
   f("description", &ItemHeading::_description);
 }
 
-void ItemHeading::Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets) {
-  _catalogue = std::move(catalogue);
-  _assets = std::move(assets);
-}
-
 void ItemHeading::Show(const ItemData& item) {
   const bool isLocked = IsLockedPilot(item);
   if (isLocked) {

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::data {
 class UiAssetService;
-}
-
-namespace corvane::engine {
-class Label;
 }
 
 namespace corvane::ui {
@@ -24,7 +21,6 @@ class IGameItemService;
 class ItemHeading final : public engine::Component {
  public:
   static void Describe(Fields<ItemHeading>& f);
-  void Construct(Ref<IGameItemService> catalogue, Ref<data::UiAssetService> assets);
 
   /// Takes an item with its catalogue entry. A locked pilot is grey, and has no stars.
   void Show(const ItemData& item);
@@ -39,6 +35,9 @@ class ItemHeading final : public engine::Component {
   Ref<engine::Label> _kind;
   Ref<engine::Label> _power;
   Ref<engine::Label> _description;
+
+ public:
+  using Services = engine::Injected<&ItemHeading::_catalogue, &ItemHeading::_assets>;
 };
 
 }  // namespace corvane::items

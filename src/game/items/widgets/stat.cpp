@@ -41,10 +41,7 @@ void Stat::Describe(Fields<Stat>& f) {
   f("lossColor", &Stat::_lossColor);
 }
 
-void Stat::Construct(Ref<IStatService> stats, Ref<data::UiAssetService> assets,
-                     Ref<tutorial::IFTUEController> tutorial) {
-  _stats = std::move(stats);
-  _assets = std::move(assets);
+void Stat::Construct(Ref<tutorial::IFTUEController> tutorial) {
   if (!_tutorial) _tutorial = std::move(tutorial);
   _tooltip->SetMessage({this, [this] { return _stats->GetStatTooltip(_data.Identifier); }});
 }

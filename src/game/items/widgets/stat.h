@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/context.h"
@@ -9,10 +10,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }
@@ -34,7 +31,7 @@ class Stat final : public engine::Component, public IStatDisplayer {
   using Factory = corvane::Factory<Ref<Stat>(engine::Parent, Data)>;
 
   static void Describe(Fields<Stat>& f);
-  void Construct(Ref<IStatService> stats, Ref<data::UiAssetService> assets, Ref<tutorial::IFTUEController> tutorial);
+  void Construct(Ref<tutorial::IFTUEController> tutorial);
   /// The factory's data.
   void OnCreate(Data data) { SetData(std::move(data)); }
 
@@ -72,6 +69,9 @@ class Stat final : public engine::Component, public IStatDisplayer {
   engine::Color _lossColor = engine::Color::White;
 
   Data _data;
+
+ public:
+  using Services = engine::Injected<&Stat::_stats, &Stat::_assets>;
 };
 
 }  // namespace corvane::items

@@ -29,11 +29,6 @@ void AutoWinPopup::Describe(Fields<AutoWinPopup>& f) {
   f.Operation("Accept", &AutoWinPopup::Accept);
 }
 
-void AutoWinPopup::Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus) {
-  _loot = std::move(loot);
-  _bus = std::move(bus);
-}
-
 void AutoWinPopup::Show(Signal signal) {
   _signal = std::move(signal);
   if (const int usesLeft = _loot->GetDropTableUsesLeft(_signal.Table); usesLeft <= 1) {

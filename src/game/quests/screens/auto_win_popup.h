@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 }
@@ -28,7 +24,6 @@ class AutoWinPopup final : public ui::BasePopup {
   using Signal = AutoWinPopupSignal;
 
   static void Describe(Fields<AutoWinPopup>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -53,6 +48,9 @@ class AutoWinPopup final : public ui::BasePopup {
   Ref<engine::LocalizedText> _refillEnergy;
   Ref<ui::LabelTimer> _timer;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&AutoWinPopup::_loot, &AutoWinPopup::_bus>;
 };
 
 }  // namespace corvane::quests

@@ -14,9 +14,7 @@ void CompletedQuestsCounter::Describe(Fields<CompletedQuestsCounter>& f) {
   f("shinyBorder", &CompletedQuestsCounter::_shinyBorder);
 }
 
-void CompletedQuestsCounter::Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot) {
-  _quests = std::move(quests);
-  _loot = std::move(loot);
+void CompletedQuestsCounter::Construct() {
   if (_shinyBorder) OnHasNotifications += {this, &CompletedQuestsCounter::CheckLootDrops};
 }
 

@@ -16,7 +16,7 @@ class IQuestService;
 class CompletedQuestsCounter final : public ui::NotificationCounter {
  public:
   static void Describe(Fields<CompletedQuestsCounter>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot);
+  void Construct();
 
   int Value() const override;
   void SetQuestLineId(int questLineId);
@@ -30,6 +30,9 @@ class CompletedQuestsCounter final : public ui::NotificationCounter {
   /// Lights up, for good, once battles have drops to give.
   Ref<engine::SceneObject> _shinyBorder;
   std::optional<int> _questLineId;
+
+ public:
+  using Services = engine::Injected<&CompletedQuestsCounter::_quests, &CompletedQuestsCounter::_loot>;
 };
 
 }  // namespace corvane::quests

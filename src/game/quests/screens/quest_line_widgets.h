@@ -1,17 +1,13 @@
 // The parts of the quest screen that are about whole lines. They show what they are handed, and pass taps back.
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/quest_tiles.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class ITutorialHighlight;
 }

@@ -118,13 +118,6 @@ void QuestLinesView::Describe(Fields<QuestLinesView>& f) {
   f.Operation("OnQuestPanelBackButtonClicked", &QuestLinesView::OnQuestPanelBackButtonClicked);
 }
 
-void QuestLinesView::Construct(Ref<IQuestService> quests, Ref<tutorial::IFTUEController> ftue,
-                               Ref<data::UiAssetService> assets) {
-  _questService = std::move(quests);
-  _ftueController = std::move(ftue);
-  _assets = std::move(assets);
-}
-
 void QuestLinesView::Initialize() {
   BaseView::Initialize();
   _questLineTagButtons.clear();
@@ -332,19 +325,6 @@ void QuestLineNode::Describe(Fields<QuestLineNode>& f) {
   f("highlightedBorder", &QuestLineNode::_highlightedBorder).Required();
   f.Operation("OnViewButtonClicked", &QuestLineNode::OnViewButtonClicked);
   f.Operation("OnJoinButtonClicked", &QuestLineNode::OnJoinButtonClicked);
-}
-
-void QuestLineNode::Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<data::ICloudSyncController> sync,
-                              Ref<tutorial::IFTUEController> ftue, Ref<QuestLineDialogueManager> dialogues,
-                              Ref<data::ILocalizationController> localization,
-                              Ref<data::IDownloadController> download) {
-  _questLineDialogueManager = std::move(dialogues);
-  _localizationController = std::move(localization);
-  _downloadController = std::move(download);
-  _bus = std::move(bus);
-  _missionController = std::move(quests);
-  _cloudSyncController = std::move(sync);
-  _ftueController = std::move(ftue);
 }
 
 void QuestLineNode::Initialize(QuestLinesView& view, Shared<QuestLineData> data) {

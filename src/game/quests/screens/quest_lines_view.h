@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
@@ -18,12 +19,6 @@ class IDownloadController;
 class ILocalizationController;
 class UiAssetService;
 }  // namespace corvane::data
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }
@@ -52,9 +47,6 @@ class QuestLinesView;
 class QuestLineNode final : public engine::Component {
  public:
   static void Describe(Fields<QuestLineNode>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<data::ICloudSyncController> sync,
-                 Ref<tutorial::IFTUEController> ftue, Ref<QuestLineDialogueManager> dialogues,
-                 Ref<data::ILocalizationController> localization, Ref<data::IDownloadController> download);
 
   void Initialize(QuestLinesView& view, Shared<QuestLineData> data);
   /// The text of its stage progress, "3/5" or "2/?".
@@ -90,6 +82,12 @@ class QuestLineNode final : public engine::Component {
   Ref<CompletedQuestsCounter> _completedQuestsCounter;
   Ref<engine::SceneObject> _highlightedBorder;
   Shared<QuestLineData> _questLineData;
+
+ public:
+  using Services =
+      engine::Injected<&QuestLineNode::_bus, &QuestLineNode::_missionController, &QuestLineNode::_cloudSyncController,
+                       &QuestLineNode::_ftueController, &QuestLineNode::_questLineDialogueManager,
+                       &QuestLineNode::_localizationController, &QuestLineNode::_downloadController>;
 };
 
 /// The quest lines as a map: a card for each line, filtered by tag, and then the quests of one line as nodes. It is
@@ -97,7 +95,6 @@ class QuestLineNode final : public engine::Component {
 class QuestLinesView final : public app::BaseView {
  public:
   static void Describe(Fields<QuestLinesView>& f);
-  void Construct(Ref<IQuestService> quests, Ref<tutorial::IFTUEController> ftue, Ref<data::UiAssetService> assets);
 
   void Initialize() override;
   void OnTagButtonClicked(const std::string& tag);
@@ -157,6 +154,10 @@ class QuestLinesView final : public app::BaseView {
   std::optional<int> _cachedQuestLineIdToShowDetails;
   bool _isInitialized = false;
   bool _questLinesNotInMain = false;
+
+ public:
+  using Services =
+      engine::Injected<&QuestLinesView::_questService, &QuestLinesView::_ftueController, &QuestLinesView::_assets>;
 };
 
 }  // namespace corvane::quests

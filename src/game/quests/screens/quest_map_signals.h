@@ -2,10 +2,7 @@
 #pragma once
 
 #include "core/ref.h"
-
-namespace corvane::engine {
-class RectTransform;
-}
+#include "engine/engine_fwd.h"
 
 namespace corvane::quests {
 

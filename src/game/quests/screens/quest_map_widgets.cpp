@@ -83,11 +83,6 @@ void RequirementPanel::Describe(Fields<RequirementPanel>& f) {
   f.Operation("OnChallengeButtonClicked", &RequirementPanel::OnChallengeButtonClicked);
 }
 
-void RequirementPanel::Construct(Ref<IQuestService> quests, Ref<items::IGameItemService> catalogue) {
-  _questService = std::move(quests);
-  _catalogue = std::move(catalogue);
-}
-
 void RequirementPanel::Initialize(const RequirementRow& requirement, int questLineId, int questId) {
   _questLineId = questLineId;
   _questId = questId;

@@ -7,16 +7,11 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/quests/model/quest_tiles.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::data {
 class UiAssetService;
 }
@@ -64,7 +59,6 @@ class RestrictionsPanel final : public engine::Component {
 class RequirementPanel final : public engine::Component {
  public:
   static void Describe(Fields<RequirementPanel>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::IGameItemService> catalogue);
 
   void Initialize(const RequirementRow& requirement, int questLineId, int questId);
 
@@ -87,6 +81,9 @@ class RequirementPanel final : public engine::Component {
   int _requirementIndex = 0;
   int _questLineId = 0;
   int _questId = 0;
+
+ public:
+  using Services = engine::Injected<&RequirementPanel::_questService, &RequirementPanel::_catalogue>;
 };
 
 /// Filters the quest map's lines by one tag.

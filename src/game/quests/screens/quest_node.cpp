@@ -77,18 +77,7 @@ void QuestNode::Describe(Fields<QuestNode>& f) {
   f.Operation("OnGoButtonClicked", &QuestNode::CheckAndGoToBattle);
 }
 
-void QuestNode::Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
-                          Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
-                          Ref<ui::RewardElement::Factory> rewardFactory,
-                          Ref<data::ILocalizationController> localization, Ref<data::IDownloadController> download) {
-  _bus = std::move(bus);
-  _missionController = std::move(quests);
-  _audioController = std::move(audio);
-  _questLineDialogueManager = std::move(dialogues);
-  _ftue = std::move(ftue);
-  _rewardFactory = std::move(rewardFactory);
-  _localizationController = std::move(localization);
-  _downloadController = std::move(download);
+void QuestNode::Construct() {
   _bus->Subscribe(this, &QuestNode::OnActiveQuestChanged);
 }
 

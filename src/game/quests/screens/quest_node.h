@@ -5,6 +5,7 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -21,11 +22,6 @@ namespace corvane::data {
 class IDownloadController;
 class ILocalizationController;
 }  // namespace corvane::data
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::tutorial {
 class IFTUEController;
 }
@@ -48,10 +44,7 @@ class QuestNode final : public engine::Component {
   static constexpr int MinNumberOfRewardsForScrollableBehavior = 4;
 
   static void Describe(Fields<QuestNode>& f);
-  void Construct(Ref<SignalBus> bus, Ref<IQuestService> quests, Ref<app::IAudioController> audio,
-                 Ref<QuestLineDialogueManager> dialogues, Ref<tutorial::IFTUEController> ftue,
-                 Ref<ui::RewardElement::Factory> rewardFactory, Ref<data::ILocalizationController> localization,
-                 Ref<data::IDownloadController> download);
+  void Construct();
 
   void Initialize(Ref<ui::MenuTile> tile, Shared<QuestData> data, int index, int questLineId,
                   std::optional<int> currentActiveIndex);
@@ -123,6 +116,12 @@ class QuestNode final : public engine::Component {
   Shared<QuestData> _questData;
   std::vector<Ref<ui::RewardElement>> _rewardElements;
   std::vector<Ref<RequirementPanel>> _requirementPanels;
+
+ public:
+  using Services =
+      engine::Injected<&QuestNode::_bus, &QuestNode::_missionController, &QuestNode::_audioController,
+                       &QuestNode::_questLineDialogueManager, &QuestNode::_ftue, &QuestNode::_rewardFactory,
+                       &QuestNode::_localizationController, &QuestNode::_downloadController>;
 };
 
 }  // namespace corvane::quests

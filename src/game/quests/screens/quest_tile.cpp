@@ -50,8 +50,7 @@ void QuestTile::Describe(Fields<QuestTile>& f) {
   f.Operation("ViewRewards", &QuestTile::ViewRewards);
 }
 
-void QuestTile::Construct(Ref<items::ILootDropTableService> loot, SignalBus& bus) {
-  _loot = std::move(loot);
+void QuestTile::Construct(SignalBus& bus) {
   bus.Subscribe(this, &QuestTile::OnLimitRefreshed);
 }
 

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/quest_tiles.h"
 
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Button;
-class Label;
-class LocalizedText;
-class RectTransform;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;
@@ -30,7 +24,7 @@ class QuestView;
 class QuestTile final : public engine::Component {
  public:
   static void Describe(Fields<QuestTile>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, SignalBus& bus);
+  void Construct(SignalBus& bus);
 
   void SetData(QuestView& view, const QuestTileData& quest);
   int Id() const { return _data.Id; }
@@ -63,6 +57,9 @@ class QuestTile final : public engine::Component {
   Ref<engine::RectTransform> _rewardsPositionActive;
   Ref<engine::RectTransform> _rewardsPositionLocked;
   std::vector<Ref<QuestRewardCard>> _cards;
+
+ public:
+  using Services = engine::Injected<&QuestTile::_loot>;
 };
 
 /// The row of a line's quest tiles.

@@ -70,17 +70,6 @@ void QuestView::Describe(Fields<QuestView>& f) {
   f.Operation("ShowLorePanel", &QuestView::ShowLorePanel);
 }
 
-void QuestView::Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot,
-                          Ref<app::IViewController> screens, Ref<app::ViewOverlays> overlays,
-                          Shared<platform::PlatformServices> platform, Ref<tutorial::IFTUEController> tutorial) {
-  _quests = std::move(quests);
-  _loot = std::move(loot);
-  _screens = std::move(screens);
-  _overlays = std::move(overlays);
-  _platform = std::move(platform);
-  _tutorial = std::move(tutorial);
-}
-
 void QuestView::OnLoad(const app::ViewData& data) {
   HideOverlays();
   QuestViewOnLoadParams params;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/quests/screens/line_pictures.h"
 #include "game/quests/service/i_quest_service.h"
@@ -14,11 +15,6 @@ class PlatformServices;
 namespace corvane::tutorial {
 class IFTUEController;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 }
@@ -44,9 +40,6 @@ struct QuestViewOnLoadParams {
 class QuestView final : public app::BaseView {
  public:
   static void Describe(Fields<QuestView>& f);
-  void Construct(Ref<IQuestService> quests, Ref<items::ILootDropTableService> loot, Ref<app::IViewController> screens,
-                 Ref<app::ViewOverlays> overlays, Shared<platform::PlatformServices> platform,
-                 Ref<tutorial::IFTUEController> tutorial);
 
   // For its widgets.
   void EnterQuestLine(const QuestLineTileData& line);
@@ -120,6 +113,10 @@ class QuestView final : public app::BaseView {
   /// The line that was entered last.
   QuestLineTileData _activeLine;
   bool _hasDeeperSteps = false;
+
+ public:
+  using Services = engine::Injected<&QuestView::_quests, &QuestView::_loot, &QuestView::_screens, &QuestView::_overlays,
+                                    &QuestView::_platform, &QuestView::_tutorial>;
 };
 
 }  // namespace corvane::quests

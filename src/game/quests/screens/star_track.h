@@ -1,16 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/service/i_quest_service.h"
 
 namespace corvane::app {
 class ButtonClickReporter;
 }
-namespace corvane::engine {
-class Image;
-class LocalizedText;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::quests {
 

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/chat/i_chat_service.h"
-
-namespace corvane::engine {
-class Graphic;
-class Icon;
-class Label;
-class LinearLayout;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class OpenHyperlinks;

@@ -23,9 +23,7 @@ void ChatView::Describe(Fields<ChatView>& f) {
   f.Operation("ShowTeam", &ChatView::ShowTeam);
 }
 
-void ChatView::Construct(Ref<backend::ICharacterController> character, Ref<ITeamsController> teams) {
-  _character = std::move(character);
-  _teams = std::move(teams);
+void ChatView::Construct() {
   const auto check = [this](const auto&) { CheckButtonStates(); };
   _teams->OnTeamDetailsReceived += {this, check};
   _teams->OnTeamJoined += {this, check};

@@ -18,7 +18,7 @@ class ITeamsController;
 class ChatView final : public app::BaseView {
  public:
   static void Describe(Fields<ChatView>& f);
-  void Construct(Ref<backend::ICharacterController> character, Ref<ITeamsController> teams);
+  void Construct();
 
   void CheckButtonStates();
 
@@ -36,6 +36,9 @@ class ChatView final : public app::BaseView {
   Ref<ui::KelmarButton> _globalTab;
   Ref<ui::KelmarButton> _teamTab;
   Ref<engine::SceneObject> _pinned;
+
+ public:
+  using Services = engine::Injected<&ChatView::_character, &ChatView::_teams>;
 };
 
 }  // namespace corvane::social

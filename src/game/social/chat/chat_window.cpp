@@ -31,12 +31,9 @@ void ChatWindow::Describe(Fields<ChatWindow>& f) {
   f.Operation("OnChanged", &ChatWindow::OnChanged);
 }
 
-void ChatWindow::Construct(Ref<Container> container, Ref<app::IAnalyticsController> analytics,
-                           Ref<app::IStateMachineController> screens) {
+void ChatWindow::Construct(Ref<Container> container) {
   _instanceChatService = container->Resolve<IChatService>(IChatService::InstanceKey);
   _teamChatService = container->Resolve<IChatService>(IChatService::TeamKey);
-  _analytics = std::move(analytics);
-  _screens = std::move(screens);
 }
 
 void ChatWindow::Awake() {

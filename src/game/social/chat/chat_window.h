@@ -5,6 +5,7 @@
 
 #include "core/container.h"
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/social/chat/i_chat_service.h"
@@ -13,11 +14,6 @@ namespace corvane::app {
 class IAnalyticsController;
 class IStateMachineController;
 }  // namespace corvane::app
-namespace corvane::engine {
-class InputField;
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::social {
 
@@ -31,8 +27,7 @@ class ChatWindow final : public engine::Component {
   static constexpr int ChatMessageLengthCap = 300;
 
   static void Describe(Fields<ChatWindow>& f);
-  void Construct(Ref<Container> container, Ref<app::IAnalyticsController> analytics,
-                 Ref<app::IStateMachineController> screens);
+  void Construct(Ref<Container> container);
 
   void UseTeam(bool useTeam);
   void MarkRead();
@@ -78,6 +73,9 @@ class ChatWindow final : public engine::Component {
   Ref<engine::InputField> _input;
   Ref<engine::Label> _lengthLabel;
   Ref<ReportChatPanel> _reportPanel;
+
+ public:
+  using Services = engine::Injected<&ChatWindow::_analytics, &ChatWindow::_screens>;
 };
 
 }  // namespace corvane::social

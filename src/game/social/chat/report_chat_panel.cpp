@@ -36,13 +36,6 @@ void ReportChatPanel::Describe(Fields<ReportChatPanel>& f) {
   f.Operation("Dismiss", &ReportChatPanel::Hide);
 }
 
-void ReportChatPanel::Construct(Ref<backend::IGS_DTPS_Module> reports, Ref<SignalBus> bus,
-                                Ref<app::IFeatureController> features) {
-  _reports = std::move(reports);
-  _bus = std::move(bus);
-  _features = std::move(features);
-}
-
 bool ReportChatPanel::CanViewTeam() const {
   return _features->FeatureActive(TeamsFeature) && _message && _message->TeamDetails &&
          !_message->TeamDetails->TeamID.empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/model/chat_message.h"
 
@@ -10,10 +11,6 @@ class IFeatureController;
 namespace corvane::backend {
 class IGS_DTPS_Module;
 }
-namespace corvane::engine {
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarButton;
 }
@@ -24,7 +21,6 @@ namespace corvane::social {
 class ReportChatPanel final : public engine::Component {
  public:
   static void Describe(Fields<ReportChatPanel>& f);
-  void Construct(Ref<backend::IGS_DTPS_Module> reports, Ref<SignalBus> bus, Ref<app::IFeatureController> features);
 
   /// Opens where the player's finger or the mouse is, and holds the chat list still while it is open. Without a message
   /// it only lets the list scroll again.
@@ -52,6 +48,9 @@ class ReportChatPanel final : public engine::Component {
   Ref<ui::KelmarButton> _viewTeamButton;
   Ref<engine::SceneObject> _frame;
   Ref<engine::ScrollView> _chatList;
+
+ public:
+  using Services = engine::Injected<&ReportChatPanel::_reports, &ReportChatPanel::_bus, &ReportChatPanel::_features>;
 };
 
 }  // namespace corvane::social

@@ -95,10 +95,6 @@ void NewsBanner::Describe(Fields<NewsBanner>& f) {
   f("image", &NewsBanner::_image).Required();
 }
 
-void NewsBanner::Construct(Ref<NewsService> news) {
-  _news = std::move(news);
-}
-
 Async<> NewsBanner::SetData(Shared<NewsBase> news) {
   if (!_default) _default = _image->GetSprite();
   const engine::Sprite sprite = co_await _news->GetBanner(news);
@@ -135,12 +131,6 @@ void NewsStatPanel::Describe(Fields<NewsStatPanel>& f) {
   f.Operation("ShowStatTooltip", &NewsStatPanel::ShowStatTooltip);
 }
 
-void NewsStatPanel::Construct(Ref<data::UiAssetService> assets, SignalBus& bus, Ref<items::IStatService> stats) {
-  _assets = std::move(assets);
-  _bus = bus;
-  _stats = std::move(stats);
-}
-
 void NewsStatPanel::SetData(Shared<StatsContent> stats, engine::Color color) {
   _content = std::move(stats);
   for (int slot = 0; slot < std::ssize(_slots); ++slot) {
@@ -168,11 +158,6 @@ void NewsStatPanel::ShowStatTooltip(int index) {
 void AppLink::Describe(Fields<AppLink>& f) {
   f("label", &AppLink::_label).Required();
   f.Operation("OpenLink", &AppLink::OpenLink);
-}
-
-void AppLink::Construct(SignalBus& bus, Ref<app::IFeatureController> features) {
-  _bus = bus;
-  _features = std::move(features);
 }
 
 app::States AppLink::ReadState(std::string_view text) {
@@ -204,14 +189,6 @@ void AppLink::OpenLink() {
 void NewsItemLink::Describe(Fields<NewsItemLink>& f) {
   f("label", &NewsItemLink::_label).Required();
   f.Operation("OpenLink", &NewsItemLink::OpenLink);
-}
-
-void NewsItemLink::Construct(SignalBus& bus, Ref<items::IGameItemService> catalogue,
-                             Ref<guards::ISquadController> squads, Ref<items::IInventoryController> inventory) {
-  _bus = bus;
-  _catalogue = std::move(catalogue);
-  _squads = std::move(squads);
-  _inventory = std::move(inventory);
 }
 
 void NewsItemLink::SetData(const ItemLinkContent& content) {
@@ -262,10 +239,6 @@ void NewsRewards::Describe(Fields<NewsRewards>& f) {
   f("text", &NewsRewards::_text).Required();
   f("button", &NewsRewards::_button).Required();
   f.Operation("Collect", &NewsRewards::Collect);
-}
-
-void NewsRewards::Construct(Ref<INewsService> news) {
-  _news = std::move(news);
 }
 
 void NewsRewards::SetData(Shared<RewardContent> content) {
@@ -379,10 +352,6 @@ void NewsDetails::Describe(Fields<NewsDetails>& f) {
   f("date", &NewsDetails::_date);
   f("newsContent", &NewsDetails::_newsContent).Required();
   f("canvasGroup", &NewsDetails::_canvasGroup).Required();
-}
-
-void NewsDetails::Construct(Ref<NewsService> news) {
-  _news = std::move(news);
 }
 
 Async<> NewsDetails::SetData(Shared<NewsBase> news) {

@@ -7,6 +7,7 @@
 
 #include "core/async.h"
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -18,13 +19,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class Label;
-class RectTransform;
-class ScrollView;
-}  // namespace corvane::engine
 namespace corvane::app {
 class IFeatureController;
 }
@@ -86,13 +80,15 @@ class NewsLink final : public ContentBehavior {
 class NewsBanner final : public ContentBehavior {
  public:
   static void Describe(Fields<NewsBanner>& f);
-  void Construct(Ref<NewsService> news);
   Async<> SetData(Shared<NewsBase> news);
 
  private:
   Ref<NewsService> _news;
   Ref<engine::Image> _image;
   engine::Sprite _default;
+
+ public:
+  using Services = engine::Injected<&NewsBanner::_news>;
 };
 
 class NewsSpecialAttacks final : public ContentBehavior {
@@ -112,7 +108,6 @@ class NewsStatPanel final : public ContentBehavior {
   static constexpr int Slots = 4;
 
   static void Describe(Fields<NewsStatPanel>& f);
-  void Construct(Ref<data::UiAssetService> assets, SignalBus& bus, Ref<items::IStatService> stats);
   void SetData(Shared<StatsContent> stats, engine::Color color);
   void ShowStatTooltip(int index);
 
@@ -124,13 +119,15 @@ class NewsStatPanel final : public ContentBehavior {
   std::vector<Ref<engine::Image>> _icons;
   std::vector<Ref<engine::Image>> _fills;
   Shared<StatsContent> _content;
+
+ public:
+  using Services = engine::Injected<&NewsStatPanel::_assets, &NewsStatPanel::_bus, &NewsStatPanel::_stats>;
 };
 
 /// Opens a screen, if its feature is open.
 class AppLink final : public ContentBehavior {
  public:
   static void Describe(Fields<AppLink>& f);
-  void Construct(SignalBus& bus, Ref<app::IFeatureController> features);
   void SetData(const AppLinkContent& content);
   void OpenLink();
   /// A name or number of a screen, in any case; else the news.
@@ -141,14 +138,15 @@ class AppLink final : public ContentBehavior {
   Ref<app::IFeatureController> _features;
   Ref<engine::Label> _label;
   app::States _state = app::States::News;
+
+ public:
+  using Services = engine::Injected<&AppLink::_bus, &AppLink::_features>;
 };
 
 /// Opens the guard or the item of the catalogue that it names.
 class NewsItemLink final : public ContentBehavior {
  public:
   static void Describe(Fields<NewsItemLink>& f);
-  void Construct(SignalBus& bus, Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                 Ref<items::IInventoryController> inventory);
   void SetData(const ItemLinkContent& content);
   void OpenLink();
 
@@ -159,13 +157,16 @@ class NewsItemLink final : public ContentBehavior {
   Ref<items::IInventoryController> _inventory;
   Ref<engine::Label> _label;
   items::ItemData _item;
+
+ public:
+  using Services = engine::Injected<&NewsItemLink::_bus, &NewsItemLink::_catalogue, &NewsItemLink::_squads,
+                                    &NewsItemLink::_inventory>;
 };
 
 /// An inbox message's rewards, and the button that claims them.
 class NewsRewards final : public ContentBehavior {
  public:
   static void Describe(Fields<NewsRewards>& f);
-  void Construct(Ref<INewsService> news);
   void SetData(Shared<RewardContent> content);
   Async<> Collect();
 
@@ -175,6 +176,9 @@ class NewsRewards final : public ContentBehavior {
   Ref<engine::Label> _text;
   Ref<ui::KelmarButton> _button;
   Shared<RewardContent> _content;
+
+ public:
+  using Services = engine::Injected<&NewsRewards::_news>;
 };
 
 /// An article's body: its title and a scrolling column of block controls, which return to a pool between articles.
@@ -210,7 +214,6 @@ class NewsContent final : public engine::Component {
 class NewsDetails final : public engine::Component {
  public:
   static void Describe(Fields<NewsDetails>& f);
-  void Construct(Ref<NewsService> news);
   Async<> SetData(Shared<NewsBase> news);
   engine::CanvasGroup& Group() const { return *_canvasGroup; }
 
@@ -222,6 +225,9 @@ class NewsDetails final : public engine::Component {
   Ref<NewsContent> _newsContent;
   Ref<engine::CanvasGroup> _canvasGroup;
   engine::Sprite _default;
+
+ public:
+  using Services = engine::Injected<&NewsDetails::_news>;
 };
 
 }  // namespace corvane::social

@@ -14,10 +14,6 @@ void NewsPopup::Describe(Fields<NewsPopup>& f) {
   f("newsDetails", &NewsPopup::_newsDetails).Required();
 }
 
-void NewsPopup::Construct(Ref<INewsService> newsService) {
-  _newsService = std::move(newsService);
-}
-
 void NewsPopup::Show(const Signal& signal) {
   _signal = signal;
   if (!_signal.NewsBase || IsBlank(_signal.NewsBase->Id)) return Dispose();

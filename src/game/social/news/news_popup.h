@@ -18,7 +18,6 @@ class NewsPopup final : public ui::BasePopup {
   static constexpr float NewsFadeSeconds = 0.2f;
 
   static void Describe(Fields<NewsPopup>& f);
-  void Construct(Ref<INewsService> newsService);
   void Show(const Signal& signal);
   void Dispose() override { CloseWithFade(NewsFadeSeconds); }
 
@@ -32,6 +31,9 @@ class NewsPopup final : public ui::BasePopup {
   Ref<INewsService> _newsService;
   Ref<NewsDetails> _newsDetails;
   Signal _signal;
+
+ public:
+  using Services = engine::Injected<&NewsPopup::_newsService>;
 };
 
 }  // namespace corvane::social

@@ -9,6 +9,7 @@
 #include "core/dependency.h"
 #include "core/object.h"
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/backend/script_messages.h"
 #include "game/social/news/i_news_service.h"
@@ -21,9 +22,6 @@ class ICharacterController;
 class IGS_InboxModule;
 class ITransactionController;
 }  // namespace corvane::backend
-namespace corvane::engine {
-class TermSource;
-}
 namespace corvane::platform {
 class PlatformServices;
 }

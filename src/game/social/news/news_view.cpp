@@ -63,10 +63,6 @@ void NewsTile::Describe(Fields<NewsTile>& f) {
   f.Operation("OnTileClicked", &NewsTile::OnTileClicked);
 }
 
-void NewsTile::Construct(Ref<NewsService> news) {
-  _service = std::move(news);
-}
-
 Async<> NewsTile::SetData(Shared<NewsBase> news, Callback<void(Shared<NewsBase>)> onClicked) {
   _news = news;
   _onClicked = std::move(onClicked);
@@ -105,9 +101,7 @@ void NewsView::Describe(Fields<NewsView>& f) {
   f.Operation("ShowChangeLogs", &NewsView::ShowChangeLogs);
 }
 
-void NewsView::Construct(Ref<INewsService> newsService, Ref<app::IViewController> viewController) {
-  _newsService = std::move(newsService);
-  _viewController = std::move(viewController);
+void NewsView::Construct() {
   _newsService->OnNewsChanged += {this, [this] { _locaChanged = true; }};
 }
 

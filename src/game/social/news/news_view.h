@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/app/base_view.h"
 #include "game/social/news/i_news_service.h"
 #include "game/ui/button_style.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::app {
 class IViewController;
 }
@@ -46,7 +43,6 @@ class NewsTab final : public engine::Component {
 class NewsTile final : public engine::RecyclingListItem {
  public:
   static void Describe(Fields<NewsTile>& f);
-  void Construct(Ref<NewsService> news);
   Async<> SetData(Shared<NewsBase> news, Callback<void(Shared<NewsBase>)> onClicked);
   void SetIsRead(bool read);
   void OnTileClicked();
@@ -63,6 +59,9 @@ class NewsTile final : public engine::RecyclingListItem {
   ui::ButtonStyle _unreadStyle;
   Callback<void(Shared<NewsBase>)> _onClicked;
   Shared<NewsBase> _news;
+
+ public:
+  using Services = engine::Injected<&NewsTile::_service>;
 };
 
 /// The news screen: news, events and change logs as tiles under three tabs, and an article in place of the list.
@@ -71,7 +70,7 @@ class NewsView final : public app::BaseView {
   enum class EState { news, events, logs };
 
   static void Describe(Fields<NewsView>& f);
-  void Construct(Ref<INewsService> newsService, Ref<app::IViewController> viewController);
+  void Construct();
 
   void ShowNews();
   void ShowEvents();
@@ -100,6 +99,9 @@ class NewsView final : public app::BaseView {
   Ref<NewsTab> _tabs;
   Ref<ui::HorizontalRecyclingListView> _listView;
   Ref<NewsDetails> _newsDetails;
+
+ public:
+  using Services = engine::Injected<&NewsView::_newsService, &NewsView::_viewController>;
 };
 
 }  // namespace corvane::social

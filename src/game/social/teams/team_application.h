@@ -2,12 +2,9 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/model/team_details.h"
-
-namespace corvane::engine {
-class Label;
-}
 
 namespace corvane::social {
 

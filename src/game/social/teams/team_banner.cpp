@@ -35,10 +35,6 @@ void TeamBanner::Describe(Fields<TeamBanner>& f) {
   f.Operation("OnBannerClicked", &TeamBanner::OnBannerClicked);
 }
 
-void TeamBanner::Construct(Ref<ITeamsController> teams) {
-  _teamsController = std::move(teams);
-}
-
 void TeamBanner::SetData(TeamsView& view, const TeamSearchResult& team) {
   TeamDetails details{.TeamName = team.TeamName,
                       .RegionID = team.RegionId,

@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/model/team_details.h"
-
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::social {
 
@@ -18,7 +13,6 @@ class TeamsView;
 class TeamBanner final : public engine::Component {
  public:
   static void Describe(Fields<TeamBanner>& f);
-  void Construct(Ref<ITeamsController> teams);
 
   void SetData(TeamsView& view, const TeamSearchResult& team);
   void SetData(TeamsView& view, const TeamDetails& details, bool showSearchIcon);
@@ -50,6 +44,9 @@ class TeamBanner final : public engine::Component {
   Ref<engine::Image> _teamFlagImage;
   Ref<engine::SceneObject> _alreadyAppliedIndicator;
   Ref<engine::SceneObject> _searchIcon;
+
+ public:
+  using Services = engine::Injected<&TeamBanner::_teamsController>;
 };
 
 }  // namespace corvane::social

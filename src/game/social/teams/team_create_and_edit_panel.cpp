@@ -51,10 +51,6 @@ void TeamCreateAndEditPanel::Describe(Fields<TeamCreateAndEditPanel>& f) {
   f.Operation("Disband", &TeamCreateAndEditPanel::Disband);
 }
 
-void TeamCreateAndEditPanel::Construct(Ref<ITeamsController> teams) {
-  _teamsController = std::move(teams);
-}
-
 void TeamCreateAndEditPanel::Start() {
   const auto& cost = _teamsController->GetTeamCreationCost();
   if (!cost) return CreateLog.Info("Team creation cost data is missing!");

@@ -2,15 +2,12 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/costs_data.h"
 #include "game/social/model/team_details.h"
 #include "game/social/model/team_options.h"
 
-namespace corvane::engine {
-class InputField;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class KelmarButton;
 class KelmarDropdown;
@@ -29,7 +26,6 @@ class TeamsView;
 class TeamCreateAndEditPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamCreateAndEditPanel>& f);
-  void Construct(Ref<ITeamsController> teams);
   void SetView(TeamsView& view);
 
   /// Null to create a team.
@@ -70,6 +66,9 @@ class TeamCreateAndEditPanel final : public engine::Component {
   Ref<ui::ToggleGraphic> _nameBackgroundToggle;
   Ref<ui::ToggleFont> _tagFontToggle;
   Ref<ui::ToggleGraphic> _tagBackgroundToggle;
+
+ public:
+  using Services = engine::Injected<&TeamCreateAndEditPanel::_teamsController>;
 };
 
 }  // namespace corvane::social

@@ -69,10 +69,6 @@ void TeamPagePanel::Describe(Fields<TeamPagePanel>& f) {
   f.Operation("ShowApplications", &TeamPagePanel::ShowApplicationsTab);
 }
 
-void TeamPagePanel::Construct(Ref<backend::ICharacterController> character) {
-  _characterController = std::move(character);
-}
-
 void TeamPagePanel::Awake() {
   for (int i = 0; i < TeamMemberPoolSize; ++i) {
     _teamMembers.push_back(engine::Instantiate<TeamPlayerPanel>(_memberRowTemplate, _teamMembersContainer));

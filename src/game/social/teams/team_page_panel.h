@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/social/model/team_details.h"
 
-namespace corvane::engine {
-class Label;
-class ScrollView;
-class Slider;
-}  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
 }
@@ -34,7 +30,6 @@ class TeamPagePanel final : public engine::Component {
   static constexpr int TeamApplicationsPoolSize = 15;
 
   static void Describe(Fields<TeamPagePanel>& f);
-  void Construct(Ref<backend::ICharacterController> character);
   void SetView(TeamsView& view);
 
   void SetData(const TeamDetails& details);
@@ -105,6 +100,9 @@ class TeamPagePanel final : public engine::Component {
 
   std::vector<Ref<TeamPlayerPanel>> _teamMembers;
   std::vector<Ref<TeamApplication>> _teamApplications;
+
+ public:
+  using Services = engine::Injected<&TeamPagePanel::_characterController>;
 };
 
 }  // namespace corvane::social

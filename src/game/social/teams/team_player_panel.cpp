@@ -63,10 +63,6 @@ void TeamPlayerPanel::Describe(Fields<TeamPlayerPanel>& f) {
   f.Operation("OnClose", &TeamPlayerPanel::OnClose);
 }
 
-void TeamPlayerPanel::Construct(Ref<backend::ICharacterController> character) {
-  _characterController = std::move(character);
-}
-
 void TeamPlayerPanel::HideButtons() {
   _lastSeenTimer->TerminateTimer();
   for (const auto& button : {_infoButton, _editButton, _leaveTeamButton, _viewApplicationButton, _closeButton})

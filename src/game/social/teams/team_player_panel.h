@@ -2,14 +2,10 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/model/team_details.h"
 
-namespace corvane::engine {
-class Icon;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
 }
@@ -26,7 +22,6 @@ class TeamPagePanel;
 class TeamPlayerPanel final : public engine::Component {
  public:
   static void Describe(Fields<TeamPlayerPanel>& f);
-  void Construct(Ref<backend::ICharacterController> character);
 
   void SetData(const TeamMember& member, TeamPagePanel& page, bool isEditTeamMemberMode);
   void SetApplicationData(TeamPagePanel& page, const TeamRequest& request);
@@ -64,6 +59,9 @@ class TeamPlayerPanel final : public engine::Component {
   Ref<engine::SceneObject> _leaveTeamButton;
   Ref<engine::SceneObject> _viewApplicationButton;
   Ref<engine::SceneObject> _closeButton;
+
+ public:
+  using Services = engine::Injected<&TeamPlayerPanel::_characterController>;
 };
 
 }  // namespace corvane::social

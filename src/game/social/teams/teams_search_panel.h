@@ -2,15 +2,12 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/social/model/team_options.h"
 #include "game/social/model/team_responses.h"
 
-namespace corvane::engine {
-class InputField;
-class Toggle;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class HideablePanel;
 class KelmarButton;

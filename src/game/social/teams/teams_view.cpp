@@ -42,15 +42,6 @@ void TeamsView::Describe(Fields<TeamsView>& f) {
   f("editTeamMemberPanel", &TeamsView::_editTeamMemberPanel).Required();
 }
 
-void TeamsView::Construct(Ref<ITeamsController> teams, Ref<backend::ICharacterController> character,
-                          Ref<backend::ITransactionController> transactions,
-                          Ref<app::IStateMachineController> screens) {
-  _teamsController = std::move(teams);
-  _characterController = std::move(character);
-  _transactionController = std::move(transactions);
-  _screens = std::move(screens);
-}
-
 bool TeamsView::IsCurrentScreen() const {
   return _screens->CurrentState() == app::States::Teams;
 }

@@ -31,8 +31,6 @@ class TeamsSearchPanel;
 class TeamsView final : public app::BaseView {
  public:
   static void Describe(Fields<TeamsView>& f);
-  void Construct(Ref<ITeamsController> teams, Ref<backend::ICharacterController> character,
-                 Ref<backend::ITransactionController> transactions, Ref<app::IStateMachineController> screens);
 
   bool IsInTeam() const;
   const std::string& OwnTeamId() const { return _ownTeamId; }
@@ -112,6 +110,10 @@ class TeamsView final : public app::BaseView {
   std::optional<TeamsViewOnLoadData> _loadData;
   /// A search was sent and not answered: its failure ends on the empty search rather than another search.
   bool _searchPending = false;
+
+ public:
+  using Services = engine::Injected<&TeamsView::_teamsController, &TeamsView::_characterController,
+                                    &TeamsView::_transactionController, &TeamsView::_screens>;
 };
 
 }  // namespace corvane::social

@@ -145,11 +145,6 @@ void DialogueComponent::Describe(Fields<DialogueComponent>& f) {
   f("speakerName", &DialogueComponent::_speakerName).Required();
 }
 
-void DialogueComponent::Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue) {
-  _assets = std::move(assets);
-  _catalogue = std::move(catalogue);
-}
-
 engine::Label& DialogueComponent::Text() const {
   return _chatText->GetLabel();
 }

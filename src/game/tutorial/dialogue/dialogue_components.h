@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
@@ -12,13 +13,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class Label;
-class LocalizedText;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 }
@@ -31,7 +25,6 @@ class KelmarVideoPlayer;
 class DialogueComponent : public engine::Component {
  public:
   static void Describe(Fields<DialogueComponent>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue);
 
   virtual void ShowDialogue(const DialoguePayload& line);
   virtual void HideText() {}
@@ -51,6 +44,9 @@ class DialogueComponent : public engine::Component {
   Ref<engine::CanvasGroup> _background;
   Ref<engine::LocalizedText> _chatText;
   Ref<engine::Label> _speakerName;
+
+ public:
+  using Services = engine::Injected<&DialogueComponent::_assets, &DialogueComponent::_catalogue>;
 };
 
 /// A box at one of nine places, with a small portrait and perhaps a video.

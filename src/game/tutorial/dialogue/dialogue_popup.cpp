@@ -27,9 +27,7 @@ void DialoguePopup::Describe(Fields<DialoguePopup>& f) {
   f.Operation("TryShowNextDialogue", &DialoguePopup::TryShowNextDialogue);
 }
 
-void DialoguePopup::Construct(Ref<SignalBus> bus, Lazy<IFTUEController> tutorial) {
-  _bus = std::move(bus);
-  _tutorial = std::move(tutorial);
+void DialoguePopup::Construct() {
   _bus->Subscribe(this, &DialoguePopup::OnSignal);
   _bus->Subscribe(this, &DialoguePopup::OnHole);
   _bus->Subscribe<NextDialogueSignal>({this, &DialoguePopup::TryShowNextDialogue});

@@ -23,7 +23,7 @@ class DialoguePopup final : public engine::Component {
   static constexpr int CanvasOrder = 350;
 
   static void Describe(Fields<DialoguePopup>& f);
-  void Construct(Ref<SignalBus> bus, Lazy<IFTUEController> tutorial);
+  void Construct();
 
  private:
   void Update() override;
@@ -47,6 +47,9 @@ class DialoguePopup final : public engine::Component {
   int _turn = 0;
   bool _useFull = false;
   bool _animating = false;
+
+ public:
+  using Services = engine::Injected<&DialoguePopup::_bus, &DialoguePopup::_tutorial>;
 };
 
 }  // namespace corvane::tutorial

@@ -29,11 +29,6 @@ void KelmarVideoPlayer::Describe(Fields<KelmarVideoPlayer>& f) {
   f("crossover", &KelmarVideoPlayer::_crossover).Required();
 }
 
-void KelmarVideoPlayer::Construct(Ref<SignalBus> bus, Lazy<app::ISettingsController> settings) {
-  _bus = std::move(bus);
-  _settings = std::move(settings);
-}
-
 void KelmarVideoPlayer::Awake() {
   _player->Started += {this, &KelmarVideoPlayer::OnStarted};
   _player->LoopPointReached += {this, &KelmarVideoPlayer::OnLoopPoint};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/container.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
@@ -11,10 +12,6 @@ class SignalBus;
 namespace corvane::app {
 class ISettingsController;
 }
-namespace corvane::engine {
-class Image;
-class VideoPlayer;
-}  // namespace corvane::engine
 
 namespace corvane::tutorial {
 
@@ -27,7 +24,6 @@ class KelmarVideoPlayer final : public engine::Component {
   };
 
   static void Describe(Fields<KelmarVideoPlayer>& f);
-  void Construct(Ref<SignalBus> bus, Lazy<app::ISettingsController> settings);
 
   /// `name` is a clip's key, an http(s) address, or "{StreamingAssets}" and a path within the videos' folder. What
   /// cannot be played is logged and reported as completed, so that nothing waits for it forever.
@@ -57,6 +53,9 @@ class KelmarVideoPlayer final : public engine::Component {
   bool _keepOpenOnComplete = false;
   bool _hasSentComplete = false;
   bool _silencesMusic = false;
+
+ public:
+  using Services = engine::Injected<&KelmarVideoPlayer::_bus, &KelmarVideoPlayer::_settings>;
 };
 
 }  // namespace corvane::tutorial

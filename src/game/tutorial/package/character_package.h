@@ -1,13 +1,9 @@
 #pragma once
 
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
-
-namespace corvane::engine {
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class KelmarButton;

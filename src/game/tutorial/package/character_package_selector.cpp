@@ -59,12 +59,7 @@ void CharacterPackageSelector::Describe(Fields<CharacterPackageSelector>& f) {
   f.Operation("SelectPackage", &CharacterPackageSelector::SelectPackage);
 }
 
-void CharacterPackageSelector::Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
-                                         Ref<items::IGameItemService> catalogue,
-                                         Ref<guards::IGuardLoadingService> guardPool) {
-  _bus = std::move(bus);
-  _platform = std::move(platform);
-  _guardPool = std::move(guardPool);
+void CharacterPackageSelector::Construct(Ref<items::IGameItemService> catalogue) {
   for (int package = 1; package <= PackageCount; ++package) {
     CharacterPackage& card = Card(package);
     card.GuardName().SetText(catalogue->GetItemName(items::ItemData{.Id = card.ItemId()}));

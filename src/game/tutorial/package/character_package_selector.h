@@ -7,17 +7,13 @@
 #include "core/container.h"
 #include "core/event.h"
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
 namespace corvane {
 class SignalBus;
 }
-
-namespace corvane::engine {
-class CanvasGroup;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::platform {
 class PlatformServices;
@@ -50,8 +46,7 @@ class CharacterPackageSelector final : public engine::Component {
   static constexpr std::string_view StageTemplate = "tutorial/character_selection_camera";
 
   static void Describe(Fields<CharacterPackageSelector>& f);
-  void Construct(Ref<SignalBus> bus, Shared<platform::PlatformServices> platform,
-                 Ref<items::IGameItemService> catalogue, Ref<guards::IGuardLoadingService> guardPool);
+  void Construct(Ref<items::IGameItemService> catalogue);
 
   void ShowDefault();
   /// From the view of all three.
@@ -101,6 +96,10 @@ class CharacterPackageSelector final : public engine::Component {
   bool _scrolling = false;
   bool _showedFormationStep = false;
   bool _closing = false;
+
+ public:
+  using Services = engine::Injected<&CharacterPackageSelector::_bus, &CharacterPackageSelector::_platform,
+                                    &CharacterPackageSelector::_guardPool>;
 };
 
 }  // namespace corvane::tutorial

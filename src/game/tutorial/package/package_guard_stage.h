@@ -2,13 +2,8 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Camera;
-class RectTransform;
-class Transform;
-}  // namespace corvane::engine
 
 namespace corvane::tutorial {
 

@@ -3,13 +3,10 @@
 #include "core/async.h"
 #include "core/object.h"
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 
 namespace corvane {
 class SignalBus;
-}
-
-namespace corvane::engine {
-class SceneObject;
 }
 
 namespace corvane::tutorial {

@@ -24,9 +24,7 @@ void TutorialPopupTrigger::Describe(Fields<TutorialPopupTrigger>& f) {
   f("OnActivation", &TutorialPopupTrigger::OnActivation);
 }
 
-void TutorialPopupTrigger::Construct(Ref<SignalBus> bus, Lazy<IFTUEController> tutorial) {
-  _bus = std::move(bus);
-  _tutorial = std::move(tutorial);
+void TutorialPopupTrigger::Construct() {
   _activationDefault = _activation;
   _completionDefault = _completion;
   Initialize();

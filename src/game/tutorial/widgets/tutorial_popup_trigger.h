@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/event.h"
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
@@ -11,10 +12,6 @@
 
 namespace corvane {
 class SignalBus;
-}
-
-namespace corvane::engine {
-class Canvas;
 }
 
 namespace corvane::tutorial {
@@ -31,7 +28,7 @@ class TutorialPopupTrigger final : public engine::Component, public ITutorialHig
   static constexpr std::string_view ArrowsTemplate = "tutorial/arrows";
 
   static void Describe(Fields<TutorialPopupTrigger>& f);
-  void Construct(Ref<SignalBus> bus, Lazy<IFTUEController> tutorial);
+  void Construct();
 
   void Initialize();
   void Dispose();
@@ -83,6 +80,9 @@ class TutorialPopupTrigger final : public engine::Component, public ITutorialHig
   bool _liftStarting = false;
   bool _lifted = false;
   bool _canvasRaised = false;
+
+ public:
+  using Services = engine::Injected<&TutorialPopupTrigger::_bus, &TutorialPopupTrigger::_tutorial>;
 };
 
 }  // namespace corvane::tutorial

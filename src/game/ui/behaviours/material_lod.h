@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class ModelRenderer;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -113,12 +113,8 @@ void EquipmentCard::Describe(Fields<EquipmentCard>& f) {
   f.Operation("OnSourceTabClicked", &EquipmentCard::OnSourceTabClicked);
 }
 
-void EquipmentCard::Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
-                              Ref<guards::IEquipmentController> equipment, Ref<SelectedItemHandle> selection,
+void EquipmentCard::Construct(Ref<SelectedItemHandle> selection,
                               Ref<decorators::SelectionDecorator> selectionDecorator) {
-  _bus = std::move(bus);
-  _assets = std::move(assets);
-  _equipment = std::move(equipment);
   if (!SharedSelection()) SharedSelection() = std::move(selection);
   if (!SharedSelectionDecorator()) SharedSelectionDecorator() = std::move(selectionDecorator);
 }

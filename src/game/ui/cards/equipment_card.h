@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
@@ -14,11 +15,6 @@ class SignalBus;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class TargetControlSize;
 }  // namespace corvane::ui
@@ -105,8 +101,7 @@ class EquipmentCard final : public engine::Component {
   class SmallPool;
 
   static void Describe(Fields<EquipmentCard>& f);
-  void Construct(Ref<SignalBus> bus, Ref<data::UiAssetService> assets, Ref<guards::IEquipmentController> equipment,
-                 Ref<SelectedItemHandle> selection, Ref<decorators::SelectionDecorator> selectionDecorator);
+  void Construct(Ref<SelectedItemHandle> selection, Ref<decorators::SelectionDecorator> selectionDecorator);
 
   // The shared selection.
   static std::optional<items::ItemData> CurrentSelectedItem();
@@ -229,6 +224,9 @@ class EquipmentCard final : public engine::Component {
   Ref<data::UiAssetService> _assets;
   Ref<guards::IEquipmentController> _equipment;
   bool _tutorialHighlight = false;
+
+ public:
+  using Services = engine::Injected<&EquipmentCard::_bus, &EquipmentCard::_assets, &EquipmentCard::_equipment>;
 };
 
 /// Dresses a card by the full chain when it is spawned.

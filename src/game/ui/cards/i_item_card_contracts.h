@@ -4,12 +4,9 @@
 
 #include "core/callback.h"
 #include "core/ref.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
 
 namespace corvane::ui {
 

@@ -61,17 +61,6 @@ void ItemCard::Describe(Fields<ItemCard>& f) {
   f.Operation("OnInformationButtonClicked", &ItemCard::OnInformationButtonClicked);
 }
 
-void ItemCard::Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets,
-                         Ref<items::IInventoryController> inventory, Ref<SignalBus> bus,
-                         Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads) {
-  _catalogue = std::move(catalogue);
-  _assets = std::move(assets);
-  _inventory = std::move(inventory);
-  _bus = std::move(bus);
-  _tutorial = std::move(tutorial);
-  _squads = std::move(squads);
-}
-
 void ItemCard::OnEnable() {
   _bus->Subscribe(this, &ItemCard::OnItemSelected);
   _bus->Subscribe<items::ItemCategoryChangeSignal>({this, &ItemCard::OnCategoryChanged});

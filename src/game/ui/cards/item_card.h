@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
@@ -13,10 +14,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 namespace corvane::data {
 class UiAssetService;
 }
@@ -82,9 +79,6 @@ class ItemCard final : public engine::Component {
   class Pool;
 
   static void Describe(Fields<ItemCard>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets,
-                 Ref<items::IInventoryController> inventory, Ref<SignalBus> bus,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<guards::ISquadController> squads);
 
   void SetItem(const CreationParams& params);
   void SetParent(const Ref<engine::SceneObject>& parent);
@@ -161,6 +155,10 @@ class ItemCard final : public engine::Component {
   ContextType _context = ContextType::ItemInfoPopup;
   bool _isTiled = false;
   bool _tutorialHighlight = false;
+
+ public:
+  using Services = engine::Injected<&ItemCard::_catalogue, &ItemCard::_assets, &ItemCard::_inventory, &ItemCard::_bus,
+                                    &ItemCard::_tutorial, &ItemCard::_squads>;
 };
 
 class ItemCard::Pool final : public engine::ComponentPool<ItemCard, const CreationParams&> {

@@ -3,14 +3,11 @@
 #include <optional>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/data/assets/item_quality_asset_references.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class Image;
-}
 
 namespace corvane::ui {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
@@ -9,10 +10,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -37,18 +37,6 @@ void ItemContainer::Describe(Fields<ItemContainer>& f) {
   f("sequencer", &ItemContainer::_sequencer).Required();
 }
 
-void ItemContainer::Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                              Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
-                              Ref<SignalBus> bus, Ref<ItemCard::Pool> pool, Ref<ItemIconLoadingService> icons) {
-  _squads = std::move(squads);
-  _equipment = std::move(equipment);
-  _collection = std::move(collection);
-  _tutorial = std::move(tutorial);
-  _bus = std::move(bus);
-  _pool = std::move(pool);
-  _icons = std::move(icons);
-}
-
 void ItemContainer::Update() {
   _upArrow->SetActive(_scroll->Offset().y >= ArrowOffset);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/cards/item_card.h"
 
@@ -14,10 +15,6 @@ class SignalBus;
 
 namespace corvane::crafting {
 class IItemCollectionService;
-}
-
-namespace corvane::engine {
-class ScrollView;
 }
 
 namespace corvane::guards {
@@ -52,9 +49,6 @@ class ItemContainer final : public engine::Component {
   };
 
   static void Describe(Fields<ItemContainer>& f);
-  void Construct(Ref<guards::ISquadController> squads, Ref<guards::IEquipmentController> equipment,
-                 Ref<crafting::IItemCollectionService> collection, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<SignalBus> bus, Ref<ItemCard::Pool> pool, Ref<ItemIconLoadingService> icons);
 
   /// Nothing while it is inactive. The cards come once all their icons have loaded; the first fill, and the first
   /// after `Dispose`, lets them appear one by one. A newer load drops the cards of one that still waits.
@@ -104,6 +98,11 @@ class ItemContainer final : public engine::Component {
   /// Counts the loads, so that one that still waits for its icons knows when a newer one has taken over.
   int _load = 0;
   bool _isFilling = false;
+
+ public:
+  using Services =
+      engine::Injected<&ItemContainer::_squads, &ItemContainer::_equipment, &ItemContainer::_collection,
+                       &ItemContainer::_tutorial, &ItemContainer::_bus, &ItemContainer::_pool, &ItemContainer::_icons>;
 };
 
 }  // namespace corvane::ui

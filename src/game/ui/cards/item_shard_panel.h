@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Label;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

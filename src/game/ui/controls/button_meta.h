@@ -2,14 +2,9 @@
 
 #include "core/event.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Button;
-class Image;
-class LayoutElement;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

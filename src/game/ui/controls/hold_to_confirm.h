@@ -1,14 +1,9 @@
 #pragma once
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Button;
-class CanvasGroup;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -4,16 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/button_style.h"
-
-namespace corvane::engine {
-class Image;
-class LinearLayout;
-class LocalizedText;
-class RectTransform;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

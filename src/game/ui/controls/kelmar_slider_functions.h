@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Label;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Label;
-}
 
 namespace corvane::ui {
 

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/text/font_material.h"
-
-namespace corvane::engine {
-class Graphic;
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

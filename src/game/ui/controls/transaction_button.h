@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

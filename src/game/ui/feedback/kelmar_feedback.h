@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-
-namespace corvane::engine {
-class FeedbackSequence;
-class ShineEffect;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

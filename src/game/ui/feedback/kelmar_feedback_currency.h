@@ -3,11 +3,8 @@
 #include <string>
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/ui/feedback/kelmar_feedback.h"
-
-namespace corvane::engine {
-class Wiggle;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ui/feedback/kelmar_feedback.h"
-
-namespace corvane::engine {
-class AudioSource;
-class Graphic;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -31,9 +31,7 @@ void FindPanel::Describe(Fields<FindPanel>& f) {
   f("borders", &FindPanel::_borders).Required();
 }
 
-void FindPanel::Construct(Ref<items::IGameItemService> catalogue, Ref<items::IFindRoutes> routes) {
-  _catalogue = std::move(catalogue);
-  _routes = std::move(routes);
+void FindPanel::Construct() {
   // What a row did may have changed every row, so the panel is shown anew, from its top, for the same request.
   _routes->OnChanged += {this, [this] {
                            if (IsActiveAndEnabled()) Show(_item, _parent, _showBorders, _dismantleHere);

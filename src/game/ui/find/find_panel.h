@@ -5,13 +5,9 @@
 
 #include "core/callback.h"
 #include "core/container.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::engine {
-class Label;
-class ScrollView;
-}  // namespace corvane::engine
 
 namespace corvane::items {
 class IFindRoutes;
@@ -29,7 +25,7 @@ class FindPanelObject;
 class FindPanel final : public engine::Component {
  public:
   static void Describe(Fields<FindPanel>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<items::IFindRoutes> routes);
+  void Construct();
 
   /// Fills `parent`. A guard or a pilot is looked up by its shard. Without borders the panel needs a surface behind it.
   /// `dismantleHere` is what the row about dismantling does; without it, that opens the item screen.
@@ -63,6 +59,9 @@ class FindPanel final : public engine::Component {
   Callback<void()> _dismantleHere;
   /// Where the panel waits while no screen shows it.
   Ref<engine::SceneObject> _home;
+
+ public:
+  using Services = engine::Injected<&FindPanel::_catalogue, &FindPanel::_routes>;
 };
 
 /// The one find panel, made under the home it is given when first asked for, and made again should a screen have

@@ -41,13 +41,6 @@ void FindPanelObject::Describe(Fields<FindPanelObject>& f) {
   f.Operation("Choose", &FindPanelObject::Choose);
 }
 
-void FindPanelObject::Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus,
-                                Ref<items::ILootDropTableService> drops) {
-  _assets = std::move(assets);
-  _bus = std::move(bus);
-  _drops = std::move(drops);
-}
-
 void FindPanelObject::OnEnable() {
   _bus->Subscribe(this, &FindPanelObject::OnDropLimitRefreshed);
 }

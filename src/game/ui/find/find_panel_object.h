@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -14,12 +15,6 @@ class SignalBus;
 namespace corvane::data {
 class UiAssetService;
 }
-
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 class StarRatingMolecule;
@@ -37,7 +32,6 @@ namespace corvane::ui {
 class FindPanelObject final : public engine::Component {
  public:
   static void Describe(Fields<FindPanelObject>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<SignalBus> bus, Ref<items::ILootDropTableService> drops);
 
   void SetData(const items::FindRoute& route);
 
@@ -67,6 +61,9 @@ class FindPanelObject final : public engine::Component {
 
   std::vector<items::FindRoute::Option> _options;
   std::optional<items::EResetDropCounterTable> _followedTable;
+
+ public:
+  using Services = engine::Injected<&FindPanelObject::_assets, &FindPanelObject::_bus, &FindPanelObject::_drops>;
 };
 
 }  // namespace corvane::ui

@@ -4,6 +4,7 @@
 
 #include "core/event.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
 #include "game/ui/header_values.h"
@@ -17,11 +18,6 @@ class ILocalizationController;
 namespace corvane::platform {
 class PlatformServices;
 }
-namespace corvane::engine {
-class Canvas;
-class Graphic;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -48,15 +48,7 @@ void StaticCanvasHeader::Describe(Fields<StaticCanvasHeader>& f) {
   f("back", &StaticCanvasHeader::_backButton).Required();
 }
 
-void StaticCanvasHeader::Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus,
-                                   Lazy<data::UiAssetService> assets, Lazy<economy::ISalaryService> salary,
-                                   Lazy<data::ICloudSyncController> sync) {
-  _character = std::move(character);
-  _signalBus = std::move(bus);
-  _assets = std::move(assets);
-  _salary = std::move(salary);
-  _sync = std::move(sync);
-
+void StaticCanvasHeader::Construct() {
   _character->OnCharacterChanged += {this, &StaticCanvasHeader::PopulateAll};
   _signalBus->Subscribe<Shared<backend::CharacterData>>({this, &StaticCanvasHeader::PopulateAll});
   _signalBus->Subscribe(this, &StaticCanvasHeader::OnBackstepSignalReceived);

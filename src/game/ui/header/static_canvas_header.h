@@ -4,6 +4,7 @@
 
 #include "core/async.h"
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/header/backstep_path.h"
 #include "game/ui/header/header_signals.h"
@@ -21,10 +22,6 @@ class UiAssetService;
 namespace corvane::economy {
 class ISalaryService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 
@@ -36,8 +33,7 @@ class StaticCanvasHeader final : public engine::Component {
   StaticCanvasHeader();
 
   static void Describe(Fields<StaticCanvasHeader>& f);
-  void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Lazy<data::UiAssetService> assets,
-                 Lazy<economy::ISalaryService> salary, Lazy<data::ICloudSyncController> sync);
+  void Construct();
 
   void SetData(bool isVisible);
 
@@ -70,6 +66,11 @@ class StaticCanvasHeader final : public engine::Component {
   bool _isVisible = false;
   /// A reset waits for the screen to change before the header shows it.
   bool _showsPathOnScreenChange = false;
+
+ public:
+  using Services =
+      engine::Injected<&StaticCanvasHeader::_character, &StaticCanvasHeader::_signalBus, &StaticCanvasHeader::_assets,
+                       &StaticCanvasHeader::_salary, &StaticCanvasHeader::_sync>;
 };
 
 }  // namespace corvane::ui

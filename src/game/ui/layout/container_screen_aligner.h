@@ -1,13 +1,9 @@
 #pragma once
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/axis.h"
-
-namespace corvane::engine {
-class RectTransform;
-class Scrollbar;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

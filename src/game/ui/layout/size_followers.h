@@ -2,11 +2,8 @@
 
 #include <limits>
 
+#include "engine/engine_fwd.h"
 #include "engine/ui/ui_component.h"
-
-namespace corvane::engine {
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

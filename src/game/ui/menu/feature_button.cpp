@@ -19,10 +19,6 @@ void FeatureButton::Describe(Fields<FeatureButton>& f) {
   f("whenOpen", &FeatureButton::_whenOpen);
 }
 
-void FeatureButton::Construct(Lazy<app::IFeatureController> features) {
-  _featureController = std::move(features);
-}
-
 bool FeatureButton::IsFeatureActive() const {
   return _featureController->FeatureActive(_feature);
 }

@@ -21,7 +21,6 @@ namespace corvane::ui {
 class FeatureButton : public engine::Component {
  public:
   static void Describe(Fields<FeatureButton>& f);
-  void Construct(Lazy<app::IFeatureController> features);
 
   bool IsFeatureActive() const;
   void Refresh();
@@ -33,6 +32,9 @@ class FeatureButton : public engine::Component {
   std::string _feature;
   /// What gives way to the lock.
   Ref<engine::SceneObject> _whenOpen;
+
+ public:
+  using Services = engine::Injected<&FeatureButton::_featureController>;
 };
 
 /// The same for a button that stays active between visits: it looks again at each return to the lounge, and when a

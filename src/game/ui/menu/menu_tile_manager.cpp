@@ -25,10 +25,6 @@ void MenuTileManager::Describe(Fields<MenuTileManager>& f) {
   f("overrideAutoPopulateOnAwake", &MenuTileManager::_overrideAutoPopulateOnAwake);
 }
 
-void MenuTileManager::Construct(Lazy<tutorial::IFTUEController> tutorial) {
-  _ftueController = std::move(tutorial);
-}
-
 void MenuTileManager::Awake() {
   if (!_overrideAutoPopulateOnAwake) Initialize();
 }

@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/ui/menu/menu_tile.h"
 
-namespace corvane::engine {
-class ScrollView;
-}
 namespace corvane::tutorial {
 class IFTUEController;
 }
@@ -44,7 +42,6 @@ class IUseGeneratedTiles {
 class MenuTileManager final : public engine::Component {
  public:
   static void Describe(Fields<MenuTileManager>& f);
-  void Construct(Lazy<tutorial::IFTUEController> tutorial);
 
   /// Makes the tiles of Setup and returns them. Without one, it only scrolls to the focus among the template's rows.
   std::vector<Ref<MenuTile>> Initialize(Ref<IUseGeneratedTiles> tileWatcher = {});
@@ -63,6 +60,9 @@ class MenuTileManager final : public engine::Component {
   engine::Template _containerPrefab;
   Ref<engine::ScrollView> _scroll;
   bool _overrideAutoPopulateOnAwake = false;
+
+ public:
+  using Services = engine::Injected<&MenuTileManager::_ftueController>;
 };
 
 }  // namespace corvane::ui

@@ -21,13 +21,6 @@ void SwitchState::Describe(Fields<SwitchState>& f) {
   f("tutorialOnlyInState", &SwitchState::_tutorialOnlyInState);
 }
 
-void SwitchState::Construct(Ref<SignalBus> bus, Lazy<app::IViewController> views,
-                            Lazy<tutorial::IFTUEController> tutorial) {
-  _signalBus = std::move(bus);
-  _viewController = std::move(views);
-  _ftueController = std::move(tutorial);
-}
-
 void SwitchState::Awake() {
   GetComponent<engine::Button>()->OnClick += {this, &SwitchState::Switch};
 }

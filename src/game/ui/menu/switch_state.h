@@ -24,7 +24,6 @@ namespace corvane::ui {
 class SwitchState final : public engine::Component {
  public:
   static void Describe(Fields<SwitchState>& f);
-  void Construct(Ref<SignalBus> bus, Lazy<app::IViewController> views, Lazy<tutorial::IFTUEController> tutorial);
 
   bool LeadsToCurrentScreen() const;
   void Switch();
@@ -43,6 +42,10 @@ class SwitchState final : public engine::Component {
   bool _triggerNextFrame = false;
   tutorial::ETutorialState _tutorialOnlyInState = tutorial::ETutorialState::None;
   Async<> _switching;
+
+ public:
+  using Services =
+      engine::Injected<&SwitchState::_signalBus, &SwitchState::_viewController, &SwitchState::_ftueController>;
 };
 
 }  // namespace corvane::ui

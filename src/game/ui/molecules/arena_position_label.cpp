@@ -81,12 +81,7 @@ void ArenaPositionLabel::Describe(Fields<ArenaPositionLabel>& f) {
   f.Operation("OnClicked", &Self::OnClicked);
 }
 
-void ArenaPositionLabel::Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus,
-                                   Ref<data::UiAssetService> assets, Ref<economy::ISalaryService> salary) {
-  _character = std::move(character);
-  _bus = std::move(bus);
-  _assets = std::move(assets);
-  _salary = std::move(salary);
+void ArenaPositionLabel::Construct() {
   _character->OnCharacterChanged += {this, &ArenaPositionLabel::RefillOwnRow};
   _bus->Subscribe<backend::CharacterLeveledUpSignal>({this, &ArenaPositionLabel::RefillOwnRow});
 }

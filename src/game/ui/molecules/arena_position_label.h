@@ -8,6 +8,7 @@
 #include "core/callback.h"
 #include "core/culture.h"
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
@@ -16,11 +17,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class LayoutElement;
-}  // namespace corvane::engine
 namespace corvane::backend {
 class ICharacterController;
 }
@@ -46,8 +42,7 @@ class ArenaPositionLabel final : public engine::Component {
   static constexpr int Unranked = 2147483647;
 
   static void Describe(Fields<ArenaPositionLabel>& f);
-  void Construct(Ref<backend::ICharacterController> character, Ref<SignalBus> bus, Ref<data::UiAssetService> assets,
-                 Ref<economy::ISalaryService> salary);
+  void Construct();
 
   /// The player's own row, straight from the character. With `isChallenge`, its rank is left out. The rank shows at
   /// once, and the rest of the row with its rank emblem.
@@ -104,6 +99,10 @@ class ArenaPositionLabel final : public engine::Component {
   engine::Color _lightBlueColor;
   Ref<engine::LayoutElement> _rankLayoutElement;
   Ref<UIAnimationGroup> _showAnimationGroup;
+
+ public:
+  using Services = engine::Injected<&ArenaPositionLabel::_character, &ArenaPositionLabel::_bus,
+                                    &ArenaPositionLabel::_assets, &ArenaPositionLabel::_salary>;
 };
 
 /// " - " for a rank that is none.

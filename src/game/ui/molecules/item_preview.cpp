@@ -67,16 +67,6 @@ void ItemPreview::Describe(Fields<ItemPreview>& f) {
   f("showPowerWithShards", &ItemPreview::_showPowerWithShards);
 }
 
-void ItemPreview::Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                            Ref<items::IGameItemService> catalogue, Lazy<economy::IRewardAssetService> rewardAssets,
-                            Lazy<items::IInventoryController> inventory) {
-  _assets = std::move(assets);
-  _inventory = std::move(inventory);
-  _crafting = std::move(crafting);
-  _catalogue = std::move(catalogue);
-  _rewardAssets = std::move(rewardAssets);
-}
-
 void ItemPreview::SetItem(items::ItemData entry) {
   entry = _catalogue->Complete(std::move(entry));
   const bool isShard = entry.Category() == ItemCategory::Shard;

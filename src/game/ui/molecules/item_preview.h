@@ -45,9 +45,6 @@ class ItemPreview final : public Molecule {
   using Data = RewardPreviewData;
 
   static void Describe(Fields<ItemPreview>& f);
-  void Construct(Ref<data::UiAssetService> assets, Lazy<crafting::ICraftingService> crafting,
-                 Ref<items::IGameItemService> catalogue, Lazy<economy::IRewardAssetService> rewardAssets,
-                 Lazy<items::IInventoryController> inventory);
 
   /// The catalogue entry of what is shown; none for a currency.
   const std::optional<items::GSItem>& ItemData() const { return _itemData; }
@@ -111,6 +108,10 @@ class ItemPreview final : public Molecule {
 
   std::optional<items::GSItem> _itemData;
   bool _isCurrency = false;
+
+ public:
+  using Services = engine::Injected<&ItemPreview::_assets, &ItemPreview::_crafting, &ItemPreview::_catalogue,
+                                    &ItemPreview::_rewardAssets, &ItemPreview::_inventory>;
 };
 
 }  // namespace corvane::ui

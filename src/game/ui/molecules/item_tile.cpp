@@ -42,11 +42,6 @@ void ItemTile::Describe(Fields<ItemTile>& f) {
   f("stars", &ItemTile::_stars).Required();
 }
 
-void ItemTile::Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets) {
-  _catalogue = std::move(catalogue);
-  _assets = std::move(assets);
-}
-
 void ItemTile::Show(const items::ItemData& item) {
   const items::GSItem entry = _catalogue->Complete(item).GameItemData;
   Show(_assets->GetItemIcon(entry), entry.StarRating.value_or(1));

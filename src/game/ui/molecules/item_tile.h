@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
@@ -10,10 +11,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class ImageMolecule;
 }
@@ -37,7 +34,6 @@ class StarsPanel final : public engine::Component {
 class ItemTile final : public engine::Component {
  public:
   static void Describe(Fields<ItemTile>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<data::UiAssetService> assets);
 
   /// Picture, frame, stars and, for equipment, the level. It clears the amount.
   void Show(const items::ItemData& item);
@@ -66,6 +62,9 @@ class ItemTile final : public engine::Component {
   Ref<engine::Label> _level;
   Ref<engine::Label> _amount;
   Ref<StarsPanel> _stars;
+
+ public:
+  using Services = engine::Injected<&ItemTile::_catalogue, &ItemTile::_assets>;
 };
 
 }  // namespace corvane::ui

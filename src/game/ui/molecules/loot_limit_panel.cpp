@@ -36,11 +36,6 @@ void LootLimitPanel::Describe(Fields<LootLimitPanel>& f) {
   f.Operation("OnRefreshLootLimitButtonClicked", &LootLimitPanel::OnRefreshLootLimitButtonClicked);
 }
 
-void LootLimitPanel::Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus) {
-  _loot = std::move(loot);
-  _bus = std::move(bus);
-}
-
 void LootLimitPanel::OnEnable() {
   _bus->Subscribe(this, &LootLimitPanel::OnLimitRefreshed);
   _loot->OnLootTablesUpdated += {this, &LootLimitPanel::OnLootTablesUpdated};

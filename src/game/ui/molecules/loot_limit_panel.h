@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -12,11 +13,6 @@
 namespace corvane {
 class SignalBus;
 }
-namespace corvane::engine {
-class Button;
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::items {
 class ILootDropTableService;
 struct LootDropLimitRefreshedSignal;
@@ -30,7 +26,6 @@ namespace corvane::ui {
 class LootLimitPanel final : public engine::Component {
  public:
   static void Describe(Fields<LootLimitPanel>& f);
-  void Construct(Ref<items::ILootDropTableService> loot, Ref<SignalBus> bus);
 
   void ChangeTable(items::EResetDropCounterTable table);
   void ChangeTable(std::string table);
@@ -65,6 +60,9 @@ class LootLimitPanel final : public engine::Component {
   int _remainingLoot = 0;
   int _autoWinMaximum = 0;
   bool _hideRefreshButton = false;
+
+ public:
+  using Services = engine::Injected<&LootLimitPanel::_loot, &LootLimitPanel::_bus>;
 };
 
 }  // namespace corvane::ui

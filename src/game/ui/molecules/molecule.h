@@ -3,14 +3,9 @@
 #include <string_view>
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_component.h"
-
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -3,13 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/dismantle_estimate.h"
 #include "game/items/model/costs_data.h"
-
-namespace corvane::engine {
-class Slider;
-}
 
 namespace corvane::ui {
 

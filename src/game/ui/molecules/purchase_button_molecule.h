@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "game/economy/model/backend_product.h"
 #include "game/ui/button_style.h"
 #include "game/ui/molecules/molecule.h"
-
-namespace corvane::engine {
-class ShineEffect;
-}  // namespace corvane::engine
 
 namespace corvane::crafting {
 struct CurrencyCost;

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 
 namespace corvane::data {
 struct ItemQualityAssetReferences;
 }
-
-namespace corvane::engine {
-class GradientEffect;
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

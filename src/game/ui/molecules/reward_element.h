@@ -5,6 +5,7 @@
 #include "core/async.h"
 #include "core/dependency.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -16,10 +17,6 @@ class ICharacterController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class TooltipDisplayer;
 }

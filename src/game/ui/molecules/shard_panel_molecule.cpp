@@ -26,11 +26,7 @@ void ShardPanelMolecule::Describe(Fields<ShardPanelMolecule>& f) {
   f("onSufficientShardsAfterUpdate", &ShardPanelMolecule::OnSufficientShardsAfterUpdate);
 }
 
-void ShardPanelMolecule::Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
-                                   Ref<items::IInventoryController> inventory) {
-  _assets = std::move(assets);
-  _catalogue = std::move(catalogue);
-  _inventory = std::move(inventory);
+void ShardPanelMolecule::Construct() {
   _inventory->Subscribe(*this);
 }
 

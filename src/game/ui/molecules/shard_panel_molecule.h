@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/text/font_material.h"
 #include "game/items/i_inventory_controller.h"
@@ -9,10 +10,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class ToggleGraphic;
 }
@@ -28,8 +25,7 @@ namespace corvane::ui {
 class ShardPanelMolecule final : public engine::Component, public items::IInventoryObserver {
  public:
   static void Describe(Fields<ShardPanelMolecule>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
-                 Ref<items::IInventoryController> inventory);
+  void Construct();
 
   void SetData(int shardCount, int requiredShardCount, bool isMaxedOut, const items::ItemData& shard);
   void Clear();
@@ -59,6 +55,10 @@ class ShardPanelMolecule final : public engine::Component, public items::IInvent
   int _savedCount = 0;
   int _required = 0;
   bool _isMaxed = false;
+
+ public:
+  using Services =
+      engine::Injected<&ShardPanelMolecule::_assets, &ShardPanelMolecule::_catalogue, &ShardPanelMolecule::_inventory>;
 };
 
 }  // namespace corvane::ui

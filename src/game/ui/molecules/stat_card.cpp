@@ -33,9 +33,7 @@ void StatCard::Describe(Fields<StatCard>& f) {
   f("decreaseColor", &StatCard::_decreaseColor);
 }
 
-void StatCard::Construct(Ref<data::UiAssetService> assets, Ref<items::IStatService> stats) {
-  _assets = std::move(assets);
-  _stats = std::move(stats);
+void StatCard::Construct() {
   _tooltip->SetMessage({this, [this] {
                           if (!_data) return std::string();
                           return IsBlank(_data->Identifier) ? _data->TooltipMessage

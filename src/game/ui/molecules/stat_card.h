@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/stat_data.h"
@@ -9,10 +10,6 @@
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class TooltipDisplayer;
 }
@@ -28,7 +25,7 @@ namespace corvane::ui {
 class StatCard final : public engine::Component, public items::IStatDisplayer {
  public:
   static void Describe(Fields<StatCard>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IStatService> stats);
+  void Construct();
 
   void ChangeStat(const items::StatData& data) override;
   void SetAsGain() override;
@@ -56,6 +53,9 @@ class StatCard final : public engine::Component, public items::IStatDisplayer {
   engine::Color _increaseColor;
   engine::Color _decreaseColor;
   std::optional<items::StatData> _data;
+
+ public:
+  using Services = engine::Injected<&StatCard::_assets, &StatCard::_stats>;
 };
 
 }  // namespace corvane::ui

@@ -28,10 +28,6 @@ void StatsContainer::Describe(Fields<StatsContainer>& f) {
   f("fitsRows", &StatsContainer::_fitsRows);
 }
 
-void StatsContainer::Construct(Ref<items::IStatService> stats) {
-  _stats = std::move(stats);
-}
-
 void StatsContainer::PopulateUnitStats(const items::GSItem::UnitIndexStatsData& unit) {
   Populate(_stats->ListStats(unit.Stats, true));
 }

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_data.h"
 #include "game/items/model/stat_data.h"
-
-namespace corvane::engine {
-class ScrollView;
-}
 
 namespace corvane::items {
 class IStatService;
@@ -26,7 +23,6 @@ class StatCard;
 class StatsContainer final : public engine::Component {
  public:
   static void Describe(Fields<StatsContainer>& f);
-  void Construct(Ref<items::IStatService> stats);
 
   void PopulateUnitStats(const items::GSItem::UnitIndexStatsData& unit);
   void PopulateUnitStatsComparison(const items::ItemStats& included, const items::ItemStats& normal);
@@ -63,6 +59,9 @@ class StatsContainer final : public engine::Component {
   bool _fitsRows = false;
   /// The container's height when the rows were last fitted to it.
   float _fittedHeight = 0;
+
+ public:
+  using Services = engine::Injected<&StatsContainer::_stats>;
 };
 
 }  // namespace corvane::ui

@@ -4,14 +4,12 @@
 
 #include "core/async.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/items/i_stat_service.h"
 
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::ui {
 class StatsContainer;
 }

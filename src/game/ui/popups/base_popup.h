@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class CanvasGroup;
-}
 
 namespace corvane::ui {
 

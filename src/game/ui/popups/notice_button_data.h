@@ -4,11 +4,8 @@
 #include <utility>
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
-
-namespace corvane::engine {
-class AudioClip;
-}
 
 namespace corvane::ui {
 

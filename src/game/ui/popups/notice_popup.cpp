@@ -44,13 +44,6 @@ void NoticePopup::Describe(Fields<NoticePopup>& f) {
   f.Operation("OnBackgroundClicked", &NoticePopup::OnBackgroundClicked);
 }
 
-void NoticePopup::Construct(Ref<NoticeComponentPool> pool, Optional<app::IAudioController> audio,
-                            Optional<backend::ICharacterController> character) {
-  _pool = std::move(pool);
-  _audio = audio;
-  _character = character;
-}
-
 void NoticePopup::Show(Signal signal) {
   if (IsBlank(signal.Message) && IsBlank(signal.Headline)) return CloseNow();
   _signal = std::move(signal);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
 
@@ -12,10 +13,6 @@ class IAudioController;
 namespace corvane::backend {
 class ICharacterController;
 }
-namespace corvane::engine {
-class Label;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 
@@ -33,8 +30,6 @@ class NoticePopup final : public BasePopup {
   /// Whether a notice is on screen.
   static bool IsActive();
   static void Describe(Fields<NoticePopup>& f);
-  void Construct(Ref<NoticeComponentPool> pool, Optional<app::IAudioController> audio,
-                 Optional<backend::ICharacterController> character);
 
   void Show(Signal signal);
 
@@ -57,8 +52,8 @@ class NoticePopup final : public BasePopup {
   std::string Footer() const;
 
   Ref<NoticeComponentPool> _pool;
-  Ref<app::IAudioController> _audio;
-  Ref<backend::ICharacterController> _character;
+  Optional<app::IAudioController> _audio;
+  Optional<backend::ICharacterController> _character;
   Ref<engine::Label> _headlineLabel;
   Ref<engine::RectTransform> _popupContainer;
   Ref<engine::SceneObject> _scrollRect;
@@ -70,6 +65,9 @@ class NoticePopup final : public BasePopup {
   std::vector<Ref<NoticeComponent>> _components;
   Ref<KelmarButton> _acceptButton;
   bool _acceptButtonInteractable = true;
+
+ public:
+  using Services = engine::Injected<&NoticePopup::_pool, &NoticePopup::_audio, &NoticePopup::_character>;
 };
 
 }  // namespace corvane::ui

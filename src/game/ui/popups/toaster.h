@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/toaster_signal.h"
-
-namespace corvane::engine {
-class Icon;
-class Label;
-class Shape;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

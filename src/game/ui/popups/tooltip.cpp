@@ -131,10 +131,6 @@ void TooltipDisplayer::Describe(Fields<TooltipDisplayer>& f) {
   f.Operation("OnClicked", &TooltipDisplayer::OnClicked);
 }
 
-void TooltipDisplayer::Construct(Ref<SignalBus> bus) {
-  _signalBus = std::move(bus);
-}
-
 void TooltipDisplayer::OnClicked() {
   if (Disabled) return;
   _signalBus->Fire(TooltipSignal{_locaMessage ? _locaMessage() : TermOrText(_message), _arrowDirection,

@@ -4,16 +4,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/tooltip_signal.h"
-
-namespace corvane::engine {
-class CanvasGroup;
-class Graphic;
-class Label;
-class Shape;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -19,7 +19,6 @@ namespace corvane::ui {
 class TooltipDisplayer final : public engine::Component {
  public:
   static void Describe(Fields<TooltipDisplayer>& f);
-  void Construct(Ref<SignalBus> bus);
 
   /// Asked at each tap, in place of the template's message.
   void SetMessage(Callback<std::string()> message) { _locaMessage = std::move(message); }
@@ -33,6 +32,9 @@ class TooltipDisplayer final : public engine::Component {
   std::string _message;
   ArrowDirection _arrowDirection = ArrowDirection::Up;
   bool _isColorBlue = true;
+
+ public:
+  using Services = engine::Injected<&TooltipDisplayer::_signalBus>;
 };
 
 }  // namespace corvane::ui

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "core/ref.h"
-
-namespace corvane::engine {
-class RectTransform;
-}
+#include "engine/engine_fwd.h"
 
 namespace corvane::ui {
 

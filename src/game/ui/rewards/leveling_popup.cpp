@@ -51,14 +51,6 @@ void LevelingPopup::Describe(Fields<LevelingPopup>& f) {
   f("rewardDelay", &LevelingPopup::_rewardDelay);
 }
 
-void LevelingPopup::Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio,
-                              Ref<app::IFeatureController> features, Ref<data::UiAssetService> assets) {
-  _bus = std::move(bus);
-  _audio = std::move(audio);
-  _features = std::move(features);
-  _assets = std::move(assets);
-}
-
 void LevelingPopup::Show(Signal signal) {
   _level = signal.Payload.NewLevel;
   SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/routine.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
@@ -16,11 +17,6 @@ class IFeatureController;
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-class LocalizedText;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 
@@ -34,8 +30,6 @@ class LevelingPopup final : public ui::BasePopup {
   using Signal = economy::LevelingPopupSignal;
 
   static void Describe(Fields<LevelingPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio, Ref<app::IFeatureController> features,
-                 Ref<data::UiAssetService> assets);
 
   void Show(Signal signal);
   /// Where its buttons go.
@@ -70,6 +64,10 @@ class LevelingPopup final : public ui::BasePopup {
   float _rewardDelay = 4;
   int _level = 0;
   bool _dismissed = false;
+
+ public:
+  using Services = engine::Injected<&LevelingPopup::_bus, &LevelingPopup::_audio, &LevelingPopup::_features,
+                                    &LevelingPopup::_assets>;
 };
 
 }  // namespace corvane::ui

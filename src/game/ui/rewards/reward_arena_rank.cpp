@@ -32,11 +32,6 @@ void RewardArenaRank::Describe(Fields<RewardArenaRank>& f) {
   f("rankImage", &RewardArenaRank::_rankImage).Required();
 }
 
-void RewardArenaRank::Construct(Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary) {
-  _assets = std::move(assets);
-  _salary = salary;
-}
-
 void RewardArenaRank::SetRankVisual(int rank) {
   const int index = _salary ? _salary->IndexOfRank(rank) : -1;
   data::ShowSprite(_rankImage, _assets->GetRank(index));

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 
 namespace corvane::data {
 class UiAssetService;
 }
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 class ISalaryService;
@@ -26,7 +23,6 @@ class RewardArenaRank final : public engine::Component {
   static constexpr float TweenSeconds = 0.25f;
 
   static void Describe(Fields<RewardArenaRank>& f);
-  void Construct(Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary);
 
   void SetRankVisual(int rank);
   void SetLook(Look look);
@@ -34,9 +30,12 @@ class RewardArenaRank final : public engine::Component {
 
  private:
   Ref<data::UiAssetService> _assets;
-  Ref<economy::ISalaryService> _salary;
+  Optional<economy::ISalaryService> _salary;
   Ref<engine::Label> _rankText;
   Ref<engine::Image> _rankImage;
+
+ public:
+  using Services = engine::Injected<&RewardArenaRank::_assets, &RewardArenaRank::_salary>;
 };
 
 }  // namespace corvane::ui

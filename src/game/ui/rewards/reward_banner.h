@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class GradientEffect;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

@@ -14,10 +14,6 @@ void RewardContentCard::Describe(Fields<RewardContentCard>& f) {
   f.Operation("OnClicked", &RewardContentCard::OnClicked);
 }
 
-void RewardContentCard::Construct(Ref<SignalBus> bus) {
-  _bus = std::move(bus);
-}
-
 void RewardContentCard::Initialize(Shared<items::Reward> reward) {
   _reward = std::move(reward);
   _itemPreview->SetReward(_reward);

@@ -19,7 +19,6 @@ namespace corvane::ui {
 class RewardContentCard final : public engine::Component {
  public:
   static void Describe(Fields<RewardContentCard>& f);
-  void Construct(Ref<SignalBus> bus);
 
   void Initialize(Shared<items::Reward> reward);
   const Shared<items::Reward>& Reward() const { return _reward; }
@@ -30,6 +29,9 @@ class RewardContentCard final : public engine::Component {
   Ref<SignalBus> _bus;
   Ref<ui::ItemPreview> _itemPreview;
   Shared<items::Reward> _reward;
+
+ public:
+  using Services = engine::Injected<&RewardContentCard::_bus>;
 };
 
 /// The cards that every `RewardContentPreview` shares, made in advance. A service.

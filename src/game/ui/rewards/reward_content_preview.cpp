@@ -31,10 +31,6 @@ void RewardContentPreview::Describe(Fields<RewardContentPreview>& f) {
   f.Operation("Collapse", &Self::Collapse);
 }
 
-void RewardContentPreview::Construct(Ref<SmallRewardCardPool> pool) {
-  _pool = std::move(pool);
-}
-
 void RewardContentPreview::SetRewards(std::vector<Shared<items::Reward>> rewards) {
   ReturnCardsToPool();
   _rewards = std::move(rewards);

@@ -2,13 +2,9 @@
 
 #include "core/shared.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/ui/ui_component.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::engine {
-class Grid;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::economy {
 struct Reward;
@@ -25,7 +21,6 @@ class SmallRewardCardPool;
 class RewardContentPreview final : public engine::UiComponent {
  public:
   static void Describe(Fields<RewardContentPreview>& f);
-  void Construct(Ref<SmallRewardCardPool> pool);
 
   /// An empty list hides the preview.
   void SetRewards(std::vector<Shared<items::Reward>> rewards);
@@ -59,6 +54,9 @@ class RewardContentPreview final : public engine::UiComponent {
   /// Of the first rewards, in order.
   std::vector<Ref<RewardContentCard>> _cards;
   engine::Tween _resizing;
+
+ public:
+  using Services = engine::Injected<&RewardContentPreview::_pool>;
 };
 
 }  // namespace corvane::ui

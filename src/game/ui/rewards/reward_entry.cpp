@@ -23,11 +23,6 @@ void RewardEntry::Describe(Fields<RewardEntry>& f) {
   f.Operation("OnAppearAnimationFinished", &RewardEntry::OnAppearAnimationFinished);
 }
 
-void RewardEntry::Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio) {
-  _bus = std::move(bus);
-  _audio = std::move(audio);
-}
-
 void RewardEntry::Appear(bool feedback) {
   _card->Initialize(_reward);
   _burst->SetActive(feedback);

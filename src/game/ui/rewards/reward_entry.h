@@ -3,6 +3,7 @@
 #include "core/factory.h"
 #include "core/shared.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
 
@@ -11,9 +12,6 @@ class SignalBus;
 }
 namespace corvane::app {
 class IAudioController;
-}
-namespace corvane::engine {
-class Animator;
 }
 
 namespace corvane::ui {
@@ -27,7 +25,6 @@ class RewardEntry final : public engine::Component {
   using Factory = corvane::Factory<Ref<RewardEntry>(engine::Parent)>;
 
   static void Describe(Fields<RewardEntry>& f);
-  void Construct(Ref<SignalBus> bus, Ref<app::IAudioController> audio);
 
   void SetReward(Shared<items::Reward> reward) { _reward = std::move(reward); }
   /// Without `feedback` it is simply there, without its burst.
@@ -46,6 +43,9 @@ class RewardEntry final : public engine::Component {
   Ref<UIAnimationGroup> _disappearAnimationGroup;
   engine::AudioClipPtr _audioClip;
   Shared<items::Reward> _reward;
+
+ public:
+  using Services = engine::Injected<&RewardEntry::_bus, &RewardEntry::_audio>;
 };
 
 }  // namespace corvane::ui

@@ -67,11 +67,7 @@ void RewardPopup::Describe(Fields<RewardPopup>& f) {
   f.Operation("OnBackgroundClicked", &RewardPopup::OnBackgroundClicked);
 }
 
-void RewardPopup::Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
-                            Ref<RewardEntry::Factory> entryFactory) {
-  _bus = std::move(bus);
-  _character = std::move(character);
-  _rewardEntryFactory = std::move(entryFactory);
+void RewardPopup::Construct() {
   popups->emplace_back(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/rewards/reward_entry.h"
@@ -9,9 +10,6 @@ class SignalBus;
 }
 namespace corvane::backend {
 class ICharacterController;
-}
-namespace corvane::engine {
-class ScrollView;
 }
 
 namespace corvane::ui {
@@ -27,8 +25,7 @@ class RewardPopup final : public ui::BasePopup {
   using Signal = economy::RewardPopupSignal;
 
   static void Describe(Fields<RewardPopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<backend::ICharacterController> character,
-                 Ref<RewardEntry::Factory> entryFactory);
+  void Construct();
 
   /// A reward popup exists and has not closed.
   static bool IsOn();
@@ -88,6 +85,9 @@ class RewardPopup final : public ui::BasePopup {
   bool _ignoreSkipAnimation = false;
   /// The entries' disappear groups run.
   bool _disappearing = false;
+
+ public:
+  using Services = engine::Injected<&RewardPopup::_bus, &RewardPopup::_character, &RewardPopup::_rewardEntryFactory>;
 };
 
 }  // namespace corvane::ui

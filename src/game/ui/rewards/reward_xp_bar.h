@@ -1,15 +1,9 @@
 #pragma once
 
 #include "core/async.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class CanvasGroup;
-class Image;
-class Label;
-class Slider;
-}  // namespace corvane::engine
 
 namespace corvane::ui {
 

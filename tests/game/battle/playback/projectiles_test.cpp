@@ -144,6 +144,19 @@ TEST_F(ProjectilesTest, AMissileSteersOntoItsGuard) {
   EXPECT_LE(glm::distance(Caught->Impacts[0].Point, guard->GetTransform().Position()), 1.8f);
 }
 
+// A missile homes: a guard that steps aside after the launch is still the one it strikes, where a shot flying on its
+// first heading would pass it by.
+TEST_F(ProjectilesTest, AMissileTurnsAfterAGuardThatMovesOnceItIsInTheAir) {
+  const auto guard = GuardAt(14);
+  Fire(R"(<TimeLine_Missile missileSpeed="12"/>)", guard, ImpactKind::Hit);
+  Project.Seconds(0.4);
+  ASSERT_TRUE(Caught->Impacts.empty());
+  guard->GetTransform().SetPosition({8, 0, 9});
+  Project.Seconds(3);
+  ASSERT_EQ(Caught->Impacts.size(), 1u);
+  EXPECT_LE(glm::distance(Caught->Impacts[0].Point, guard->GetTransform().Position()), 1.8f);
+}
+
 TEST_F(ProjectilesTest, ABeamStrikesOnEveryFrameItsHeadIsOnTheGuardUntilItsTimeIsUp) {
   const auto beam = Fire(R"(<Timeline_Beam speed="100" beamDuration="1"/>)", GuardAt(10), ImpactKind::Hit);
   Project.Seconds(0.5);

@@ -22,17 +22,6 @@ constexpr double ConnectionCheckSeconds = 10;
 
 CORVANE_COMPONENT(AuthenticationView);
 
-void AuthenticationView::Construct(Ref<IAuthenticationController> authentication,
-                                   Ref<IAccountManagementController> account, Ref<app::IAudioController> audio,
-                                   Ref<app::IUpdateClientController> updates,
-                                   Shared<platform::PlatformServices> platform) {
-  _authentication = std::move(authentication);
-  _account = std::move(account);
-  _audio = std::move(audio);
-  _updates = std::move(updates);
-  _platform = std::move(platform);
-}
-
 void AuthenticationView::OnLoad(const app::ViewData&) {
   Bus().Fire(ui::LoadingPanelSignal{false});
   _audio->ClearAllAudio();

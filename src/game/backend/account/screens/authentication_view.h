@@ -20,10 +20,6 @@ class IAuthenticationController;
 /// The start screen: it signs in, and moves on to the account load or, without an account, to the login screen.
 class AuthenticationView final : public app::BaseView {
  public:
-  void Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account,
-                 Ref<app::IAudioController> audio, Ref<app::IUpdateClientController> updates,
-                 Shared<platform::PlatformServices> platform);
-
  private:
   void OnLoad(const app::ViewData& data) override;
   Async<> RunInit();
@@ -34,6 +30,11 @@ class AuthenticationView final : public app::BaseView {
   Ref<app::IAudioController> _audio;
   Ref<app::IUpdateClientController> _updates;
   Shared<platform::PlatformServices> _platform;
+
+ public:
+  using Services =
+      engine::Injected<&AuthenticationView::_authentication, &AuthenticationView::_account, &AuthenticationView::_audio,
+                       &AuthenticationView::_updates, &AuthenticationView::_platform>;
 };
 
 }  // namespace corvane::backend

@@ -31,11 +31,7 @@ void Character_Card::Describe(Fields<Character_Card>& f) {
   f.Operation("ShowServerInfo", &Character_Card::ShowServerInfo);
 }
 
-void Character_Card::Construct(Ref<SignalBus> signalBus, Ref<data::UiAssetService> assets,
-                               Optional<economy::ISalaryService> salary) {
-  _signalBus = std::move(signalBus);
-  _assets = std::move(assets);
-  _salary = std::move(salary);
+void Character_Card::Construct() {
   _signalBus->Subscribe(this, &Character_Card::OnSelectedCard);
 }
 

@@ -34,7 +34,7 @@ class Character_Card final : public engine::Component {
   using Factory = corvane::Factory<Ref<Character_Card>(engine::Parent, CharacterOverview, std::optional<ServerInfo>)>;
 
   static void Describe(Fields<Character_Card>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<data::UiAssetService> assets, Optional<economy::ISalaryService> salary);
+  void Construct();
   void OnCreate(CharacterOverview overview, std::optional<ServerInfo> server);
 
   /// Shows that this is the character being played.
@@ -47,7 +47,7 @@ class Character_Card final : public engine::Component {
 
   Ref<SignalBus> _signalBus;
   Ref<data::UiAssetService> _assets;
-  Ref<economy::ISalaryService> _salary;
+  Optional<economy::ISalaryService> _salary;
   Ref<engine::Label> _commander;
   Ref<engine::Label> _level;
   Ref<engine::Label> _arenaRank;
@@ -60,6 +60,9 @@ class Character_Card final : public engine::Component {
   Ref<engine::SceneObject> _activeMark;
   CharacterOverview _overview;
   std::optional<ServerInfo> _server;
+
+ public:
+  using Services = engine::Injected<&Character_Card::_signalBus, &Character_Card::_assets, &Character_Card::_salary>;
 };
 
 }  // namespace corvane::backend

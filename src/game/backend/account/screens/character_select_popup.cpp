@@ -40,11 +40,6 @@ void CharacterSelectPopup::Describe(Fields<CharacterSelectPopup>& f) {
   f.Operation("Validate", &CharacterSelectPopup::Validate);
 }
 
-void CharacterSelectPopup::Construct(Ref<SignalBus> signalBus, Ref<ICredentialsController> credentials) {
-  _signalBus = std::move(signalBus);
-  _credentials = std::move(credentials);
-}
-
 void CharacterSelectPopup::Show(Signal) {
   _current = _credentials->LastUsed();
   _list->ItemCallback = {this, &CharacterSelectPopup::ItemCallback};

@@ -41,7 +41,6 @@ class CharacterSelectPopup final : public ui::BasePopup {
  public:
   using Signal = CharacterSelectPopupSignal;
   static void Describe(Fields<CharacterSelectPopup>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<ICredentialsController> credentials);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -63,6 +62,9 @@ class CharacterSelectPopup final : public ui::BasePopup {
   Ref<engine::Button> _addButton;
   std::vector<std::string> _names;
   std::string _current;
+
+ public:
+  using Services = engine::Injected<&CharacterSelectPopup::_signalBus, &CharacterSelectPopup::_credentials>;
 };
 
 }  // namespace corvane::backend

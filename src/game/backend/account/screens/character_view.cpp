@@ -51,19 +51,6 @@ void CharacterView::Describe(Fields<CharacterView>& f) {
   f.Operation("OpenHelpExternal", &CharacterView::OpenHelpExternal);
 }
 
-void CharacterView::Construct(Ref<app::ISettingsController> settings, Ref<ICharacterController> character,
-                              Ref<IAccountManagementController> account, Ref<ICredentialsController> credentials,
-                              Ref<ServerCard::Factory> serverCards, Ref<Character_Card::Factory> characterCards,
-                              Shared<platform::PlatformServices> platform) {
-  _settings = std::move(settings);
-  _character = std::move(character);
-  _account = std::move(account);
-  _credentials = std::move(credentials);
-  _serverCards = std::move(serverCards);
-  _characterCards = std::move(characterCards);
-  _platform = std::move(platform);
-}
-
 void CharacterView::OnLoad(const app::ViewData&) {
   Bus().Fire(ui::LoadingPanelSignal{false});
   ListCredentials();

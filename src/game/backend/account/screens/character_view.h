@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/screens/character_card.h"
 #include "game/backend/account/screens/server_card.h"
@@ -8,12 +9,6 @@
 namespace corvane::app {
 class ISettingsController;
 }
-
-namespace corvane::engine {
-class Button;
-class Dropdown;
-class InputField;
-}  // namespace corvane::engine
 
 namespace corvane::platform {
 class PlatformServices;
@@ -29,10 +24,6 @@ class ICredentialsController;
 class CharacterView final : public app::BaseView {
  public:
   static void Describe(Fields<CharacterView>& f);
-  void Construct(Ref<app::ISettingsController> settings, Ref<ICharacterController> character,
-                 Ref<IAccountManagementController> account, Ref<ICredentialsController> credentials,
-                 Ref<ServerCard::Factory> serverCards, Ref<Character_Card::Factory> characterCards,
-                 Shared<platform::PlatformServices> platform);
 
  private:
   void OnLoad(const app::ViewData& data) override;
@@ -72,6 +63,11 @@ class CharacterView final : public app::BaseView {
 
   std::string _selectedInstance;
   CharacterOverview _selectedCharacter;
+
+ public:
+  using Services = engine::Injected<&CharacterView::_settings, &CharacterView::_character, &CharacterView::_account,
+                                    &CharacterView::_credentials, &CharacterView::_serverCards,
+                                    &CharacterView::_characterCards, &CharacterView::_platform>;
 };
 
 }  // namespace corvane::backend

@@ -32,11 +32,6 @@ void LoginView::Describe(Fields<LoginView>& f) {
   f.Operation("SubmitPasswordReset", &LoginView::SubmitPasswordReset);
 }
 
-void LoginView::Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account) {
-  _authentication = std::move(authentication);
-  _account = std::move(account);
-}
-
 void LoginView::OpenLogin() {
   _loginButton->SetActive(false);
   _accountPanel->SetActive(true);

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/model/gs_error.h"
-
-namespace corvane::engine {
-class InputField;
-class SceneObject;
-}  // namespace corvane::engine
 
 namespace corvane::backend {
 
@@ -18,7 +14,6 @@ class IAuthenticationController;
 class LoginView final : public app::BaseView {
  public:
   static void Describe(Fields<LoginView>& f);
-  void Construct(Ref<IAuthenticationController> authentication, Ref<IAccountManagementController> account);
 
  private:
   void OpenLogin();
@@ -37,6 +32,9 @@ class LoginView final : public app::BaseView {
   Ref<engine::InputField> _username;
   Ref<engine::InputField> _password;
   Ref<engine::InputField> _forgotPasswordEmail;
+
+ public:
+  using Services = engine::Injected<&LoginView::_authentication, &LoginView::_account>;
 };
 
 }  // namespace corvane::backend

@@ -19,11 +19,6 @@ void Register::Describe(Fields<Register>& f) {
   f.Operation("RegisterUser", &Register::RegisterUser);
 }
 
-void Register::Construct(Ref<SignalBus> signalBus, Ref<IAccountManagementController> account) {
-  _signalBus = std::move(signalBus);
-  _account = std::move(account);
-}
-
 void Register::RegisterUser() {
   const std::string email = Trim(_emailField->Text());
   if (!InputChecks::CheckRegistration(*_signalBus, email, _passwordField->Text(), _verifyField->Text())) return;

@@ -19,7 +19,6 @@ class Register final : public ui::BasePopup {
  public:
   using Signal = RegisterSignal;
   static void Describe(Fields<Register>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<IAccountManagementController> account);
 
   void Show(Signal) {}
   void Dispose() override { Close(); }
@@ -32,6 +31,9 @@ class Register final : public ui::BasePopup {
   Ref<engine::InputField> _emailField;
   Ref<engine::InputField> _passwordField;
   Ref<engine::InputField> _verifyField;
+
+ public:
+  using Services = engine::Injected<&Register::_signalBus, &Register::_account>;
 };
 
 }  // namespace corvane::backend

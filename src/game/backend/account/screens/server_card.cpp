@@ -39,9 +39,7 @@ void ServerCard::Describe(Fields<ServerCard>& f) {
   f.Operation("ShowInfo", &ServerCard::ShowInfo);
 }
 
-void ServerCard::Construct(Ref<SignalBus> signalBus, Ref<data::ILocalizationController> localization) {
-  _signalBus = std::move(signalBus);
-  _localization = std::move(localization);
+void ServerCard::Construct() {
   _signalBus->Subscribe(this, &ServerCard::OnSelectedCard);
 }
 

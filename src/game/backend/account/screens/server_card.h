@@ -33,7 +33,7 @@ class ServerCard final : public engine::Component {
   using Factory = corvane::Factory<Ref<ServerCard>(engine::Parent, ServerInfo)>;
 
   static void Describe(Fields<ServerCard>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<data::ILocalizationController> localization);
+  void Construct();
   void OnCreate(ServerInfo info);
 
  private:
@@ -50,6 +50,9 @@ class ServerCard final : public engine::Component {
   Ref<engine::Image> _population;
   Ref<engine::SceneObject> _selection;
   ServerInfo _info;
+
+ public:
+  using Services = engine::Injected<&ServerCard::_signalBus, &ServerCard::_localization>;
 };
 
 }  // namespace corvane::backend

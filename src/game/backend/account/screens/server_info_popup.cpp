@@ -16,10 +16,6 @@ void ServerInfoPopup::Describe(Fields<ServerInfoPopup>& f) {
   f("info", &ServerInfoPopup::_info).Required();
 }
 
-void ServerInfoPopup::Construct(Ref<IAccountManagementController> account) {
-  _account = std::move(account);
-}
-
 void ServerInfoPopup::Show(Signal signal) {
   const ServerInfo& server = signal.Server;
   const auto account = _account->Account();

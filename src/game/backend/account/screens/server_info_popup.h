@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::engine {
-class LocalizedText;
-}
 
 namespace corvane::backend {
 
@@ -16,7 +13,6 @@ class ServerInfoPopup final : public ui::BasePopup {
  public:
   using Signal = ServerInfoPopupSignal;
   static void Describe(Fields<ServerInfoPopup>& f);
-  void Construct(Ref<IAccountManagementController> account);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -24,6 +20,9 @@ class ServerInfoPopup final : public ui::BasePopup {
  private:
   Ref<IAccountManagementController> _account;
   Ref<engine::LocalizedText> _info;
+
+ public:
+  using Services = engine::Injected<&ServerInfoPopup::_account>;
 };
 
 }  // namespace corvane::backend

@@ -22,10 +22,6 @@ void SetNamePopup::Describe(Fields<SetNamePopup>& f) {
   f.Operation("Submit", &SetNamePopup::Submit);
 }
 
-void SetNamePopup::Construct(Ref<ICharacterController> character) {
-  _character = std::move(character);
-}
-
 void SetNamePopup::Show(Signal signal) {
   _onNamed = std::move(signal.OnNamed);
   CheckValue();

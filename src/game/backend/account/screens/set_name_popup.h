@@ -25,7 +25,6 @@ class SetNamePopup final : public ui::BasePopup {
  public:
   using Signal = SetNamePopupSignal;
   static void Describe(Fields<SetNamePopup>& f);
-  void Construct(Ref<ICharacterController> character);
 
   void Show(Signal signal);
 
@@ -41,6 +40,9 @@ class SetNamePopup final : public ui::BasePopup {
   Ref<engine::InputField> _inputField;
   Ref<engine::Button> _submit;
   Callback<void()> _onNamed;
+
+ public:
+  using Services = engine::Injected<&SetNamePopup::_character>;
 };
 
 /// Brings that popup up in the lounge while the account has no name. A service.

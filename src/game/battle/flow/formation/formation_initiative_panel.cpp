@@ -36,13 +36,6 @@ void FormationInitiativePanel::Describe(Fields<FormationInitiativePanel>& f) {
   f("maxElements", &FormationInitiativePanel::_maxElements);
 }
 
-void FormationInitiativePanel::Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
-                                         Ref<items::IStatService> stats) {
-  _assets = std::move(assets);
-  _catalogue = std::move(catalogue);
-  _stats = std::move(stats);
-}
-
 void FormationInitiativePanel::ClearPanel() {
   ++_request;
   _elements.clear();

@@ -32,8 +32,6 @@ class FormationInitiativePanel final : public engine::Component {
   using Requires = engine::Components<engine::CanvasGroup>;
 
   static void Describe(Fields<FormationInitiativePanel>& f);
-  void Construct(Ref<data::UiAssetService> assets, Ref<items::IGameItemService> catalogue,
-                 Ref<items::IStatService> stats);
 
   /// Empty without an opponent. The latest call wins.
   Async<> PopulateBySpeed(std::vector<Shared<guards::Unit>> placedUnits,
@@ -85,6 +83,10 @@ class FormationInitiativePanel final : public engine::Component {
   std::vector<RoundCards> _rounds;
   std::size_t _roundsPopulated = 0;
   int _request = 0;
+
+ public:
+  using Services = engine::Injected<&FormationInitiativePanel::_assets, &FormationInitiativePanel::_catalogue,
+                                    &FormationInitiativePanel::_stats>;
 };
 
 }  // namespace corvane::battle

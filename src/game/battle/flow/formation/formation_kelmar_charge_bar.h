@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/item_stats.h"
-
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

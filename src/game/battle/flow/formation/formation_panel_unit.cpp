@@ -35,14 +35,6 @@ void FormationPanelUnit::Describe(Fields<FormationPanelUnit>& f) {
   f.Operation("ShowDetailedItem", &FormationPanelUnit::ShowDetailedItem);
 }
 
-void FormationPanelUnit::Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
-                                   Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics) {
-  _audio = std::move(audio);
-  _guardPool = std::move(guardPool);
-  _signalBus = std::move(signalBus);
-  _analytics = std::move(analytics);
-}
-
 Async<> FormationPanelUnit::Initialize(Shared<guards::Unit> unit, Ref<FormationSidePanel> panel, bool lockIrrelevant) {
   _lockIrrelevant = lockIrrelevant;
   _unit = unit;

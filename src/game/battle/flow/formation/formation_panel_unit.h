@@ -37,8 +37,6 @@ class FormationPanelUnit final : public engine::Component {
   static constexpr float ShownWidth = 168;
 
   static void Describe(Fields<FormationPanelUnit>& f);
-  void Construct(Ref<app::IAudioController> audio, Ref<guards::IGuardLoadingService> guardPool,
-                 Ref<SignalBus> signalBus, Ref<app::IAnalyticsController> analytics);
 
   /// Borrows the guard, which the panel gives back. In the first formation a unit whose guard is still locked counts
   /// as fully equipped.
@@ -87,6 +85,10 @@ class FormationPanelUnit final : public engine::Component {
   bool _isDragging = false;
   bool _isVisible = true;
   bool _lockIrrelevant = false;
+
+ public:
+  using Services = engine::Injected<&FormationPanelUnit::_audio, &FormationPanelUnit::_guardPool,
+                                    &FormationPanelUnit::_signalBus, &FormationPanelUnit::_analytics>;
 };
 
 /// On the guard of a card: leads from what the pointer has hit back to the card.

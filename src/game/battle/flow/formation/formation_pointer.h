@@ -5,11 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "core/event.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class ScrollView;
-}
 
 namespace corvane::battle {
 

@@ -35,17 +35,6 @@ void FormationSidePanel::Describe(Fields<FormationSidePanel>& f) {
   f("blueColor", &FormationSidePanel::_blueColor);
 }
 
-void FormationSidePanel::Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
-                                   Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                                   Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus) {
-  _cardFactory = std::move(cards);
-  _stats = std::move(stats);
-  _catalogue = std::move(catalogue);
-  _squads = std::move(squads);
-  _guardPool = std::move(guardPool);
-  _signalBus = std::move(signalBus);
-}
-
 Async<> FormationSidePanel::Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId,
                                        bool isTutorial) {
   Clear();

@@ -4,6 +4,7 @@
 
 #include "core/async.h"
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -11,10 +12,6 @@
 #include "game/battle/flow/model/placement.h"
 #include "game/guards/model/squad.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::guards {
 class IGuardLoadingService;
 class ISquadController;
@@ -33,9 +30,6 @@ class Tile;
 class FormationSidePanel final : public engine::Component {
  public:
   static void Describe(Fields<FormationSidePanel>& f);
-  void Construct(Ref<FormationPanelUnit::Factory> cards, Ref<items::IStatService> stats,
-                 Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                 Ref<guards::IGuardLoadingService> guardPool, Ref<SignalBus> signalBus);
 
   /// Sorts the squad's own list by power. The tutorial's squad may field guards that are still locked.
   Async<> Initialize(Shared<guards::Squad> squad, Ref<FormationGrid> grid, int gridId, bool isTutorial);
@@ -88,6 +82,11 @@ class FormationSidePanel final : public engine::Component {
   std::vector<Ref<FormationPanelUnit>> _cards;
   int _placedCount = 0;
   bool _holdsGuards = false;
+
+ public:
+  using Services =
+      engine::Injected<&FormationSidePanel::_cardFactory, &FormationSidePanel::_stats, &FormationSidePanel::_catalogue,
+                       &FormationSidePanel::_squads, &FormationSidePanel::_guardPool, &FormationSidePanel::_signalBus>;
 };
 
 }  // namespace corvane::battle

@@ -38,9 +38,7 @@ void FormationTutorial::Describe(Fields<FormationTutorial>& f) {
   f.Operation("TutorialActivateUnitDrag", &FormationTutorial::TutorialActivateUnitDrag);
 }
 
-void FormationTutorial::Construct(Ref<tutorial::IFTUEController> tutorial, Ref<SignalBus> signalBus) {
-  _tutorial = std::move(tutorial);
-  _signalBus = std::move(signalBus);
+void FormationTutorial::Construct() {
   if (_tutorialAnimation) {
     if (const auto selector = _tutorialAnimation->GetComponent<tutorial::ITutorialAnimationTriggerSelector>()) {
       OnAnimationTrigger +=

@@ -15,7 +15,7 @@ namespace corvane::battle {
 class FormationTutorial final : public engine::Component {
  public:
   static void Describe(Fields<FormationTutorial>& f);
-  void Construct(Ref<tutorial::IFTUEController> tutorial, Ref<SignalBus> signalBus);
+  void Construct();
 
   bool IsRunning() const;
   /// The first formation, with the tutorial's own squad and opponent.
@@ -56,6 +56,9 @@ class FormationTutorial final : public engine::Component {
   bool _blockDragging = false;
   bool _hasReportedPlacement = false;
   bool _isComplete = false;
+
+ public:
+  using Services = engine::Injected<&FormationTutorial::_tutorial, &FormationTutorial::_signalBus>;
 };
 
 }  // namespace corvane::battle

@@ -51,14 +51,6 @@ void FormationUnitInformationPanel::Describe(Fields<Panel>& f) {
   f.Operation("ToggleSpecialPanelState", &Panel::ToggleSpecialPanelState);
 }
 
-void FormationUnitInformationPanel::Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue,
-                                              Ref<SignalBus> signalBus, Ref<tutorial::IFTUEController> tutorial) {
-  _stats = std::move(stats);
-  _catalogue = std::move(catalogue);
-  _signalBus = std::move(signalBus);
-  _tutorial = std::move(tutorial);
-}
-
 bool FormationUnitInformationPanel::IsAllowed(const tutorial::IFTUEController& tutorial) {
   return !tutorial.TutorialIsInProgress() || tutorial.TutorialState() == tutorial::ETutorialState::OutcomeQuest;
 }

@@ -3,14 +3,11 @@
 #include "core/async.h"
 #include "core/signal_bus.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/guards/model/unit.h"
 
-namespace corvane::engine {
-class Icon;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::items {
 class IGameItemService;
 class IStatService;
@@ -36,8 +33,6 @@ class FormationUnitInformationPanel final : public engine::Component {
   using Requires = engine::Components<engine::CanvasGroup>;
 
   static void Describe(Fields<FormationUnitInformationPanel>& f);
-  void Construct(Ref<items::IStatService> stats, Ref<items::IGameItemService> catalogue, Ref<SignalBus> signalBus,
-                 Ref<tutorial::IFTUEController> tutorial);
 
   /// The tutorial keeps the panels away until its step that explains them.
   static bool IsAllowed(const tutorial::IFTUEController& tutorial);
@@ -81,6 +76,11 @@ class FormationUnitInformationPanel final : public engine::Component {
   bool _specialExpanded = false;
 
   Shared<guards::Unit> _unit;
+
+ public:
+  using Services =
+      engine::Injected<&FormationUnitInformationPanel::_stats, &FormationUnitInformationPanel::_catalogue,
+                       &FormationUnitInformationPanel::_signalBus, &FormationUnitInformationPanel::_tutorial>;
 };
 
 }  // namespace corvane::battle

@@ -74,17 +74,7 @@ void FormationView::Describe(Fields<FormationView>& f) {
   f.Operation("SwipeLeft", &FormationView::SwipeLeft);
 }
 
-void FormationView::Construct(Ref<guards::ISquadController> squads, Ref<IBattleController> battles,
-                              Ref<items::IGameItemService> catalogue, Ref<app::IAudioController> audio,
-                              Ref<app::IAnalyticsController> analytics, Ref<IFormationController> formation,
-                              Ref<app::IViewController> views) {
-  _squads = std::move(squads);
-  _battles = std::move(battles);
-  _catalogue = std::move(catalogue);
-  _audio = std::move(audio);
-  _analytics = std::move(analytics);
-  _formation = std::move(formation);
-  _views = std::move(views);
+void FormationView::Construct() {
   if (_simButton) _simButton->OnClick += {this, [this] { SubmitBattleSquadForSimulation().Forget(); }};
 
   _squads->OnSquadChanged += {this, &FormationView::OnSquadChanged};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/battle/flow/formation/formation_pointer.h"
 #include "game/battle/flow/formation/i_formation_start.h"
@@ -12,9 +13,6 @@ class IAnalyticsController;
 class IAudioController;
 class IViewController;
 }  // namespace corvane::app
-namespace corvane::engine {
-class Label;
-}
 namespace corvane::guards {
 class ISquadController;
 }
@@ -46,10 +44,7 @@ struct FormationViewModeChangedSignal {
 class FormationView final : public app::BaseView, public IFormationStart {
  public:
   static void Describe(Fields<FormationView>& f);
-  void Construct(Ref<guards::ISquadController> squads, Ref<IBattleController> battles,
-                 Ref<items::IGameItemService> catalogue, Ref<app::IAudioController> audio,
-                 Ref<app::IAnalyticsController> analytics, Ref<IFormationController> formation,
-                 Ref<app::IViewController> views);
+  void Construct();
 
   bool WaitForVerification() const override;
 
@@ -137,6 +132,11 @@ class FormationView final : public app::BaseView, public IFormationStart {
   bool _hasRequirements = false;
   bool _meetsReqs = true;
   std::optional<bool> _battleLook;
+
+ public:
+  using Services = engine::Injected<&FormationView::_squads, &FormationView::_battles, &FormationView::_catalogue,
+                                    &FormationView::_audio, &FormationView::_analytics, &FormationView::_formation,
+                                    &FormationView::_views>;
 };
 
 }  // namespace corvane::battle

@@ -2,14 +2,10 @@
 
 #include "core/async.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

@@ -2,14 +2,11 @@
 
 #include "core/event.h"
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/grid_info.h"
 #include "game/guards/model/unit.h"
-
-namespace corvane::engine {
-class SpriteRenderer;
-}
 
 namespace corvane::battle {
 

@@ -62,13 +62,6 @@ void UnitDetailsPopup::Describe(Fields<UnitDetailsPopup>& f) {
   f.Operation("ChangeUnit", &UnitDetailsPopup::ChangeUnit);
 }
 
-void UnitDetailsPopup::Construct(Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                                 Ref<SignalBus> signalBus) {
-  _catalogue = std::move(catalogue);
-  _squads = std::move(squads);
-  _signalBus = std::move(signalBus);
-}
-
 void UnitDetailsPopup::Show(Signal signal) {
   if (!signal.Unit) return CloseNow();
   _currentUnit = signal.Unit;

@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/ui/ui_component.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 
-namespace corvane::engine {
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::guards {
 class ISquadController;
 }
@@ -32,8 +29,6 @@ class UnitDetailsPopup final : public ui::BasePopup {
   using StateSignal = UnitDetailsPopupStateSignal;
 
   static void Describe(Fields<UnitDetailsPopup>& f);
-  void Construct(Ref<items::IGameItemService> catalogue, Ref<guards::ISquadController> squads,
-                 Ref<SignalBus> signalBus);
 
   void Show(Signal signal);
   void Dispose() override { Close(); }
@@ -67,6 +62,10 @@ class UnitDetailsPopup final : public ui::BasePopup {
 
   Shared<guards::Squad> _currentSquad;
   Shared<guards::Unit> _currentUnit;
+
+ public:
+  using Services =
+      engine::Injected<&UnitDetailsPopup::_catalogue, &UnitDetailsPopup::_squads, &UnitDetailsPopup::_signalBus>;
 };
 
 /// Sizes the popup's background to the interface root, keeping its width.

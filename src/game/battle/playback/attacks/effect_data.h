@@ -3,10 +3,7 @@
 #include <compare>
 
 #include "core/ref.h"
-
-namespace corvane::engine {
-class SceneObject;
-}
+#include "engine/engine_fwd.h"
 
 namespace corvane::battle {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/battle/playback/attacks/playable_event.h"
-
-namespace corvane::engine {
-class LineRenderer;
-}
 
 namespace corvane::battle {
 

@@ -44,9 +44,7 @@ void Timeline_PlayableEvent::Describe(Fields<Timeline_PlayableEvent>& f) {
   f.Operation("PlaySound", &Timeline_PlayableEvent::PlaySound);
 }
 
-void Timeline_PlayableEvent::Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio) {
-  _signalBus = std::move(signalBus);
-  _audio = std::move(audio);
+void Timeline_PlayableEvent::Construct() {
   _signalBus->Subscribe<ParticleDespawnSignal>({this, &Timeline_PlayableEvent::Finish});
   _signalBus->Subscribe<BattleUnloadingSignal>({this, &Timeline_PlayableEvent::Abandon});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/shot_data.h"
 #include "game/battle/playback/attacks/action_ledger.h"
@@ -20,10 +21,6 @@ class SignalBus;
 
 namespace corvane::app {
 class IAudioController;
-}
-
-namespace corvane::engine {
-class Timeline;
 }
 
 namespace corvane::battle {
@@ -44,7 +41,7 @@ class Timeline_PlayableEvent : public engine::Component {
   using Requires = engine::Components<ParticleInstaller>;
 
   static void Describe(Fields<Timeline_PlayableEvent>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio);
+  void Construct();
 
   /// Binds the event to the controller's present turn. Without a controller it stays idle.
   void Initialize(Ref<TimelineController> timeline);
@@ -227,6 +224,9 @@ class Timeline_PlayableEvent : public engine::Component {
   size_t _shotIndex = 0;
   bool _isCritical = false;
   bool _isOpen = false;
+
+ public:
+  using Services = engine::Injected<&Timeline_PlayableEvent::_signalBus, &Timeline_PlayableEvent::_audio>;
 };
 
 }  // namespace corvane::battle

@@ -28,8 +28,7 @@ void PooledEffect::Describe(Fields<PooledEffect>& f) {
   f("sound", &PooledEffect::_sound);
 }
 
-void PooledEffect::Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio) {
-  _audio = std::move(audio);
+void PooledEffect::Construct(Ref<SignalBus> signalBus) {
   signalBus->Subscribe(this, &PooledEffect::Despawn);
   signalBus->Subscribe<BattleUnloadingSignal>({this, &PooledEffect::ReturnToPool});
 }

@@ -28,7 +28,7 @@ class PooledEffect : public engine::Component, public IGuardEffect {
   };
 
   static void Describe(Fields<PooledEffect>& f);
-  void Construct(Ref<SignalBus> signalBus, Ref<app::IAudioController> audio);
+  void Construct(Ref<SignalBus> signalBus);
 
   void Appear(engine::Parent parent, glm::vec3 position, glm::quat rotation);
   /// Goes back after that much game time, in place of any earlier wish.
@@ -59,6 +59,9 @@ class PooledEffect : public engine::Component, public IGuardEffect {
   Ref<app::IAudioController> _audio;
   Ref<Pool> _pool;
   RoutineHandle _despawn;
+
+ public:
+  using Services = engine::Injected<&PooledEffect::_audio>;
 };
 
 /// A muzzle flash or an impact. Its particle systems play from the start each time that it appears.

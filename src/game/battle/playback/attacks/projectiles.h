@@ -2,15 +2,10 @@
 
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/particles/soft_shape.h"
 #include "game/battle/playback/attacks/pooled_effect.h"
 #include "game/battle/playback/attacks/shot.h"
-
-namespace corvane::engine {
-class AudioSource;
-class GravityBody;
-class LineRenderer;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

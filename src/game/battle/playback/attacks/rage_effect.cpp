@@ -27,10 +27,6 @@ void Rage_Effect::Describe(Fields<Rage_Effect>& f) {
   f("killSFX", &Rage_Effect::_killSFX);
 }
 
-void Rage_Effect::Construct(Ref<app::IAudioController> audio) {
-  _audio = std::move(audio);
-}
-
 void Rage_Effect::ApplyRageEffect(const GuardObject& angryBoi) {
   if (const auto mesh = angryBoi.GetComponentInChildren<engine::ModelRenderer>()) {
     GetTransform().SetPosition(angryBoi.GetTransform().Position());

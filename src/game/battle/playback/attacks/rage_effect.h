@@ -5,13 +5,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/app/audio/i_audio_controller.h"
-
-namespace corvane::engine {
-class ParticleSystem;
-class Transform;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 
@@ -21,7 +17,6 @@ class GuardObject;
 class Rage_Effect final : public engine::Component {
  public:
   static void Describe(Fields<Rage_Effect>& f);
-  void Construct(Ref<app::IAudioController> audio);
 
   /// Goes to the guard and lights up around its body; a guard without a body only roars.
   void ApplyRageEffect(const GuardObject& angryBoi);
@@ -47,6 +42,9 @@ class Rage_Effect final : public engine::Component {
   std::vector<engine::AudioClipPtr> _killSFX;
   Ref<app::IAudioController> _audio;
   app::EffectHandle _sound = app::EffectHandle::None;
+
+ public:
+  using Services = engine::Injected<&Rage_Effect::_audio>;
 };
 
 }  // namespace corvane::battle

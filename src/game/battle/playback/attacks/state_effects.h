@@ -2,12 +2,9 @@
 
 #include <string_view>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/i_guard_parts.h"
-
-namespace corvane::engine {
-class ParticleSystem;
-}
 
 namespace corvane::battle {
 

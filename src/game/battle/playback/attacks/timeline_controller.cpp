@@ -21,11 +21,6 @@ void TimelineController::Describe(Fields<TimelineController>& f) {
   f("impactAudioClips", &TimelineController::_impactAudioClips);
 }
 
-void TimelineController::Construct(Ref<IBattleResourceHandler> battleResourceHandler, Ref<SignalBus> signalBus) {
-  _battleResourceHandler = std::move(battleResourceHandler);
-  _signalBus = std::move(signalBus);
-}
-
 Ref<IBattleProgress> TimelineController::Battle() const {
   return Node().GetScene()->GetContainer()->Resolve<IBattleProgress>();
 }

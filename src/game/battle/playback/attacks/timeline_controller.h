@@ -24,7 +24,6 @@ class TimelineController final : public engine::Component {
   static constexpr float RestSeconds = 1;
 
   static void Describe(Fields<TimelineController>& f);
-  void Construct(Ref<IBattleResourceHandler> battleResourceHandler, Ref<SignalBus> signalBus);
 
   /// Prepares the attack of a turn that has an attack step, and answers the seconds that it takes. An attack that
   /// cannot be shown still changes the guards, at once.
@@ -51,6 +50,9 @@ class TimelineController final : public engine::Component {
 
   ActionSequenceData _actionSequence;
   Ref<Timeline_PlayableEvent> _event;
+
+ public:
+  using Services = engine::Injected<&TimelineController::_battleResourceHandler, &TimelineController::_signalBus>;
 };
 
 }  // namespace corvane::battle

@@ -4,12 +4,9 @@
 
 #include "core/owned.h"
 #include "core/random.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class ParticleSystem;
-}
 
 namespace corvane::battle {
 

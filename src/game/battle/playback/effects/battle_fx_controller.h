@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/battle_signals.h"
 
 namespace corvane {
 class SignalBus;
-}
-
-namespace corvane::engine {
-class ModelRenderer;
 }
 
 namespace corvane::app {

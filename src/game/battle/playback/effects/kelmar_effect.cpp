@@ -19,10 +19,6 @@ void KelmarEffect::Describe(Fields<KelmarEffect>& f) {
   f("effectType", &KelmarEffect::_effectType);
 }
 
-void KelmarEffect::Construct(Ref<IRegisterKelmarEffects> registry) {
-  _register = std::move(registry);
-}
-
 void KelmarEffect::OnEnable() {
   if (_register) _register->Register(this);
 }

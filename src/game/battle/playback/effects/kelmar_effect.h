@@ -39,7 +39,6 @@ class IBattleEffectTargeted {
 class KelmarEffect : public engine::Component, public IBattleEffect {
  public:
   static void Describe(Fields<KelmarEffect>& f);
-  void Construct(Ref<IRegisterKelmarEffects> registry);
 
   EffectType Type() const override { return _effectType; }
   bool IsFinished() const override { return _isFinished; }
@@ -75,6 +74,9 @@ class KelmarEffect : public engine::Component, public IBattleEffect {
   Ref<IRegisterKelmarEffects> _register;
   bool _isPlaying = false;
   bool _isFinished = false;
+
+ public:
+  using Services = engine::Injected<&KelmarEffect::_register>;
 };
 
 /// Plays its effects one after the other, and hands them its guard and targets.

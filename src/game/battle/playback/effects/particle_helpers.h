@@ -3,15 +3,10 @@
 #include <glm/vec3.hpp>
 
 #include "core/callback.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/attacks/pooled_effect.h"
-
-namespace corvane::engine {
-class Light;
-class ParticleSystem;
-class TrailRenderer;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

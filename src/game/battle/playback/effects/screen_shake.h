@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/animation/virtual_camera.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
 class SignalBus;
-}
-
-namespace corvane::engine {
-class CameraBrain;
 }
 
 namespace corvane::battle {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "game/battle/playback/effects/kelmar_effect.h"
 #include "game/battle/playback/effects/shot_paths.h"
-
-namespace corvane::engine {
-class ParticleSystem;
-}
 
 namespace corvane::battle {
 

@@ -91,21 +91,6 @@ void OutcomePopup::Describe(Fields<OutcomePopup>& f) {
   f.Operation("OnRematchClicked", [](Self& self) { self.Logged("OnRematchClicked", &Self::Rematch); });
 }
 
-void OutcomePopup::Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
-                             Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
-                             Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
-                             Ref<guards::IGuardLoadingService> guardPool, Ref<app::IAudioController> audio) {
-  _bus = std::move(bus);
-  _service = std::move(service);
-  _loot = std::move(loot);
-  _quests = std::move(quests);
-  _tutorial = std::move(tutorial);
-  _challenges = std::move(challenges);
-  _battles = std::move(battles);
-  _guardPool = std::move(guardPool);
-  _audio = std::move(audio);
-}
-
 void OutcomePopup::Show(Signal signal) {
   _data = signal.Outcome;
   ShowHeader(true);

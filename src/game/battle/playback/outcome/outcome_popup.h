@@ -2,6 +2,7 @@
 
 #include "core/dependency.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_fwd.h"
 #include "game/app/view_signals.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/battle/playback/outcome_reward_signal.h"
@@ -16,9 +17,6 @@ class IAudioController;
 }
 namespace corvane::challenges {
 class IChallengeController;
-}
-namespace corvane::engine {
-class Button;
 }
 namespace corvane::guards {
 class IGuardLoadingService;
@@ -52,10 +50,6 @@ class OutcomePopup final : public ui::BasePopup {
   using RewardSignal = OutcomeRewardSignal;
 
   static void Describe(Fields<OutcomePopup>& f);
-  void Construct(Ref<SignalBus> bus, Ref<OutcomeService> service, Ref<items::ILootDropTableService> loot,
-                 Lazy<quests::IQuestService> quests, Ref<tutorial::IFTUEController> tutorial,
-                 Ref<challenges::IChallengeController> challenges, Ref<IBattleController> battles,
-                 Ref<guards::IGuardLoadingService> guardPool, Ref<app::IAudioController> audio);
 
   void Show(Signal signal);
   void Dispose() override { CloseNow(); }
@@ -129,6 +123,11 @@ class OutcomePopup final : public ui::BasePopup {
   std::optional<backend::CharacterLevelingMessagePayload> _levelingPayload;
   /// Set once the player has seen the level-up here; an outcome left before then hands it to the level-up popup.
   bool _levelUpShown = false;
+
+ public:
+  using Services = engine::Injected<&OutcomePopup::_bus, &OutcomePopup::_service, &OutcomePopup::_loot,
+                                    &OutcomePopup::_quests, &OutcomePopup::_tutorial, &OutcomePopup::_challenges,
+                                    &OutcomePopup::_battles, &OutcomePopup::_guardPool, &OutcomePopup::_audio>;
 };
 
 }  // namespace corvane::battle

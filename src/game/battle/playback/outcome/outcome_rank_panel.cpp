@@ -35,11 +35,6 @@ void OutcomeRankPanel::Describe(Fields<OutcomeRankPanel>& f) {
   f("place", &OutcomeRankPanel::_place).Required();
 }
 
-void OutcomeRankPanel::Construct(Ref<SignalBus> bus, Optional<economy::ISalaryService> salary) {
-  _bus = std::move(bus);
-  _salary = salary;
-}
-
 void OutcomeRankPanel::Show(const OutcomeData& outcome) {
   const bool attacked = outcome.ChallengerPlayer();
   const bool isShown = !outcome.IsPibs() && !outcome.IsTutorial() && attacked == outcome.ChallengerWon();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/dependency.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
 class SignalBus;
-}
-namespace corvane::engine {
-class Label;
 }
 namespace corvane::economy {
 class ISalaryService;
@@ -25,7 +23,6 @@ struct OutcomeData;
 class OutcomeRankPanel final : public engine::Component {
  public:
   static void Describe(Fields<OutcomeRankPanel>& f);
-  void Construct(Ref<SignalBus> bus, Optional<economy::ISalaryService> salary);
 
   /// Also announces a rank that was just won.
   void Show(const OutcomeData& outcome);
@@ -34,7 +31,7 @@ class OutcomeRankPanel final : public engine::Component {
   Routine RankUp(int rankBefore, int rankAfter);
 
   Ref<SignalBus> _bus;
-  Ref<economy::ISalaryService> _salary;
+  Optional<economy::ISalaryService> _salary;
   Ref<engine::SceneObject> _rankUpPanel;
   Ref<engine::SceneObject> _rankUpRanks;
   Ref<ui::RewardArenaRank> _previousPreviousRank;
@@ -43,6 +40,9 @@ class OutcomeRankPanel final : public engine::Component {
   Ref<ui::RewardArenaRank> _nextRank;
   Ref<ui::RewardArenaRank> _maintainedRank;
   Ref<engine::Label> _place;
+
+ public:
+  using Services = engine::Injected<&OutcomeRankPanel::_bus, &OutcomeRankPanel::_salary>;
 };
 
 }  // namespace corvane::battle

@@ -9,6 +9,7 @@
 #include "core/owned.h"
 #include "core/random.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/screen/floating_text.h"
 #include "game/battle/playback/screen/floating_text_variables.h"
@@ -17,10 +18,6 @@ namespace corvane {
 class Container;
 class SignalBus;
 }  // namespace corvane
-
-namespace corvane::engine {
-class Parent;
-}
 
 namespace corvane::battle {
 

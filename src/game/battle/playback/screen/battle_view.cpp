@@ -54,13 +54,7 @@ void BattleView::Describe(Fields<BattleView>& f) {
   f.Operation("SetSpeed", &BattleView::SetSpeed);
 }
 
-void BattleView::Construct(Ref<IBattlePlaybackController> playback, Ref<app::IAudioController> audio,
-                           Ref<tutorial::IFTUEController> tutorial, Ref<ui::HandheldActivityController> blocker) {
-  _playback = std::move(playback);
-  _audio = std::move(audio);
-  _tutorial = std::move(tutorial);
-  _blocker = std::move(blocker);
-
+void BattleView::Construct() {
   _playback->OnPlaybackCompleted += {this, &BattleView::Close};
   Bus().Subscribe(this, &BattleView::OnViewRequested);
   Bus().Subscribe<app::ViewChangedSignal>(

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/battle/playback/battle_signals.h"
@@ -11,11 +12,6 @@
 namespace corvane::app {
 class IAudioController;
 }
-
-namespace corvane::engine {
-class Button;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::guards {
 struct Squad;
@@ -55,8 +51,7 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   };
 
   static void Describe(Fields<BattleView>& f);
-  void Construct(Ref<IBattlePlaybackController> playback, Ref<app::IAudioController> audio,
-                 Ref<tutorial::IFTUEController> tutorial, Ref<ui::HandheldActivityController> blocker);
+  void Construct();
 
   bool HasArrived() const override { return _hasArrived; }
   Ref<IUnitStatusCard> StatusCardOf(int teamIndex, int unitIndex) const override;
@@ -122,6 +117,10 @@ class BattleView final : public app::BaseView, public IBattleScreen {
   bool _isActive = false;
   /// The pause menu is open, or opens as soon as the replay has started.
   bool _isPaused = false;
+
+ public:
+  using Services =
+      engine::Injected<&BattleView::_playback, &BattleView::_audio, &BattleView::_tutorial, &BattleView::_blocker>;
 };
 
 }  // namespace corvane::battle

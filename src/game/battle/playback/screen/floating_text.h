@@ -2,14 +2,10 @@
 
 #include <string_view>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Animator;
-class Label;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

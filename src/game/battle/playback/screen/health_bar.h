@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::engine {
-class Image;
-}
 
 namespace corvane::battle {
 

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 
-namespace corvane::engine {
-class Image;
-}
 namespace corvane::ui {
 class ToggleColor;
 }

@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/battle/playback/i_guard_parts.h"
-
-namespace corvane::engine {
-class Image;
-class RectTransform;
-}  // namespace corvane::engine
 
 namespace corvane::battle {
 

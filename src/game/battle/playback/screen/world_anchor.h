@@ -3,9 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace corvane::engine {
-class RectTransform;
-}
+#include "engine/engine_fwd.h"
 
 namespace corvane::battle {
 

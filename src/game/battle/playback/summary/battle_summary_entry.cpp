@@ -45,10 +45,6 @@ void BattleSummaryEntry::Describe(Fields<BattleSummaryEntry>& f) {
   f.Operation("Share", [](Self&) {});
 }
 
-void BattleSummaryEntry::Construct(Ref<backend::ICharacterController> character) {
-  _character = std::move(character);
-}
-
 void BattleSummaryEntry::OnCreate(Ref<BattleSummaryPopup> popup, BattleSummary summary) {
   _parent = std::move(popup);
   _summary = std::move(summary);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/battle_summary.h"
@@ -10,11 +11,6 @@
 namespace corvane::backend {
 class ICharacterController;
 }
-namespace corvane::engine {
-class Graphic;
-class Image;
-class Label;
-}  // namespace corvane::engine
 namespace corvane::ui {
 class LabelTimer;
 }
@@ -29,7 +25,6 @@ class BattleSummaryEntry final : public engine::Component {
   using Factory = corvane::Factory<Ref<BattleSummaryEntry>(engine::Parent, Ref<BattleSummaryPopup>, BattleSummary)>;
 
   static void Describe(Fields<BattleSummaryEntry>& f);
-  void Construct(Ref<backend::ICharacterController> character);
   void OnCreate(Ref<BattleSummaryPopup> popup, BattleSummary summary);
 
   const BattleSummary& Summary() const { return _summary; }
@@ -72,6 +67,9 @@ class BattleSummaryEntry final : public engine::Component {
   std::vector<Ref<engine::Image>> _defenderBackgrounds;
   engine::Color _playerMaterial;
   engine::Color _enemyMaterial;
+
+ public:
+  using Services = engine::Injected<&BattleSummaryEntry::_character>;
 };
 
 }  // namespace corvane::battle

@@ -45,14 +45,7 @@ void BattleSummaryPopup::Describe(Fields<BattleSummaryPopup>& f) {
   f.Operation("Backstep", &Self::Backstep);
 }
 
-void BattleSummaryPopup::Construct(Ref<BattleSummaryEntry::Factory> logFactory, Ref<backend::IGS_BattleModule> battles,
-                                   Ref<IBattleController> battleController, Ref<app::IViewController> views,
-                                   Ref<SignalBus> bus) {
-  _logFactory = std::move(logFactory);
-  _battles = std::move(battles);
-  _battleController = std::move(battleController);
-  _views = std::move(views);
-  _bus = std::move(bus);
+void BattleSummaryPopup::Construct() {
   GetSummaries();
 }
 

@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "core/factory.h"
 #include "core/random.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -23,9 +24,6 @@ class IViewController;
 namespace corvane::backend {
 class IGS_BattleModule;
 }
-namespace corvane::engine {
-class Button;
-}
 
 namespace corvane::battle {
 
@@ -36,8 +34,7 @@ class IBattleController;
 class BattleSummaryPopup final : public engine::Component, public IBattleSummaryPopup {
  public:
   static void Describe(Fields<BattleSummaryPopup>& f);
-  void Construct(Ref<BattleSummaryEntry::Factory> logFactory, Ref<backend::IGS_BattleModule> battles,
-                 Ref<IBattleController> battleController, Ref<app::IViewController> views, Ref<SignalBus> bus);
+  void Construct();
 
   void GetSummaries() override;
   /// Shows the last list fetched; nothing until one has arrived.
@@ -68,6 +65,11 @@ class BattleSummaryPopup final : public engine::Component, public IBattleSummary
   Ref<engine::SceneObject> _emptyState;
   Ref<engine::Button> _button;
   Random _random;
+
+ public:
+  using Services =
+      engine::Injected<&BattleSummaryPopup::_logFactory, &BattleSummaryPopup::_battles,
+                       &BattleSummaryPopup::_battleController, &BattleSummaryPopup::_views, &BattleSummaryPopup::_bus>;
 };
 
 /// The rank line of a past battle, as the player sees it.
