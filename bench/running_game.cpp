@@ -1,11 +1,16 @@
 #include "running_game.h"
 
+#include <limits>
+
 #include "core/codec.h"
 #include "core/container.h"
+#include "core/time.h"
 #include "engine/scene/context.h"
 #include "game/app/base_view.h"
 #include "game/app/views/scene_view_controller.h"
+#include "game/app/welcome_message.h"
 #include "game/battle/flow/i_battle_controller.h"
+#include "game/challenges/calendar/calendar_viewed_date.h"
 #include "platform/backend/backend_link.h"
 #include "server/server.h"
 
@@ -26,7 +31,13 @@ bool IsShowing(app::States state) {
 RunningGame::RunningGame(const std::string& state)
     : _game(_clock, {.Platform = {.DataFolder = _folder.Path()}, .Headless = true}) {
   _game.StartGame();
-  RunOperation("prepare", {{"state", state}});
+  const JsonObject account = RunOperation("prepare", {{"state", state}});
+  // A device with an account has been welcomed already, and has shown today's calendar: what is measured is the
+  // screens themselves, not a notice that stays open over each of them.
+  platform::Preferences& preferences = _game.Platform().Preferences;
+  preferences.SetInt(app::WelcomeMessage::ShownVersionKey, std::numeric_limits<int>::max());
+  preferences.SetString(challenges::CalendarViewedDateKey(account.at("playerID").as_string()),
+                        challenges::CalendarViewedDate(Time::Now()));
 }
 
 void RunningGame::RunFrame() {

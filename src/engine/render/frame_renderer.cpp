@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "core/memory_use.h"
@@ -16,6 +17,10 @@ namespace {
 
 // Every OpenGL ES 3 driver offers this many.
 constexpr int SampleCount = 4;
+// The most that a software driver's samples of colour and depth may take, in this process's own memory: four samples
+// of both over the whole picture would be the largest thing that it holds, 29.5 MB at 1280x720, so the world is drawn
+// in bands across the picture, two at that size.
+constexpr std::int64_t MostSampleBytes = std::int64_t{16} << 20;
 
 void Clear(const Color& color) {
   glClearColor(color.R, color.G, color.B, color.A);
@@ -33,7 +38,9 @@ struct FrameRenderer::Passes {
   InterfacePass Interface{Device};
   RenderTarget Screen;
   RenderTarget Picture;
+  // A band of the picture, with its samples, and resolved.
   RenderTarget Multisampled;
+  RenderTarget Band;
   // The window's last frame, kept off screen while frames change only in part, where a frame of the window's own is
   // lost once presented.
   RenderTarget Kept;
@@ -66,7 +73,10 @@ struct FrameRenderer::Passes {
   // largest of all, as soon as a frame does without it (once the smoothing has stepped down it stays down for a while),
   // and the plain one after a while.
   void ReleaseTargetsUnused(bool multisample, bool offScreen, float time) {
-    if (!multisample) Multisampled = {};
+    if (!multisample) {
+      Multisampled = {};
+      Band = {};
+    }
     if (!offScreen && time - LastOffScreen > GpuDevice::IdleSeconds) Picture = {};
     if (!HeldIsCurrent && time - LastKept > GpuDevice::IdleSeconds) Kept = {};
     if (!BeneathUpTo && time - LastBeneath > GpuDevice::IdleSeconds) Beneath = {};
@@ -84,14 +94,59 @@ struct FrameRenderer::Passes {
       Picture.Require(Device, {Screen.Size(), !multisample});
       LastOffScreen = Now;
     }
-    if (multisample) Multisampled.Require(Device, {Screen.Size(), true, SampleCount});
-    if (direct) Screen.RequireDepth(Device);
-
-    (direct ? Screen : multisample ? Multisampled : Picture).Bind();
-    if (shots.front().Behind == Backdrop::None && !(direct && overlay)) Clear(Color::Clear);
-    for (const Shot& shot : shots) World.Draw(shot);
-    if (multisample) Multisampled.ResolveInto(Picture);
+    const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);
+    if (multisample) {
+      DrawMultisampled(shots, clears);
+    } else {
+      if (direct) Screen.RequireDepth(Device);
+      (direct ? Screen : Picture).Bind();
+      if (clears) Clear(Color::Clear);
+      for (const Shot& shot : shots) World.Draw(shot);
+    }
     if (!direct) Post.Draw(Picture, Screen, {settings, time, antialiasing == Antialiasing::Filter, overlay});
+  }
+
+  /// Into the picture, a band at a time: each band's viewport is the whole picture's, moved down by where the band
+  /// begins, so that it draws just what the picture shows there. A band that the scissor leaves out is not drawn, and
+  /// the rest of the picture keeps what it held.
+  void DrawMultisampled(std::span<const Shot> shots, bool clears) {
+    const glm::ivec2 size = Picture.Size();
+    const std::int64_t rowBytes = std::int64_t{2} * 4 * SampleCount * size.x;
+    const int bands =
+        Device.IsSoftware()
+            ? int(std::clamp<std::int64_t>((rowBytes * size.y + MostSampleBytes - 1) / MostSampleBytes, 1, size.y))
+            : 1;
+    const int height = (size.y + bands - 1) / bands;
+    Multisampled.Require(Device, {{size.x, height}, true, SampleCount});
+    // A single band is resolved straight into the picture.
+    if (bands > 1) {
+      Band.Require(Device, {{size.x, height}});
+    } else {
+      Band = {};
+    }
+
+    std::optional<std::array<GLint, 4>> scissor;
+    if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
+    // What a frame draws counts once, however many bands draw it.
+    std::optional<FrameStatistics> counted;
+    for (int bottom = 0; bottom < size.y; bottom += height) {
+      if (scissor && ((*scissor)[1] >= bottom + height || (*scissor)[1] + (*scissor)[3] <= bottom)) continue;
+      Multisampled.Bind();
+      glViewport(0, -bottom, size.x, size.y);
+      if (scissor) glScissor((*scissor)[0], (*scissor)[1] - bottom, (*scissor)[2], (*scissor)[3]);
+      if (clears) Clear(Color::Clear);
+      for (const Shot& shot : shots) World.Draw(shot);
+      if (!counted) counted = Device.Statistics();
+      if (bands == 1) {
+        Multisampled.ResolveInto(Picture);
+      } else {
+        Multisampled.ResolveInto(Band);
+        if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
+        Band.CopyInto(Picture, glm::ivec2(0, bottom));
+      }
+    }
+    if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
+    if (counted) Device.SetStatistics(*counted);
   }
 };
 
@@ -271,8 +326,8 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   passes.World.ReleaseUnusedMeshes();
   passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
   MemoryUse::Set(Holding::DriverPictures, passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() +
-                                              passes.Kept.Bytes() + passes.Beneath.Bytes() + passes.StillWorld.Bytes() +
-                                              passes.Device.DepthBytes());
+                                              passes.Band.Bytes() + passes.Kept.Bytes() + passes.Beneath.Bytes() +
+                                              passes.StillWorld.Bytes() + passes.Device.DepthBytes());
   return passes.Device.TakeStatistics();
 }
 

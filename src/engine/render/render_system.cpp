@@ -149,7 +149,8 @@ void RenderSystem::OnDraw() {
   Engine& engine = Engine::Current();
   Window& window = engine.GetWindow();
   // Behind a veil the world stands still as it was when the veil closed over it; a picture shows it as it is.
-  const bool veiled = !wantsPicture && !engine.IsRedrawing() && IsVeiled(plan, window.Size());
+  const bool behindVeil = IsVeiled(plan, window.Size());
+  const bool veiled = behindVeil && !wantsPicture && !engine.IsRedrawing();
   if (!veiled) {
     _stillBelow.reset();
   } else if (!_stillBelow) {
@@ -182,9 +183,11 @@ void RenderSystem::OnDraw() {
   _lastDrawnAt = plan.Time;
   plan.DrawingTime = _drawingTime;
 
-  // A picture must not depend on how fast the machine is.
-  _statistics = GetFrameRenderer().Draw(plan, wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt,
-                                        scale, part, _damage.FirstChange(), veiled, _damage.Pieces());
+  // A picture must not depend on how fast the machine is. Behind a veil the edges of the world show at a fifth of their
+  // contrast at most, and smoothing them would hold the largest pictures of all for nothing.
+  std::optional<Antialiasing> smoothing = wantsPicture ? std::optional(Antialiasing::Multisampling) : std::nullopt;
+  if (behindVeil) smoothing = Antialiasing::None;
+  _statistics = GetFrameRenderer().Draw(plan, smoothing, scale, part, _damage.FirstChange(), veiled, _damage.Pieces());
   if (wantsPicture) _picture = _frameRenderer->ReadPicture();
   // A picture of another size was drawn off screen, and the window holds nothing new.
   if (scale == 1) {

@@ -259,8 +259,9 @@ void Window::RequireGraphics() {
 #ifdef __GLIBC__
   // A software driver keeps every texture and picture in this process. The C library maps a block of its own only above
   // a threshold that rises with each large block freed; below it, blocks come from the heap and stay resident after
-  // they are freed. A fixed threshold lets the driver's large blocks go back to the system.
-  constexpr int LargeBlockBytes = 1 << 20;
+  // they are freed. A fixed threshold lets the driver's large blocks go back to the system, and the blocks of a tenth
+  // of a megabyte and more that a battle takes and frees all along no longer leave the heap in holes that nothing fits.
+  constexpr int LargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 #endif
   auto native = std::make_unique<Native>();

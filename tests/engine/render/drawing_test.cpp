@@ -13,6 +13,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/shape_geometry.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "support/test_engine.h"
@@ -542,6 +543,24 @@ TEST_F(Drawing, ASmoothedPictureHoldsNoDepthBeyondItsSamples) {
   EXPECT_TRUE(Shows(80, 70, 0xFF8040));
 }
 
+TEST_F(Drawing, AWorldBehindAVeilIsDrawnWithoutSamplesAndSmoothedAgainOnceTheVeilLifts) {
+  Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
+  constexpr std::int64_t Pixels = std::int64_t{4} * Width * Height;
+  Mesh2D veil;
+  AddShape(veil, {.Fill = Color::Black.WithAlpha(0.9f)}, {0, 0, Width, Height}, 1);
+  List.Add(veil);
+  Draw();
+  // The picture and its depth alone.
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels);
+  EXPECT_TRUE(Shows(80, 70, 0x1A0D06));
+
+  List.Clear();
+  Draw();
+  // Four samples of colour and depth again.
+  EXPECT_GT(MemoryUse::Bytes(Holding::DriverPictures), 4 * Pixels * 2);
+  EXPECT_TRUE(Shows(80, 70, 0xFF8040));
+}
+
 TEST_F(Drawing, AGuardIsOneDrawCallWhosePartsFollowTheirObjects) {
   Game.Build(R"(<Camera backdrop="Color" position="0 1.3 -6"/>)");
   const Ref<ModelRenderer> guard =
@@ -586,6 +605,25 @@ TEST_F(Drawing, TheDriverTimesItsFramesAndHandsTheTimesBackWithoutWaiting) {
   const double time = Renders.LatestFrameTiming().GpuMilliseconds;
   EXPECT_GT(time, 0);
   EXPECT_LT(time, 1000);
+}
+
+TEST(DrawingInBands, ASmoothedWorldTooLargeForOneBandOfSamplesIsDrawnInTwoThatMeetWithoutASeam) {
+  test::TestEngine game({1280, 720});
+  game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 0 5"/></Object>)");
+  const Bitmap picture = GetSystem<RenderSystem>().TakePicture();
+  constexpr std::int64_t Pixels = std::int64_t{4} * 1280 * 720;
+  // The frame and the resolved world, four samples of colour and depth over half of the rows, and that half resolved.
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels + Pixels / 2);
+  // The cube lies in the middle, where the bands meet: each band holds its own half, in its place.
+  const std::string cube = Color::FromRgb(0xFF8040).ToHexRgb();
+  std::vector<int> rows;
+  for (int row = 0; row < 720; ++row) {
+    if (picture.At(640, row).ToColor().ToHexRgb() == cube) rows.push_back(row);
+  }
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back() - rows.front() + 1, int(rows.size())) << "no row of it is missing";
+  EXPECT_LT(rows.front(), 300);
+  EXPECT_NEAR(rows.front() + rows.back(), 719, 2) << "as far above the middle as below";
 }
 
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {

@@ -98,6 +98,9 @@ class GpuDevice {
 
   /// What was drawn since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }
+  /// The same, kept; and what to count from here on, where a part of the picture draws again what another did.
+  FrameStatistics Statistics() const { return _statistics; }
+  void SetStatistics(FrameStatistics statistics) { _statistics = statistics; }
 
  private:
   struct TextureCopy {

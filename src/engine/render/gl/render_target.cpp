@@ -77,6 +77,13 @@ void RenderTarget::CopyInto(const RenderTarget& other, const Rect& part) const {
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
+void RenderTarget::CopyInto(const RenderTarget& other, glm::ivec2 at) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glBlitFramebuffer(0, 0, Size().x, Size().y, at.x, at.y, at.x + Size().x, at.y + Size().y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 Bitmap RenderTarget::Read() const {
   Bind();
   Bitmap upsideDown(Size().x, Size().y);

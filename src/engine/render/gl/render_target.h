@@ -39,6 +39,9 @@ class RenderTarget {
   void ResolveInto(const RenderTarget& other) const;
   /// The same size and format as `other`: copies a part, in pixels from the bottom left, and leaves `other` bound.
   void CopyInto(const RenderTarget& other, const Rect& part) const;
+  /// Copies the whole of this single-sampled target into a larger one, with its first pixel at `at`, as far as the
+  /// scissor lets it.
+  void CopyInto(const RenderTarget& other, glm::ivec2 at) const;
   /// Opaque, with the top row first.
   Bitmap Read() const;
 

@@ -107,6 +107,7 @@ void WorldPass::Draw(const Shot& shot) {
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   _target = {viewport[2], viewport[3]};
+  _origin = {-viewport[0], -viewport[1]};
   glClearColor(shot.Background.R, shot.Background.G, shot.Background.B, 1);
   glClear(GL_DEPTH_BUFFER_BIT | (shot.Behind == Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0));
   glEnable(GL_DEPTH_TEST);
@@ -144,6 +145,7 @@ void WorldPass::DrawSky(const Shot& shot) {
   _skyShader.Set("ClipToWorld", glm::inverse(shot.Queue.View().ViewProjection));
   _skyShader.Set("Top", ToVector(around.SkyTop));
   _skyShader.Set("Below", ToVector(around.SkyBelow));
+  _skyShader.Set("Origin", glm::vec4(_origin, 0, 0));
   _skyShader.Set(
       "Horizon",
       ToVector(around.SkyHorizon.WithAlpha(1 / std::sin(glm::radians(std::clamp(around.SkySpread, 1.f, 90.f))))));

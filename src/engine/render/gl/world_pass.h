@@ -17,7 +17,8 @@ class WorldPass {
  public:
   explicit WorldPass(GpuDevice& device);
 
-  /// Into the bound target, which must have depth.
+  /// Into the bound target, which must have depth, over the viewport: where that is larger than the target, the target
+  /// receives its part of the picture.
   void Draw(const Shot& shot);
   void ReleaseUnusedMeshes();
 
@@ -83,8 +84,10 @@ class WorldPass {
   std::map<const ModelMesh*, MeshCopy> _meshes;
   /// A bit for each variant of the mesh shader that has the current shot's lighting.
   unsigned _litVariants = 0;
-  /// The bound target's size in pixels.
+  /// The size in pixels of the whole picture, which the viewport spans.
   glm::vec2 _target{1};
+  /// Where the target drawn into lies in the whole picture, in pixels: a viewport may begin before the target does.
+  glm::vec2 _origin{0};
 
   // Kept for their memory.
   std::vector<Item> _items;

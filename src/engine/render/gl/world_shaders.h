@@ -161,12 +161,13 @@ void main() {
 inline constexpr const char* SkyFragment = R"(
 uniform vec4 Top, Below;
 uniform vec4 Horizon;  // w: 1 / the sine of the spread.
+uniform vec4 Origin;  // xy: where the target's first pixel lies in the whole picture.
 
 void main() {
   float height = Sight.y * inversesqrt(dot(Sight, Sight)) * Horizon.w;
   float nearness = max(1.0 - abs(height), 0.0);
   // Without a little noise, a dark gradient shows bands.
-  float dither = (fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5) / 255.0;
+  float dither = (fract(dot(gl_FragCoord.xy + Origin.xy, vec2(0.7549, 0.5698))) - 0.5) / 255.0;
   Result = vec4(mix(height > 0.0 ? Top.rgb : Below.rgb, Horizon.rgb, nearness * nearness) + dither, 1.0);
 }
 )";
