@@ -190,7 +190,7 @@ TEST_F(Damage, WhatAnOpaqueShapePaintedAfterTheChangeHidesIsLeftOutOfThePieces) 
     }
     if (each.LeavesOut) {
       // All but the box's middle, which its rim and cut corners keep from being hidden whole.
-      EXPECT_NEAR(part->Width * part->Height - area, 56 * 16, 56 * 16 / 2) << each.What;
+      EXPECT_NEAR(part->Width * part->Height - area, 56 * 16, 56 * 16 * 0.5f) << each.What;
     }
   }
 }
