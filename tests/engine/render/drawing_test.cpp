@@ -457,6 +457,27 @@ TEST_F(Drawing, ADetailPictureShadesTheSurfaceAndItsOffsetMovesIt) {
   EXPECT_EQ(At(120, 45), right);
 }
 
+// The driver's compiler is let go at the end of each frame that linked a program; one that a later frame needs first is
+// compiled anew, and draws as it would have.
+TEST_F(Drawing, AProgramFirstNeededAfterTheCompilerWasLetGoDrawsAsItWouldHave) {
+  Bitmap halves(2, 1);
+  halves.Pixels = {128, 128, 128, 255, 0, 0, 0, 255};
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040"/>
+    <ModelRenderer name="wall" model="quad" lit="false" color="#FF0000" position="0 0 5" scale="16 9 1"/>
+  </Object>)");
+  Draw();
+  EXPECT_TRUE(Shows(40, 45, 0xFF0000));
+  const int programs = Renders.GetFrameRenderer().GpuObjectCount();
+
+  scene.Find("wall")->GetComponent<ModelRenderer>()->GetMaterial().SetTexture(
+      "_DetailAlbedoMap", Texture::Create(halves, "halves", {.Repeat = true}));
+  Draw();
+  EXPECT_GT(Renders.GetFrameRenderer().GpuObjectCount(), programs) << "a program of its own";
+  EXPECT_TRUE(Shows(40, 45, 0xFF0000) != Shows(120, 45, 0xFF0000));
+  EXPECT_TRUE(Shows(40, 45, 0x000000) != Shows(120, 45, 0x000000));
+}
+
 TEST_F(Drawing, ACameraCanLieBetweenCanvases) {
   Game.Build(R"(<Object>
     <Camera overInterface="5"/>

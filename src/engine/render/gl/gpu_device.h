@@ -91,6 +91,11 @@ class GpuDevice {
   /// frame copies anything, so that the pictures of the last screen never add to those of the next.
   void ReleaseIdleTextures(float time);
 
+  /// At the end of a frame that linked a program: lets go of the compiler's own state, which a linked program does
+  /// not need (on a software driver several megabytes, the language's built-in functions among them). A later link
+  /// makes it anew, at a few milliseconds' cost in the frame that needs it.
+  void ReleaseCompiler();
+
   /// Draws from the bound Geometry.
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
   /// Draws vertices that the shader makes up from their numbers.
@@ -127,6 +132,7 @@ class GpuDevice {
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
   bool _isSoftware = false;
+  bool _compilerInUse = false;
 };
 
 }  // namespace corvane::engine
