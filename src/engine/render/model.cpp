@@ -1,7 +1,9 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <expected>
 #include <stdexcept>
+#include <string>
 
 #include "engine/render/maths.h"
 
@@ -99,6 +101,27 @@ void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVert
   for (size_t vertex = 0; vertex < vertices.size(); ++vertex) {
     mesh.PaintworkTints.push_back(paintwork.empty() ? vertices[vertex].Tint : paintwork[vertex]);
   }
+}
+
+void ModelMesh::LetGeometryGo() const {
+  if (File.empty() || _letGo) return;
+  _indexCount = Indices.size();
+  _letGo = true;
+  Vertices = {};
+  Indices = {};
+}
+
+void ModelMesh::RequireGeometry() const {
+  if (!_letGo) return;
+  std::expected<Model, std::string> model = Model::Load(File);
+  if (!model) throw std::runtime_error(model.error());
+  ModelMesh* again = Place < model->Meshes.size() ? model->Meshes[Place].get() : nullptr;
+  if (!again || again->Indices.size() != _indexCount || again->Joints.size() != Joints.size()) {
+    throw std::runtime_error(File.string() + ": The model changed after it was read.");
+  }
+  Vertices = std::move(again->Vertices);
+  Indices = std::move(again->Indices);
+  _letGo = false;
 }
 
 bool Model::HasPaintwork() const {

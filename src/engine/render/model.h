@@ -39,15 +39,34 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
     Bounds Box;
   };
 
-  std::vector<ModelVertex> Vertices;
+  /// What the driver is given. A mesh read from a file lets them go once a driver holds them (LetGeometryGo), and
+  /// reads them again when they are wanted once more (RequireGeometry); one made in memory keeps them.
+  mutable std::vector<ModelVertex> Vertices;
   /// The colour of each vertex in the model's second paintwork, the same shape painted otherwise; empty without one.
+  /// Kept, since the driver is given them only once the second paintwork is first drawn.
   std::vector<Color32> PaintworkTints;
-  std::vector<uint32_t> Indices;
+  mutable std::vector<uint32_t> Indices;
   std::vector<Joint> Joints;
   /// Other than opaque for the parts that the file itself blends: glass, shafts of light.
   BlendMode Blend = BlendMode::Opaque;
   /// The diagonal of the largest of the joints' boxes.
   float LargestPart = 0;
+  /// The model's file and the mesh's place among its meshes; empty for a mesh made in memory.
+  std::filesystem::path File;
+  size_t Place = 0;
+
+  /// Whether it holds its vertices and indices now.
+  bool HasGeometry() const { return !_letGo; }
+  size_t IndexCount() const { return _letGo ? _indexCount : Indices.size(); }
+  /// Lets go of the vertices and indices, where they can be read again from the file: a driver holds its own copy,
+  /// which on a software driver lies in this process too.
+  void LetGeometryGo() const;
+  /// Reads the vertices and indices again if they were let go. Throws when the file no longer gives them.
+  void RequireGeometry() const;
+
+ private:
+  mutable bool _letGo = false;
+  mutable size_t _indexCount = 0;
 };
 
 /// A tree of named nodes with their geometry and animations, in the game's left-handed space. It does not change once

@@ -256,7 +256,12 @@ std::expected<Model, std::string> Model::Decode(std::span<const uint8_t> glb) {
 }
 
 std::expected<Model, std::string> Model::Load(const std::filesystem::path& file) {
-  return DecodeFile(file, Decode);
+  std::expected<Model, std::string> model = DecodeFile(file, Decode);
+  for (size_t place = 0; model && place < model->Meshes.size(); ++place) {
+    model->Meshes[place]->File = file;
+    model->Meshes[place]->Place = place;
+  }
+  return model;
 }
 
 }  // namespace corvane::engine

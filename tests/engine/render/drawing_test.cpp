@@ -1,5 +1,7 @@
 // Draws through the real driver and looks at the pixels.
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -626,6 +628,40 @@ TEST_F(Drawing, TheDriverTimesItsFramesAndHandsTheTimesBackWithoutWaiting) {
   const double time = Renders.LatestFrameTiming().GpuMilliseconds;
   EXPECT_GT(time, 0);
   EXPECT_LT(time, 1000);
+}
+
+// A model read from a file lets its vertices and indices go once the driver holds them, and reads them again for a
+// driver that has not seen it.
+TEST(DrawingAModel, LetsItsGeometryGoOnceTheDriverHoldsItAndReadsItAgainForAnotherDriver) {
+  constexpr std::string_view Scene = R"(<Object>
+    <Camera orthographic="true" size="1" position="0 0.3 -10" backdrop="Color" background="#000040"/>
+    <ModelRenderer name="model" model="drone"/>
+  </Object>)";
+  ModelPtr model;
+  Bitmap first;
+  {
+    test::TestEngine game({160, 90});
+    model = game.Build(Scene).Find("model")->GetComponent<ModelRenderer>()->GetModel();
+    ASSERT_FALSE(model->Meshes.empty());
+    for (const auto& mesh : model->Meshes) EXPECT_TRUE(mesh->HasGeometry()) << "nothing is let go before it is drawn";
+    first = GetSystem<RenderSystem>().TakePicture();
+    for (const auto& mesh : model->Meshes) {
+      EXPECT_FALSE(mesh->HasGeometry());
+      EXPECT_TRUE(mesh->Vertices.empty() && mesh->Indices.empty());
+      EXPECT_GT(mesh->IndexCount(), 0U);
+    }
+  }
+  EXPECT_GT(std::ranges::count_if(std::views::iota(0, 160 * 90),
+                                  [&](int pixel) { return first.At(pixel % 160, pixel / 160) != first.At(0, 0); }),
+            400)
+      << "the model fills much of the picture";
+
+  test::TestEngine game({160, 90});
+  SceneObject& scene = game.Build(Scene);
+  scene.Find("model")->GetComponent<ModelRenderer>()->SetModel(model);
+  const Bitmap again = GetSystem<RenderSystem>().TakePicture();
+  EXPECT_EQ(again.Pixels, first.Pixels);
+  EXPECT_FALSE(model->Meshes.front()->HasGeometry()) << "let go again once this driver holds it too";
 }
 
 TEST(DrawingInBands, ASmoothedWorldTooLargeForOneBandOfSamplesIsDrawnInTwoThatMeetWithoutASeam) {

@@ -310,7 +310,7 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   // A solid model that fades writes depth, or its inner parts would show through its armour.
   const bool fades = blend == BlendMode::Alpha && draw.Mesh->Blend == BlendMode::Opaque;
   if (fades) glDepthMask(GL_TRUE);
-  _device.DrawIndexed(0, uint32_t(draw.Mesh->Indices.size()));
+  _device.DrawIndexed(0, uint32_t(draw.Mesh->IndexCount()));
   if (fades) glDepthMask(GL_FALSE);
 }
 
@@ -319,7 +319,10 @@ void WorldPass::BindMesh(const ModelMesh& mesh, bool repainted) {
   if (found == _meshes.end() || found->second.Source.expired()) {
     found = _meshes.insert_or_assign(&mesh, MeshCopy{mesh.weak_from_this(), {_device, MeshLayout, sizeof(ModelVertex)}})
                 .first;
+    mesh.RequireGeometry();
     found->second.Buffers.Fill(std::as_bytes(std::span(mesh.Vertices)), mesh.Indices, GL_STATIC_DRAW);
+    // The driver keeps the mesh for as long as the model lives.
+    mesh.LetGeometryGo();
   }
   MeshCopy& copy = found->second;
   if (repainted && !std::exchange(copy.HasPaintwork, true)) {
