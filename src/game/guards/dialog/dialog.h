@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/shared.h"
-
-namespace corvane {
-class Random;
-}
 
 namespace corvane::guards {
 

@@ -1,0 +1,10 @@
+// The core's classes that game headers name, declared without their definitions.
+#pragma once
+
+namespace corvane {
+
+class Container;
+class Random;
+class SignalBus;
+
+}  // namespace corvane
