@@ -4,7 +4,6 @@
 namespace corvane {
 
 class Container;
-class Random;
 class SignalBus;
 
 }  // namespace corvane

@@ -8,7 +8,6 @@ struct BalanceUpdatedSignal;
 class IRewardAssetService;
 class ISalaryService;
 class IShopController;
-struct Reward;
 struct RewardPopupSignal;
 
 }  // namespace corvane::economy

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core_fwd.h"
+#include "core/random.h"
 #include "core/shared.h"
 
 namespace corvane::guards {

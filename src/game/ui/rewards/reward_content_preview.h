@@ -4,7 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/engine_fwd.h"
 #include "engine/ui/ui_component.h"
-#include "game/economy/economy_fwd.h"
+#include "game/economy/model/backend_product.h"
 #include "game/items/model/reward.h"
 
 namespace corvane::ui {
