@@ -2,7 +2,8 @@
 """Fails on an include that points up the layers, that takes a library out of the layer which wraps it, or that reaches
 into another game area's concrete header.
 
-Game areas reach each other only through interfaces (i_*.h), signals (*_signal.h, *_signals.h), model types and the
+Game areas reach each other only through interfaces (i_*.h), signals (*_signal.h, *_signals.h), the area's
+forward-declaration header (game/<area>/<area>_fwd.h, which may hold nothing but declarations), model types and the
 shared folders (ui, app, backend, data)."""
 
 import re
@@ -45,19 +46,41 @@ def area_of(path):
     return parts[1]
 
 
+def is_forward_header(path):
+    """Whether a path names an area's forward-declaration header."""
+    parts = Path(path).parts
+    return len(parts) == 3 and area_of(path) == parts[1] and parts[2] == f"{parts[1]}_fwd.h"
+
+
 def reaches_into(path, included):
     """Whether an include of a game area is one into another area's concrete header."""
     area, other = area_of(path), area_of(included)
-    if not area or not other or other == area or other in SHARED_AREAS:
+    if not area or not other or other == area or other in SHARED_AREAS or is_forward_header(included):
         return False
     name = Path(included).name
     return not (name.startswith("i_") or re.search(r"_signals?\.h$", name))
 
 
+# What a forward-declaration header may hold, line by line, besides blank lines and comments.
+FORWARD_LINE = re.compile(
+    r"#pragma once|namespace [\w:]+ \{|\}  // namespace [\w:]+|(class|struct|enum class) \w+( : [\w:]+)?;")
+
+
+def forward_faults(path, text):
+    """The lines of an area's forward-declaration header that are not declarations: it would be a concrete header."""
+    for number, line in enumerate(text.splitlines(), 1):
+        stripped = line.strip()
+        if stripped and not stripped.startswith("//") and not FORWARD_LINE.fullmatch(stripped):
+            yield f"src/{path}:{number}: a forward-declaration header holds only declarations"
+
+
 def area_faults():
     for path in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
         relative = path.relative_to(SOURCES)
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        text = path.read_text(encoding="utf-8")
+        if is_forward_header(relative):
+            yield from forward_faults(relative, text)
+        for number, line in enumerate(text.splitlines(), 1):
             if (match := INCLUDE.match(line)) and match[1] == '"' and reaches_into(relative, match[2]):
                 yield (f"src/{relative}:{number}: {match[2]}: reaches into another area: use its interface, a signal, "
                        "a model type or a shared widget")

@@ -5,14 +5,9 @@
 
 #include "core/async.h"
 #include "core/cancellation.h"
+#include "core/core_fwd.h"
 #include "core/signal_bus.h"
-
-namespace corvane {
-class Container;
-namespace tutorial {
-class IFTUEController;
-}
-}  // namespace corvane
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::app {
 

@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace corvane::platform {
-class Preferences;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

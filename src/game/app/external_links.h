@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 /// The terms whose translations are the game's outside addresses, so that each language can have its own. A
 /// deployment's settings may name an address for a link in place of its term, under the name after "Common/Links/".

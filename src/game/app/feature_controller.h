@@ -6,13 +6,8 @@
 #include "core/signal_bus.h"
 #include "engine/text/localization.h"
 #include "game/app/i_feature_controller.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/model/feature_settings.h"
-
-namespace corvane::backend {
-class ICharacterController;
-struct CharacterLeveledUpSignal;
-struct KelmarAuthenticationResponse;
-}  // namespace corvane::backend
 
 namespace corvane::app {
 

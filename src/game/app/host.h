@@ -4,10 +4,7 @@
 #include <string>
 
 #include "core/random.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

@@ -6,10 +6,7 @@
 #include "core/async.h"
 #include "core/callback.h"
 #include "core/ordered_map.h"
-
-namespace corvane::backend {
-struct CustomAuthenticationResponse;
-}
+#include "game/backend/backend_fwd.h"
 
 namespace corvane::app {
 

@@ -3,10 +3,7 @@
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

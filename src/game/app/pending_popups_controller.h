@@ -7,10 +7,7 @@
 #include "core/signal_bus.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/lounge_popup.h"
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::app {
 

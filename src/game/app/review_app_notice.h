@@ -2,9 +2,7 @@
 
 #include <array>
 
-namespace corvane {
-class SignalBus;
-}
+#include "core/core_fwd.h"
 
 namespace corvane::app::ReviewAppNotice {
 

@@ -4,13 +4,8 @@
 #include "core/routine.h"
 #include "core/shared.h"
 #include "game/app/i_update_packages_controller.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::backend {
-class IAuthenticationController;
-}
+#include "game/backend/backend_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

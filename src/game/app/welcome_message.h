@@ -3,10 +3,7 @@
 #include "core/shared.h"
 #include "core/signal_bus.h"
 #include "game/app/lounge_popup.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

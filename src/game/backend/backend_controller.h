@@ -5,22 +5,14 @@
 #include <string_view>
 
 #include "core/codec.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
+#include "game/app/app_fwd.h"
 #include "game/backend/result.h"
 #include "platform/backend/protocol.h"
-
-namespace corvane {
-class SignalBus;
-namespace app {
-class IFeatureController;
-}
-namespace platform {
-class BackendLink;
-class PlatformServices;
-}  // namespace platform
-}  // namespace corvane
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

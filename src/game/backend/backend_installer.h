@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace corvane {
-class Container;
-}
+#include "core/core_fwd.h"
 
 namespace corvane::backend {
 

@@ -6,10 +6,7 @@
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/shared.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

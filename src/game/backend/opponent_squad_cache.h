@@ -3,11 +3,7 @@
 #include <string>
 
 #include "core/shared.h"
-
-namespace corvane::battle {
-struct GetOpponentBattleSquadResponse;
-struct ReservationData;
-}  // namespace corvane::battle
+#include "game/battle/battle_fwd.h"
 
 namespace corvane::backend {
 

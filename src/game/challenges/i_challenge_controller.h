@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "game/app/i_gs_initialize.h"
+#include "game/battle/battle_fwd.h"
 #include "game/battle/flow/model/challenge_data.h"
 #include "game/challenges/calendar_challenges/challenge_card_data.h"
 #include "game/guards/model/unit.h"
-
-namespace corvane::battle {
-struct OutcomeDataCalendarChallenge;
-}
 
 namespace corvane::challenges {
 

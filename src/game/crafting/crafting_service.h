@@ -1,24 +1,14 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "game/crafting/i_crafting_service.h"
 #include "game/crafting/model/star_chains.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/i_inventory_modifier.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class ICloudSyncController;
-}
-namespace corvane::guards {
-class ISquadController;
-}
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-}  // namespace corvane::items
+#include "game/items/items_fwd.h"
 
 namespace corvane::crafting {
 

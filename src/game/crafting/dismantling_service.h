@@ -4,23 +4,13 @@
 
 #include "core/async.h"
 #include "core/object.h"
+#include "game/app/app_fwd.h"
 #include "game/crafting/i_dismantling_service.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/i_inventory_modifier.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::data {
-class ICloudSyncController;
-}
-namespace corvane::guards {
-class IEquipmentController;
-}
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-}  // namespace corvane::items
 
 namespace corvane::crafting {
 

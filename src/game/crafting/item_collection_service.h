@@ -5,16 +5,11 @@
 
 #include "core/event.h"
 #include "core/object.h"
+#include "game/backend/backend_fwd.h"
 #include "game/crafting/i_item_collection_service.h"
+#include "game/data/data_fwd.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/model/collection_item_data.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class ICloudSyncController;
-}
 
 namespace corvane::crafting {
 

@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "core/ordered_map.h"
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::devtools {
 

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "core/object.h"
+#include "game/data/data_fwd.h"
 #include "game/data/sync/held_collections_sync.h"
-
-namespace corvane::data {
-class ISyncedCollectionService;
-}
 
 namespace corvane::devtools {
 

@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "engine/scene/template.h"
 #include "game/app/model/states.h"
 #include "game/backend/i_request_watch.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::devtools {
 

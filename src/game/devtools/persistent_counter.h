@@ -5,13 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/ordered_map.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::devtools {
 

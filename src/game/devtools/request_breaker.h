@@ -3,13 +3,10 @@
 #include <string>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "core/random.h"
 #include "game/backend/result.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::devtools {
 

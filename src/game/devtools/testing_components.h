@@ -8,16 +8,12 @@
 #include "core/async.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
 
 namespace corvane::crafting {
 class DismantlingService;
-}
-namespace corvane::data {
-class ILocalizationController;
-}
-namespace corvane::items {
-class IGameItemService;
 }
 
 namespace corvane::devtools {

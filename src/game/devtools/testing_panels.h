@@ -6,29 +6,18 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/owned.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/quests/model/difficulty.h"
+#include "game/quests/quests_fwd.h"
 #include "game/tutorial/model/tutorial_hooks.h"
 #include "game/tutorial/model/tutorial_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class ILocalizationController;
-}  // namespace corvane::data
-namespace corvane::quests {
-class IQuestService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-struct TutorialSignal;
-}  // namespace corvane::tutorial
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::devtools {
 

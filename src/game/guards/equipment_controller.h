@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/object.h"
 #include "game/guards/i_equipment_controller.h"
 #include "game/items/i_inventory_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::guards {
 

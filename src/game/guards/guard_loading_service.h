@@ -8,11 +8,8 @@
 #include "core/lifecycle.h"
 #include "game/guards/i_guard_loading_service.h"
 #include "game/guards/model/guard_table.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::items {
-class IGameItemService;
-}
 
 namespace corvane::guards {
 

@@ -1,29 +1,16 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/object.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/guards/i_squad_controller.h"
 #include "game/guards/model/squad_responses.h"
 #include "game/items/i_inventory_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IFeatureController;
-}
-namespace corvane::backend {
-class IGS_SquadModule;
-struct CharacterData;
-}  // namespace corvane::backend
-namespace corvane::items {
-class IGameItemService;
-class IStatService;
-}  // namespace corvane::items
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/items/items_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::guards {
 

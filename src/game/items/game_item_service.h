@@ -5,17 +5,11 @@
 #include <unordered_map>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
+#include "game/data/data_fwd.h"
 #include "game/items/i_game_item_service.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class ILocalizationController;
-}  // namespace corvane::data
 
 namespace corvane::items {
 

@@ -7,14 +7,11 @@
 #include "core/callback.h"
 #include "core/ref.h"
 #include "core/shared.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/guards/model/squad.h"
 #include "game/items/i_inventory_modifier.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::crafting {
-struct GetUniqueItemsResponse;
-}
 
 namespace corvane::items {
 

@@ -7,19 +7,12 @@
 #include "core/callback.h"
 #include "core/event.h"
 #include "core/shared.h"
+#include "game/backend/backend_fwd.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/drop_counter.h"
 #include "game/items/model/loot_tables.h"
 #include "game/items/model/quest_rewards_collection.h"
-
-namespace corvane::backend {
-struct GetCharacterDataResponse;
-struct GSResponse;
-struct SyncPlayerStateResponse;
-}  // namespace corvane::backend
-namespace corvane::quests {
-struct QuestData;
-}
+#include "game/quests/quests_fwd.h"
 
 namespace corvane::items {
 

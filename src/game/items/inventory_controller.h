@@ -1,19 +1,10 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/object.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/items/i_inventory_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class IGS_EquipmentModule;
-struct CharacterData;
-}  // namespace corvane::backend
-namespace corvane::crafting {
-class IBackendCraftingModule;
-struct UnlockUniqueItemResponse;
-}  // namespace corvane::crafting
 
 namespace corvane::items {
 

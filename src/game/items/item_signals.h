@@ -7,10 +7,7 @@
 #include "engine/scene/component.h"
 #include "game/guards/model/unit.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::ui {
-class ItemCard;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -7,38 +7,21 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/shared.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/items/i_loot_drop_table_service.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/drop_counter.h"
 #include "game/items/model/group_counter_details.h"
 #include "game/items/model/loot_tables.h"
 #include "game/items/model/quest_rewards_collection.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAnalyticsController;
-}
-namespace corvane::backend {
-class ICharacterController;
-class IGS_MissionModule;
-class ITransactionController;
-struct CharacterData;
-struct GetCharacterDataResponse;
-struct GSResponse;
-struct SyncPlayerStateResponse;
-}  // namespace corvane::backend
-namespace corvane::data {
-class ICloudSyncController;
-}
-namespace corvane::quests {
-struct QuestData;
-}
+#include "game/quests/quests_fwd.h"
 
 namespace corvane::items {
 

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "engine/engine_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/items/refresh_drop_limit_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::ui {
-class LabelTimer;
-class PurchaseButtonMolecule;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

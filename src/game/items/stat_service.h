@@ -3,20 +3,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/core_fwd.h"
 #include "core/object.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/items/i_stat_service.h"
 #include "game/items/model/unit_stats.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class IGS_SquadModule;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class ILocalizationController;
-}  // namespace corvane::data
 
 namespace corvane::items {
 

@@ -3,14 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/ref.h"
 #include "game/ui/blocker_signal.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::ui {
 

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/random.h"
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/ui/loading_panel_signal.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class ILocalizationController;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::ui {
 

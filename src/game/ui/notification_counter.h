@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::ui {
 

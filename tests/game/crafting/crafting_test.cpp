@@ -353,6 +353,14 @@ struct UpgraderTest : CraftingTest {
 
   Ref<engine::SceneObject> Find(std::string_view name) const { return upgrader->Node().FindDescendant(name); }
 
+  /// The item screen's level-up panel, on a canvas of its own, reporting to the screen given.
+  Ref<items::ItemLevelUpPanel> LevelUpPanel(Ref<items::IItemHandler> screen) {
+    const auto panel = engine::Instantiate<items::ItemLevelUpPanel>("items/screen/_level_up", loop.Build("<Canvas/>"),
+                                                                    {.InjectFrom = container.GetRef()});
+    panel->Initialize(std::move(screen));
+    return panel;
+  }
+
   Ref<guards::EquipmentUpgrader> upgrader;
 };
 
@@ -511,11 +519,8 @@ struct LevelledItems final : Object, items::IItemHandler {
 };
 
 TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
-  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  const auto panel = engine::Instantiate<items::ItemLevelUpPanel>("items/screen/_level_up", canvas,
-                                                                  {.InjectFrom = container.GetRef()});
   LevelledItems screen;
-  panel->Initialize(screen);
+  const auto panel = LevelUpPanel(screen);
   const auto shown = [&](std::string_view name) { return panel->Node().FindDescendant(name)->ActiveSelf(); };
 
   // Level 2 takes three pieces of item 20 beside the credits, and the player holds none: the price says so, and the
@@ -545,11 +550,8 @@ TEST_F(UpgraderTest, TheItemScreensLevelUpShowsAndChecksTheConsumableOfALevel) {
 // A slider dragged onto the item's own level snaps to the next one, and the price and gain shown are that level's
 // again, not those of the level picked before: the purchase pays what the button shows.
 TEST_F(UpgraderTest, TheLevelUpSliderSnappedToTheNextLevelShowsThatLevelsPrice) {
-  const Ref<engine::SceneObject> canvas = loop.Build("<Canvas/>");
-  const auto panel = engine::Instantiate<items::ItemLevelUpPanel>("items/screen/_level_up", canvas,
-                                                                  {.InjectFrom = container.GetRef()});
   LevelledItems screen;
-  panel->Initialize(screen);
+  const auto panel = LevelUpPanel(screen);
   const auto texts = [&] {
     std::vector<std::string> shown;
     for (const char* name : {"picked", "levelUp", "level", "power"}) {

@@ -5,19 +5,13 @@
 
 #include "core/async.h"
 #include "core/clock.h"
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "core/lifecycle.h"
 #include "core/shared.h"
 #include "game/app/analytics/i_analytics_controller.h"
+#include "platform/platform_fwd.h"
 #include "platform/telemetry.h"
-
-namespace corvane {
-class SignalBus;
-}  // namespace corvane
-
-namespace corvane::platform {
-class PlatformServices;
-}  // namespace corvane::platform
 
 namespace corvane::app {
 

@@ -1,8 +1,5 @@
 #pragma once
-
-namespace corvane::platform {
-class IAnalyticsSink;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

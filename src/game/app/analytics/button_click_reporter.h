@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "core/core_fwd.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/component.h"
 #include "game/app/analytics/i_analytics_controller.h"
-
-namespace corvane {
-class SignalBus;
-}  // namespace corvane
 
 namespace corvane::app {
 

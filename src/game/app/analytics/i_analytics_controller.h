@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "game/app/model/states.h"
+#include "game/battle/battle_fwd.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::battle {
-struct BattleData;
-}  // namespace corvane::battle
-
-namespace corvane::quests {
-struct IStarsAwarded;
-}  // namespace corvane::quests
+#include "game/quests/quests_fwd.h"
 
 namespace corvane::app {
 

@@ -6,10 +6,7 @@
 #include "core/signal_bus.h"
 #include "engine/engine_fwd.h"
 #include "game/app/audio/i_audio_controller.h"
-
-namespace corvane::data {
-class IDatabaseController;
-}
+#include "game/data/data_fwd.h"
 
 namespace corvane::app {
 

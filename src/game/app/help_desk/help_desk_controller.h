@@ -2,22 +2,13 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "core/shared.h"
 #include "game/app/help_desk/i_help_desk_controller.h"
+#include "game/backend/backend_fwd.h"
 #include "platform/http.h"
-
-namespace corvane {
-class SignalBus;
-namespace backend {
-class IAccountManagementController;
-class ICharacterController;
-class IGS_DTPS_Module;
-}  // namespace backend
-namespace platform {
-class PlatformServices;
-}
-}  // namespace corvane
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

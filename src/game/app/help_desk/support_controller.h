@@ -1,11 +1,8 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "game/app/help_desk/i_help_desk_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::app {
 

@@ -2,11 +2,8 @@
 
 #include "core/async.h"
 #include "engine/engine_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::backend {
-class IAccountManagementController;
-}
 
 namespace corvane::app {
 

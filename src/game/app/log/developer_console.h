@@ -13,10 +13,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/app/log/log_controller.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "game/ui/ui_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 
@@ -103,10 +101,6 @@ class LogConfig final : public engine::Component {
 };
 
 }  // namespace corvane::app
-
-namespace corvane::ui {
-class UISwitch;
-}
 
 namespace corvane::app {
 

@@ -5,25 +5,15 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/shared.h"
 #include "game/app/log/i_log_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::backend {
-class IAccountManagementController;
-class ICharacterController;
-}  // namespace corvane::backend
-namespace corvane::data {
-class ISyncedCollectionService;
-}
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

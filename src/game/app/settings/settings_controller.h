@@ -2,25 +2,13 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "core/shared.h"
 #include "game/app/settings/i_settings_controller.h"
-
-namespace corvane {
-class SignalBus;
-namespace backend {
-class IAccountManagementController;
-class IAuthenticationController;
-class ICharacterController;
-class IGS_PlayerModule;
-}  // namespace backend
-namespace data {
-class ISyncedCollectionService;
-}
-namespace platform {
-class PlatformServices;
-}
-}  // namespace corvane
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::app {
 

@@ -5,18 +5,9 @@
 
 #include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
-
-namespace corvane::backend {
-class IAccountManagementController;
-}
-
-namespace corvane::data {
-class ILocalizationController;
-}
-
-namespace corvane::ui {
-class UISwitch;
-}
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::app {
 

@@ -3,16 +3,11 @@
 #include <map>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/ref.h"
 #include "core/routine.h"
+#include "engine/engine_fwd.h"
 #include "game/app/model/states.h"
-
-namespace corvane {
-class Container;
-namespace engine {
-class SceneObject;
-}
-}  // namespace corvane
 
 namespace corvane::app {
 

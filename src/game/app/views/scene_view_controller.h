@@ -6,18 +6,10 @@
 #include "core/cancellation.h"
 #include "core/lifecycle.h"
 #include "core/signal_bus.h"
+#include "engine/engine_fwd.h"
 #include "game/app/i_view_controller.h"
 #include "game/app/views/view_history.h"
-
-namespace corvane::engine {
-class Camera;
-class Scene;
-
-}  // namespace corvane::engine
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::app {
 

@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/app/view_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::app {
 

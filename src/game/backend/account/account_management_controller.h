@@ -1,19 +1,12 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "game/backend/account/i_account_management_controller.h"
 #include "game/backend/script_messages.h"
-
-namespace corvane {
-class SignalBus;
-namespace economy {
-struct BalanceUpdatedSignal;
-}
-namespace platform {
-class PlatformServices;
-}
-}  // namespace corvane
+#include "game/economy/economy_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
+#include "game/app/app_fwd.h"
 #include "game/backend/account/i_authentication_controller.h"
 #include "game/backend/model/gs_error.h"
 #include "game/backend/script_messages.h"
-
-namespace corvane {
-class SignalBus;
-namespace app {
-struct VersionInformation;
-}
-}  // namespace corvane
 
 namespace corvane::backend {
 

@@ -1,30 +1,17 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/owned.h"
 #include "engine/text/localization.h"
 #include "game/app/i_gs_initialize.h"
 #include "game/backend/account/i_character_controller.h"
 #include "game/backend/model/gs_error.h"
-
-namespace corvane {
-class SignalBus;
-namespace data {
-class ICloudSyncController;
-}
-namespace economy {
-struct BalanceTransactionSignal;
-}
-namespace guards {
-struct SquadChangedSignal;
-}
-namespace platform {
-class PlatformServices;
-}
-namespace ui {
-class KelmarTimer;
-}
-}  // namespace corvane
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/ui/ui_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

@@ -3,10 +3,7 @@
 #include "core/object.h"
 #include "core/shared.h"
 #include "game/backend/account/i_credentials_controller.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

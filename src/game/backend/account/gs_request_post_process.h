@@ -1,15 +1,9 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "game/backend/backend_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::items {
-class ILootDropTableService;
-}
+#include "game/items/items_fwd.h"
 
 namespace corvane::backend {
 

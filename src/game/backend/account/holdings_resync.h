@@ -1,19 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
 #include "core/shared.h"
-
-namespace corvane {
-class SignalBus;
-namespace items {
-class IInventoryController;
-}
-namespace platform {
-class PlatformServices;
-}
-}  // namespace corvane
+#include "game/items/items_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-namespace corvane {
-class SignalBus;
-}
+#include "core/core_fwd.h"
 
 // The checks of what the player types into the account's forms. Each tells the player what is wrong.
 namespace corvane::backend::InputChecks {

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
-
-namespace corvane {
-class SignalBus;
-namespace data {
-class ICloudSyncController;
-}
-}  // namespace corvane
+#include "game/data/data_fwd.h"
 
 namespace corvane::backend {
 

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/object.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/backend/model/character_payloads.h"
-
-namespace corvane {
-class SignalBus;
-namespace data {
-class ICloudSyncController;
-}
-namespace economy {
-struct RewardPopupSignal;
-}
-namespace items {
-class IInventoryController;
-}
-}  // namespace corvane
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
+#include "game/items/items_fwd.h"
 
 namespace corvane::backend {
 

@@ -5,25 +5,13 @@
 #include "core/container.h"
 #include "core/owned.h"
 #include "core/signal_bus.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/model/gs_error.h"
 #include "game/battle/flow/i_battle_controller.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/blocker_signal.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-class IStateMachineController;
-}  // namespace corvane::app
-namespace corvane::backend {
-class ICharacterController;
-class IGS_BattleModule;
-class IGS_SquadModule;
-}  // namespace corvane::backend
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class KelmarTimer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

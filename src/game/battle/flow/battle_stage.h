@@ -2,10 +2,7 @@
 
 #include "core/async.h"
 #include "core/random.h"
-
-namespace corvane::app {
-class Backdrops;
-}
+#include "game/app/app_fwd.h"
 
 namespace corvane::battle {
 

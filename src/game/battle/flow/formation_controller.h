@@ -1,14 +1,8 @@
 #pragma once
 
 #include "game/battle/flow/i_formation_controller.h"
-
-namespace corvane::challenges {
-class IChallengeController;
-}
-namespace corvane::guards {
-class IGuardLoadingService;
-class ISquadController;
-}  // namespace corvane::guards
+#include "game/challenges/challenges_fwd.h"
+#include "game/guards/guards_fwd.h"
 
 namespace corvane::battle {
 

@@ -2,28 +2,16 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/lifecycle.h"
 #include "core/routine.h"
 #include "core/time_scale_hold.h"
+#include "game/app/app_fwd.h"
 #include "game/battle/flow/model/battle_data.h"
 #include "game/battle/playback/attacks/action_sequence_data.h"
 #include "game/battle/playback/i_battle_playback_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::app {
-class IAudioController;
-}
-
-namespace corvane::platform {
-class PlatformServices;
-}
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::battle {
 

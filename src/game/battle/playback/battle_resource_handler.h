@@ -8,21 +8,11 @@
 #include "core/owned.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
 #include "game/battle/playback/attacks/playable_event_pool.h"
 #include "game/battle/playback/i_battle_resource_handler.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-}
-
-namespace corvane::data {
-class ICloudSyncController;
-class IDatabaseController;
-}  // namespace corvane::data
-
-namespace corvane::guards {
-class IGuardLoadingService;
-}
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
 
 namespace corvane::battle {
 

@@ -6,24 +6,15 @@
 
 #include "core/async.h"
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/battle/flow/model/turn.h"
 #include "game/battle/playback/i_guard_object.h"
 #include "game/battle/playback/i_guard_parts.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/model/gs_item.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::guards {
-struct GuardTableRow;
-}
-
-namespace corvane::ui {
-class MaterialLod;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

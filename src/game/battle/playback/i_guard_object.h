@@ -3,11 +3,8 @@
 #include "core/ref.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/engine_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/model/gs_item.h"
-
-namespace corvane::guards {
-struct GuardTableRow;
-}
 
 /// The parameters of assets/animators/guard.xml, which every guard plays.
 namespace corvane::battle::GuardAnimationTriggers {

@@ -7,25 +7,13 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "game/app/base_view.h"
+#include "game/backend/backend_fwd.h"
+#include "game/battle/battle_fwd.h"
 #include "game/challenges/model/position.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/ui/molecules/arena_position_label.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::battle {
-class IBattleSummaryPopup;
-class IBattleController;
-}  // namespace corvane::battle
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::guards {
-class IArenaHangar;
-}
-namespace corvane::ui {
-class UIAnimationSequencer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -3,17 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/object.h"
+#include "game/backend/backend_fwd.h"
 #include "game/challenges/arena/i_leaderboard_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-class IGS_ArenaModule;
-struct GSError;
-}  // namespace corvane::backend
 
 namespace corvane::challenges {
 

@@ -7,10 +7,7 @@
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
 #include "game/challenges/model/position.h"
-
-namespace corvane::ui {
-class ArenaPositionLabel;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

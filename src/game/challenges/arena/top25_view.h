@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "game/app/base_view.h"
+#include "game/backend/backend_fwd.h"
 #include "game/challenges/model/position.h"
 #include "game/ui/molecules/arena_position_label.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::ui {
-class UIAnimationSequencer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -12,10 +12,7 @@
 #include "game/challenges/calendar/i_calendar_controller.h"
 #include "game/economy/model/shop_signals.h"
 #include "game/ui/kelmar_timer.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::challenges {
 

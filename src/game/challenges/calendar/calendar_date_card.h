@@ -4,10 +4,7 @@
 #include "engine/render/color.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar/calendar_day.h"
-
-namespace corvane::ui {
-class ItemPreview;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -5,15 +5,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::ui {
-class ItemPreview;
-}
-
-namespace corvane::items {
-class IGameItemService;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

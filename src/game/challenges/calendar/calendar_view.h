@@ -6,15 +6,9 @@
 #include "engine/engine_fwd.h"
 #include "game/app/base_view.h"
 #include "game/challenges/calendar/calendar_day.h"
+#include "game/economy/economy_fwd.h"
 #include "game/economy/model/shop_signals.h"
-
-namespace corvane::economy {
-class IShopController;
-}
-namespace corvane::ui {
-class HorizontalRecyclingListView;
-class PurchaseButtonMolecule;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -10,10 +10,7 @@
 #include "game/challenges/calendar_challenges/challenge_card_data.h"
 #include "game/ui/button_style.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
-
-namespace corvane::ui {
-class LabelTimer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

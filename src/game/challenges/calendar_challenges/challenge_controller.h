@@ -4,43 +4,22 @@
 #include <set>
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/object.h"
 #include "core/owned.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/battle/battle_fwd.h"
 #include "game/battle/flow/model/battle_responses.h"
 #include "game/challenges/i_challenge_controller.h"
 #include "game/challenges/model/calendar_responses.h"
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/loot_tables.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-class IGS_CalendarChallengeModule;
-class ITransactionController;
-struct CalendarChallengeStateSynced;
-}  // namespace corvane::backend
-namespace corvane::battle {
-class IBattleController;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class UiAssetService;
-}  // namespace corvane::data
-namespace corvane::economy {
-class IRewardAssetService;
-}
-namespace corvane::items {
-class ILootDropTableService;
-}
-namespace corvane::app {
-class IStateMachineController;
-}
-namespace corvane::ui {
-class KelmarTimer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

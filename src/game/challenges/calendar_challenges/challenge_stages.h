@@ -4,24 +4,14 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/challenges/calendar_challenges/challenge_card_data.h"
+#include "game/items/items_fwd.h"
 #include "game/ui/layout/horizontal_recycling_list_view.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::items {
-class IGameItemService;
-class ILootDropTableService;
-}  // namespace corvane::items
-namespace corvane::ui {
-class ItemPreview;
-class LootLimitPanel;
-class StarRatingMolecule;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -5,10 +5,7 @@
 #include "game/app/base_view.h"
 #include "game/challenges/calendar_challenges/challenge_columns.h"
 #include "game/challenges/calendar_challenges/challenge_stages.h"
-
-namespace corvane::items {
-class ILootDropTableService;
-}
+#include "game/items/items_fwd.h"
 
 namespace corvane::challenges {
 

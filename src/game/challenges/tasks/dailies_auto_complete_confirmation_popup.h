@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::app {
-class ISettingsController;
-}
 
 namespace corvane::challenges {
 

@@ -7,10 +7,7 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/challenges/model/task.h"
-
-namespace corvane::ui {
-class LabelTimer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -5,21 +5,12 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
+#include "game/backend/backend_fwd.h"
 #include "game/challenges/model/task.h"
-
-namespace corvane::app {
-class ISettingsController;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class LabelTimer;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

@@ -8,11 +8,8 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
 
 namespace corvane::challenges {
 

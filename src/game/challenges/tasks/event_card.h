@@ -6,18 +6,11 @@
 #include "core/signal_bus.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
+#include "game/backend/backend_fwd.h"
 #include "game/challenges/model/task.h"
+#include "game/items/items_fwd.h"
 #include "game/ui/molecules/reward_element.h"
-
-namespace corvane::backend {
-class IAccountManagementController;
-}
-namespace corvane::items {
-class IGameItemService;
-}
-namespace corvane::ui {
-class KelmarButton;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::challenges {
 

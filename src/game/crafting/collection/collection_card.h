@@ -2,38 +2,18 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/guards/model/unit.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::backend {
-class ITransactionController;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-class IStatService;
-}  // namespace corvane::items
-namespace corvane::tutorial {
-class ITutorialHighlight;
-class IFTUEController;
-}  // namespace corvane::tutorial
-namespace corvane::ui {
-class KelmarButton;
-class ShardPanelMolecule;
-class StarRatingMolecule;
-}  // namespace corvane::ui
+#include "game/items/items_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::crafting {
 

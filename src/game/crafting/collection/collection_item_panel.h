@@ -4,26 +4,13 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/collection_item_data.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/cards/item_card.h"
-
-namespace corvane::app {
-class BaseView;
-}
-namespace corvane::guards {
-class IEquipmentController;
-}
-namespace corvane::items {
-class IInventoryController;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class TiledContentRescaler;
-class UIAnimationSequencer;
-class VerticalContentRescaler;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::crafting {
 

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/shared.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/guards/model/unit.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::guards {
-class IEquipmentController;
-}  // namespace corvane::guards
-namespace corvane::ui {
-class ItemTile;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::crafting {
 

@@ -2,18 +2,13 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-struct ChangeViewSignal;
-}
 
 namespace corvane::crafting {
 

@@ -14,13 +14,9 @@
 #include "core/shared.h"
 #include "engine/render/sprite.h"
 #include "game/data/assets/item_quality_asset_references.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/currencies.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::items {
-class IGameItemService;
-struct Reward;
-}  // namespace corvane::items
 
 namespace corvane::data {
 

@@ -6,14 +6,9 @@
 #include "core/object.h"
 #include "core/shared.h"
 #include "engine/text/localization.h"
+#include "game/app/app_fwd.h"
 #include "game/data/localization/i_localization_controller.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::app {
-struct VersionInformation;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::data {
 

@@ -13,16 +13,9 @@
 
 #include "core/clock.h"
 #include "engine/text/localized_text.h"
-
-namespace corvane::backend {
-class GSBalance;
-}
-namespace corvane::guards {
-struct Squad;
-}
-namespace corvane::items {
-struct GSItem;
-}
+#include "game/backend/backend_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
 
 namespace corvane::data {
 

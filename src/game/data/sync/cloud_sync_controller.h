@@ -5,22 +5,12 @@
 #include <set>
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "core/shared.h"
+#include "game/backend/backend_fwd.h"
 #include "game/data/sync/held_collections_sync.h"
-
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::backend {
-class IAuthenticationController;
-class IGS_CloudSyncModule;
-struct SyncMetasResponse;
-}  // namespace corvane::backend
+#include "platform/platform_fwd.h"
 
 namespace corvane::data {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/json.h"
 #include "core/lifecycle.h"
 #include "core/object.h"
@@ -12,10 +13,6 @@
 #include "game/data/storage/persistent_storage.h"
 #include "game/data/sync/i_synced_collection_service.h"
 #include "game/data/sync/synced_collection.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::data {
 

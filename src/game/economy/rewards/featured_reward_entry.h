@@ -5,10 +5,7 @@
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::ui {
-class RewardContentCard;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::economy {
 

@@ -2,18 +2,10 @@
 
 #include "core/dependency.h"
 #include "core/object.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/rewards/i_reward_asset_service.h"
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-}  // namespace corvane::items
+#include "game/items/items_fwd.h"
 
 namespace corvane::economy {
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
 #include "game/economy/salary/salary_signals.h"
 #include "game/ui/molecules/reward_element.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::ui {
-class PurchaseButtonMolecule;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::economy {
 

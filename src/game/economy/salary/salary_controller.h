@@ -2,18 +2,13 @@
 
 #include "core/owned.h"
 #include "core/signal_bus.h"
+#include "game/app/app_fwd.h"
 #include "game/app/feature_unlocked_signal.h"
 #include "game/backend/account/i_transaction_controller.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/modules/i_salary_module.h"
 #include "game/economy/salary/i_salary_controller.h"
 #include "game/ui/kelmar_timer.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
 
 namespace corvane::economy {
 

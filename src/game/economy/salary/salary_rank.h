@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/economy/model/salary_rules.h"
 #include "game/ui/molecules/reward_element.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::economy {
 

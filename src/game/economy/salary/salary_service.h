@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "core/object.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/i_salary_service.h"
 #include "game/economy/model/salary.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class ICloudSyncController;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::economy {
 

@@ -8,12 +8,7 @@
 #include "game/backend/script_messages.h"
 #include "game/economy/model/salary.h"
 #include "game/ui/molecules/reward_element.h"
-
-namespace corvane::ui {
-class ArenaPositionLabel;
-class ContainerScreenAligner;
-class LabelTimer;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::economy {
 

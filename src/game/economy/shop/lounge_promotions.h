@@ -5,10 +5,7 @@
 #include "core/signal_bus.h"
 #include "game/app/lounge_popup.h"
 #include "game/app/view_signals.h"
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::economy {
 

@@ -4,22 +4,14 @@
 
 #include "core/owned.h"
 #include "game/backend/account/i_transaction_controller.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/modules/i_shop_module.h"
 #include "game/backend/script_messages.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/economy/shop/product_listing.h"
 #include "game/economy/shop/promotion_queue.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class UiAssetService;
-}  // namespace corvane::data
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::economy {
 

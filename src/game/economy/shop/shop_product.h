@@ -3,17 +3,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/model/backend_product.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::ui {
-class HorizontalContentRescaler;
-class LabelTimer;
-class PurchaseButtonMolecule;
-class RewardContentPreview;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::economy {
 

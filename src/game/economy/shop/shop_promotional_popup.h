@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "game/economy/model/shop_signals.h"
 #include "game/economy/shop/shop_promotional_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::economy {
 

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/shop/shop_redirect_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class UiAssetService;
-}
 
 namespace corvane::economy {
 

@@ -4,10 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/economy/shop/i_shop_controller.h"
 #include "game/ui/button_style.h"
-
-namespace corvane::ui {
-class KelmarButton;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::economy {
 

@@ -3,9 +3,7 @@
 #include <set>
 #include <string>
 
-namespace corvane::platform {
-class Preferences;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::economy {
 

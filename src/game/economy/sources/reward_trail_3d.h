@@ -8,10 +8,7 @@
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::items {
-struct Reward;
-}  // namespace corvane::items
+#include "game/items/items_fwd.h"
 
 namespace corvane::economy {
 

@@ -1,35 +1,15 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/owned.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/sources/i_source_controller.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAnalyticsController;
-}
-namespace corvane::backend {
-class ICharacterController;
-class IGS_SourceModule;
-class ITransactionController;
-}  // namespace corvane::backend
-namespace corvane::data {
-class ICloudSyncController;
-struct BalanceSettingsTutorialPackage;
-}  // namespace corvane::data
-namespace corvane::items {
-struct LootTableStandard;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class KelmarTimer;
-}
+#include "game/items/items_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::economy {
 

@@ -2,30 +2,17 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "engine/animation/ease.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/model/source.h"
 #include "game/economy/sources/source_assets_collection.h"
 #include "game/items/model/currencies.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::ui {
-class KelmarSliderFunctions;
-class LabelTimer;
-}  // namespace corvane::ui
-
-namespace corvane::tutorial {
-class ITutorialHighlight;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::economy {
 

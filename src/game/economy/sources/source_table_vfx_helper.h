@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/random.h"
 #include "engine/animation/gradient.h"
 #include "engine/animation/tween.h"
@@ -11,10 +12,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/economy/rewards/reward_entry_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::economy {
 

@@ -4,21 +4,14 @@
 #include <vector>
 
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/i_transaction_controller.h"
 #include "game/economy/sources/i_source_controller.h"
 #include "game/economy/sources/source_entry.h"
 #include "game/economy/sources/source_event_hub.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::items {
-class ILootDropTableService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/items/items_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::economy {
 

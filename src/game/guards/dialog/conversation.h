@@ -6,10 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "game/guards/dialog/dialog.h"
-
-namespace corvane::items {
-struct GSItem;
-}
+#include "game/items/items_fwd.h"
 
 namespace corvane::guards {
 

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "core/shared.h"
-
-namespace corvane {
-class Random;
-}
 
 namespace corvane::guards {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::guards {
 

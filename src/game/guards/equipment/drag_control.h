@@ -1,22 +1,15 @@
 #pragma once
 
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
 #include "engine/input/handlers.h"
 #include "engine/ui/ui_component.h"
+#include "game/app/app_fwd.h"
 #include "game/guards/model/carousel.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::guards {
 

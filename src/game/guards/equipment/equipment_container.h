@@ -3,25 +3,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/routine.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/items/model/collection_item_data.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/cards/equipment_card.h"
 #include "game/ui/cards/i_item_card_contracts.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::crafting {
-class IItemCollectionService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class VerticalContentRescaler;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

@@ -4,47 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/crafting/model/crafting_responses.h"
+#include "game/data/data_fwd.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/popups/i_item_info_pane.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/molecules/reward_element.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAnalyticsController;
-class IAudioController;
-}  // namespace corvane::app
-namespace corvane::backend {
-class ICharacterController;
-class ITransactionController;
-}  // namespace corvane::backend
-namespace corvane::crafting {
-class ICraftingService;
-class IItemCollectionService;
-}  // namespace corvane::crafting
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class TooltipDisplayer;
-}
-
-namespace corvane::ui {
-class ButtonMeta;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

@@ -6,27 +6,16 @@
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
 #include "game/guards/model/squad.h"
 #include "game/guards/model/unit.h"
 #include "game/items/item_signals.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_change_signal.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/cards/i_item_card_contracts.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::items {
-class IGameItemService;
-class IStatService;
-}  // namespace corvane::items
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class KelmarFeedback_GuardUpgrade;
-class TotalPowerStatsPanel;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

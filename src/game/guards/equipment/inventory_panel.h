@@ -2,25 +2,16 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/i_inventory_controller.h"
 #include "game/items/item_signals.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::ui {
-class ItemContainer;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::guards {
 

@@ -2,20 +2,12 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::crafting {
-class IItemCollectionService;
-}
-
-namespace corvane::ui {
-class ButtonMeta;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "engine/animation/tween.h"
 #include "engine/engine_fwd.h"
 #include "engine/input/handlers.h"
@@ -9,10 +10,6 @@
 #include "game/items/item_signals.h"
 #include "game/ui/cards/i_item_card_contracts.h"
 #include "game/ui/click_block.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::guards {
 

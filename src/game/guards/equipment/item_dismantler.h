@@ -3,27 +3,15 @@
 #include <optional>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/model/gs_error.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/popups/i_item_info_pane.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ITransactionController;
-}
-namespace corvane::crafting {
-class IDismantlingService;
-}
-namespace corvane::items {
-class IInventoryController;
-}  // namespace corvane::items
-namespace corvane::ui {
-class HoldToConfirm;
-class OutcomePanel;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

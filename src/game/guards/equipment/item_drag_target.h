@@ -1,11 +1,8 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::guards {
 

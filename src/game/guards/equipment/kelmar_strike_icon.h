@@ -4,13 +4,8 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::data {
-class ILocalizationController;
-}
-namespace corvane::ui {
-class TooltipDisplayer;
-}
+#include "game/data/data_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

@@ -6,14 +6,9 @@
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::data {
-class ICloudSyncController;
-}
-namespace corvane::items {
-struct SpecialAttacks;
-}
 
 namespace corvane::guards {
 

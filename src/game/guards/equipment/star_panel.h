@@ -2,10 +2,7 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
+#include "game/data/data_fwd.h"
 
 namespace corvane::guards {
 

@@ -7,10 +7,7 @@
 #include "game/guards/model/unit.h"
 #include "game/guards/model/unit_slots.h"
 #include "game/ui/cards/i_item_card_contracts.h"
-
-namespace corvane::ui {
-class ItemCard;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

@@ -4,14 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
 #include "game/ui/cards/equipment_card.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::guards {
 

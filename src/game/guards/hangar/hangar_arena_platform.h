@@ -5,11 +5,8 @@
 #include "core/async.h"
 #include "core/routine.h"
 #include "engine/scene/component.h"
+#include "game/battle/battle_fwd.h"
 #include "game/guards/hangar/i_arena_hangar.h"
-
-namespace corvane::battle {
-class IGuardObject;
-}
 
 namespace corvane::guards {
 

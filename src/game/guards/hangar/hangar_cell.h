@@ -2,21 +2,12 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/factory.h"
 #include "engine/scene/component.h"
+#include "game/battle/battle_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::battle {
-class IGuardObject;
-}
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::guards {
 

@@ -2,23 +2,14 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/factory.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::data {
-class UiAssetService;
-}
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::guards {
 

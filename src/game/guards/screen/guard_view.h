@@ -3,28 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/guards/model/guard_view_on_load_params.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/costs_data.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::crafting {
-class ICraftingService;
-}
-namespace corvane::items {
-class IInventoryController;
-}  // namespace corvane::items
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class FadeablePanel;
-class SharedFindPanel;
-class KelmarFeedback_GuardUpgrade;
-class TotalPowerStatsPanel;
-}  // namespace corvane::ui
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

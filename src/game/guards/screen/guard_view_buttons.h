@@ -1,28 +1,15 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/guards/model/unit.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/button_style.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class ItemTile;
-class KelmarButton;
-class TextSizer;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

@@ -5,17 +5,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/crafting/model/shard_standing.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-}
-namespace corvane::ui {
-class StarRatingMolecule;
-class StatsContainer;
-}  // namespace corvane::ui
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

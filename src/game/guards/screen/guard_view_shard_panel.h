@@ -5,16 +5,10 @@
 #include "core/event.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
 #include "game/crafting/model/shard_standing.h"
 #include "game/items/model/costs_data.h"
-
-namespace corvane::backend {
-class ITransactionController;
-}
-namespace corvane::ui {
-class KelmarButton;
-class ShardPanelMolecule;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::guards {
 

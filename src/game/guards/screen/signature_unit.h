@@ -1,8 +1,5 @@
 #pragma once
-
-namespace corvane {
-class SignalBus;
-}
+#include "core/core_fwd.h"
 
 namespace corvane::guards {
 

@@ -6,20 +6,10 @@
 #include "core/container.h"
 #include "core/object.h"
 #include "game/app/i_gs_initialize.h"
+#include "game/challenges/challenges_fwd.h"
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
 #include "game/items/model/item_location.h"
-
-namespace corvane::challenges {
-class ICalendarController;
-class IChallengeController;
-}  // namespace corvane::challenges
-
-namespace corvane::data {
-class ICloudSyncController;
-}
-
-namespace corvane::economy {
-class IShopController;
-}
 
 namespace corvane::items {
 

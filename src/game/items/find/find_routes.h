@@ -2,31 +2,16 @@
 
 #include "core/async.h"
 #include "core/container.h"
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "core/object.h"
+#include "game/challenges/challenges_fwd.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/economy/economy_fwd.h"
 #include "game/items/i_find_routes.h"
 #include "game/items/model/item_location.h"
 #include "game/items/model/quest_choice.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::challenges {
-class IChallengeController;
-}
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::economy {
-class IShopController;
-}
-
-namespace corvane::quests {
-class IQuestService;
-}
+#include "game/quests/quests_fwd.h"
 
 namespace corvane::items {
 

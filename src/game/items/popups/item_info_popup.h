@@ -1,28 +1,16 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/items/item_popup_signals.h"
 #include "game/items/item_signals.h"
 #include "game/items/widgets/stat.h"
 #include "game/ui/cards/item_card.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/popup_manager.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::data {
-class ILocalizationController;
-}
-
-namespace corvane::platform {
-class PlatformServices;
-}
-
-namespace corvane::ui {
-class Tab;
-}
+#include "game/ui/ui_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::items {
 

@@ -2,10 +2,7 @@
 
 #include "game/items/item_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::ui {
-class ItemPreview;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -6,16 +6,10 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/crafting/model/costs.h"
 #include "game/items/i_inventory_controller.h"
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::ui {
-class ItemTile;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -8,10 +8,7 @@
 #include "engine/scene/component.h"
 #include "game/items/model/item_category.h"
 #include "game/ui/button_style.h"
-
-namespace corvane::ui {
-class KelmarButton;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

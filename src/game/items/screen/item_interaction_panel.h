@@ -3,20 +3,10 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/items/model/item_list.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::ui {
-class ShardPanelMolecule;
-class StatsContainer;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

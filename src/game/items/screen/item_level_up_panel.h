@@ -4,33 +4,13 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/crafting/model/crafting_costs.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/model/costs_data.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-class IAudioController;
-}  // namespace corvane::app
-
-namespace corvane::backend {
-class ICharacterController;
-class ITransactionController;
-}  // namespace corvane::backend
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::guards {
-class IEquipmentController;
-}  // namespace corvane::guards
-
-namespace corvane::ui {
-class KelmarFeedback;
-class PurchaseButtonMolecule;
-class StatsContainer;
-class TotalPowerStatsPanel;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

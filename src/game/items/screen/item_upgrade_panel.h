@@ -4,34 +4,15 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/crafting/model/crafting_costs.h"
 #include "game/items/model/costs_data.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::app {
-class IAudioController;
-}
-
-namespace corvane::backend {
-class ITransactionController;
-}
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::ui {
-class ItemTile;
-class KelmarFeedback;
-class KelmarFeedback_ItemUpgrading;
-class PurchaseButtonMolecule;
-class StarRatingMolecule;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

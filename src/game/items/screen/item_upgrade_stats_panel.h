@@ -4,19 +4,10 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::ui {
-class StatsContainer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

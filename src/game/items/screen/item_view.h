@@ -4,38 +4,18 @@
 #include <vector>
 
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/crafting/model/crafting_responses.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/model/dismantle_hopper.h"
 #include "game/items/model/item_list.h"
 #include "game/items/screen/i_item_handler.h"
 #include "game/ui/blocker_signal.h"
 #include "game/ui/click_block.h"
-
-namespace corvane::ui {
-class SharedFindPanel;
-class OutcomePanel;
-class TotalPowerStatsPanel;
-}  // namespace corvane::ui
-
-namespace corvane::app {
-class IAnalyticsController;
-class IAudioController;
-}  // namespace corvane::app
-
-namespace corvane::backend {
-class ITransactionController;
-}
-
-namespace corvane::crafting {
-class IDismantlingService;
-class ICraftingService;
-}  // namespace corvane::crafting
-
-namespace corvane::guards {
-class IEquipmentController;
-class ISquadController;
-}  // namespace corvane::guards
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -5,16 +5,9 @@
 #include "core/event.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/model/item_list.h"
-
-namespace corvane::crafting {
-class IItemCollectionService;
-}
-
-namespace corvane::guards {
-class IEquipmentController;
-class ISquadController;
-}  // namespace corvane::guards
 
 namespace corvane::items {
 

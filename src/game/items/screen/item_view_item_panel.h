@@ -3,15 +3,9 @@
 #include "core/callback.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/items/model/item_list.h"
-
-namespace corvane::crafting {
-class ICraftingService;
-}
-
-namespace corvane::ui {
-class ShardPanelMolecule;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -2,28 +2,12 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/items/model/costs_data.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::backend {
-class ITransactionController;
-}
-
-namespace corvane::crafting {
-class ICraftingService;
-struct ShardStanding;
-}  // namespace corvane::crafting
-
-namespace corvane::data {
-class UiAssetService;
-}
-
-namespace corvane::ui {
-class PurchaseButtonMolecule;
-class ShardPanelMolecule;
-class StarRatingMolecule;
-class StatsContainer;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -3,15 +3,9 @@
 #include <vector>
 
 #include "core/ref.h"
+#include "game/backend/backend_fwd.h"
 #include "game/items/model/costs_data.h"
-
-namespace corvane::backend {
-class ITransactionController;
-}
-
-namespace corvane::ui {
-class PurchaseButtonMolecule;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

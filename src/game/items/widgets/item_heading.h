@@ -2,15 +2,9 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-
-namespace corvane::ui {
-class ItemTile;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -5,17 +5,10 @@
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/context.h"
+#include "game/data/data_fwd.h"
 #include "game/items/model/stat_data.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class TooltipDisplayer;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::items {
 

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/quests/screens/auto_win_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::items {
-class ILootDropTableService;
-}
-namespace corvane::ui {
-class LabelTimer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::quests {
 

@@ -2,11 +2,8 @@
 
 #include <optional>
 
+#include "game/items/items_fwd.h"
 #include "game/ui/notification_counter.h"
-
-namespace corvane::items {
-class ILootDropTableService;
-}
 
 namespace corvane::quests {
 

@@ -1,16 +1,11 @@
 // The parts of the quest screen that are about whole lines. They show what they are handed, and pass taps back.
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/quests/model/quest_tiles.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::tutorial {
-class ITutorialHighlight;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::quests {
 

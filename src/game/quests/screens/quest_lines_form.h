@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-namespace corvane::platform {
-class Preferences;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::quests {
 

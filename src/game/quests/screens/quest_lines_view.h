@@ -9,24 +9,12 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/app/base_view.h"
+#include "game/data/data_fwd.h"
 #include "game/quests/model/quest_line.h"
 #include "game/quests/screens/line_pictures.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/menu/menu_tile_manager.h"
-
-namespace corvane::data {
-class ICloudSyncController;
-class IDownloadController;
-class ILocalizationController;
-class UiAssetService;
-}  // namespace corvane::data
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class ContainerScreenAligner;
-class LabelTimer;
-class MenuTile;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::quests {
 

@@ -10,14 +10,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/quests/model/quest_tiles.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-}
 
 namespace corvane::quests {
 

@@ -4,30 +4,18 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/quests/model/quest_tiles.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/molecules/reward_element.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::data {
-class IDownloadController;
-class ILocalizationController;
-}  // namespace corvane::data
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class MenuTile;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::quests {
 

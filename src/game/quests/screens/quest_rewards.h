@@ -2,17 +2,11 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/shared.h"
 #include "engine/scene/component.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::ui {
-class ItemPreview;
-}
-
-namespace corvane {
-class SignalBus;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::quests {
 

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/items/items_fwd.h"
 #include "game/quests/model/quest_tiles.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::items {
-class ILootDropTableService;
-struct LootDropLimitRefreshedSignal;
-}  // namespace corvane::items
-namespace corvane::ui {
-class StarRatingMolecule;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::quests {
 

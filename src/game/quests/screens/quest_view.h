@@ -1,23 +1,13 @@
 #pragma once
 
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
+#include "game/items/items_fwd.h"
 #include "game/quests/screens/line_pictures.h"
 #include "game/quests/service/i_quest_service.h"
-
-namespace corvane::app {
-class IViewController;
-class ViewOverlays;
-}  // namespace corvane::app
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::items {
-class ILootDropTableService;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::quests {
 

@@ -2,11 +2,8 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/quests/service/i_quest_service.h"
-
-namespace corvane::app {
-class ButtonClickReporter;
-}
 
 namespace corvane::quests {
 

@@ -1,42 +1,17 @@
 #pragma once
 
 #include "core/container.h"
+#include "core/core_fwd.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/script_messages.h"
+#include "game/battle/battle_fwd.h"
+#include "game/challenges/challenges_fwd.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/quests/service/i_quest_service.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAnalyticsController;
-}
-namespace corvane::backend {
-class ICharacterController;
-class IGS_BattleModule;
-class ITransactionController;
-struct GSError;
-}  // namespace corvane::backend
-namespace corvane::battle {
-class IBattleController;
-struct ReservationData;
-}  // namespace corvane::battle
-namespace corvane::challenges {
-struct MissionProgressChangedSignal;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class UiAssetService;
-}  // namespace corvane::data
-namespace corvane::items {
-class IInventoryController;
-class ILootDropTableService;
-}  // namespace corvane::items
-namespace corvane::platform {
-class PlatformServices;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::quests {
 

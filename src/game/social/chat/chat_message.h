@@ -4,10 +4,7 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/social/chat/i_chat_service.h"
-
-namespace corvane::ui {
-class OpenHyperlinks;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

@@ -4,22 +4,13 @@
 
 #include "core/object.h"
 #include "core/signal_bus.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/social/chat/chat_settings.h"
 #include "game/social/chat/i_chat_service.h"
 #include "game/social/model/team_details.h"
 #include "game/social/model/team_responses.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-}
-namespace corvane::backend {
-class IAccountManagementController;
-class ICharacterController;
-}  // namespace corvane::backend
-namespace corvane::platform {
-struct BackendMessage;
-class PlatformServices;
-}  // namespace corvane::platform
+#include "platform/platform_fwd.h"
 
 namespace corvane::social {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "game/app/base_view.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::ui {
-class KelmarButton;
-}
+#include "game/backend/backend_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

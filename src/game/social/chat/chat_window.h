@@ -8,12 +8,8 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
 #include "game/social/chat/i_chat_service.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-class IStateMachineController;
-}  // namespace corvane::app
 
 namespace corvane::social {
 

@@ -3,17 +3,10 @@
 #include "core/signal_bus.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/social/model/chat_message.h"
-
-namespace corvane::app {
-class IFeatureController;
-}
-namespace corvane::backend {
-class IGS_DTPS_Module;
-}
-namespace corvane::ui {
-class KelmarButton;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

@@ -6,37 +6,21 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
 #include "game/app/model/states.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
 #include "game/social/model/news_base.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IFeatureController;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::guards {
-class ISquadController;
-}
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-class IStatService;
-}  // namespace corvane::items
-namespace corvane::ui {
-class KelmarButton;
-class RewardContentPreview;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

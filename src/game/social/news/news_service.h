@@ -6,25 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/object.h"
 #include "core/ref.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
+#include "game/backend/backend_fwd.h"
 #include "game/backend/script_messages.h"
 #include "game/social/news/i_news_service.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-class IGS_InboxModule;
-class ITransactionController;
-}  // namespace corvane::backend
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::social {
 

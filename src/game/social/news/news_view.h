@@ -3,17 +3,11 @@
 #include "core/async.h"
 #include "engine/engine_fwd.h"
 #include "engine/ui/recycling_list_item.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
 #include "game/social/news/i_news_service.h"
 #include "game/ui/button_style.h"
-
-namespace corvane::app {
-class IViewController;
-}
-namespace corvane::ui {
-class HorizontalRecyclingListView;
-class KelmarButton;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

@@ -7,15 +7,10 @@
 #include "core/async.h"
 #include "core/object.h"
 #include "core/shared.h"
+#include "game/data/data_fwd.h"
 #include "game/data/internet_time.h"
 #include "game/social/model/event_timestamps.h"
-
-namespace corvane::data {
-class ICloudSyncController;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::social {
 

@@ -7,15 +7,7 @@
 #include "game/items/model/costs_data.h"
 #include "game/social/model/team_details.h"
 #include "game/social/model/team_options.h"
-
-namespace corvane::ui {
-class KelmarButton;
-class KelmarDropdown;
-class KelmarSelectorHorizontal;
-class PurchaseButtonMolecule;
-class ToggleFont;
-class ToggleGraphic;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

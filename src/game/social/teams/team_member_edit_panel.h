@@ -4,10 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/social/model/team_details.h"
-
-namespace corvane::ui {
-class KelmarButton;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

@@ -5,15 +5,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/backend/backend_fwd.h"
 #include "game/social/model/team_details.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::ui {
-class HideablePanel;
-class KelmarButton;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

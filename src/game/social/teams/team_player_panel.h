@@ -4,15 +4,9 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
 #include "game/social/model/team_details.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-
-namespace corvane::ui {
-class LabelTimer;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

@@ -1,19 +1,10 @@
 #pragma once
 
 #include "core/object.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/social/teams/i_teams_controller.h"
-
-namespace corvane::backend {
-class ICharacterController;
-class IGS_TeamsModule;
-}  // namespace corvane::backend
-namespace corvane::platform {
-struct BackendMessage;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class UiAssetService;
-}  // namespace corvane::data
+#include "platform/platform_fwd.h"
 
 namespace corvane::social {
 

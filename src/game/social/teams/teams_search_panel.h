@@ -7,12 +7,7 @@
 #include "engine/scene/template.h"
 #include "game/social/model/team_options.h"
 #include "game/social/model/team_responses.h"
-
-namespace corvane::ui {
-class HideablePanel;
-class KelmarButton;
-class KelmarDropdown;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::social {
 

@@ -5,16 +5,11 @@
 
 #include "game/app/base_view.h"
 #include "game/app/i_view_controller.h"
+#include "game/backend/backend_fwd.h"
 #include "game/items/model/costs_data.h"
 #include "game/social/model/team_details.h"
 #include "game/social/model/team_options.h"
 #include "game/social/model/team_responses.h"
-
-namespace corvane::backend {
-class ICharacterController;
-class ITransactionController;
-struct GSError;
-}  // namespace corvane::backend
 
 namespace corvane::social {
 

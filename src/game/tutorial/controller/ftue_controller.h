@@ -3,26 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "core/time_scale_hold.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/tutorial/i_ftue_controller.h"
 #include "game/tutorial/tutorial_order.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::app {
-struct ViewChangedSignal;
-}
-
-namespace corvane::backend {
-class IGS_PlayerModule;
-}
-
-namespace corvane::platform {
-class ISecureStorage;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::tutorial {
 

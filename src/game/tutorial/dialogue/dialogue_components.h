@@ -8,14 +8,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-}
 
 namespace corvane::tutorial {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/container.h"
+#include "core/core_fwd.h"
 #include "engine/scene/component.h"
 #include "game/tutorial/dialogue/dialogue_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::tutorial {
 

@@ -3,15 +3,10 @@
 #include <string>
 
 #include "core/container.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class ISettingsController;
-}
+#include "game/app/app_fwd.h"
 
 namespace corvane::tutorial {
 

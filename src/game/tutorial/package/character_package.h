@@ -4,14 +4,8 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
-
-namespace corvane::ui {
-class KelmarButton;
-}
-
-namespace corvane::battle {
-class IGuardObject;
-}
+#include "game/battle/battle_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::tutorial {
 

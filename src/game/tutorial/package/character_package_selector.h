@@ -5,31 +5,16 @@
 
 #include "core/async.h"
 #include "core/container.h"
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "core/routine.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::platform {
-class PlatformServices;
-}
-
-namespace corvane::items {
-class IGameItemService;
-}
-
-namespace corvane::guards {
-class IGuardLoadingService;
-}
-
-namespace corvane::battle {
-class IGuardObject;
-}
+#include "game/battle/battle_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
+#include "platform/platform_fwd.h"
 
 namespace corvane::tutorial {
 

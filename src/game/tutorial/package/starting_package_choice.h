@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/object.h"
 #include "core/ref.h"
 #include "engine/engine_fwd.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::tutorial {
 

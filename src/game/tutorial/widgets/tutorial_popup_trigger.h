@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container.h"
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "core/routine.h"
 #include "engine/engine_fwd.h"
@@ -9,10 +10,6 @@
 #include "game/tutorial/dialogue/dialogue_signals.h"
 #include "game/tutorial/model/tutorial_signals.h"
 #include "game/tutorial/widgets/i_tutorial_highlight.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::tutorial {
 

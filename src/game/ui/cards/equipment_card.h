@@ -3,30 +3,20 @@
 #include <optional>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
+#include "game/tutorial/tutorial_fwd.h"
 
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class UiAssetService;
-}
 namespace corvane::ui {
 class TargetControlSize;
 }  // namespace corvane::ui
-namespace corvane::tutorial {
-class ITutorialHighlight;
-}
-namespace corvane::guards {
-class IEquipmentController;
-}
-namespace corvane::items {
-class IGameItemService;
-}
 namespace corvane::ui {
 
 class IItemCardHost;

@@ -4,25 +4,12 @@
 
 #include "core/object.h"
 #include "core/ref.h"
+#include "game/backend/backend_fwd.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/ui/cards/equipment_card.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::crafting {
-class ICraftingService;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::guards {
-class ISquadController;
-struct Unit;
-}  // namespace corvane::guards
-
-namespace corvane::items {
-class IGameItemService;
-}
 
 // Each decorator owns a few elements of an equipment card, and sets them from the card's creation parameters, the
 // selection and the screen's modes. The chain runs them in a fixed order; where two touch one element, the later wins.

@@ -3,34 +3,22 @@
 #include <optional>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/guards/guards_fwd.h"
 #include "game/items/item_signals.h"
+#include "game/items/items_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/cards/i_item_card_contracts.h"
 
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::guards {
-class ISquadController;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
 namespace corvane::ui {
 class UIAnimationGroup;
 }
-
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-}  // namespace corvane::items
 
 namespace corvane::ui {
 

@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/items/item_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::ui {
 

@@ -5,26 +5,13 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/cards/item_card.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::crafting {
-class IItemCollectionService;
-}
-
-namespace corvane::guards {
-class IEquipmentController;
-class ISquadController;
-}  // namespace corvane::guards
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
 
 namespace corvane::ui {
 class UIAnimationSequencer;

@@ -7,10 +7,7 @@
 #include "core/async.h"
 #include "core/object.h"
 #include "engine/render/sprite.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
+#include "game/data/data_fwd.h"
 
 namespace corvane::ui {
 

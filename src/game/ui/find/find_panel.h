@@ -7,12 +7,8 @@
 #include "core/container.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
-
-namespace corvane::items {
-class IFindRoutes;
-class IGameItemService;
-}  // namespace corvane::items
 
 namespace corvane::ui {
 

@@ -2,29 +2,19 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/find_route.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::data {
-class UiAssetService;
-}
 
 namespace corvane::ui {
 class StarRatingMolecule;
 class TooltipMolecule;
 }  // namespace corvane::ui
-
-namespace corvane::items {
-class ILootDropTableService;
-struct LootDropLimitRefreshedSignal;
-}  // namespace corvane::items
 
 namespace corvane::ui {
 

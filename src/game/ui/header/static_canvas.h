@@ -2,22 +2,15 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
 #include "game/ui/header_values.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::data {
-class ILocalizationController;
-}
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::ui {
 

@@ -3,25 +3,15 @@
 #include <optional>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
 #include "game/ui/header/backstep_path.h"
 #include "game/ui/header/header_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class ICloudSyncController;
-class UiAssetService;
-}  // namespace corvane::data
-namespace corvane::economy {
-class ISalaryService;
-}
 
 namespace corvane::ui {
 

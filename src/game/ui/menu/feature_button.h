@@ -2,15 +2,10 @@
 
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "engine/scene/component.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IFeatureController;
-}
+#include "game/app/app_fwd.h"
 
 namespace corvane::ui {
 

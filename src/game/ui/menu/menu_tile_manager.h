@@ -6,11 +6,8 @@
 #include "core/dependency.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/menu/menu_tile.h"
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
 
 namespace corvane::ui {
 

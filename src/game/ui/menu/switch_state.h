@@ -3,20 +3,13 @@
 #include <string>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/app/model/states.h"
 #include "game/tutorial/model/tutorial_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IViewController;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::ui {
 

@@ -6,26 +6,18 @@
 
 #include "core/async.h"
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "core/culture.h"
 #include "core/factory.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
 #include "game/challenges/model/position.h"
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
 
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::economy {
-class ISalaryService;
-}
 namespace corvane::ui {
 
 class UIAnimationGroup;

@@ -1,29 +1,19 @@
 #pragma once
 
 #include "core/dependency.h"
+#include "game/crafting/crafting_fwd.h"
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/ui/molecules/molecule.h"
 #include "game/ui/molecules/reward_preview_data.h"
 
-namespace corvane::crafting {
-class ICraftingService;
-}  // namespace corvane::crafting
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-class IInventoryController;
-}  // namespace corvane::items
 namespace corvane::ui {
 class ItemTile;
 class ShardPanelMolecule;
 class StarRatingMolecule;
 class StatsContainer;
 }  // namespace corvane::ui
-
-namespace corvane::economy {
-class IRewardAssetService;
-}
 
 namespace corvane::ui {
 

@@ -6,17 +6,12 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
 
-namespace corvane::data {
-class UiAssetService;
-}
 namespace corvane::ui {
 class ImageMolecule;
-}
-
-namespace corvane::items {
-class IGameItemService;
 }
 
 namespace corvane::ui {

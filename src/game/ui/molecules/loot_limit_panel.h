@@ -3,20 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "core/core_fwd.h"
 #include "core/event.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/drop_counter.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::items {
-class ILootDropTableService;
-struct LootDropLimitRefreshedSignal;
-}  // namespace corvane::items
 
 namespace corvane::ui {
 

@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "engine/engine_fwd.h"
+#include "game/crafting/crafting_fwd.h"
 #include "game/economy/model/backend_product.h"
 #include "game/ui/button_style.h"
 #include "game/ui/molecules/molecule.h"
-
-namespace corvane::crafting {
-struct CurrencyCost;
-}  // namespace corvane::crafting
 
 namespace corvane::ui {
 

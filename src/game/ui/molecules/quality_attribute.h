@@ -3,10 +3,7 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
-
-namespace corvane::data {
-struct ItemQualityAssetReferences;
-}
+#include "game/data/data_fwd.h"
 
 namespace corvane::ui {
 

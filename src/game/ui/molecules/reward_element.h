@@ -9,14 +9,10 @@
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/items/model/reward.h"
 
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::data {
-class UiAssetService;
-}
 namespace corvane::ui {
 class TooltipDisplayer;
 }

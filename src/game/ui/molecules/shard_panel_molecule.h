@@ -4,18 +4,13 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/text/font_material.h"
+#include "game/data/data_fwd.h"
 #include "game/items/i_inventory_controller.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/gs_item.h"
 
-namespace corvane::data {
-class UiAssetService;
-}
 namespace corvane::ui {
 class ToggleGraphic;
-}
-
-namespace corvane::items {
-class IGameItemService;
 }
 
 namespace corvane::ui {

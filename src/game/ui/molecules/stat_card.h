@@ -5,17 +5,12 @@
 #include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/stat_data.h"
 
-namespace corvane::data {
-class UiAssetService;
-}
 namespace corvane::ui {
 class TooltipDisplayer;
-}
-
-namespace corvane::items {
-class IStatService;
 }
 
 namespace corvane::ui {

@@ -6,12 +6,9 @@
 #include "core/routine.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/items/items_fwd.h"
 #include "game/items/model/item_data.h"
 #include "game/items/model/stat_data.h"
-
-namespace corvane::items {
-class IStatService;
-}
 
 namespace corvane::ui {
 

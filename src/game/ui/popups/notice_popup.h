@@ -4,15 +4,10 @@
 
 #include "core/dependency.h"
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/popups/notice_popup_signal.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
 
 namespace corvane::ui {
 

@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace corvane::backend {
-struct GSError;
-}
+#include "game/backend/backend_fwd.h"
 
 namespace corvane::ui {
 

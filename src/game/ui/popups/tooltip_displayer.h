@@ -4,12 +4,9 @@
 #include <utility>
 
 #include "core/callback.h"
+#include "core/core_fwd.h"
 #include "engine/scene/component.h"
 #include "game/ui/popups/tooltip_signal.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::ui {
 

@@ -1,22 +1,14 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/routine.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
+#include "game/data/data_fwd.h"
 #include "game/economy/rewards/leveling_popup_signal.h"
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-class IFeatureController;
-}  // namespace corvane::app
-namespace corvane::data {
-class UiAssetService;
-}
 
 namespace corvane::ui {
 

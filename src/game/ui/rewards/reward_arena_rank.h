@@ -4,14 +4,8 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-
-namespace corvane::economy {
-class ISalaryService;
-}
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
 
 namespace corvane::ui {
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/scene/bindings.h"
 #include "game/items/model/reward.h"
 
 namespace corvane::ui {
 class ItemPreview;
-}
-
-namespace corvane {
-class SignalBus;
 }
 
 namespace corvane::ui {

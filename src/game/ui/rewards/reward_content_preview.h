@@ -4,11 +4,8 @@
 #include "engine/animation/tween.h"
 #include "engine/engine_fwd.h"
 #include "engine/ui/ui_component.h"
+#include "game/economy/model/backend_product.h"
 #include "game/items/model/reward.h"
-
-namespace corvane::economy {
-struct Reward;
-}
 
 namespace corvane::ui {
 

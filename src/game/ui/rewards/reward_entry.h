@@ -1,18 +1,13 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/factory.h"
 #include "core/shared.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/items/model/reward.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-}
 
 namespace corvane::ui {
 

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/economy/rewards/reward_popup_signal.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/ui/rewards/reward_entry.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::backend {
-class ICharacterController;
-}
 
 namespace corvane::ui {
 

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "core/shared.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
-
-namespace corvane::app {
-class IAudioController;
-class IUpdateClientController;
-}  // namespace corvane::app
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

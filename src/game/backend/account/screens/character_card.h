@@ -2,25 +2,15 @@
 
 #include <optional>
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
 #include "game/backend/model/character_overview.h"
 #include "game/backend/model/server_info.h"
-
-namespace corvane {
-class SignalBus;
-namespace data {
-class UiAssetService;
-}
-namespace economy {
-class ISalaryService;
-}
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
-}  // namespace corvane
+#include "game/data/data_fwd.h"
+#include "game/economy/economy_fwd.h"
 
 namespace corvane::backend {
 

@@ -3,19 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
+#include "engine/engine_fwd.h"
 #include "engine/ui/recycling_list_item.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-namespace engine {
-class Button;
-class InputField;
-class Label;
-class RecyclingList;
-}  // namespace engine
-}  // namespace corvane
 
 namespace corvane::backend {
 

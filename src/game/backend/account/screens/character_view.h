@@ -2,17 +2,11 @@
 
 #include "core/shared.h"
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
 #include "game/backend/account/screens/character_card.h"
 #include "game/backend/account/screens/server_card.h"
-
-namespace corvane::app {
-class ISettingsController;
-}
-
-namespace corvane::platform {
-class PlatformServices;
-}
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

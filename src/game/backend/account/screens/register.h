@@ -1,14 +1,9 @@
 #pragma once
 
+#include "core/core_fwd.h"
+#include "engine/engine_fwd.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-namespace engine {
-class InputField;
-}
-}  // namespace corvane
 
 namespace corvane::backend {
 

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/factory.h"
+#include "engine/engine_fwd.h"
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "game/backend/model/server_info.h"
-
-namespace corvane {
-class SignalBus;
-namespace data {
-class ILocalizationController;
-}
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
-}  // namespace corvane
+#include "game/data/data_fwd.h"
 
 namespace corvane::backend {
 

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/shared.h"
+#include "engine/engine_fwd.h"
 #include "game/app/lounge_popup.h"
 #include "game/backend/account/account_popup_signals.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-namespace engine {
-class Button;
-class InputField;
-}  // namespace engine
-namespace platform {
-class PlatformServices;
-}
-}  // namespace corvane
+#include "platform/platform_fwd.h"
 
 namespace corvane::backend {
 

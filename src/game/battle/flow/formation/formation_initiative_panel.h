@@ -8,14 +8,8 @@
 #include "engine/ui/canvas_group.h"
 #include "game/battle/flow/model/battle_data.h"
 #include "game/battle/flow/model/initiative.h"
-
-namespace corvane::data {
-class UiAssetService;
-}
-namespace corvane::items {
-class IGameItemService;
-class IStatService;
-}  // namespace corvane::items
+#include "game/data/data_fwd.h"
+#include "game/items/items_fwd.h"
 
 namespace corvane::battle {
 

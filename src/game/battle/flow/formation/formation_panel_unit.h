@@ -6,19 +6,11 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
+#include "game/app/app_fwd.h"
 #include "game/battle/playback/i_guard_parts.h"
+#include "game/guards/guards_fwd.h"
 #include "game/guards/model/unit.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-class IAudioController;
-}  // namespace corvane::app
-namespace corvane::guards {
-class IGuardLoadingService;
-}
-namespace corvane::ui {
-class ItemTile;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

@@ -2,10 +2,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/scene/component.h"
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::battle {
 

@@ -10,16 +10,9 @@
 #include "engine/scene/component.h"
 #include "game/battle/flow/formation/formation_panel_unit.h"
 #include "game/battle/flow/model/placement.h"
+#include "game/guards/guards_fwd.h"
 #include "game/guards/model/squad.h"
-
-namespace corvane::guards {
-class IGuardLoadingService;
-class ISquadController;
-}  // namespace corvane::guards
-namespace corvane::items {
-class IGameItemService;
-class IStatService;
-}  // namespace corvane::items
+#include "game/items/items_fwd.h"
 
 namespace corvane::battle {
 

@@ -3,10 +3,7 @@
 #include "core/signal_bus.h"
 #include "game/battle/flow/formation/formation_pointer.h"
 #include "game/guards/model/squad.h"
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
+#include "game/tutorial/tutorial_fwd.h"
 
 namespace corvane::battle {
 

@@ -7,19 +7,9 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
 #include "game/guards/model/unit.h"
-
-namespace corvane::items {
-class IGameItemService;
-class IStatService;
-}  // namespace corvane::items
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class ItemTile;
-class StarRatingMolecule;
-class StatsContainer;
-}  // namespace corvane::ui
+#include "game/items/items_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

@@ -3,28 +3,14 @@
 #include <optional>
 
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
 #include "game/battle/flow/formation/formation_pointer.h"
 #include "game/battle/flow/formation/i_formation_start.h"
 #include "game/battle/flow/i_battle_controller.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-class IAudioController;
-class IViewController;
-}  // namespace corvane::app
-namespace corvane::guards {
-class ISquadController;
-}
-namespace corvane::items {
-class IGameItemService;
-}
-namespace corvane::ui {
-class KelmarButton;
-class ToggleColor;
-class ToggleFont;
-class ToggleGraphic;
-}  // namespace corvane::ui
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

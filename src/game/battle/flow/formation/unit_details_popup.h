@@ -7,18 +7,10 @@
 #include "engine/render/color.h"
 #include "engine/ui/ui_component.h"
 #include "game/battle/flow/formation/unit_details_popup_signal.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane::guards {
-class ISquadController;
-}
-namespace corvane::ui {
-class ItemCard;
-class ItemTile;
-}  // namespace corvane::ui
-namespace corvane::items {
-class IGameItemService;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

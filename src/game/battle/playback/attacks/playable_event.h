@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/log.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/battle/flow/model/shot_data.h"
 #include "game/battle/playback/attacks/action_ledger.h"
 #include "game/battle/playback/attacks/action_sequence_data.h"
@@ -14,14 +16,6 @@
 #include "game/battle/playback/attacks/particle_installer.h"
 #include "game/battle/playback/attacks/shot.h"
 #include "game/battle/playback/guard_object.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::app {
-class IAudioController;
-}
 
 namespace corvane::battle {
 

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/battle/playback/attacks/effect_data.h"
 #include "game/battle/playback/i_guard_parts.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::app {
-class IAudioController;
-}
 
 namespace corvane::battle {
 

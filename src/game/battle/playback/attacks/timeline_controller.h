@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "game/battle/playback/attacks/action_sequence_data.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::battle {
 

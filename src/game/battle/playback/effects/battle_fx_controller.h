@@ -4,18 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "engine/engine_fwd.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "game/app/app_fwd.h"
 #include "game/battle/playback/battle_signals.h"
-
-namespace corvane {
-class SignalBus;
-}
-
-namespace corvane::app {
-class IAudioController;
-}
 
 namespace corvane::battle {
 

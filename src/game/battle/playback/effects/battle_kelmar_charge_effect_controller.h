@@ -2,13 +2,10 @@
 
 #include <unordered_map>
 
+#include "core/core_fwd.h"
 #include "core/owned.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/effects/battle_kelmar_charge_effect.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::battle {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane {
-class SignalBus;
-}
 
 namespace corvane::battle {
 

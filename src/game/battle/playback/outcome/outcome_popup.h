@@ -1,41 +1,21 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine_fwd.h"
+#include "game/app/app_fwd.h"
 #include "game/app/view_signals.h"
 #include "game/battle/flow/outcome_popup_signal.h"
 #include "game/battle/playback/outcome_reward_signal.h"
+#include "game/challenges/challenges_fwd.h"
+#include "game/guards/guards_fwd.h"
+#include "game/items/items_fwd.h"
+#include "game/quests/quests_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
 #include "game/ui/header_values.h"
 #include "game/ui/popups/base_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IAudioController;
-}
-namespace corvane::challenges {
-class IChallengeController;
-}
-namespace corvane::guards {
-class IGuardLoadingService;
-}
-namespace corvane::items {
-class ILootDropTableService;
-}
-namespace corvane::quests {
-class IQuestService;
-}
-namespace corvane::tutorial {
-class IFTUEController;
-}
-namespace corvane::ui {
-class LevelingPopup;
-class LootLimitPanel;
-class RewardBanner;
-class RewardPopup;
-}  // namespace corvane::ui
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

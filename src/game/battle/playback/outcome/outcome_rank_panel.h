@@ -1,19 +1,11 @@
 #pragma once
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/component.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::economy {
-class ISalaryService;
-}  // namespace corvane::economy
-
-namespace corvane::ui {
-class RewardArenaRank;
-}
+#include "game/economy/economy_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

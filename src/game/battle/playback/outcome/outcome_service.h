@@ -3,20 +3,11 @@
 #include "core/async.h"
 #include "core/dependency.h"
 #include "core/object.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/battle/flow/model/outcome_data.h"
-
-namespace corvane::app {
-class IAnalyticsController;
-}
-namespace corvane::backend {
-class ITransactionController;
-}
-namespace corvane::challenges {
-class IChallengeController;
-}
-namespace corvane::quests {
-class IQuestService;
-}
+#include "game/challenges/challenges_fwd.h"
+#include "game/quests/quests_fwd.h"
 
 namespace corvane::battle {
 

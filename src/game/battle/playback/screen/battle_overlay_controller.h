@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fwd.h"
 #include "core/dependency.h"
 #include "core/optional_record.h"
 #include "core/owned.h"
@@ -13,11 +14,6 @@
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/screen/floating_text.h"
 #include "game/battle/playback/screen/floating_text_variables.h"
-
-namespace corvane {
-class Container;
-class SignalBus;
-}  // namespace corvane
 
 namespace corvane::battle {
 

@@ -5,25 +5,13 @@
 
 #include "engine/engine_fwd.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
 #include "game/app/base_view.h"
 #include "game/battle/playback/battle_signals.h"
 #include "game/battle/playback/i_battle_screen.h"
-
-namespace corvane::app {
-class IAudioController;
-}
-
-namespace corvane::guards {
-struct Squad;
-}
-
-namespace corvane::tutorial {
-class IFTUEController;
-}
-
-namespace corvane::ui {
-class HandheldActivityController;
-}
+#include "game/guards/guards_fwd.h"
+#include "game/tutorial/tutorial_fwd.h"
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

@@ -8,10 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
-
-namespace corvane::ui {
-class ToggleColor;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

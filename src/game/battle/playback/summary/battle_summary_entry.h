@@ -6,14 +6,9 @@
 #include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
+#include "game/backend/backend_fwd.h"
 #include "game/battle/flow/model/battle_summary.h"
-
-namespace corvane::backend {
-class ICharacterController;
-}
-namespace corvane::ui {
-class LabelTimer;
-}
+#include "game/ui/ui_fwd.h"
 
 namespace corvane::battle {
 

@@ -5,25 +5,18 @@
 #include <vector>
 
 #include "core/async.h"
+#include "core/core_fwd.h"
 #include "core/factory.h"
 #include "core/random.h"
 #include "engine/engine_fwd.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/app/app_fwd.h"
+#include "game/backend/backend_fwd.h"
 #include "game/battle/flow/model/battle_summary.h"
 #include "game/battle/playback/summary/battle_summary_entry.h"
 #include "game/battle/playback/summary/i_battle_summary_popup.h"
-
-namespace corvane {
-class SignalBus;
-}
-namespace corvane::app {
-class IViewController;
-}
-namespace corvane::backend {
-class IGS_BattleModule;
-}
 
 namespace corvane::battle {
 
