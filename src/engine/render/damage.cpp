@@ -1,7 +1,6 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <ranges>
@@ -18,10 +17,6 @@ constexpr float MostPartShare = 0.6f;
 // is drawn on its own, so there are at most this many.
 constexpr float LeastHiddenShare = 0.05f;
 constexpr size_t MostPieces = 8;
-// A piece may be split in two across either way at so many even steps of its length, where that leaves out at least
-// this many pixels: each piece is drawn on its own, at a cost of its own to the driver.
-constexpr int SplitsTried = 8;
-constexpr float LeastSplitPixels = 2048;
 
 /// Grows to take in points.
 struct Bounds2D {
@@ -37,7 +32,6 @@ struct Bounds2D {
     Max = glm::max(Max, other.Max);
   }
   bool IsEmpty() const { return Min.x > Max.x; }
-  Rect ToRect() const { return Rect::FromMinMax(Min, Max); }
 };
 
 Bounds2D AllOf(std::span<const DrawList::Vertex> vertices) {
@@ -170,24 +164,6 @@ Rect HiddenBy(std::span<const DrawList::Vertex> vertices, std::span<const uint32
   return Rect::FromMinMax(min, max);
 }
 
-float Area(const Rect& rect) {
-  return rect.IsEmpty() ? 0 : rect.Width * rect.Height;
-}
-
-/// The whole pixels of a piece that what changed may paint, with one to spare each way for what smoothing and
-/// filtering spread, as the part has; empty where none.
-Rect Touched(const Rect& piece, std::span<const Rect> changed) {
-  Bounds2D touched;
-  for (const Rect& each : changed) {
-    const Rect reach = Rect::FromMinMax(glm::floor(each.Min()) - 1.f, glm::ceil(each.Max()) + 1.f);
-    const Rect within = reach.Intersection(piece);
-    if (within.IsEmpty()) continue;
-    touched.Add(within.Min());
-    touched.Add(within.Max());
-  }
-  return touched.IsEmpty() ? Rect{} : touched.ToRect();
-}
-
 }  // namespace
 
 float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
@@ -238,17 +214,15 @@ DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
           .Batches = BatchesOf(list)};
 }
 
-std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex, size_t& endIndex,
-                                           std::vector<Rect>& bounds) {
+std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex,
+                                           size_t& endIndex) {
   Bounds2D damage;
   firstIndex = 0;
   endIndex = now.Indices.size();
   if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices) {
     // Another shape altogether: wherever either of them lies.
-    for (const Bounds2D& shape : {AllOf(before.Vertices), AllOf(now.Vertices)}) {
-      damage.Add(shape);
-      if (!shape.IsEmpty()) bounds.push_back(shape.ToRect());
-    }
+    damage.Add(AllOf(before.Vertices));
+    damage.Add(AllOf(now.Vertices));
   } else {
     // The same triangles, some of whose corners have moved or changed colour, or that are painted with other textures
     // or effects: each of those, before and now. A triangle whose corners are alike paints alike in whichever batch it
@@ -271,15 +245,10 @@ std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now
       if (!repainted && !changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
       if (damage.IsEmpty()) firstIndex = i;
       endIndex = i + 3;
-      Bounds2D was, is;
       for (int corner = 0; corner < 3; ++corner) {
-        was.Add(before.Vertices[corners[corner]].Position);
-        is.Add(now.Vertices[corners[corner]].Position);
+        damage.Add(before.Vertices[corners[corner]].Position);
+        damage.Add(now.Vertices[corners[corner]].Position);
       }
-      damage.Add(was);
-      damage.Add(is);
-      bounds.push_back(was.ToRect());
-      if (is.Min != was.Min || is.Max != was.Max) bounds.push_back(is.ToRect());
     }
   }
   if (damage.IsEmpty()) return Rect{};
@@ -294,7 +263,6 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
   std::optional<Rect> damage;
   _firstChange = {};
   _pieces.clear();
-  _changed.clear();
   PaintingPoint lastChange;
   if (sameFrame) {
     damage = Rect{};
@@ -304,7 +272,7 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
       if (kept.Revision == plan.Interface[i].List->Revision()) continue;
       Layer now = Copy(plan.Interface[i]);
       size_t firstIndex = 0, endIndex = 0;
-      const std::optional<Rect> part = Between(kept, now, firstIndex, endIndex, _changed);
+      const std::optional<Rect> part = Between(kept, now, firstIndex, endIndex);
       if (part && (part->Width > 0 || part->Height > 0)) {
         if (_firstChange.Layer == _layers.size()) _firstChange = {i, firstIndex};
         lastChange = {i, endIndex};
@@ -356,55 +324,7 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
     if (pieces.size() > MostPieces) break;
     _pieces = std::move(pieces);
   }
-  FitPiecesToTheChange();
   return part;
-}
-
-void DamageTracker::FitPiecesToTheChange() {
-  // A fitted piece, and the best of its splits in two, fitted in turn.
-  struct Fitted {
-    Rect Piece;
-    std::array<Rect, 2> Halves;
-    float Saved = 0;
-  };
-  const auto fit = [&](const Rect& piece) {
-    Fitted fitted{.Piece = Touched(piece, _changed)};
-    const Rect& box = fitted.Piece;
-    for (const bool across : {true, false}) {
-      const float length = across ? box.Height : box.Width;
-      for (int cut = 1; cut < SplitsTried; ++cut) {
-        const float at = std::floor(length * float(cut) / SplitsTried);
-        if (at <= 0 || at >= length) continue;
-        const std::array<Rect, 2> halves =
-            across
-                ? std::array{Rect{box.X, box.Y, box.Width, at}, Rect{box.X, box.Y + at, box.Width, box.Height - at}}
-                : std::array{Rect{box.X, box.Y, at, box.Height}, Rect{box.X + at, box.Y, box.Width - at, box.Height}};
-        const std::array<Rect, 2> fits{Touched(halves[0], _changed), Touched(halves[1], _changed)};
-        const float saved = Area(box) - Area(fits[0]) - Area(fits[1]);
-        if (saved > fitted.Saved) {
-          fitted.Saved = saved;
-          fitted.Halves = fits;
-        }
-      }
-    }
-    return fitted;
-  };
-  std::vector<Fitted> pieces;
-  for (const Rect& piece : _pieces) {
-    Fitted fitted = fit(piece);
-    if (!fitted.Piece.IsEmpty()) pieces.push_back(fitted);
-  }
-  while (pieces.size() < MostPieces) {
-    const auto best = std::ranges::max_element(pieces, {}, &Fitted::Saved);
-    if (best == pieces.end() || best->Saved < LeastSplitPixels) break;
-    const std::array<Rect, 2> halves = best->Halves;
-    pieces.erase(best);
-    for (const Rect& half : halves) {
-      if (!half.IsEmpty()) pieces.push_back(fit(half));
-    }
-  }
-  _pieces.clear();
-  for (const Fitted& piece : pieces) _pieces.push_back(piece.Piece);
 }
 
 std::vector<Rect> DamageTracker::Hidden(const Rect& part, PaintingPoint lastChange) const {

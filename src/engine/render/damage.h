@@ -54,22 +54,16 @@ class DamageTracker {
 
   static Layer Copy(const InterfaceLayer& layer);
   /// `firstIndex` becomes the first of `now`'s indices that may paint otherwise, and `endIndex` the end of the last.
-  /// The bounds of each triangle that may paint otherwise, where it was and where it is, go into `bounds`.
-  static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex, size_t& endIndex,
-                                     std::vector<Rect>& bounds);
+  static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex, size_t& endIndex);
   /// Rectangles within the part, in whole pixels, that shapes painted after the last change hide whole, the largest
   /// first; none too small to be worth drawing around.
   std::vector<Rect> Hidden(const Rect& part, PaintingPoint lastChange) const;
-  /// Shrinks the pieces to what of the change lies within them, and splits those whose corners the change leaves
-  /// untouched, as a round shape leaves its rectangle's.
-  void FitPiecesToTheChange();
 
   std::vector<Layer> _layers;
   std::optional<uint64_t> _below;
   glm::ivec2 _screen{0};
   PaintingPoint _firstChange;
   std::vector<Rect> _pieces;
-  std::vector<Rect> _changed;
 };
 
 }  // namespace corvane::engine

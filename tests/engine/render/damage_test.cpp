@@ -1,8 +1,6 @@
 // Which part of the screen the interface changed, so that only it is drawn again.
 #include "engine/render/damage.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
@@ -182,68 +180,19 @@ TEST_F(Damage, WhatAnOpaqueShapePaintedAfterTheChangeHidesIsLeftOutOfThePieces) 
     const std::optional<Rect> part = Note();
     ASSERT_TRUE(part) << each.What;
     const std::span<const Rect> pieces = tracker.Pieces();
-    EXPECT_GE(pieces.size(), each.LeavesOut ? 4u : 1u) << each.What;
-    float areaOverBox = 0;
+    EXPECT_EQ(pieces.size(), each.LeavesOut ? 4u : 1u) << each.What;
+    float area = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
       EXPECT_TRUE(part->Contains(pieces[i])) << each.What;
       for (size_t j = 0; j < i; ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << each.What;
-      const Rect overBox = pieces[i].Intersection(box);
-      if (!overBox.IsEmpty()) areaOverBox += overBox.Width * overBox.Height;
+      EXPECT_NE(pieces[i].Contains(box.Center()), each.LeavesOut) << each.What;
+      area += pieces[i].Width * pieces[i].Height;
     }
-    EXPECT_NE(std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Contains(box.Center()); }),
-              each.LeavesOut)
-        << each.What;
-    // All but the box's middle, which its rim and cut corners keep from being hidden whole.
-    EXPECT_NEAR(box.Width * box.Height - areaOverBox, each.LeavesOut ? 56 * 16 : 0, 56 * 16 * 0.5f) << each.What;
-  }
-}
-
-TEST_F(Damage, PiecesFollowARoundChangeAndLeaveOutTheCornersOfItsRectangle) {
-  // A start screen's halo, swelling.
-  const glm::ivec2 screen{1280, 720};
-  const Rect small{320, 390, 640, 220};
-  const auto paint = [&](float swell) {
-    first.Clear();
-    Mesh2D mesh;
-    mesh.AddRect({0, 0, float(screen.x), float(screen.y)}, Color::Black);
-    AddShape(mesh,
-             {.Form = ShapeForm::Circle,
-              .Fill = Color::White.WithAlpha(0.25f),
-              .FillTo = Color::Clear,
-              .Blend = ShapeBlend::Outwards},
-             small.Expanded(swell), 1);
-    first.Add(mesh);
-  };
-  plan.Interface = {{&first, 0}};
-  paint(0);
-  tracker.Note(plan, screen);
-  paint(3);
-  const std::optional<Rect> part = tracker.Note(plan, screen);
-  ASSERT_TRUE(part);
-  const std::span<const Rect> pieces = tracker.Pieces();
-  ASSERT_GT(pieces.size(), 1u);
-  const auto inAPiece = [&](glm::vec2 point) {
-    return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Contains(point); });
-  };
-  // Every pixel that the larger ellipse reaches, with its ramp and one to spare, is drawn; the corners are not.
-  const Rect large = small.Expanded(3);
-  const glm::vec2 centre = large.Center(), radii = large.Size() / 2.f + 2.f;
-  float area = 0;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    EXPECT_TRUE(part->Contains(pieces[i]));
-    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j]));
-    area += pieces[i].Width * pieces[i].Height;
-  }
-  for (int y = int(part->Y); y < int(part->YMax()); ++y) {
-    for (int x = int(part->X); x < int(part->XMax()); ++x) {
-      const glm::vec2 pixel = glm::vec2(x, y) + 0.5f, away = (pixel - centre) / radii;
-      if (glm::dot(away, away) <= 1) ASSERT_TRUE(inAPiece(pixel)) << x << ", " << y;
+    if (each.LeavesOut) {
+      // All but the box's middle, which its rim and cut corners keep from being hidden whole.
+      EXPECT_NEAR(part->Width * part->Height - area, 56 * 16, 56 * 16 * 0.5f) << each.What;
     }
   }
-  for (const glm::vec2 corner : {part->Min(), glm::vec2(part->XMax(), part->Y), part->Max()}) {
-    EXPECT_FALSE(inAPiece(glm::mix(corner, centre, 0.05f)));
-  }
-  EXPECT_LT(area, 0.9f * part->Width * part->Height);
 }
 
 TEST_F(Damage, AChangeTellsWhereInThePaintingItBeginsSoThatWhatLiesBeneathCanBeKept) {
