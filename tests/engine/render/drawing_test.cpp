@@ -1,5 +1,6 @@
 // Draws through the real driver and looks at the pixels.
 #include <array>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -608,8 +609,10 @@ TEST_F(Drawing, TheDriverTimesItsFramesWhileAskedAndHandsTheTimesBackWithoutWait
   };
   EXPECT_EQ(drawFrames(), 0) << "no one asks for the times";
   {
-    const FrameTimingHold hold;
-    const FrameTimingHold copy = hold;
+    std::vector<FrameTimingHold> holds(1);
+    holds.push_back(holds.front());
+    holds.erase(holds.begin());
+    EXPECT_TRUE(FrameTimingHold::IsAnyHeld()) << "a copy holds on its own";
     const double time = drawFrames();
     EXPECT_GT(time, 0);
     EXPECT_LT(time, 1000);
