@@ -6,6 +6,7 @@
 
 #include "core/memory_use.h"
 #include "core/scope_exit.h"
+#include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_timer.h"
 #include "engine/render/gl/interface_pass.h"
 #include "engine/render/gl/post_pass.h"
@@ -161,7 +162,11 @@ FrameStatistics FrameRenderer::Draw(const FramePlan& plan, std::optional<Antiali
                                     std::optional<Rect> part, PaintingPoint firstChange, bool stillWorld,
                                     std::span<const Rect> pieces) {
   GpuTimer& timer = _passes->Timer;
-  timer.Begin();
+  if (FrameTimingHold::IsAnyHeld()) {
+    timer.Begin();
+  } else {
+    timer.Pause();
+  }
   const ScopeExit timed([&] { timer.End(); });
   if (scale != 1) {
     // Drawing larger smooths the edges already, and four samples of a picture that size would not fit in memory.

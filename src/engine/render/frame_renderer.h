@@ -37,7 +37,7 @@ class FrameRenderer {
   /// How many objects the driver holds for the game.
   int GpuObjectCount() const;
   /// How long the driver took over the newest drawing whose time has come back, in milliseconds; none before then,
-  /// or where the driver cannot time its work.
+  /// where the driver cannot time its work, or for drawings made while no FrameTimingHold was held.
   std::optional<double> GpuMilliseconds();
   bool CanTimeTheDriver() const;
 

@@ -20,7 +20,7 @@ class RenderSystem final : public System {
     /// The processor's work on the latest frame, drawing left out.
     double CpuMilliseconds = 0;
     /// The driver's work on the newest frame whose time has come back: some frames late, and 0 before the first, while
-    /// nothing is drawn, and where the driver cannot time its work.
+    /// nothing is drawn, where the driver cannot time its work, and unless a FrameTimingHold is held.
     double GpuMilliseconds = 0;
   };
 

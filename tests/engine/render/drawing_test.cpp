@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
@@ -619,15 +621,27 @@ TEST_F(Drawing, APictureAtTwiceTheSizeEnlargesTheInterfaceAndShrinksBackToTheWin
   EXPECT_EQ(Picture.Width, Width);
 }
 
-TEST_F(Drawing, TheDriverTimesItsFramesAndHandsTheTimesBackWithoutWaiting) {
+TEST_F(Drawing, TheDriverTimesItsFramesWhileAskedAndHandsTheTimesBackWithoutWaiting) {
   if (!Renders.GetFrameRenderer().CanTimeTheDriver()) GTEST_SKIP() << "this driver cannot time its work";
   EXPECT_EQ(Renders.LatestFrameTiming().GpuMilliseconds, 0) << "nothing drawn yet";
   List.Add(Box({0, 0, Width, Height}, Color::Red));
   // A time comes back some frames after its drawing, and the pictures wait for their frames to finish.
-  for (int frame = 0; frame < 8; ++frame) Draw();
-  const double time = Renders.LatestFrameTiming().GpuMilliseconds;
-  EXPECT_GT(time, 0);
-  EXPECT_LT(time, 1000);
+  const auto drawFrames = [&] {
+    for (int frame = 0; frame < 8; ++frame) Draw();
+    return Renders.LatestFrameTiming().GpuMilliseconds;
+  };
+  EXPECT_EQ(drawFrames(), 0) << "no one asks for the times";
+  {
+    std::vector<FrameTimingHold> holds(1);
+    holds.push_back(holds.front());
+    holds.erase(holds.begin());
+    EXPECT_TRUE(FrameTimingHold::IsAnyHeld()) << "a copy holds on its own";
+    const double time = drawFrames();
+    EXPECT_GT(time, 0);
+    EXPECT_LT(time, 1000);
+  }
+  EXPECT_FALSE(FrameTimingHold::IsAnyHeld()) << "the copy let go too";
+  EXPECT_EQ(drawFrames(), 0) << "the last time asked for is not held over";
 }
 
 // A model read from a file lets its vertices and indices go once the driver holds them, and reads them again for a

@@ -36,6 +36,11 @@ void GpuTimer::Begin() {
   _measuring = true;
 }
 
+void GpuTimer::Pause() {
+  Collect();
+  _latest.reset();
+}
+
 void GpuTimer::End() {
   if (!_measuring) return;
   glEndQuery(TimeElapsed);

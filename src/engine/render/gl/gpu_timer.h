@@ -19,6 +19,9 @@ class GpuTimer {
   /// Around the drawing of one frame. Not nested.
   void Begin();
   void End();
+  /// In place of Begin, for a frame that is not timed: what is still to come back is taken in, and no time is the
+  /// latest until a timed frame's comes back.
+  void Pause();
   /// In milliseconds.
   std::optional<double> Latest();
 

@@ -23,6 +23,7 @@ KelmarStopwatch::KelmarStopwatch(BenchmarkEvent event, std::string id)
       _startedAt(Now()),
       _startFrame(Time::Frame()) {
   if (TracksBattery()) _batteryStart = engine::DeviceInfo::BatteryLevel();
+  if (TracksFps()) _driverTiming.emplace();
 }
 
 void KelmarStopwatch::Tick() {
@@ -47,6 +48,7 @@ void KelmarStopwatch::MeasureFrame() {
 void KelmarStopwatch::Stop() {
   if (!IsRunning()) return;
   _stoppedAt = Now();
+  _driverTiming.reset();
   if (TracksBattery()) _batteryEnd = engine::DeviceInfo::BatteryLevel();
   if (!TracksFps()) return;
   EndFrameTime = Time::Elapsed();

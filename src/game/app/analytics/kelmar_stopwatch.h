@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/frame_timing_hold.h"
+
 namespace corvane::app {
 
 /// What a stopwatch is to measure. Known as `BenchmarkController::Event`.
@@ -56,6 +58,8 @@ class KelmarStopwatch {
   std::int64_t _startFrame;
   float _batteryStart = 0;
   float _batteryEnd = 0;
+  // While frames are measured, the driver's work on them is timed.
+  std::optional<engine::FrameTimingHold> _driverTiming;
 };
 
 }  // namespace corvane::app
