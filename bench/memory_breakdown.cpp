@@ -1,5 +1,6 @@
 #include "memory_breakdown.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@ bool IsDriverLibrary(const std::string& path) {
 
 MemoryBreakdown MemoryBreakdown::Now() {
   MemoryBreakdown memory;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   std::ifstream smaps("/proc/self/smaps");
   std::string path;
   for (std::string line; std::getline(smaps, line);) {
@@ -46,6 +48,8 @@ MemoryBreakdown MemoryBreakdown::Now() {
         memory.Anonymous += megabytes;
       } else if (IsDriverLibrary(path)) {
         memory.DriverCode += megabytes;
+      } else if (path == program) {
+        memory.Program += megabytes;
       } else if (path.contains("share/corvane")) {
         memory.GameFiles += megabytes;
       } else {
@@ -72,9 +76,9 @@ MemoryBreakdown MemoryBreakdown::Now() {
 
 void MemoryBreakdown::Print(std::string_view where) const {
   fmt::print(
-      "# memory {}: {:.0f} MB resident = the driver's libraries {:.0f} + other libraries and the program {:.0f}"
+      "# memory {}: {:.0f} MB resident = the driver's libraries {:.0f} + the program {:.0f} + other libraries {:.0f}"
       " + the game's files {:.0f} + memory of no file {:.0f}\n",
-      where, Resident, DriverCode, OtherCode, GameFiles, Anonymous);
+      where, Resident, DriverCode, Program, OtherCode, GameFiles, Anonymous);
   const double named = TexturePixels + DriverTextures + DriverPictures + Sounds + Database;
   // Blocks of their own count as allocated from the start, resident or not, so the two need not add up.
   fmt::print(

@@ -7,8 +7,9 @@ namespace corvane::bench {
 /// Where the resident memory of this process lies now, in megabytes.
 struct MemoryBreakdown {
   double Resident = 0;
-  /// Mapped from files: the graphics driver's libraries, the other libraries and the program, the game's own files.
+  /// Mapped from files: the graphics driver's libraries, this program, the other libraries, the game's own files.
   double DriverCode = 0;
+  double Program = 0;
   double OtherCode = 0;
   double GameFiles = 0;
   /// Memory of no file: the heap and large blocks, the driver's and the game's.

@@ -33,6 +33,9 @@ add_compile_options(
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override -Wimplicit-fallthrough
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 add_link_options(-fuse-ld=lld)
+# The game's code is resident as it runs: a released program has the linker fold functions that compile to the same
+# code and whose address nothing compares, most of them copies of one template, which leaves a tenth of its code out.
+add_link_options("$<$<CONFIG:Release>:LINKER:--icf=safe>")
 
 if(CORVANE_DEVELOPMENT)
   add_compile_definitions(CORVANE_DEVELOPMENT _GLIBCXX_ASSERTIONS)

@@ -4,6 +4,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,10 +15,14 @@
 
 namespace corvane::engine {
 
-// A mono or stereo Ogg Vorbis sound, shared by whatever plays it. It stays compressed until a device needs it. It
-// never changes, so any thread may use it.
+// A mono or stereo Ogg Vorbis sound, shared by whatever plays it. It stays compressed until a device needs it; one
+// longer than `LongestDecodedAtOnce` that was loaded from a file is read from there as it plays, and holds none of its
+// bytes. It never changes, so any thread may use it.
 class AudioClip {
  public:
+  // A longer clip is decoded as it plays, a block at a time, so that neither memory nor a frame holds all of it.
+  static constexpr float LongestDecodedAtOnce = 3;
+
   // The error names the file.
   static std::expected<std::shared_ptr<const AudioClip>, std::string> Load(const std::filesystem::path& file);
   // The sound of that key, at once, from the catalogue. Null, and a logged error, if there is none or it
@@ -52,8 +57,13 @@ class AudioClip {
   };
 
  private:
+  // Reads the length and format from the bytes; the fault, if they are no sound that can be played.
+  std::optional<std::string> ReadFormat();
+
   std::string _name;
   std::string _bytes;
+  // Where a long clip's bytes are, when it holds none.
+  std::filesystem::path _file;
   HeldBytes _held;
   float _length = 0;
   int _channels = 0;

@@ -15,8 +15,6 @@
 namespace corvane::engine {
 namespace {
 
-// A longer clip is decoded as it plays, a block at a time, so that neither memory nor a frame holds all of it.
-constexpr float LongestDecodedAtOnce = 3;
 constexpr double BlockSeconds = 0.5;
 constexpr int QueuedBlocks = 4;
 
@@ -146,7 +144,7 @@ class OpenAlDevice final : public AudioDevice {
     for (const Voice& voice : voices) {
       if (const auto source = _sources.find(voice.Id); source != _sources.end()) {
         source->second.Apply(voice);
-      } else if (voice.Clip->Length() > LongestDecodedAtOnce) {
+      } else if (voice.Clip->Length() > AudioClip::LongestDecodedAtOnce) {
         _sources.try_emplace(voice.Id, voice, 0);
       } else {
         _sources.try_emplace(voice.Id, voice,

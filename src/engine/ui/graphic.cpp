@@ -67,6 +67,15 @@ void Graphic::SetMeshDirty() {
   GetRect().SetVisualDirty();
 }
 
+void Graphic::ReleaseMesh() {
+  _meshes = {};
+  _meshIsStale = true;
+}
+
+void ReleaseMeshes(const SceneObject& tree) {
+  for (const Ref<Graphic>& graphic : tree.GetComponentsInChildren<Graphic>(Inactive::Include)) graphic->ReleaseMesh();
+}
+
 bool Graphic::SplitsPixelsAlike(Axis axis, float from, float to) const {
   if (!_drawnAt || !_effects.empty() || _drawnAt->AxisX.y != 0 || _drawnAt->AxisY.x != 0) return false;
   // Pixel centres lie half a pixel past whole pixels; an edge on a centre may or may not take it.

@@ -40,6 +40,10 @@ class Graphic : public UiComponent, public ILayoutElement {
   LayoutSize Measure(Axis) override { return {}; }
 
   void SetMeshDirty();
+  /// Lets the meshes go, for a graphic that will not be seen for a while; they are made anew when it is next painted,
+  /// as they would be for any change.
+  void ReleaseMesh();
+  bool HoldsMesh() const { return !_meshes.empty(); }
   void SetLayoutDirty() { GetRect().SetLayoutDirty(); }
   /// Screen pixels a unit of the canvas, whatever the object's own scale.
   float PixelsPerUnit() const;
@@ -84,5 +88,8 @@ class Graphic : public UiComponent, public ILayoutElement {
   float _builtDensity = 0;
   bool _meshIsStale = true;
 };
+
+/// `ReleaseMesh` for every graphic in the tree, inactive ones too.
+void ReleaseMeshes(const SceneObject& tree);
 
 }  // namespace corvane::engine

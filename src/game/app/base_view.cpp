@@ -5,6 +5,7 @@
 #include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/graphic.h"
 #include "game/ui/click_block.h"
 
 namespace corvane::app {
@@ -86,6 +87,8 @@ void BaseView::SetOnScreen(bool onScreen) {
   const auto place = static_cast<float>(std::ranges::find(PreloadViews, State) - PreloadViews.begin());
   ViewRect().Stretch();
   ViewRect().SetAnchoredPosition(onScreen ? glm::vec2(0) : screen * glm::vec2(2, -2 - place));
+  // A screen put away keeps its state but not its meshes; they are made again, as they were, when it is next shown.
+  if (!onScreen) engine::ReleaseMeshes(Node());
 }
 
 void BaseView::SetReachable(bool reachable) {

@@ -47,7 +47,7 @@ struct Rival {
   std::string PlayerId;
   std::string Name;
   int Level = 1;
-  std::vector<guards::Unit> Units;
+  ContentUnits Units;
 };
 
 /// The whole ladder in one document, from the top, as it was kept before it had a document a rung.

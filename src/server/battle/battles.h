@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/codec_fwd.h"
 #include "core/json.h"
 #include "game/battle/flow/model/battle_data.h"
 #include "game/guards/model/squad.h"
@@ -19,6 +20,21 @@ namespace corvane::server {
 class Content;
 class Player;
 class Request;
+
+/// Units as a collection of the content lists them. A unit record is large and the content names hundreds of units, so
+/// they are kept as their text, checked when they are read, and made into records for each squad that is asked for.
+class ContentUnits {
+ public:
+  ContentUnits() = default;
+  explicit ContentUnits(const std::vector<guards::Unit>& units);
+
+  [[nodiscard]] std::vector<guards::Unit> Records() const;
+
+ private:
+  friend struct Codec<ContentUnits>;
+
+  std::string _text = "[]";
+};
 
 /// A document of "Opponents": a squad that the backend keeps.
 struct Opponent {
@@ -30,7 +46,7 @@ struct Opponent {
   int ChallengeID = 0;
   /// What the player is shown.
   std::string SquadName;
-  std::vector<guards::Unit> Units;
+  ContentUnits Units;
 };
 
 /// The units as a squad that can fight: numbered from 0 and with their stats.
@@ -86,3 +102,9 @@ struct BattleFought {
 };
 
 }  // namespace corvane::server
+
+template <>
+struct corvane::Codec<corvane::server::ContentUnits> {
+  static void Read(server::ContentUnits& units, const Json& json, ReadContext& context);
+  static Json Write(const server::ContentUnits& units);
+};

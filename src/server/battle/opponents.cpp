@@ -1,3 +1,4 @@
+#include "core/codec.h"
 #include "core/fields.h"
 #include "server/battle/battles.h"
 #include "server/battle/lineup.h"
@@ -7,6 +8,12 @@
 #include "server/items/catalogue.h"
 
 namespace corvane::server {
+
+ContentUnits::ContentUnits(const std::vector<guards::Unit>& units) : _text(WriteJson(ToJson(units))) {}
+
+std::vector<guards::Unit> ContentUnits::Records() const {
+  return FromJson<std::vector<guards::Unit>>(ParseJson(_text));
+}
 
 void Opponent::Describe(Fields<Opponent>& f) {
   f("name", &Opponent::Name);
@@ -18,7 +25,7 @@ void Opponent::Describe(Fields<Opponent>& f) {
 Shared<guards::Squad> SquadOf(const Opponent& opponent, const Content& content) {
   const Catalogue catalogue(content);
   guards::Squad squad{.Name = opponent.SquadName, .IsPIBS = true};
-  for (guards::Unit unit : opponent.Units) {
+  for (guards::Unit unit : opponent.Units.Records()) {
     unit.Index = static_cast<int>(squad.Units.size());
     catalogue.Complete(unit);
     squad.Units.push_back(Share(std::move(unit)));
@@ -54,3 +61,15 @@ battle::BattleData Fight(const guards::Squad& attackers, const guards::Squad& de
 }
 
 }  // namespace corvane::server
+
+void corvane::Codec<corvane::server::ContentUnits>::Read(server::ContentUnits& units, const Json& json,
+                                                         ReadContext& context) {
+  // Read whole once, so that a fault is found, and named, as the content is read.
+  std::vector<guards::Unit> records;
+  Codec<std::vector<guards::Unit>>::Read(records, json, context);
+  units._text = WriteJson(json);
+}
+
+corvane::Json corvane::Codec<corvane::server::ContentUnits>::Write(const server::ContentUnits& units) {
+  return ParseJson(units._text);
+}

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "core/memory_use.h"
 #include "core/time.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -26,6 +29,38 @@ TEST_F(AudioTest, ClipsDecodeAndFaultyOnesNameTheirFile) {
   EXPECT_FLOAT_EQ(_clip->Length(), 1);
   EXPECT_EQ(_clip->Decode().size(), 8000u);
   EXPECT_THAT(AudioClip::Load(CORVANE_SOURCE_DIR "/CMakeLists.txt").error(), testing::HasSubstr("CMakeLists.txt"));
+}
+
+// A long clip holds none of its bytes: it is decoded from its file as it plays, to its last sample and again from the
+// start when it loops. A short one keeps its bytes, and a long one made from bytes, such as a video's track, too.
+TEST_F(AudioTest, ALongClipFromAFileIsReadFromThereToItsEnd) {
+  const std::int64_t before = MemoryUse::Bytes(Holding::Sounds);
+  const AudioClipPtr shortClip = AudioClip::Load(CORVANE_SOURCE_DIR "/tests/engine/audio/one_second.ogg").value();
+  const std::int64_t shortBytes = MemoryUse::Bytes(Holding::Sounds) - before;
+  EXPECT_GT(shortBytes, 0);
+
+  const AudioClipPtr music = AudioClip::Load(CORVANE_SOURCE_DIR "/tests/engine/audio/four_seconds.ogg").value();
+  ASSERT_GT(music->Length(), AudioClip::LongestDecodedAtOnce);
+  EXPECT_EQ(MemoryUse::Bytes(Holding::Sounds) - before, shortBytes);
+
+  const std::vector<std::int16_t> whole = music->Decode();
+  EXPECT_EQ(whole.size(), 32000u);
+  AudioClip::Decoder stream(music);
+  std::vector<std::int16_t> played;
+  std::vector<std::int16_t> block(3000);
+  for (std::size_t read = 0; (read = stream.Read(block)) > 0;)
+    played.insert(played.end(), block.begin(), block.begin() + read);
+  EXPECT_EQ(played, whole);
+  stream.Seek(0);
+  EXPECT_EQ(stream.Read(block), block.size());
+  EXPECT_TRUE(std::equal(block.begin(), block.end(), whole.begin()));
+
+  std::ifstream file(CORVANE_SOURCE_DIR "/tests/engine/audio/four_seconds.ogg", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  const std::int64_t held = MemoryUse::Bytes(Holding::Sounds);
+  const AudioClipPtr track = AudioClip::FromBytes("track", bytes).value();
+  EXPECT_EQ(MemoryUse::Bytes(Holding::Sounds) - held, std::ssize(bytes));
+  EXPECT_EQ(track->Decode(), whole);
 }
 
 TEST_F(AudioTest, AClipLastsItsLengthOverItsPitchWhateverTheTimeScale) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/render_system.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_fixture.h"
@@ -80,6 +81,26 @@ TEST_F(Canvases, OnlyVisibleChangesRepaint) {
   Get("c").Node().DestroyNow();
   Get<CanvasGroup>("parked").SetBlocksRaycasts(false);
   EXPECT_EQ(HitAt({10, 10}), "a");
+}
+
+// A tree that is put away lets its meshes go, shapes and text alike, and paints the same when it is back.
+TEST_F(Canvases, ATreePutAwayLetsItsMeshesGoAndPaintsTheSameWhenBack) {
+  Show(R"(<CanvasGroup id="panel">
+            <Shape id="shape" size="80 40" form="Circle" line="white" lineWidth="2"/>
+            <Label id="label" at="tl 10 50" size="200 40" text="Forty-two"/>
+          </CanvasGroup>)");
+  const std::vector<DrawList::Vertex> shown(Painted().Vertices().begin(), Painted().Vertices().end());
+  ASSERT_FALSE(shown.empty());
+
+  Get("panel").SetAnchoredPosition({5000, 0});
+  Engine.Frames();
+  ReleaseMeshes(Get("panel").Node());
+  for (const auto* id : {"shape", "label"}) EXPECT_FALSE(Get<Graphic>(id).HoldsMesh()) << id;
+
+  Get("panel").SetAnchoredPosition({0, 0});
+  const std::vector<DrawList::Vertex> back(Painted().Vertices().begin(), Painted().Vertices().end());
+  EXPECT_EQ(back, shown);
+  for (const auto* id : {"shape", "label"}) EXPECT_TRUE(Get<Graphic>(id).HoldsMesh()) << id;
 }
 
 TEST_F(Canvases, AFillPaintsAgainOnlyWhenItsEdgePassesAPixelCentre) {

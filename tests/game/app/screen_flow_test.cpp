@@ -5,6 +5,8 @@
 #include "engine/scene/context.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/shape.h"
 #include "game/app/base_view.h"
 #include "game/app/installers.h"
 #include "game/app/shell_fixture.h"
@@ -69,7 +71,7 @@ CORVANE_COMPONENT(FlowInstaller);
 class ScreenFlowTest : public testing::Test, public TestEngine {
  protected:
   ScreenFlowTest() {
-    Write("templates/probe_view", "<ProbeView/>");
+    Write("templates/probe_view", "<ProbeView><Shape/></ProbeView>");
     Write("scenes/Flow",
           R"(<Scene><ProjectContext with="FlowInstaller"><Canvas/></ProjectContext><Camera main="true"/></Scene>)");
     Write("scenes/Hangar", R"(<Scene index="6"><Object/></Scene>)");
@@ -133,6 +135,24 @@ TEST_F(ScreenFlowTest, PreviousReturnsWithTheDataAndParksTheScreenLeft) {
   EXPECT_EQ(settings.ViewRect().AnchoredPosition(), glm::vec2(2560, -2160));
   EXPECT_EQ(Go({Previous}), Lounge);
   EXPECT_EQ(Go({Previous}), Lounge);
+}
+
+// A screen that is left keeps its state and lets its meshes go; when it is shown again they are made anew.
+TEST_F(ScreenFlowTest, AScreenLeftLetsItsMeshesGoUntilItIsShownAgain) {
+  const auto painted = [] {
+    std::ignore = engine::GetSystem<engine::CanvasSystem>().DrawLists();
+    return Shown().Node().GetComponentInChildren<engine::Shape>()->HoldsMesh();
+  };
+  Go({Shop, 7});
+  EXPECT_TRUE(painted());
+  const engine::Shape& shape = *Shown().Node().GetComponentInChildren<engine::Shape>();
+
+  Go({Settings});
+  EXPECT_FALSE(shape.HoldsMesh());
+  EXPECT_TRUE(painted());
+  EXPECT_EQ(Go({Previous}), Shop);
+  EXPECT_EQ(std::any_cast<int>(Shown().Data), 7);
+  EXPECT_TRUE(painted());
 }
 
 TEST_F(ScreenFlowTest, DropsRequestsDuringASwitchForTheShownScreenAndAgainstTheTutorial) {

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/codec.h"
 #include "game/battle/flow/model/battle_responses.h"
+#include "server/battle/battles.h"
 #include "support/test_backend.h"
 
 namespace corvane::server {
@@ -19,6 +21,27 @@ class BattleEventsTest : public testing::Test {
   test::TestBackend backend;
   test::TestClient& ada = backend.NewPlayer();
 };
+
+// The content's squads keep their units as text: they come back as the records that they were read as, and a faulty
+// one is still found, and named, when the content is read.
+TEST(ContentUnitsTest, KeepTheirTextComeBackWholeAndAreCheckedAsTheyAreRead) {
+  const Json units = ParseJson(R"([{"guardID": {"itemID": 53, "level": 2}, "pilotID": {"itemID": 13, "level": 1},
+                                     "locationData": {"0": {"row": 1, "col": 2}}},
+                                    {"guardID": {"itemID": 54, "level": 1}}])");
+  const auto opponent = FromJson<Opponent>(JsonObject{{"name", "scouts"}, {"units", units}});
+  const std::vector<guards::Unit> records = opponent.Units.Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].Locations.at(0).Column, 2);
+  EXPECT_EQ(WriteJson(ToJson(records)), WriteJson(ToJson(FromJson<std::vector<guards::Unit>>(units))));
+  EXPECT_EQ(WriteJson(ToJson(opponent).at("units")), WriteJson(units));
+
+  try {
+    std::ignore = FromJson<Opponent>(ParseJson(R"({"name": "broken", "units": [{"guardID": "none"}]})"));
+    ADD_FAILURE() << "a faulty unit was read";
+  } catch (const JsonError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("units"));
+  }
+}
 
 TEST_F(BattleEventsTest, AReservedBattleShowsItsOpponentIsFoughtOnceAndCanBeFetchedAgain) {
   const std::string reservation = Reserve(ada);
