@@ -51,7 +51,7 @@ void ModelRenderer::SetModel(ModelPtr model) {
   }
   _model = std::move(model);
   _secondPaintwork = false;
-  _bounds.reset();
+  _parts.clear();
   // While a template is being read, its own objects are still to come, and some may stand for nodes.
   if (_wantsNodes) RequireNodes();
 }
@@ -113,43 +113,23 @@ void ModelRenderer::Submit(RenderQueue& queue) {
 }
 
 std::optional<Bounds> ModelRenderer::WorldBounds() const {
-  if (BoundsStillHold()) return _bounds;
   std::optional<Bounds> whole;
-  for (size_t i = 0; _model && i < _model->Meshes.size(); ++i) {
-    for (const ModelMesh::Joint& joint : _model->Meshes[i]->Joints) {
-      const glm::mat4* matrix = ShownMatrix(joint.Node);
-      if (!matrix) continue;
-      const Bounds part = joint.Box.Transformed(*matrix);
-      whole = whole ? whole->Union(part) : part;
-    }
-  }
-  _bounds = whole.value_or(Bounds{GetTransform().Position()});
-  return _bounds;
-}
-
-bool ModelRenderer::BoundsStillHold() const {
   size_t count = 0;
-  // An object's transform may be replaced by a subclass, whose versions count from the start again.
-  bool holds = _bounds.has_value() && std::exchange(_boundsPlace, &GetTransform()) == &GetTransform();
-  const auto note = [&](uint32_t version) {
-    if (count == _boundsVersions.size()) {
-      _boundsVersions.push_back(version);
-      holds = false;
-    } else if (std::exchange(_boundsVersions[count], version) != version) {
-      holds = false;
-    }
-    ++count;
-  };
-  note(GetTransform().WorldVersion());
   for (size_t i = 0; _model && i < _model->Meshes.size(); ++i) {
     for (const ModelMesh::Joint& joint : _model->Meshes[i]->Joints) {
+      if (count == _parts.size()) _parts.emplace_back();
+      KeptPart& kept = _parts[count++];
       const SceneObject* object = joint.Node < _nodes.size() ? _nodes[joint.Node].Get() : nullptr;
-      note(object && object->ActiveInHierarchy() ? object->GetTransform().WorldVersion() : 0);
+      if (!object || !object->ActiveInHierarchy()) continue;
+      const Transform& place = object->GetTransform();
+      const glm::mat4& matrix = place.WorldMatrix();
+      if (kept.From != &place || kept.Version != place.WorldVersion())
+        kept = {&place, place.WorldVersion(), joint.Box.Transformed(matrix)};
+      whole = whole ? whole->Union(kept.Box) : kept.Box;
     }
   }
-  holds = holds && count == _boundsVersions.size();
-  _boundsVersions.resize(count);
-  return holds;
+  _parts.resize(count);
+  return whole.value_or(Bounds{GetTransform().Position()});
 }
 
 void ModelRenderer::Awake() {

@@ -67,19 +67,18 @@ class ModelRenderer final : public Renderer, private Material {
   /// Null for a node that is hidden or gone.
   const glm::mat4* ShownMatrix(size_t node) const;
 
-  /// Whether the bounds last worked out still hold: none of the objects they were read from has moved, and none has
-  /// been shown or hidden. Notes what they are read from now.
-  bool BoundsStillHold() const;
-
   ModelPtr _model;
   bool _secondPaintwork = false;
   std::vector<Ref<SceneObject>> _nodes;
   bool _wantsNodes = false;
-  /// Most models stand still most of the time, a wreck until the battle ends: their bounds are kept, with the world
-  /// version of this object and then of each joint's node (zero for one hidden) that they were worked out from.
-  mutable std::vector<uint32_t> _boundsVersions;
-  mutable const Transform* _boundsPlace = nullptr;
-  mutable std::optional<Bounds> _bounds;
+  /// Most models stand still most of the time, a wreck until the battle ends. Each joint's box in the world is kept
+  /// with the transform and the world version that it was worked out from, and worked out again when either differs.
+  struct KeptPart {
+    const Transform* From = nullptr;
+    uint32_t Version = 0;
+    Bounds Box;
+  };
+  mutable std::vector<KeptPart> _parts;
 };
 
 }  // namespace corvane::engine
