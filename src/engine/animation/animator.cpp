@@ -224,7 +224,11 @@ ModelRenderer* Animator::Model() const {
 
 const ModelClip* Animator::ClipOf(const AnimatorState& state) const {
   const ModelRenderer* model = Model();
-  return model ? model->FindClip(state.Clip) : nullptr;
+  if (!model) return nullptr;
+  FoundClip& found = _foundClip;
+  if (found.State != &state || found.Controller != _controller || found.In != model->GetModel())
+    found = {_controller, &state, model->GetModel(), model->FindClip(state.Clip)};
+  return found.Clip;
 }
 
 float Animator::LengthOf(const AnimatorState& state) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace corvane::engine {
 
 class ModelRenderer;
+struct Model;
 
 /// Plays a controller's states on its object: the clips of the first model at or below it, and keyframe tracks.
 ///
@@ -95,6 +97,15 @@ class Animator final : public Component {
   const AnimatorState* _state = nullptr;
   mutable Ref<ModelRenderer> _model;
   mutable std::optional<uint64_t> _modelMissingAt;
+  /// A state's clip is looked for by name several times a frame. The last answer is kept with what it was found in,
+  /// whose owners it holds, so that none of them can be freed and another made in its place.
+  struct FoundClip {
+    AnimatorControllerPtr Controller;
+    const AnimatorState* State = nullptr;
+    std::shared_ptr<const engine::Model> In;
+    const ModelClip* Clip = nullptr;
+  };
+  mutable FoundClip _foundClip;
   std::map<AnimatorKey, float> _parameters;
   std::vector<AnimatorKey> _triggers;
   std::vector<BoundTrack> _tracks;

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/catalogue.h"
 #include "engine/render/render_queue.h"
@@ -50,6 +51,7 @@ void ModelRenderer::SetModel(ModelPtr model) {
   }
   _model = std::move(model);
   _secondPaintwork = false;
+  _parts.clear();
   // While a template is being read, its own objects are still to come, and some may stand for nodes.
   if (_wantsNodes) RequireNodes();
 }
@@ -112,14 +114,21 @@ void ModelRenderer::Submit(RenderQueue& queue) {
 
 std::optional<Bounds> ModelRenderer::WorldBounds() const {
   std::optional<Bounds> whole;
+  size_t count = 0;
   for (size_t i = 0; _model && i < _model->Meshes.size(); ++i) {
     for (const ModelMesh::Joint& joint : _model->Meshes[i]->Joints) {
-      const glm::mat4* matrix = ShownMatrix(joint.Node);
-      if (!matrix) continue;
-      const Bounds part = joint.Box.Transformed(*matrix);
-      whole = whole ? whole->Union(part) : part;
+      if (count == _parts.size()) _parts.emplace_back();
+      KeptPart& kept = _parts[count++];
+      const SceneObject* object = joint.Node < _nodes.size() ? _nodes[joint.Node].Get() : nullptr;
+      if (!object || !object->ActiveInHierarchy()) continue;
+      const Transform& place = object->GetTransform();
+      const glm::mat4& matrix = place.WorldMatrix();
+      if (kept.From != &place || kept.Version != place.WorldVersion())
+        kept = {&place, place.WorldVersion(), joint.Box.Transformed(matrix)};
+      whole = whole ? whole->Union(kept.Box) : kept.Box;
     }
   }
+  _parts.resize(count);
   return whole.value_or(Bounds{GetTransform().Position()});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,14 @@ class ModelRenderer final : public Renderer, private Material {
   bool _secondPaintwork = false;
   std::vector<Ref<SceneObject>> _nodes;
   bool _wantsNodes = false;
+  /// Most models stand still most of the time, a wreck until the battle ends. Each joint's box in the world is kept
+  /// with the transform and the world version that it was worked out from, and worked out again when either differs.
+  struct KeptPart {
+    const Transform* From = nullptr;
+    uint32_t Version = 0;
+    Bounds Box;
+  };
+  mutable std::vector<KeptPart> _parts;
 };
 
 }  // namespace corvane::engine

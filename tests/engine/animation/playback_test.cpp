@@ -176,6 +176,29 @@ TEST_F(PlaybackTest, EveryGuardHasAClipForEachStateOfItsController) {
   EXPECT_GT(guards, 0);
 }
 
+// A state's clip is kept between frames, and looked for again in a new model or controller.
+TEST_F(PlaybackTest, AStateTakesItsClipFromTheModelAndControllerOfTheMoment) {
+  auto& animator = Build<Animator>("<Animator controller='guard'><ModelRenderer model='guard_sentinel'/></Animator>");
+  auto& model = *_root->GetComponentInChildren<ModelRenderer>();
+  const auto lengthOf = [&](std::string_view clip) { return model.FindClip(clip)->Length; };
+  const float idle = lengthOf("idle");
+  const float dodge = lengthOf("dodge");
+  ASSERT_NE(idle, dodge);
+
+  _game.Frames();
+  EXPECT_EQ(animator.CurrentState().Length, idle);
+  model.LoadModel("source_table");
+  ASSERT_NE(lengthOf("idle"), idle);
+  _game.Frames();
+  EXPECT_EQ(animator.CurrentState().Length, lengthOf("idle"));
+  model.LoadModel("guard_sentinel");
+  _game.Frames();
+  EXPECT_EQ(animator.CurrentState().Length, idle);
+  animator.SetController(Controller(R"(<State name="idle" clip="dodge" loop="true"/>)"));
+  _game.Frames();
+  EXPECT_EQ(animator.CurrentState().Length, dodge);
+}
+
 TEST_F(PlaybackTest, ATimelineMissesNothingInOneLongFrame) {
   auto& timeline = Build<Timeline>(R"xml(
       <Object id="arm" name="arm"/>

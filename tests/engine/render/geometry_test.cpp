@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "engine/render/framing.h"
 #include "engine/render/gravity_body.h"
 #include "engine/render/maths.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/smoothing_governor.h"
@@ -130,6 +133,35 @@ TEST(Renderer, IsVisibleWithoutAnythingBeingDrawn) {
   }
   cube.SetLayer(8);
   EXPECT_FALSE(renderer->IsVisible());
+}
+
+TEST(Renderer, KeptBoundsFollowEveryMoveOfTheModelOrItsParts) {
+  test::TestEngine engine;
+  SceneObject& holder = engine.Build(R"(<Object><ModelRenderer name="model" model="cube"/></Object>)");
+  SceneObject& object = *holder.Find("model");
+  ModelRenderer& model = *object.GetComponent<ModelRenderer>();
+  SceneObject& part = *model.FindNode("Cube");
+  const auto centre = [&] { return model.WorldBounds()->Center; };
+  EXPECT_TRUE(Near(centre(), {0, 0, 0}));
+  EXPECT_TRUE(Near(centre(), {0, 0, 0}));
+  // Each step changes what the bounds are read from in another way; each answer is read twice.
+  const std::tuple<const char*, std::function<void()>, glm::vec3> steps[] = {
+      {"a part moved", [&] { part.GetTransform().SetLocalPosition({1, 0, 0}); }, {1, 0, 0}},
+      {"the model moved", [&] { object.GetTransform().SetLocalPosition({0, 2, 0}); }, {1, 2, 0}},
+      {"its parent moved", [&] { holder.GetTransform().SetLocalPosition({0, 0, 3}); }, {1, 2, 3}},
+      {"a part turned", [&] { part.GetTransform().SetLocalEulerAngles({0, 0, 90}); }, {1, 2, 3}},
+      {"the part hidden", [&] { part.SetActive(false); }, {0, 2, 3}},
+      {"the part shown", [&] { part.SetActive(true); }, {1, 2, 3}},
+      {"another model", [&] { model.LoadModel("sphere"); }, {0, 2, 3}},
+  };
+  for (const auto& [step, change, expected] : steps) {
+    change();
+    EXPECT_TRUE(Near(centre(), expected)) << step;
+    EXPECT_TRUE(Near(centre(), expected)) << step;
+  }
+  const Bounds turned = *model.WorldBounds();
+  model.FindNode("Sphere")->GetTransform().SetLocalScale({4, 1, 1});
+  EXPECT_NEAR(model.WorldBounds()->Extents.x, 4 * turned.Extents.x, 1e-4);
 }
 
 TEST(Physics, RaysAndPointersMeetTurnedAndScaledBoxesNearestFirst) {

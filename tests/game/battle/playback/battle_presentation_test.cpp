@@ -126,6 +126,17 @@ TEST_F(BattlePresentationTest, ALivingGuardKeepsSomeHealthOnItsCardAndAHitLeaves
   EXPECT_EQ(Span(card, "damageImage"), glm::vec2(0));
 }
 
+TEST_F(BattlePresentationTest, ADestroyedGuardsCardFadesOutAndGoesWhileItsWreckStays) {
+  UnitStatusCard& card = Card("battle/status_card");
+  Project.Seconds(0.5);
+  card.TweenInvisibleDelayed(0.3f);
+  Project.Seconds(0.2);
+  EXPECT_TRUE(card.Node().ActiveSelf()) << "shown through the delay";
+  Project.Seconds(2);
+  EXPECT_TRUE(Guard->Node().ActiveInHierarchy());
+  EXPECT_FALSE(card.Node().ActiveSelf());
+}
+
 TEST_F(BattlePresentationTest, TheChargeBarFillsOnceForEachHundredOverTheColourOfTheLevelReached) {
   UnitStatusCard& card = Card("battle/status_card");
   struct Case {

@@ -64,9 +64,11 @@ void UnitStatusCard::OnEnable() {
 Routine UnitStatusCard::Follow() {
   while (true) {
     co_await NextPass(Segment::LateUpdate);
-    if (_guard && _guard->Node().ActiveInHierarchy()) {
+    // A destroyed guard's wreck stays on the field; its card goes once it has faded out.
+    const bool fadedOut = _isDying && !_visibilityTween.IsRunning();
+    if (_guard && _guard->Node().ActiveInHierarchy() && !fadedOut) {
       SetPositionOnTarget();
-    } else if (!_isDying || !_visibilityTween.IsRunning()) {
+    } else if (!_isDying || fadedOut) {
       SetActive(false);
     }
   }
