@@ -107,8 +107,9 @@ void ModelMesh::LetGeometryGo() const {
   if (File.empty() || _letGo) return;
   _indexCount = Indices.size();
   _letGo = true;
-  Vertices = {};
-  Indices = {};
+  // Assigning an empty list would keep the memory; a vector of its own takes it away.
+  std::vector<ModelVertex>().swap(Vertices);
+  std::vector<uint32_t>().swap(Indices);
 }
 
 void ModelMesh::RequireGeometry() const {

@@ -661,7 +661,7 @@ TEST(DrawingAModel, LetsItsGeometryGoOnceTheDriverHoldsItAndReadsItAgainForAnoth
     first = GetSystem<RenderSystem>().TakePicture();
     for (const auto& mesh : model->Meshes) {
       EXPECT_FALSE(mesh->HasGeometry());
-      EXPECT_TRUE(mesh->Vertices.empty() && mesh->Indices.empty());
+      EXPECT_EQ(mesh->Vertices.capacity() + mesh->Indices.capacity(), 0U) << "the memory goes, not only the contents";
       EXPECT_GT(mesh->IndexCount(), 0U);
     }
   }
