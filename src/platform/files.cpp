@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/log.h"
@@ -64,6 +65,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     throw FileError("read", path, errno);
   }
   std::string bytes;
+  // What is kept of a file should take no more room than the file: grown a piece at a time, the string could end up
+  // with twice its length. A file whose size is not known beforehand still grows as it is read.
+  struct stat status{};
+  if (::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode)) bytes.reserve(static_cast<size_t>(status.st_size));
   std::array<char, std::size_t{32} * 1024> buffer;
   while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) throw FileError("read", path, errno);

@@ -39,6 +39,23 @@ TEST(Files, AWriteThatIsCutOffLeavesTheOldFileWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
+TEST(Files, AFileReadWholeTakesTheRoomOfItsBytesAndNoMore) {
+  const TemporaryFolder folder;
+  // Several of the pieces that a file is read in, and a part of one.
+  std::string written(100'000, 'x');
+  for (size_t i = 0; i < written.size(); i += 7) written[i] = static_cast<char>('a' + i % 26);
+  WriteFileAtomically(folder / "long", written);
+  const std::optional<std::string> read = ReadFile(folder / "long");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, written);
+  EXPECT_EQ(read->capacity(), written.size());
+
+  // A file that tells no size beforehand is read to its end all the same.
+  const std::optional<std::string> status = ReadFile("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_THAT(*status, HasSubstr("Name:"));
+}
+
 TEST(Files, ALockIsExclusiveWhileItLives) {
   const TemporaryFolder folder;
   auto first = FileLock::TryAcquire(folder / "lock");

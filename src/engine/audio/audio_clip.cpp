@@ -19,6 +19,12 @@
 namespace corvane::engine {
 namespace {
 
+// What a string holds of the heap, whatever it holds now: nothing while its characters fit within the string itself.
+std::int64_t HeapBytes(const std::string& bytes) {
+  static const std::size_t inside = std::string().capacity();
+  return bytes.capacity() > inside ? static_cast<std::int64_t>(bytes.capacity()) : 0;
+}
+
 // A Vorbis stream read from memory, or from a file for a clip that does not hold its bytes.
 class Reader {
  public:
@@ -90,9 +96,10 @@ std::expected<AudioClipPtr, std::string> AudioClip::Load(const std::filesystem::
     // A long sound, music above all, is decoded from its file as it plays: only its length and format stay here.
     if (clip->_length > LongestDecodedAtOnce) {
       clip->_file = file;
-      clip->_bytes = std::string();
+      // Moving an empty string in would keep the buffer; a string of its own takes it away.
+      std::string().swap(clip->_bytes);
     }
-    clip->_held = HeldBytes(Holding::Sounds, std::ssize(clip->_bytes));
+    clip->_held = HeldBytes(Holding::Sounds, HeapBytes(clip->_bytes));
     return clip;
   } catch (const platform::FileError& error) {
     return std::unexpected(error.what());
@@ -112,7 +119,7 @@ std::expected<AudioClipPtr, std::string> AudioClip::FromBytes(std::string name, 
   auto clip = std::make_shared<AudioClip>();
   clip->_name = std::move(name);
   clip->_bytes = std::move(bytes);
-  clip->_held = HeldBytes(Holding::Sounds, std::ssize(clip->_bytes));
+  clip->_held = HeldBytes(Holding::Sounds, HeapBytes(clip->_bytes));
   if (const auto fault = clip->ReadFormat()) return std::unexpected(*fault);
   return clip;
 }
