@@ -36,8 +36,9 @@ class Assembly::Wiring final : public MarkupContext {
 
   SceneObject& ObjectById(std::string_view id) override {
     const int node = _assembly._blueprint->FindId(id, _node, _scope);
-    if (node == None || !_assembly._objects[node]) Fail(fmt::format("there is no id '{}'", id));
-    return *_assembly._objects[node];
+    SceneObject* object = node == None ? nullptr : _assembly.ObjectAt(node);
+    if (!object) Fail(fmt::format("there is no id '{}'", id));
+    return *object;
   }
 
   OperationCall FindOperation(std::string_view text) override {
@@ -61,8 +62,9 @@ class Assembly::Wiring final : public MarkupContext {
  private:
   OperationCall Nearest(std::string_view name) const {
     for (int node = _node; node != None; node = _assembly._blueprint->Nodes[node].Parent) {
-      if (!_assembly._objects[node]) continue;
-      if (OperationCall call = OperationOn(*_assembly._objects[node], name)) return call;
+      SceneObject* object = _assembly.ObjectAt(node);
+      if (!object) continue;
+      if (OperationCall call = OperationOn(*object, name)) return call;
     }
     return {};
   }
@@ -88,14 +90,23 @@ std::vector<Ref<SceneObject>> Assembly::BuildScene(std::shared_ptr<const Bluepri
 SceneObject& Assembly::BuildCopy(const SceneObject& original, SceneObject* parent) {
   if (!original._origin)
     throw std::logic_error(fmt::format("{} cannot be cloned: no template made it", original.Path()));
-  return *Build(*original._origin, original._originNode, parent, Scenes().Active()).front();
+  // The copy makes only the part; what the part's fields name outside it is the original's, as it was made.
+  Assembly copy;
+  copy._blueprint = original._origin->_blueprint;
+  copy._base = original._origin;
+  return *Build(std::move(copy), original._originNode, parent, Scenes().Active()).front();
 }
 
 std::vector<Ref<SceneObject>> Assembly::Build(Assembly start, int top, SceneObject* parent, Scene& scene) {
   if (parent && parent->_dying) corvane::detail::ThrowMissing("SceneObject");
   const auto assembly = std::make_shared<Assembly>(std::move(start));
   const Blueprint& blueprint = *assembly->_blueprint;
-  assembly->_objects.resize(blueprint.Nodes.size());
+  assembly->_top = top;
+  int last = std::max(top, 0);
+  for (int node = last; node < std::ssize(blueprint.Nodes); ++node) {
+    if (blueprint.IsWithin(node, top)) last = node;
+  }
+  assembly->_objects.resize(blueprint.Nodes.empty() ? 0 : size_t(last - std::max(top, 0) + 1));
 
   std::vector<int> built;
   std::vector<Ref<SceneObject>> roots;
@@ -105,7 +116,7 @@ std::vector<Ref<SceneObject>> Assembly::Build(Assembly start, int top, SceneObje
       const int above = blueprint.Nodes[node].Parent;
       auto& object = *new SceneObject(blueprint.Nodes[node].Name);
       object._assembling = node == top || above == None;
-      object.Link(object._assembling ? parent : assembly->_objects[above].Get(), &scene);
+      object.Link(object._assembling ? parent : assembly->ObjectAt(above), &scene);
       object._origin = assembly;
       if (object._assembling) roots.emplace_back(object);
       assembly->MakeObject(node, object);
@@ -119,9 +130,15 @@ std::vector<Ref<SceneObject>> Assembly::Build(Assembly start, int top, SceneObje
   return roots;
 }
 
+SceneObject* Assembly::ObjectAt(int node) const {
+  const int index = node - std::max(_top, 0);
+  if (index >= 0 && index < std::ssize(_objects) && _blueprint->IsWithin(node, _top)) return _objects[index].Get();
+  return _base ? _base->ObjectAt(node) : nullptr;
+}
+
 void Assembly::MakeObject(int node, SceneObject& object) {
   const Blueprint::Node& plan = _blueprint->Nodes[node];
-  _objects[node] = object;
+  _objects[node - std::max(_top, 0)] = object;
   object._originNode = node;
   object._activeSelf = plan.Active;
   try {
@@ -138,7 +155,9 @@ void Assembly::SetFields(int node) const {
   static const Field* const commonField = TableOf<Component>().FindField("enabled");
   for (const Blueprint::Setting& setting : _blueprint->Nodes[node].Settings) {
     Wiring wiring(*this, node, setting.Scope);
-    Component& component = *_objects[node]->_components[setting.Component];
+    SceneObject* object = ObjectAt(node);
+    if (!object) corvane::detail::ThrowMissing("SceneObject");
+    Component& component = *object->_components[setting.Component];
     try {
       setting.Target->Read(SelfFor(component, setting.Target == commonField), setting.Value, wiring);
     } catch (const std::exception& error) {

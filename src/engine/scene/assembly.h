@@ -36,8 +36,15 @@ class Assembly {
   static std::vector<Ref<SceneObject>> Build(Assembly start, int top, SceneObject* parent, Scene& scene);
   void MakeObject(int node, SceneObject& object);
   void SetFields(int node) const;
+  /// The object that the node became here or, for a node outside a copied part, in the making it was copied from.
+  SceneObject* ObjectAt(int node) const;
 
   std::shared_ptr<const Blueprint> _blueprint;
+  /// For a copy of a part: the making of the original, which gives the nodes outside the part.
+  std::shared_ptr<const Assembly> _base;
+  /// The top of what was built here, or none for a whole scene.
+  int _top = Blueprint::None;
+  /// From the top on, up to the last node within it.
   std::vector<Ref<SceneObject>> _objects;
 };
 
