@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/render/maths.h"
@@ -104,28 +105,26 @@ void DrawList::Add(const Mesh2D& mesh, const DrawState& state) {
   const auto slot = uint8_t(mesh.Page ? 1 + std::ranges::find(batch.Textures, mesh.Page) - batch.Textures.begin() : 0);
 
   const auto firstVertex = uint32_t(_vertices.size());
-  _vertices.resize(firstVertex + mesh.Vertices.size());
-  Vertex* placed = _vertices.data() + firstVertex;
+  // Each vertex is written once, where the list grows: filling the room first would write it twice.
   // A mesh's vertices mostly share a tint, whose premultiplied form is worked out once for a run of them.
   Color32 straight = mesh.Vertices.front().Tint;
   Color32 premultiplied = Premultiply(straight, state.Tint, effects.Additive);
   for (const Vertex2D& vertex : mesh.Vertices) {
     if (vertex.Tint != straight) premultiplied = Premultiply(straight = vertex.Tint, state.Tint, effects.Additive);
-    *placed++ = {.Position = state.Transform.Apply(vertex.Position),
-                 .Uv = vertex.Uv,
-                 .Tint = premultiplied,
-                 .Slot = slot,
-                 .Edge = {0, 0, 0, 0}};
+    _vertices.push_back({.Position = state.Transform.Apply(vertex.Position),
+                         .Uv = vertex.Uv,
+                         .Tint = premultiplied,
+                         .Slot = slot,
+                         .Edge = {0, 0, 0, 0}});
   }
   if (hasEffects) ApplyEffects(mesh, effects, firstVertex);
 
   if (state.Clip && !state.Clip->Contains(extent)) {
     AddClipped(mesh.Indices, firstVertex, *state.Clip);
   } else {
-    const size_t firstIndex = _indices.size();
-    _indices.resize(firstIndex + mesh.Indices.size());
-    std::ranges::transform(mesh.Indices, _indices.begin() + std::ptrdiff_t(firstIndex),
-                           [firstVertex](uint32_t index) { return firstVertex + index; });
+    const auto placed =
+        mesh.Indices | std::views::transform([firstVertex](uint32_t index) { return firstVertex + index; });
+    _indices.insert(_indices.end(), placed.begin(), placed.end());
   }
   batch.IndexCount = uint32_t(_indices.size()) - batch.FirstIndex;
   _revision = NextRevision();
