@@ -90,8 +90,11 @@ std::span<const NodePose> ModelRenderer::RestPose() const {
 void ModelRenderer::SetPose(std::span<const NodePose> pose) {
   RequireNodes();
   for (size_t i = 0; i < std::min(pose.size(), _nodes.size()); ++i) {
-    if (SceneObject* node = _nodes[i].Get())
-      node->GetTransform().SetLocalPose(pose[i].Position, pose[i].Rotation, pose[i].Scale);
+    if (!_nodes[i]) continue;
+    Transform& transform = _nodes[i]->GetTransform();
+    transform.SetLocalPosition(pose[i].Position);
+    transform.SetLocalRotation(pose[i].Rotation);
+    transform.SetLocalScale(pose[i].Scale);
   }
 }
 

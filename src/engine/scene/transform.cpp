@@ -1,8 +1,6 @@
 #include "engine/scene/transform.h"
 
 #include <cmath>
-#include <typeinfo>
-#include <utility>
 
 #include "engine/scene/component_type.h"
 
@@ -26,20 +24,6 @@ void Transform::SetLocalRotation(glm::quat rotation) {
 
 void Transform::SetLocalScale(glm::vec3 scale) {
   if (std::exchange(_scale, scale) != scale) PoseChanged();
-}
-
-void Transform::SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
-  // A subclass may compute the position, and hears of each change; a plain transform hears of them once.
-  if (typeid(*this) != typeid(Transform)) {
-    SetLocalPosition(position);
-    SetLocalRotation(rotation);
-    SetLocalScale(scale);
-    return;
-  }
-  bool changed = std::exchange(_position, position) != position;
-  changed |= std::exchange(_rotation, rotation) != rotation;
-  changed |= std::exchange(_scale, scale) != scale;
-  if (changed) PoseChanged();
 }
 
 glm::quat Transform::Rotation() const {

@@ -24,8 +24,6 @@ class Transform : public Component {
   void SetLocalRotation(glm::quat rotation);
   void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Euler(degrees)); }
   void SetLocalScale(glm::vec3 scale);
-  /// All three, with the same effect as setting them one after another.
-  void SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
 
   glm::vec3 Position() const { return glm::vec3(WorldMatrix()[3]); }
   glm::quat Rotation() const;

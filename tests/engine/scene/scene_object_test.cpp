@@ -133,41 +133,6 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheChosenPose) {
   EXPECT_THROW(root.SetParent(tip), std::logic_error);
 }
 
-TEST_F(SceneObjectTest, APoseSetAtOnceMovesTheChildrenWhateverPartOfItChanged) {
-  SceneObject& root = Build("<Object><Object id='tip' position='0 0 1'/></Object>");
-  Transform& place = root.GetTransform();
-  const Transform& tip = root.Child(0).GetTransform();
-  const glm::quat turned = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0));
-  const struct {
-    glm::vec3 Position;
-    glm::quat Rotation;
-    glm::vec3 Scale;
-  } poses[] = {{{1, 0, 0}, NoRotation, {1, 1, 1}},
-               {{1, 0, 0}, turned, {1, 1, 1}},
-               {{1, 0, 0}, turned, {2, 2, 2}},
-               {{1, 0, 0}, turned, {2, 2, 2}},
-               {{0, 0, 0}, NoRotation, {1, 1, 1}}};
-  for (const auto& pose : poses) {
-    const uint32_t version = tip.WorldVersion();
-    const glm::vec3 before = tip.Position();
-    place.SetLocalPose(pose.Position, pose.Rotation, pose.Scale);
-    const glm::mat4 expected = ComposeMatrix(pose.Position, pose.Rotation, pose.Scale) * tip.LocalMatrix();
-    EXPECT_EQ(tip.WorldMatrix(), expected);
-    EXPECT_EQ(tip.WorldVersion() != version, tip.Position() != before);
-  }
-
-  // An interface rectangle works its position out from its anchors, and takes a pose set at once as it would each part.
-  SceneObject& canvas =
-      Build("<Canvas><Shape id='a' size='10 10' at='tl 5 5'/><Shape id='b' size='10 10' at='tl 5 5'/></Canvas>");
-  Transform& a = canvas.Child(0).GetTransform();
-  Transform& b = canvas.Child(1).GetTransform();
-  a.SetLocalPose({3, 4, 0}, turned, {2, 2, 2});
-  b.SetLocalPosition({3, 4, 0});
-  b.SetLocalRotation(turned);
-  b.SetLocalScale({2, 2, 2});
-  EXPECT_EQ(a.WorldMatrix(), b.WorldMatrix());
-}
-
 TEST_F(SceneObjectTest, SearchesAndSiblingOrder) {
   SceneObject& root = Family();
   root.Find("c")->SetAsFirstSibling();
