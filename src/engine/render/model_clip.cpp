@@ -1,6 +1,7 @@
 #include "engine/render/model_clip.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/maths.h"
 
@@ -13,14 +14,15 @@ NodePose NodePose::Blend(const NodePose& from, const NodePose& to, float weight)
 
 namespace {
 
-void SampleTrack(const ModelClip::Track& track, float time, std::span<NodePose> pose) {
+void SampleTrack(const ModelClip::Track& track, std::span<const float> times, std::span<const glm::vec4> values,
+                 float time, std::span<NodePose> pose) {
   if (track.Node >= pose.size()) return;
-  const size_t after = std::ranges::upper_bound(track.Times, time) - track.Times.begin();
+  const size_t after = std::ranges::upper_bound(times, time) - times.begin();
   const size_t previous = after == 0 ? 0 : after - 1;
-  const size_t next = std::min(after, track.Times.size() - 1);
-  const float t = track.Stepped ? 0 : InverseLerp(track.Times[previous], track.Times[next], time);
-  const glm::vec4& from = track.Values[previous];
-  const glm::vec4& to = track.Values[next];
+  const size_t next = std::min(after, times.size() - 1);
+  const float t = track.Stepped ? 0 : InverseLerp(times[previous], times[next], time);
+  const glm::vec4& from = values[previous];
+  const glm::vec4& to = values[next];
 
   NodePose& node = pose[track.Node];
   switch (track.Target) {
@@ -34,14 +36,33 @@ void SampleTrack(const ModelClip::Track& track, float time, std::span<NodePose> 
 
 }  // namespace
 
+void ModelClip::AddTrack(Track track, std::span<const float> times, std::span<const glm::vec4> values) {
+  if (times.empty() || times.size() != values.size())
+    throw std::invalid_argument("A track needs keys, and one value for each.");
+  track.FirstKey = static_cast<uint32_t>(Times.size());
+  track.KeyCount = static_cast<uint32_t>(times.size());
+  Times.insert(Times.end(), times.begin(), times.end());
+  Values.insert(Values.end(), values.begin(), values.end());
+  Tracks.push_back(track);
+}
+
+std::span<const float> ModelClip::TimesOf(const Track& track) const {
+  return std::span(Times).subspan(track.FirstKey, track.KeyCount);
+}
+
+std::span<const glm::vec4> ModelClip::ValuesOf(const Track& track) const {
+  return std::span(Values).subspan(track.FirstKey, track.KeyCount);
+}
+
 void ModelClip::Sample(float time, std::span<NodePose> pose) const {
-  for (const Track& track : Tracks) SampleTrack(track, time, pose);
+  for (const Track& track : Tracks) SampleTrack(track, TimesOf(track), ValuesOf(track), time, pose);
 }
 
 void ModelClip::SampleMoving(float time, std::span<NodePose> pose) const {
   for (const Track& track : Tracks) {
-    if (std::ranges::any_of(track.Values, [&](const glm::vec4& value) { return value != track.Values.front(); }))
-      SampleTrack(track, time, pose);
+    const std::span<const glm::vec4> values = ValuesOf(track);
+    if (std::ranges::any_of(values, [&](const glm::vec4& value) { return value != values.front(); }))
+      SampleTrack(track, TimesOf(track), values, time, pose);
   }
 }
 

@@ -31,16 +31,24 @@ struct ModelClip {
     Property Target = Property::Position;
     /// Holds each value until the next key instead of gliding to it.
     bool Stepped = false;
-    /// Ascending seconds; never empty.
-    std::vector<float> Times;
-    /// One a key; a rotation is x, y, z, w.
-    std::vector<glm::vec4> Values;
+    /// Where the track's keys start in the clip's Times and Values, and how many it has; never none.
+    uint32_t FirstKey = 0;
+    uint32_t KeyCount = 0;
   };
 
   std::string Name;
   /// Seconds.
   float Length = 0;
   std::vector<Track> Tracks;
+  /// The keys of every track, one track after another, so that sampling a pose reads one stretch of memory and not
+  /// two blocks a track. Times ascend within a track; a rotation is x, y, z, w.
+  std::vector<float> Times;
+  std::vector<glm::vec4> Values;
+
+  /// Appends a track with its keys, one value a time.
+  void AddTrack(Track track, std::span<const float> times, std::span<const glm::vec4> values);
+  std::span<const float> TimesOf(const Track& track) const;
+  std::span<const glm::vec4> ValuesOf(const Track& track) const;
 
   /// Overwrites what the clip animates in `pose`. A time outside the clip gives its first or last pose.
   void Sample(float time, std::span<NodePose> pose) const;

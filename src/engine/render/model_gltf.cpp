@@ -211,25 +211,28 @@ class GltfReader {
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
       const std::optional<size_t> node = Pick(_placeOfNode, channel.target_node);
       if (!node || channel.target_path == "weights") continue;
-      clip.Tracks.push_back(ReadTrack(*node, channel.target_path, Pick(animation.samplers, channel.sampler)));
-      clip.Length = std::max(clip.Length, clip.Tracks.back().Times.back());
+      ReadTrack(clip, *node, channel.target_path, Pick(animation.samplers, channel.sampler));
     }
   }
 
-  ModelClip::Track ReadTrack(size_t node, const std::string& path, const tinygltf::AnimationSampler& sampler) const {
+  void ReadTrack(ModelClip& clip, size_t node, const std::string& path,
+                 const tinygltf::AnimationSampler& sampler) const {
     using enum ModelClip::Property;
-    ModelClip::Track track{.Node = node,
-                           .Target = path == "rotation" ? Rotation
-                                     : path == "scale"  ? Scale
-                                                        : Position,
-                           .Stepped = sampler.interpolation == "STEP",
-                           .Values = Elements(sampler.output)};
-    for (const glm::vec4& time : Elements(sampler.input)) track.Times.push_back(time.x);
-    Require(track.Times.size() == track.Values.size() && std::ranges::is_sorted(track.Times),
+    const ModelClip::Track track{.Node = node,
+                                 .Target = path == "rotation" ? Rotation
+                                           : path == "scale"  ? Scale
+                                                              : Position,
+                                 .Stepped = sampler.interpolation == "STEP"};
+    std::vector<glm::vec4> values = Elements(sampler.output);
+    std::vector<float> times;
+    for (const glm::vec4& time : Elements(sampler.input)) times.push_back(time.x);
+    Require(!times.empty() && times.size() == values.size() && std::ranges::is_sorted(times),
             "An animation needs ascending times and one value for each.");
-    if (track.Target == Scale) return track;
-    for (glm::vec4& value : track.Values) value *= track.Target == Rotation ? MirrorRotation : MirrorPoint;
-    return track;
+    if (track.Target != Scale) {
+      for (glm::vec4& value : values) value *= track.Target == Rotation ? MirrorRotation : MirrorPoint;
+    }
+    clip.AddTrack(track, times, values);
+    clip.Length = std::max(clip.Length, times.back());
   }
 
   const tinygltf::Model& _file;

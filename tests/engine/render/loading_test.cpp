@@ -12,16 +12,18 @@ namespace {
 
 using testing::HasSubstr;
 
-// A triangle on a child node, which a clip moves along x.
+// A triangle on a child node, which a clip moves along x while it scales the parent through three keys of its own.
 constexpr std::string_view TriangleJson = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
   "nodes":[{"name":"body","children":[1]},{"name":"arm","mesh":0,"translation":[1,2,3]}],
   "meshes":[{"primitives":[{"attributes":{"POSITION":0},"material":0}]}],
   "materials":[{"emissiveFactor":[1,1,1],"pbrMetallicRoughness":{"baseColorFactor":[1,0.2158,0,1]}}],
-  "animations":[{"name":"wave","samplers":[{"input":1,"output":2}],
-                 "channels":[{"sampler":0,"target":{"node":1,"path":"translation"}}]}],
+  "animations":[{"name":"wave","samplers":[{"input":1,"output":2},{"input":3,"output":0}],
+                 "channels":[{"sampler":0,"target":{"node":1,"path":"translation"}},
+                             {"sampler":1,"target":{"node":0,"path":"scale"}}]}],
   "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":3},
                {"bufferView":0,"componentType":5126,"type":"SCALAR","count":2,"byteOffset":8},
-               {"bufferView":0,"componentType":5126,"type":"VEC3","count":2}],
+               {"bufferView":0,"componentType":5126,"type":"VEC3","count":2},
+               {"bufferView":0,"componentType":5126,"type":"SCALAR","count":3,"byteOffset":20}],
   "bufferViews":[{"buffer":0,"byteLength":36}],"buffers":[{"byteLength":36}]})";
 
 std::vector<uint8_t> Glb(std::string_view from = "", std::string_view to = "") {
@@ -51,6 +53,26 @@ TEST(Model, IsMirroredIntoTheGamesSpaceWithItsColoursAndClips) {
   for (const auto& [time, x] : {std::pair{-1.f, 0.f}, {0.5f, -0.5f}, {9.f, -2.f}}) {
     model.Clips.at(0).Sample(time, pose);
     EXPECT_FLOAT_EQ(pose[1].Position.x, x);
+  }
+}
+
+TEST(Model, EachTrackOfAClipSamplesItsOwnKeys) {
+  const Model model = Model::Decode(Glb()).value();
+  const ModelClip& clip = model.Clips.at(0);
+  ASSERT_EQ(clip.Tracks.size(), 2u);
+  EXPECT_EQ(clip.Length, 2);
+  // The arm moves from the origin to x -2 over two seconds; the body scales through the triangle's corners at times 0,
+  // 0 and 1, and stays at the last.
+  const struct {
+    float Time;
+    glm::vec3 BodyScale;
+    float ArmX;
+  } cases[] = {{-1, {0, 0, 0}, 0}, {0.5f, {1, 0.5f, 0}, -0.5f}, {1, {0, 1, 0}, -1}, {9, {0, 1, 0}, -2}};
+  std::vector<NodePose> pose = model.RestPose;
+  for (const auto& c : cases) {
+    clip.Sample(c.Time, pose);
+    EXPECT_EQ(pose[0].Scale, c.BodyScale) << c.Time;
+    EXPECT_EQ(pose[1].Position, glm::vec3(c.ArmX, 0, 0)) << c.Time;
   }
 }
 
