@@ -102,11 +102,6 @@ std::vector<Ref<SceneObject>> Assembly::Build(Assembly start, int top, SceneObje
   const auto assembly = std::make_shared<Assembly>(std::move(start));
   const Blueprint& blueprint = *assembly->_blueprint;
   assembly->_top = top;
-  int last = std::max(top, 0);
-  for (int node = last; node < std::ssize(blueprint.Nodes); ++node) {
-    if (blueprint.IsWithin(node, top)) last = node;
-  }
-  assembly->_objects.resize(blueprint.Nodes.empty() ? 0 : size_t(last - std::max(top, 0) + 1));
 
   std::vector<int> built;
   std::vector<Ref<SceneObject>> roots;
@@ -122,6 +117,7 @@ std::vector<Ref<SceneObject>> Assembly::Build(Assembly start, int top, SceneObje
       assembly->MakeObject(node, object);
       built.push_back(node);
     }
+    assembly->_objects.shrink_to_fit();
     for (const int node : built) assembly->SetFields(node);
   } catch (...) {
     for (const Ref<SceneObject>& root : roots) root->DestroyNow();
@@ -138,7 +134,9 @@ SceneObject* Assembly::ObjectAt(int node) const {
 
 void Assembly::MakeObject(int node, SceneObject& object) {
   const Blueprint::Node& plan = _blueprint->Nodes[node];
-  _objects[node - std::max(_top, 0)] = object;
+  const auto index = size_t(node - std::max(_top, 0));
+  if (index >= _objects.size()) _objects.resize(index + 1);
+  _objects[index] = object;
   object._originNode = node;
   object._activeSelf = plan.Active;
   try {

@@ -68,7 +68,8 @@ void Graphic::SetMeshDirty() {
 }
 
 void Graphic::ReleaseMesh() {
-  _meshes = {};
+  // Assigning an empty list would keep the room of the meshes that were there.
+  std::vector<Mesh2D>().swap(_meshes);
   _meshIsStale = true;
 }
 

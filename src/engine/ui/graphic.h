@@ -43,7 +43,8 @@ class Graphic : public UiComponent, public ILayoutElement {
   /// Lets the meshes go, for a graphic that will not be seen for a while; they are made anew when it is next painted,
   /// as they would be for any change.
   void ReleaseMesh();
-  bool HoldsMesh() const { return !_meshes.empty(); }
+  /// Whether it keeps any memory for meshes.
+  bool HoldsMesh() const { return _meshes.capacity() > 0; }
   void SetLayoutDirty() { GetRect().SetLayoutDirty(); }
   /// Screen pixels a unit of the canvas, whatever the object's own scale.
   float PixelsPerUnit() const;
