@@ -169,6 +169,32 @@ TEST_F(Drawing, AnUndrawnTextureLeavesTheDriverAndComesBackWhenDrawn) {
   EXPECT_TRUE(Shows(15, 5, 0x0000FF));
 }
 
+TEST_F(Drawing, AProgramUnusedForAWhileLeavesTheDriverAndDrawsAsItDidWhenNeededAgain) {
+  // Plain boxes take one program, a box with a picture another.
+  const auto picture = Filled(PixelFormat::Rgba, 1, {255, 0, 0, 255});
+  List.Add(Box({0, 0, 10, 10}, Color::Blue));
+  List.Add(Box({10, 0, 10, 10}, Color::White, picture));
+  Draw();
+  const Bitmap first = Picture;
+
+  List.Clear();
+  List.Add(Box({0, 0, 10, 10}, Color::Blue));
+  Game.Seconds(GpuDevice::ProgramIdleSeconds * 0.8);
+  Draw();
+  const int plain = Renders.GetFrameRenderer().GpuObjectCount();
+  Game.Seconds(GpuDevice::ProgramIdleSeconds * 0.1);
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), plain) << "a program waits far longer than a picture";
+  Game.Seconds(GpuDevice::ProgramIdleSeconds * 0.3);
+  Draw();
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), plain - 1);
+  EXPECT_TRUE(Shows(5, 5, 0x0000FF)) << "the program in use stays";
+
+  List.Add(Box({10, 0, 10, 10}, Color::White, picture));
+  Draw();
+  EXPECT_EQ(Picture.Pixels, first.Pixels);
+}
+
 // A sheet's pages stay in their files until a sprite of one is drawn, and the driver's copy goes with the screen that
 // drew it.
 TEST_F(Drawing, AnAtlasPageIsReadWhenFirstDrawnAndLetGoWithItsScreen) {

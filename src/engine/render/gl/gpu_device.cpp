@@ -7,6 +7,7 @@
 #include "core/enum_names.h"
 #include "core/log.h"
 #include "core/memory_use.h"
+#include "engine/render/gl/shader.h"
 
 namespace corvane::engine {
 namespace {
@@ -267,6 +268,10 @@ void GpuDevice::ReleaseIdleTextures(float time) {
     const TextureCopy& copy = entry.second;
     return copy.Source.expired() || time - std::min(copy.LastDrawn, copy.LastFine) > IdleSeconds;
   });
+}
+
+void GpuDevice::ReleaseIdlePrograms(float time) {
+  for (Shader* shader : _shaders) shader->ReleaseIdle(time, ProgramIdleSeconds);
 }
 
 void GpuDevice::ReleaseCompiler() {

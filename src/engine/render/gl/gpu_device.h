@@ -15,6 +15,8 @@
 
 namespace corvane::engine {
 
+class Shader;
+
 enum class GpuKind : uint8_t { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Query, Count };
 
 /// Owns one object of the graphics driver. Made by the GpuDevice, and must not outlive it.
@@ -96,6 +98,14 @@ class GpuDevice {
   /// makes it anew, at a few milliseconds' cost in the frame that needs it.
   void ReleaseCompiler();
 
+  /// Programs that enlist here are told the time at the end of each frame, and let go of what they have not used for
+  /// ProgramIdleSeconds: a program that another screen needs costs its link again and the driver's variants of it, so
+  /// it waits far longer than a texture.
+  static constexpr float ProgramIdleSeconds = 20;
+  void Enlist(Shader& shader) { _shaders.push_back(&shader); }
+  void Discharge(const Shader& shader) { std::erase(_shaders, &shader); }
+  void ReleaseIdlePrograms(float time);
+
   /// Draws from the bound Geometry.
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
   /// Draws vertices that the shader makes up from their numbers.
@@ -133,6 +143,7 @@ class GpuDevice {
   FrameStatistics _statistics;
   bool _isSoftware = false;
   bool _compilerInUse = false;
+  std::vector<Shader*> _shaders;
 };
 
 }  // namespace corvane::engine

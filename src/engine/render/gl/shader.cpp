@@ -36,8 +36,22 @@ void Shader::Use(unsigned features) {
   const bool isNew = found == _variants.end();
   if (isNew) found = _variants.emplace(features, Variant{Link(features)}).first;
   _inUse = &found->second;
+  _inUse->IsUsed = true;
   glUseProgram(_inUse->Program.Name());
   for (int unit = 0; isNew && unit < std::ssize(Samplers); ++unit) Set(Samplers[unit], unit);
+}
+
+void Shader::ReleaseIdle(float time, float idle) {
+  for (auto entry = _variants.begin(); entry != _variants.end();) {
+    Variant& variant = entry->second;
+    if (std::exchange(variant.IsUsed, false)) variant.LastUsed = time;
+    if (time - variant.LastUsed <= idle) {
+      ++entry;
+      continue;
+    }
+    if (_inUse == &variant) _inUse = nullptr;
+    entry = _variants.erase(entry);
+  }
 }
 
 void Shader::Set(const char* name, std::span<const glm::vec4> values) {

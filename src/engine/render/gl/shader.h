@@ -23,7 +23,10 @@ class Shader {
     std::vector<const char*> Features;
   };
 
-  Shader(GpuDevice& device, Source source) : _device(device), _source(std::move(source)) {}
+  Shader(GpuDevice& device, Source source) : _device(device), _source(std::move(source)) { _device.Enlist(*this); }
+  ~Shader() { _device.Discharge(*this); }
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
 
   /// Throws GraphicsUnavailable when the driver refuses the sources.
   void Use(unsigned features = 0);
@@ -34,10 +37,16 @@ class Shader {
   void Set(const char* name, std::span<const glm::vec4> values);
   void Set(const char* name, const glm::mat4& value);
 
+  /// At the end of a frame drawn at `time`, in seconds: lets go of the variants that have not been used for `idle`
+  /// seconds. One that is asked for again is linked anew.
+  void ReleaseIdle(float time, float idle);
+
  private:
   struct Variant {
     GpuHandle Program;
     std::map<std::string_view, GLint> Locations;
+    bool IsUsed = true;
+    float LastUsed = 0;
   };
 
   GpuHandle Link(unsigned features) const;
