@@ -17,6 +17,13 @@ pkg_check_modules(Images REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec theoraenc)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 
+# The HTTP client and the keyring are opened where a feature first needs them (platform/shared_library.h): the
+# program is compiled against their headers and links neither.
+add_library(http_client_headers INTERFACE)
+target_include_directories(http_client_headers INTERFACE ${CURL_INCLUDE_DIRS})
+add_library(keyring_headers INTERFACE)
+target_include_directories(keyring_headers INTERFACE ${Keyring_INCLUDE_DIRS})
+
 # The only libraries whose types may appear in any layer's headers: glm, fmt and the JSON value.
 add_library(vocabulary INTERFACE)
 target_link_libraries(vocabulary INTERFACE "$<LINK_ONLY:Boost::json;fmt::fmt;Threads::Threads>")

@@ -36,6 +36,9 @@ add_link_options(-fuse-ld=lld)
 # The game's code is resident as it runs: a released program has the linker fold functions that compile to the same
 # code and whose address nothing compares, most of them copies of one template, which leaves a tenth of its code out.
 add_link_options("$<$<CONFIG:Release>:LINKER:--icf=safe>")
+# What the loader reads and writes at start stays resident: a program lists the libraries it calls and no others, and
+# its relative relocations are packed (a word per run of addresses, where each took 24 bytes of a table read whole).
+add_link_options(LINKER:--as-needed LINKER:-z,pack-relative-relocs)
 
 if(CORVANE_DEVELOPMENT)
   add_compile_definitions(CORVANE_DEVELOPMENT _GLIBCXX_ASSERTIONS)

@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "core/workers.h"
+#include "platform/curl_library.h"
 
 namespace corvane::platform {
 namespace {
 
 constexpr long MaxRedirects = 5;
 
-using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+using HeaderList = std::unique_ptr<curl_slist, decltype(CurlLibrary::ListFree)>;
 
 struct Download {
   std::string Bytes;
@@ -26,57 +26,60 @@ size_t Append(char* data, size_t, size_t count, void* target) {
   return count;
 }
 
-HeaderList MakeHeaders(const HttpRequest& request) {
+HeaderList MakeHeaders(const CurlLibrary& library, const HttpRequest& request) {
   // An empty "Expect" stops the library from waiting for leave to send a large body.
-  curl_slist* list = curl_slist_append(nullptr, "Expect:");
+  curl_slist* list = library.ListAppend(nullptr, "Expect:");
   for (const auto& [name, value] : request.Headers)
-    list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
-  return {list, &curl_slist_free_all};
+    list = library.ListAppend(list, fmt::format("{}: {}", name, value).c_str());
+  return {list, library.ListFree};
 }
 
-void Configure(CURL* curl, const HttpRequest& request) {
-  curl_easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeLimit.count()));
+void Configure(const CurlLibrary& library, CURL* curl, const HttpRequest& request) {
+  const auto set = library.EasySetOption;
+  set(curl, CURLOPT_URL, request.Url.c_str());
+  set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
+  set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  set(curl, CURLOPT_MAXREDIRS, MaxRedirects);
+  set(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  set(curl, CURLOPT_NOSIGNAL, 1L);
+  set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeLimit.count()));
   if (request.Method != "GET") {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.Body.data());
-    if (request.Method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+    set(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+    set(curl, CURLOPT_POSTFIELDS, request.Body.data());
+    if (request.Method != "POST") set(curl, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
   }
   if (!request.UserName.empty()) {
-    curl_easy_setopt(curl, CURLOPT_USERNAME, request.UserName.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, request.Password.c_str());
+    set(curl, CURLOPT_USERNAME, request.UserName.c_str());
+    set(curl, CURLOPT_PASSWORD, request.Password.c_str());
   }
 }
 
-HttpResponse Perform(const HttpRequest& request) {
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+HttpResponse Perform(const CurlLibrary& library, const HttpRequest& request) {
+  if (!library.Error.empty()) return {.Error = library.Error};
+  const std::unique_ptr<CURL, decltype(CurlLibrary::EasyCleanup)> curl(library.EasyInit(), library.EasyCleanup);
   if (!curl) return {.Error = "The HTTP client could not start"};
-  const HeaderList headers = MakeHeaders(request);
+  const HeaderList headers = MakeHeaders(library, request);
   Download download{.Limit = request.MaxBodyBytes};
-  Configure(curl.get(), request);
-  curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &download);
+  Configure(library, curl.get(), request);
+  library.EasySetOption(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+  library.EasySetOption(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
+  library.EasySetOption(curl.get(), CURLOPT_WRITEDATA, &download);
 
-  if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK) {
-    return {.Error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result)};
+  if (const CURLcode result = library.EasyPerform(curl.get()); result != CURLE_OK) {
+    return {.Error = result == CURLE_WRITE_ERROR ? "The answer is too large" : library.EasyError(result)};
   }
   long status = 0;
-  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  library.EasyGetInfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
   return {.Status = static_cast<int>(status), .Body = std::move(download.Bytes)};
 }
 
 }  // namespace
 
 Async<HttpResponse> SendHttp(HttpRequest request) {
-  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  return RunOnWorker([request = std::move(request)] { return Perform(request); });
+  // Loaded here, on the asking thread, so that the library starts before any worker uses it.
+  const CurlLibrary& library = CurlLibrary::Get();
+  return RunOnWorker([&library, request = std::move(request)] { return Perform(library, request); });
 }
 
 }  // namespace corvane::platform

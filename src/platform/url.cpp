@@ -3,7 +3,8 @@
 #include <memory>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
+
+#include "platform/curl_library.h"
 
 namespace corvane::platform {
 namespace {
@@ -11,29 +12,31 @@ namespace {
 constexpr uint16_t PlainPort = 80;
 constexpr uint16_t SecurePort = 443;
 
-std::string Part(CURLU* url, CURLUPart part) {
+std::string Part(const CurlLibrary& library, CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
-  const std::unique_ptr<char, decltype(&curl_free)> owned(text, &curl_free);
+  if (library.UrlGet(url, part, &text, 0) != CURLUE_OK) return {};
+  const std::unique_ptr<char, decltype(CurlLibrary::Free)> owned(text, library.Free);
   return text;
 }
 
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-  if (text.contains('\0') ||
-      curl_url_set(parsed.get(), CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+  // An empty address, as a deployment without the service has, is none: the client's library is not needed for it.
+  if (text.empty() || text.contains('\0')) return std::nullopt;
+  const CurlLibrary& library = CurlLibrary::Get();
+  if (!library.Error.empty()) return std::nullopt;
+  const std::unique_ptr<CURLU, decltype(CurlLibrary::UrlCleanup)> parsed(library.UrlMake(), library.UrlCleanup);
+  if (library.UrlSet(parsed.get(), CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }
-  Url url{.Scheme = Part(parsed.get(), CURLUPART_SCHEME),
-          .Host = Part(parsed.get(), CURLUPART_HOST),
-          .Target = Part(parsed.get(), CURLUPART_PATH)};
+  const auto part = [&](CURLUPart name) { return Part(library, parsed.get(), name); };
+  Url url{.Scheme = part(CURLUPART_SCHEME), .Host = part(CURLUPART_HOST), .Target = part(CURLUPART_PATH)};
   if (url.Host.empty() || !(url.IsHttp() || url.Scheme == "ws" || url.Scheme == "wss")) return std::nullopt;
 
   if (url.Host.starts_with('[')) url.Host = url.Host.substr(1, url.Host.size() - 2);
-  if (const std::string query = Part(parsed.get(), CURLUPART_QUERY); !query.empty()) url.Target += "?" + query;
-  const std::string port = Part(parsed.get(), CURLUPART_PORT);
+  if (const std::string query = part(CURLUPART_QUERY); !query.empty()) url.Target += "?" + query;
+  const std::string port = part(CURLUPART_PORT);
   url.Port = !port.empty() ? static_cast<uint16_t>(std::stoi(port)) : url.IsSecure() ? SecurePort : PlainPort;
   return url;
 }
