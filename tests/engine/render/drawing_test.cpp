@@ -60,6 +60,13 @@ class Drawing : public testing::Test {
     Picture = Renders.TakePicture();
   }
 
+  /// Draws again once `seconds` have passed, and counts what the driver holds.
+  int ObjectsAfter(double seconds) {
+    Game.Seconds(seconds);
+    Draw();
+    return Renders.GetFrameRenderer().GpuObjectCount();
+  }
+
   /// `y` counts from the bottom.
   Color32 At(int x, int y) const { return Picture.At(x, Height - 1 - y); }
 
@@ -156,12 +163,8 @@ TEST_F(Drawing, AnUndrawnTextureLeavesTheDriverAndComesBackWhenDrawn) {
   List.Add(Box({0, 0, 10, 10}, Color::White, shown));
   Draw();
   const int both = Renders.GetFrameRenderer().GpuObjectCount();
-  Game.Seconds(GpuDevice::IdleSeconds * 0.8);
-  Draw();
-  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both) << "let go of at once";
-  Game.Seconds(GpuDevice::IdleSeconds * 0.4);
-  Draw();
-  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), both - 1);
+  EXPECT_EQ(ObjectsAfter(GpuDevice::IdleSeconds * 0.8), both) << "let go of at once";
+  EXPECT_EQ(ObjectsAfter(GpuDevice::IdleSeconds * 0.4), both - 1);
   EXPECT_TRUE(Shows(5, 5, 0xFF0000));
 
   List.Add(Box({10, 0, 10, 10}, Color::White, hidden));
@@ -179,15 +182,9 @@ TEST_F(Drawing, AProgramUnusedForAWhileLeavesTheDriverAndDrawsAsItDidWhenNeededA
 
   List.Clear();
   List.Add(Box({0, 0, 10, 10}, Color::Blue));
-  Game.Seconds(GpuDevice::ProgramIdleSeconds * 0.8);
-  Draw();
-  const int plain = Renders.GetFrameRenderer().GpuObjectCount();
-  Game.Seconds(GpuDevice::ProgramIdleSeconds * 0.1);
-  Draw();
-  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), plain) << "a program waits far longer than a picture";
-  Game.Seconds(GpuDevice::ProgramIdleSeconds * 0.3);
-  Draw();
-  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), plain - 1);
+  const int plain = ObjectsAfter(GpuDevice::ProgramIdleSeconds * 0.8);
+  EXPECT_EQ(ObjectsAfter(GpuDevice::ProgramIdleSeconds * 0.1), plain) << "a program waits far longer than a picture";
+  EXPECT_EQ(ObjectsAfter(GpuDevice::ProgramIdleSeconds * 0.3), plain - 1);
   EXPECT_TRUE(Shows(5, 5, 0x0000FF)) << "the program in use stays";
 
   List.Add(Box({10, 0, 10, 10}, Color::White, picture));
