@@ -101,7 +101,7 @@ struct FrameRenderer::Passes {
     }
     const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);
     if (multisample) {
-      DrawMultisampled(shots, clears);
+      DrawMultisampled(shots, clears, !overlay);
     } else {
       if (direct) Screen.RequireDepth(Device);
       (direct ? Screen : Picture).Bind();
@@ -113,8 +113,9 @@ struct FrameRenderer::Passes {
 
   /// Into the picture, a band at a time: each band's viewport is the whole picture's, moved down by where the band
   /// begins, so that it draws just what the picture shows there. A band that the scissor leaves out is not drawn, and
-  /// the rest of the picture keeps what it held.
-  void DrawMultisampled(std::span<const Shot> shots, bool clears) {
+  /// the rest of the picture keeps what it held. `replaced` says that the frame's picture is then drawn over the whole
+  /// screen target, whatever it holds.
+  void DrawMultisampled(std::span<const Shot> shots, bool clears, bool replaced) {
     const glm::ivec2 size = Picture.Size();
     const std::int64_t rowBytes = std::int64_t{2} * 4 * SampleCount * size.x;
     const int bands =
@@ -123,15 +124,19 @@ struct FrameRenderer::Passes {
             : 1;
     const int height = (size.y + bands - 1) / bands;
     Multisampled.Require(Device, {{size.x, height}, true, SampleCount});
-    // A single band is resolved straight into the picture.
-    if (bands > 1) {
+    std::optional<std::array<GLint, 4>> scissor;
+    if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
+    // A band is resolved into rows of its own size, and then copied to its place: a multisampled copy keeps its
+    // rectangle. The bottom rows of a screen target that the whole picture replaces serve, and save the driver a band
+    // of its own. A single band is resolved straight into the picture.
+    const bool intoScreen = bands > 1 && replaced && !scissor && Screen.IsOffScreen();
+    if (bands > 1 && !intoScreen) {
       Band.Require(Device, {{size.x, height}});
     } else {
       Band = {};
     }
+    const RenderTarget& resolved = intoScreen ? Screen : Band;
 
-    std::optional<std::array<GLint, 4>> scissor;
-    if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
     // What a frame draws counts once, however many bands draw it.
     std::optional<FrameStatistics> counted;
     for (int bottom = 0; bottom < size.y; bottom += height) {
@@ -145,9 +150,9 @@ struct FrameRenderer::Passes {
       if (bands == 1) {
         Multisampled.ResolveInto(Picture);
       } else {
-        Multisampled.ResolveInto(Band);
+        Multisampled.ResolveInto(resolved);
         if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
-        Band.CopyInto(Picture, glm::ivec2(0, bottom));
+        resolved.CopyRowsInto(Picture, height, bottom);
       }
     }
     if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);

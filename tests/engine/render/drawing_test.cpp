@@ -718,8 +718,9 @@ TEST(DrawingInBands, ASmoothedWorldTooLargeForOneBandOfSamplesIsDrawnInTwoThatMe
   game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 0 5"/></Object>)");
   const Bitmap picture = GetSystem<RenderSystem>().TakePicture();
   constexpr std::int64_t Pixels = std::int64_t{4} * 1280 * 720;
-  // The frame and the resolved world, four samples of colour and depth over half of the rows, and that half resolved.
-  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels + Pixels / 2);
+  // The frame and the resolved world, and four samples of colour and depth over half of the rows: each half is
+  // resolved into the frame's bottom rows, which the finished picture then replaces.
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels);
   // The cube lies in the middle, where the bands meet: each band holds its own half, in its place.
   const std::string cube = Color::FromRgb(0xFF8040).ToHexRgb();
   std::vector<int> rows;

@@ -87,11 +87,10 @@ void RenderTarget::CopyInto(const RenderTarget& other, const Rect& part) const {
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
-void RenderTarget::CopyInto(const RenderTarget& other, glm::ivec2 at) const {
+void RenderTarget::CopyRowsInto(const RenderTarget& other, int rows, int at) const {
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-  glBlitFramebuffer(0, 0, Size().x, Size().y, at.x, at.y, at.x + Size().x, at.y + Size().y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, Size().x, rows, 0, at, Size().x, at + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::Read() const {

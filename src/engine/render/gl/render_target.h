@@ -41,9 +41,11 @@ class RenderTarget {
   void ResolveInto(const RenderTarget& other) const;
   /// The same size and format as `other`: copies a part, in pixels from the bottom left, and leaves `other` bound.
   void CopyInto(const RenderTarget& other, const Rect& part) const;
-  /// Copies the whole of this single-sampled target into a larger one, with its first pixel at `at`, as far as the
-  /// scissor lets it.
-  void CopyInto(const RenderTarget& other, glm::ivec2 at) const;
+  /// Copies the rows of this target from the bottom up to `rows` into another as wide, with its first row at `at`, as
+  /// far as the scissor lets it.
+  void CopyRowsInto(const RenderTarget& other, int rows, int at) const;
+  /// Whether the target is a picture of its own rather than the window's.
+  bool IsOffScreen() const { return _framebuffer.Name() != 0; }
   /// Opaque, with the top row first.
   Bitmap Read() const;
 
