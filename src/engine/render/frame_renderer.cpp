@@ -72,9 +72,12 @@ struct FrameRenderer::Passes {
 
   // Before a frame, so that what it does without never adds to what it copies and draws: the multisampled picture, the
   // largest of all, as soon as a frame does without it (once the smoothing has stepped down it stays down for a while),
-  // and the plain one after a while.
+  // and the plain one after a while. A frame with samples tests depth in them alone, so the plain pictures' depth goes
+  // while it draws.
   void ReleaseTargetsUnused(bool multisample, bool offScreen, float time) {
-    if (!multisample) {
+    if (multisample) {
+      for (RenderTarget* target : {&Screen, &Picture, &Kept, &Beneath, &StillWorld}) target->ReleaseDepth();
+    } else {
       Multisampled = {};
       Band = {};
     }
@@ -92,7 +95,8 @@ struct FrameRenderer::Passes {
     const bool multisample = antialiasing == Antialiasing::Multisampling;
     DrewWorld = true;
     if (!direct) {
-      Picture.Require(Device, {Screen.Size(), !multisample});
+      Picture.Require(Device, {Screen.Size()});
+      if (!multisample) Picture.RequireDepth(Device);
       LastOffScreen = Now;
     }
     const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);

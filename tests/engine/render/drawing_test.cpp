@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/enum_names.h"
 #include "core/memory_use.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_device.h"
 #include "engine/render/model_renderer.h"
@@ -562,9 +564,19 @@ TEST_F(Drawing, ASmoothedPictureHoldsNoDepthBeyondItsSamples) {
   Game.Build(R"(<Object><Camera/><ModelRenderer model="cube" lit="false" color="#FF8040" position="0 1 5"/></Object>)");
   constexpr std::int64_t Pixels = std::int64_t{4} * Width * Height;
   // The frame, the resolved world, and four samples of colour and depth: the frame and the resolved world only receive
-  // finished pictures, and need no depth of their own.
-  Draw();
-  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels * 2);
+  // finished pictures, and need no depth of their own, even where a frame without samples gave them one.
+  FrameRenderer& renderer = Renders.GetFrameRenderer();
+  for (const Antialiasing before : {Antialiasing::Multisampling, Antialiasing::None, Antialiasing::Filter}) {
+    renderer.Draw(Renders.Plan(), before);
+    renderer.Draw(Renders.Plan(), Antialiasing::Multisampling);
+    EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 2 * Pixels + 4 * Pixels * 2) << "after " << EnumName(before);
+    Picture = renderer.ReadPicture();
+    EXPECT_TRUE(Shows(80, 70, 0xFF8040));
+  }
+  // And a frame without samples after them hides what lies behind again, in a depth of its own.
+  renderer.Draw(Renders.Plan(), Antialiasing::Filter);
+  EXPECT_EQ(MemoryUse::Bytes(Holding::DriverPictures), 3 * Pixels);
+  Picture = renderer.ReadPicture();
   EXPECT_TRUE(Shows(80, 70, 0xFF8040));
 }
 

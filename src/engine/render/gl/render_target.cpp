@@ -50,6 +50,16 @@ void RenderTarget::RequireDepth(GpuDevice& device) {
   _format.HasDepth = true;
 }
 
+void RenderTarget::ReleaseDepth() {
+  // The window's own, which holds none of ours, has nothing to let go.
+  if (!_depth) return;
+  // Detached first: a buffer still attached to a framebuffer outlives its name.
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+  _depth = nullptr;
+  _format.HasDepth = false;
+}
+
 std::int64_t RenderTarget::Bytes() const {
   if (_framebuffer.Name() == 0) return 0;
   return std::int64_t{4} * _format.Size.x * _format.Size.y * std::max(_format.Samples, 1);

@@ -28,6 +28,8 @@ class RenderTarget {
   /// Gives the target a depth buffer, unless it has one, and keeps what it holds: a target that the world is drawn
   /// into directly needs one, and one that only receives finished pictures does not.
   void RequireDepth(GpuDevice& device);
+  /// Lets the depth buffer go, keeping the colours, for frames that draw the world elsewhere.
+  void ReleaseDepth();
 
   glm::ivec2 Size() const { return _format.Size; }
   /// Roughly what the driver holds for its colours; nothing for the window's own. Its depth is the device's.
