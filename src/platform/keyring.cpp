@@ -21,33 +21,24 @@ const SecretSchema Schema{.name = "corvane.SecureStorage",
 /// The keyring's library, opened by the first installation that asks for the keyring: one that keeps its secrets in
 /// a file never maps it, nor the desktop libraries it brings.
 struct SecretLibrary {
-  decltype(&secret_password_lookup_sync) Lookup = nullptr;
-  decltype(&secret_password_store_sync) Store = nullptr;
-  decltype(&secret_password_clear_sync) Clear = nullptr;
-  decltype(&secret_password_free) FreePassword = nullptr;
-  decltype(&secret_service_get_sync) GetService = nullptr;
-  decltype(&secret_collection_for_alias_sync) CollectionForAlias = nullptr;
-  decltype(&g_object_unref) Unreference = nullptr;
-  decltype(&g_error_free) FreeError = nullptr;
-  std::string Error;  ///< Empty when every function above is there.
+  template <typename Signature>
+  using Function = SharedLibrary::Function<Signature>;
 
   static const SecretLibrary& Get() {
-    static const SecretLibrary library = [] {
-      static SharedLibrary file("libsecret-1.so.0");
-      SecretLibrary secret;
-      file.Bind(secret.Lookup, "secret_password_lookup_sync");
-      file.Bind(secret.Store, "secret_password_store_sync");
-      file.Bind(secret.Clear, "secret_password_clear_sync");
-      file.Bind(secret.FreePassword, "secret_password_free");
-      file.Bind(secret.GetService, "secret_service_get_sync");
-      file.Bind(secret.CollectionForAlias, "secret_collection_for_alias_sync");
-      file.Bind(secret.Unreference, "g_object_unref");
-      file.Bind(secret.FreeError, "g_error_free");
-      secret.Error = file.Error();
-      return secret;
-    }();
+    static SharedLibrary file("libsecret-1.so.0");
+    static const SecretLibrary library{.File = file};
     return library;
   }
+
+  SharedLibrary& File;
+  Function<decltype(secret_password_lookup_sync)> Lookup{File, "secret_password_lookup_sync"};
+  Function<decltype(secret_password_store_sync)> Store{File, "secret_password_store_sync"};
+  Function<decltype(secret_password_clear_sync)> Clear{File, "secret_password_clear_sync"};
+  Function<decltype(secret_password_free)> FreePassword{File, "secret_password_free"};
+  Function<decltype(secret_service_get_sync)> GetService{File, "secret_service_get_sync"};
+  Function<decltype(secret_collection_for_alias_sync)> CollectionForAlias{File, "secret_collection_for_alias_sync"};
+  Function<decltype(g_object_unref)> Unreference{File, "g_object_unref"};
+  Function<decltype(g_error_free)> FreeError{File, "g_error_free"};
 };
 
 /// An error that a call may set, freed when it goes out of scope.
@@ -119,8 +110,8 @@ bool KeyringAnswers(const SecretLibrary& library) {
 
 std::unique_ptr<ISecureStorage> OpenKeyring(std::string installation) {
   const SecretLibrary& library = SecretLibrary::Get();
-  if (!library.Error.empty()) {
-    Log::Warning("The keyring cannot be used: {}", library.Error);
+  if (!library.File.IsUsable()) {
+    Log::Warning("The keyring cannot be used: {}", library.File.Error());
     return nullptr;
   }
   if (!KeyringAnswers(library)) return nullptr;

@@ -21,25 +21,24 @@ bool IsMapped(const char* library) {
 }
 
 TEST(SharedLibraries, AMissingLibraryOrFunctionLeavesItUnusableAndSaysWhich) {
+  using Length = SharedLibrary::Function<decltype(::strlen)>;
   SharedLibrary libc("libc.so.6");
-  decltype(&std::strlen) length = nullptr;
-  libc.Bind(length, "strlen");
+  const Length length{libc, "strlen"};
   ASSERT_TRUE(libc.IsUsable()) << libc.Error();
+  ASSERT_TRUE(length.IsFound());
   EXPECT_EQ(length("four"), 4U);
 
-  void (*missing)() = nullptr;
-  libc.Bind(missing, "no_such_function_anywhere");
-  EXPECT_EQ(missing, nullptr);
+  const SharedLibrary::Function<void()> missing{libc, "no_such_function_anywhere"};
+  EXPECT_FALSE(missing.IsFound());
   EXPECT_FALSE(libc.IsUsable());
   EXPECT_THAT(libc.Error(), HasSubstr("no_such_function_anywhere"));
-  libc.Bind(length, "strlen");
+  const Length again{libc, "strlen"};
   EXPECT_THAT(libc.Error(), HasSubstr("no_such_function_anywhere")) << "the first fault is the one told";
 
   SharedLibrary absent("libcorvane-absent.so.7");
   EXPECT_FALSE(absent.IsUsable());
   EXPECT_THAT(absent.Error(), HasSubstr("libcorvane-absent.so.7"));
-  absent.Bind(length, "strlen");
-  EXPECT_EQ(length, nullptr);
+  EXPECT_FALSE((Length{absent, "strlen"}.IsFound()));
 }
 
 // Each case runs in a fresh process, where nothing else has loaded the libraries yet.

@@ -44,21 +44,34 @@ void Image::Describe(Fields<Image>& f) {
 }
 
 void Image::SetSprite(Sprite sprite) {
-  SetPicture(_sprite, std::move(sprite));
+  if (_sprite == sprite) return;
+  const glm::vec2 before = ActiveSprite().Size();
+  _sprite = std::move(sprite);
+  Repicture(before);
+}
+const Sprite& Image::OverrideSprite() const {
+  static const Sprite none;
+  return _override ? *_override : none;
 }
 void Image::SetOverrideSprite(Sprite sprite) {
-  SetPicture(_override, std::move(sprite));
+  if (OverrideSprite() == sprite) return;
+  const glm::vec2 before = ActiveSprite().Size();
+  if (!sprite) {
+    _override.reset();
+  } else if (_override) {
+    *_override = std::move(sprite);
+  } else {
+    _override = std::make_unique<Sprite>(std::move(sprite));
+  }
+  Repicture(before);
 }
 void Image::SetTexture(TexturePtr texture) {
   SetSprite(texture ? Sprite::FromTexture(std::move(texture)) : Sprite{});
 }
 
-void Image::SetPicture(Sprite& slot, Sprite sprite) {
-  if (slot == sprite) return;
-  const glm::vec2 before = ActiveSprite().Size();
-  slot = std::move(sprite);
+void Image::Repicture(glm::vec2 sizeBefore) {
   SetMeshDirty();
-  if (ActiveSprite().Size() != before) SetLayoutDirty();
+  if (ActiveSprite().Size() != sizeBefore) SetLayoutDirty();
 }
 
 ShapeStyle Image::GetShape() const {

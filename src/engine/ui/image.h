@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/shape_style.h"
@@ -20,9 +22,9 @@ class Image : public Graphic {
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite);
   /// Shown in place of the sprite while there is one.
-  const Sprite& OverrideSprite() const { return _override; }
+  const Sprite& OverrideSprite() const;
   void SetOverrideSprite(Sprite sprite);
-  const Sprite& ActiveSprite() const { return _override ? _override : _sprite; }
+  const Sprite& ActiveSprite() const { return _override ? *_override : _sprite; }
   /// Shows the whole of a texture, such as a video's.
   void SetTexture(TexturePtr texture);
 
@@ -49,14 +51,16 @@ class Image : public Graphic {
   void BuildMesh(std::vector<Mesh2D>& meshes) override;
 
  private:
-  void SetPicture(Sprite& slot, Sprite sprite);
+  /// The picture shown has changed from one of this size.
+  void Repicture(glm::vec2 sizeBefore);
   Rect PictureRect() const;
   void ApplyFill(Mesh2D& mesh, const Rect& rect) const;
   /// Whether the fill's edge at `amount` takes the same pixels as in the mesh on the screen.
   bool FillShowsAsBuilt(float amount) const;
 
   Sprite _sprite;
-  Sprite _override;
+  /// Held apart, and only while there is one: few images ever show another sprite.
+  std::unique_ptr<Sprite> _override;
   FillMethod _fillMethod = FillMethod::Right;
   float _fillAmount = 1;
   /// That of the mesh last made.

@@ -20,10 +20,18 @@ void Selectable::Describe(Fields<Selectable>& f) {
   f("targetGraphic", &Selectable::_targetGraphic);
   f("feedback", &Selectable::_feedback);
   f("greysWhenDisabled", &Selectable::_greysWhenDisabled);
-  f("highlightedSprite", &Selectable::_highlightedSprite);
-  f("pressedSprite", &Selectable::_pressedSprite);
-  f("selectedSprite", &Selectable::_selectedSprite);
-  f("disabledSprite", &Selectable::_disabledSprite);
+  f.Property(
+      "highlightedSprite", [](const Selectable& self) { return self.SwapSprite(SelectionState::Highlighted); },
+      [](Selectable& self, Sprite sprite) { self.Swap().Highlighted = std::move(sprite); });
+  f.Property(
+      "pressedSprite", [](const Selectable& self) { return self.SwapSprite(SelectionState::Pressed); },
+      [](Selectable& self, Sprite sprite) { self.Swap().Pressed = std::move(sprite); });
+  f.Property(
+      "selectedSprite", [](const Selectable& self) { return self.SwapSprite(SelectionState::Selected); },
+      [](Selectable& self, Sprite sprite) { self.Swap().Selected = std::move(sprite); });
+  f.Property(
+      "disabledSprite", [](const Selectable& self) { return self.SwapSprite(SelectionState::Disabled); },
+      [](Selectable& self, Sprite sprite) { self.Swap().Disabled = std::move(sprite); });
   f.Operation("SetInteractable", &Selectable::SetInteractable);
 }
 
@@ -126,19 +134,33 @@ void Selectable::ShowEmphasis() {
 }
 
 void Selectable::SetSpriteSwap(const SpriteSwap& sprites) {
-  _highlightedSprite = sprites.Highlighted;
-  _pressedSprite = sprites.Pressed;
-  _selectedSprite = sprites.Selected;
-  _disabledSprite = sprites.Disabled;
+  Swap() = sprites;
   DoStateTransition(_shown, true);
+}
+
+const Sprite& Selectable::SwapSprite(SelectionState state) const {
+  static const Sprite none;
+  if (!_swap) return none;
+  switch (state) {
+    case SelectionState::Normal: return none;
+    case SelectionState::Highlighted: return _swap->Highlighted;
+    case SelectionState::Pressed: return _swap->Pressed;
+    case SelectionState::Selected: return _swap->Selected;
+    case SelectionState::Disabled: return _swap->Disabled;
+  }
+  return none;
+}
+
+Selectable::SpriteSwap& Selectable::Swap() {
+  if (!_swap) _swap = std::make_unique<SpriteSwap>();
+  return *_swap;
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool) {
   // A group locks its screen while that slides or waits, which must not make every control on it flash.
-  _greyed = !_interactable && _greysWhenDisabled && !_disabledSprite && TakesPresses();
-  if (!_highlightedSprite && !_pressedSprite && !_selectedSprite && !_disabledSprite) return;
-  const std::array sprites{Sprite{}, _highlightedSprite, _pressedSprite, _selectedSprite, _disabledSprite};
-  if (const Ref<Image> image = GetImage()) image->SetOverrideSprite(sprites[std::size_t(state)]);
+  _greyed = !_interactable && _greysWhenDisabled && !SwapSprite(SelectionState::Disabled) && TakesPresses();
+  if (!_swap || (!_swap->Highlighted && !_swap->Pressed && !_swap->Selected && !_swap->Disabled)) return;
+  if (const Ref<Image> image = GetImage()) image->SetOverrideSprite(SwapSprite(state));
 }
 
 }  // namespace corvane::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/input/handlers.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_component.h"
@@ -64,8 +66,14 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
   void Show(SelectionState state, bool instant);
   void ShowEmphasis();
 
+  /// The swap's sprite for a state; an empty one for Normal and wherever the swap has none.
+  const Sprite& SwapSprite(SelectionState state) const;
+  /// The swap, made where there was none.
+  SpriteSwap& Swap();
+
   Ref<Graphic> _targetGraphic;
-  Sprite _highlightedSprite, _pressedSprite, _selectedSprite, _disabledSprite;
+  /// Held apart, and only where a sprite was given: most controls swap none.
+  std::unique_ptr<SpriteSwap> _swap;
   SelectionState _shown = SelectionState::Normal;
   bool _interactable = true;
   bool _greysWhenDisabled = true;

@@ -30,15 +30,23 @@ void KelmarButton::Describe(Fields<KelmarButton>& f) {
   f("checkConnectivity", &KelmarButton::CheckConnectivity);
   f("disabledReason", &KelmarButton::DisabledReason);
   f("onInteractableStateChanged", &KelmarButton::OnInteractableStateChanged);
-  f("buttonStyle", &KelmarButton::_style);
+  f.Setter("buttonStyle", [](KelmarButton& self, ButtonStyle style) { self.KeepStyle(std::move(style)); });
   f("styledGraphics", &KelmarButton::_styledGraphics);
   f.Operation("ChangeStyle", &KelmarButton::ChangeStyle);
   f.Operation("Click", &KelmarButton::Click);
 }
 
 void KelmarButton::ChangeStyle(const ButtonStyle& style) {
-  _style = style;
+  KeepStyle(style);
   DoStateTransition(CurrentState(), true);
+}
+
+void KelmarButton::KeepStyle(ButtonStyle style) {
+  if (_style) {
+    *_style = std::move(style);
+  } else {
+    _style = std::make_unique<ButtonStyle>(std::move(style));
+  }
 }
 
 void KelmarButton::Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,7 @@ class KelmarButton : public engine::Button {
   /// Shows at once.
   void ChangeStyle(const ButtonStyle& style);
   /// The looks it wears; none for a button of the plain engine look.
-  const ButtonStyle* Style() const { return _style ? &*_style : nullptr; }
+  const ButtonStyle* Style() const { return _style.get(); }
   /// All that a tap does, from code or a key.
   void Click();
 
@@ -58,8 +58,10 @@ class KelmarButton : public engine::Button {
   bool LacksConnection() const;
   void PlaySFX() const;
   void ApplyStyle(engine::SelectionState state);
+  void KeepStyle(ButtonStyle style);
 
-  std::optional<ButtonStyle> _style;
+  /// Held apart, and only by a button that wears one.
+  std::unique_ptr<ButtonStyle> _style;
   /// What takes the style's ink; by default the children "label" and "icon".
   std::vector<Ref<engine::Graphic>> _styledGraphics;
 };

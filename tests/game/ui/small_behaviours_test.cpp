@@ -75,6 +75,34 @@ TEST_F(SmallBehavioursTest, ButtonMetaGivesTheButtonItsOwnFacesAndSquaresItWitho
   EXPECT_EQ(button.GetImage()->OverrideSprite(), ThemeShape("buttonDisabled"));
 }
 
+TEST_F(SmallBehavioursTest, AControlSwapsTheSpritesItsTemplateGivesAndGoesBackToItsOwn) {
+  Show(R"(<Button id="it" at="tl" size="100" with="Shape" shape="buttonGood" highlightedSprite="buttonAccent"
+                   disabledSprite="buttonDisabled"/>
+          <Button id="plain" at="tr" size="100" with="Shape" shape="buttonGood"/>)");
+  auto& button = Get<Button>("it");
+  const Image& image = *button.GetImage();
+  const Sprite own = image.GetSprite();
+  ASSERT_TRUE(own);
+  EXPECT_FALSE(image.OverrideSprite());
+
+  Move({50, 50});
+  EXPECT_EQ(image.ActiveSprite(), ThemeShape("buttonAccent"));
+  button.SetInteractable(false);
+  EXPECT_EQ(image.ActiveSprite(), ThemeShape("buttonDisabled"));
+  // Pressed and selected have no sprite of their own here, so the image shows its own.
+  button.SetInteractable(true);
+  Move({640, 400});
+  EXPECT_FALSE(image.OverrideSprite());
+  EXPECT_EQ(image.ActiveSprite(), own);
+
+  // One without a swap keeps its sprite in every state, and greys when switched off.
+  auto& plain = Get<Button>("plain");
+  Move({1230, 50});
+  plain.SetInteractable(false);
+  EXPECT_EQ(plain.GetImage()->ActiveSprite(), own);
+  EXPECT_FALSE(plain.GetImage()->OverrideSprite());
+}
+
 TEST_F(SmallBehavioursTest, AScrollingTextureSlidesByItsSpeedAndDirection) {
   Root = Engine.Build(R"(<Object with="ScrollingTexture" scrollDirection="0 2" scrollSpeed="0.5" model="quad"/>)");
   Engine.Seconds(1);
