@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/ui_codecs.h"
 
@@ -22,7 +23,16 @@ Rect BoxAround(const Rect& rect, const glm::mat4& matrix) {
   return Affine2D::FromMatrix(matrix).BoxAround(rect);
 }
 
+std::uint64_t& LayoutMarkCount() {
+  static std::uint64_t marks = 0;
+  return marks;
+}
+
 }  // namespace
+
+std::uint64_t LayoutMarks() {
+  return LayoutMarkCount();
+}
 
 CORVANE_COMPONENT(RectTransform);
 
@@ -297,6 +307,7 @@ void RectTransform::SetContentDirty(Axis axis) {
 }
 
 void RectTransform::SetPending(Axis axis) {
+  ++LayoutMarkCount();
   for (RectTransform* rect = this; rect; rect = rect->ParentRect()) rect->_layout[axis].Pending = true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/time.h"
 #include "engine/animation/ease.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_codecs.h"
@@ -57,6 +58,7 @@ void ScrollView::Awake() {
 
 void ScrollView::OnEnable() {
   _reported = {};
+  _settledAtMarks.reset();
 }
 
 void ScrollView::OnDisable() {
@@ -196,8 +198,14 @@ void ScrollView::OnScroll(const PointerEvent& event) {
 
 void ScrollView::LateUpdate() {
   if (!Content()) return;
-  // Nothing is known about the range until the content has its size.
-  GetRect().RebuildLayout();
+  // Nothing is known about the range until the content has its size. The tree is climbed only when layout somewhere
+  // has been marked since it was last found settled: a screen that is away costs little while the battle plays.
+  if (_settledAtMarks != LayoutMarks()) {
+    // A pass that marked nothing has left nothing pending.
+    const std::uint64_t before = LayoutMarks();
+    GetRect().RebuildLayout();
+    _settledAtMarks = LayoutMarks() == before ? std::optional(before) : std::nullopt;
+  }
   if (!_dragging && !_glide && _velocity == glm::vec2(0) && _settled && Read() == _reported) return;
   if (Time::UnscaledDelta() > 0) Move(Time::UnscaledDelta());
   Report();

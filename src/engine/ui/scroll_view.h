@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/input/handlers.h"
 #include "engine/ui/scroll_physics.h"
 #include "engine/ui/ui_component.h"
@@ -105,6 +108,8 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   glm::vec2 _velocity{0};
   std::optional<Glide> _glide;
   Reading _reported;
+  /// The count of layout marks when the tree was last found settled: until it moves on, there is nothing to settle.
+  std::optional<std::uint64_t> _settledAtMarks;
   bool _settled = false;
   bool _showingOnScrollbar = false;
 };

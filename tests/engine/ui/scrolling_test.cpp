@@ -58,6 +58,31 @@ TEST_F(Scrolling, WheelScrollbarAndShrinkingContent) {
   EXPECT_FALSE(view.GetScrollbar(Vertical)->Node().ActiveSelf());
 }
 
+// A list that has lain still takes up a change of its rows' sizes in the very frame of the change: when a row grows,
+// and when a row comes.
+TEST_F(Scrolling, AListAtRestTakesUpItsNewSizeInTheFrameOfTheChange) {
+  Show("<ScrollColumn id='it' at='tl' size='400'><Object id='row' size='* 100'/></ScrollColumn>");
+  ScrollView& view = Get<ScrollView>("it");
+  const Scrollbar& bar = *view.GetScrollbar(Vertical);
+  std::vector<float> ranges;
+  view.OnValueChanged += {Root, [&](glm::vec2) { ranges.push_back(view.Range().y); }};
+  Engine.Frames(5);
+  ASSERT_FALSE(bar.Node().ActiveSelf());
+  ASSERT_TRUE(ranges.empty());
+
+  Get("row").SetHeight(1000);
+  Engine.Frames(1);
+  EXPECT_TRUE(bar.Node().ActiveSelf());
+  ASSERT_EQ(ranges.size(), 1);
+  EXPECT_GT(ranges[0], 500);
+
+  Engine.Frames(5);
+  Engine.Build("<Object size='* 300'/>", Get("content").Node());
+  Engine.Frames(1);
+  ASSERT_EQ(ranges.size(), 2);
+  EXPECT_NEAR(ranges[1] - ranges[0], 308, 0.1);
+}
+
 // Code that steps a bar along by time may overshoot its end; the list must still stop at its last row.
 TEST_F(Scrolling, ABarPushedPastItsEndStopsAtTheEndOfTheList) {
   ScrollView& view = ShowColumn();
