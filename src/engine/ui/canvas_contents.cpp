@@ -41,11 +41,77 @@ void Emphasise(DrawState& state, const Emphasis& emphasis, const Rect& area) {
 
 }  // namespace
 
+/// The walk of a root canvas or of a canvas within it that sorts on its own.
+struct CanvasContents::Part {
+  Ref<RectTransform> Entry;
+  /// What the walk starts from: what the object above hands down.
+  DrawState State;
+  bool TakesPointer = true;
+  /// The layer that its items go to.
+  int Order = 0;
+  std::vector<CanvasItem> Items;
+  /// The parts within, each after the number of this part's items that come before it.
+  std::vector<std::pair<std::size_t, std::unique_ptr<Part>>> Nested;
+  /// While the part is walked: the parts that were within it, for the walk to take back those it finds unchanged.
+  std::vector<std::pair<std::size_t, std::unique_ptr<Part>>> Earlier;
+
+  bool StartsAs(const DrawState& state, bool takesPointer) const {
+    const Affine2D &a = State.Transform, &b = state.Transform;
+    return TakesPointer == takesPointer && a.AxisX == b.AxisX && a.AxisY == b.AxisY && a.Origin == b.Origin &&
+           State.Tint == state.Tint && State.Clip == state.Clip && State.Effects == state.Effects;
+  }
+};
+
+CanvasContents::CanvasContents() = default;
+CanvasContents::~CanvasContents() = default;
+
+void CanvasContents::Invalidate() {
+  _root.reset();
+  _collected = _painted = false;
+}
+
+void CanvasContents::InvalidatePart(const RectTransform& rect, bool repaint) {
+  _collected = false;
+  const auto known = std::ranges::find(_marks, &rect, &std::pair<const RectTransform*, bool>::first);
+  if (known == _marks.end())
+    _marks.emplace_back(&rect, repaint);
+  else
+    known->second |= repaint;
+}
+
+std::optional<bool> CanvasContents::TakeMark(const RectTransform& rect) {
+  const auto known = std::ranges::find(_marks, &rect, &std::pair<const RectTransform*, bool>::first);
+  if (known == _marks.end()) return std::nullopt;
+  const bool repaint = known->second;
+  _marks.erase(known);
+  return repaint;
+}
+
 void CanvasContents::Collect(Canvas& root) {
   if (std::exchange(_collected, true)) return;
-  for (auto& [order, layer] : _layers) layer.Items.clear();
-  _screen = Rect::FromMinMax(glm::vec2(0), glm::vec2(Window::ScreenSize()));
-  Visit(root.GetRect(), {.Layer = &LayerOf(root.SortingOrder())});
+  const Rect screen = Rect::FromMinMax(glm::vec2(0), glm::vec2(Window::ScreenSize()));
+  const bool resized = std::exchange(_screen, screen) != screen;
+  const bool whole = resized || !_root || _root->Entry != &root.GetRect() || _root->Order != root.SortingOrder();
+  if (whole) {
+    for (const auto& [order, layer] : _layers) _walked.insert(order);
+    _root = std::make_unique<Part>();
+    _root->Entry = root.GetRect();
+    _root->Order = root.SortingOrder();
+    _painted = false;
+    Walk(*_root);
+  } else {
+    Refresh(*_root);
+  }
+  _marks.clear();
+  if (_walked.empty()) return;
+  for (const int order : _walked) {
+    CanvasLayer& layer = _layers[order];
+    layer.Order = order;
+    layer.Items.clear();
+  }
+  Gather(*_root);
+  _compared.merge(_walked);
+  _walked.clear();
   std::erase_if(_layers, [](const auto& entry) { return entry.second.Items.empty(); });
 }
 
@@ -53,9 +119,11 @@ void CanvasContents::Paint(Canvas& root) {
   Collect(root);
   const bool all = !std::exchange(_painted, true);
   const std::set<int> changed = std::exchange(_changedLayers, {});
+  const std::set<int> compared = std::exchange(_compared, {});
   const float density = Canvas::ScaleFactor();
   for (auto& [order, layer] : _layers) {
-    if (!all && !changed.contains(order) && std::ranges::equal(layer.Items, layer.Painted, &CanvasItem::PaintsAs))
+    if (!all && !changed.contains(order) &&
+        (!compared.contains(order) || std::ranges::equal(layer.Items, layer.Painted, &CanvasItem::PaintsAs)))
       continue;
     layer.List.Clear();
     for (const CanvasItem& item : layer.Items) {
@@ -65,10 +133,63 @@ void CanvasContents::Paint(Canvas& root) {
   }
 }
 
-CanvasLayer& CanvasContents::LayerOf(int order) {
-  CanvasLayer& layer = _layers[order];
-  layer.Order = order;
-  return layer;
+void CanvasContents::Refresh(Part& part) {
+  const bool lost = std::ranges::any_of(part.Nested, [](const auto& nested) { return !nested.second->Entry; });
+  const RectTransform* entry = part.Entry.Get();
+  if (lost || std::ranges::find(_marks, entry, &std::pair<const RectTransform*, bool>::first) != _marks.end())
+    return Walk(part);
+  for (auto& [at, nested] : part.Nested) Refresh(*nested);
+}
+
+void CanvasContents::Walk(Part& part) {
+  RectTransform& entry = *part.Entry;
+  if (TakeMark(entry).value_or(false)) _changedLayers.insert(part.Order);
+  _walked.insert(part.Order);
+  part.Earlier = std::exchange(part.Nested, {});
+  part.Items.clear();
+  Visit(entry, {.State = part.State, .Into = &part, .TakesPointer = part.TakesPointer});
+  for (const auto& [at, left] : part.Earlier) {
+    if (left) Forget(*left);
+  }
+  part.Earlier.clear();
+}
+
+void CanvasContents::Enter(RectTransform& rect, const Inherited& inherited) {
+  Part& into = *inherited.Into;
+  const auto earlier = std::ranges::find_if(
+      into.Earlier, [&](const auto& nested) { return nested.second && nested.second->Entry == &rect; });
+  std::unique_ptr<Part> part = earlier != into.Earlier.end() ? std::move(earlier->second) : std::make_unique<Part>();
+  const int order = rect.GetParts().OwnCanvas->SortingOrder();
+  const auto mark = std::ranges::find(_marks, &rect, &std::pair<const RectTransform*, bool>::first);
+  const bool marked = mark != _marks.end();
+  if (!part->Entry || marked || part->Order != order || !part->StartsAs(inherited.State, inherited.TakesPointer)) {
+    if (part->Entry) {
+      _walked.insert(part->Order);
+      if (marked && mark->second) _changedLayers.insert(part->Order);
+    }
+    part->Entry = rect;
+    part->State = inherited.State;
+    part->TakesPointer = inherited.TakesPointer;
+    part->Order = order;
+    Walk(*part);
+  }
+  into.Nested.emplace_back(into.Items.size(), std::move(part));
+}
+
+void CanvasContents::Forget(const Part& part) {
+  _walked.insert(part.Order);
+  for (const auto& [at, nested] : part.Nested) Forget(*nested);
+}
+
+void CanvasContents::Gather(const Part& part) {
+  std::vector<CanvasItem>* items = _walked.contains(part.Order) ? &_layers.at(part.Order).Items : nullptr;
+  std::size_t from = 0;
+  for (const auto& [at, nested] : part.Nested) {
+    if (items) items->insert(items->end(), part.Items.begin() + long(from), part.Items.begin() + long(at));
+    from = at;
+    Gather(*nested);
+  }
+  if (items) items->insert(items->end(), part.Items.begin() + long(from), part.Items.end());
 }
 
 void CanvasContents::Visit(RectTransform& rect, Inherited inherited) {
@@ -85,10 +206,8 @@ void CanvasContents::Visit(RectTransform& rect, Inherited inherited) {
   }
   if (rect._hidden) return;
 
-  if (const Canvas* canvas = parts.OwnCanvas.Get(); canvas && canvas->OverridesSorting()) {
-    inherited.Layer = &LayerOf(canvas->SortingOrder());
-    state.Clip.reset();
-  }
+  // Only the walk of its own part visits a canvas that sorts on its own.
+  if (const Canvas* canvas = parts.OwnCanvas.Get(); canvas && canvas->OverridesSorting()) state.Clip.reset();
   if (rect._emphasis != Emphasis{}) Emphasise(state, rect._emphasis, rect.LocalRect());
   AddItem(rect, inherited);
   if (const Mask* mask = parts.Clip.Get()) {
@@ -96,7 +215,12 @@ void CanvasContents::Visit(RectTransform& rect, Inherited inherited) {
   }
   for (const SceneObject* object : rect.Node().Children()) {
     RectTransform* child = RectTransform::Of(object);
-    if (child && object->ActiveSelf()) Visit(*child, inherited);
+    if (!child || !object->ActiveSelf()) continue;
+    const Canvas* canvas = child->GetParts().OwnCanvas.Get();
+    if (canvas && canvas->OverridesSorting())
+      Enter(*child, inherited);
+    else
+      Visit(*child, inherited);
   }
 }
 
@@ -108,7 +232,7 @@ void CanvasContents::AddItem(RectTransform& rect, const Inherited& inherited) {
   const Rect opening = inherited.State.Clip.value_or(_screen);
   const Rect box = inherited.State.Transform.BoxAround(rect.LocalRect());
   if (opening.IsEmpty() || !box.Expanded(Overhang).Overlaps(opening)) return;
-  inherited.Layer->Items.push_back({rect, picture, inherited.State, box.Intersection(opening), takesPointer});
+  inherited.Into->Items.push_back({rect, picture, inherited.State, box.Intersection(opening), takesPointer});
 }
 
 }  // namespace corvane::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -40,17 +41,23 @@ struct CanvasLayer {
 };
 
 /// A root canvas's tree, flattened into painting order and kept until something visible in it changes. Owned by the
-/// canvas. After a change the tree is collected again, but a layer is painted again only when its items moved, came,
-/// went or changed their state, or when a picture in it was marked changed: what moves every frame in a layer of its
-/// own leaves the still layers' lists alone.
+/// canvas.
+///
+/// The tree is walked in parts: one for the root and one for each canvas within that sorts on its own, each holding
+/// the items it found and where the parts within it begin. After a change only the parts that were marked are walked
+/// again, with those parts within them that now start from another place or state; the rest keep their items. A layer
+/// is painted again only when its items moved, came, went or changed their state, or when a picture in it was marked
+/// changed: what moves every frame in a layer of its own leaves the still layers alone.
 class CanvasContents {
  public:
-  void Invalidate() { _collected = _painted = false; }
-  /// Something in the layer of `order` changed how it looks, while its place may be the same.
-  void InvalidateLayer(int order) {
-    _collected = false;
-    _changedLayers.insert(order);
-  }
+  CanvasContents();
+  ~CanvasContents();
+
+  /// Everything is to be walked again, as on a new screen size.
+  void Invalidate();
+  /// The walk that `rect` starts is to be taken again: something that it visits changed, and, if `repaint`, changed
+  /// how it looks while its items may stay the same.
+  void InvalidatePart(const RectTransform& rect, bool repaint);
   /// Brings the layers' items up to date.
   void Collect(Canvas& root);
   /// Brings their draw lists up to date too.
@@ -59,21 +66,37 @@ class CanvasContents {
   std::map<int, CanvasLayer>& Layers() { return _layers; }
 
  private:
+  struct Part;
   /// What an object hands down to its children.
   struct Inherited {
     DrawState State;
-    CanvasLayer* Layer = nullptr;
+    Part* Into = nullptr;
     bool TakesPointer = true;
   };
 
+  void Walk(Part& part);
+  void Refresh(Part& part);
   void Visit(RectTransform& rect, Inherited inherited);
+  void Enter(RectTransform& rect, const Inherited& inherited);
   void AddItem(RectTransform& rect, const Inherited& inherited);
-  CanvasLayer& LayerOf(int order);
+  void Forget(const Part& part);
+  void Gather(const Part& part);
+  /// Whether the walk that starts at `rect` was asked for, and for painting too; takes back the asking.
+  std::optional<bool> TakeMark(const RectTransform& rect);
 
+  std::unique_ptr<Part> _root;
   std::map<int, CanvasLayer> _layers;
   Rect _screen;
   bool _collected = false;
   bool _painted = false;
+  /// Where walks are to be taken again, each with whether its layer is to be painted. Those that the next collection
+  /// does not reach start no walk, and go.
+  std::vector<std::pair<const RectTransform*, bool>> _marks;
+  /// The orders, had and new, of the parts walked or let go: their layers' items are gathered again.
+  std::set<int> _walked;
+  /// Layers gathered again since the last painting.
+  std::set<int> _compared;
+  /// Of parts that were marked: painted again even where the items are the same.
   std::set<int> _changedLayers;
 };
 

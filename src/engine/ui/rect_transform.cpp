@@ -192,19 +192,26 @@ void RectTransform::SetEmphasis(const Emphasis& emphasis) {
 
 void RectTransform::SetVisualDirty() {
   if (!Node().ActiveInHierarchy()) return;
-  // The layer that this object paints in: that of the nearest canvas that sorts on its own, else the root's.
-  const Canvas* layer = nullptr;
+  // The walk that visits this object: that of the nearest canvas at or above it that sorts on its own, else the
+  // root's. Whether a canvas here starts a walk of its own, and where, is the walk's above it to find out.
+  const bool mayStartWalk = GetParts().OwnCanvas || GetParts().CanvasIsOff;
+  std::array<RectTransform*, 2> walks{};
+  std::size_t found = 0;
+  const std::size_t wanted = mayStartWalk ? 2 : 1;
   RectTransform* top = this;
   while (true) {
     const Canvas* own = top->GetParts().OwnCanvas.Get();
-    if (!layer && own && own->OverridesSorting()) layer = own;
+    if (found < wanted && own && own->OverridesSorting()) walks[found++] = top;
     RectTransform* parent = top->ParentRect();
     if (!parent) break;
     if (parent->_hidden) return;
     top = parent;
   }
-  if (Canvas* canvas = top->GetParts().OwnCanvas.Get())
-    canvas->_contents->InvalidateLayer((layer ? layer : canvas)->SortingOrder());
+  Canvas* canvas = top->GetParts().OwnCanvas.Get();
+  if (!canvas) return;
+  if (found < wanted && (found == 0 || walks[found - 1] != top)) walks[found++] = top;
+  // The walk above sees to whether one starts here; the items that it finds tell whether its layer is to be painted.
+  for (std::size_t index = 0; index < found; ++index) canvas->_contents->InvalidatePart(*walks[index], index == 0);
 }
 
 const RectTransform::Parts& RectTransform::GetParts() {

@@ -196,6 +196,90 @@ TEST_F(Canvases, ALayerThatMovesLeavesTheStillLayersPainted) {
   EXPECT_NE(revisionOf(-1), moving);
 }
 
+// After each change only the walks that it touched are taken again: what they keep paints and takes pointers as a
+// collection of the whole tree anew does. The changes follow one another, each from the state the last left.
+TEST_F(Canvases, AKeptCollectionPaintsAsOneCollectedWhole) {
+  Show(R"(<Object id="holder" at="tl 20 20" size="600 500">
+            <CanvasGroup id="group" size="*">
+              <Mask id="mask" size="*">
+                <Shape id="before" at="tl" size="40"/>
+                <Canvas id="lifted" overrideSorting="true" order="5" at="tl 30 30" size="300">
+                  <Shape id="inLifted" at="tl" size="50"/>
+                  <Canvas id="nested" overrideSorting="true" order="7" at="tl 60 0" size="100">
+                    <Shape id="deep" at="tl" size="30"/>
+                  </Canvas>
+                  <Shape id="after" at="tl 0 60" size="20"/>
+                </Canvas>
+              </Mask>
+            </CanvasGroup>
+          </Object>
+          <Canvas id="beside" overrideSorting="true" at="tl 700 20" size="100"><Shape id="inBeside" size="40"/></Canvas>
+          <Shape id="still" at="tl 700 200" size="60"/>
+          <Canvas id="plain" at="tl 700 300" size="100"><Shape id="inPlain" size="40"/></Canvas>)");
+  const auto paintsAsWhole = [&] {
+    std::vector<std::tuple<int, std::vector<DrawList::Vertex>, std::vector<uint32_t>>> kept, whole;
+    for (const auto& [list, order] : GetSystem<CanvasSystem>().DrawLists())
+      kept.emplace_back(order, std::vector(list->Vertices().begin(), list->Vertices().end()),
+                        std::vector(list->Indices().begin(), list->Indices().end()));
+    std::vector<std::tuple<std::string, Rect, bool>> keptItems, wholeItems;
+    for (const CanvasItem& item : GetSystem<CanvasSystem>().VisibleItems())
+      keptItems.emplace_back(item.Owner->Name(), item.Visible, item.TakesPointer);
+
+    CanvasContents fresh;
+    fresh.Paint(*Root->GetComponent<Canvas>());
+    for (auto& [order, layer] : fresh.Layers()) {
+      whole.emplace_back(order, std::vector(layer.List.Vertices().begin(), layer.List.Vertices().end()),
+                         std::vector(layer.List.Indices().begin(), layer.List.Indices().end()));
+      for (const CanvasItem& item : layer.Items) {
+        if (!item.Visible.IsEmpty()) wholeItems.emplace_back(item.Owner->Name(), item.Visible, item.TakesPointer);
+      }
+    }
+    return kept == whole && keptItems == wholeItems;
+  };
+  ASSERT_TRUE(paintsAsWhole());
+
+  const std::pair<std::string_view, std::function<void()>> changes[]{
+      {"a picture in a part within a part", [&] { Get<Shape>("deep").SetColor(Color::Red); }},
+      {"a move within a part within a part", [&] { Get("deep").SetAnchoredPosition({5, -5}); }},
+      {"an ancestor of the parts moves", [&] { Get("holder").SetAnchoredPosition({40, -30}); }},
+      {"an ancestor's group fades", [&] { Get<CanvasGroup>("group").SetAlpha(0.5f); }},
+      {"an ancestor's group stops taking pointers", [&] { Get<CanvasGroup>("group").SetBlocksRaycasts(false); }},
+      {"an ancestor's mask narrows", [&] { Get("mask").SetWidth(100); }},
+      {"a lifted canvas moves", [&] { Get("lifted").SetAnchoredPosition({50, -40}); }},
+      {"a part's canvas stops sorting on its own", [&] { Get<Canvas>("nested").SetOverrideSorting(false); }},
+      {"and sorts on its own again", [&] { Get<Canvas>("nested").SetOverrideSorting(true); }},
+      {"a part takes the order of the part around it", [&] { Get<Canvas>("nested").SetSortingOrder(5); }},
+      {"and of the root", [&] { Get<Canvas>("nested").SetSortingOrder(0); }},
+      {"a plain canvas starts sorting on its own",
+       [&] {
+         Get<Canvas>("plain").SetOverrideSorting(true);
+         Get<Canvas>("plain").SetSortingOrder(3);
+       }},
+      {"a part's canvas is turned off", [&] { Get<Canvas>("lifted").SetEnabled(false); }},
+      {"and on", [&] { Get<Canvas>("lifted").SetEnabled(true); }},
+      {"a part's object is turned off", [&] { Get("nested").Node().SetActive(false); }},
+      {"a picture changes under it while it is off", [&] { Get<Shape>("deep").SetColor(Color::Blue); }},
+      {"and it is on", [&] { Get("nested").Node().SetActive(true); }},
+      {"an ancestor's group hides the parts", [&] { Get<CanvasGroup>("group").SetAlpha(0); }},
+      {"a picture changes while they are hidden", [&] { Get<Shape>("inLifted").SetColor(Color::Green); }},
+      {"and the group shows them", [&] { Get<CanvasGroup>("group").SetAlpha(1); }},
+      {"a part moves off the screen", [&] { Get("beside").SetAnchoredPosition({5000, 0}); }},
+      {"and back", [&] { Get("beside").SetAnchoredPosition({700, -20}); }},
+      {"a part goes", [&] { Get("beside").Node().DestroyNow(); }},
+      {"a picture outside every part", [&] { Get<Shape>("still").SetColor(Color::Red); }},
+      {"a part comes",
+       [&] {
+         Engine.Build("<Canvas overrideSorting='true' order='5'><Shape id='late' size='10'/></Canvas>",
+                      Get("still").Node());
+       }},
+  };
+  for (const auto& [change, apply] : changes) {
+    apply();
+    Engine.Frames();
+    EXPECT_TRUE(paintsAsWhole()) << change;
+  }
+}
+
 TEST_F(Canvases, MasksCutDrawingAndHitsUntilACanvasIsLifted) {
   Show(R"(<Mask at="tl" size="100"><Canvas id="lift"><Shape id="inner" at="tl" size="300"/></Canvas></Mask>)");
   EXPECT_NEAR(Coverage(), 10000, 100);
