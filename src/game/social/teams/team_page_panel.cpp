@@ -23,9 +23,11 @@ namespace {
 
 constexpr Logger PageLog("TeamPagePanel: ");
 
+/// The first entry not in use. A pool is made an entry at a time as the page first needs them, so that a page never
+/// filled holds none; only growing past its size is worth a warning.
 template <class T>
-Ref<T> FreeOf(std::vector<Ref<T>>& pool, const engine::Template& source, const Ref<engine::SceneObject>& parent,
-              std::string_view what) {
+Ref<T> FreeOf(std::vector<Ref<T>>& pool, std::size_t size, const engine::Template& source,
+              const Ref<engine::SceneObject>& parent, std::string_view what) {
   for (const Ref<T>& entry : pool) {
     if (!entry->IsActive()) return entry;
   }
@@ -33,7 +35,7 @@ Ref<T> FreeOf(std::vector<Ref<T>>& pool, const engine::Template& source, const R
   Ref<T> added = engine::Instantiate<T>(source, parent);
   added->Hide();
   pool.push_back(added);
-  PageLog.Warning("Expanding team {} pool! ({} => {})", what, before, pool.size());
+  if (before >= size) PageLog.Warning("Expanding team {} pool! ({} => {})", what, before, pool.size());
   return added;
 }
 
@@ -69,27 +71,17 @@ void TeamPagePanel::Describe(Fields<TeamPagePanel>& f) {
   f.Operation("ShowApplications", &TeamPagePanel::ShowApplicationsTab);
 }
 
-void TeamPagePanel::Awake() {
-  for (int i = 0; i < TeamMemberPoolSize; ++i) {
-    _teamMembers.push_back(engine::Instantiate<TeamPlayerPanel>(_memberRowTemplate, _teamMembersContainer));
-    _teamMembers.back()->Hide();
-  }
-  for (int i = 0; i < TeamApplicationsPoolSize; ++i) {
-    _teamApplications.push_back(engine::Instantiate<TeamApplication>(_applicationTemplate, _teamApplicationsContainer));
-    _teamApplications.back()->Hide();
-  }
-}
-
 bool TeamPagePanel::AmITeamLeader() const {
   return _view && _view->CurrentTeamDetails() && _view->CurrentTeamDetails()->LeaderID == _characterController->Id();
 }
 
 Ref<TeamPlayerPanel> TeamPagePanel::FreeRow() {
-  return FreeOf(_teamMembers, _memberRowTemplate, _teamMembersContainer, "member");
+  return FreeOf(_teamMembers, TeamMemberPoolSize, _memberRowTemplate, _teamMembersContainer, "member");
 }
 
 Ref<TeamApplication> TeamPagePanel::FreeApplication() {
-  return FreeOf(_teamApplications, _applicationTemplate, _teamApplicationsContainer, "applications");
+  return FreeOf(_teamApplications, TeamApplicationsPoolSize, _applicationTemplate, _teamApplicationsContainer,
+                "applications");
 }
 
 void TeamPagePanel::SetData(const TeamDetails& details) {

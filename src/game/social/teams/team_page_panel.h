@@ -20,8 +20,8 @@ class TeamsView;
 /// members and, for those who decide on them, applications. Every action goes through the screen.
 class TeamPagePanel final : public engine::Component {
  public:
-  static constexpr int TeamMemberPoolSize = 15;
-  static constexpr int TeamApplicationsPoolSize = 15;
+  static constexpr std::size_t TeamMemberPoolSize = 15;
+  static constexpr std::size_t TeamApplicationsPoolSize = 15;
 
   static void Describe(Fields<TeamPagePanel>& f);
   void SetView(TeamsView& view);
@@ -52,7 +52,6 @@ class TeamPagePanel final : public engine::Component {
   void ApplicationDeclined(const std::string& requestId, const std::string& teamId);
 
  private:
-  void Awake() override;
   bool HasRights() const { return _myTeamRole == TeamMemberType::Leader || _myTeamRole == TeamMemberType::Officer; }
   Ref<TeamPlayerPanel> FreeRow();
   Ref<TeamApplication> FreeApplication();
@@ -92,6 +91,7 @@ class TeamPagePanel final : public engine::Component {
   Ref<ui::HideablePanel> _membersPanel;
   Ref<ui::HideablePanel> _applicationsPanel;
 
+  /// Made as the page first needs them; growing past the sizes above is warned of.
   std::vector<Ref<TeamPlayerPanel>> _teamMembers;
   std::vector<Ref<TeamApplication>> _teamApplications;
 

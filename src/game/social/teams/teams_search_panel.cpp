@@ -42,10 +42,6 @@ void TeamsSearchPanel::Describe(Fields<TeamsSearchPanel>& f) {
 }
 
 void TeamsSearchPanel::Awake() {
-  for (int i = 0; i < TeamBannerPoolSize; ++i) {
-    _teamBannerPool.push_back(engine::Instantiate<TeamBanner>(_bannerTemplate, _teamBannersContainer));
-    _teamBannerPool.back()->Hide();
-  }
   const TeamSearchParameters defaults;
   _showFullTeamsToggle->SetOnWithoutNotify(defaults.ShowFullTeams);
   _showOnlyPublicTeamsToggle->SetOnWithoutNotify(defaults.ShowOnlyPublicTeams);
@@ -87,8 +83,13 @@ Ref<TeamBanner> TeamsSearchPanel::FreeBanner() {
   for (const auto& banner : _teamBannerPool) {
     if (!banner->Node().ActiveSelf()) return banner;
   }
+  // The pool is made a banner at a time as results first need them; past its size it should not have to grow.
   const std::size_t before = _teamBannerPool.size();
   _teamBannerPool.push_back(engine::Instantiate<TeamBanner>(_bannerTemplate, _teamBannersContainer));
+  if (before < TeamBannerPoolSize) {
+    _teamBannerPool.back()->Hide();
+    return _teamBannerPool.back();
+  }
   SearchLog.Error("Team banner pool is expanding! ({} => {}). This should not happen", before, _teamBannerPool.size());
   return _teamBannerPool.back();
 }

@@ -18,7 +18,7 @@ class TeamsView;
 /// that founds a team.
 class TeamsSearchPanel final : public engine::Component {
  public:
-  static constexpr int TeamBannerPoolSize = 30;
+  static constexpr std::size_t TeamBannerPoolSize = 30;
   static constexpr float FilterArrowFlipSeconds = 0.15f;
 
   static void Describe(Fields<TeamsSearchPanel>& f);
