@@ -292,13 +292,16 @@ await_exit() {
 
 # meet_update KIND: a new game against a corvane-server that asks for what update_option names for KIND.
 meet_update() {
-  local kind=$1 server_pid
+  local kind=$1
   rm -rf "$work/server" "$work/real"
   mkdir -p "$work/server" "$work/real"
+  # The log is made empty here, before the server starts: the wait below must neither find no file nor read the address
+  # that the server before this one wrote.
+  : >"$work/server.log"
   # shellcheck disable=SC2086
   "$(dirname "$game")/corvane-server" --listen 127.0.0.1:0 --data-dir "$work/server" ${update_option[$kind]} \
-    >"$work/server.log" 2>&1 &
-  server_pid=$!
+    >>"$work/server.log" 2>&1 &
+  beside_game+=($!)
   server_url=
   for _ in $(seq 100); do
     server_url=$(sed -n 's/^Listening on \(ws:[^ ]*\).*/\1/p' "$work/server.log")
@@ -310,8 +313,7 @@ meet_update() {
   shots=$(realpath -m "$pictures/$size-$language-update-$kind")
   rehearse
   play_tour
-  kill "$server_pid"
-  wait "$server_pid" || true
+  stop_beside_game
   server_url=
 }
 

@@ -16,7 +16,16 @@ stop_game() {
   kill "$pid" 2>/dev/null || true
   wait "$pid"
 }
-trap 'stop_game || true; rm -rf "$work"' EXIT
+# What a test starts beside the game, such as a backend of its own, is stopped with it however the test ends: a process
+# left behind would keep writing into the folder being removed.
+beside_game=()
+stop_beside_game() {
+  ((${#beside_game[@]})) || return 0
+  kill "${beside_game[@]}" 2>/dev/null || true
+  wait "${beside_game[@]}" 2>/dev/null || true
+  beside_game=()
+}
+trap 'stop_game || true; stop_beside_game; rm -rf "$work"' EXIT
 
 # Shows the end of the game's log and stops the test: fail REASON.
 fail() {
