@@ -31,24 +31,39 @@ struct ModelClip {
     Property Target = Property::Position;
     /// Holds each value until the next key instead of gliding to it.
     bool Stepped = false;
-    /// Where the track's keys start in the clip's Times and Values, and how many it has; never none.
-    uint32_t FirstKey = 0;
+    /// Every key holds the same value.
+    bool Still = false;
+    /// The run that holds the track's keys, and the track's column within that run's rows.
+    uint32_t Run = 0;
+    uint32_t Column = 0;
+  };
+
+  /// The keys of the tracks that are keyed at the same times: those times once, then one row a key with the values of
+  /// all those tracks side by side. Sampling a pose searches a run's times once and reads two short rows, not two keys
+  /// out of a long stretch for every track.
+  struct KeyRun {
+    /// Where the run starts in the clip's Times and Values.
+    uint32_t FirstTime = 0;
+    uint32_t FirstValue = 0;
     uint32_t KeyCount = 0;
+    /// Values a row: the run's tracks.
+    uint32_t Width = 0;
   };
 
   std::string Name;
   /// Seconds.
   float Length = 0;
   std::vector<Track> Tracks;
-  /// The keys of every track, one track after another, so that sampling a pose reads one stretch of memory and not
-  /// two blocks a track. Times ascend within a track; a rotation is x, y, z, w.
+  std::vector<KeyRun> Runs;
+  /// The runs' times, one run after another, ascending within a run.
   std::vector<float> Times;
+  /// The runs' rows, one run after another; a rotation is x, y, z, w.
   std::vector<glm::vec4> Values;
 
   /// Appends a track with its keys, one value a time.
   void AddTrack(Track track, std::span<const float> times, std::span<const glm::vec4> values);
-  std::span<const float> TimesOf(const Track& track) const;
-  std::span<const glm::vec4> ValuesOf(const Track& track) const;
+  std::span<const float> TimesOf(const KeyRun& run) const;
+  const glm::vec4& ValueOf(const Track& track, size_t key) const;
 
   /// Overwrites what the clip animates in `pose`. A time outside the clip gives its first or last pose.
   void Sample(float time, std::span<NodePose> pose) const;
