@@ -151,20 +151,34 @@ Shared<guards::Squad> SquadOfRival(const Rival& rival, const Content& content) {
   return squad;
 }
 
-/// How each rival looks on a list, by id: worked out once, for a top list names many of them.
-using RivalLooks = std::map<std::string, Position, std::less<>>;
+/// How rivals look on a list, by id: each worked out the first time it is asked for and kept, for a top list names many
+/// of them, while a list of opponents, the first that most players see, names a few.
+class RivalLooks {
+ public:
+  explicit RivalLooks(const Content& content) : _content(&content) {}
+
+  /// Null for an id that is no rival's.
+  [[nodiscard]] const Position* Find(const std::string& playerId) const {
+    if (const auto known = _looks.find(playerId); known != _looks.end()) return &known->second;
+    const Rival* rival = _content->Find("Rivals", &Rival::PlayerId, playerId);
+    if (rival == nullptr) return nullptr;
+    const auto squad = SquadOfRival(*rival, *_content);
+    return &_looks
+                .emplace(playerId, Position{.Name = rival->Name,
+                                            .Average = AverageStarsOf(*squad, *_content),
+                                            .Pilot = squad->SignatureUnit()->Pilot->IdOrNone(),
+                                            .Guard = squad->SignatureUnit()->Guard->IdOrNone(),
+                                            .Level = rival->Level})
+                .first->second;
+  }
+
+ private:
+  const Content* _content;
+  mutable std::map<std::string, Position, std::less<>> _looks;
+};
 
 RivalLooks LooksOfRivals(const Content& content) {
-  RivalLooks looks;
-  for (const Rival& rival : content.All<Rival>("Rivals")) {
-    const auto squad = SquadOfRival(rival, content);
-    looks[rival.PlayerId] = {.Name = rival.Name,
-                             .Average = AverageStarsOf(*squad, content),
-                             .Pilot = squad->SignatureUnit()->Pilot->IdOrNone(),
-                             .Guard = squad->SignatureUnit()->Guard->IdOrNone(),
-                             .Level = rival.Level};
-  }
-  return looks;
+  return RivalLooks(content);
 }
 
 Player* FindNeighbour(Request& request, const std::string& playerId) {
@@ -306,12 +320,12 @@ std::string RivalId(int firstRank) {
 std::optional<Position> ProfileOf(Request& request, const std::string& playerId) {
   Position profile{.PlayerId = playerId, .Instance = request.GetPlayer().InstanceId(), .When = request.Now()};
   const RivalLooks& rivals = request.GetContent().Derived("arena rivals", &LooksOfRivals);
-  if (const auto rival = rivals.find(playerId); rival != rivals.end()) {
-    profile.Name = rival->second.Name;
-    profile.Level = rival->second.Level;
-    profile.Average = rival->second.Average;
-    profile.Pilot = rival->second.Pilot;
-    profile.Guard = rival->second.Guard;
+  if (const Position* rival = rivals.Find(playerId)) {
+    profile.Name = rival->Name;
+    profile.Level = rival->Level;
+    profile.Average = rival->Average;
+    profile.Pilot = rival->Pilot;
+    profile.Guard = rival->Guard;
   } else if (const Player* player = FindNeighbour(request, playerId)) {
     const CharacterRecord& record = player->Record();
     profile.Name = record.Name;

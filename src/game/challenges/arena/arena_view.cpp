@@ -157,7 +157,7 @@ Async<> ArenaView::PopulateList(bool isCache) {
   }
   if (_hangarController) {
     if (const auto platform = _hangarController->ArenaPlatform())
-      co_await platform->InitializeAsync(guards, guards.empty() ? 0 : guards.front());
+      co_await platform->InitializeAsync(guards, FirstGuardShown(guards, candidate, pilots));
   }
   co_await LoadPilots(pilots);
 
@@ -165,6 +165,25 @@ Async<> ArenaView::PopulateList(bool isCache) {
   if (!isCache) _uiAnimationSequencer->Play();
   _isRefreshing = false;
   IsLoadingCompleted = true;
+}
+
+int ArenaView::FirstGuardShown(const std::vector<int>& guards, const Ref<ui::ArenaPositionLabel>& candidate,
+                               const std::vector<int>& pilots) {
+  // The first opponent's guard stands on the platform while the pilots' portraits load, and the chosen row's once
+  // they are in. With every portrait at hand the chosen row's takes its place before anything is drawn, so that one is
+  // built first and the first opponent's waits its turn, rather than building both models in the answer's frame.
+  const int first = guards.empty() ? 0 : guards.front();
+  if (!candidate || !candidate->GetPosition() || !ShowsGuardOf(*candidate->GetPosition()) || _loadingPilots)
+    return first;
+  const bool portraitsAtHand = std::ranges::all_of(pilots, [this](int id) {
+    const auto found = _pilots.find(id);
+    return (found != _pilots.end() && found->second) || _uiAssetService->GetPilotPortrait(id).IsDone();
+  });
+  return portraitsAtHand ? candidate->GetPosition()->Guard : first;
+}
+
+bool ArenaView::ShowsGuardOf(const Position& position) {
+  return position.Name.find_first_not_of(" \t") != std::string::npos;
 }
 
 void ArenaView::OnPositionSelected(Ref<ui::ArenaPositionLabel> row) {
@@ -177,7 +196,7 @@ void ArenaView::OnPositionSelected(Ref<ui::ArenaPositionLabel> row) {
 }
 
 Async<> ArenaView::SpawnPositionGuardAndPilot(Position position) {
-  if (position.Name.find_first_not_of(" \t") == std::string::npos) co_return;
+  if (!ShowsGuardOf(position)) co_return;
   if (position.Pilot != _pilotId) co_await SetPilotImage(position.Pilot);
   _guardId = position.Guard;
   if (_hangarController) {

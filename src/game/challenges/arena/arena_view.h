@@ -44,6 +44,11 @@ class ArenaView final : public app::BaseView {
   void OnGetOpponentsFailed();
   void PopulatePlayerLabel(bool useCharacterController);
   Async<> PopulateList(bool isCache);
+  /// The guard that the platform first shows for the list.
+  int FirstGuardShown(const std::vector<int>& guards, const Ref<ui::ArenaPositionLabel>& candidate,
+                      const std::vector<int>& pilots);
+  /// A row without a name shows no guard of its own.
+  static bool ShowsGuardOf(const Position& position);
   void OnPositionSelected(Ref<ui::ArenaPositionLabel> row);
   Async<> SpawnPositionGuardAndPilot(Position position);
   Async<> SetPilotImage(int pilotId);
