@@ -71,6 +71,9 @@ void CalendarView::OnDispose() {
   _isActive = false;
   _run.Stop();
   _buyButton->Sleep();
+  // Each visit makes its featured cards anew: they go while the screen is away.
+  for (const FeaturedRewards& entry : std::exchange(_featured, {})) entry.Card->Node().Destroy();
+  _currentlyFeatured.Reset();
 }
 
 Routine CalendarView::Run() {
