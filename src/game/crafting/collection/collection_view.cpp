@@ -24,7 +24,7 @@ using tutorial::TutorialHooks;
 constexpr int GuardsAfterTutorialUnlock = 2;
 constexpr double TutorialSkipSeconds = 0.12;
 /// Cards made or let go in one frame while the screen is away, so that no frame of a switch pays for them all.
-constexpr std::size_t CardsPerFrame = 3;
+constexpr std::size_t CardsPerFrame = 2;
 
 /// A card for each guard of the template squad, locked ones included; beside them, on a tab of its own, the pilot
 /// collection.
