@@ -1,6 +1,7 @@
 #include "engine/ui/recycling_list.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/log.h"
 #include "engine/scene/component_type.h"
@@ -180,6 +181,11 @@ void RecyclingList::SetNormalizedPosition(float position) {
 
 void RecyclingList::DisableAllChildren() {
   for (const Ref<RecyclingListItem>& child : _children) child->SetActive(false);
+}
+
+void RecyclingList::LetRowsGo() {
+  for (const Ref<RecyclingListItem>& child : std::exchange(_children, {})) child->Node().Destroy();
+  _bindingsAreStale = true;
 }
 
 }  // namespace corvane::engine

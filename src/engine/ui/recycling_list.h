@@ -38,6 +38,9 @@ class RecyclingList : public UiComponent, public IRecylingListView {
   float RowPitch() const { return _childPrefab->GetRect().Size()[Direction()] + _rowPadding; }
   float ViewportLength() const { return View().Viewport().Size()[Direction()]; }
   void DisableAllChildren();
+  /// Destroys the objects that show the rows, and keeps the count and the place: the next fill makes them again and
+  /// binds them all. For a list that its screen fills anew at each visit, while the screen is away.
+  void LetRowsGo();
 
   /// Fills an object with the data of a row.
   Callback<void(RecyclingListItem&, int)> ItemCallback;

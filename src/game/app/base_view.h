@@ -52,6 +52,8 @@ class BaseView : public engine::Component {
   /// the work of a load that the player did not wait for.
   CancellationToken Visit() const { return _visit.Token(); }
 
+  /// As a switch to this local view begins, while the screen before it fades out: see `OnPrepare`.
+  void Prepare() { OnPrepare(); }
   /// Whether leaving must first be confirmed by the player.
   virtual bool WaitForVerification() const { return false; }
   /// True when the screen holds the change back; it then calls `changeState` with the player's answer.
@@ -80,6 +82,9 @@ class BaseView : public engine::Component {
   virtual void OnLoad(const ViewData&) {}
   virtual Async<> OnLoadAsync(ViewData) { return {}; }
   virtual void OnDispose() {}
+  /// A screen that lets go of what it made for the player while it was away starts making it again here, a little in
+  /// each frame of the fade-out before it, so that its load finds it made.
+  virtual void OnPrepare() {}
   virtual void ShowVerification(Callback<void(bool)>) {}
 
   /// With `LoadingUsesRequests` it waits for `IsLoadingCompleted`; without, it sets that when it ends.

@@ -134,6 +134,33 @@ TEST_F(Scrolling, AListReusesAFewRowsAlongEitherAxis) {
   }
 }
 
+TEST_F(Scrolling, ARowsObjectsLetGoAreMadeAgainWhereTheyStoodAtTheNextFill) {
+  Show(R"(<RecyclingList id="it" at="tl" size="400" gap="10"><RecyclingListItem id="row" size="90"/></RecyclingList>)");
+  RecyclingList& list = Get<RecyclingList>("it");
+  std::vector<int> filled;
+  list.ItemCallback = {Root, [&](RecyclingListItem&, int row) { filled.push_back(row); }};
+  list.SetRowCount(50);
+  list.ScrollToRow(20);
+  Engine.Frames();
+  const Rect before = list.GetRowItem(20)->GetRect().ScreenRect();
+
+  list.LetRowsGo();
+  EXPECT_FALSE(list.GetRowItem(20));
+  Engine.Frames();
+  EXPECT_EQ(list.View().Content()->Node().ChildCount(), 0);
+  EXPECT_EQ(list.RowCount(), 50);
+
+  filled.clear();
+  list.SetRowCountInPlace(50);
+  EXPECT_EQ(filled.size(), 6u);
+  EXPECT_EQ(list.View().Content()->Node().ChildCount(), 6);
+  ASSERT_TRUE(list.GetRowItem(20));
+  EXPECT_EQ(list.GetRowItem(20)->CurrentRow(), 20);
+  const Rect after = list.GetRowItem(20)->GetRect().ScreenRect();
+  EXPECT_EQ(after.Min(), before.Min());
+  EXPECT_EQ(after.Size(), before.Size());
+}
+
 // Rows that leave the list room stand in its middle; once they fill it, every row keeps its place as the list
 // scrolls, since the room before them is then gone.
 TEST_F(Scrolling, CentredRowsStandInTheMiddleUntilTheyFillTheList) {

@@ -31,6 +31,11 @@ Ref<BaseView> LocalViews::Get(States state) {
   return view;
 }
 
+Ref<BaseView> LocalViews::Find(States state) const {
+  const auto found = _views.find(state);
+  return found != _views.end() ? found->second : nullptr;
+}
+
 Async<> LocalViews::Preload(States firstState) {
   if (!_views.empty()) co_return;
   if (BaseView::IsLocal(firstState)) Get(firstState);

@@ -20,6 +20,8 @@ class LocalViews final : public Object {
 
   /// Made now, hidden, if it does not exist yet. Throws when the state has no template or that is faulty.
   Ref<BaseView> Get(States state);
+  /// Null while it is not made.
+  Ref<BaseView> Find(States state) const;
   /// Ends when every view exists; at once if any does already.
   Async<> Preload(States firstState);
   /// Destroys them all, with what they hold of the player.

@@ -61,6 +61,7 @@ Async<> SceneViewController::CreateView(ChangeViewSignal request) {
   });
 
   const bool isLocal = BaseView::IsLocal(request.State);
+  if (const Ref<BaseView> coming = isLocal ? _localViews.Find(request.State) : nullptr) coming->Prepare();
   if (const Ref<BaseView> leaving = _currentView; leaving && leaving->IsLocalView()) {
     if (!isLocal) SetLoadingPanel(true);
     leaving->Dispose();

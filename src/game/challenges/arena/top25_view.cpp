@@ -29,6 +29,9 @@ void Top25View::OnLoad(const app::ViewData&) {
 void Top25View::OnDispose() {
   _isRefreshing = false;
   CleanupAnimation();
+  // Each visit lists the rows anew, from what was fetched last: they go while the screen is away.
+  _arenaPositionLabels.clear();
+  _list->DestroyChildren();
 }
 
 void Top25View::Refresh() {

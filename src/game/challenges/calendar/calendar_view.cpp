@@ -71,6 +71,10 @@ void CalendarView::OnDispose() {
   _isActive = false;
   _run.Stop();
   _buyButton->Sleep();
+  // Each visit makes its featured cards anew and fills the strip again: they go while the screen is away.
+  for (const FeaturedRewards& entry : std::exchange(_featured, {})) entry.Card->Node().Destroy();
+  _currentlyFeatured.Reset();
+  _strip->LetRowsGo();
 }
 
 Routine CalendarView::Run() {

@@ -23,6 +23,8 @@ using tutorial::TutorialHooks;
 /// The tutorial unlocks the second guard; a player who has it already is led past those steps.
 constexpr int GuardsAfterTutorialUnlock = 2;
 constexpr double TutorialSkipSeconds = 0.12;
+/// Cards made or let go in one frame while the screen is away, so that no frame of a switch pays for them all.
+constexpr std::size_t CardsPerFrame = 2;
 
 /// A card for each guard of the template squad, locked ones included; beside them, on a tab of its own, the pilot
 /// collection.
@@ -51,6 +53,8 @@ class CollectionView final : public app::BaseView {
 
   void OnLoad(const app::ViewData&) override {
     _isShown = true;
+    _cardWork.Stop();
+    _cardsAway = false;
     _guardsTab->OnClicked();
     UpdateCards();
     Bus().Fire(ui::HeaderBackstepSignal{"Common/Collection", {this, [this] { GoTo(app::States::Collection); }}});
@@ -62,6 +66,43 @@ class CollectionView final : public app::BaseView {
     for (const auto& card : _cards) card->SetSleepablesActive(false);
     // The pilots' tiles go back to the pool; OnLoad opens the next visit on the guards.
     _pilots->Dispose();
+    // The cards go while the screen is away, and come again before it is next shown. A tutorial keeps them: its steps
+    // point at a card as the squad changes, shown or not.
+    _cardWork.Stop();
+    if (_tutorial->TutorialIsInProgress()) return;
+    _cardsAway = true;
+    _cardWork = StartRoutine(LetCardsGo());
+  }
+
+  void OnPrepare() override {
+    if (!_cardsAway) return;
+    _cardWork.Stop();
+    _cardsAway = false;
+    _cardWork = StartRoutine(MakeCards());
+  }
+
+  Routine LetCardsGo() {
+    while (!_cards.empty()) {
+      co_await NextFrame();
+      for (std::size_t i = 0; i < CardsPerFrame && !_cards.empty(); ++i) {
+        _cards.back()->Node().Destroy();
+        _cards.pop_back();
+      }
+    }
+  }
+
+  /// As a first visit finds them: made and given their units while hidden; the load gives them their units again.
+  Routine MakeCards() {
+    const std::vector<Shared<Unit>> units = OrderedUnits();
+    while (_cards.size() < units.size()) {
+      co_await NextFrame();
+      for (std::size_t i = 0; i < CardsPerFrame && _cards.size() < units.size(); ++i) {
+        const Ref<CollectionCard> card = engine::Instantiate<CollectionCard>(_card, _container);
+        _cards.push_back(card);
+        card->Initialize(units[_cards.size() - 1]);
+        card->SetSleepablesActive(false);
+      }
+    }
   }
 
   void ShowGuards() {
@@ -81,6 +122,12 @@ class CollectionView final : public app::BaseView {
 
   void UpdateCards() {
     const std::vector<Shared<Unit>> units = OrderedUnits();
+    if (!_cardsAway) ShowUnits(units);
+    if (_isTellingTutorial) return;
+    TellTutorial(static_cast<int>(std::ranges::count_if(units, &Unit::HasUnlockedGuard))).Forget();
+  }
+
+  void ShowUnits(const std::vector<Shared<Unit>>& units) {
     while (_cards.size() < units.size()) _cards.push_back(engine::Instantiate<CollectionCard>(_card, _container));
     for (; _cards.size() > units.size(); _cards.pop_back()) _cards.back()->Node().Destroy();
     bool pointed = false;
@@ -92,8 +139,6 @@ class CollectionView final : public app::BaseView {
       _cards[i]->SetTutorialUnit(isTutorialUnit);
       pointed = pointed || isTutorialUnit;
     }
-    if (_isTellingTutorial) return;
-    TellTutorial(static_cast<int>(std::ranges::count_if(units, &Unit::HasUnlockedGuard))).Forget();
   }
 
   Group GroupOf(const Unit& unit) const {
@@ -146,7 +191,11 @@ class CollectionView final : public app::BaseView {
   Ref<ui::Tab> _guardsTab;
   engine::Template _card;
   std::vector<Ref<CollectionCard>> _cards;
+  /// While the screen is away, making its cards or letting them go.
+  RoutineHandle _cardWork;
   bool _isShown = false;
+  /// Let go, or going, until the screen is next prepared or loaded.
+  bool _cardsAway = false;
   bool _isTellingTutorial = false;
 
  public:

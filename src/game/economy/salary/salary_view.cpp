@@ -72,6 +72,8 @@ void SalaryView::OnDispose() {
   _rewardTimerLabel->TerminateTimer();
   _contentClips->DestroyChildren();
   _containerScreenAligner->Dispose();
+  // The table's rows are made anew at each visit: they go while the screen is away.
+  for (const auto& row : std::exchange(_rows, {})) row->Node().Destroy();
 }
 
 void SalaryView::OnTableReceived() {
