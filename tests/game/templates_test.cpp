@@ -56,7 +56,7 @@ TEST_F(TemplatesTest, EveryTemplateBuilds) {
 TEST_F(TemplatesTest, EverySceneBuildsAndHasAnIndexOfItsOwn) {
   std::set<std::string> indices;
   CheckAll("scenes", [&](const std::string& name) {
-    const std::string index = Resources::LoadMarkup("scenes/" + name).Get("index");
+    const std::string index = Resources::LoadMarkup("scenes/" + name)->Get("index");
     EXPECT_TRUE(index.empty() || indices.insert(index).second) << "the index " << index << " is taken";
     return Assembly::BuildScene(Blueprint::OfScene(name), Scenes().Active());
   });

@@ -106,7 +106,7 @@ void AnimatorDrive::Describe(Fields<AnimatorDrive>& f) {
 AnimatorControllerPtr AnimatorController::Load(std::string_view name) {
   const std::string path = fmt::format("animators/{}", name);
   AnimatorControllerPtr& controller = (*loaded)[path];
-  if (!controller) controller = std::make_shared<AnimatorController>(FromMarkup(Resources::LoadMarkup(path)));
+  if (!controller) controller = std::make_shared<AnimatorController>(FromMarkup(*Resources::LoadMarkup(path)));
   return controller;
 }
 

@@ -56,13 +56,18 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
   return {names.begin(), names.end()};
 }
 
-const Markup& Resources::LoadMarkup(std::string_view name) {
-  static std::map<fs::path, Markup> parsed;
+std::shared_ptr<const Markup> Resources::LoadMarkup(std::string_view name) {
+  // Most files are read once, to be compiled or copied, and are not wanted again for the rest of the game.
+  static std::map<fs::path, std::weak_ptr<const Markup>> parsed;
   const std::string path = fmt::format("{}.xml", name);
   const std::optional<fs::path> file = Find(path);
   if (!file) throw std::runtime_error(fmt::format("There is no file assets/{}", path));
-  if (const auto found = parsed.find(*file); found != parsed.end()) return found->second;
-  return parsed.emplace(*file, Markup::Parse(platform::ReadFile(*file).value_or(""), "assets/" + path)).first->second;
+  std::erase_if(parsed, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<const Markup>& held = parsed[*file];
+  if (auto markup = held.lock()) return markup;
+  auto markup = std::make_shared<const Markup>(Markup::Parse(platform::ReadFile(*file).value_or(""), "assets/" + path));
+  held = markup;
+  return markup;
 }
 
 Resources::Overlay::Overlay(fs::path folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ class Resources {
   /// Whether the path cannot lead out of the folder that it is joined to.
   static bool StaysInside(const std::filesystem::path& path);
 
-  /// The XML file `name`.xml, parsed once. Throws when it is missing or faulty.
-  static const Markup& LoadMarkup(std::string_view name);
+  /// The XML file `name`.xml, parsed. Those who load it while another still holds it share that parse; once no one
+  /// does, it is let go and parsed again when next loaded. Throws when it is missing or faulty.
+  static std::shared_ptr<const Markup> LoadMarkup(std::string_view name);
 
   /// While it lives, a further folder is searched before the others. For tests.
   class Overlay {

@@ -213,6 +213,10 @@ class GltfReader {
       if (!node || channel.target_path == "weights") continue;
       ReadTrack(clip, *node, channel.target_path, Pick(animation.samplers, channel.sampler));
     }
+    // The keys grew track by track, and are held for as long as the model.
+    clip.Tracks.shrink_to_fit();
+    clip.Times.shrink_to_fit();
+    clip.Values.shrink_to_fit();
   }
 
   void ReadTrack(ModelClip& clip, size_t node, const std::string& path,

@@ -16,7 +16,7 @@ std::shared_ptr<const Blueprint> CompileOnce(std::string_view folder, std::strin
 
   const std::string path = fmt::format("{}/{}", folder, name);
   std::shared_ptr<const Blueprint>& blueprint = compiled[path];
-  if (!blueprint) blueprint = Blueprint::Compile(Resources::LoadMarkup(path), Theme::Current());
+  if (!blueprint) blueprint = Blueprint::Compile(*Resources::LoadMarkup(path), Theme::Current());
   return blueprint;
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -78,7 +80,7 @@ class Expander {
       if (!Resources::Find(fmt::format("templates/{}.xml", name)))
         throw MarkupError(element.Where, fmt::format("there is no template '{}'", name));
       Node(node).Name = std::filesystem::path(name).filename();
-      consumed = Include(Resources::LoadMarkup("templates/" + name), element, node, scope);
+      consumed = Include(*_included.emplace_back(Resources::LoadMarkup("templates/" + name)), element, node, scope);
       consumed["template"];
     } else if (const Markup* widget = FindWidget(element.Name)) {
       _openWidgets.push_back(element.Name);
@@ -228,6 +230,8 @@ class Expander {
   }
 
   const Theme& _theme;
+  /// Held for the run, so that a file included many times is parsed once.
+  std::vector<std::shared_ptr<const Markup>> _included;
   BlueprintDraft _draft;
   std::map<int, int> _slots;
   std::vector<std::string> _openWidgets;

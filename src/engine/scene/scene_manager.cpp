@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -18,7 +19,8 @@ namespace corvane::engine {
 namespace {
 
 int IndexOf(std::string_view name) {
-  const MarkupAttribute* index = Resources::LoadMarkup(fmt::format("scenes/{}", name)).Find("index");
+  const std::shared_ptr<const Markup> scene = Resources::LoadMarkup(fmt::format("scenes/{}", name));
+  const MarkupAttribute* index = scene->Find("index");
   return index ? ReadMarkup<int>(Markup{.Text = index->Value, .Where = index->Where}) : Scene::NoIndex;
 }
 

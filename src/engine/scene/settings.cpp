@@ -34,7 +34,7 @@ void detail::ReadMarkup(const Markup& element, void* value, void (*read)(void*, 
 }
 
 Markup detail::LoadSettingsMarkup(std::string_view path) {
-  return Substitute(Resources::LoadMarkup(path), {}, Theme::Current());
+  return Substitute(*Resources::LoadMarkup(path), {}, Theme::Current());
 }
 
 }  // namespace corvane::engine

@@ -76,7 +76,7 @@ bool IsRuledOut(const Markup& element, const Parameters& parameters, const Theme
 
 Theme LoadPackagedTheme() {
   Theme theme;
-  for (const std::string& name : Resources::List("theme", ".xml")) theme.Add(Resources::LoadMarkup("theme/" + name));
+  for (const std::string& name : Resources::List("theme", ".xml")) theme.Add(*Resources::LoadMarkup("theme/" + name));
   return theme;
 }
 

@@ -26,7 +26,7 @@ JsonObject StatusOf(const Content& content, const HeldVersion& held) {
   }
   // No history is kept, so any other version gets the whole collection. A current one must get nothing: a forced
   // answer wakes the client's watchers, which may ask again without end.
-  const Content::Collection& collection = content.Raw(held.Name);
+  const Content::Collection collection = content.Raw(held.Name);
   const bool replace = held.Force || held.Version != collection.Version;
   status["currentVersion"] = collection.Version;
   status["forceSync"] = replace;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +30,11 @@ class Content {
   /// Throws, naming the file, when one is malformed.
   explicit Content(const std::filesystem::path& folder);
 
-  /// A collection without a file is empty, at version 0. The documents of a collection that no client syncs are let go
-  /// once read as records, and read again from their file should they be asked for as they stand.
-  [[nodiscard]] const Collection& Raw(std::string_view name) const;
+  /// A collection without a file is empty, at version 0. The documents are made at each call: those that clients sync
+  /// from the text kept of them, the others from their file, since the backend reads those as records.
+  [[nodiscard]] Collection Raw(std::string_view name) const;
+  /// Without reading the documents.
+  [[nodiscard]] int64_t VersionOf(std::string_view name) const;
 
   /// The documents as records, read at the first call. A `Shared` among them is still the content's: copy the record
   /// before changing it.
@@ -70,10 +71,15 @@ class Content {
  private:
   const void* Typed(std::string_view name, TypeId type, std::shared_ptr<void> (*read)(const Json&)) const;
 
+  struct Held {
+    int64_t Version = 0;
+    /// The file as it was read, for a collection that is sent as it stands; empty for the others. As text it takes a
+    /// fraction of the room of its documents.
+    std::string Text;
+  };
+
   std::filesystem::path _folder;
-  mutable std::map<std::string, Collection, std::less<>> _collections;
-  /// The collections whose documents went once they were read as records.
-  mutable std::set<std::string, std::less<>> _released;
+  std::map<std::string, Held, std::less<>> _collections;
   mutable std::map<std::pair<std::string, TypeId>, std::shared_ptr<void>> _typed;
 };
 

@@ -73,7 +73,7 @@ bool IsSyncedCollection(std::string_view name) {
 
 JsonObject MetaListOf(const Content& content) {
   JsonObject versions;
-  for (const std::string_view name : SyncedCollections) versions[name] = content.Raw(name).Version;
+  for (const std::string_view name : SyncedCollections) versions[name] = content.VersionOf(name);
   return versions;
 }
 

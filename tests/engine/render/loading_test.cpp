@@ -76,6 +76,21 @@ TEST(Model, EachTrackOfAClipSamplesItsOwnKeys) {
   }
 }
 
+// The keys of a clip's tracks are read one after another into one stretch, which then holds the room of its keys and
+// no more.
+TEST(Model, AClipHoldsTheRoomOfItsKeysAndNoMore) {
+  constexpr std::string_view Scale = R"({"sampler":1,"target":{"node":0,"path":"scale"}})";
+  const Model model =
+      Model::Decode(Glb(Scale, fmt::format(R"({},{{"sampler":0,"target":{{"node":0,"path":"translation"}}}})", Scale)))
+          .value();
+  const ModelClip& clip = model.Clips.at(0);
+  ASSERT_EQ(clip.Tracks.size(), 3u);
+  ASSERT_EQ(clip.Times.size(), 7u);
+  EXPECT_EQ(clip.Times.capacity(), clip.Times.size());
+  EXPECT_EQ(clip.Values.capacity(), clip.Values.size());
+  EXPECT_EQ(clip.Tracks.capacity(), clip.Tracks.size());
+}
+
 TEST(Model, AFaultyFileIsAnErrorAndNeverACrash) {
   const std::pair<std::string_view, std::string_view> faults[] = {
       {R"("count":3)", R"("count":300)"},           {R"("count":3)", R"("count":2)"},
