@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <utility>
+
 #include "server/frame/request.h"
 #include "server/frame/server_content.h"
 
@@ -26,11 +29,12 @@ JsonObject StatusOf(const Content& content, const HeldVersion& held) {
   }
   // No history is kept, so any other version gets the whole collection. A current one must get nothing: a forced
   // answer wakes the client's watchers, which may ask again without end.
-  const Content::Collection collection = content.Raw(held.Name);
-  const bool replace = held.Force || held.Version != collection.Version;
-  status["currentVersion"] = collection.Version;
+  // The documents are read only when they are sent.
+  const int64_t version = content.VersionOf(held.Name);
+  const bool replace = held.Force || held.Version != version;
+  status["currentVersion"] = version;
   status["forceSync"] = replace;
-  status["docs"] = JsonObject{{"docsAdded", replace ? collection.Documents : JsonArray()},
+  status["docs"] = JsonObject{{"docsAdded", replace ? std::move(content.Raw(held.Name).Documents) : JsonArray()},
                               {"docsUpdated", JsonArray()},
                               {"docsDeleted", JsonArray()}};
   return status;
