@@ -215,6 +215,7 @@ class GltfReader {
     }
     // The keys grew track by track, and are held for as long as the model.
     clip.Tracks.shrink_to_fit();
+    clip.Runs.shrink_to_fit();
     clip.Times.shrink_to_fit();
     clip.Values.shrink_to_fit();
   }

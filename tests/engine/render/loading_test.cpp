@@ -76,8 +76,8 @@ TEST(Model, EachTrackOfAClipSamplesItsOwnKeys) {
   }
 }
 
-// The keys of a clip's tracks are read one after another into one stretch, which then holds the room of its keys and
-// no more.
+// The keys of a clip's tracks are read track by track into its runs, which then hold the room of their keys and no
+// more. The two scale tracks share their times.
 TEST(Model, AClipHoldsTheRoomOfItsKeysAndNoMore) {
   constexpr std::string_view Scale = R"({"sampler":1,"target":{"node":0,"path":"scale"}})";
   const Model model =
@@ -85,7 +85,9 @@ TEST(Model, AClipHoldsTheRoomOfItsKeysAndNoMore) {
           .value();
   const ModelClip& clip = model.Clips.at(0);
   ASSERT_EQ(clip.Tracks.size(), 3u);
-  ASSERT_EQ(clip.Times.size(), 7u);
+  ASSERT_EQ(clip.Runs.size(), 2u);
+  ASSERT_EQ(clip.Times.size(), 5u);
+  EXPECT_EQ(clip.Runs.capacity(), clip.Runs.size());
   EXPECT_EQ(clip.Times.capacity(), clip.Times.size());
   EXPECT_EQ(clip.Values.capacity(), clip.Values.size());
   EXPECT_EQ(clip.Tracks.capacity(), clip.Tracks.size());
