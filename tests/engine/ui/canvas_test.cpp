@@ -321,8 +321,8 @@ TEST_F(Canvases, AListMovedAndRewoundIsTheListAddedAnew) {
     return mesh;
   };
   std::vector<std::pair<Mesh2D, DrawState>> meshes{
-      {ring(nullptr), {.Transform = {.Origin = {100.25f, 200.5f}}}},
-      {box(pages[0], 300), {.Transform = {.Origin = {10.3f, 20.7f}}, .Tint = Color::White.WithAlpha(0.5f)}},
+      {ring(pages[1]), {.Transform = {.Origin = {1000.3f, 700.9f}}, .Effects = {.Grey = 1}}},
+      {box(pages[0], 400), {.Transform = {.Origin = {10.3f, 20.7f}}, .Tint = Color::White.WithAlpha(0.5f)}},
       {ring(pages[1]), {.Transform = {.AxisX = {1.5f, 0}, .AxisY = {0, 1.5f}, .Origin = {400.1f, 300.9f}}}},
       {box(pages[2], 900), {.Transform = {.Origin = {0.5f, 10}}, .Effects = {.Grey = 1}}},
       {box(nullptr, 20), {.Transform = {.Origin = {50, 50}}, .Clip = Rect{0, 0, 1280, 720}}},
