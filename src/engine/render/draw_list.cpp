@@ -87,7 +87,16 @@ void DrawList::Clear() {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _places.clear();
   _revision = NextRevision();
+}
+
+void DrawList::KeepPlaces(bool keep) {
+  if (std::exchange(_keepsPlaces, keep) == keep) return;
+  if (keep)
+    Clear();
+  else
+    std::vector<Place>().swap(_places);
 }
 
 void DrawList::Add(const Mesh2D& mesh, const DrawState& state) {
@@ -96,12 +105,15 @@ void DrawList::Add(const Mesh2D& mesh, const DrawState& state) {
   if (mesh.Indices.size() % 3 != 0 || std::ranges::max(mesh.Indices) >= mesh.Vertices.size()) {
     throw std::invalid_argument("A mesh's indices do not form triangles of its vertices.");
   }
-  const Rect extent = ScreenExtent(mesh.Extent(), state.Transform);
+  const Rect own = mesh.Extent();
+  const Rect extent = ScreenExtent(own, state.Transform);
   const Rect shown = state.Clip ? extent.Intersection(*state.Clip) : extent;
   if (shown.IsEmpty()) return;
 
   const bool hasEffects = effects.Grey > 0 || effects.Dissolve > 0 || effects.Silhouette || IsShining(effects);
-  Batch& batch = BatchFor(mesh.Page, hasEffects, shown.Width * shown.Height);
+  const float area = shown.Width * shown.Height;
+  const auto firstIndex = uint32_t(_indices.size());
+  Batch& batch = BatchFor(mesh.Page, hasEffects, area, firstIndex);
   const auto slot = uint8_t(mesh.Page ? 1 + std::ranges::find(batch.Textures, mesh.Page) - batch.Textures.begin() : 0);
 
   const auto firstVertex = uint32_t(_vertices.size());
@@ -119,7 +131,8 @@ void DrawList::Add(const Mesh2D& mesh, const DrawState& state) {
   }
   if (hasEffects) ApplyEffects(mesh, effects, firstVertex);
 
-  if (state.Clip && !state.Clip->Contains(extent)) {
+  const bool clipped = state.Clip && !state.Clip->Contains(extent);
+  if (clipped) {
     AddClipped(mesh.Indices, firstVertex, *state.Clip);
   } else {
     const auto placed =
@@ -128,9 +141,77 @@ void DrawList::Add(const Mesh2D& mesh, const DrawState& state) {
   }
   batch.IndexCount = uint32_t(_indices.size()) - batch.FirstIndex;
   _revision = NextRevision();
+  if (!_keepsPlaces) return;
+
+  _places.push_back({.State = state,
+                     .Extent = own,
+                     .Page = mesh.Page,
+                     .Area = area,
+                     .FirstVertex = firstVertex,
+                     .FirstIndex = firstIndex,
+                     .Slot = slot,
+                     .HasEffects = hasEffects,
+                     .Clipped = clipped});
 }
 
-DrawList::Batch& DrawList::BatchFor(const TexturePtr& page, bool hasEffects, float area) {
+bool DrawList::Shift(uint32_t first, uint32_t last, std::span<const Mesh2D> meshes, const DrawState& state) {
+  if (!_keepsPlaces || first > last || last > _places.size()) return false;
+  const Affine2D& to = state.Transform;
+  auto mesh = meshes.begin();
+  for (uint32_t index = first; index < last; ++index, ++mesh) {
+    while (mesh != meshes.end() && mesh->IsEmpty()) ++mesh;
+    if (mesh == meshes.end()) return false;
+    Place& place = _places[index];
+    const DrawState& was = place.State;
+    if (was.Transform.AxisX != to.AxisX || was.Transform.AxisY != to.AxisY || was.Tint != state.Tint ||
+        was.Clip != state.Clip || was.Effects != state.Effects)
+      return false;
+    if (was.Transform.Origin == to.Origin) continue;
+
+    // As adding it there would place it, unclipped as before.
+    const Rect extent = ScreenExtent(place.Extent, to);
+    const Rect shown = state.Clip ? extent.Intersection(*state.Clip) : extent;
+    const uint32_t end = index + 1 < _places.size() ? _places[index + 1].FirstVertex : uint32_t(_vertices.size());
+    if (place.Clipped || (state.Clip && !state.Clip->Contains(extent)) || shown.IsEmpty() ||
+        end - place.FirstVertex != mesh->Vertices.size())
+      return false;
+    for (size_t i = 0; i < mesh->Vertices.size(); ++i) {
+      _vertices[place.FirstVertex + i].Position = to.Apply(mesh->Vertices[i].Position);
+    }
+    place.State.Transform.Origin = to.Origin;
+    place.Area = shown.Width * shown.Height;
+  }
+  _revision = NextRevision();
+  return true;
+}
+
+bool DrawList::Rewind(uint32_t first) {
+  if (!_keepsPlaces || first > _places.size()) return false;
+  if (first < _places.size()) {
+    _vertices.resize(_places[first].FirstVertex);
+    _indices.resize(_places[first].FirstIndex);
+    _places.resize(first);
+  }
+  // The batches as adding the kept meshes in order makes them; a mesh that would take another slot of its batch
+  // would want its vertices written anew.
+  const std::vector<Batch> before = std::exchange(_batches, {});
+  for (size_t index = 0; index < _places.size(); ++index) {
+    const Place& place = _places[index];
+    Batch& batch = BatchFor(place.Page, place.HasEffects, place.Area, place.FirstIndex);
+    const auto slot =
+        uint8_t(place.Page ? 1 + std::ranges::find(batch.Textures, place.Page) - batch.Textures.begin() : 0);
+    if (slot != place.Slot) {
+      _batches = before;
+      return false;
+    }
+    const uint32_t end = index + 1 < _places.size() ? _places[index + 1].FirstIndex : uint32_t(_indices.size());
+    batch.IndexCount = end - batch.FirstIndex;
+  }
+  _revision = NextRevision();
+  return true;
+}
+
+DrawList::Batch& DrawList::BatchFor(const TexturePtr& page, bool hasEffects, float area, uint32_t firstIndex) {
   const auto lacksPage = [&](const Batch& batch) {
     return page && std::ranges::find(batch.Textures, page) == batch.Textures.end();
   };
@@ -144,7 +225,7 @@ DrawList::Batch& DrawList::BatchFor(const TexturePtr& page, bool hasEffects, flo
     return waste < DrawCallWorth * std::exp2(float(_batches.size() - std::min(_batches.size(), CheapBatchCount)));
   };
 
-  if (_batches.empty() || !canJoin(_batches.back())) _batches.push_back({.FirstIndex = uint32_t(_indices.size())});
+  if (_batches.empty() || !canJoin(_batches.back())) _batches.push_back({.FirstIndex = firstIndex});
   Batch& batch = _batches.back();
   if (lacksPage(batch)) batch.Textures.push_back(page);
   batch.HasEffects |= hasEffects;

@@ -107,6 +107,24 @@ class DrawList {
   /// Copies `mesh` in; it need not outlive the call.
   void Add(const Mesh2D& mesh, const DrawState& state = {});
 
+  /// Whether the list notes where each mesh went and how it was added, so that a list painted again can keep what did
+  /// not change (Shift, Rewind). The notes cost memory for every mesh: worth it for a list that is painted again frame
+  /// after frame. Starting to keep them clears the list; stopping keeps what it holds.
+  void KeepPlaces(bool keep);
+  bool KeepsPlaces() const { return _keepsPlaces; }
+  /// While places are kept: the meshes added since the list was cleared, less those rewound.
+  uint32_t MeshCount() const { return uint32_t(_places.size()); }
+  /// Puts the meshes from `first` up to `last`, which were added from `meshes` (less the empty ones) and have not
+  /// changed since, where `state` places them, where each was added with a state that differs from it in the
+  /// transform's origin alone and is not cut by its clip: the list is then what adding them anew in `state` makes of
+  /// it, less its batches (see Rewind). Else false, and the vertices of those meshes may be left between the two
+  /// places, for Rewind to drop.
+  bool Shift(uint32_t first, uint32_t last, std::span<const Mesh2D> meshes, const DrawState& state);
+  /// Drops the meshes from `first` on and batches those before it anew, as adding them would: what is added next
+  /// follows them as it would follow them in a list made anew. False, with the list to be cleared, where places are
+  /// not kept or the batches would not come out as adding the meshes anew makes them.
+  bool Rewind(uint32_t first);
+
   bool IsEmpty() const { return _batches.empty(); }
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
@@ -116,14 +134,31 @@ class DrawList {
   uint64_t Revision() const { return _revision; }
 
  private:
-  Batch& BatchFor(const TexturePtr& page, bool hasEffects, float area);
+  /// Where a mesh went, and what it was added with.
+  struct Place {
+    DrawState State;
+    /// In the mesh's units.
+    Rect Extent;
+    TexturePtr Page;
+    float Area = 0;
+    uint32_t FirstVertex = 0;
+    uint32_t FirstIndex = 0;
+    uint8_t Slot = 0;
+    bool HasEffects = false;
+    /// Whether its clip cut it.
+    bool Clipped = false;
+  };
+
+  Batch& BatchFor(const TexturePtr& page, bool hasEffects, float area, uint32_t firstIndex);
   void ApplyEffects(const Mesh2D& mesh, const DrawEffects& effects, uint32_t firstVertex);
   void AddClipped(std::span<const uint32_t> indices, uint32_t firstVertex, const Rect& clip);
 
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::vector<Place> _places;
   uint64_t _revision;
+  bool _keepsPlaces = false;
 };
 
 }  // namespace corvane::engine

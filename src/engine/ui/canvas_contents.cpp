@@ -120,17 +120,55 @@ void CanvasContents::Paint(Canvas& root) {
   const bool all = !std::exchange(_painted, true);
   const std::set<int> changed = std::exchange(_changedLayers, {});
   const std::set<int> compared = std::exchange(_compared, {});
+  // Nothing was collected since the last painting: it stands, and no layer has come to rest by it.
+  if (!all && changed.empty() && compared.empty()) return;
   const float density = Canvas::ScaleFactor();
   for (auto& [order, layer] : _layers) {
     if (!all && !changed.contains(order) &&
-        (!compared.contains(order) || std::ranges::equal(layer.Items, layer.Painted, &CanvasItem::PaintsAs)))
+        (!compared.contains(order) || std::ranges::equal(layer.Items, layer.Painted, &CanvasItem::PaintsAs))) {
+      // A layer that has come to rest lets go of its places.
+      if (std::exchange(layer.Busy, false)) {
+        layer.List.KeepPlaces(false);
+        std::vector<uint32_t>().swap(layer.Starts);
+      }
       continue;
-    layer.List.Clear();
-    for (const CanvasItem& item : layer.Items) {
-      if (item.Picture) item.Picture->Draw(layer.List, item.State, density);
+    }
+    const bool kept = !all && layer.List.KeepsPlaces() && PaintKept(layer, density);
+    if (!kept) {
+      if (std::exchange(layer.Busy, true)) layer.List.KeepPlaces(true);
+      DrawList& list = layer.List;
+      list.Clear();
+      layer.Starts.clear();
+      for (const CanvasItem& item : layer.Items) {
+        if (list.KeepsPlaces()) layer.Starts.push_back(list.MeshCount());
+        if (item.Picture) item.Picture->Draw(list, item.State, density);
+      }
+      if (list.KeepsPlaces()) layer.Starts.push_back(list.MeshCount());
     }
     layer.Painted = layer.Items;
   }
+}
+
+bool CanvasContents::PaintKept(CanvasLayer& layer, float density) {
+  DrawList& list = layer.List;
+  if (layer.Starts.size() != layer.Painted.size() + 1) return false;
+  const std::size_t common = std::min(layer.Items.size(), layer.Painted.size());
+  std::size_t kept = 0;
+  for (; kept < common; ++kept) {
+    const CanvasItem& item = layer.Items[kept];
+    const CanvasItem& was = layer.Painted[kept];
+    if (item.Owner != was.Owner || item.Picture != was.Picture) break;
+    if (item.Picture && !item.Picture->Shift(list, layer.Starts[kept], layer.Starts[kept + 1], item.State, density))
+      break;
+  }
+  if (!list.Rewind(layer.Starts[kept])) return false;
+  layer.Starts.resize(kept + 1);
+  for (std::size_t index = kept; index < layer.Items.size(); ++index) {
+    const CanvasItem& item = layer.Items[index];
+    if (item.Picture) item.Picture->Draw(list, item.State, density);
+    layer.Starts.push_back(list.MeshCount());
+  }
+  return true;
 }
 
 void CanvasContents::Refresh(Part& part) {

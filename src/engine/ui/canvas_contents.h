@@ -37,7 +37,11 @@ struct CanvasLayer {
   std::vector<CanvasItem> Items;
   /// The items that the list was last painted from.
   std::vector<CanvasItem> Painted;
+  /// Where the meshes of each of them begin in the list, and where the last ends, while the list keeps places.
+  std::vector<uint32_t> Starts;
   DrawList List;
+  /// Whether it was painted at the last painting: one painted again and again keeps what stays the same.
+  bool Busy = false;
 };
 
 /// A root canvas's tree, flattened into painting order and kept until something visible in it changes. Owned by the
@@ -81,6 +85,9 @@ class CanvasContents {
   void AddItem(RectTransform& rect, const Inherited& inherited);
   void Forget(const Part& part);
   void Gather(const Part& part);
+  /// Paints the layer again where its list kept places, keeping the front of the list that stays as it was and moving
+  /// the items that only moved. False where the list is to be painted whole.
+  static bool PaintKept(CanvasLayer& layer, float density);
   /// Whether the walk that starts at `rect` was asked for, and for painting too; takes back the asking.
   std::optional<bool> TakeMark(const RectTransform& rect);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/time.h"
@@ -111,15 +112,34 @@ void Graphic::Draw(DrawList& list, DrawState state, float pixelsPerUnit) {
     _builtDensity = pixelsPerUnit;
     Rebuild();
   }
-  SnapToPixels(state.Transform, rect.Min());
+  state = Placed(state, rect);
   _drawnAt = state.Transform;
-  state.Tint = state.Tint * MeshTint() * _fade * _material.Tint;
-  state.Effects.Additive = _material.Additive;
-  if (_material.Grey) state.Effects.Grey = 1;
   for (const Ref<GraphicEffect>& effect : _effects) {
     if (effect) effect->BeforeDraw(list, _meshes, state);
   }
   for (const Mesh2D& mesh : _meshes) list.Add(mesh, state);
+}
+
+bool Graphic::Shift(DrawList& list, uint32_t first, uint32_t last, DrawState state, float pixelsPerUnit) {
+  if (_color.A * _fade.A <= 0) return first == last;
+  // The meshes are those of the last painting, each of which the list took, and nothing draws beside them.
+  const Rect rect = GetRect().LocalRect();
+  if (_meshIsStale || rect != _builtRect || pixelsPerUnit != _builtDensity || !_effects.empty() ||
+      std::ptrdiff_t(last - first) !=
+          std::ranges::count_if(_meshes, [](const Mesh2D& mesh) { return !mesh.IsEmpty(); }))
+    return false;
+  state = Placed(state, rect);
+  if (!list.Shift(first, last, _meshes, state)) return false;
+  _drawnAt = state.Transform;
+  return true;
+}
+
+DrawState Graphic::Placed(DrawState state, const Rect& rect) const {
+  SnapToPixels(state.Transform, rect.Min());
+  state.Tint = state.Tint * MeshTint() * _fade * _material.Tint;
+  state.Effects.Additive = _material.Additive;
+  if (_material.Grey) state.Effects.Grey = 1;
+  return state;
 }
 
 }  // namespace corvane::engine

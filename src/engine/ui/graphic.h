@@ -51,6 +51,9 @@ class Graphic : public UiComponent, public ILayoutElement {
 
   /// For the canvas. `state` holds the place, the clip and what the groups and controls above contribute.
   void Draw(DrawList& list, DrawState state, float pixelsPerUnit);
+  /// For the canvas, where `list` holds from mesh `first` up to `last` what Draw last put there: moves it to where
+  /// `state` puts it. False where that would not be what Draw paints now, for Draw to be asked.
+  bool Shift(DrawList& list, uint32_t first, uint32_t last, DrawState state, float pixelsPerUnit);
 
  protected:
   /// Fills the empty `meshes`, one for each texture, in the local space of `GetRect().LocalRect()`. An upright graphic
@@ -76,6 +79,8 @@ class Graphic : public UiComponent, public ILayoutElement {
  private:
   Routine Fade(Color target, float seconds, bool ignoreTimeScale);
   void Rebuild();
+  /// What the meshes are added with, before the effects: `state` snapped, with the graphic's own colours.
+  DrawState Placed(DrawState state, const Rect& rect) const;
 
   GraphicMaterial _material;
   Color _fade = Color::White;

@@ -1,10 +1,16 @@
 #include "engine/ui/canvas.h"
 
+#include <cmath>
 #include <functional>
+#include <map>
+#include <stdexcept>
 
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_contents.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -278,6 +284,205 @@ TEST_F(Canvases, AKeptCollectionPaintsAsOneCollectedWhole) {
     Engine.Frames();
     EXPECT_TRUE(paintsAsWhole()) << change;
   }
+}
+
+/// Whether two lists hold the same vertices, indices and draw calls.
+testing::AssertionResult SameList(const DrawList& kept, const DrawList& whole) {
+  if (!std::ranges::equal(kept.Vertices(), whole.Vertices())) return testing::AssertionFailure() << "vertices differ";
+  if (!std::ranges::equal(kept.Indices(), whole.Indices())) return testing::AssertionFailure() << "indices differ";
+  const auto sameBatch = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount && a.Textures == b.Textures &&
+           a.HasEffects == b.HasEffects && a.Area == b.Area;
+  };
+  if (!std::ranges::equal(kept.Batches(), whole.Batches(), sameBatch))
+    return testing::AssertionFailure() << "batches differ: " << kept.Batches().size() << " against "
+                                       << whole.Batches().size();
+  return testing::AssertionSuccess();
+}
+
+// A list that keeps the places of its meshes moves some, drops the rest and takes others: it is then the list that
+// adding them all anew makes, batches and their order of pictures too.
+TEST_F(Canvases, AListMovedAndRewoundIsTheListAddedAnew) {
+  std::vector<TexturePtr> pages;
+  for (int page = 0; page < 5; ++page) pages.push_back(Texture::Create(Bitmap(1, 1, PixelFormat::Rgba)));
+  // A ring of uneven corners, pictures of five pages (more than a draw call takes), effects and a clip that cuts.
+  const auto ring = [](TexturePtr page) {
+    Mesh2D mesh{.Page = std::move(page)};
+    for (int corner = 0; corner < 7; ++corner) {
+      const float angle = float(corner) * 0.9f;
+      mesh.AddVertex({31.3f * std::cos(angle), 17.7f * std::sin(angle)}, Color32(Color::Green), {0.3f, 0.1f});
+    }
+    for (uint32_t corner = 2; corner < 7; ++corner) mesh.AddTriangle(0, corner - 1, corner);
+    return mesh;
+  };
+  const auto box = [](TexturePtr page, float size) {
+    Mesh2D mesh{.Page = std::move(page)};
+    mesh.AddRect({0, 0, size, size / 2}, Color32(Color::Red));
+    return mesh;
+  };
+  std::vector<std::pair<Mesh2D, DrawState>> meshes{
+      {ring(pages[1]), {.Transform = {.Origin = {1000.3f, 700.9f}}, .Effects = {.Grey = 1}}},
+      {box(pages[0], 400), {.Transform = {.Origin = {10.3f, 20.7f}}, .Tint = Color::White.WithAlpha(0.5f)}},
+      {ring(pages[1]), {.Transform = {.AxisX = {1.5f, 0}, .AxisY = {0, 1.5f}, .Origin = {400.1f, 300.9f}}}},
+      {box(pages[2], 900), {.Transform = {.Origin = {0.5f, 10}}, .Effects = {.Grey = 1}}},
+      {box(nullptr, 20), {.Transform = {.Origin = {50, 50}}, .Clip = Rect{0, 0, 1280, 720}}},
+      {box(pages[3], 40), {.Transform = {.Origin = {640, 360}}, .Clip = Rect{650, 0, 100, 720}}},
+      {ring(pages[4]), {.Transform = {.Origin = {700.7f, 100.1f}}, .Effects = {.Shine = 0.5f}}},
+      {box(pages[0], 1200), {.Transform = {.Origin = {5, 5}}}},
+  };
+  const auto addedAnew = [&] {
+    DrawList whole;
+    for (const auto& [mesh, state] : meshes) whole.Add(mesh, state);
+    return whole;
+  };
+
+  DrawList kept;
+  kept.KeepPlaces(true);
+  for (const auto& [mesh, state] : meshes) kept.Add(mesh, state);
+  ASSERT_EQ(kept.MeshCount(), meshes.size());
+  ASSERT_TRUE(SameList(kept, addedAnew()));
+  ASSERT_GT(kept.Batches().size(), 1u);
+
+  // Each mesh moves by a little less than a pixel, where it can, and the list is batched again.
+  for (int round = 1; round <= 3; ++round) {
+    for (uint32_t index = 0; index < 5; ++index) {
+      DrawState& state = meshes[index].second;
+      state.Transform.Origin += glm::vec2(0.37f, -0.61f) * float(round);
+      EXPECT_TRUE(kept.Shift(index, index + 1, std::span(&meshes[index].first, 1), state)) << index;
+    }
+    ASSERT_TRUE(kept.Rewind(kept.MeshCount()));
+    ASSERT_TRUE(SameList(kept, addedAnew())) << round;
+  }
+
+  // What is not only a move is refused; a clipped mesh moves by being added again.
+  const auto refused = [&](uint32_t index, DrawState state) {
+    return !kept.Shift(index, index + 1, std::span(&meshes[index].first, 1), state);
+  };
+  DrawState tinted = meshes[0].second;
+  tinted.Tint = Color::Red;
+  DrawState turned = meshes[2].second;
+  turned.Transform.AxisX = {1.5f, 0.1f};
+  DrawState uncut = meshes[5].second;
+  uncut.Transform.Origin.x += 1;
+  DrawState cut = meshes[4].second;
+  cut.Transform.Origin = {-5, 50};
+  DrawState faded = meshes[3].second;
+  faded.Effects.Grey = 0.5f;
+  EXPECT_TRUE(refused(0, tinted));
+  EXPECT_TRUE(refused(2, turned));
+  EXPECT_TRUE(refused(5, uncut));
+  EXPECT_TRUE(refused(4, cut));
+  EXPECT_TRUE(refused(3, faded));
+
+  // Dropping the back of the list and adding it anew, otherwise, leaves the front as it was and batches the rest
+  // after it as a new list would.
+  for (const uint32_t from : {6u, 3u, 1u, 0u}) {
+    meshes[from].second.Transform.Origin += glm::vec2(3, 4);
+    meshes[from].second.Tint = Color::White.WithAlpha(0.75f);
+    ASSERT_TRUE(kept.Rewind(from));
+    for (std::size_t index = from; index < meshes.size(); ++index) kept.Add(meshes[index].first, meshes[index].second);
+    EXPECT_TRUE(SameList(kept, addedAnew())) << from;
+  }
+
+  DrawList plain;
+  plain.Add(meshes[0].first, meshes[0].second);
+  EXPECT_FALSE(plain.Rewind(0));
+  EXPECT_FALSE(plain.Shift(0, 1, std::span(&meshes[0].first, 1), meshes[0].second));
+}
+
+// A layer painted again frame after frame keeps what stayed and moves what only moved: after every change, in a frame
+// in which every card moves as well, it paints as a layer painted anew.
+TEST_F(Canvases, ALayerPaintedAgainAndAgainPaintsAsOnePaintedAnew) {
+  Show(R"(<Canvas id="cards" overrideSorting="true" order="9">
+            <CanvasGroup id="card1" at="bl 100 100" size="84 19">
+              <Shape id="frame1" radius="3" fill="#20304090" line="#8090A0" lineWidth="1"/>
+              <Shape id="bar1" at="t" size="* 9" margin="2 2 2 0" color="#40C040" fillAmount="0.7"/>
+              <Label id="name1" at="t 0 -25" size="100 22" text="Sentinel"/>
+            </CanvasGroup>
+            <CanvasGroup id="card2" at="bl 300 150" size="84 19">
+              <Shape id="frame2" radius="3" fill="#20304090" line="#8090A0" lineWidth="1"/>
+              <Shape id="bar2" at="t" size="* 9" margin="2 2 2 0" color="#C04040" sheen="0.3"/>
+              <Mask id="window2" at="b" size="* 5"><Shape id="charge2" at="l" size="200 5" color="#4080F0"/></Mask>
+            </CanvasGroup>
+            <CanvasGroup id="card3" at="bl 500 200" size="84 19">
+              <Shape id="frame3" radius="3" form="Circle" line="#8090A0" lineWidth="1"/>
+              <Label id="name3" at="t 0 -25" size="100 22" text="Kestrel"/>
+            </CanvasGroup>
+          </Canvas>
+          <Shape id="still" at="tl 20 20" size="200 40" radius="6"/>)");
+  const auto paintsAsNew = [&]() -> testing::AssertionResult {
+    std::map<int, const DrawList*> kept;
+    for (const auto& [list, order] : GetSystem<CanvasSystem>().DrawLists()) kept[order] = list;
+    CanvasContents fresh;
+    fresh.Paint(*Root->GetComponent<Canvas>());
+    if (kept.size() != fresh.Layers().size()) return testing::AssertionFailure() << "the layers differ";
+    for (auto& [order, layer] : fresh.Layers()) {
+      if (!kept.contains(order)) return testing::AssertionFailure() << "no layer " << order;
+      if (auto same = SameList(*kept[order], layer.List); !same) return same << " in layer " << order;
+    }
+    return testing::AssertionSuccess();
+  };
+  const auto cardsList = [&]() -> const DrawList& {
+    for (const auto& [list, order] : GetSystem<CanvasSystem>().DrawLists())
+      if (order == 9) return *list;
+    throw std::logic_error("no layer of cards");
+  };
+  // A frame in which every card moves by less than a pixel, and which is painted.
+  const auto moveCards = [&] {
+    for (const auto* id : {"card1", "card2", "card3", "card4"}) {
+      if (Root->FindDescendant(id)) Get(id).SetAnchoredPosition(Get(id).AnchoredPosition() + glm::vec2(0.3f, -0.45f));
+    }
+    Engine.Frames();
+    cardsList();
+  };
+  for (int frame = 0; frame < 3; ++frame) moveCards();
+  ASSERT_TRUE(cardsList().KeepsPlaces());
+  ASSERT_TRUE(paintsAsNew());
+
+  const std::pair<std::string_view, std::function<void()>> changes[]{
+      {"the cards only move", [] {}},
+      {"a bar in the middle drains", [&] { Get<Shape>("bar1").SetFillAmount(0.4f); }},
+      {"a card fades", [&] { Get<CanvasGroup>("card2").SetAlpha(0.5f); }},
+      {"a frame is coloured", [&] { Get<Shape>("frame2").SetColor(Color::Red); }},
+      {"a name changes", [&] { Get<Label>("name3").SetText("Kestrel Mk II"); }},
+      {"a charge moves within its mask", [&] { Get("charge2").SetAnchoredPosition({-120, 0}); }},
+      {"a card grows", [&] { Get("card3").Node().GetTransform().SetLocalScale({1.25f, 1.25f, 1}); }},
+      {"and shrinks back", [&] { Get("card3").Node().GetTransform().SetLocalScale({1, 1, 1}); }},
+      {"a bar turns clear", [&] { Get<Shape>("bar2").SetAlpha(0); }},
+      {"and shows again", [&] { Get<Shape>("bar2").SetAlpha(1); }},
+      {"a frame goes grey", [&] { Get("frame1").Node().AddComponent<GreyEffect>(); }},
+      {"a card hides", [&] { Get<CanvasGroup>("card1").SetAlpha(0); }},
+      {"and shows", [&] { Get<CanvasGroup>("card1").SetAlpha(1); }},
+      {"a card goes under another", [&] { Get("card3").Node().SetSiblingIndex(0); }},
+      {"a card goes off the screen", [&] { Get("card2").SetAnchoredPosition({-400, 150}); }},
+      {"and comes back", [&] { Get("card2").SetAnchoredPosition({300, 150}); }},
+      {"a card is turned off", [&] { Get("card1").Node().SetActive(false); }},
+      {"its name changes while it is off", [&] { Get<Label>("name1").SetText("Mirage"); }},
+      {"and it is on", [&] { Get("card1").Node().SetActive(true); }},
+      {"a card goes", [&] { Get("card2").Node().DestroyNow(); }},
+      {"a card comes",
+       [&] {
+         Engine.Build(R"(<CanvasGroup id="card4" at="bl 700 300" size="84 19"><Shape radius="3" line="#8090A0"
+                           lineWidth="1"/></CanvasGroup>)",
+                      Get("cards").Node());
+       }},
+      {"the still layer changes", [&] { Get<Shape>("still").SetColor(Color::Blue); }},
+  };
+  for (const auto& [change, apply] : changes) {
+    apply();
+    moveCards();
+    EXPECT_TRUE(paintsAsNew()) << change;
+    moveCards();
+    EXPECT_TRUE(paintsAsNew()) << change << ", a frame later";
+  }
+
+  // Painted while it rests, the layer lets its places go, and paints as before when it moves again.
+  Get<Shape>("still").SetColor(Color::Green);
+  Engine.Frames();
+  EXPECT_FALSE(cardsList().KeepsPlaces());
+  for (int frame = 0; frame < 3; ++frame) moveCards();
+  EXPECT_TRUE(cardsList().KeepsPlaces());
+  EXPECT_TRUE(paintsAsNew());
 }
 
 TEST_F(Canvases, MasksCutDrawingAndHitsUntilACanvasIsLifted) {
