@@ -112,6 +112,11 @@ void ChallengeContainerListView::SetColumns(const std::vector<ChallengeContainer
   SetContentHeight();
 }
 
+void ChallengeContainerListView::LetColumnsGo() {
+  LetRowsGo();
+  _dList->LetRowsGo();
+}
+
 void ChallengeContainerListView::SetContentHeight() {
   const Ref<engine::RectTransform> content = View().Content();
   if (!content) return;

@@ -48,6 +48,8 @@ class ChallengeContainerListView final : public ui::HorizontalRecyclingListView 
   static void Describe(Fields<ChallengeContainerListView>& f);
 
   void SetColumns(const std::vector<ChallengeContainerColumn::VisualData>* columns);
+  /// Lets the columns' and the headers' objects go while the screen is away; the next `SetColumns` makes them again.
+  void LetColumnsGo();
 
  protected:
   void Awake() override;

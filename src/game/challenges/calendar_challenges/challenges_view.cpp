@@ -263,6 +263,11 @@ void ChallengesView::OnDisable() {
   StoreStagesList();
 }
 
+void ChallengesView::OnDispose() {
+  // Every way back to the days fills them again.
+  _challengeContainerListView->LetColumnsGo();
+}
+
 void ChallengesView::OnCalendarChallengeChanged() {
   const auto& latest = _challengeController->Data();
   // A build that ended while the screen shows brings cards that the shown list lacks: take them.

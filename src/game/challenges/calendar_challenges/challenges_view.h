@@ -35,6 +35,7 @@ class ChallengesView final : public app::BaseView, public IViewRewards {
   void OnLoad(const app::ViewData& data) override;
   Async<> OnLoadAsync(app::ViewData data) override;
   void OnDisable() override;
+  void OnDispose() override;
   void OnDestroy() override;
 
   void Open(const app::ViewData& data);

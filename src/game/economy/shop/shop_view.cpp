@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/waits.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/scroll_view.h"
 #include "game/economy/model/shop_view_load_params.h"
@@ -14,6 +15,8 @@ namespace corvane::economy {
 namespace {
 
 constexpr Logger ViewLog("ShopView: ");
+/// Shelves and tiles made or let go in one frame while the screen is away, so that no frame of a switch pays for all.
+constexpr int ShelfObjectsPerFrame = 2;
 
 }  // namespace
 
@@ -76,6 +79,30 @@ void ShopView::Shelf::Clear() {
   for (; RowsInUse > 0; --RowsInUse) Rows[RowsInUse - 1]->SetActive(false);
 }
 
+bool ShopView::Shelf::LetOneGo() {
+  if (!Tiles.empty()) {
+    Tiles.back()->Node().Destroy();
+    Tiles.pop_back();
+    return true;
+  }
+  if (Rows.empty()) return false;
+  Rows.back()->Destroy();
+  Rows.pop_back();
+  return true;
+}
+
+bool ShopView::Shelf::MakeOne(const Ref<engine::SceneObject>& parent) {
+  if (Rows.size() < RowsWanted) {
+    Rows.push_back(engine::Instantiate(Row, parent));
+    Rows.back()->SetActive(false);
+    return true;
+  }
+  if (Tiles.size() >= TilesWanted || Rows.empty()) return false;
+  Tiles.push_back(engine::Instantiate<ShopProduct>(Tile, Rows.front()));
+  Tiles.back()->Clear();
+  return true;
+}
+
 void ShopView::Describe(Fields<ShopView>& f) {
   f.Base<BaseView>();
   f("tabContent", &ShopView::_tabContent).Required();
@@ -94,6 +121,9 @@ void ShopView::Construct() {
 }
 
 void ShopView::OnLoad(const app::ViewData& data) {
+  // Whatever is not made again by now is made as the tab needs it.
+  _shelfWork.Stop();
+  _shelvesAway = false;
   SetActive(true);
   if (_shopTabButtons.empty()) PopulateTabs();
   FadeIn();
@@ -106,6 +136,37 @@ void ShopView::OnLoad(const app::ViewData& data) {
 
 void ShopView::OnDispose() {
   Select(nullptr);
+  // The shelves go while the screen is away, and come again, as many as before, while the screen before it fades out.
+  _shelfWork.Stop();
+  for (Shelf* shelf : {&_small, &_large}) {
+    shelf->RowsWanted = std::max(shelf->RowsWanted, shelf->Rows.size());
+    shelf->TilesWanted = std::max(shelf->TilesWanted, shelf->Tiles.size());
+  }
+  _shelvesAway = true;
+  _shelfWork = StartRoutine(LetShelvesGo());
+}
+
+void ShopView::OnPrepare() {
+  if (!_shelvesAway) return;
+  _shelfWork.Stop();
+  _shelvesAway = false;
+  _shelfWork = StartRoutine(MakeShelves());
+}
+
+Routine ShopView::LetShelvesGo() {
+  bool more = true;
+  while (more) {
+    co_await NextFrame();
+    for (int i = 0; more && i < ShelfObjectsPerFrame; ++i) more = _large.LetOneGo() || _small.LetOneGo();
+  }
+}
+
+Routine ShopView::MakeShelves() {
+  bool more = true;
+  while (more) {
+    co_await NextFrame();
+    for (int i = 0; more && i < ShelfObjectsPerFrame; ++i) more = _small.MakeOne(_shelves) || _large.MakeOne(_shelves);
+  }
 }
 
 void ShopView::PopulateTabs() {

@@ -37,6 +37,10 @@ class ShopView final : public app::BaseView {
     Ref<engine::SceneObject> TakeRow(const Ref<engine::SceneObject>& parent);
     ShopProduct& TakeTile(const Ref<engine::SceneObject>& row);
     void Clear();
+    /// While the screen is away: lets the last shelf or tile go, and says whether there was one.
+    bool LetOneGo();
+    /// Makes the next shelf or tile of those let go, cleared as a tab change leaves them; false once all are made.
+    bool MakeOne(const Ref<engine::SceneObject>& parent);
 
     engine::Template Row;
     engine::Template Tile;
@@ -44,10 +48,16 @@ class ShopView final : public app::BaseView {
     std::size_t RowsInUse = 0;
     std::vector<Ref<ShopProduct>> Tiles;
     std::size_t InUse = 0;
+    /// How many the screen had made when it was last left, to be made again before it is next shown.
+    std::size_t RowsWanted = 0;
+    std::size_t TilesWanted = 0;
   };
 
   void OnLoad(const app::ViewData& data) override;
   void OnDispose() override;
+  void OnPrepare() override;
+  Routine LetShelvesGo();
+  Routine MakeShelves();
 
   void PopulateTabs();
   Ref<ShopTabButton> TabOf(const BackendProduct& product) const;
@@ -71,6 +81,9 @@ class ShopView final : public app::BaseView {
   Shelf _large;
   std::vector<Ref<ShopTabButton>> _shopTabButtons;
   Ref<ShopTabButton> _selectedTab;
+  /// While the screen is away, making its shelves or letting them go.
+  RoutineHandle _shelfWork;
+  bool _shelvesAway = false;
 
  public:
   using Services = engine::Injected<&ShopView::_shop>;
