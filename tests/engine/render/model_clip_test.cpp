@@ -25,6 +25,7 @@ ModelClip ClipOfTracks() {
   ModelClip clip{"test"};
   for (const Keys& keys : Tracks) {
     std::vector<glm::vec4> values;
+    values.reserve(keys.Xs.size());
     for (const float x : keys.Xs) values.emplace_back(x, 0, 0, 0);
     clip.AddTrack(keys.Track, keys.Times, values);
   }
