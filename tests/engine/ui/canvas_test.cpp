@@ -303,8 +303,10 @@ testing::AssertionResult SameList(const DrawList& kept, const DrawList& whole) {
 // A list that keeps the places of its meshes moves some, drops the rest and takes others: it is then the list that
 // adding them all anew makes, batches and their order of pictures too.
 TEST_F(Canvases, AListMovedAndRewoundIsTheListAddedAnew) {
+  constexpr int PageCount = 5;
   std::vector<TexturePtr> pages;
-  for (int page = 0; page < 5; ++page) pages.push_back(Texture::Create(Bitmap(1, 1, PixelFormat::Rgba)));
+  pages.reserve(PageCount);
+  for (int page = 0; page < PageCount; ++page) pages.push_back(Texture::Create(Bitmap(1, 1, PixelFormat::Rgba)));
   // A ring of uneven corners, pictures of five pages (more than a draw call takes), effects and a clip that cuts.
   const auto ring = [](TexturePtr page) {
     Mesh2D mesh{.Page = std::move(page)};
