@@ -263,6 +263,13 @@ void Window::RequireGraphics() {
   // of a megabyte and more that a battle takes and frees all along no longer leave the heap in holes that nothing fits.
   constexpr int LargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+  // A software driver gathers what it is to draw in blocks of 64 KB, tens of megabytes of them while the interface
+  // changes in part, and frees them one by one once they are drawn. With the mapping threshold fixed, the heap would
+  // give its top back to the system at each block freed past 128 KB, every call interrupting the processors that the
+  // driver's threads run on, and take the same pages again as the next frames are gathered. A few megabytes kept free
+  // at the top cost nothing at the peak, where the heap is full.
+  constexpr int KeptTopBytes = 8 << 20;
+  mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 #endif
   auto native = std::make_unique<Native>();
   native->Open(_options);
