@@ -389,8 +389,9 @@ TEST_F(Drawing, BatchesOfFewerPicturesShareTheProgramOfFour) {
   }
 }
 
-// Whether a model blends, and how large its faces are, is set for each draw: neither compiles a program of its own.
-TEST_F(Drawing, ModelsThatBlendOrSpreadWideShareTheProgramOfSolidOnes) {
+// How large a model's faces are is set for each draw and compiles no program of its own. A model that blends takes a
+// program of its own, so that a solid one's pixels are not also worked out as if they blended.
+TEST_F(Drawing, ModelsThatSpreadWideShareTheProgramOfSolidOnesAndBlendingOnesHaveTheirOwn) {
   SceneObject& scene = Game.Build(R"(<Object>
     <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>
     <ModelRenderer name="model" model="cube" lit="false" color="#FF0000" position="0 0 5"/>
@@ -399,15 +400,16 @@ TEST_F(Drawing, ModelsThatBlendOrSpreadWideShareTheProgramOfSolidOnes) {
   const int solid = Renders.GetFrameRenderer().GpuObjectCount();
 
   ModelRenderer& model = *scene.Find("model")->GetComponent<ModelRenderer>();
+  model.GetTransform().SetLocalScale(glm::vec3(8));
+  Draw();
+  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid);
+
   model.GetMaterial().Blend = BlendMode::Alpha;
   model.GetMaterial().SetColor("_BaseColor", Color::Red.WithAlpha(0.5f));
   Draw();
   EXPECT_TRUE(Shows(80, 45, 0x800020));
-  model.GetTransform().SetLocalScale(glm::vec3(8));
-  model.GetMaterial().Blend = BlendMode::Opaque;
-  Draw();
-  EXPECT_TRUE(Shows(80, 45, 0xFF0000));
-  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid);
+  EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid + 1);
 }
 
 // A second paintwork is the model's own shape in other colours, for as long as it is worn.

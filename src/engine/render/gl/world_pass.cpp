@@ -59,7 +59,7 @@ int FinestLevel(const Texture& page, std::span<const WorldVertex> vertices, std:
 constexpr size_t TintLocation = 3;
 static_assert(MeshLayout[TintLocation].Offset == offsetof(ModelVertex, Tint));
 
-enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4 };
+enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4, Blended = 8 };
 
 static_assert(ModelMesh::MaxJoints == 48 && Lighting::MaxDirectional == 3 && Lighting::MaxPoints == 4,
               "The mesh shader spells out the lengths of its arrays");
@@ -95,9 +95,10 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 WorldPass::WorldPass(GpuDevice& device)
     : _device(device),
-      _meshShader(
-          device,
-          {shaders::MeshCommon, shaders::MeshVertex, shaders::MeshFragment, {"TEXTURED", "PIXEL_LIGHTS", "DETAILED"}}),
+      _meshShader(device, {shaders::MeshCommon,
+                           shaders::MeshVertex,
+                           shaders::MeshFragment,
+                           {"TEXTURED", "PIXEL_LIGHTS", "DETAILED", "BLENDED"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
@@ -287,8 +288,8 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const BlendMode blend = BlendOf(draw);
   const bool coarse = IsCoarse(shot.Queue, draw);
   const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
-  const unsigned features =
-      (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) | (material.DetailTexture ? Detailed : 0);
+  const unsigned features = (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) |
+                            (material.DetailTexture ? Detailed : 0) | (blend != BlendMode::Opaque ? Blended : 0);
   _meshShader.Use(features);
   if (!(_litVariants >> features & 1)) SetLighting(shot);
   _litVariants |= 1u << features;
@@ -370,7 +371,7 @@ void WorldPass::SetMaterial(const Shot& shot, const Material& material, BlendMod
   const Color& fog = shot.Lights.Around.Fog;
   // Added light is swallowed by fog, not tinted by it.
   _meshShader.Set("Fog", ToVector((additive ? Color::Black : fog).WithAlpha(material.Fogged ? fog.A : 0)));
-  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1, blend != BlendMode::Opaque ? 1 : 0, 0, 0));
+  _meshShader.Set("Covering", glm::vec4(additive ? 0 : 1));
   _meshShader.Set("Tint", ToVector(material.Tint));
   _meshShader.Set("Emission", ToVector(material.Emission.WithAlpha(material.Lit ? 0 : 1)));
   if (material.MainTexture) {

@@ -121,7 +121,7 @@ inline constexpr const char* MeshFragment = R"(
 uniform sampler2D Texture0;
 uniform sampler2D Texture1;
 uniform vec4 Fog;
-uniform vec4 Covering;  // x: 0 for light that is added, else 1; y: 1 where the colour blends, else 0.
+uniform vec4 Covering;  // x: 0 for light that is added, else 1.
 
 void main() {
   vec4 color = Shade;
@@ -137,8 +137,13 @@ void main() {
   color.rgb *= texture(Texture1, DetailUv).rgb * 2.0;
 #endif
   color.rgb = mix(color.rgb, Fog.rgb, clamp(FogDepth, 0.0, 1.0) * Fog.a);
-  // Whether it blends is the draw's choice, not a program's: the few operations cost less than another program.
-  Result = Covering.y > 0.5 ? vec4(color.rgb, Covering.x) * color.a : vec4(color.rgb, 1.0);
+  // A program of its own, where a choice of the draw would cost more: a software driver works out both sides of the
+  // choice for every pixel, and a solid surface's alpha is then no longer a constant (about 4% of a drawn frame).
+#ifdef BLENDED
+  Result = vec4(color.rgb, Covering.x) * color.a;
+#else
+  Result = vec4(color.rgb, 1.0);
+#endif
 }
 )";
 
