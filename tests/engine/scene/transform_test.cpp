@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -24,7 +25,12 @@ glm::mat4 Expected(const SceneObject& object) {
 }
 
 bool SameBits(const glm::mat4& a, const glm::mat4& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      if (std::bit_cast<std::uint32_t>(a[column][row]) != std::bit_cast<std::uint32_t>(b[column][row])) return false;
+    }
+  }
+  return true;
 }
 
 class TransformTest : public testing::Test, public TestEngine {};
@@ -36,7 +42,7 @@ TEST_F(TransformTest, EveryWorldIsWorkedOutFromTheParentsAsTheyAreWhateverChange
   SceneObject& first = SceneObject::Create("a");
   SceneObject& second = SceneObject::Create("b");
   objects = {&first, &second};
-  for (int i = 0; i < 10; ++i) objects.push_back(&SceneObject::Create("n", *objects[(i * 7) % objects.size()]));
+  for (int i = 0; i < 10; ++i) objects.push_back(&SceneObject::Create("n", *objects[size_t(i) * 7 % objects.size()]));
   struct Reading {
     glm::mat4 World{0};
     std::uint32_t Version = 0;
