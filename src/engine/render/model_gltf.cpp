@@ -29,13 +29,16 @@ constexpr glm::vec4 MirrorRotation{1, -1, -1, 1};
 constexpr const char* NoModel = "This is no binary glTF model.";
 constexpr const char* FaultyDescription = "The model's description is faulty.";
 
-// The kinds of number that a list may hold, and the one way of drawing that is read.
-constexpr int SignedByte = 5120;
-constexpr int UnsignedByte = 5121;
-constexpr int SignedShort = 5122;
-constexpr int UnsignedShort = 5123;
-constexpr int UnsignedInt = 5125;
-constexpr int Float = 5126;
+/// The kinds of number that a list may hold, by the file's codes for them.
+enum NumberKind : int {
+  SignedByte = 5120,
+  UnsignedByte = 5121,
+  SignedShort = 5122,
+  UnsignedShort = 5123,
+  UnsignedInt = 5125,
+  Float = 5126,
+};
+/// The one way of drawing a mesh that is read.
 constexpr int TrianglesMode = 4;
 
 class FaultyModel : public std::runtime_error {
