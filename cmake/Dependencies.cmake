@@ -8,7 +8,6 @@ find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
-find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(Keyring REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)

@@ -29,7 +29,7 @@ BELOW = {
 # The start of a library's include path, and the layers that may use it.
 WRAPPED = {
     r"curl/|openssl/|libsecret/|boost/(beast|asio)": {"platform"},
-    r"SDL|GLES|EGL|ft2build|freetype/|hb[.-]|stb|tiny_gltf|AL/|vorbis/|theora/|ogg/|pugixml": {"engine"},
+    r"SDL|GLES|EGL|ft2build|freetype/|hb[.-]|stb|AL/|vorbis/|theora/|ogg/|pugixml": {"engine"},
     r"SQLiteCpp/|sqlite3": {"server"},
 }
 

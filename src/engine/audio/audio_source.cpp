@@ -3,10 +3,27 @@
 #include <algorithm>
 
 #include "core/fields.h"
+#include "engine/assets/catalogue.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_manager.h"
 
 namespace corvane::engine {
+namespace {
+
+/// A sound that a scene names, read a few frames before the scene is built.
+std::shared_ptr<const void> ReadClipAhead(const Json& value) {
+  if (!value.is_string() || value.get_string().empty()) return nullptr;
+  try {
+    return Assets().LoadNow<AudioClip>(value.get_string());
+  } catch (const AssetError&) {
+    return nullptr;
+  }
+}
+
+[[maybe_unused]] const bool ClipIsReadAhead = SceneManager::AddAssetField("AudioSource", "clip", &ReadClipAhead);
+
+}  // namespace
 
 CORVANE_COMPONENT(AudioSource);
 

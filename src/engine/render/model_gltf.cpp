@@ -1,14 +1,21 @@
 // Reads binary glTF into a Model. glTF is right-handed, so every x is negated on the way in; triangles keep their
 // order, since the left-handed camera mirrors them back.
+//
+// The file's description is read where it lies, part by part as the model needs it, and its lists of numbers straight
+// from the binary chunk: only what the model keeps is copied.
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include <glm/gtc/type_ptr.hpp>
-#include <tiny_gltf.h>
 
+#include "core/json.h"
 #include "engine/render/maths.h"
 #include "engine/render/model.h"
 #include "engine/render/read_file.h"
@@ -18,6 +25,21 @@ namespace {
 
 constexpr glm::vec4 MirrorPoint{-1, 1, 1, 1};
 constexpr glm::vec4 MirrorRotation{1, -1, -1, 1};
+
+constexpr const char* NoModel = "This is no binary glTF model.";
+constexpr const char* FaultyDescription = "The model's description is faulty.";
+
+/// The kinds of number that a list may hold, by the file's codes for them.
+enum NumberKind : int {
+  SignedByte = 5120,
+  UnsignedByte = 5121,
+  SignedShort = 5122,
+  UnsignedShort = 5123,
+  UnsignedInt = 5125,
+  Float = 5126,
+};
+/// The one way of drawing a mesh that is read.
+constexpr int TrianglesMode = 4;
 
 class FaultyModel : public std::runtime_error {
  public:
@@ -34,6 +56,122 @@ const T& Pick(const std::vector<T>& list, int index) {
   return list[index];
 }
 
+/// One object of the file's description. A member that is missing reads as its default; one of another kind is a
+/// fault.
+class Part {
+ public:
+  explicit Part(const Json& value) : _object(ObjectOf(value)) {}
+
+  bool Has(std::string_view key) const { return _object.contains(key); }
+
+  /// Throws when it is missing and has no default.
+  template <class T = int>
+  T Integer(std::string_view key, std::type_identity_t<std::optional<T>> missing = std::nullopt) const {
+    const Json* value = _object.if_contains(key);
+    if (!value) {
+      Require(missing.has_value(), FaultyDescription);
+      return *missing;
+    }
+    boost::json::error_code error;
+    const T number = value->to_number<T>(error);
+    Require(!error, FaultyDescription);
+    return number;
+  }
+  bool Flag(std::string_view key) const {
+    const Json* value = _object.if_contains(key);
+    Require(!value || value->is_bool(), FaultyDescription);
+    return value && value->get_bool();
+  }
+  std::string_view Text(std::string_view key) const {
+    const Json* value = _object.if_contains(key);
+    Require(!value || value->is_string(), FaultyDescription);
+    return value ? std::string_view(value->get_string()) : std::string_view();
+  }
+  /// Empty when missing.
+  const JsonArray& List(std::string_view key) const {
+    static const JsonArray none;
+    const Json* value = _object.if_contains(key);
+    Require(!value || value->is_array(), FaultyDescription);
+    return value ? value->get_array() : none;
+  }
+  /// An object without members when missing.
+  Part Child(std::string_view key) const {
+    static const Json none = JsonObject();
+    const Json* value = _object.if_contains(key);
+    return Part(value ? *value : none);
+  }
+  /// Up to four numbers over those of `missing`.
+  glm::vec4 Vector(std::string_view key, glm::vec4 vector) const {
+    const JsonArray& numbers = List(key);
+    for (size_t i = 0; i < std::min<size_t>(numbers.size(), 4); ++i) {
+      boost::json::error_code error;
+      vector[int(i)] = float(numbers[i].to_number<double>(error));
+      Require(!error, FaultyDescription);
+    }
+    return vector;
+  }
+
+ private:
+  static const JsonObject& ObjectOf(const Json& value) {
+    Require(value.is_object(), FaultyDescription);
+    return value.get_object();
+  }
+
+  const JsonObject& _object;
+};
+
+Part Pick(const JsonArray& list, int index) {
+  Require(index >= 0 && size_t(index) < list.size(), "The model refers to a part that it does not have.");
+  return Part(list[size_t(index)]);
+}
+
+int Index(const Json& value) {
+  boost::json::error_code error;
+  const int index = value.to_number<int>(error);
+  Require(!error, FaultyDescription);
+  return index;
+}
+
+/// The two chunks of a binary glTF file: the description, and the data that its lists lie in.
+struct Chunks {
+  std::string_view Description;
+  std::optional<std::span<const uint8_t>> Data;
+};
+
+uint32_t WordAt(std::span<const uint8_t> bytes, size_t offset) {
+  uint32_t word = 0;
+  std::memcpy(&word, bytes.data() + offset, sizeof word);
+  return word;
+}
+
+Chunks ChunksOf(std::span<const uint8_t> glb) {
+  constexpr size_t HeaderBytes = 12;
+  constexpr size_t ChunkHeaderBytes = 8;
+  constexpr uint32_t Magic = 0x46546C67;             // "glTF"
+  constexpr uint32_t DescriptionChunk = 0x4E4F534A;  // "JSON"
+  constexpr uint32_t DataChunk = 0x004E4942;         // "BIN\0"
+
+  Require(glb.size() >= HeaderBytes + ChunkHeaderBytes && WordAt(glb, 0) == Magic && WordAt(glb, 4) == 2, NoModel);
+  const size_t length = WordAt(glb, 8);
+  Require(length <= glb.size(), NoModel);
+  glb = glb.first(length);
+
+  const size_t descriptionLength = WordAt(glb, HeaderBytes);
+  const size_t descriptionStart = HeaderBytes + ChunkHeaderBytes;
+  Require(descriptionLength > 0 && descriptionLength <= length - descriptionStart &&
+              WordAt(glb, HeaderBytes + 4) == DescriptionChunk,
+          NoModel);
+  Chunks chunks{.Description = {reinterpret_cast<const char*>(glb.data() + descriptionStart), descriptionLength}};
+
+  const size_t dataHeader = descriptionStart + descriptionLength;
+  if (length - dataHeader >= ChunkHeaderBytes) {
+    const size_t dataLength = WordAt(glb, dataHeader);
+    Require(dataLength <= length - dataHeader - ChunkHeaderBytes && WordAt(glb, dataHeader + 4) == DataChunk, NoModel);
+    chunks.Data = glb.subspan(dataHeader + ChunkHeaderBytes, dataLength);
+  }
+  return chunks;
+}
+
 template <class T>
 float ReadAs(const uint8_t* bytes, bool normalized) {
   T value;
@@ -41,33 +179,48 @@ float ReadAs(const uint8_t* bytes, bool normalized) {
   return normalized ? float(value) / float(std::numeric_limits<T>::max()) : float(value);
 }
 
-float ReadNumber(const uint8_t* bytes, const tinygltf::Accessor& accessor) {
-  switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>(bytes, false);
+float ReadNumber(const uint8_t* bytes, int kind, bool normalized) {
+  switch (kind) {
+    case Float: return ReadAs<float>(bytes, false);
+    case SignedByte: return ReadAs<int8_t>(bytes, normalized);
+    case UnsignedByte: return ReadAs<uint8_t>(bytes, normalized);
+    case SignedShort: return ReadAs<int16_t>(bytes, normalized);
+    case UnsignedShort: return ReadAs<uint16_t>(bytes, normalized);
+    case UnsignedInt: return ReadAs<uint32_t>(bytes, false);
     default: throw FaultyModel("The model stores numbers of an unknown kind.");
   }
 }
 
-glm::vec4 VectorOr(const std::vector<double>& numbers, glm::vec4 vector) {
-  for (int i = 0; i < std::min(int(numbers.size()), 4); ++i) vector[i] = float(numbers[i]);
-  return vector;
+int BytesOf(int kind) {
+  switch (kind) {
+    case SignedByte:
+    case UnsignedByte: return 1;
+    case SignedShort:
+    case UnsignedShort: return 2;
+    case UnsignedInt:
+    case Float: return 4;
+    default: return 0;
+  }
+}
+
+int WidthOf(std::string_view type) {
+  if (type == "SCALAR") return 1;
+  if (type == "VEC2") return 2;
+  if (type == "VEC3") return 3;
+  if (type == "VEC4") return 4;
+  return 0;
 }
 
 uint8_t ScreenByte(float linear) {
   return Color32::ToByte(linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f);
 }
 
-NodePose PoseOf(const tinygltf::Node& node) {
-  Require(node.matrix.empty(), "A node is placed by a matrix; only translation, rotation and scale are read.");
-  const glm::vec4 rotation = VectorOr(node.rotation, {0, 0, 0, 1}) * MirrorRotation;
-  return {VectorOr(node.translation, glm::vec4(0)) * MirrorPoint,
+NodePose PoseOf(const Part& node) {
+  Require(node.List("matrix").empty(), "A node is placed by a matrix; only translation, rotation and scale are read.");
+  const glm::vec4 rotation = node.Vector("rotation", {0, 0, 0, 1}) * MirrorRotation;
+  return {node.Vector("translation", glm::vec4(0)) * MirrorPoint,
           glm::normalize(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z)),
-          VectorOr(node.scale, glm::vec4(1))};
+          node.Vector("scale", glm::vec4(1))};
 }
 
 /// What is kept of a glTF material.
@@ -78,23 +231,34 @@ struct Surface {
   BlendMode Blend = BlendMode::Opaque;
 
   Surface() = default;
-  explicit Surface(const tinygltf::Material& material)
-      : Factor(VectorOr(material.pbrMetallicRoughness.baseColorFactor, glm::vec4(1))),
-        Glows(material.extensions.contains("KHR_materials_unlit") ||
-              VectorOr(material.emissiveFactor, glm::vec4(0)) != glm::vec4(0)),
-        TwoSided(material.doubleSided) {
-    if (material.alphaMode == "BLEND") Blend = BlendMode::Alpha;
-    if (material.name.starts_with("additive")) Blend = BlendMode::Additive;
+  explicit Surface(const Part& material)
+      : Factor(material.Child("pbrMetallicRoughness").Vector("baseColorFactor", glm::vec4(1))),
+        Glows(material.Child("extensions").Has("KHR_materials_unlit") ||
+              material.Vector("emissiveFactor", glm::vec4(0)) != glm::vec4(0)),
+        TwoSided(material.Flag("doubleSided")) {
+    if (material.Text("alphaMode") == "BLEND") Blend = BlendMode::Alpha;
+    if (material.Text("name").starts_with("additive")) Blend = BlendMode::Additive;
   }
 };
 
 class GltfReader {
  public:
-  explicit GltfReader(const tinygltf::Model& file) : _file(file), _placeOfNode(file.nodes.size()) {}
+  GltfReader(const Json& description, std::optional<std::span<const uint8_t>> data)
+      : _file(description),
+        _data(data),
+        _accessors(_file.List("accessors")),
+        _views(_file.List("bufferViews")),
+        _buffers(_file.List("buffers")),
+        _nodes(_file.List("nodes")),
+        _placeOfNode(_nodes.size()) {
+    Require(_file.Child("asset").Has("version"), NoModel);
+  }
 
   Model Read() {
-    ReadNodes(Pick(_file.scenes, std::max(_file.defaultScene, 0)).nodes);
-    for (const tinygltf::Animation& animation : _file.animations) ReadClip(animation);
+    for (const Json& root : Pick(_file.List("scenes"), std::max(_file.Integer("scene", -1), 0)).List("nodes"))
+      _roots.push_back(Index(root));
+    ReadNodes();
+    for (const Json& animation : _file.List("animations")) ReadClip(Part(animation));
     // The meshes grew a node at a time, and are kept for as long as the model is.
     for (const std::shared_ptr<ModelMesh>& mesh : _model.Meshes) {
       mesh->Vertices.shrink_to_fit();
@@ -105,83 +269,103 @@ class GltfReader {
   }
 
  private:
+  /// The bytes of a buffer, which in a binary file is its data chunk.
+  std::span<const uint8_t> BufferData(int index) const {
+    const Part buffer = Pick(_buffers, index);
+    Require(!buffer.Has("uri"), "The model's data lies outside its file.");
+    const auto length = buffer.Integer<size_t>("byteLength");
+    Require(_data && length <= _data->size(), "A list reaches past the end of the model's data.");
+    return _data->first(length);
+  }
+
   /// An accessor's elements; components that it lacks read as 1.
   std::vector<glm::vec4> Elements(int index) const {
-    const tinygltf::Accessor& accessor = Pick(_file.accessors, index);
-    const tinygltf::BufferView& view = Pick(_file.bufferViews, accessor.bufferView);
-    const std::vector<uint8_t>& data = Pick(_file.buffers, view.buffer).data;
-    const int width = tinygltf::GetNumComponentsInType(accessor.type);
-    const int numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int stride = accessor.ByteStride(view);
-    Require(width > 0 && width <= 4 && numberSize > 0 && stride > 0 && accessor.count > 0 && !accessor.sparse.isSparse,
+    const Part accessor = Pick(_accessors, index);
+    const Part view = Pick(_views, accessor.Integer("bufferView", -1));
+    const std::span<const uint8_t> data = BufferData(view.Integer("buffer"));
+    const int kind = accessor.Integer("componentType");
+    const bool normalized = accessor.Flag("normalized");
+    const auto count = accessor.Integer<size_t>("count");
+    const int width = WidthOf(accessor.Text("type"));
+    const int numberSize = BytesOf(kind);
+    const auto viewStride = view.Integer<size_t>("byteStride", 0);
+    Require(numberSize > 0 && viewStride % numberSize == 0, "The model stores a list in a form that is not read.");
+    const size_t stride = viewStride == 0 ? size_t(width) * numberSize : viewStride;
+    Require(width > 0 && width <= 4 && stride > 0 && stride <= data.size() && count > 0 && !accessor.Has("sparse"),
             "The model stores a list in a form that is not read.");
-    const size_t start = view.byteOffset + accessor.byteOffset;
-    Require(std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= data.size() &&
-                start + (accessor.count - 1) * stride + size_t(width) * numberSize <= data.size(),
+    const auto viewOffset = view.Integer<size_t>("byteOffset", 0);
+    const auto accessorOffset = accessor.Integer<size_t>("byteOffset", 0);
+    const size_t start = viewOffset + accessorOffset;
+    Require(std::max({viewOffset, accessorOffset, count}) <= data.size() &&
+                start + (count - 1) * stride + size_t(width) * numberSize <= data.size(),
             "A list reaches past the end of the model's data.");
 
-    std::vector<glm::vec4> elements(accessor.count, glm::vec4(1));
+    std::vector<glm::vec4> elements(count, glm::vec4(1));
     for (size_t i = 0; i < elements.size(); ++i) {
       float* numbers = glm::value_ptr(elements[i]);
       for (int j = 0; j < width; ++j) {
-        numbers[j] = ReadNumber(data.data() + start + i * stride + size_t(j) * numberSize, accessor);
+        numbers[j] = ReadNumber(data.data() + start + i * stride + size_t(j) * numberSize, kind, normalized);
         Require(std::isfinite(numbers[j]), "The model holds a number that is not finite.");
       }
     }
     return elements;
   }
 
-  std::vector<glm::vec4> Attribute(const tinygltf::Primitive& primitive, const char* name, size_t count,
+  std::vector<glm::vec4> Attribute(const Part& attributes, std::string_view name, size_t count,
                                    glm::vec4 missing) const {
-    const auto found = primitive.attributes.find(name);
-    if (found == primitive.attributes.end()) return std::vector(count, missing);
-    std::vector<glm::vec4> elements = Elements(found->second);
+    if (!attributes.Has(name)) return std::vector(count, missing);
+    std::vector<glm::vec4> elements = Elements(attributes.Integer(name));
     Require(elements.size() == count, "The lists of a mesh differ in length.");
     return elements;
   }
 
-  void ReadNodes(const std::vector<int>& roots) {
+  void ReadNodes() {
     std::vector<std::pair<int, std::optional<size_t>>> waiting;
-    waiting.reserve(roots.size());
-    for (const int root : roots) waiting.emplace_back(root, std::nullopt);
+    waiting.reserve(_roots.size());
+    for (const int root : _roots) waiting.emplace_back(root, std::nullopt);
+    const JsonArray& meshes = _file.List("meshes");
     for (size_t place = 0; place < waiting.size(); ++place) {
       const auto [index, parent] = waiting[place];
-      const tinygltf::Node& node = Pick(_file.nodes, index);
+      const Part node = Pick(_nodes, index);
       Require(!_placeOfNode[index], "The model's nodes do not form a tree.");
       _placeOfNode[index] = place;
-      _model.Nodes.push_back({node.name, parent});
+      _model.Nodes.push_back({std::string(node.Text("name")), parent});
       _model.RestPose.push_back(PoseOf(node));
-      for (const int child : node.children) waiting.emplace_back(child, place);
-      if (node.mesh < 0) continue;
-      for (const tinygltf::Primitive& primitive : Pick(_file.meshes, node.mesh).primitives)
-        ReadPrimitive(primitive, place);
+      for (const Json& child : node.List("children")) waiting.emplace_back(Index(child), place);
+      const int mesh = node.Integer("mesh", -1);
+      if (mesh < 0) continue;
+      for (const Json& primitive : Pick(meshes, mesh).List("primitives")) ReadPrimitive(Part(primitive), place);
     }
   }
 
-  std::vector<uint32_t> ReadIndices(const tinygltf::Primitive& primitive, size_t vertexCount) const {
-    std::vector<uint32_t> indices(primitive.indices < 0 ? vertexCount : 0);
+  std::vector<uint32_t> ReadIndices(const Part& primitive, size_t vertexCount) const {
+    const int list = primitive.Integer("indices", -1);
+    std::vector<uint32_t> indices(list < 0 ? vertexCount : 0);
     std::iota(indices.begin(), indices.end(), 0u);
-    if (primitive.indices >= 0) {
-      for (const glm::vec4& index : Elements(primitive.indices)) {
+    if (list >= 0) {
+      for (const glm::vec4& index : Elements(list)) {
         Require(index.x >= 0 && index.x < float(vertexCount), "A triangle names a vertex that does not exist.");
         indices.push_back(uint32_t(index.x));
       }
     }
-    Require(primitive.mode == TINYGLTF_MODE_TRIANGLES && indices.size() % 3 == 0, "A mesh is not made of triangles.");
+    Require(primitive.Integer("mode", TrianglesMode) == TrianglesMode && indices.size() % 3 == 0,
+            "A mesh is not made of triangles.");
     return indices;
   }
 
-  void ReadPrimitive(const tinygltf::Primitive& primitive, size_t node) {
-    Require(primitive.attributes.contains("POSITION"), "A mesh has no positions.");
-    const std::vector<glm::vec4> positions = Elements(primitive.attributes.at("POSITION"));
-    const std::vector<glm::vec4> normals = Attribute(primitive, "NORMAL", positions.size(), {0, 1, 0, 0});
-    const std::vector<glm::vec4> colors = Attribute(primitive, "COLOR_0", positions.size(), glm::vec4(1));
+  void ReadPrimitive(const Part& primitive, size_t node) {
+    const Part attributes = primitive.Child("attributes");
+    Require(attributes.Has("POSITION"), "A mesh has no positions.");
+    const std::vector<glm::vec4> positions = Elements(attributes.Integer("POSITION"));
+    const std::vector<glm::vec4> normals = Attribute(attributes, "NORMAL", positions.size(), {0, 1, 0, 0});
+    const std::vector<glm::vec4> colors = Attribute(attributes, "COLOR_0", positions.size(), glm::vec4(1));
     // The same shape in a second paintwork.
-    const std::vector<glm::vec4> paintwork = primitive.attributes.contains("COLOR_1")
-                                                 ? Attribute(primitive, "COLOR_1", positions.size(), glm::vec4(1))
+    const std::vector<glm::vec4> paintwork = attributes.Has("COLOR_1")
+                                                 ? Attribute(attributes, "COLOR_1", positions.size(), glm::vec4(1))
                                                  : std::vector<glm::vec4>();
-    const std::vector<glm::vec4> uvs = Attribute(primitive, "TEXCOORD_0", positions.size(), glm::vec4(0));
-    const Surface surface = primitive.material < 0 ? Surface() : Surface(Pick(_file.materials, primitive.material));
+    const std::vector<glm::vec4> uvs = Attribute(attributes, "TEXCOORD_0", positions.size(), glm::vec4(0));
+    const int material = primitive.Integer("material", -1);
+    const Surface surface = material < 0 ? Surface() : Surface(Pick(_file.List("materials"), material));
 
     const auto tint = [&](glm::vec4 color) -> Color32 {
       color *= surface.Factor;
@@ -206,12 +390,16 @@ class GltfReader {
     _model.AddTriangles(node, surface.Blend, vertices, indices, repainted);
   }
 
-  void ReadClip(const tinygltf::Animation& animation) {
-    ModelClip& clip = _model.Clips.emplace_back(animation.name);
-    for (const tinygltf::AnimationChannel& channel : animation.channels) {
-      const std::optional<size_t> node = Pick(_placeOfNode, channel.target_node);
-      if (!node || channel.target_path == "weights") continue;
-      ReadTrack(clip, *node, channel.target_path, Pick(animation.samplers, channel.sampler));
+  void ReadClip(const Part& animation) {
+    ModelClip& clip = _model.Clips.emplace_back(std::string(animation.Text("name")));
+    const JsonArray& samplers = animation.List("samplers");
+    for (const Json& value : animation.List("channels")) {
+      const Part channel(value);
+      const Part target = channel.Child("target");
+      const std::optional<size_t> node = Pick(_placeOfNode, target.Integer("node", -1));
+      const std::string_view path = target.Text("path");
+      if (!node || path == "weights") continue;
+      ReadTrack(clip, *node, path, Pick(samplers, channel.Integer("sampler", -1)));
     }
     // The keys grew track by track, and are held for as long as the model.
     clip.Tracks.shrink_to_fit();
@@ -220,17 +408,16 @@ class GltfReader {
     clip.Values.shrink_to_fit();
   }
 
-  void ReadTrack(ModelClip& clip, size_t node, const std::string& path,
-                 const tinygltf::AnimationSampler& sampler) const {
+  void ReadTrack(ModelClip& clip, size_t node, std::string_view path, const Part& sampler) const {
     using enum ModelClip::Property;
     const ModelClip::Track track{.Node = node,
                                  .Target = path == "rotation" ? Rotation
                                            : path == "scale"  ? Scale
                                                               : Position,
-                                 .Stepped = sampler.interpolation == "STEP"};
-    std::vector<glm::vec4> values = Elements(sampler.output);
+                                 .Stepped = sampler.Text("interpolation") == "STEP"};
+    std::vector<glm::vec4> values = Elements(sampler.Integer("output", -1));
     std::vector<float> times;
-    for (const glm::vec4& time : Elements(sampler.input)) times.push_back(time.x);
+    for (const glm::vec4& time : Elements(sampler.Integer("input", -1))) times.push_back(time.x);
     Require(!times.empty() && times.size() == values.size() && std::ranges::is_sorted(times),
             "An animation needs ascending times and one value for each.");
     if (track.Target != Scale) {
@@ -240,7 +427,13 @@ class GltfReader {
     clip.Length = std::max(clip.Length, times.back());
   }
 
-  const tinygltf::Model& _file;
+  const Part _file;
+  const std::optional<std::span<const uint8_t>> _data;
+  const JsonArray& _accessors;
+  const JsonArray& _views;
+  const JsonArray& _buffers;
+  const JsonArray& _nodes;
+  std::vector<int> _roots;
   Model _model;
   /// For each of the file's nodes, its index among the model's.
   std::vector<std::optional<size_t>> _placeOfNode;
@@ -250,14 +443,10 @@ class GltfReader {
 
 std::expected<Model, std::string> Model::Decode(std::span<const uint8_t> glb) {
   try {
-    tinygltf::Model file;
-    std::string error;
-    std::string warning;
-    Require(glb.size() <= UINT_MAX, "The model is too large.");
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, glb.data(), unsigned(glb.size()))) {
-      return std::unexpected("This is no binary glTF model. " + error.substr(0, error.find('\n')));
-    }
-    return GltfReader(file).Read();
+    const Chunks chunks = ChunksOf(glb);
+    std::expected<Json, JsonError> description = TryParseJson(chunks.Description);
+    if (!description) return std::unexpected(std::string(NoModel) + " " + description.error().what());
+    return GltfReader(*description, chunks.Data).Read();
   } catch (const std::exception& fault) {
     return std::unexpected(fault.what());
   }

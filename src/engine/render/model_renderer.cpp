@@ -9,6 +9,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_manager.h"
 
 namespace corvane::engine {
 namespace {
@@ -19,6 +20,18 @@ ModelPtr ModelNamed(std::string_view name) {
                                                               {"quad", std::make_shared<Model>(Model::Quad())}};
   return shapes.contains(name) ? shapes.at(name) : Assets().LoadNow<Model>(name);
 }
+
+/// A model that a scene names, read a few frames before the scene is built.
+std::shared_ptr<const void> ReadModelAhead(const Json& value) {
+  if (!value.is_string() || value.get_string().empty()) return nullptr;
+  try {
+    return ModelNamed(value.get_string());
+  } catch (const AssetError&) {
+    return nullptr;
+  }
+}
+
+[[maybe_unused]] const bool ModelIsReadAhead = SceneManager::AddAssetField("ModelRenderer", "model", &ReadModelAhead);
 
 std::atomic<uint64_t>& ArrivalCount() {
   static std::atomic<uint64_t> count = 0;

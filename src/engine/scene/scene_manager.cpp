@@ -7,13 +7,17 @@
 #include <fmt/format.h>
 
 #include "core/container.h"
+#include "core/field_table.h"
 #include "core/log.h"
+#include "core/scope_exit.h"
 #include "core/waits.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/assembly.h"
 #include "engine/scene/blueprint.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/context.h"
 #include "engine/scene/settings.h"
+#include "engine/scene/template.h"
 
 namespace corvane::engine {
 namespace {
@@ -71,7 +75,59 @@ void SceneManager::Prepare(std::string_view name) {
   Blueprint::OfScene(name);
 }
 
+namespace {
+
+using AssetFields = std::map<std::pair<std::string_view, std::string_view>, SceneManager::AssetReader>;
+
+AssetFields& AssetFieldsKnown() {
+  static AssetFields fields;
+  return fields;
+}
+
+}  // namespace
+
+bool SceneManager::AddAssetField(std::string_view component, std::string_view field, AssetReader read) {
+  AssetFieldsKnown()[{component, field}] = read;
+  return true;
+}
+
+std::shared_ptr<const void> SceneManager::CompileTemplate(const Json& value) {
+  const Template named(value.is_string() ? std::string(value.get_string()) : std::string());
+  try {
+    if (named.Exists()) named.Prepare();
+  } catch (const MarkupError&) {
+  }
+  // A compiled template is kept once it is used.
+  return nullptr;
+}
+
+Async<> SceneManager::ReadAhead(std::string name) {
+  const std::shared_ptr<const Blueprint> blueprint = Blueprint::OfScene(name);
+  const uint64_t turn = ++_readAheadTurn;
+  _readAheadScene = name;
+  _readAhead.clear();
+  const AssetFields& known = AssetFieldsKnown();
+  for (const Blueprint::Node& node : blueprint->Nodes) {
+    for (const Blueprint::Setting& setting : node.Settings) {
+      if (setting.Target == nullptr) continue;
+      const auto found = known.find({node.Components[setting.Component]->Name, setting.Target->Name});
+      if (found == known.end()) continue;
+      // Each in a frame of its own: they are read while a screen goes, in frames that have time to spare.
+      co_await NextFrame();
+      if (_readAheadTurn != turn) co_return;
+      if (std::shared_ptr<const void> held = found->second(setting.Value)) _readAhead.push_back(std::move(held));
+    }
+  }
+}
+
 Scene& SceneManager::LoadNow(std::string_view name, LoadMode mode) {
+  // What was read ahead for this scene is held by its objects once they are built.
+  const ScopeExit readAheadUsed([&] {
+    if (_readAheadScene != name) return;
+    ++_readAheadTurn;
+    _readAheadScene.clear();
+    _readAhead.clear();
+  });
   const std::shared_ptr<const Blueprint> blueprint = Blueprint::OfScene(name);
   const int index = IndexOf(name);
   if (mode == LoadMode::Single) UnloadAll();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/async.h"
 #include "core/event.h"
+#include "core/json.h"
 #include "core/owned.h"
 #include "engine/scene/component.h"
 #include "engine/scene/system.h"
@@ -79,6 +82,19 @@ class SceneManager final : public System {
   /// Reads and compiles the scene now, so that loading it later only builds its objects. Throws when it is missing or
   /// faulty.
   void Prepare(std::string_view name);
+  /// Prepares the scene, then reads one a frame the assets that its fields name and that a component has said how to
+  /// read, so that a load a few frames later finds them read and builds its objects alone. What is read is held until
+  /// that scene loads or another is read ahead; the reading stops then too.
+  Async<> ReadAhead(std::string name);
+
+  /// Reads now what a value of a component's field names, and gives what holds it; null when there is nothing to hold.
+  /// One that cannot be read is left to the scene, which reports it as it is built.
+  using AssetReader = std::shared_ptr<const void> (*)(const Json& value);
+  /// For a component type's file: the field, by its component's and its own name, that names an asset.
+  static bool AddAssetField(std::string_view component, std::string_view field, AssetReader read);
+  /// The reader for a field that names a template of which the screen makes copies as it loads: compiles it. A faulty
+  /// one is left to the screen, which reports it as it makes the copies.
+  static std::shared_ptr<const void> CompileTemplate(const Json& value);
   /// Unloads in the next frame; for a scene that is not loaded then, nothing happens.
   Async<> Unload(Ref<Scene> scene);
   void UnloadNow(Scene& scene);
@@ -128,6 +144,10 @@ class SceneManager final : public System {
   std::string NameOf(int index);
 
   std::map<int, std::string> _namesByIndex;
+  /// The scene read ahead, what holds its assets, and a count that stops a reading that was left behind.
+  std::string _readAheadScene;
+  std::vector<std::shared_ptr<const void>> _readAhead;
+  uint64_t _readAheadTurn = 0;
   std::vector<Owned<Scene>> _scenes;
   Owned<Scene> _nameless = MakeOwned<Scene>("");
   Owned<Scene> _persistent = MakeOwned<Scene>("Persistent");

@@ -78,6 +78,10 @@ bool Template::Exists() const {
   return Resources::Find(fmt::format("templates/{}.xml", _name)).has_value();
 }
 
+void Template::Prepare() const {
+  Blueprint::OfTemplate(_name);
+}
+
 Ref<SceneObject> Instantiate(const Template& source, Parent parent, const InstantiateOptions& options) {
   return Finish(Assembly::BuildTemplate(Blueprint::OfTemplate(source.Name()), parent.Get()), options);
 }

@@ -29,6 +29,9 @@ class Template {
   const std::string& Name() const { return _name; }
   explicit operator bool() const { return !_name.empty(); }
   bool Exists() const;
+  /// Reads and compiles it now, so that a copy made later is only built. Throws MarkupError when it is missing or
+  /// faulty.
+  void Prepare() const;
   bool operator==(const Template&) const = default;
 
  private:

@@ -93,13 +93,25 @@ TEST(Model, AClipHoldsTheRoomOfItsKeysAndNoMore) {
   EXPECT_EQ(clip.Tracks.capacity(), clip.Tracks.size());
 }
 
+// Among the faults: a buffer in another file, which is not read, and a stride that would wrap past the end of memory.
 TEST(Model, AFaultyFileIsAnErrorAndNeverACrash) {
   const std::pair<std::string_view, std::string_view> faults[] = {
-      {R"("count":3)", R"("count":300)"},           {R"("count":3)", R"("count":2)"},
-      {R"("byteOffset":8)", R"("byteOffset":36)"},  {R"("byteOffset":8)", R"("byteOffset":12)"},
-      {R"("children":[1])", R"("children":[1,0])"}, {R"("mesh":0)", R"("mesh":7)"},
-      {R"("material":0)", R"("material":1)"},       {R"("node":1)", R"("node":9)"},
-      {R"("output":2)", R"("output":0)"},           {R"("POSITION")", R"("NORMAL")"},
+      {R"("count":3)", R"("count":300)"},
+      {R"("count":3)", R"("count":2)"},
+      {R"("byteOffset":8)", R"("byteOffset":36)"},
+      {R"("byteOffset":8)", R"("byteOffset":12)"},
+      {R"("children":[1])", R"("children":[1,0])"},
+      {R"("mesh":0)", R"("mesh":7)"},
+      {R"("material":0)", R"("material":1)"},
+      {R"("node":1)", R"("node":9)"},
+      {R"("output":2)", R"("output":0)"},
+      {R"("POSITION")", R"("NORMAL")"},
+      {R"("count":3)", R"("count":"3")"},
+      {R"("nodes":[0])", R"("nodes":0)"},
+      {R"("scenes")", R"("asset":{},"scenes")"},
+      {R"("asset")", R"(]"asset")"},
+      {R"("buffers":[{)", R"("buffers":[{"uri":"../../secret",)"},
+      {R"("byteLength":36}],"buffers")", R"("byteLength":36,"byteStride":9223372036854775808}],"buffers")"},
   };
   for (const auto& [from, to] : faults) EXPECT_FALSE(Model::Decode(Glb(from, to))) << to;
 

@@ -61,6 +61,10 @@ Async<> SceneViewController::CreateView(ChangeViewSignal request) {
   });
 
   const bool isLocal = BaseView::IsLocal(request.State);
+  // A screen of its own scene is built once the leaving one has gone; what it shows is read meanwhile.
+  if (const std::string scene = EnumName(request.State); !isLocal && Scenes().Exists(scene) && !Scenes().Find(scene)) {
+    Scenes().ReadAhead(scene).Forget();
+  }
   if (const Ref<BaseView> coming = isLocal ? _localViews.Find(request.State) : nullptr) coming->Prepare();
   if (const Ref<BaseView> leaving = _currentView; leaving && leaving->IsLocalView()) {
     if (!isLocal) SetLoadingPanel(true);

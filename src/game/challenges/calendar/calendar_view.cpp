@@ -29,6 +29,7 @@ constexpr float DisplayFadeSeconds = 0.5f;
 constexpr float IntroScrollSeconds = 1;
 constexpr float CollectScrollSeconds = 0.1f;
 constexpr float CrossFadeSeconds = 0.75f;
+const engine::Template FeaturedCard("calendar/featured_card");
 
 }  // namespace
 
@@ -57,6 +58,11 @@ void CalendarView::Construct() {
   _calendar->OnCollectCalendarRewardReceived += {this, &CalendarView::OnCollected};
   Bus().Subscribe(this, &CalendarView::OnProductPurchased);
   Bus().Subscribe(this, &CalendarView::OnProductNotPurchased);
+}
+
+void CalendarView::OnPrepare() {
+  // The featured days' cards are made as the screen loads; their template is compiled while the screen before goes.
+  FeaturedCard.Prepare();
 }
 
 void CalendarView::OnLoad(const app::ViewData&) {
@@ -111,7 +117,7 @@ void CalendarView::Populate() {
     if (std::ranges::count(month.FeaturedDates, day->RewardIndex) > 0) {
       _featured.push_back(
           {static_cast<int>(_days.size()),
-           engine::Instantiate<CalendarDateCard>("calendar/featured_card", _featuredDatesContent, {.Active = false})});
+           engine::Instantiate<CalendarDateCard>(FeaturedCard, _featuredDatesContent, {.Active = false})});
     }
     _days.push_back({day, _calendar->HasBattlePass()});
   }

@@ -33,6 +33,7 @@ class CalendarView final : public app::BaseView {
     Ref<CalendarDateCard> Card;
   };
 
+  void OnPrepare() override;
   void OnLoad(const app::ViewData& data) override;
   void OnDispose() override;
   Routine Run();

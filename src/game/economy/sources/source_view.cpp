@@ -48,6 +48,10 @@ void BlendTable(Animator& table, const std::string& state, float share) {
 /// For a source without a loot table.
 constexpr int PlainLook = 1;
 
+// The entries are made as the screen loads.
+[[maybe_unused]] const bool EntriesAreCompiledAhead =
+    engine::SceneManager::AddAssetField("SourceView", "sourceEntryPrefab", &engine::SceneManager::CompileTemplate);
+
 }  // namespace
 
 CORVANE_COMPONENT(SourceView);
