@@ -96,6 +96,8 @@ std::shared_ptr<const void> SceneManager::CompileTemplate(const Json& value) {
   try {
     if (named.Exists()) named.Prepare();
   } catch (const MarkupError&) {
+    // A faulty template is reported where the scene makes its first copy of it.
+    return nullptr;
   }
   // A compiled template is kept once it is used.
   return nullptr;
