@@ -270,10 +270,10 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
                               plan.DrawingTime);
   passes.Device.ReleaseIdleTextures(plan.DrawingTime);
 
-  const auto paintLayers = [&](PaintingPoint from, PaintingPoint to) {
+  const auto paintLayers = [&](PaintingPoint from, PaintingPoint to, std::optional<Rect> within = {}) {
     for (size_t layer = from.Layer; layer < plan.Interface.size() && layer <= to.Layer; ++layer) {
       passes.Interface.Draw(*plan.Interface[layer].List, _window.Size(), layer == from.Layer ? from.Index : 0,
-                            layer == to.Layer ? to.Index : SIZE_MAX);
+                            layer == to.Layer ? to.Index : SIZE_MAX, within);
     }
   };
   const PaintingPoint end{plan.Interface.size(), 0};
@@ -303,7 +303,7 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
     passes.Post.Copy(passes.Beneath, passes.Screen, inPieces);
     for (const Rect& piece : inPieces) {
       glScissor(GLint(piece.X), GLint(piece.Y), GLsizei(piece.Width), GLsizei(piece.Height));
-      paintLayers(*passes.BeneathUpTo, end);
+      paintLayers(*passes.BeneathUpTo, end, piece);
     }
   } else {
     if (inPart) {
