@@ -270,10 +270,10 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
                               plan.DrawingTime);
   passes.Device.ReleaseIdleTextures(plan.DrawingTime);
 
-  const auto paintLayers = [&](PaintingPoint from, PaintingPoint to) {
+  const auto paintLayers = [&](PaintingPoint from, PaintingPoint to, std::optional<Rect> within = {}) {
     for (size_t layer = from.Layer; layer < plan.Interface.size() && layer <= to.Layer; ++layer) {
       passes.Interface.Draw(*plan.Interface[layer].List, _window.Size(), layer == from.Layer ? from.Index : 0,
-                            layer == to.Layer ? to.Index : SIZE_MAX);
+                            layer == to.Layer ? to.Index : SIZE_MAX, within);
     }
   };
   const PaintingPoint end{plan.Interface.size(), 0};
@@ -295,12 +295,15 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
     passes.LastBeneath = plan.DrawingTime;
     glEnable(GL_SCISSOR_TEST);
     // Piece by piece, so that what lies between them, which shows as it did, is neither copied nor painted.
-    for (const Rect& piece : pieces.empty() ? std::span(&*part, 1) : pieces) {
+    const std::span<const Rect> inPieces = pieces.empty() ? std::span(&*part, 1) : pieces;
+    // Drawn rather than copied: on a software driver a copy between pictures first waits for the drawings under way,
+    // where a drawing joins them, so that the whole change is drawn in one go on the driver's threads. All pieces are
+    // copied in one draw, which sets up far less for the driver than one for each.
+    glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
+    passes.Post.Copy(passes.Beneath, passes.Screen, inPieces);
+    for (const Rect& piece : inPieces) {
       glScissor(GLint(piece.X), GLint(piece.Y), GLsizei(piece.Width), GLsizei(piece.Height));
-      // Drawn rather than copied: on a software driver a copy between pictures first waits for the drawings under
-      // way, where a drawing joins them, so that the whole change is drawn in one go on the driver's threads.
-      passes.Post.Copy(passes.Beneath, passes.Screen);
-      paintLayers(*passes.BeneathUpTo, end);
+      paintLayers(*passes.BeneathUpTo, end, piece);
     }
   } else {
     if (inPart) {

@@ -195,7 +195,11 @@ void AddShape(Mesh2D& mesh, const ShapeStyle& style, const Rect& box, float pixe
     else
       rings.Add(-ramp - width, Faded(style.Line, 0));
   } else if (filled) {
-    rings.Add(ramp, [&](glm::vec2 point) { return Faded(fillAt(point), 0); });
+    // A fill that fades out to a clear edge has nothing there to smooth: a ramp between two clear rings would paint
+    // nothing, and still cost its triangles.
+    if (style.Blend != ShapeBlend::Outwards || end.A > 0) {
+      rings.Add(ramp, [&](glm::vec2 point) { return Faded(fillAt(point), 0); });
+    }
     rings.Add(-ramp, fillAt);
   }
   if (filled) rings.Close(box.Center(), fillAt(box.Center()));

@@ -85,6 +85,7 @@ TEST_F(PartDrawing, AShineThatStartsAndEndsIsDrawnInPartAndShowsWhatAWholeFrameW
 
 TEST_F(PartDrawing, AHaloThatSwellsUnderButtonsIsDrawnAroundThemAndShowsWhatAWholeFrameWould) {
   const Rect button{180, 120, 120, 30};
+  FrameStatistics drawn;
   for (const float swell : {0.f, 1.5f, 3.f, 4.5f, 6.f, 7.5f}) {
     list.Clear();
     Mesh2D mesh;
@@ -102,9 +103,12 @@ TEST_F(PartDrawing, AHaloThatSwellsUnderButtonsIsDrawnAroundThemAndShowsWhatAWho
     AddShape(mesh, {.Fill = Color::FromRgb(0x1C2A44), .Line = Color::White, .LineWidth = 2}, {180, 160, 120, 24}, 1);
     list.Add(mesh);
     const std::optional<Rect> part = damage.Note(plan, Size);
-    renderer.Draw(plan, Antialiasing::None, 1, part, damage.FirstChange(), false, damage.Pieces());
+    drawn = renderer.Draw(plan, Antialiasing::None, 1, part, damage.FirstChange(), false, damage.Pieces());
   }
   ASSERT_GT(damage.Pieces().size(), 4u) << "both buttons' middles are left out";
+  // Each piece paints only the triangles that reach into it, of those from the first change on.
+  const size_t painted = (list.Indices().size() - damage.FirstChange().Index) / 3;
+  EXPECT_LT(size_t(drawn.Triangles), damage.Pieces().size() * painted / 2);
   const Bitmap inPieces = renderer.ReadPicture();
 
   renderer.Draw(plan, Antialiasing::None);

@@ -20,9 +20,9 @@ Geometry::Geometry(GpuDevice& device, std::span<const VertexAttribute> layout, s
   Describe();
 }
 
-void Geometry::Describe(size_t replaced, GLuint values) const {
+void Geometry::Describe(GLuint indices, size_t replaced, GLuint values) const {
   using enum VertexAttribute::Storage;
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   for (GLuint location = 0; location < _layout.size(); ++location) {
     const VertexAttribute& attribute = _layout[location];
     const bool isReplaced = location == replaced;
@@ -52,6 +52,21 @@ void Geometry::FillAlternative(size_t location, std::span<const std::byte> value
   glBindBuffer(GL_ARRAY_BUFFER, _alternativeValues.Name());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(values.size()), values.data(), GL_STATIC_DRAW);
   Describe(location, _alternativeValues.Name());
+}
+
+void Geometry::FillSome(std::span<const uint32_t> indices) {
+  if (!_someArray.Name()) {
+    _someArray = _device->Create(GpuKind::VertexArray);
+    _someIndices = _device->Create(GpuKind::Buffer);
+    BindSome();
+    Describe(_someIndices.Name(), SIZE_MAX, 0);
+  }
+  BindSome();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+}
+
+void Geometry::BindSome() const {
+  glBindVertexArray(_someArray.Name());
 }
 
 void Geometry::Bind(bool alternative) const {

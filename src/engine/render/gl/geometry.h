@@ -28,10 +28,15 @@ class Geometry {
   void FillAlternative(size_t location, std::span<const std::byte> values);
   /// With the other values of its member in place of the vertices' own, once FillAlternative has run.
   void Bind(bool alternative = false) const;
+  /// Indices to draw from in place of the geometry's own, once Fill has run: some of its triangles, say. Leaves them
+  /// bound, as BindSome does, until the next Bind.
+  void FillSome(std::span<const uint32_t> indices);
+  void BindSome() const;
 
  private:
   /// Describes the vertices to the bound vertex array, with the member at `replaced` read from `values` instead.
-  void Describe(size_t replaced = SIZE_MAX, GLuint values = 0) const;
+  void Describe(size_t replaced = SIZE_MAX, GLuint values = 0) const { Describe(_indices.Name(), replaced, values); }
+  void Describe(GLuint indices, size_t replaced, GLuint values) const;
 
   GpuDevice* _device;
   std::vector<VertexAttribute> _layout;
@@ -41,6 +46,8 @@ class Geometry {
   GpuHandle _indices;
   GpuHandle _alternativeArray;
   GpuHandle _alternativeValues;
+  GpuHandle _someArray;
+  GpuHandle _someIndices;
 };
 
 }  // namespace corvane::engine

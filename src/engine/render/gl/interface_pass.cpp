@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 
@@ -127,17 +128,24 @@ InterfacePass::InterfacePass(GpuDevice& device)
       _shader(device,
               {Common, VertexStage, FragmentStage, {"TEXTURE0", "TEXTURE1", "TEXTURE2", "TEXTURE3", "EFFECTS"}}) {}
 
-void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, size_t end) {
+void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, size_t end, std::optional<Rect> within) {
   end = std::min(end, list.Indices().size());
   if (first >= end) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  BindGeometry(list);
+  Geometry& geometry = BindGeometry(list);
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  // The driver would take up every triangle of a batch for each rectangle drawn, though the scissor shows only a
+  // few of them.
+  const bool cut = within && CutTo(list, first, end, *within);
+  if (cut) geometry.FillSome(_within);
 
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const size_t from = std::max<size_t>(batch.FirstIndex, first);
-    const size_t to = std::min<size_t>(batch.FirstIndex + batch.IndexCount, end);
+  for (size_t index = 0; index < batches.size(); ++index) {
+    const DrawList::Batch& batch = batches[index];
+    const auto [from, to] = cut ? std::pair<size_t, size_t>(_withinBatches[index].first, _withinBatches[index].second)
+                                : std::pair<size_t, size_t>(std::max<size_t>(batch.FirstIndex, first),
+                                                            std::min<size_t>(batch.FirstIndex + batch.IndexCount, end));
     if (from >= to) continue;
     // A batch with pictures takes the program of four, which samples only the slot of each triangle: the driver then
     // compiles and keeps fewer programs, and the slots that the batch leaves empty hold a blank picture.
@@ -159,11 +167,38 @@ void InterfacePass::EndFrame() {
   _lastFrame = std::exchange(_thisFrame, {});
 }
 
-void InterfacePass::BindGeometry(const DrawList& list) {
+Geometry& InterfacePass::BindGeometry(const DrawList& list) {
   _thisFrame.insert(_lastFrame.extract(list.Revision()));
   const auto [entry, isNew] = _thisFrame.try_emplace(list.Revision(), _device, Layout, sizeof(Vertex));
   if (isNew) entry->second.Fill(std::as_bytes(list.Vertices()), list.Indices(), GL_DYNAMIC_DRAW);
   entry->second.Bind();
+  return entry->second;
+}
+
+bool InterfacePass::CutTo(const DrawList& list, size_t first, size_t end, const Rect& within) {
+  const std::span<const Vertex> vertices = list.Vertices();
+  const std::span<const uint32_t> indices = list.Indices();
+  _within.clear();
+  _withinBatches.clear();
+  bool left = false;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const size_t from = std::max<size_t>(batch.FirstIndex, first);
+    const size_t to = std::min<size_t>(batch.FirstIndex + batch.IndexCount, end);
+    const auto start = uint32_t(_within.size());
+    for (size_t corner = from; corner + 2 < to; corner += 3) {
+      const glm::vec2 a = vertices[indices[corner]].Position, b = vertices[indices[corner + 1]].Position,
+                      c = vertices[indices[corner + 2]].Position;
+      // A pixel is drawn where its middle lies within the triangle, so within the least box around its corners.
+      const glm::vec2 least = glm::min(a, glm::min(b, c)), most = glm::max(a, glm::max(b, c));
+      if (most.x > within.X && least.x < within.XMax() && most.y > within.Y && least.y < within.YMax()) {
+        _within.insert(_within.end(), {indices[corner], indices[corner + 1], indices[corner + 2]});
+      } else {
+        left = true;
+      }
+    }
+    _withinBatches.emplace_back(start, uint32_t(_within.size()));
+  }
+  return left;
 }
 
 }  // namespace corvane::engine

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/shader.h"
+#include "engine/render/rect.h"
 
 namespace corvane::engine {
 
@@ -14,19 +18,26 @@ class InterfacePass {
   explicit InterfacePass(GpuDevice& device);
 
   /// Into the bound target, which is `size` pixels: the triangles of the list's indices from `first` on, and before
-  /// `end`.
-  void Draw(const DrawList& list, glm::ivec2 size, size_t first = 0, size_t end = SIZE_MAX);
+  /// `end`. Where the pixels drawn lie `within` a rectangle, in whole pixels counted from the bottom left (the
+  /// scissor's), only the triangles that reach into it are drawn.
+  void Draw(const DrawList& list, glm::ivec2 size, size_t first = 0, size_t end = SIZE_MAX,
+            std::optional<Rect> within = {});
   /// Lets go of the geometry that was not drawn since the last call.
   void EndFrame();
 
  private:
-  void BindGeometry(const DrawList& list);
+  Geometry& BindGeometry(const DrawList& list);
+  /// Gathers the triangles between `first` and `end` that reach into `within`, by batch. Whether any are left out.
+  bool CutTo(const DrawList& list, size_t first, size_t end, const Rect& within);
 
   GpuDevice& _device;
   Shader _shader;
   /// By the list's revision.
   std::map<uint64_t, Geometry> _thisFrame;
   std::map<uint64_t, Geometry> _lastFrame;
+  /// Of the triangles drawn within a rectangle: their indices, and where each batch's begin and end among them.
+  std::vector<uint32_t> _within;
+  std::vector<std::pair<uint32_t, uint32_t>> _withinBatches;
 };
 
 }  // namespace corvane::engine

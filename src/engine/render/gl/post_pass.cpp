@@ -1,6 +1,7 @@
 #include "engine/render/gl/post_pass.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/maths.h"
 
@@ -52,6 +53,19 @@ vec4 Pair(float distance) {
 
 void main() { Result = 0.29 * Pair(0.66) + 0.155 * Pair(2.43) + 0.055 * Pair(4.37); }
 )";
+
+// Rectangles, each given by its least and its most corner in clip space, as two triangles each.
+constexpr const char* Rectangles = R"(
+uniform vec4 Pieces[8];
+
+void main() {
+  vec4 piece = Pieces[gl_VertexID / 6];
+  int corner = gl_VertexID % 6;
+  bool right = corner == 1 || corner == 4 || corner == 5, top = corner == 2 || corner == 3 || corner == 5;
+  gl_Position = vec4(right ? piece.z : piece.x, top ? piece.w : piece.y, 0.0, 1.0);
+}
+)";
+constexpr size_t MostRectangles = 8;
 
 constexpr const char* CopyPixels = R"(
 uniform sampler2D Texture0;
@@ -159,7 +173,7 @@ PostPass::PostPass(GpuDevice& device)
       _shrinkShader(device, {Common, WholeScreen, Shrink, {"GLOW_ONLY"}}),
       _blurShader(device, {Common, WholeScreen, Blur}),
       _finishShader(device, {Common, WholeScreen, Finish, FinishFeatures}),
-      _copyShader(device, {Common, WholeScreen, CopyPixels}) {}
+      _copyShader(device, {Common, Rectangles, CopyPixels}) {}
 
 void PostPass::Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job) {
   const PostProcessSettings& settings = job.Settings;
@@ -198,10 +212,22 @@ void PostPass::Soften(const RenderTarget& picture, const PostProcessSettings& se
   DrawFrom(_halfBlurred, result);
 }
 
-void PostPass::Copy(const RenderTarget& source, const RenderTarget& target) {
+void PostPass::Copy(const RenderTarget& source, const RenderTarget& target, std::span<const Rect> rects) {
   glDisable(GL_BLEND);
   _copyShader.Use();
-  DrawFrom(source, target);
+  target.Bind();
+  _device.Bind(0, source.Picture());
+  const glm::vec2 size = target.Size();
+  for (size_t first = 0; first < rects.size(); first += MostRectangles) {
+    std::array<glm::vec4, MostRectangles> corners;
+    const size_t count = std::min(rects.size() - first, MostRectangles);
+    for (size_t i = 0; i < count; ++i) {
+      const Rect& rect = rects[first + i];
+      corners[i] = glm::vec4(rect.Min() / size * 2.f - 1.f, rect.Max() / size * 2.f - 1.f);
+    }
+    _copyShader.Set("Pieces", std::span(corners.data(), count));
+    _device.DrawGenerated(GL_TRIANGLES, int(6 * count));
+  }
 }
 
 void PostPass::DrawFrom(const RenderTarget& source, const RenderTarget& target) {

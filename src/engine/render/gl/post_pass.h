@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shader.h"
+#include "engine/render/rect.h"
 
 namespace corvane::engine {
 
@@ -21,8 +24,9 @@ class PostPass {
   explicit PostPass(GpuDevice& device);
 
   void Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job);
-  /// Draws a picture of the target's size into it as it is, within the scissor.
-  void Copy(const RenderTarget& source, const RenderTarget& target);
+  /// Draws a picture of the target's size into it as it is, within the rectangles, which lie in whole pixels counted
+  /// from the bottom left and do not overlap: in one draw for up to eight of them.
+  void Copy(const RenderTarget& source, const RenderTarget& target, std::span<const Rect> rects);
 
  private:
   /// Leaves in `result` a small, blurred copy: of what glows, or with `glowOnly` off, of everything.
