@@ -32,6 +32,9 @@ constexpr const char* NotFinite = "The model holds a number that is not finite."
 /// The most list elements that one model may read, all its lists together: many times what the game's largest models
 /// read, and a bound on what a file that names the same data again and again can make the reader hold.
 constexpr size_t MostElements = size_t(1) << 21;
+/// The most tracks of one clip: ten times those of the game's largest clip. Each track widens its clip's rows, so
+/// without a bound a clip of many short tracks takes time that grows with the square of their number.
+constexpr size_t MostTracks = 256;
 
 /// The kinds of number that a list may hold, by the file's codes for them.
 enum NumberKind : int {
@@ -406,6 +409,7 @@ class GltfReader {
       const std::optional<size_t> node = Pick(_placeOfNode, target.Integer("node", -1));
       const std::string_view path = target.Text("path");
       if (!node || path == "weights") continue;
+      Require(clip.Tracks.size() < MostTracks, "A clip has too many tracks to be read.");
       ReadTrack(clip, *node, path, Pick(samplers, channel.Integer("sampler", -1)));
     }
     // The keys grew track by track, and are held for as long as the model.

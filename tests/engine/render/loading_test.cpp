@@ -158,6 +158,15 @@ TEST(Model, AHostileFileIsRefusedBeforeItIsReadPastItsEndOrMadeHuge) {
   EXPECT_EQ(Model::Decode(repeated(2)).value().Meshes.at(0)->Vertices.size(), 2u * 65535);
   EXPECT_THAT(Model::Decode(repeated(40)).error(), HasSubstr("too long"));
 
+  // Each track of a clip widens its rows: some thousands of them took seconds.
+  const auto tracks = [](int count) {
+    std::string channels = R"({"sampler":0,"target":{"node":0,"path":"scale"}})";
+    for (int i = 1; i < count; ++i) channels += R"(,{"sampler":0,"target":{"node":0,"path":"scale"}})";
+    return Glb(R"("channels":[)", fmt::format(R"("channels":[{},)", channels));
+  };
+  EXPECT_EQ(Model::Decode(tracks(253)).value().Clips.at(0).Tracks.size(), 255u);
+  EXPECT_THAT(Model::Decode(tracks(255)).error(), HasSubstr("too many tracks"));
+
   // The bounds leave every model of the game's own whole.
   const std::vector<std::string> models = Resources::List("models", ".glb");
   EXPECT_GT(models.size(), 10u);
