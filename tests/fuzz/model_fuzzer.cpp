@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "a second colour for each vertex or none");
     for (const ModelVertex& vertex : mesh->Vertices) {
       Check(vertex.Joint < mesh->Joints.size(), "vertices on the mesh's joints");
-      Check(std::isfinite(vertex.Position.x + vertex.Position.y + vertex.Position.z), "finite positions");
+      for (int axis = 0; axis < 3; ++axis) Check(std::isfinite(vertex.Position[axis]), "finite positions");
     }
   }
   for (const ModelClip& clip : model->Clips) {
