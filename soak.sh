@@ -30,14 +30,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 fuzz() {
-  local seconds=${FUZZ_SECONDS:-300} targets=(fuzz_frames fuzz_text fuzz_records fuzz_server)
+  local seconds=${FUZZ_SECONDS:-300} targets=(fuzz_frames fuzz_text fuzz_model fuzz_records fuzz_server)
   tools/build.sh fuzz "${targets[@]}"
   mkdir -p build/fuzz/findings
   for target in "${targets[@]}"; do
     local corpus=build/fuzz/corpus/$target
     mkdir -p "$corpus"
     echo "== $target, ${seconds}s"
-    build/fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=8192 \
+    # A model's seed is one of the game's smallest models, which is larger than the other targets' inputs.
+    local length=8192
+    if [[ $target == fuzz_model ]]; then length=16384; fi
+    build/fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len="$length" \
       -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$target"- "$corpus" tests/fuzz/seeds/"$target"
   done
 }

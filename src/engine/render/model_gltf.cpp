@@ -28,6 +28,13 @@ constexpr glm::vec4 MirrorRotation{1, -1, -1, 1};
 
 constexpr const char* NoModel = "This is no binary glTF model.";
 constexpr const char* FaultyDescription = "The model's description is faulty.";
+constexpr const char* NotFinite = "The model holds a number that is not finite.";
+/// The most list elements that one model may read, all its lists together: many times what the game's largest models
+/// read, and a bound on what a file that names the same data again and again can make the reader hold.
+constexpr size_t MostElements = size_t(1) << 21;
+/// The most tracks of one clip: ten times those of the game's largest clip. Each track widens its clip's rows, so
+/// without a bound a clip of many short tracks takes time that grows with the square of their number.
+constexpr size_t MostTracks = 256;
 
 /// The kinds of number that a list may hold, by the file's codes for them.
 enum NumberKind : int {
@@ -107,6 +114,7 @@ class Part {
       boost::json::error_code error;
       vector[int(i)] = float(numbers[i].to_number<double>(error));
       Require(!error, FaultyDescription);
+      Require(std::isfinite(vector[int(i)]), NotFinite);
     }
     return vector;
   }
@@ -153,7 +161,7 @@ Chunks ChunksOf(std::span<const uint8_t> glb) {
 
   Require(glb.size() >= HeaderBytes + ChunkHeaderBytes && WordAt(glb, 0) == Magic && WordAt(glb, 4) == 2, NoModel);
   const size_t length = WordAt(glb, 8);
-  Require(length <= glb.size(), NoModel);
+  Require(length >= HeaderBytes + ChunkHeaderBytes && length <= glb.size(), NoModel);
   glb = glb.first(length);
 
   const size_t descriptionLength = WordAt(glb, HeaderBytes);
@@ -299,13 +307,15 @@ class GltfReader {
     Require(std::max({viewOffset, accessorOffset, count}) <= data.size() &&
                 start + (count - 1) * stride + size_t(width) * numberSize <= data.size(),
             "A list reaches past the end of the model's data.");
+    Require(count <= _elementsLeft, "The model's lists are too long to be read.");
+    _elementsLeft -= count;
 
     std::vector<glm::vec4> elements(count, glm::vec4(1));
     for (size_t i = 0; i < elements.size(); ++i) {
       float* numbers = glm::value_ptr(elements[i]);
       for (int j = 0; j < width; ++j) {
         numbers[j] = ReadNumber(data.data() + start + i * stride + size_t(j) * numberSize, kind, normalized);
-        Require(std::isfinite(numbers[j]), "The model holds a number that is not finite.");
+        Require(std::isfinite(numbers[j]), NotFinite);
       }
     }
     return elements;
@@ -399,6 +409,7 @@ class GltfReader {
       const std::optional<size_t> node = Pick(_placeOfNode, target.Integer("node", -1));
       const std::string_view path = target.Text("path");
       if (!node || path == "weights") continue;
+      Require(clip.Tracks.size() < MostTracks, "A clip has too many tracks to be read.");
       ReadTrack(clip, *node, path, Pick(samplers, channel.Integer("sampler", -1)));
     }
     // The keys grew track by track, and are held for as long as the model.
@@ -437,6 +448,8 @@ class GltfReader {
   Model _model;
   /// For each of the file's nodes, its index among the model's.
   std::vector<std::optional<size_t>> _placeOfNode;
+  /// What the lists still to be read may hold between them.
+  mutable size_t _elementsLeft = MostElements;
 };
 
 }  // namespace

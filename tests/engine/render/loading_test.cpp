@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/render/atlas.h"
 #include "engine/render/model.h"
 #include "platform/files.h"
@@ -26,17 +27,24 @@ constexpr std::string_view TriangleJson = R"({"asset":{"version":"2.0"},"scenes"
                {"bufferView":0,"componentType":5126,"type":"SCALAR","count":3,"byteOffset":20}],
   "bufferViews":[{"buffer":0,"byteLength":36}],"buffers":[{"byteLength":36}]})";
 
+std::string Word(size_t value) {
+  return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+}
+
+/// A binary file of a description and its data, each chunk with its true length.
+std::vector<uint8_t> Pack(std::string json, std::string_view data) {
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+  const std::string chunks =
+      Word(json.size()) + "JSON" + json + Word(data.size()) + std::string("BIN\0", 4) + std::string(data);
+  const std::string file = "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+  return {file.begin(), file.end()};
+}
+
 std::vector<uint8_t> Glb(std::string_view from = "", std::string_view to = "") {
   constexpr float Numbers[] = {0, 0, 0, 2, 0, 0, 0, 1, 0};
   std::string json(TriangleJson);
   json.replace(json.find(from), from.size(), to);
-  json.resize((json.size() + 3) / 4 * 4, ' ');
-
-  const auto word = [](size_t value) { return std::string{char(value), char(value >> 8), 0, 0}; };
-  const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof Numbers) + std::string("BIN\0", 4) +
-                             std::string(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
-  const std::string file = "glTF" + word(2) + word(12 + chunks.size()) + chunks;
-  return {file.begin(), file.end()};
+  return Pack(json, {reinterpret_cast<const char*>(Numbers), sizeof Numbers});
 }
 
 TEST(Model, IsMirroredIntoTheGamesSpaceWithItsColoursAndClips) {
@@ -119,6 +127,51 @@ TEST(Model, AFaultyFileIsAnErrorAndNeverACrash) {
   for (size_t length = 0; length < whole.size(); length += 13)
     EXPECT_FALSE(Model::Decode(std::span(whole).first(length)));
   EXPECT_THAT(Model::Load("nowhere/tank.glb").error(), HasSubstr("tank.glb"));
+}
+
+// Files that a remote address could offer: a header that says the file is shorter than its own headers, numbers of
+// the description too large for a float, and the same lists named again and again until they would make a model of
+// many millions of vertices.
+TEST(Model, AHostileFileIsRefusedBeforeItIsReadPastItsEndOrMadeHuge) {
+  const std::string shortHeader = "glTF" + Word(2) + Word(12) + Word(4096) + "JSON";
+  EXPECT_THAT(
+      Model::Decode(std::span(reinterpret_cast<const uint8_t*>(shortHeader.data()), shortHeader.size())).error(),
+      HasSubstr("no binary glTF"));
+
+  for (const auto& [from, to] : {std::pair{R"("translation":[1,2,3])", R"("translation":[1,2e300,3])"},
+                                 {R"("baseColorFactor":[1,)", R"("baseColorFactor":[-1e39,)"},
+                                 {R"("translation":[1,2,3])", R"("scale":[1,1,1e39])"}}) {
+    EXPECT_THAT(Model::Decode(Glb(from, to)).error(), HasSubstr("not finite")) << to;
+  }
+
+  // Each primitive reads a list of 65535 points that overlap in 64 KB of data.
+  const auto repeated = [](int primitives) {
+    std::string list = R"({"attributes":{"POSITION":0}})";
+    for (int i = 1; i < primitives; ++i) list += R"(,{"attributes":{"POSITION":0}})";
+    return Pack(fmt::format(R"({{"asset":{{"version":"2.0"}},"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],
+      "meshes":[{{"primitives":[{}]}}],
+      "accessors":[{{"bufferView":0,"componentType":5121,"type":"VEC3","count":65535}}],
+      "bufferViews":[{{"buffer":0,"byteLength":65540,"byteStride":1}}],"buffers":[{{"byteLength":65540}}]}})",
+                            list),
+                std::string(65540, '\1'));
+  };
+  EXPECT_EQ(Model::Decode(repeated(2)).value().Meshes.at(0)->Vertices.size(), 2u * 65535);
+  EXPECT_THAT(Model::Decode(repeated(40)).error(), HasSubstr("too long"));
+
+  // Each track of a clip widens its rows: some thousands of them took seconds.
+  const auto tracks = [](int count) {
+    std::string channels = R"({"sampler":0,"target":{"node":0,"path":"scale"}})";
+    for (int i = 1; i < count; ++i) channels += R"(,{"sampler":0,"target":{"node":0,"path":"scale"}})";
+    return Glb(R"("channels":[)", fmt::format(R"("channels":[{},)", channels));
+  };
+  EXPECT_EQ(Model::Decode(tracks(253)).value().Clips.at(0).Tracks.size(), 255u);
+  EXPECT_THAT(Model::Decode(tracks(255)).error(), HasSubstr("too many tracks"));
+
+  // The bounds leave every model of the game's own whole.
+  const std::vector<std::string> models = Resources::List("models", ".glb");
+  EXPECT_GT(models.size(), 10u);
+  for (const std::string& name : models)
+    EXPECT_TRUE(Model::Load(Resources::Find(fmt::format("models/{}.glb", name)).value())) << name;
 }
 
 TEST(Model, TakesAnotherMeshWhenOneHasNoJointsLeft) {
