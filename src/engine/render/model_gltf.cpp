@@ -290,7 +290,13 @@ class GltfReader {
   std::vector<glm::vec4> Elements(int index) const {
     const Part accessor = Pick(_accessors, index);
     const Part view = Pick(_views, accessor.Integer("bufferView", -1));
-    const std::span<const uint8_t> data = BufferData(view.Integer("buffer"));
+    const std::span<const uint8_t> buffer = BufferData(view.Integer("buffer"));
+    // A list is read from its view alone, so that a faulty file cannot make it read another list's numbers.
+    const auto viewOffset = view.Integer<size_t>("byteOffset", 0);
+    const auto viewLength = view.Integer<size_t>("byteLength");
+    Require(viewOffset <= buffer.size() && viewLength <= buffer.size() - viewOffset,
+            "A list reaches past the end of the model's data.");
+    const std::span<const uint8_t> data = buffer.subspan(viewOffset, viewLength);
     const int kind = accessor.Integer("componentType");
     const bool normalized = accessor.Flag("normalized");
     const auto count = accessor.Integer<size_t>("count");
@@ -301,10 +307,8 @@ class GltfReader {
     const size_t stride = viewStride == 0 ? size_t(width) * numberSize : viewStride;
     Require(width > 0 && width <= 4 && stride > 0 && stride <= data.size() && count > 0 && !accessor.Has("sparse"),
             "The model stores a list in a form that is not read.");
-    const auto viewOffset = view.Integer<size_t>("byteOffset", 0);
-    const auto accessorOffset = accessor.Integer<size_t>("byteOffset", 0);
-    const size_t start = viewOffset + accessorOffset;
-    Require(std::max({viewOffset, accessorOffset, count}) <= data.size() &&
+    const auto start = accessor.Integer<size_t>("byteOffset", 0);
+    Require(std::max(start, count) <= data.size() &&
                 start + (count - 1) * stride + size_t(width) * numberSize <= data.size(),
             "A list reaches past the end of the model's data.");
     Require(count <= _elementsLeft, "The model's lists are too long to be read.");

@@ -101,7 +101,8 @@ TEST(Model, AClipHoldsTheRoomOfItsKeysAndNoMore) {
   EXPECT_EQ(clip.Tracks.capacity(), clip.Tracks.size());
 }
 
-// Among the faults: a buffer in another file, which is not read, and a stride that would wrap past the end of memory.
+// Among the faults: a buffer in another file, which is not read, a stride that would wrap past the end of memory, and
+// lists that reach past their view into the next one's numbers.
 TEST(Model, AFaultyFileIsAnErrorAndNeverACrash) {
   const std::pair<std::string_view, std::string_view> faults[] = {
       {R"("count":3)", R"("count":300)"},
@@ -120,6 +121,10 @@ TEST(Model, AFaultyFileIsAnErrorAndNeverACrash) {
       {R"("asset")", R"(]"asset")"},
       {R"("buffers":[{)", R"("buffers":[{"uri":"../../secret",)"},
       {R"("byteLength":36}],"buffers")", R"("byteLength":36,"byteStride":9223372036854775808}],"buffers")"},
+      // Lists that reach past their view, though not past the buffer's data.
+      {R"("byteLength":36}],"buffers")", R"("byteLength":24}],"buffers")"},
+      {R"("byteLength":36}],"buffers")", R"("byteLength":32,"byteOffset":4}],"buffers")"},
+      {R"("byteLength":36}],"buffers")", R"("byteLength":36,"byteOffset":4}],"buffers")"},
   };
   for (const auto& [from, to] : faults) EXPECT_FALSE(Model::Decode(Glb(from, to))) << to;
 
