@@ -25,6 +25,11 @@ enum class Holding : std::uint8_t {
 inline constexpr std::array<std::string_view, std::size_t(Holding::Count)> HoldingNames{
     "texture pixels", "driver textures", "driver pictures", "sounds"};
 
+/// Gives the system back the pages that the heap holds free, between the blocks in use as well as at its top. The heap
+/// keeps what is freed for the next blocks, and what a scene and the driver's work for it freed lies in holes that the
+/// next scene would not fill before the heap grew past them.
+void ReturnFreeMemory();
+
 /// Counters of bytes; any thread.
 class MemoryUse {
  public:

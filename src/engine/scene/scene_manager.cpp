@@ -9,6 +9,7 @@
 #include "core/container.h"
 #include "core/field_table.h"
 #include "core/log.h"
+#include "core/memory_use.h"
 #include "core/scope_exit.h"
 #include "core/waits.h"
 #include "engine/assets/resources.h"
@@ -133,6 +134,8 @@ Scene& SceneManager::LoadNow(std::string_view name, LoadMode mode) {
   const std::shared_ptr<const Blueprint> blueprint = Blueprint::OfScene(name);
   const int index = IndexOf(name);
   if (mode == LoadMode::Single) UnloadAll();
+  // What the scenes before held, and what drawing them freed, goes back before the next one is built on top of it.
+  ReturnFreeMemory();
   Scene& scene = *_scenes.emplace_back(MakeOwned<Scene>(std::string(name), index));
   try {
     const std::vector<Ref<SceneObject>> roots = Assembly::BuildScene(blueprint, scene);
