@@ -565,6 +565,49 @@ TEST_F(Drawing, EverySmoothingShowsTheSameScene) {
   }
 }
 
+TEST_F(Drawing, TheEdgeFilterBlendsSlantedEdgesAndLeavesEvenColourAsItIsUpToThePicturesBorders) {
+  // A cube turned in the picture's plane, so that its edges slant, and wider than the picture, so that it and the
+  // background both reach its borders.
+  Game.Build(R"(<Object><Camera backdrop="Color"/>
+    <ModelRenderer model="cube" lit="false" color="#FF8040" position="1.2 1 3" rotation="0 0 25"/></Object>)");
+  FrameRenderer& renderer = Renders.GetFrameRenderer();
+  renderer.Draw(Renders.Plan(), Antialiasing::None);
+  const Bitmap plain = renderer.ReadPicture();
+  renderer.Draw(Renders.Plan(), Antialiasing::Filter);
+  const Bitmap filtered = renderer.ReadPicture();
+  ASSERT_EQ(plain.Pixels.size(), filtered.Pixels.size());
+
+  const auto at = [&](const Bitmap& picture, int x, int y) {
+    return picture.At(std::clamp(x, 0, Width - 1), std::clamp(y, 0, Height - 1));
+  };
+  int edges = 0;
+  int blended = 0;
+  int evenAtBorders = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      const Color32 here = plain.At(x, y);
+      bool even = true;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) even = even && at(plain, x + dx, y + dy) == here;
+      }
+      if (even) {
+        ASSERT_EQ(filtered.At(x, y), here) << "at " << x << ", " << y;
+        evenAtBorders += x == 0 || y == 0 || x == Width - 1 || y == Height - 1;
+      }
+      if (!(at(plain, x - 1, y) == here && at(plain, x + 1, y) == here && at(plain, x, y - 1) == here &&
+            at(plain, x, y + 1) == here)) {
+        ++edges;
+        blended += !(filtered.At(x, y) == here);
+      }
+    }
+  }
+  // The cube and the background each meet the borders on long runs, and the edge between them is blended nearly all
+  // along.
+  EXPECT_GT(evenAtBorders, Width);
+  EXPECT_GT(edges, Height);
+  EXPECT_GT(blended, edges * 3 / 4) << "of " << edges;
+}
+
 TEST_F(Drawing, AWorldDrawnStraightIntoATargetMadeForSmoothedPicturesStillHidesWhatLiesBehind) {
   // Two cubes that cross, each in front of the other somewhere. A smoothed frame makes the picture without a depth
   // buffer of its own; a plain frame after it draws into the same picture and needs one.
