@@ -778,6 +778,43 @@ TEST(DrawingInBands, ASmoothedWorldTooLargeForOneBandOfSamplesIsDrawnInTwoThatMe
   EXPECT_NEAR(rows.front() + rows.back(), 719, 2) << "as far above the middle as below";
 }
 
+TEST(DrawingInBands, AModelWhollyOutsideABandIsLeftOutOfItAndTheFrameCountsWhatTheWholePictureDraws) {
+  test::TestEngine game({1280, 720});
+  game.Build(R"(<Object><Camera backdrop="Color"/>
+    <ModelRenderer model="cube" lit="false" color="#FF8040" position="0 3 10"/>
+    <ModelRenderer model="cube" lit="false" color="#40FF80" position="0 -3 10"/></Object>)");
+  RenderSystem& renders = GetSystem<RenderSystem>();
+  FrameRenderer& renderer = renders.GetFrameRenderer();
+  renderer.Draw(renders.Plan(), Antialiasing::None);
+  const Bitmap plainPicture = renderer.ReadPicture();
+  // Both draw the world and then finish the picture in one more draw.
+  const FrameStatistics filtered = renderer.Draw(renders.Plan(), Antialiasing::Filter);
+  const FrameStatistics smoothed = renderer.Draw(renders.Plan(), Antialiasing::Multisampling);
+  const Bitmap smoothedPicture = renderer.ReadPicture();
+  EXPECT_EQ(smoothed.DrawCalls, filtered.DrawCalls);
+  EXPECT_EQ(smoothed.Triangles, filtered.Triangles);
+
+  // Each cube lies in one half, and shows there as it does without samples.
+  for (const auto& [rgb, top] : {std::pair{0xFF8040u, true}, {0x40FF80u, false}}) {
+    const auto count = [&](const Bitmap& picture, bool inTop) {
+      int shown = 0;
+      for (int y = inTop ? 0 : picture.Height / 2; y < (inTop ? picture.Height / 2 : picture.Height); ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+          const Color32 pixel = picture.At(x, y);
+          shown += std::abs(pixel.R - int(rgb >> 16)) + std::abs(pixel.G - int(rgb >> 8 & 255)) +
+                       std::abs(pixel.B - int(rgb & 255)) <
+                   8;
+        }
+      }
+      return shown;
+    };
+    const int shown = count(plainPicture, top);
+    EXPECT_GT(shown, 1000) << std::hex << rgb;
+    EXPECT_EQ(count(plainPicture, !top), 0) << std::hex << rgb;
+    EXPECT_NEAR(count(smoothedPicture, top), shown, shown / 20) << std::hex << rgb;
+  }
+}
+
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
   Bitmap checks(2, 2);
   checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};
