@@ -568,7 +568,7 @@ TEST_F(Drawing, EverySmoothingShowsTheSameScene) {
 TEST_F(Drawing, TheEdgeFilterBlendsSlantedEdgesAndLeavesEvenColourAsItIsUpToThePicturesBorders) {
   // A cube turned in the picture's plane, so that its edges slant, and wider than the picture, so that it and the
   // background both reach its borders.
-  Game.Build(R"(<Object><Camera backdrop="Color"/>
+  Game.Build(R"(<Object><Camera backdrop="Color" background="#3060A0"/>
     <ModelRenderer model="cube" lit="false" color="#FF8040" position="1.2 1 3" rotation="0 0 25"/></Object>)");
   FrameRenderer& renderer = Renders.GetFrameRenderer();
   renderer.Draw(Renders.Plan(), Antialiasing::None);
