@@ -145,7 +145,8 @@ struct FrameRenderer::Passes {
       glViewport(0, -bottom, size.x, size.y);
       if (scissor) glScissor((*scissor)[0], (*scissor)[1] - bottom, (*scissor)[2], (*scissor)[3]);
       if (clears) Clear(Color::Clear);
-      for (const Shot& shot : shots) World.Draw(shot);
+      const glm::vec2 rows = glm::vec2(bottom, bottom + height) / float(size.y) * 2.f - 1.f;
+      for (const Shot& shot : shots) World.Draw(shot, rows);
       if (!counted) counted = Device.Statistics();
       if (bands == 1) {
         Multisampled.ResolveInto(Picture);

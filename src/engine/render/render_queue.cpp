@@ -18,6 +18,15 @@ bool CameraView::Sees(const Bounds& box) const {
   return true;
 }
 
+bool CameraView::SeesRows(const Bounds& box, float low, float high) const {
+  const glm::mat4 rows = glm::transpose(ViewProjection);
+  for (const glm::vec4& plane : {rows[1] - low * rows[3], high * rows[3] - rows[1]}) {
+    const glm::vec3 inwards = plane;
+    if (glm::dot(inwards, box.Center) + glm::dot(glm::abs(inwards), box.Extents) + plane.w < 0) return false;
+  }
+  return true;
+}
+
 void RenderQueue::Reset(const CameraView& view) {
   _view = view;
   _vertices.clear();
@@ -25,6 +34,7 @@ void RenderQueue::Reset(const CameraView& view) {
   _blended.clear();
   _meshes.clear();
   _matrices.clear();
+  _submitting.reset();
 }
 
 void RenderQueue::AddTriangles(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices,
@@ -64,7 +74,7 @@ void RenderQueue::AddPicture(const Sprite& sprite, glm::vec3 center, glm::vec3 t
 void RenderQueue::AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints,
                           glm::vec3 center, int sortingOrder, bool repainted) {
   _meshes.push_back({&mesh, &material, uint32_t(_matrices.size()), uint32_t(joints.size()), sortingOrder,
-                     DepthOf(center), repainted && !mesh.PaintworkTints.empty()});
+                     DepthOf(center), _submitting, repainted && !mesh.PaintworkTints.empty()});
   _matrices.insert(_matrices.end(), joints.begin(), joints.end());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct CameraView {
 
   /// False only when all of the box is out of view.
   bool Sees(const Bounds& box) const;
+  /// False only when all of the box lies below `low` or above `high`, the heights in the picture from -1 at its foot to
+  /// 1 at its top.
+  bool SeesRows(const Bounds& box, float low, float high) const;
 };
 
 struct WorldVertex {
@@ -66,6 +70,8 @@ class RenderQueue {
     uint32_t MatrixCount = 0;
     int SortingOrder = 0;
     float Depth = 0;
+    /// Around all that the mesh's renderer shows, in the world, where it tells.
+    std::optional<Bounds> Box;
     /// In the mesh's second paintwork.
     bool Repainted = false;
   };
@@ -85,6 +91,8 @@ class RenderQueue {
   /// it must have.
   void AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints, glm::vec3 center,
                int sortingOrder, bool repainted = false);
+  /// Before a renderer adds what it shows: the box around all of it, where it tells.
+  void Submitting(const std::optional<Bounds>& box) { _submitting = box; }
 
   std::span<const WorldVertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
@@ -102,6 +110,7 @@ class RenderQueue {
   std::vector<Triangles> _blended;
   std::vector<MeshDraw> _meshes;
   std::vector<glm::mat4> _matrices;
+  std::optional<Bounds> _submitting;
 };
 
 }  // namespace corvane::engine

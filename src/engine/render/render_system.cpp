@@ -66,7 +66,9 @@ void Compose(Shot& shot, const Camera& camera) {
   for (Renderer* renderer : Renderer::Enabled()) {
     if (!camera.CullingMask.Has(renderer->Node().Layer())) continue;
     const std::optional<Bounds> bounds = renderer->WorldBounds();
-    if (!bounds || view.Sees(*bounds)) Log::Guard([&] { renderer->Submit(shot.Queue); });
+    if (bounds && !view.Sees(*bounds)) continue;
+    shot.Queue.Submitting(bounds);
+    Log::Guard([&] { renderer->Submit(shot.Queue); });
   }
 }
 

@@ -565,6 +565,49 @@ TEST_F(Drawing, EverySmoothingShowsTheSameScene) {
   }
 }
 
+TEST_F(Drawing, TheEdgeFilterBlendsSlantedEdgesAndLeavesEvenColourAsItIsUpToThePicturesBorders) {
+  // A cube turned in the picture's plane, so that its edges slant, and wider than the picture, so that it and the
+  // background both reach its borders.
+  Game.Build(R"(<Object><Camera backdrop="Color" background="#3060A0"/>
+    <ModelRenderer model="cube" lit="false" color="#FF8040" position="1.2 1 3" rotation="0 0 25"/></Object>)");
+  FrameRenderer& renderer = Renders.GetFrameRenderer();
+  renderer.Draw(Renders.Plan(), Antialiasing::None);
+  const Bitmap plain = renderer.ReadPicture();
+  renderer.Draw(Renders.Plan(), Antialiasing::Filter);
+  const Bitmap filtered = renderer.ReadPicture();
+  ASSERT_EQ(plain.Pixels.size(), filtered.Pixels.size());
+
+  const auto at = [&](const Bitmap& picture, int x, int y) {
+    return picture.At(std::clamp(x, 0, Width - 1), std::clamp(y, 0, Height - 1));
+  };
+  int edges = 0;
+  int blended = 0;
+  int evenAtBorders = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      const Color32 here = plain.At(x, y);
+      bool even = true;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) even = even && at(plain, x + dx, y + dy) == here;
+      }
+      if (even) {
+        ASSERT_EQ(filtered.At(x, y), here) << "at " << x << ", " << y;
+        evenAtBorders += x == 0 || y == 0 || x == Width - 1 || y == Height - 1;
+      }
+      if (!(at(plain, x - 1, y) == here && at(plain, x + 1, y) == here && at(plain, x, y - 1) == here &&
+            at(plain, x, y + 1) == here)) {
+        ++edges;
+        blended += !(filtered.At(x, y) == here);
+      }
+    }
+  }
+  // The cube and the background each meet the borders on long runs, and the edge between them is blended nearly all
+  // along.
+  EXPECT_GT(evenAtBorders, Width);
+  EXPECT_GT(edges, Height);
+  EXPECT_GT(blended, edges * 3 / 4) << "of " << edges;
+}
+
 TEST_F(Drawing, AWorldDrawnStraightIntoATargetMadeForSmoothedPicturesStillHidesWhatLiesBehind) {
   // Two cubes that cross, each in front of the other somewhere. A smoothed frame makes the picture without a depth
   // buffer of its own; a plain frame after it draws into the same picture and needs one.
@@ -733,6 +776,43 @@ TEST(DrawingInBands, ASmoothedWorldTooLargeForOneBandOfSamplesIsDrawnInTwoThatMe
   EXPECT_EQ(rows.back() - rows.front() + 1, int(rows.size())) << "no row of it is missing";
   EXPECT_LT(rows.front(), 300);
   EXPECT_NEAR(rows.front() + rows.back(), 719, 2) << "as far above the middle as below";
+}
+
+TEST(DrawingInBands, AModelWhollyOutsideABandIsLeftOutOfItAndTheFrameCountsWhatTheWholePictureDraws) {
+  test::TestEngine game({1280, 720});
+  game.Build(R"(<Object><Camera backdrop="Color"/>
+    <ModelRenderer model="cube" lit="false" color="#FF8040" position="0 3 10"/>
+    <ModelRenderer model="cube" lit="false" color="#40FF80" position="0 -3 10"/></Object>)");
+  RenderSystem& renders = GetSystem<RenderSystem>();
+  FrameRenderer& renderer = renders.GetFrameRenderer();
+  renderer.Draw(renders.Plan(), Antialiasing::None);
+  const Bitmap plainPicture = renderer.ReadPicture();
+  // Both draw the world and then finish the picture in one more draw.
+  const FrameStatistics filtered = renderer.Draw(renders.Plan(), Antialiasing::Filter);
+  const FrameStatistics smoothed = renderer.Draw(renders.Plan(), Antialiasing::Multisampling);
+  const Bitmap smoothedPicture = renderer.ReadPicture();
+  EXPECT_EQ(smoothed.DrawCalls, filtered.DrawCalls);
+  EXPECT_EQ(smoothed.Triangles, filtered.Triangles);
+
+  // Each cube lies in one half, and shows there as it does without samples.
+  for (const auto& [rgb, top] : {std::pair{0xFF8040u, true}, {0x40FF80u, false}}) {
+    const auto count = [&](const Bitmap& picture, bool inTop) {
+      int shown = 0;
+      for (int y = inTop ? 0 : picture.Height / 2; y < (inTop ? picture.Height / 2 : picture.Height); ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+          const Color32 pixel = picture.At(x, y);
+          shown += std::abs(pixel.R - int(rgb >> 16)) + std::abs(pixel.G - int(rgb >> 8 & 255)) +
+                       std::abs(pixel.B - int(rgb & 255)) <
+                   8;
+        }
+      }
+      return shown;
+    };
+    const int shown = count(plainPicture, top);
+    EXPECT_GT(shown, 1000) << std::hex << rgb;
+    EXPECT_EQ(count(plainPicture, !top), 0) << std::hex << rgb;
+    EXPECT_NEAR(count(smoothedPicture, top), shown, shown / 20) << std::hex << rgb;
+  }
 }
 
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {

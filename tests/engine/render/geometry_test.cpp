@@ -90,6 +90,29 @@ TEST(Camera, PutsTheCornersOfABoxInFrontOfItOnTheScreen) {
   EXPECT_FALSE(camera.ScreenAreaOf({.Center = {-10, 2, 0}, .Extents = {1, 1, 1}}));
 }
 
+TEST(Camera, TellsWhetherABoxReachesBetweenTwoHeightsOfThePicture) {
+  test::TestEngine engine;
+  engine.Build(R"(<Camera main="true" fov="90"/>)");
+  const CameraView view = Camera::Main()->View();
+  // Seen from the eye, the first box lies between about 0.4 and 0.6 of the way up from the middle, the second across
+  // the middle, and the third around the eye itself.
+  const Bounds high{.Center = {0, 5, 10}, .Extents = {1, 1, 1}};
+  const Bounds middle{.Center = {0, 0, 10}, .Extents = {1, 1, 1}};
+  const Bounds around{.Center = {0, 0, 0}, .Extents = {2, 2, 2}};
+  for (const auto& [box, low, top, reaches] : {std::tuple{high, -1.f, 0.f, false},
+                                               {high, 0.f, 1.f, true},
+                                               {high, 0.2f, 0.3f, false},
+                                               {high, -1.f, 1.f, true},
+                                               {middle, -1.f, 0.f, true},
+                                               {middle, 0.f, 1.f, true},
+                                               {middle, 0.3f, 1.f, false},
+                                               {middle, -1.f, -0.3f, false},
+                                               {around, 0.5f, 1.f, true},
+                                               {around, -1.f, -0.5f, true}}) {
+    EXPECT_EQ(view.SeesRows(box, low, top), reaches) << box.Center.y << " from " << low << " to " << top;
+  }
+}
+
 // Stepped back by the distance found, the camera shows every point within the margins, and the outermost on one.
 TEST(Camera, FramesPointsWithinItsMarginsOnEveryScreen) {
   test::TestEngine engine;

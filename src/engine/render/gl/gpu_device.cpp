@@ -286,6 +286,11 @@ void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {
   _statistics.Triangles += int(indexCount / 3);
 }
 
+void GpuDevice::CountIndexed(uint32_t indexCount) {
+  ++_statistics.DrawCalls;
+  _statistics.Triangles += int(indexCount / 3);
+}
+
 void GpuDevice::DrawGenerated(GLenum mode, int vertexCount) {
   glBindVertexArray(0);
   glDrawArrays(mode, 0, vertexCount);

@@ -110,6 +110,9 @@ class GpuDevice {
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
   /// Draws vertices that the shader makes up from their numbers.
   void DrawGenerated(GLenum mode, int vertexCount);
+  /// Counts a draw as DrawIndexed does, for one that this part of the picture leaves out: a frame drawn in parts
+  /// counts what the whole picture draws.
+  void CountIndexed(uint32_t indexCount);
 
   /// What was drawn since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }

@@ -87,13 +87,16 @@ uniform vec4 VignetteRamp;
 float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
 #ifdef SMOOTH_EDGES
-// Finds which way an edge runs from the four corners of the pixel, and averages along it.
+float LumaAt(ivec2 at) { return Luma(texelFetch(Texture0, at, 0).rgb); }
+
+// Finds which way an edge runs from the four pixels that touch this one's corners, each read as it is, and averages
+// along it. Texel.zw is the picture's size; the reads stay inside it.
 vec4 Smoothed(vec2 uv) {
-  float a = Luma(texture(Texture0, uv + Texel.xy * vec2(-0.5, -0.5)).rgb);
-  float b = Luma(texture(Texture0, uv + Texel.xy * vec2(0.5, -0.5)).rgb);
-  float c = Luma(texture(Texture0, uv + Texel.xy * vec2(-0.5, 0.5)).rgb);
-  float d = Luma(texture(Texture0, uv + Texel.xy * vec2(0.5, 0.5)).rgb);
-  vec2 along = vec2(c + d - a - b, a + c - b - d);
+  ivec2 at = clamp(ivec2(uv * Texel.zw), ivec2(1), ivec2(Texel.zw) - 2);
+  float belowLeft = LumaAt(at + ivec2(-1, -1)), belowRight = LumaAt(at + ivec2(1, -1));
+  float aboveLeft = LumaAt(at + ivec2(-1, 1)), aboveRight = LumaAt(at + ivec2(1, 1));
+  vec2 along = 0.5 * vec2(aboveLeft + aboveRight - belowLeft - belowRight,
+                          belowLeft + aboveLeft - belowRight - aboveRight);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -2.5, 2.5) * Texel.xy * 0.3;
   return 0.5 * (texture(Texture0, uv + along) + texture(Texture0, uv - along));
 }
@@ -185,7 +188,7 @@ void PostPass::Draw(const RenderTarget& picture, const RenderTarget& target, con
   _device.Bind(2, _blurred.Picture());
   if (settings.LUT && settings.SourceLut) _device.Bind(3, *settings.SourceLut);
   _finishShader.Use(FeaturesOf(job));
-  _finishShader.Set("Texel", glm::vec4(1.f / glm::vec2(picture.Size()), 0, 0));
+  _finishShader.Set("Texel", glm::vec4(1.f / glm::vec2(picture.Size()), glm::vec2(picture.Size())));
   SetUniforms(settings, job.Time);
   if (job.Blend) glEnable(GL_BLEND);
   DrawFrom(picture, target);

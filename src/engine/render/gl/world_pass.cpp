@@ -103,8 +103,9 @@ WorldPass::WorldPass(GpuDevice& device)
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
 
-void WorldPass::Draw(const Shot& shot) {
+void WorldPass::Draw(const Shot& shot, std::optional<glm::vec2> rows) {
   _litVariants = 0;
+  _rows = rows;
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   _target = {viewport[2], viewport[3]};
@@ -136,7 +137,9 @@ void WorldPass::DrawSolids(const Shot& shot) {
     if (BlendOf(draw) == BlendMode::Opaque) _items.push_back({IsCoarse(shot.Queue, draw), draw.Depth, &draw});
   }
   std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.Order, item.Depth); });
-  for (const Item& item : _items) DrawMesh(shot, *item.Mesh);
+  for (const Item& item : _items) {
+    if (Reaches(shot, *item.Mesh)) DrawMesh(shot, *item.Mesh);
+  }
 }
 
 void WorldPass::DrawSky(const Shot& shot) {
@@ -168,7 +171,7 @@ void WorldPass::DrawBlended(const Shot& shot) {
 
   for (const BlendedDraw& draw : _draws) {
     if (draw.Mesh) {
-      DrawMesh(shot, *draw.Mesh);
+      if (Reaches(shot, *draw.Mesh)) DrawMesh(shot, *draw.Mesh);
     } else {
       DrawTriangles(shot, draw.Page, draw.FirstIndex, draw.IndexCount, draw.Finest);
     }
@@ -281,6 +284,15 @@ void WorldPass::DrawTriangles(const Shot& shot, const Texture* page, uint32_t fi
   }
   _blendedGeometry.Bind();
   _device.DrawIndexed(firstIndex, indexCount);
+}
+
+bool WorldPass::Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw) {
+  if (!_rows || !draw.Box || shot.Queue.View().SeesRows(*draw.Box, _rows->x, _rows->y)) return true;
+  const Material& material = *draw.Surface;
+  if (material.MainTexture) _device.Bind(0, *material.MainTexture);
+  if (material.DetailTexture) _device.Bind(1, *material.DetailTexture);
+  _device.CountIndexed(uint32_t(draw.Mesh->IndexCount()));
+  return false;
 }
 
 void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {

@@ -18,8 +18,9 @@ class WorldPass {
   explicit WorldPass(GpuDevice& device);
 
   /// Into the bound target, which must have depth, over the viewport: where that is larger than the target, the target
-  /// receives its part of the picture.
-  void Draw(const Shot& shot);
+  /// receives its part of the picture. `rows` are the heights of that part, from -1 at the picture's foot to 1 at its
+  /// top, and a model that lies wholly outside them is not drawn.
+  void Draw(const Shot& shot, std::optional<glm::vec2> rows = {});
   void ReleaseUnusedMeshes();
 
  private:
@@ -71,6 +72,9 @@ class WorldPass {
   /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws.
   void FillBlendedGeometry(const RenderQueue& queue);
   void DrawTriangles(const Shot& shot, const Texture* page, uint32_t firstIndex, uint32_t indexCount, int finest);
+  /// Whether the mesh's model reaches into the part of the picture drawn. One that does not binds its pictures all the
+  /// same, so that the copies that the draws after it sample are those of the whole picture.
+  bool Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw);
   void DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw);
   void BindMesh(const ModelMesh& mesh, bool repainted);
   void SetLighting(const Shot& shot);
@@ -88,6 +92,7 @@ class WorldPass {
   glm::vec2 _target{1};
   /// Where the target drawn into lies in the whole picture, in pixels: a viewport may begin before the target does.
   glm::vec2 _origin{0};
+  std::optional<glm::vec2> _rows;
 
   // Kept for their memory.
   std::vector<Item> _items;
