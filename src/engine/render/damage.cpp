@@ -176,11 +176,13 @@ float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
   const glm::vec2 far = glm::vec2(screen) - 1.f;
   const glm::vec2 corners[] = {{1, 1}, {far.x, 1}, {1, far.y}, far};
   float most = 0;
+  // One for all the fans, which a layer holds by the hundred: this runs for every layer that changed, each frame.
+  std::vector<glm::vec2> outline;
   // A filled shape is a fan of triangles around its middle: consecutive triangles that share their first corner, each
   // beginning where the one before ended.
   for (size_t start = 0; start + 2 < indices.size();) {
     const uint32_t hub = indices[start];
-    std::vector<glm::vec2> outline{vertices[indices[start + 1]].Position};
+    outline.assign(1, vertices[indices[start + 1]].Position);
     uint8_t least = 255;
     bool plain = isPlain(vertices[hub]);
     size_t end = start;

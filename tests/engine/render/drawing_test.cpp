@@ -412,6 +412,34 @@ TEST_F(Drawing, ModelsThatSpreadWideShareTheProgramOfSolidOnesAndBlendingOnesHav
   EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), solid + 1);
 }
 
+// A shot with fewer directional lights than the most is drawn by a program that works out only those it has, and
+// shows to the byte what a light of no strength in the place of each missing one would: none of them adds anything.
+TEST_F(Drawing, ModelsAreLitByTheLightsThatTheShotHasAndAMissingLightChangesNoPixel) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera position="0 1 -6" rotation="10 0 0" backdrop="Color" background="#000040" mask="0"/>
+    <Atmosphere ambientAbove="#303840" ambientBelow="#101010"/>
+    <Light name="key" color="#FFE0C0" rotation="40 -30 0" intensity="1.1"/>
+    <ModelRenderer model="sphere" color="#C08060" scale="2.5"/>
+    <ModelRenderer model="cube" color="#6080C0" position="1.6 0.4 1" rotation="20 35 10"/>
+  </Object>)");
+  const auto pictureWith = [&](std::string_view lights) {
+    SceneObject& added = Game.Build(fmt::format("<Object>{}</Object>", lights), scene);
+    Draw();
+    added.DestroyNow();
+    return Picture;
+  };
+  const std::string rim = R"(<Light color="#80C0FF" rotation="15 150 0" intensity="0.8"/>)";
+  const std::string dark = R"(<Light color="#FFFFFF" rotation="-60 70 0" intensity="0"/>)";
+  const std::string red = R"(<Light color="#FF0000" rotation="-60 70 0"/>)";
+  // Besides the key light that the scene has.
+  const std::string added[] = {"", rim};
+  for (const std::string& fewer : added) {
+    const Bitmap lit = pictureWith(fewer);
+    EXPECT_EQ(lit.Pixels, pictureWith(fewer + dark).Pixels) << fewer;
+    EXPECT_NE(lit.Pixels, pictureWith(fewer + red).Pixels) << fewer << ": a light of some strength shows";
+  }
+}
+
 // A second paintwork is the model's own shape in other colours, for as long as it is worn.
 TEST_F(Drawing, AModelWearsItsSecondPaintworkAndTakesItsOwnBack) {
   auto cube = std::make_shared<Model>(Model::Cube());

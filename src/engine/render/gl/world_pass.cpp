@@ -59,7 +59,13 @@ int FinestLevel(const Texture& page, std::span<const WorldVertex> vertices, std:
 constexpr size_t TintLocation = 3;
 static_assert(MeshLayout[TintLocation].Offset == offsetof(ModelVertex, Tint));
 
-enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4, Blended = 8 };
+enum MeshFeature : unsigned { Textured = 1, PixelLights = 2, Detailed = 4, Blended = 8, OneLight = 16, TwoLights = 32 };
+
+/// The variant that works out just the directional lights that the shot has.
+unsigned LightFeatures(const Lighting& lights) {
+  const size_t count = lights.Directionals.size();
+  return count <= 1 ? OneLight : count == 2 ? TwoLights : 0;
+}
 
 static_assert(ModelMesh::MaxJoints == 48 && Lighting::MaxDirectional == 3 && Lighting::MaxPoints == 4,
               "The mesh shader spells out the lengths of its arrays");
@@ -98,7 +104,7 @@ WorldPass::WorldPass(GpuDevice& device)
       _meshShader(device, {shaders::MeshCommon,
                            shaders::MeshVertex,
                            shaders::MeshFragment,
-                           {"TEXTURED", "PIXEL_LIGHTS", "DETAILED", "BLENDED"}}),
+                           {"TEXTURED", "PIXEL_LIGHTS", "DETAILED", "BLENDED", "ONE_LIGHT", "TWO_LIGHTS"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
@@ -301,10 +307,11 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const bool coarse = IsCoarse(shot.Queue, draw);
   const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
   const unsigned features = (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) |
-                            (material.DetailTexture ? Detailed : 0) | (blend != BlendMode::Opaque ? Blended : 0);
+                            (material.DetailTexture ? Detailed : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
+                            LightFeatures(shot.Lights);
   _meshShader.Use(features);
   if (!(_litVariants >> features & 1)) SetLighting(shot);
-  _litVariants |= 1u << features;
+  _litVariants |= uint64_t{1} << features;
   SetMaterial(shot, material, blend);
   _meshShader.Set("Surface", glm::vec4(coarse ? 0 : 1));
 

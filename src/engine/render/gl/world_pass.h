@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,7 +88,7 @@ class WorldPass {
   Geometry _blendedGeometry;
   std::map<const ModelMesh*, MeshCopy> _meshes;
   /// A bit for each variant of the mesh shader that has the current shot's lighting.
-  unsigned _litVariants = 0;
+  uint64_t _litVariants = 0;
   /// The size in pixels of the whole picture, which the viewport spans.
   glm::vec2 _target{1};
   /// Where the target drawn into lies in the whole picture, in pixels: a viewport may begin before the target does.

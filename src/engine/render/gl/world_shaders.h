@@ -69,7 +69,15 @@ void main() {
   float grazing = 1.0 - abs(dot(normal, toEye));
   vec3 light = mix(AmbientBelow.rgb, AmbientAbove.rgb, normal.y * 0.5 + 0.5);
   vec3 gloss = vec3(0.0);
-  for (int i = 0; i < 3; ++i) {
+  // Only the lights that the shot has: one that is missing would add nothing but its cost to every vertex.
+#if defined(ONE_LIGHT)
+  const int lightCount = 1;
+#elif defined(TWO_LIGHTS)
+  const int lightCount = 2;
+#else
+  const int lightCount = 3;
+#endif
+  for (int i = 0; i < lightCount; ++i) {
     float facing = max(dot(normal, ToLights[i].xyz), 0.0);
     light += LightColors[i].rgb * facing;
     // A broad highlight, and a rim where a light from behind grazes the surface.
