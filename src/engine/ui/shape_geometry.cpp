@@ -17,8 +17,8 @@ constexpr float CurveTolerance = 0.15f;  // Pixels.
 constexpr float LongestMitre = 2.5f;
 constexpr float SheenDepth = 0.45f;  // The part of the height that the sheen fades over.
 // A fade from the middle out to nothing strays from a round one by at most 1 - cos(pi / (4 * steps)) of its strength,
-// between corners: with 7 a quarter, under a level of 255 for fills up to half strength, which the theme's halos are.
-constexpr int UnseenEdgeStepsPerQuarter = 7;
+// between corners: with 10 a quarter, under a level of 255 even at full strength.
+constexpr int UnseenEdgeStepsPerQuarter = 10;
 
 glm::vec2 Direction(float angle) {
   return {std::cos(angle), std::sin(angle)};

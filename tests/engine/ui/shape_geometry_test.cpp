@@ -54,8 +54,8 @@ TEST(Shapes, AnEdgeIsSmoothedWhereTheFillReachesItAndCostsNoTrianglesWhereItFade
 }
 
 // A fill that fades out from its middle shows no edge, so its outline needs only as many corners as keep the fade
-// round: at half strength it strays from a round fade by under a level of 255 anywhere, at a fraction of the
-// triangles that a sharp circle of its size takes.
+// round: it strays from a round fade by under a level of 255 anywhere, at a fraction of the triangles that a sharp
+// circle of its size takes.
 TEST(Shapes, AFadeFromTheMiddleOutStaysRoundWithFewTriangles) {
   const Rect box{0, 0, 704, 242};
   const ShapeStyle fade{.Form = ShapeForm::Circle, .FillTo = Color::White.WithAlpha(0), .Blend = ShapeBlend::Outwards};
@@ -63,7 +63,7 @@ TEST(Shapes, AFadeFromTheMiddleOutStaysRoundWithFewTriangles) {
   AddShape(mesh, fade, box, 1);
   Mesh2D sharp;
   AddShape(sharp, {.Form = ShapeForm::Circle}, box, 1);
-  EXPECT_LT(mesh.Indices.size() * 3, sharp.Indices.size());
+  EXPECT_LT(mesh.Indices.size() * 2, sharp.Indices.size());
 
   // The alpha that the triangle holding `point` paints there, if one does.
   const auto alphaAt = [&](glm::vec2 point) -> std::optional<float> {
@@ -91,7 +91,7 @@ TEST(Shapes, AFadeFromTheMiddleOutStaysRoundWithFewTriangles) {
       strayed = std::max(strayed, std::abs(painted - (1 - out)));
     }
   }
-  EXPECT_LT(strayed * 0.5f * 255, 1.0f);
+  EXPECT_LT(strayed * 255, 1.0f);
 }
 
 }  // namespace
