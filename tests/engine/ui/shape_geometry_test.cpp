@@ -17,12 +17,16 @@ TEST(Shapes, AnEdgeIsSmoothedWhereTheFillReachesItAndCostsNoTrianglesWhereItFade
     const char* What;
     ShapeStyle Style;
     bool Smoothed;
+    // Half a pixel, and a little more where a curve's corners are mitred: most where a fade's few corners turn
+    // sharply at the ends of a flat circle.
+    float Mitred = 0.01f;
   };
   const Color white = Color::White;
   const Case cases[] = {
       {"a circle that fades out",
        {.Form = ShapeForm::Circle, .FillTo = white.WithAlpha(0), .Blend = ShapeBlend::Outwards},
-       false},
+       false,
+       0.03f},
       {"a circle that fades to half",
        {.Form = ShapeForm::Circle, .FillTo = white.WithAlpha(0.5f), .Blend = ShapeBlend::Outwards},
        true},
@@ -39,10 +43,8 @@ TEST(Shapes, AnEdgeIsSmoothedWhereTheFillReachesItAndCostsNoTrianglesWhereItFade
       left = std::min(left, vertex.Position.x);
       right = std::max(right, vertex.Position.x);
     }
-    // Half a pixel, and a little more where a curve's corners are mitred: most where a fade's few corners turn
-    // sharply at the ends of a flat circle.
-    EXPECT_NEAR(left, each.Smoothed ? box.X - 0.5f : box.X + 0.5f, 0.03f) << each.What;
-    EXPECT_NEAR(right, each.Smoothed ? box.XMax() + 0.5f : box.XMax() - 0.5f, 0.03f) << each.What;
+    EXPECT_NEAR(left, each.Smoothed ? box.X - 0.5f : box.X + 0.5f, each.Mitred) << each.What;
+    EXPECT_NEAR(right, each.Smoothed ? box.XMax() + 0.5f : box.XMax() - 0.5f, each.Mitred) << each.What;
 
     size_t paintNothing = 0;
     for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
