@@ -16,6 +16,9 @@ constexpr float StarWaist = 0.46f;
 constexpr float CurveTolerance = 0.15f;  // Pixels.
 constexpr float LongestMitre = 2.5f;
 constexpr float SheenDepth = 0.45f;  // The part of the height that the sheen fades over.
+// A fade from the middle out to nothing strays from a round one by at most 1 - cos(pi / (4 * steps)) of its strength,
+// between corners: with 10 a quarter, under a level of 255 even at full strength.
+constexpr int UnseenEdgeStepsPerQuarter = 10;
 
 glm::vec2 Direction(float angle) {
   return {std::cos(angle), std::sin(angle)};
@@ -44,9 +47,13 @@ Outline RoundBox(const Rect& box, float radius, float pixelsPerUnit) {
   return outline;
 }
 
-Outline Ellipse(const Rect& box, float pixelsPerUnit) {
+/// `edgeUnseen` where the shape shows no edge, as a fill that fades out to nothing with no line or glow: there the
+/// corners shape only how the fade runs, which needs far fewer of them than a sharp edge does.
+Outline Ellipse(const Rect& box, float pixelsPerUnit, bool edgeUnseen) {
   const glm::vec2 radii = box.Size() / 2.0f;
-  const int steps = 4 * StepsPerQuarter(std::max(radii.x, radii.y) * pixelsPerUnit);
+  int quarter = StepsPerQuarter(std::max(radii.x, radii.y) * pixelsPerUnit);
+  if (edgeUnseen) quarter = std::min(quarter, UnseenEdgeStepsPerQuarter);
+  const int steps = 4 * quarter;
   Outline outline;
   for (int step = 0; step < steps; ++step) outline.push_back(box.Center() + radii * Direction(2 * Pi * step / steps));
   return outline;
@@ -62,11 +69,16 @@ Outline Star(const Rect& box, float radius) {
   return outline;
 }
 
+bool FadesOutUnseen(const ShapeStyle& style) {
+  return style.Blend == ShapeBlend::Outwards && style.FillTo && style.FillTo->A == 0 &&
+         (style.Line.A == 0 || style.LineWidth <= 0) && style.Glow.A == 0 && style.Sheen <= 0;
+}
+
 Outline OutlineOf(const ShapeStyle& style, const Rect& box, float pixelsPerUnit) {
   const float half = std::min(box.Size().x, box.Size().y) / 2;
   Outline outline;
   if (style.Form == ShapeForm::Circle)
-    outline = Ellipse(box, pixelsPerUnit);
+    outline = Ellipse(box, pixelsPerUnit, FadesOutUnseen(style));
   else if (style.Form == ShapeForm::Star)
     outline = Star(box, half);
   else if (style.Radius > 0)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,16 @@ TEST(Shapes, AnEdgeIsSmoothedWhereTheFillReachesItAndCostsNoTrianglesWhereItFade
     const char* What;
     ShapeStyle Style;
     bool Smoothed;
+    // Half a pixel, and a little more where a curve's corners are mitred: most where a fade's few corners turn
+    // sharply at the ends of a flat circle.
+    float Mitred = 0.01f;
   };
   const Color white = Color::White;
   const Case cases[] = {
       {"a circle that fades out",
        {.Form = ShapeForm::Circle, .FillTo = white.WithAlpha(0), .Blend = ShapeBlend::Outwards},
-       false},
+       false,
+       0.03f},
       {"a circle that fades to half",
        {.Form = ShapeForm::Circle, .FillTo = white.WithAlpha(0.5f), .Blend = ShapeBlend::Outwards},
        true},
@@ -37,9 +43,8 @@ TEST(Shapes, AnEdgeIsSmoothedWhereTheFillReachesItAndCostsNoTrianglesWhereItFade
       left = std::min(left, vertex.Position.x);
       right = std::max(right, vertex.Position.x);
     }
-    // Half a pixel, and a little more where a curve's corners are mitred.
-    EXPECT_NEAR(left, each.Smoothed ? box.X - 0.5f : box.X + 0.5f, 0.01f) << each.What;
-    EXPECT_NEAR(right, each.Smoothed ? box.XMax() + 0.5f : box.XMax() - 0.5f, 0.01f) << each.What;
+    EXPECT_NEAR(left, each.Smoothed ? box.X - 0.5f : box.X + 0.5f, each.Mitred) << each.What;
+    EXPECT_NEAR(right, each.Smoothed ? box.XMax() + 0.5f : box.XMax() - 0.5f, each.Mitred) << each.What;
 
     size_t paintNothing = 0;
     for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
@@ -48,6 +53,47 @@ TEST(Shapes, AnEdgeIsSmoothedWhereTheFillReachesItAndCostsNoTrianglesWhereItFade
     }
     if (each.Style.Blend == ShapeBlend::Outwards) EXPECT_EQ(paintNothing, 0u) << each.What;
   }
+}
+
+// A fill that fades out from its middle shows no edge, so its outline needs only as many corners as keep the fade
+// round: it strays from a round fade by under a level of 255 anywhere, at a fraction of the triangles that a sharp
+// circle of its size takes.
+TEST(Shapes, AFadeFromTheMiddleOutStaysRoundWithFewTriangles) {
+  const Rect box{0, 0, 704, 242};
+  const ShapeStyle fade{.Form = ShapeForm::Circle, .FillTo = Color::White.WithAlpha(0), .Blend = ShapeBlend::Outwards};
+  Mesh2D mesh;
+  AddShape(mesh, fade, box, 1);
+  Mesh2D sharp;
+  AddShape(sharp, {.Form = ShapeForm::Circle}, box, 1);
+  EXPECT_LT(mesh.Indices.size() * 2, sharp.Indices.size());
+
+  // The alpha that the triangle holding `point` paints there, if one does.
+  const auto alphaAt = [&](glm::vec2 point) -> std::optional<float> {
+    for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+      const Vertex2D& a = mesh.Vertices[mesh.Indices[i]];
+      const Vertex2D& b = mesh.Vertices[mesh.Indices[i + 1]];
+      const Vertex2D& c = mesh.Vertices[mesh.Indices[i + 2]];
+      const glm::vec2 u = b.Position - a.Position, v = c.Position - a.Position, w = point - a.Position;
+      const float area = u.x * v.y - u.y * v.x;
+      const float s = (w.x * v.y - w.y * v.x) / area, t = (u.x * w.y - u.y * w.x) / area;
+      if (s < -1e-4f || t < -1e-4f || s + t > 1 + 1e-4f) continue;
+      return (a.Tint.A * (1 - s - t) + b.Tint.A * s + c.Tint.A * t) / 255.f;
+    }
+    return std::nullopt;
+  };
+  // The fade reaches nothing half a pixel inside the outline.
+  const glm::vec2 radii = box.Size() / 2.0f - 0.5f;
+  float strayed = 0;
+  for (int ray = 0; ray < 720; ++ray) {
+    const float angle = 2 * std::numbers::pi_v<float> * float(ray) / 720;
+    for (int step = 0; step <= 40; ++step) {
+      const float out = float(step) / 40;
+      const glm::vec2 point = box.Center() + radii * out * glm::vec2(std::cos(angle), std::sin(angle));
+      const float painted = alphaAt(point).value_or(0);
+      strayed = std::max(strayed, std::abs(painted - (1 - out)));
+    }
+  }
+  EXPECT_LT(strayed * 255, 1.0f);
 }
 
 }  // namespace
