@@ -839,7 +839,7 @@ TEST(DrawingInBands, AModelWhollyOutsideABandIsLeftOutOfItAndTheFrameCountsWhatT
     const int shown = count(plainPicture, top);
     EXPECT_GT(shown, 1000) << std::hex << rgb;
     EXPECT_EQ(count(plainPicture, !top), 0) << std::hex << rgb;
-    EXPECT_NEAR(count(smoothedPicture, top), shown, shown / 20) << std::hex << rgb;
+    EXPECT_NEAR(count(smoothedPicture, top), shown, shown / 20.0) << std::hex << rgb;
   }
 }
 
