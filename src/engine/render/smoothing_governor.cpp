@@ -7,7 +7,8 @@ namespace {
 
 constexpr size_t FramesJudged = 9;
 
-// In seconds. A step costs less than twice as much as the one below it, so a step up is not followed by one down.
+// In seconds. Where a step costs less than twice as much as the one below it, a step up is not followed by one down;
+// where it was seen to cost more, it is taken only if it would fit.
 constexpr double TooSlow = 0.029;
 constexpr double RoomToSpare = 0.014;
 
@@ -20,8 +21,18 @@ void SmoothingGovernor::Record(double seconds) {
   const double median = _recent[FramesJudged / 2];
   _recent.clear();
 
-  const int step = median > TooSlow ? -1 : median < RoomToSpare ? 1 : 0;
-  _choice = Antialiasing(std::clamp(int(_choice) + step, int(Antialiasing::None), int(Antialiasing::Multisampling)));
+  const auto now = size_t(_choice);
+  if (_givenUpMedian > 0) {
+    _costOverBelow[now + 1] = _givenUpMedian / std::max(median, 1e-6);
+    _givenUpMedian = 0;
+  }
+  if (median > TooSlow && now > 0) {
+    _givenUpMedian = median;
+    _choice = Antialiasing(now - 1);
+  } else if (median < RoomToSpare && now + 1 < Steps &&
+             (_costOverBelow[now + 1] == 0 || median * _costOverBelow[now + 1] < TooSlow)) {
+    _choice = Antialiasing(now + 1);
+  }
 }
 
 }  // namespace corvane::engine

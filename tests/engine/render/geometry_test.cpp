@@ -228,5 +228,24 @@ TEST(SmoothingGovernor, IgnoresHitchesGivesWayUnderLoadAndRecovers) {
   EXPECT_EQ(run(0.005), Antialiasing::Multisampling);
 }
 
+// Where multisampling costs far more than twice the filter, a filtered frame with room to spare does not make it try
+// multisampling again, only to give it up after frames that are too slow; it does once the filter is fast enough.
+TEST(SmoothingGovernor, DoesNotSwingBackToAStepThatWasSeenToCostTooMuch) {
+  SmoothingGovernor governor;
+  const auto run = [&](double filtered, int frames) {
+    int changes = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      const Antialiasing before = governor.Choice();
+      governor.Record(before == Antialiasing::Multisampling ? 2.6 * filtered : filtered);
+      changes += governor.Choice() != before;
+    }
+    return changes;
+  };
+  EXPECT_EQ(run(0.012, 180), 1);
+  EXPECT_EQ(governor.Choice(), Antialiasing::Filter);
+  EXPECT_EQ(run(0.010, 18), 1);
+  EXPECT_EQ(governor.Choice(), Antialiasing::Multisampling);
+}
+
 }  // namespace
 }  // namespace corvane::engine
