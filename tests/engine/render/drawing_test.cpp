@@ -1,6 +1,7 @@
 // Draws through the real driver and looks at the pixels.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ranges>
 #include <vector>
 
@@ -287,6 +288,71 @@ TEST_F(Drawing, APictureInTheWorldIsCopiedWithTheDetailItShows) {
   }
   EXPECT_GT(shown, 200) << "it shows";
   EXPECT_EQ(Picture.Pixels, fromFullDetail.Pixels);
+}
+
+// A picture that every pixel of a draw magnifies is sampled from its finest mipmap alone, as a picture without them;
+// a draw that shows it smaller anywhere keeps its mipmaps, and so does the next draw of another picture.
+TEST_F(Drawing, APictureSeenCloseShowsAsWithoutMipmapsAndOneSeenSmallAnywhereKeepsThem) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera name="camera" orthographic="true" size="4.5" backdrop="Color" background="#000000" mask="0"/>
+    <SpriteRenderer name="near" position="-4 0 5"/><SpriteRenderer name="far" position="4 0 6"/>
+  </Object>)");
+  auto& near = *scene.Find("near")->GetComponent<SpriteRenderer>();
+  auto& far = *scene.Find("far")->GetComponent<SpriteRenderer>();
+  const auto stripes = Stripes(16);
+  const auto plain = Texture::Create(stripes->Pixels(), "stripes without mipmaps");
+  const auto show = [&](const std::shared_ptr<Texture>& nearPage, const std::shared_ptr<Texture>& farPage,
+                        float farMetres) {
+    near.Picture = Sprite::FromTexture(nearPage);
+    far.Picture = Sprite::FromTexture(farPage);
+    near.Size = glm::vec2(6.4f);
+    far.Size = glm::vec2(farMetres);
+    Draw();
+    return Picture;
+  };
+  // Ten pixels a metre: the near mark shows each texel four pixels wide.
+  const Bitmap withoutMipmaps = show(plain, plain, 6.4f);
+  EXPECT_EQ(show(stripes, stripes, 6.4f).Pixels, withoutMipmaps.Pixels);
+  EXPECT_NE(At(60, 45), At(62, 45)) << "the stripes show";
+
+  // One page, one draw, and the far mark shows its smallest copy: the draw samples more than one level.
+  show(stripes, stripes, 0.5f);
+  EXPECT_TRUE(Shows(120, 45, 0x800080)) << "drawn small, it shows the stripes' average";
+
+  // The near mark, drawn after the far one with another page, leaves the far one's mipmaps alone.
+  far.GetTransform().SetPosition({4, 0, 9});
+  show(stripes, Stripes(16), 0.5f);
+  EXPECT_TRUE(Shows(120, 45, 0x800080));
+  const Bitmap stripesNear = Picture;
+  far.GetTransform().SetPosition({4, 0, 4});
+  show(stripes, Stripes(16), 0.5f);
+  EXPECT_TRUE(Shows(120, 45, 0x800080)) << "a draw after one of the finest level alone";
+  EXPECT_EQ(Picture.Pixels, stripesNear.Pixels);
+}
+
+// The levels that a triangle may sample, from the finest that all its pixels show to the coarsest that any may.
+TEST(MipmapLevels, ReachFromTheFinestThatEveryPixelShowsToTheCoarsestThatAnyMay) {
+  const std::array<glm::vec2, 3> pixels{glm::vec2(0, 0), {8, 0}, {0, 8}};
+  const struct {
+    float TexelsAPixel;
+    float Turned;
+    float Spread;
+    int Finest;
+    int Coarsest;
+  } cases[] = {
+      {0.5f, 0, 1, 0, 0}, {1, 0, 1, 0, 0},     {2, 0, 1, 1, 1},    {4, 0, 1, 2, 2}, {16, 0, 1, 2, 2},
+      {1, 45, 1, 0, 1},   {0.5f, 45, 1, 0, 0}, {0.5f, 0, 4, 0, 1}, {1, 0, 3, 0, 2},
+  };
+  for (const auto& [texelsAPixel, turned, spread, finest, coarsest] : cases) {
+    std::array<glm::vec2, 3> texels;
+    const glm::mat2 turn(std::cos(glm::radians(turned)), std::sin(glm::radians(turned)),
+                         -std::sin(glm::radians(turned)), std::cos(glm::radians(turned)));
+    for (size_t i = 0; i < 3; ++i) texels[i] = turn * pixels[i] * texelsAPixel;
+    const auto name = fmt::format("{} texels a pixel, turned {} degrees, spread {}", texelsAPixel, turned, spread);
+    EXPECT_EQ(GpuDevice::FinestLevel(pixels, texels), finest) << name;
+    EXPECT_EQ(GpuDevice::CoarsestLevel(pixels, texels, spread), coarsest) << name;
+  }
+  EXPECT_EQ(GpuDevice::CoarsestLevel({glm::vec2(0), glm::vec2(0), glm::vec2(0)}, pixels, 1), 0) << "no pixels at all";
 }
 
 // Added light sums alike in any order, so its pictures of one page take one draw call wherever they lie between the

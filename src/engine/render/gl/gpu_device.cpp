@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "core/enum_names.h"
 #include "core/log.h"
@@ -102,6 +103,7 @@ GpuHandle::~GpuHandle() {
     case GpuKind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
     case GpuKind::Program: glDeleteProgram(_name); break;
     case GpuKind::Query: glDeleteQueries(1, &_name); break;
+    case GpuKind::Sampler: glDeleteSamplers(1, &_name); break;
     case GpuKind::Count: break;
   }
 }
@@ -125,6 +127,7 @@ GpuDevice::GpuDevice() {
 GpuDevice::~GpuDevice() {
   _textures.clear();
   _blank = {};
+  for (GpuHandle& sampler : _firstLevelSamplers) sampler = {};
   for (size_t kind = 0; kind < _census->size(); ++kind) {
     if (const int left = (*_census)[kind])
       Log::Error("GpuDevice: {} objects of kind {} have leaked.", left, EnumName(GpuKind(kind)));
@@ -154,6 +157,7 @@ GpuHandle GpuDevice::Create(GpuKind kind) {
       _compilerInUse = true;
       break;
     case GpuKind::Query: glGenQueries(1, &handle._name); break;
+    case GpuKind::Sampler: glGenSamplers(1, &handle._name); break;
     case GpuKind::Count: return handle;
   }
   handle._kind = kind;
@@ -193,19 +197,44 @@ GpuHandle GpuDevice::CreateTexture(const TextureOptions& options, int firstLevel
   return texture;
 }
 
-int GpuDevice::FinestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels) {
+namespace {
+
+/// Of a triangle's pixels, in texels along each axis of the target: how far the picture moves from one pixel to the
+/// next. None for a triangle without area.
+std::optional<std::array<glm::vec2, 2>> Steps(const std::array<glm::vec2, 3>& pixels,
+                                              const std::array<glm::vec2, 3>& texels) {
   const glm::vec2 side1 = pixels[1] - pixels[0];
   const glm::vec2 side2 = pixels[2] - pixels[0];
   const float area = side1.x * side2.y - side1.y * side2.x;
-  if (std::abs(area) < 1e-6f) return MostMipmapLevel;
+  if (std::abs(area) < 1e-6f) return std::nullopt;
   const glm::vec2 uv1 = texels[1] - texels[0];
   const glm::vec2 uv2 = texels[2] - texels[0];
-  const glm::vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
-  const glm::vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
+  return std::array{(uv1 * side2.y - uv2 * side1.y) / area, (uv2 * side1.x - uv1 * side2.x) / area};
+}
+
+/// The nearest mipmap at that level of detail: the first below half a level, and each further one half a level on.
+int NearestLevel(float detail) {
+  return std::min(detail <= 0.5f ? 0 : int(std::ceil(detail + 0.5f)) - 1, GpuDevice::MostMipmapLevel);
+}
+
+}  // namespace
+
+int GpuDevice::FinestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels) {
+  const auto steps = Steps(pixels, texels);
+  if (!steps) return MostMipmapLevel;
+  const auto [alongX, alongY] = *steps;
   const float footprint = std::max({std::abs(alongX.x), std::abs(alongX.y), std::abs(alongY.x), std::abs(alongY.y)});
-  // The nearest mipmap: the first below half a level of detail, and each further one half a level on.
-  const float detail = std::log2(std::max(footprint, 1e-6f)) - 0.01f;
-  return std::min(detail <= 0.5f ? 0 : int(std::ceil(detail + 0.5f)) - 1, MostMipmapLevel);
+  return NearestLevel(std::log2(std::max(footprint, 1e-6f)) - 0.01f);
+}
+
+int GpuDevice::CoarsestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels,
+                             float spread) {
+  const auto steps = Steps(pixels, texels);
+  if (!steps) return 0;
+  // The longer of the two steps, as a driver measures it at its most: their lengths, or the sums of their coordinates.
+  const auto [alongX, alongY] = *steps;
+  const float footprint = std::max({std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y)});
+  return NearestLevel(std::log2(std::max(footprint * spread, 1e-6f)) + 0.01f);
 }
 
 int GpuDevice::ObjectCount() const {
@@ -245,6 +274,25 @@ int GpuDevice::LevelAfterBind(const Texture& texture, int finestLevel, std::opti
 void GpuDevice::Bind(int unit, const GpuHandle& texture) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture.Name());
+  if (_unitsWithSampler >> unit & 1) {
+    glBindSampler(GLuint(unit), 0);
+    _unitsWithSampler &= ~(1u << unit);
+  }
+}
+
+void GpuDevice::SampleFirstLevelOnly(int unit, const Texture& texture) {
+  if (!texture.Options().Mipmaps) return;
+  GpuHandle& sampler = _firstLevelSamplers[texture.Options().Repeat ? 1 : 0];
+  if (sampler.Name() == 0) {
+    sampler = Create(GpuKind::Sampler);
+    const GLint wrap = texture.Options().Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, wrap);
+  }
+  glBindSampler(GLuint(unit), sampler.Name());
+  _unitsWithSampler |= 1u << unit;
 }
 
 void GpuDevice::ReleaseUnusedTextures(float time) {

@@ -17,7 +17,17 @@ namespace corvane::engine {
 
 class Shader;
 
-enum class GpuKind : uint8_t { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Query, Count };
+enum class GpuKind : uint8_t {
+  Texture,
+  Buffer,
+  VertexArray,
+  Framebuffer,
+  Renderbuffer,
+  Program,
+  Query,
+  Sampler,
+  Count
+};
 
 /// Owns one object of the graphics driver. Made by the GpuDevice, and must not outlive it.
 class GpuHandle {
@@ -56,6 +66,11 @@ class GpuDevice {
   /// footprint's sides this takes the longer coordinate, which never exceeds the driver's own measure and so never
   /// claims a level coarser than the one it uses. MostMipmapLevel for a triangle without area.
   static int FinestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels);
+  /// The coarsest that it may sample, for a triangle whose pixels' footprints are at most `spread` times as long as
+  /// those of its corners' mean: of the longest footprint, this takes a length that the driver's own measure never
+  /// exceeds. 0 for a triangle without area, which shows no pixels.
+  static int CoarsestLevel(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& texels,
+                           float spread);
 
   GpuDevice();
   ~GpuDevice();
@@ -80,6 +95,10 @@ class GpuDevice {
   /// a smaller copy.
   void Bind(int unit, const Texture& texture, int finestLevel = 0);
   void Bind(int unit, const GpuHandle& texture);
+  /// For a draw that samples one level of the texture bound at `unit` through Bind, its copy's first: sampled as a
+  /// picture without mipmaps, which gives the same pixels and spares the driver choosing a level for each of them.
+  /// Until the unit's next Bind.
+  void SampleFirstLevelOnly(int unit, const Texture& texture);
   /// The texture's mipmap that its copy starts at, while it has one.
   std::optional<int> CopyLevel(const Texture& texture) const;
   /// Where the copy starts after that Bind, from `held`, its CopyLevel before: within a frame a copy only grows finer.
@@ -142,6 +161,10 @@ class GpuDevice {
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
   std::vector<Depth> _depths;
   GpuHandle _blank;
+  /// Samplers of a picture's first level alone, whose picture stretches at its edges and repeats, made on first use.
+  std::array<GpuHandle, 2> _firstLevelSamplers;
+  /// A bit for each unit that one of them is bound to.
+  unsigned _unitsWithSampler = 0;
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
   bool _isSoftware = false;

@@ -25,15 +25,16 @@ constexpr VertexAttribute BlendedLayout[] = {
     {UnitBytes, 4, offsetof(WorldVertex, Tint)},
 };
 
-// The finest mipmap that the driver samples from a page over the triangles, drawn into a target of that size in pixels.
-// Each triangle maps its picture evenly in the world; in perspective a pixel's footprint on it grows with the square of
-// its depth, so the nearest corner's share of the farthest one's bounds it from below.
-int FinestLevel(const Texture& page, std::span<const WorldVertex> vertices, std::span<const uint32_t> indices,
-                const glm::mat4& toClip, glm::vec2 target) {
-  if (!page.Options().Mipmaps) return 0;
-  int finest = GpuDevice::MostMipmapLevel;
+// The mipmaps that the driver samples from a page over the triangles, drawn into a target of that size in pixels, added
+// to `levels`. Each triangle maps its picture evenly in the world; in perspective a pixel's footprint on it grows with
+// the square of its depth, so the nearest corner's share of the farthest one's bounds it from below, and the inverse
+// from above.
+void AddSampledLevels(const Texture& page, std::span<const WorldVertex> vertices, std::span<const uint32_t> indices,
+                      const glm::mat4& toClip, glm::vec2 target, SampledLevels& levels) {
+  if (!page.Options().Mipmaps) return levels.Add({0, 0});
   const glm::vec2 texels = page.Size();
-  for (size_t corner = 0; finest > 0 && corner + 2 < indices.size(); corner += 3) {
+  // Once the finest level is sampled along with another, no more triangles can tell anything new.
+  for (size_t corner = 0; (levels.Finest > 0 || levels.AreOne()) && corner + 2 < indices.size(); corner += 3) {
     std::array<glm::vec2, 3> pixels;
     std::array<glm::vec2, 3> uvs;
     float nearest = 0;
@@ -42,17 +43,17 @@ int FinestLevel(const Texture& page, std::span<const WorldVertex> vertices, std:
       const WorldVertex& vertex = vertices[indices[corner + i]];
       const glm::vec4 clip = toClip * glm::vec4(vertex.Position, 1);
       // Behind the eye the picture is cut where it reaches it, and could show at any size.
-      if (clip.w < 1e-4f) return 0;
+      if (clip.w < 1e-4f) return levels.Add({0, GpuDevice::MostMipmapLevel});
       pixels[i] = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * target;
       uvs[i] = vertex.Uv * texels;
       nearest = i == 0 ? clip.w : std::min(nearest, clip.w);
       farthest = std::max(farthest, clip.w);
     }
     const float nearShare = nearest / farthest;
+    const int coarsest = GpuDevice::CoarsestLevel(pixels, uvs, 1 / (nearShare * nearShare));
     for (glm::vec2& uv : uvs) uv *= nearShare * nearShare;
-    finest = std::min(finest, GpuDevice::FinestLevel(pixels, uvs));
+    levels.Add({GpuDevice::FinestLevel(pixels, uvs), coarsest});
   }
-  return finest;
 }
 
 /// Where MeshLayout has the vertices' colours.
@@ -179,7 +180,7 @@ void WorldPass::DrawBlended(const Shot& shot) {
     if (draw.Mesh) {
       if (Reaches(shot, *draw.Mesh)) DrawMesh(shot, *draw.Mesh);
     } else {
-      DrawTriangles(shot, draw.Page, draw.FirstIndex, draw.IndexCount, draw.Finest);
+      DrawTriangles(shot, draw);
     }
   }
 }
@@ -221,13 +222,12 @@ void WorldPass::PlanBlendedDraws(const RenderQueue& queue) {
       continue;
     }
     if (!draw.Page) continue;
-    for (size_t item = draw.FirstItem; item < draw.EndItem && draw.Finest > 0; ++item) {
+    for (size_t item = draw.FirstItem; item < draw.EndItem; ++item) {
       const RenderQueue::Triangles& run = *_items[item].Triangles;
-      draw.Finest = std::min(draw.Finest, FinestLevel(*draw.Page, queue.Vertices(),
-                                                      queue.Indices().subspan(run.FirstIndex, run.IndexCount),
-                                                      queue.View().ViewProjection, _target));
+      AddSampledLevels(*draw.Page, queue.Vertices(), queue.Indices().subspan(run.FirstIndex, run.IndexCount),
+                       queue.View().ViewProjection, _target, draw.Levels);
     }
-    draw.Copy = bind(*draw.Page, draw.Finest);
+    draw.Copy = bind(*draw.Page, draw.Levels.Finest);
   }
 }
 
@@ -268,7 +268,7 @@ void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
     BlendedDraw* before = kept > 0 ? &_draws[kept - 1] : nullptr;
     if (before && !before->Mesh && !draw.Mesh && before->Page == draw.Page && before->Copy == draw.Copy) {
       before->IndexCount += draw.IndexCount;
-      before->Finest = std::min(before->Finest, draw.Finest);
+      before->Levels.Add(draw.Levels);
     } else {
       _draws[kept++] = draw;
     }
@@ -277,19 +277,22 @@ void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
   if (!_sortedIndices.empty()) _blendedGeometry.Fill(std::as_bytes(queue.Vertices()), _sortedIndices, GL_STREAM_DRAW);
 }
 
-void WorldPass::DrawTriangles(const Shot& shot, const Texture* page, uint32_t firstIndex, uint32_t indexCount,
-                              int finest) {
+void WorldPass::DrawTriangles(const Shot& shot, const BlendedDraw& draw) {
   glDisable(GL_CULL_FACE);
   // Triangles without a picture take the blank one, which leaves their colour exactly as it is: one program less.
   _blendedShader.Use();
   _blendedShader.Set("ViewProjection", shot.Queue.View().ViewProjection);
-  if (page) {
-    _device.Bind(0, *page, finest);
+  if (draw.Page) {
+    _device.Bind(0, *draw.Page, draw.Levels.Finest);
+    // Smoke and glows seen close sample the finest mipmap alone, and the driver would choose one for every pixel.
+    if (draw.Levels.AreOne() && _device.CopyLevel(*draw.Page) == draw.Levels.Finest) {
+      _device.SampleFirstLevelOnly(0, *draw.Page);
+    }
   } else {
     _device.Bind(0, _device.Blank());
   }
   _blendedGeometry.Bind();
-  _device.DrawIndexed(firstIndex, indexCount);
+  _device.DrawIndexed(draw.FirstIndex, draw.IndexCount);
 }
 
 bool WorldPass::Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,19 @@
 #include "engine/render/gl/shader.h"
 
 namespace corvane::engine {
+
+/// The mipmaps of a page that the driver may sample over some triangles, the finest and the coarsest.
+struct SampledLevels {
+  int Finest = GpuDevice::MostMipmapLevel;
+  int Coarsest = 0;
+
+  /// Whether all that is sampled comes from the finest.
+  bool AreOne() const { return Finest == Coarsest; }
+  void Add(const SampledLevels& other) {
+    Finest = std::min(Finest, other.Finest);
+    Coarsest = std::max(Coarsest, other.Coarsest);
+  }
+};
 
 /// Draws a camera's shot: solid meshes from near to far, the sky where they leave room, then all that blends from far
 /// to near. Keeps each mesh with the driver for as long as its model lives.
@@ -51,8 +65,8 @@ class WorldPass {
     size_t EndItem = 0;
     /// Whether they all add light.
     bool AddsLight = false;
-    /// The finest mipmap that they sample, and where the page's copy starts when they are drawn.
-    int Finest = GpuDevice::MostMipmapLevel;
+    /// The finest and the coarsest mipmap that they sample, and where the page's copy starts when they are drawn.
+    SampledLevels Levels;
     int Copy = 0;
     /// Among the draws of a stretch that adds light, which share a page and its copy.
     size_t Group = 0;
@@ -72,7 +86,7 @@ class WorldPass {
   void GroupAddedLight();
   /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws.
   void FillBlendedGeometry(const RenderQueue& queue);
-  void DrawTriangles(const Shot& shot, const Texture* page, uint32_t firstIndex, uint32_t indexCount, int finest);
+  void DrawTriangles(const Shot& shot, const BlendedDraw& draw);
   /// Whether the mesh's model reaches into the part of the picture drawn. One that does not binds its pictures all the
   /// same, so that the copies that the draws after it sample are those of the whole picture.
   bool Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw);
