@@ -344,7 +344,6 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   passes.World.ReleaseUnusedMeshes();
   passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
   passes.Device.ReleaseIdlePrograms(plan.DrawingTime);
-  passes.Device.ReleaseCompiler();
   MemoryUse::Set(Holding::DriverPictures, passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() +
                                               passes.Band.Bytes() + passes.Kept.Bytes() + passes.Beneath.Bytes() +
                                               passes.StillWorld.Bytes() + passes.Device.DepthBytes());

@@ -6,6 +6,13 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define CORVANE_HEAP_IN_USE() __sanitizer_get_current_allocated_bytes()
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#define CORVANE_HEAP_IN_USE() mallinfo2().uordblks
+#endif
 
 #include "core/enum_names.h"
 #include "core/memory_use.h"
@@ -15,6 +22,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_device.h"
+#include "engine/render/gl/shader.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -191,6 +199,29 @@ TEST_F(Drawing, AProgramUnusedForAWhileLeavesTheDriverAndDrawsAsItDidWhenNeededA
   Draw();
   EXPECT_EQ(Picture.Pixels, first.Pixels);
 }
+
+#ifdef CORVANE_HEAP_IN_USE
+// The compiler's own state, megabytes on a software driver, goes as soon as a program is linked, so that it never lies
+// under the driver's compiling of the program's variants as the frame draws with it, on top of the frame's pictures.
+TEST_F(Drawing, ALinkLeavesNothingOfTheCompilerBehindForTheFrameToDrawOnTopOf) {
+  // The first frame starts the driver.
+  Draw();
+  GpuDevice device;
+  if (!device.IsSoftware()) GTEST_SKIP() << "a hardware driver compiles in memory of its own";
+  Shader shader(device, {"",
+                         "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n",
+                         "void main() { Result = vec4(1.0); }\n",
+                         {"ONE", "TWO"}});
+  // The first link in the process sets up what all later ones share.
+  shader.Use(0);
+  device.ReleaseCompiler();
+  const std::size_t before = CORVANE_HEAP_IN_USE();
+  shader.Use(1);
+  shader.Use(2);
+  const std::size_t after = CORVANE_HEAP_IN_USE();
+  EXPECT_LT(after - std::min(after, before), std::size_t{2} << 20) << "two small programs, and not the compiler";
+}
+#endif
 
 // A sheet's pages stay in their files until a sprite of one is drawn, and the driver's copy goes with the screen that
 // drew it.

@@ -17,16 +17,17 @@ std::string ReadLog(GLuint object, decltype(&glGetShaderInfoLog) read) {
   return log.substr(0, length);
 }
 
-/// Returns what the compiler had to say.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+/// Returns the stage's shader, attached, and adds what the compiler had to say to `log`.
+GLuint Attach(GLuint program, GLenum stage, const std::string& source, std::string& log) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  std::string log = ReadLog(shader, glGetShaderInfoLog);
+  log += ReadLog(shader, glGetShaderInfoLog);
+  // Marked to go, it goes once it is detached.
   glDeleteShader(shader);
-  return log;
+  return shader;
 }
 
 }  // namespace
@@ -68,11 +69,15 @@ GpuHandle Shader::Link(unsigned features) const {
     if (features >> bit & 1) head += fmt::format("#define {}\n", _source.Features[bit]);
   }
   GpuHandle program = _device.Create(GpuKind::Program);
-  std::string log =
-      Attach(program.Name(), GL_VERTEX_SHADER, head + "#define varying out\n" + _source.Common + _source.Vertex);
-  log += Attach(program.Name(), GL_FRAGMENT_SHADER,
-                head + "#define varying in\nout vec4 Result;\n" + _source.Common + _source.Fragment);
+  std::string log;
+  const GLuint stages[] = {
+      Attach(program.Name(), GL_VERTEX_SHADER, head + "#define varying out\n" + _source.Common + _source.Vertex, log),
+      Attach(program.Name(), GL_FRAGMENT_SHADER,
+             head + "#define varying in\nout vec4 Result;\n" + _source.Common + _source.Fragment, log)};
   glLinkProgram(program.Name());
+  // A linked program needs its stages no more, and an attached one keeps what its compiler made of it.
+  for (const GLuint stage : stages) glDetachShader(program.Name(), stage);
+  _device.ReleaseCompiler();
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
