@@ -99,6 +99,11 @@ struct FrameRenderer::Passes {
       if (!multisample) Picture.RequireDepth(Device);
       LastOffScreen = Now;
     }
+    // What the world and its picture's finish are drawn with is linked before they draw, and the compiler goes before
+    // the driver compiles the programs' variants on top of the pictures.
+    for (const Shot& shot : shots) World.Prepare(shot);
+    if (!direct) Post.Prepare({settings, time, antialiasing == Antialiasing::Filter, overlay});
+    Device.ReleaseCompiler();
     const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);
     if (multisample) {
       DrawMultisampled(shots, clears, !overlay);
@@ -271,6 +276,13 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   const bool anyBeneath = firstChange != PaintingPoint{} || (anyShot && overlay == plan.Shots.end());
   const bool usesBeneath =
       inPart && overlay == plan.Shots.end() && anyBeneath && (passes.BeneathUpTo || passes.PartsInARow >= 2);
+  // The frame's programs are linked together, so that one making of the compiler's state serves them all.
+  for (const InterfaceLayer& layer : plan.Interface) passes.Interface.Prepare(*layer.List);
+  if (drawsWorld) {
+    for (const Shot& shot : plan.Shots) passes.World.Prepare(shot);
+  } else {
+    passes.Device.ReleaseCompiler();
+  }
   passes.ReleaseTargetsUnused(drawsWorld && antialiasing == Antialiasing::Multisampling, offScreen && drawsWorld,
                               plan.DrawingTime);
   passes.Device.ReleaseIdleTextures(plan.DrawingTime);
@@ -348,6 +360,7 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   passes.World.ReleaseUnusedMeshes();
   passes.Device.ReleaseUnusedTextures(plan.DrawingTime);
   passes.Device.ReleaseIdlePrograms(plan.DrawingTime);
+  passes.Device.ReleaseCompiler();
   MemoryUse::Set(Holding::DriverPictures, passes.Screen.Bytes() + passes.Picture.Bytes() + passes.Multisampled.Bytes() +
                                               passes.Band.Bytes() + passes.Kept.Bytes() + passes.Beneath.Bytes() +
                                               passes.StillWorld.Bytes() + passes.Device.DepthBytes());

@@ -201,9 +201,10 @@ TEST_F(Drawing, AProgramUnusedForAWhileLeavesTheDriverAndDrawsAsItDidWhenNeededA
 }
 
 #ifdef CORVANE_HEAP_IN_USE
-// The compiler's own state, megabytes on a software driver, goes as soon as a program is linked, so that it never lies
-// under the driver's compiling of the program's variants as the frame draws with it, on top of the frame's pictures.
-TEST_F(Drawing, ALinkLeavesNothingOfTheCompilerBehindForTheFrameToDrawOnTopOf) {
+// The compiler's own state, megabytes on a software driver, is gone by the time the driver compiles a program's
+// variants at its first draws, on top of the frame's pictures: programs linked ahead of a frame's draws share it until
+// the frame lets it go, and one linked as it is first drawn with lets it go at once.
+TEST_F(Drawing, LinksLeaveNothingOfTheCompilerBehindForTheFrameToDrawOnTopOf) {
   // The first frame starts the driver.
   Draw();
   GpuDevice device;
@@ -216,10 +217,13 @@ TEST_F(Drawing, ALinkLeavesNothingOfTheCompilerBehindForTheFrameToDrawOnTopOf) {
   shader.Use(0);
   device.ReleaseCompiler();
   const std::size_t before = CORVANE_HEAP_IN_USE();
-  shader.Use(1);
-  shader.Use(2);
-  const std::size_t after = CORVANE_HEAP_IN_USE();
-  EXPECT_LT(after - std::min(after, before), std::size_t{2} << 20) << "two small programs, and not the compiler";
+  const auto grown = [&] { return CORVANE_HEAP_IN_USE() - std::min(CORVANE_HEAP_IN_USE(), before); };
+  shader.Prepare(1);
+  shader.Prepare(2);
+  device.ReleaseCompiler();
+  EXPECT_LT(grown(), std::size_t{2} << 20) << "two small programs, and not the compiler";
+  shader.Use(3);
+  EXPECT_LT(grown(), std::size_t{3} << 20) << "three small programs, and not the compiler";
 }
 #endif
 

@@ -149,7 +149,10 @@ GpuHandle GpuDevice::Create(GpuKind kind) {
     case GpuKind::VertexArray: glGenVertexArrays(1, &handle._name); break;
     case GpuKind::Framebuffer: glGenFramebuffers(1, &handle._name); break;
     case GpuKind::Renderbuffer: glGenRenderbuffers(1, &handle._name); break;
-    case GpuKind::Program: handle._name = glCreateProgram(); break;
+    case GpuKind::Program:
+      handle._name = glCreateProgram();
+      _compilerInUse = true;
+      break;
     case GpuKind::Query: glGenQueries(1, &handle._name); break;
     case GpuKind::Count: return handle;
   }
@@ -272,7 +275,7 @@ void GpuDevice::ReleaseIdlePrograms(float time) {
 }
 
 void GpuDevice::ReleaseCompiler() {
-  glReleaseShaderCompiler();
+  if (std::exchange(_compilerInUse, false)) glReleaseShaderCompiler();
 }
 
 void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {

@@ -93,11 +93,12 @@ class GpuDevice {
   /// frame copies anything, so that the pictures of the last screen never add to those of the next.
   void ReleaseIdleTextures(float time);
 
-  /// Right after a link: lets go of the compiler's own state, which a linked program does not need (on a software
-  /// driver six and a half megabytes, the language's built-in functions among them). Kept to the end of the frame, it
-  /// lay under the driver's own compiling of the program's variants at the draws that follow, on top of all the
-  /// pictures that the frame holds, at the fullest that a screen's first frame reaches. The next link makes it anew, at
-  /// a few milliseconds' cost.
+  /// After links: lets go of the compiler's own state, which a linked program does not need (on a software driver six
+  /// and a half megabytes, the language's built-in functions among them), if a link since the last call made it. A
+  /// frame lets it go at its end, and before it draws its world, whose programs it links first: kept, the state lay
+  /// under the driver's own compiling of the programs' variants at the world's draws, on top of all the pictures that
+  /// the frame holds, at the fullest that a screen's first frame reaches. The next link makes it anew, at a few
+  /// milliseconds' cost; the links of one pass share it.
   void ReleaseCompiler();
 
   /// Programs that enlist here are told the time at the end of each frame, and let go of what they have not used for
@@ -147,6 +148,7 @@ class GpuDevice {
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
   bool _isSoftware = false;
+  bool _compilerInUse = false;
   std::vector<Shader*> _shaders;
 };
 

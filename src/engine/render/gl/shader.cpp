@@ -32,14 +32,28 @@ GLuint Attach(GLuint program, GLenum stage, const std::string& source, std::stri
 
 }  // namespace
 
-void Shader::Use(unsigned features) {
+Shader::Variant& Shader::Linked(unsigned features) {
   auto found = _variants.find(features);
-  const bool isNew = found == _variants.end();
-  if (isNew) found = _variants.emplace(features, Variant{Link(features)}).first;
-  _inUse = &found->second;
-  _inUse->IsUsed = true;
+  if (found == _variants.end()) {
+    found = _variants.emplace(features, Variant{Link(features)}).first;
+    const GLuint program = found->second.Program.Name();
+    glUseProgram(program);
+    for (int unit = 0; unit < std::ssize(Samplers); ++unit)
+      glUniform1i(glGetUniformLocation(program, Samplers[unit]), unit);
+  }
+  found->second.IsUsed = true;
+  return found->second;
+}
+
+void Shader::Use(unsigned features) {
+  _inUse = &Linked(features);
+  // A program linked as it is first drawn with: the driver compiles its variants at the draws that follow.
+  _device.ReleaseCompiler();
   glUseProgram(_inUse->Program.Name());
-  for (int unit = 0; isNew && unit < std::ssize(Samplers); ++unit) Set(Samplers[unit], unit);
+}
+
+void Shader::Prepare(unsigned features) {
+  Linked(features);
 }
 
 void Shader::ReleaseIdle(float time, float idle) {
@@ -77,7 +91,6 @@ GpuHandle Shader::Link(unsigned features) const {
   glLinkProgram(program.Name());
   // A linked program needs its stages no more, and an attached one keeps what its compiler made of it.
   for (const GLuint stage : stages) glDetachShader(program.Name(), stage);
-  _device.ReleaseCompiler();
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
