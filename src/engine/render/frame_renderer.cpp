@@ -99,6 +99,11 @@ struct FrameRenderer::Passes {
       if (!multisample) Picture.RequireDepth(Device);
       LastOffScreen = Now;
     }
+    // What the world and its picture's finish are drawn with is linked before they draw, and the compiler goes before
+    // the driver compiles the programs' variants on top of the pictures.
+    for (const Shot& shot : shots) World.Prepare(shot);
+    if (!direct) Post.Prepare({settings, time, antialiasing == Antialiasing::Filter, overlay});
+    Device.ReleaseCompiler();
     const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);
     if (multisample) {
       DrawMultisampled(shots, clears, !overlay);
@@ -123,7 +128,11 @@ struct FrameRenderer::Passes {
             ? int(std::clamp<std::int64_t>((rowBytes * size.y + MostSampleBytes - 1) / MostSampleBytes, 1, size.y))
             : 1;
     const int height = (size.y + bands - 1) / bands;
-    Multisampled.Require(Device, {{size.x, height}, true, SampleCount});
+    // The samples are the largest pictures of all, made as a screen's world is first smoothed so, and the frames
+    // before left the heap holding megabytes that the driver freed: they go back first, rather than lie under them.
+    const RenderTarget::Format samples{{size.x, height}, true, SampleCount};
+    if (!Multisampled.Holds(samples)) ReturnFreeMemory();
+    Multisampled.Require(Device, samples);
     std::optional<std::array<GLint, 4>> scissor;
     if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
     // A band is resolved into rows of its own size, and then copied to its place: a multisampled copy keeps its
@@ -267,6 +276,13 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
   const bool anyBeneath = firstChange != PaintingPoint{} || (anyShot && overlay == plan.Shots.end());
   const bool usesBeneath =
       inPart && overlay == plan.Shots.end() && anyBeneath && (passes.BeneathUpTo || passes.PartsInARow >= 2);
+  // The frame's programs are linked together, so that one making of the compiler's state serves them all.
+  for (const InterfaceLayer& layer : plan.Interface) passes.Interface.Prepare(*layer.List);
+  if (drawsWorld) {
+    for (const Shot& shot : plan.Shots) passes.World.Prepare(shot);
+  } else {
+    passes.Device.ReleaseCompiler();
+  }
   passes.ReleaseTargetsUnused(drawsWorld && antialiasing == Antialiasing::Multisampling, offScreen && drawsWorld,
                               plan.DrawingTime);
   passes.Device.ReleaseIdleTextures(plan.DrawingTime);

@@ -7,6 +7,13 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define CORVANE_HEAP_IN_USE() __sanitizer_get_current_allocated_bytes()
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#define CORVANE_HEAP_IN_USE() mallinfo2().uordblks
+#endif
 
 #include "core/enum_names.h"
 #include "core/memory_use.h"
@@ -16,6 +23,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_device.h"
+#include "engine/render/gl/shader.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -192,6 +200,33 @@ TEST_F(Drawing, AProgramUnusedForAWhileLeavesTheDriverAndDrawsAsItDidWhenNeededA
   Draw();
   EXPECT_EQ(Picture.Pixels, first.Pixels);
 }
+
+#ifdef CORVANE_HEAP_IN_USE
+// The compiler's own state, megabytes on a software driver, is gone by the time the driver compiles a program's
+// variants at its first draws, on top of the frame's pictures: programs linked ahead of a frame's draws share it until
+// the frame lets it go, and one linked as it is first drawn with lets it go at once.
+TEST_F(Drawing, LinksLeaveNothingOfTheCompilerBehindForTheFrameToDrawOnTopOf) {
+  // The first frame starts the driver.
+  Draw();
+  GpuDevice device;
+  if (!device.IsSoftware()) GTEST_SKIP() << "a hardware driver compiles in memory of its own";
+  Shader shader(device, {"",
+                         "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n",
+                         "void main() { Result = vec4(1.0); }\n",
+                         {"ONE", "TWO"}});
+  // The first link in the process sets up what all later ones share.
+  shader.Use(0);
+  device.ReleaseCompiler();
+  const std::size_t before = CORVANE_HEAP_IN_USE();
+  const auto grown = [&] { return CORVANE_HEAP_IN_USE() - std::min(CORVANE_HEAP_IN_USE(), before); };
+  shader.Prepare(1);
+  shader.Prepare(2);
+  device.ReleaseCompiler();
+  EXPECT_LT(grown(), std::size_t{2} << 20) << "two small programs, and not the compiler";
+  shader.Use(3);
+  EXPECT_LT(grown(), std::size_t{3} << 20) << "three small programs, and not the compiler";
+}
+#endif
 
 // A sheet's pages stay in their files until a sprite of one is drawn, and the driver's copy goes with the screen that
 // drew it.

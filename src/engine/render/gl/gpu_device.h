@@ -113,9 +113,12 @@ class GpuDevice {
   /// frame copies anything, so that the pictures of the last screen never add to those of the next.
   void ReleaseIdleTextures(float time);
 
-  /// At the end of a frame that linked a program: lets go of the compiler's own state, which a linked program does
-  /// not need (on a software driver several megabytes, the language's built-in functions among them). A later link
-  /// makes it anew, at a few milliseconds' cost in the frame that needs it.
+  /// After links: lets go of the compiler's own state, which a linked program does not need (on a software driver six
+  /// and a half megabytes, the language's built-in functions among them), if a link since the last call made it. A
+  /// frame lets it go at its end, and before it draws its world, whose programs it links first: kept, the state lay
+  /// under the driver's own compiling of the programs' variants at the world's draws, on top of all the pictures that
+  /// the frame holds, at the fullest that a screen's first frame reaches. The next link makes it anew, at a few
+  /// milliseconds' cost; the links of one pass share it.
   void ReleaseCompiler();
 
   /// Programs that enlist here are told the time at the end of each frame, and let go of what they have not used for

@@ -131,12 +131,20 @@ std::array<SampledLevels, DrawList::MaxBatchTextures> LevelsSampled(const DrawLi
   return levels;
 }
 
+unsigned FeaturesOf(const DrawList::Batch& batch) {
+  return (batch.Textures.empty() ? 0 : AllTextures) | (batch.HasEffects ? EffectsFeature : 0);
+}
+
 }  // namespace
 
 InterfacePass::InterfacePass(GpuDevice& device)
     : _device(device),
       _shader(device,
               {Common, VertexStage, FragmentStage, {"TEXTURE0", "TEXTURE1", "TEXTURE2", "TEXTURE3", "EFFECTS"}}) {}
+
+void InterfacePass::Prepare(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) _shader.Prepare(FeaturesOf(batch));
+}
 
 void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, size_t end, std::optional<Rect> within) {
   end = std::min(end, list.Indices().size());
@@ -159,7 +167,7 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
     if (from >= to) continue;
     // A batch with pictures takes the program of four, which samples only the slot of each triangle: the driver then
     // compiles and keeps fewer programs, and the slots that the batch leaves empty hold a blank picture.
-    _shader.Use((batch.Textures.empty() ? 0 : AllTextures) | (batch.HasEffects ? EffectsFeature : 0));
+    _shader.Use(FeaturesOf(batch));
     _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
     const auto levels = LevelsSampled(list, batch);
     for (int unit = 0; unit < DrawList::MaxBatchTextures && !batch.Textures.empty(); ++unit) {

@@ -24,6 +24,8 @@ class InterfacePass {
             std::optional<Rect> within = {});
   /// Lets go of the geometry that was not drawn since the last call.
   void EndFrame();
+  /// Links the programs that drawing the list takes, ahead of its draws.
+  void Prepare(const DrawList& list);
 
  private:
   Geometry& BindGeometry(const DrawList& list);

@@ -194,6 +194,15 @@ void PostPass::Draw(const RenderTarget& picture, const RenderTarget& target, con
   DrawFrom(picture, target);
 }
 
+void PostPass::Prepare(const Job& job) {
+  for (const bool glowOnly : {true, false}) {
+    if (!(glowOnly ? job.Settings.Bloom : job.Settings.Blur)) continue;
+    _shrinkShader.Prepare(glowOnly);
+    _blurShader.Prepare();
+  }
+  _finishShader.Prepare(FeaturesOf(job));
+}
+
 void PostPass::Soften(const RenderTarget& picture, const PostProcessSettings& settings, bool glowOnly,
                       RenderTarget& result) {
   const glm::ivec2 size{std::max(SoftRows * picture.Size().x / picture.Size().y, 1), SoftRows};

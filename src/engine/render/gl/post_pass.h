@@ -24,6 +24,8 @@ class PostPass {
   explicit PostPass(GpuDevice& device);
 
   void Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job);
+  /// Links the programs that Draw takes for the job, ahead of its draws.
+  void Prepare(const Job& job);
   /// Draws a picture of the target's size into it as it is, within the rectangles, which lie in whole pixels counted
   /// from the bottom left and do not overlap: in one draw for up to eight of them.
   void Copy(const RenderTarget& source, const RenderTarget& target, std::span<const Rect> rects);

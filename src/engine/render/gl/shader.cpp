@@ -17,28 +17,43 @@ std::string ReadLog(GLuint object, decltype(&glGetShaderInfoLog) read) {
   return log.substr(0, length);
 }
 
-/// Returns what the compiler had to say.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+/// Returns the stage's shader, attached, and adds what the compiler had to say to `log`.
+GLuint Attach(GLuint program, GLenum stage, const std::string& source, std::string& log) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  std::string log = ReadLog(shader, glGetShaderInfoLog);
+  log += ReadLog(shader, glGetShaderInfoLog);
+  // Marked to go, it goes once it is detached.
   glDeleteShader(shader);
-  return log;
+  return shader;
 }
 
 }  // namespace
 
-void Shader::Use(unsigned features) {
+Shader::Variant& Shader::Linked(unsigned features) {
   auto found = _variants.find(features);
-  const bool isNew = found == _variants.end();
-  if (isNew) found = _variants.emplace(features, Variant{Link(features)}).first;
-  _inUse = &found->second;
-  _inUse->IsUsed = true;
+  if (found == _variants.end()) {
+    found = _variants.emplace(features, Variant{Link(features)}).first;
+    const GLuint program = found->second.Program.Name();
+    glUseProgram(program);
+    for (int unit = 0; unit < std::ssize(Samplers); ++unit)
+      glUniform1i(glGetUniformLocation(program, Samplers[unit]), unit);
+  }
+  found->second.IsUsed = true;
+  return found->second;
+}
+
+void Shader::Use(unsigned features) {
+  _inUse = &Linked(features);
+  // A program linked as it is first drawn with: the driver compiles its variants at the draws that follow.
+  _device.ReleaseCompiler();
   glUseProgram(_inUse->Program.Name());
-  for (int unit = 0; isNew && unit < std::ssize(Samplers); ++unit) Set(Samplers[unit], unit);
+}
+
+void Shader::Prepare(unsigned features) {
+  Linked(features);
 }
 
 void Shader::ReleaseIdle(float time, float idle) {
@@ -68,11 +83,14 @@ GpuHandle Shader::Link(unsigned features) const {
     if (features >> bit & 1) head += fmt::format("#define {}\n", _source.Features[bit]);
   }
   GpuHandle program = _device.Create(GpuKind::Program);
-  std::string log =
-      Attach(program.Name(), GL_VERTEX_SHADER, head + "#define varying out\n" + _source.Common + _source.Vertex);
-  log += Attach(program.Name(), GL_FRAGMENT_SHADER,
-                head + "#define varying in\nout vec4 Result;\n" + _source.Common + _source.Fragment);
+  std::string log;
+  const GLuint stages[] = {
+      Attach(program.Name(), GL_VERTEX_SHADER, head + "#define varying out\n" + _source.Common + _source.Vertex, log),
+      Attach(program.Name(), GL_FRAGMENT_SHADER,
+             head + "#define varying in\nout vec4 Result;\n" + _source.Common + _source.Fragment, log)};
   glLinkProgram(program.Name());
+  // A linked program needs its stages no more, and an attached one keeps what its compiler made of it.
+  for (const GLuint stage : stages) glDetachShader(program.Name(), stage);
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);

@@ -30,6 +30,9 @@ class Shader {
 
   /// Throws GraphicsUnavailable when the driver refuses the sources.
   void Use(unsigned features = 0);
+  /// Links the variant now, unless it is linked, so that a frame can link all that it draws with before it draws; it
+  /// counts as used. Throws as Use does.
+  void Prepare(unsigned features = 0);
 
   // These set a uniform of the variant in use, and pass over one that it lacks. Names are string literals.
   void Set(const char* name, int value) { glUniform1i(Locate(name), value); }
@@ -50,6 +53,7 @@ class Shader {
   };
 
   GpuHandle Link(unsigned features) const;
+  Variant& Linked(unsigned features);
   GLint Locate(const char* name);
 
   GpuDevice& _device;

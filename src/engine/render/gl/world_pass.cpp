@@ -94,6 +94,17 @@ glm::vec4 Placement(const Texture& picture, glm::vec2 scale, glm::vec2 offset) {
   return {scale, picture.Options().Repeat ? glm::fract(offset) : offset};
 }
 
+/// The variant of the mesh program that draws it.
+unsigned MeshFeatures(const Shot& shot, const RenderQueue::MeshDraw& draw) {
+  const Material& material = *draw.Surface;
+  const BlendMode blend = BlendOf(draw);
+  const bool pixelLights =
+      IsCoarse(shot.Queue, draw) && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
+  return (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) |
+         (material.DetailTexture ? Detailed : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
+         LightFeatures(shot.Lights);
+}
+
 void SetEnabled(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -131,6 +142,12 @@ void WorldPass::Draw(const Shot& shot, std::optional<glm::vec2> rows) {
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+}
+
+void WorldPass::Prepare(const Shot& shot) {
+  for (const RenderQueue::MeshDraw& draw : shot.Queue.Meshes()) _meshShader.Prepare(MeshFeatures(shot, draw));
+  if (shot.Behind == Backdrop::Sky) _skyShader.Prepare();
+  if (!shot.Queue.Blended().empty()) _blendedShader.Prepare();
 }
 
 void WorldPass::ReleaseUnusedMeshes() {
@@ -308,10 +325,7 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   const Material& material = *draw.Surface;
   const BlendMode blend = BlendOf(draw);
   const bool coarse = IsCoarse(shot.Queue, draw);
-  const bool pixelLights = coarse && material.Lit && blend == BlendMode::Opaque && !shot.Lights.Points.empty();
-  const unsigned features = (material.MainTexture ? Textured : 0) | (pixelLights ? PixelLights : 0) |
-                            (material.DetailTexture ? Detailed : 0) | (blend != BlendMode::Opaque ? Blended : 0) |
-                            LightFeatures(shot.Lights);
+  const unsigned features = MeshFeatures(shot, draw);
   _meshShader.Use(features);
   if (!(_litVariants >> features & 1)) SetLighting(shot);
   _litVariants |= uint64_t{1} << features;

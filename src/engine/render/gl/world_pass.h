@@ -22,6 +22,8 @@ class WorldPass {
   /// receives its part of the picture. `rows` are the heights of that part, from -1 at the picture's foot to 1 at its
   /// top, and a model that lies wholly outside them is not drawn.
   void Draw(const Shot& shot, std::optional<glm::vec2> rows = {});
+  /// Links the programs that drawing the shot takes, ahead of its first draw.
+  void Prepare(const Shot& shot);
   void ReleaseUnusedMeshes();
 
  private:
