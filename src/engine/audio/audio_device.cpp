@@ -75,11 +75,15 @@ class Source {
 
   bool IsStreamed() const { return _decoder.has_value(); }
 
+  // Each frame. A property that is set anew has the mixer work out the voice's gains and filters again at its next
+  // block, so only what changed is set.
   void Apply(const Voice& voice) {
-    alSourcef(_name, AL_GAIN, voice.Settings.Volume);
-    alSourcef(_name, AL_PITCH, voice.Settings.Pitch);
-    alSourcei(_name, AL_LOOPING, !IsStreamed() && voice.Settings.Loop);
-    if (IsStreamed()) Refill(voice.Settings.Loop);
+    const VoiceSettings& settings = voice.Settings;
+    if (!_applied || _applied->Volume != settings.Volume) alSourcef(_name, AL_GAIN, settings.Volume);
+    if (!_applied || _applied->Pitch != settings.Pitch) alSourcef(_name, AL_PITCH, settings.Pitch);
+    if (!_applied || _applied->Loop != settings.Loop) alSourcei(_name, AL_LOOPING, !IsStreamed() && settings.Loop);
+    _applied = settings;
+    if (IsStreamed()) Refill(settings.Loop);
   }
 
  private:
@@ -120,6 +124,7 @@ class Source {
   std::optional<AudioClip::Decoder> _decoder;
   std::vector<ALuint> _blocks;
   std::vector<std::int16_t> _samples;
+  std::optional<VoiceSettings> _applied;
 };
 
 class OpenAlDevice final : public AudioDevice {

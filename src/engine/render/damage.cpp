@@ -73,8 +73,8 @@ bool SameButSlot(DrawList::Vertex a, const DrawList::Vertex& b) {
   return a == b;
 }
 
-std::vector<uintptr_t> BatchesOf(const DrawList& list) {
-  std::vector<uintptr_t> batches;
+void BatchesOf(const DrawList& list, std::vector<uintptr_t>& batches) {
+  batches.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     batches.push_back(batch.FirstIndex);
     batches.push_back(batch.IndexCount);
@@ -82,7 +82,6 @@ std::vector<uintptr_t> BatchesOf(const DrawList& list) {
     batches.push_back(batch.Textures.size());
     for (const TexturePtr& texture : batch.Textures) batches.push_back(reinterpret_cast<uintptr_t>(texture.get()));
   }
-  return batches;
 }
 
 float Cross(glm::vec2 a, glm::vec2 b) {
@@ -206,50 +205,52 @@ float VeilOpacity(const DrawList& list, glm::ivec2 screen) {
   return most;
 }
 
-DamageTracker::Layer DamageTracker::Copy(const InterfaceLayer& layer) {
+void DamageTracker::Copy(const InterfaceLayer& layer, Layer& into) {
   const DrawList& list = *layer.List;
-  return {.List = layer.List,
-          .Revision = list.Revision(),
-          .Order = layer.Order,
-          .Vertices = {list.Vertices().begin(), list.Vertices().end()},
-          .Indices = {list.Indices().begin(), list.Indices().end()},
-          .Batches = BatchesOf(list)};
+  into.List = layer.List;
+  into.Revision = list.Revision();
+  into.Order = layer.Order;
+  into.Vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  into.Indices.assign(list.Indices().begin(), list.Indices().end());
+  BatchesOf(list, into.Batches);
 }
 
-std::optional<Rect> DamageTracker::Between(const Layer& before, const Layer& now, size_t& firstIndex,
-                                           size_t& endIndex) {
+std::optional<Rect> DamageTracker::Between(const Layer& before, const DrawList& list,
+                                           std::span<const uintptr_t> batches, size_t& firstIndex, size_t& endIndex) {
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  const std::span<const uint32_t> indices = list.Indices();
   Bounds2D damage;
   firstIndex = 0;
-  endIndex = now.Indices.size();
-  if (before.Vertices.size() != now.Vertices.size() || before.Indices != now.Indices) {
+  endIndex = indices.size();
+  if (before.Vertices.size() != vertices.size() || !std::ranges::equal(before.Indices, indices)) {
     // Another shape altogether: wherever either of them lies.
     damage.Add(AllOf(before.Vertices));
-    damage.Add(AllOf(now.Vertices));
+    damage.Add(AllOf(vertices));
   } else {
     // The same triangles, some of whose corners have moved or changed colour, or that are painted with other textures
     // or effects: each of those, before and now. A triangle whose corners are alike paints alike in whichever batch it
     // falls, so long as it reads the same texture and its batch's effects reach it as before: when a shine ends and
     // the batches re-form around it, only the shining mesh is painted otherwise.
-    std::vector<bool> changed(now.Vertices.size());
+    std::vector<bool> changed(vertices.size());
     bool slotsMoved = false;
     for (size_t i = 0; i < changed.size(); ++i) {
-      changed[i] = !SameButSlot(before.Vertices[i], now.Vertices[i]);
-      slotsMoved = slotsMoved || before.Vertices[i].Slot != now.Vertices[i].Slot;
+      changed[i] = !SameButSlot(before.Vertices[i], vertices[i]);
+      slotsMoved = slotsMoved || before.Vertices[i].Slot != vertices[i].Slot;
     }
     std::vector<std::pair<uintptr_t, uintptr_t>> paintBefore, paintNow;
-    if (slotsMoved || before.Batches != now.Batches) {
+    if (slotsMoved || !std::ranges::equal(before.Batches, batches)) {
       paintBefore = PaintOfTriangles(before.Batches, before.Vertices, before.Indices);
-      paintNow = PaintOfTriangles(now.Batches, now.Vertices, now.Indices);
+      paintNow = PaintOfTriangles(batches, vertices, indices);
     }
-    for (size_t i = 0; i + 2 < now.Indices.size(); i += 3) {
-      const uint32_t* corners = &now.Indices[i];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const uint32_t* corners = &indices[i];
       const bool repainted = !paintNow.empty() && paintBefore[i / 3] != paintNow[i / 3];
       if (!repainted && !changed[corners[0]] && !changed[corners[1]] && !changed[corners[2]]) continue;
       if (damage.IsEmpty()) firstIndex = i;
       endIndex = i + 3;
       for (int corner = 0; corner < 3; ++corner) {
         damage.Add(before.Vertices[corners[corner]].Position);
-        damage.Add(now.Vertices[corners[corner]].Position);
+        damage.Add(vertices[corners[corner]].Position);
       }
     }
   }
@@ -272,14 +273,15 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
     for (size_t i = 0; i < _layers.size() && damage; ++i) {
       Layer& kept = _layers[i];
       if (kept.Revision == plan.Interface[i].List->Revision()) continue;
-      Layer now = Copy(plan.Interface[i]);
+      const InterfaceLayer& now = plan.Interface[i];
+      BatchesOf(*now.List, _batches);
       size_t firstIndex = 0, endIndex = 0;
-      const std::optional<Rect> part = Between(kept, now, firstIndex, endIndex);
+      const std::optional<Rect> part = Between(kept, *now.List, _batches, firstIndex, endIndex);
       if (part && (part->Width > 0 || part->Height > 0)) {
         if (_firstChange.Layer == _layers.size()) _firstChange = {i, firstIndex};
         lastChange = {i, endIndex};
       }
-      kept = std::move(now);
+      Copy(now, kept);
       if (!part) {
         damage.reset();
       } else if (part->Width > 0 || part->Height > 0) {
@@ -288,8 +290,9 @@ std::optional<Rect> DamageTracker::Note(const FramePlan& plan, glm::ivec2 screen
     }
   }
   if (!sameFrame || !damage) {
+    // Afresh, so that no layer holds the room of a larger one that was there before.
     _layers.clear();
-    for (const InterfaceLayer& layer : plan.Interface) _layers.push_back(Copy(layer));
+    for (const InterfaceLayer& layer : plan.Interface) Copy(layer, _layers.emplace_back());
   }
   _below = below;
   _screen = screen;

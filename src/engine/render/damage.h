@@ -52,14 +52,19 @@ class DamageTracker {
     std::vector<uintptr_t> Batches;
   };
 
-  static Layer Copy(const InterfaceLayer& layer);
-  /// `firstIndex` becomes the first of `now`'s indices that may paint otherwise, and `endIndex` the end of the last.
-  static std::optional<Rect> Between(const Layer& before, const Layer& now, size_t& firstIndex, size_t& endIndex);
+  /// Over a layer kept from before, in the room that it holds: a layer that changes is copied at every frame.
+  static void Copy(const InterfaceLayer& layer, Layer& into);
+  /// Between a layer kept and a list as it is now, with its batches as a layer holds them. `firstIndex` becomes the
+  /// first of the list's indices that may paint otherwise, and `endIndex` the end of the last.
+  static std::optional<Rect> Between(const Layer& before, const DrawList& list, std::span<const uintptr_t> batches,
+                                     size_t& firstIndex, size_t& endIndex);
   /// Rectangles within the part, in whole pixels, that shapes painted after the last change hide whole, the largest
   /// first; none too small to be worth drawing around.
   std::vector<Rect> Hidden(const Rect& part, PaintingPoint lastChange) const;
 
   std::vector<Layer> _layers;
+  /// The batches of a list as it is now, while it is compared with the layer kept.
+  std::vector<uintptr_t> _batches;
   std::optional<uint64_t> _below;
   glm::ivec2 _screen{0};
   PaintingPoint _firstChange;

@@ -41,15 +41,24 @@ void ShowIcon(SDL_Window* window) {
   SDL_FreeSurface(surface);
 }
 
-// Of the current context's surface: a pixel buffer, which presenting leaves as it is, or a window whose driver agrees
-// to keep its picture. A context that the window library made some other way has no such surface and keeps nothing.
-bool SurfaceKeepsFrames() {
+// Whether the current context draws to a pixel buffer. A context that the window library made some other way has no
+// such surface.
+bool SurfaceIsPixelBuffer() {
   EGLDisplay display = eglGetCurrentDisplay();
   EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
   if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
   // Only a pixel buffer answers this.
   EGLint largest = -1;
-  if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1) return true;
+  return eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1;
+}
+
+// Of the current context's surface: a pixel buffer, which presenting leaves as it is, or a window whose driver agrees
+// to keep its picture. A context that the window library made some other way has no such surface and keeps nothing.
+bool SurfaceKeepsFrames(bool isPixelBuffer) {
+  if (isPixelBuffer) return true;
+  EGLDisplay display = eglGetCurrentDisplay();
+  EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
   if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) return true;
   // The refusal is no fault of the game's, and must not be found by a later error check.
   eglGetError();
@@ -263,18 +272,28 @@ void Window::RequireGraphics() {
   // of a megabyte and more that a battle takes and frees all along no longer leave the heap in holes that nothing fits.
   constexpr int LargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-  // A software driver gathers what it is to draw in blocks of 64 KB, tens of megabytes of them while the interface
-  // changes in part, and frees them one by one once they are drawn. With the mapping threshold fixed, the heap would
-  // give its top back to the system at each block freed past 128 KB, every call interrupting the processors that the
-  // driver's threads run on, and take the same pages again as the next frames are gathered. A few megabytes kept free
-  // at the top cost nothing at the peak, where the heap is full.
+  // A software driver gathers what it is to draw in blocks of 64 KB until it is handed the frame, and frees them one by
+  // one once they are drawn. With the mapping threshold fixed, the heap would give its top back to the system at each
+  // block freed past 128 KB, every call interrupting the processors that the driver's threads run on, and take the
+  // same pages again as the next frames are gathered. A few megabytes kept free at the top cost nothing at the peak,
+  // where the heap is full.
   constexpr int KeptTopBytes = 8 << 20;
   mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 #endif
   auto native = std::make_unique<Native>();
   native->Open(_options);
   _native = std::move(native);
-  _keepsFrames = SurfaceKeepsFrames();
+  const bool isPixelBuffer = SurfaceIsPixelBuffer();
+  _keepsFrames = SurfaceKeepsFrames(isPixelBuffer);
+#ifdef __GLIBC__
+  // Presenting a pixel buffer hands the driver nothing: it gathers frame after frame, up to some 36 MB, and draws them
+  // all at once when it holds no more, every second or two while the interface changes in part. Given back each time,
+  // those pages were faulted in and cleared again for the next frames, and giving them back interrupted the driver's
+  // threads. Handing the driver every few frames instead wakes its threads more often, which costs more than it
+  // saves. What one gathering takes stays at the top; a scene's load gives it back (ReturnFreeMemory), as before.
+  constexpr int GatheredFramesBytes = 40 << 20;
+  if (isPixelBuffer) mallopt(M_TRIM_THRESHOLD, GatheredFramesBytes);
+#endif
 }
 
 void Window::Present() {
