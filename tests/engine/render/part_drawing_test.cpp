@@ -29,6 +29,16 @@ void Paint(DrawList& list, float halo) {
   list.Add(above);
 }
 
+/// A fill that fades out from its middle, grown by `swell` each way.
+void AddHalo(Mesh2D& mesh, float swell) {
+  AddShape(mesh,
+           {.Form = ShapeForm::Circle,
+            .Fill = Color::White.WithAlpha(0.25f),
+            .FillTo = Color::White.WithAlpha(0),
+            .Blend = ShapeBlend::Outwards},
+           Rect{140, 100, 200, 70}.Expanded(swell), 1);
+}
+
 class PartDrawing : public testing::Test {
  protected:
   void SetUp() override {
@@ -92,12 +102,7 @@ TEST_F(PartDrawing, AHaloThatSwellsUnderButtonsIsDrawnAroundThemAndShowsWhatAWho
     Mesh2D mesh;
     mesh.AddRect({0, 0, float(Size.x), float(Size.y)}, Color::FromRgb(0x141F33));
     mesh.AddRect({150, 100, 60, 40}, Color::Red);
-    AddShape(mesh,
-             {.Form = ShapeForm::Circle,
-              .Fill = Color::White.WithAlpha(0.25f),
-              .FillTo = Color::White.WithAlpha(0),
-              .Blend = ShapeBlend::Outwards},
-             Rect{140, 100, 200, 70}.Expanded(swell), 1);
+    AddHalo(mesh, swell);
     AddShape(mesh, {.Cut = 6, .Fill = Color::FromRgb(0x3060A0), .FillTo = Color::FromRgb(0x102040)}, button, 1);
     mesh.AddRect({220, 128, 40, 14}, Color::White.WithAlpha(0.8f));
     // Another, that covers the halo's lower rim.
@@ -130,12 +135,7 @@ TEST_F(PartDrawing, APieceThatReachesNoPictureOfABatchIsDrawnInOneGoAndOneThatDo
     list.Clear();
     Mesh2D mesh;
     mesh.AddRect({0, 0, float(Size.x), float(Size.y)}, Color::FromRgb(0x141F33));
-    AddShape(mesh,
-             {.Form = ShapeForm::Circle,
-              .Fill = Color::White.WithAlpha(0.25f),
-              .FillTo = Color::White.WithAlpha(0),
-              .Blend = ShapeBlend::Outwards},
-             Rect{140, 100, 200, 70}.Expanded(swell), 1);
+    AddHalo(mesh, swell);
     AddShape(mesh, {.Cut = 6, .Fill = Color::FromRgb(0x3060A0)}, button, 1);
     list.Add(mesh);
     Mesh2D label{.Page = page};
