@@ -5,6 +5,7 @@
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/shape_geometry.h"
 
@@ -26,6 +27,16 @@ void Paint(DrawList& list, float halo) {
   Mesh2D above;
   above.AddRect({50, 35, 30, 10}, Color::White.WithAlpha(0.75f));
   list.Add(above);
+}
+
+/// A fill that fades out from its middle, grown by `swell` each way.
+void AddHalo(Mesh2D& mesh, float swell) {
+  AddShape(mesh,
+           {.Form = ShapeForm::Circle,
+            .Fill = Color::White.WithAlpha(0.25f),
+            .FillTo = Color::White.WithAlpha(0),
+            .Blend = ShapeBlend::Outwards},
+           Rect{140, 100, 200, 70}.Expanded(swell), 1);
 }
 
 class PartDrawing : public testing::Test {
@@ -91,12 +102,7 @@ TEST_F(PartDrawing, AHaloThatSwellsUnderButtonsIsDrawnAroundThemAndShowsWhatAWho
     Mesh2D mesh;
     mesh.AddRect({0, 0, float(Size.x), float(Size.y)}, Color::FromRgb(0x141F33));
     mesh.AddRect({150, 100, 60, 40}, Color::Red);
-    AddShape(mesh,
-             {.Form = ShapeForm::Circle,
-              .Fill = Color::White.WithAlpha(0.25f),
-              .FillTo = Color::White.WithAlpha(0),
-              .Blend = ShapeBlend::Outwards},
-             Rect{140, 100, 200, 70}.Expanded(swell), 1);
+    AddHalo(mesh, swell);
     AddShape(mesh, {.Cut = 6, .Fill = Color::FromRgb(0x3060A0), .FillTo = Color::FromRgb(0x102040)}, button, 1);
     mesh.AddRect({220, 128, 40, 14}, Color::White.WithAlpha(0.8f));
     // Another, that covers the halo's lower rim.
@@ -109,6 +115,49 @@ TEST_F(PartDrawing, AHaloThatSwellsUnderButtonsIsDrawnAroundThemAndShowsWhatAWho
   // Each piece paints only the triangles that reach into it, of those from the first change on.
   const size_t painted = (list.Indices().size() - damage.FirstChange().Index) / 3;
   EXPECT_LT(size_t(drawn.Triangles), damage.Pieces().size() * painted / 2);
+  const Bitmap inPieces = renderer.ReadPicture();
+
+  renderer.Draw(plan, Antialiasing::None);
+  const Bitmap whole = renderer.ReadPicture();
+  ASSERT_EQ(inPieces.Pixels.size(), whole.Pixels.size());
+  EXPECT_TRUE(inPieces.Pixels == whole.Pixels);
+}
+
+TEST_F(PartDrawing, APieceThatReachesNoPictureOfABatchIsDrawnInOneGoAndOneThatDoesSamplesIt) {
+  // A label on the button takes what is painted after it into a batch with a picture, and a badge that sticks out of
+  // the button's corner over the halo is the only picture that any piece reaches.
+  Bitmap checks(2, 2);
+  checks.Pixels = {255, 255, 255, 255, 40, 200, 90, 255, 200, 60, 40, 255, 255, 255, 255, 160};
+  const TexturePtr page = Texture::Create(checks);
+  const Rect button{180, 120, 120, 30}, badge{290, 142, 16, 16};
+  FrameStatistics drawn;
+  for (const float swell : {0.f, 1.5f, 3.f, 4.5f, 6.f}) {
+    list.Clear();
+    Mesh2D mesh;
+    mesh.AddRect({0, 0, float(Size.x), float(Size.y)}, Color::FromRgb(0x141F33));
+    AddHalo(mesh, swell);
+    AddShape(mesh, {.Cut = 6, .Fill = Color::FromRgb(0x3060A0)}, button, 1);
+    list.Add(mesh);
+    Mesh2D label{.Page = page};
+    label.AddRect({220, 128, 40, 14}, Color::White);
+    label.AddRect(badge, Color::White.WithAlpha(0.9f));
+    list.Add(label);
+    Mesh2D edge;
+    AddShape(edge, {.Cut = 6, .Line = Color::White.WithAlpha(0.6f), .LineWidth = 2}, button.Expanded(2), 1);
+    list.Add(edge);
+    const std::optional<Rect> part = damage.Note(plan, Size);
+    drawn = renderer.Draw(plan, Antialiasing::None, 1, part, damage.FirstChange(), false, damage.Pieces());
+  }
+  ASSERT_EQ(list.Batches().size(), 2u) << "the label and all after it paint with a picture";
+  const std::span<const Rect> pieces = damage.Pieces();
+  ASSERT_GT(pieces.size(), 2u);
+  const auto reaches = [&](const Rect& piece) { return !piece.Intersection(badge).IsEmpty(); };
+  const auto sampling = size_t(std::ranges::count_if(pieces, reaches));
+  ASSERT_GT(sampling, 0u);
+  ASSERT_LT(sampling, pieces.size());
+  // The copy of what lies beneath, then one draw for each piece, where the edge that is painted after the label goes
+  // with the plain triangles before it, and one more where a piece samples the badge's picture.
+  EXPECT_EQ(size_t(drawn.DrawCalls), 1 + pieces.size() + sampling);
   const Bitmap inPieces = renderer.ReadPicture();
 
   renderer.Draw(plan, Antialiasing::None);

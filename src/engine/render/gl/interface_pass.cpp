@@ -159,32 +159,55 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
   const bool cut = within && CutTo(list, first, end, *within);
   if (cut) geometry.FillSome(_within);
 
+  // Where a rectangle leaves a batch with pictures none of its triangles that sample one, it is drawn with the plain
+  // program, which paints such triangles alike, and together with the plain batches beside it.
+  size_t runFrom = 0, runTo = 0;
+  const auto drawRun = [&] {
+    if (runFrom >= runTo) return;
+    _shader.Use(0);
+    _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
+    _device.DrawIndexed(runFrom, runTo - runFrom);
+    runFrom = runTo = 0;
+  };
   for (size_t index = 0; index < batches.size(); ++index) {
     const DrawList::Batch& batch = batches[index];
-    const auto [from, to] = cut ? std::pair<size_t, size_t>(_withinBatches[index].first, _withinBatches[index].second)
+    const auto [from, to] = cut ? std::pair<size_t, size_t>(_withinBatches[index].From, _withinBatches[index].To)
                                 : std::pair<size_t, size_t>(std::max<size_t>(batch.FirstIndex, first),
                                                             std::min<size_t>(batch.FirstIndex + batch.IndexCount, end));
     if (from >= to) continue;
+    const bool samples = !batch.Textures.empty() && (!cut || _withinBatches[index].Samples);
+    if (!samples && !batch.HasEffects) {
+      if (runTo != from) {
+        drawRun();
+        runFrom = from;
+      }
+      runTo = to;
+      continue;
+    }
+    drawRun();
     // A batch with pictures takes the program of four, which samples only the slot of each triangle: the driver then
     // compiles and keeps fewer programs, and the slots that the batch leaves empty hold a blank picture.
-    _shader.Use(FeaturesOf(batch));
+    _shader.Use((samples ? AllTextures : 0) | (batch.HasEffects ? EffectsFeature : 0));
     _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
-    const auto levels = LevelsSampled(list, batch);
-    for (int unit = 0; unit < DrawList::MaxBatchTextures && !batch.Textures.empty(); ++unit) {
-      if (unit < std::ssize(batch.Textures)) {
-        const Texture& texture = *batch.Textures[unit];
-        _device.Bind(unit, texture, levels[unit].Finest);
-        // A picture that the batch shows at one size samples one mipmap alone, where the driver would choose one for
-        // every pixel.
-        if (levels[unit].AreOne() && _device.CopyLevel(texture) == levels[unit].Finest) {
-          _device.SampleFirstLevelOnly(unit, texture);
+    if (samples) {
+      const auto levels = LevelsSampled(list, batch);
+      for (int unit = 0; unit < DrawList::MaxBatchTextures; ++unit) {
+        if (unit < std::ssize(batch.Textures)) {
+          const Texture& texture = *batch.Textures[unit];
+          _device.Bind(unit, texture, levels[unit].Finest);
+          // A picture that the batch shows at one size samples one mipmap alone, where the driver would choose one
+          // for every pixel.
+          if (levels[unit].AreOne() && _device.CopyLevel(texture) == levels[unit].Finest) {
+            _device.SampleFirstLevelOnly(unit, texture);
+          }
+        } else {
+          _device.Bind(unit, _device.Blank());
         }
-      } else {
-        _device.Bind(unit, _device.Blank());
       }
     }
     _device.DrawIndexed(from, to - from);
   }
+  drawRun();
 }
 
 void InterfacePass::EndFrame() {
@@ -209,18 +232,22 @@ bool InterfacePass::CutTo(const DrawList& list, size_t first, size_t end, const 
     const size_t from = std::max<size_t>(batch.FirstIndex, first);
     const size_t to = std::min<size_t>(batch.FirstIndex + batch.IndexCount, end);
     const auto start = uint32_t(_within.size());
+    bool samples = false;
     for (size_t corner = from; corner + 2 < to; corner += 3) {
-      const glm::vec2 a = vertices[indices[corner]].Position, b = vertices[indices[corner + 1]].Position,
+      const Vertex& leading = vertices[indices[corner]];
+      const glm::vec2 a = leading.Position, b = vertices[indices[corner + 1]].Position,
                       c = vertices[indices[corner + 2]].Position;
       // A pixel is drawn where its middle lies within the triangle, so within the least box around its corners.
       const glm::vec2 least = glm::min(a, glm::min(b, c)), most = glm::max(a, glm::max(b, c));
       if (most.x > within.X && least.x < within.XMax() && most.y > within.Y && least.y < within.YMax()) {
         _within.insert(_within.end(), {indices[corner], indices[corner + 1], indices[corner + 2]});
+        // A triangle samples the picture of its first corner's slot, as the programs read it.
+        samples = samples || leading.Slot != 0;
       } else {
         left = true;
       }
     }
-    _withinBatches.emplace_back(start, uint32_t(_within.size()));
+    _withinBatches.push_back({start, uint32_t(_within.size()), samples});
   }
   return left;
 }

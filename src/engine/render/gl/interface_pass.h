@@ -37,9 +37,15 @@ class InterfacePass {
   /// By the list's revision.
   std::map<uint64_t, Geometry> _thisFrame;
   std::map<uint64_t, Geometry> _lastFrame;
-  /// Of the triangles drawn within a rectangle: their indices, and where each batch's begin and end among them.
+  /// Of the triangles drawn within a rectangle: their indices, and where each batch's begin and end among them, and
+  /// whether any of them samples a picture.
+  struct WithinBatch {
+    uint32_t From = 0;
+    uint32_t To = 0;
+    bool Samples = false;
+  };
   std::vector<uint32_t> _within;
-  std::vector<std::pair<uint32_t, uint32_t>> _withinBatches;
+  std::vector<WithinBatch> _withinBatches;
 };
 
 }  // namespace corvane::engine
