@@ -106,27 +106,21 @@ void main() {
 std::array<SampledLevels, DrawList::MaxBatchTextures> LevelsSampled(const DrawList& list,
                                                                     const DrawList::Batch& batch) {
   std::array<SampledLevels, DrawList::MaxBatchTextures> levels;
-  // A picture without mipmaps has one level to sample, and its triangles, a page of glyphs' by the thousand, need not
-  // be looked at.
-  std::array<bool, DrawList::MaxBatchTextures> known{};
-  for (size_t slot = 0; slot < batch.Textures.size(); ++slot) {
-    known[slot] = !batch.Textures[slot]->Options().Mipmaps;
-    if (known[slot]) levels[slot] = {0, 0};
-  }
   const std::span<const Vertex> vertices = list.Vertices();
   const std::span<const uint32_t> indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
   for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
     const Vertex& a = vertices[indices[corner]];
     const int slot = a.Slot - 1;
-    if (slot < 0 || slot >= std::ssize(batch.Textures) || known[slot]) continue;
+    // Once the finest level is sampled along with another, no more triangles can tell anything new.
+    if (slot < 0 || slot >= std::ssize(batch.Textures) || (levels[slot].Finest == 0 && !levels[slot].AreOne())) {
+      continue;
+    }
     const Vertex& b = vertices[indices[corner + 1]];
     const Vertex& c = vertices[indices[corner + 2]];
     const glm::vec2 texels = batch.Textures[slot]->Size();
     const std::array<glm::vec2, 3> pixels{a.Position, b.Position, c.Position};
     const std::array<glm::vec2, 3> uvs{a.Uv * texels, b.Uv * texels, c.Uv * texels};
     levels[slot].Add({GpuDevice::FinestLevel(pixels, uvs), GpuDevice::CoarsestLevel(pixels, uvs, 1)});
-    // Once the finest level is sampled along with another, no more triangles can tell anything new.
-    known[slot] = levels[slot].Finest == 0 && !levels[slot].AreOne();
   }
   return levels;
 }
