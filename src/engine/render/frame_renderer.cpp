@@ -128,11 +128,7 @@ struct FrameRenderer::Passes {
             ? int(std::clamp<std::int64_t>((rowBytes * size.y + MostSampleBytes - 1) / MostSampleBytes, 1, size.y))
             : 1;
     const int height = (size.y + bands - 1) / bands;
-    // The samples are the largest pictures of all, made as a screen's world is first smoothed so, and the frames
-    // before left the heap holding megabytes that the driver freed: they go back first, rather than lie under them.
-    const RenderTarget::Format samples{{size.x, height}, true, SampleCount};
-    if (!Multisampled.Holds(samples)) ReturnFreeMemory();
-    Multisampled.Require(Device, samples);
+    Multisampled.Require(Device, {{size.x, height}, true, SampleCount});
     std::optional<std::array<GLint, 4>> scissor;
     if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
     // A band is resolved into rows of its own size, and then copied to its place: a multisampled copy keeps its

@@ -23,12 +23,8 @@ RenderTarget RenderTarget::OfWindow(glm::ivec2 size) {
   return target;
 }
 
-bool RenderTarget::Holds(const Format& format) const {
-  return format == _format || (_format.HasDepth && format == Format{_format.Size, false, _format.Samples});
-}
-
 void RenderTarget::Require(GpuDevice& device, const Format& format) {
-  if (Holds(format)) return;
+  if (format == _format || (_format.HasDepth && format == Format{_format.Size, false, _format.Samples})) return;
   _framebuffer = device.Create(GpuKind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   if (format.Samples > 0) {

@@ -25,8 +25,6 @@ class RenderTarget {
   /// Makes the target anew, off screen, unless it has this format already. One that has a depth buffer keeps it, and
   /// what it holds, where the format asks for none.
   void Require(GpuDevice& device, const Format& format);
-  /// Whether Require would keep the target as it is.
-  bool Holds(const Format& format) const;
   /// Gives the target a depth buffer, unless it has one, and keeps what it holds: a target that the world is drawn
   /// into directly needs one, and one that only receives finished pictures does not.
   void RequireDepth(GpuDevice& device);
