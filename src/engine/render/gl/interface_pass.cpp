@@ -149,8 +149,8 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
   const bool cut = within && CutTo(list, first, end, *within);
   if (cut) geometry.FillSome(_within);
 
-  // Where a rectangle leaves a batch with pictures none of its triangles that sample one, it is drawn with the plain
-  // program, which paints such triangles alike, and together with the plain batches beside it.
+  // A batch with pictures of which the rectangle takes no triangle that samples one is drawn with the plain program,
+  // which paints plain triangles alike, and in one draw with the plain batches beside it.
   size_t runFrom = 0, runTo = 0;
   const auto drawRun = [&] {
     if (runFrom >= runTo) return;
