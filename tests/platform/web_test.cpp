@@ -4,6 +4,7 @@
 
 #include "platform/backend/picture_server.h"
 #include "platform/backend/transport.h"
+#include "platform/backend/websocket_listener.h"
 #include "platform/browser.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -131,6 +132,29 @@ TEST_F(Http, APictureServerGivesThePicturesOfItsFolderAndNothingElse) {
     EXPECT_EQ(Send({.Url = pictures.Address() + name}).Status, 404) << name;
   }
   EXPECT_EQ(Send({.Url = pictures.Address() + "/chapter_1.png", .Method = "DELETE"}).Status, 405);
+}
+
+// The server sleeps between requests, so its stop has to wake it: whether it is asleep already or its thread has not
+// yet begun to wait, it stops (a lost wake hangs here for good).
+TEST_F(Http, APictureServerThatSleepsStillAnswersAndStops) {
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder / "chapter_1.png", "picture");
+  for (int i = 0; i < 20; ++i) {
+    const PictureServer stoppedAtOnce(folder.Path());
+  }
+  const PictureServer pictures(folder.Path());
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(Send({.Url = pictures.Address() + "/chapter_1.png"}).Body, "picture");
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(Send({.Url = pictures.Address() + "/chapter_1.png"}).Body, "picture");
+
+  class NoBackend final : public IBackendTransport {
+   public:
+    std::shared_ptr<Channel> Open() override { return std::make_shared<Channel>(Channel::Status::Opening); }
+    void Pump() override {}
+  };
+  WebSocketListener withBackend(std::make_shared<NoBackend>(), "127.0.0.1", 0);
+  EXPECT_THROW(withBackend.Serve(), std::logic_error);
 }
 
 TEST(WebSocketAddress, PlainTextGoesOnlyToThisMachineUnlessAllowed) {

@@ -7,7 +7,6 @@
 namespace corvane::platform {
 namespace {
 
-constexpr std::chrono::milliseconds PollInterval{20};
 /// Only this process asks, for a screenful of pictures at once.
 constexpr ListenerLimits Limits{.Connections = 64, .PerAddress = 64};
 
@@ -16,13 +15,11 @@ constexpr ListenerLimits Limits{.Connections = 64, .PerAddress = 64};
 PictureServer::PictureServer(std::filesystem::path folder)
     : _listener(std::make_unique<WebSocketListener>(nullptr, "127.0.0.1", 0, Limits, std::move(folder))),
       _address(fmt::format("http://127.0.0.1:{}/pictures", _listener->Port())),
-      // From here on only the thread touches the listener.
-      _thread([this] {
-        while (!_stopping) _listener->Poll(PollInterval);
-      }) {}
+      // From here on only the thread touches the listener, but to stop it. Between requests it sleeps.
+      _thread([this] { _listener->Serve(); }) {}
 
 PictureServer::~PictureServer() {
-  _stopping = true;
+  _listener->Stop();
   _thread.join();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,7 +26,6 @@ class PictureServer {
  private:
   std::unique_ptr<WebSocketListener> _listener;
   std::string _address;
-  std::atomic<bool> _stopping = false;
   std::thread _thread;
 };
 

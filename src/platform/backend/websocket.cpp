@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -288,6 +290,13 @@ class RelayLoop {
     if (_context.poll() == 0 && timeout.count() > 0 && _context.run_one_for(timeout) > 0) _context.poll();
   }
 
+  /// Like Run, but waits for as long as it takes for something to be ready.
+  void Wait() {
+    std::erase_if(_relays, [](const auto& relay) { return !relay->Flush(); });
+    _context.restart();
+    if (_context.poll() == 0 && _context.run_one() > 0) _context.poll();
+  }
+
  private:
   asio::io_context _context{1};
   std::vector<std::shared_ptr<IRelay>> _relays;
@@ -354,6 +363,19 @@ class WebSocketListener::Acceptor {
     _loop.Run();
   }
 
+  void Serve() {
+    if (_backend) throw std::logic_error("A listener with a backend is polled, so that the backend is pumped");
+    while (!_stopped) {
+      Accept();
+      _loop.Wait();
+    }
+  }
+
+  /// The flag is set on the loop's own thread, and a handler that is posted stays queued until a loop runs it.
+  void Stop() {
+    asio::post(_loop.Context(), [this] { _stopped = true; });
+  }
+
  private:
   /// Takes every connection that is waiting: a crowd that connects at once is let in together, not one a poll.
   void Accept() {
@@ -384,6 +406,7 @@ class WebSocketListener::Acceptor {
   RelayLoop _loop;
   tcp::acceptor _socket;
   bool _accepting = false;
+  bool _stopped = false;
 };
 
 WebSocketListener::WebSocketListener(std::shared_ptr<IBackendTransport> backend, const std::string& host, uint16_t port,
@@ -403,6 +426,14 @@ uint16_t WebSocketListener::Port() const {
 
 void WebSocketListener::Poll(std::chrono::milliseconds timeout) {
   _acceptor->Poll(timeout);
+}
+
+void WebSocketListener::Serve() {
+  _acceptor->Serve();
+}
+
+void WebSocketListener::Stop() {
+  _acceptor->Stop();
 }
 
 }  // namespace corvane::platform

@@ -33,6 +33,14 @@ class WebSocketListener {
   /// Waits at most `timeout` for the network, then pumps the backend and sends what it has to say.
   void Poll(std::chrono::milliseconds timeout = {});
 
+  /// For a listener without a backend, whose every piece of work comes from its sockets and timers: sleeps until one
+  /// of them has something, with no timeout to wake for, and returns once Stop has been called. A backend fills its
+  /// channels in Pump, so a listener with one is polled instead: throws std::logic_error.
+  void Serve();
+  /// Ends Serve. The one call that may come from another thread; Serve wakes for it at once, and returns at once if
+  /// it has not begun yet.
+  void Stop();
+
  private:
   class Acceptor;
   std::unique_ptr<Acceptor> _acceptor;
