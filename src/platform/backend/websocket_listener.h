@@ -20,7 +20,8 @@ struct ListenerLimits {
 
 /// Puts an in-process backend behind a socket: each WebSocket that connects gets a channel of the backend, and an
 /// HTTP GET of "/pictures/NAME.png" gets that file of the pictures folder. Without a backend it serves the pictures
-/// alone. Everything happens within Poll, on the caller's thread. Destroying the listener cuts every connection.
+/// alone. Everything happens within Poll or Serve, on the caller's thread. Destroying the listener cuts every
+/// connection.
 class WebSocketListener {
  public:
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be listened on.
