@@ -155,8 +155,8 @@ TEST_F(Drawing, TexturesFollowTheirPixelsAndAreReleased) {
   pages.clear();
   List.Clear();
   Draw();
-  // A batch of four pictures and one of two each take a program of their own.
-  constexpr int ShaderVariantsMet = 2;
+  // Batches of four and of two pictures share a program.
+  constexpr int ShaderVariantsMet = 1;
   EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), before + ShaderVariantsMet);
 }
 
@@ -482,33 +482,30 @@ TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
   EXPECT_TRUE(Shows(80, 45, 0x008000));
 }
 
-// A batch draws with the program of as many slots as it has pictures, and each triangle shows its own picture and
-// never the blank one of a slot that another program would have left empty. Each count links its program once.
-TEST_F(Drawing, BatchesTakeTheProgramOfAsManySlotsAsTheyHavePictures) {
+// However many pictures a batch holds, it draws with the program of four, and each triangle shows its own picture and
+// never the blank one in an empty slot.
+TEST_F(Drawing, BatchesOfFewerPicturesShareTheProgramOfFour) {
   const std::array<uint32_t, 4> colours{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
   std::vector<std::shared_ptr<Texture>> pictures;
   pictures.reserve(colours.size());
   for (const uint32_t rgb : colours) {
     pictures.push_back(Filled(PixelFormat::Rgba, 1, {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}));
   }
-  const auto drawWith = [&](int count) {
+  for (int slot = 0; slot < 4; ++slot) List.Add(Box({10.f * float(slot), 0, 10, 10}, Color::White, pictures[slot]));
+  Draw();
+  const int objects = Renders.GetFrameRenderer().GpuObjectCount();
+
+  for (const int count : {1, 2, 3}) {
     List.Clear();
     for (int slot = 0; slot < count; ++slot) {
       List.Add(Box({10.f * float(slot), 0, 10, 10}, Color::White, pictures[3 - slot]));
     }
     List.Add(Box({50, 0, 10, 10}, Color::Green));
     Draw();
-  };
-  for (const int count : {4, 1, 2, 3}) {
-    drawWith(count);
     EXPECT_EQ(Renders.Statistics().DrawCalls, 1);
     for (int slot = 0; slot < count; ++slot) EXPECT_TRUE(Shows(10 * slot + 5, 5, colours[3 - slot])) << count;
     EXPECT_TRUE(Shows(55, 5, 0x00FF00)) << count;
-    if (count < 4) EXPECT_TRUE(Shows(10 * count + 5, 5, 0)) << count;
-  }
-  const int objects = Renders.GetFrameRenderer().GpuObjectCount();
-  for (const int count : {3, 1, 4, 2}) {
-    drawWith(count);
+    EXPECT_TRUE(Shows(10 * count + 5, 5, 0)) << count;
     EXPECT_EQ(Renders.GetFrameRenderer().GpuObjectCount(), objects) << count;
   }
 }

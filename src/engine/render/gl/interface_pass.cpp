@@ -20,6 +20,7 @@ constexpr VertexAttribute Layout[] = {
 };
 
 constexpr unsigned EffectsFeature = 1 << DrawList::MaxBatchTextures;
+constexpr unsigned AllTextures = EffectsFeature - 1;
 
 constexpr const char* Common = R"(
 varying vec4 Tint;
@@ -130,15 +131,8 @@ std::array<SampledLevels, DrawList::MaxBatchTextures> LevelsSampled(const DrawLi
   return levels;
 }
 
-// A batch's pictures fill its slots from the first on, so it takes the program of as many slots as it has pictures.
-// The driver works out every slot's read for every pixel, whichever slot the triangle has: a slot that the batch
-// leaves empty would cost a read of the blank picture all over the batch.
-unsigned SlotsOf(const DrawList::Batch& batch) {
-  return (1u << batch.Textures.size()) - 1;
-}
-
 unsigned FeaturesOf(const DrawList::Batch& batch) {
-  return SlotsOf(batch) | (batch.HasEffects ? EffectsFeature : 0);
+  return (batch.Textures.empty() ? 0 : AllTextures) | (batch.HasEffects ? EffectsFeature : 0);
 }
 
 }  // namespace
@@ -191,7 +185,9 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
       continue;
     }
     drawRun();
-    _shader.Use((samples ? SlotsOf(batch) : 0) | (batch.HasEffects ? EffectsFeature : 0));
+    // A batch with pictures takes the program of four, which samples only the slot of each triangle: the driver then
+    // compiles and keeps fewer programs, and the slots that the batch leaves empty hold a blank picture.
+    _shader.Use((samples ? AllTextures : 0) | (batch.HasEffects ? EffectsFeature : 0));
     _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
     if (samples) {
       const auto levels = LevelsSampled(list, batch);
