@@ -278,6 +278,26 @@ TEST_F(Drawing, AMipmappedTextureGainsItsDetailWhenDrawnLarger) {
   EXPECT_TRUE(Shows(0, 0, 0x800080));
 }
 
+// A batch that shows a picture at one size samples that mipmap alone; one that shows it at two sizes keeps the
+// mipmaps, so that the small one still shows the average where its pixels fall between the stripes unevenly.
+TEST_F(Drawing, APictureThatABatchShowsSmallAlsoShowsItsAverageWhenTheBatchShowsItLargeToo) {
+  const auto texture = Stripes(16);
+  const auto averaged = [&] {
+    for (int x = 0; x < 5; ++x) {
+      if (!Shows(x, 2, 0x800080)) return testing::AssertionFailure() << x << " " << Shows(x, 2, 0x800080).message();
+    }
+    return testing::AssertionSuccess();
+  };
+  List.Add(Box({0, 0, 5, 5}, Color::White, texture));
+  Draw();
+  EXPECT_TRUE(averaged());
+  List.Add(Box({20, 0, 16, 16}, Color::White, texture));
+  Draw();
+  EXPECT_EQ(List.Batches().size(), 1u);
+  EXPECT_TRUE(averaged());
+  EXPECT_TRUE(Shows(20, 8, 0xFF0000));
+}
+
 // A picture in the world is copied with no more detail than it shows there, as on the interface: a small mark does not
 // hold a whole page at full size with the driver.
 TEST_F(Drawing, APictureInTheWorldIsCopiedWithTheDetailItShows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -173,6 +174,19 @@ class GpuDevice {
   bool _isSoftware = false;
   bool _compilerInUse = false;
   std::vector<Shader*> _shaders;
+};
+
+/// The mipmaps of a picture that the driver may sample over some triangles, the finest and the coarsest.
+struct SampledLevels {
+  int Finest = GpuDevice::MostMipmapLevel;
+  int Coarsest = 0;
+
+  /// Whether all that is sampled comes from the finest.
+  bool AreOne() const { return Finest == Coarsest; }
+  void Add(const SampledLevels& other) {
+    Finest = std::min(Finest, other.Finest);
+    Coarsest = std::max(Coarsest, other.Coarsest);
+  }
 };
 
 }  // namespace corvane::engine

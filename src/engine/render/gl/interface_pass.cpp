@@ -102,23 +102,33 @@ void main() {
 }
 )";
 
-// The finest mipmap that the driver samples from each texture of the batch.
-std::array<int, DrawList::MaxBatchTextures> FinestLevels(const DrawList& list, const DrawList::Batch& batch) {
-  std::array<int, DrawList::MaxBatchTextures> finest;
-  finest.fill(GpuDevice::MostMipmapLevel);
+// The mipmaps that the driver samples from each texture of the batch.
+std::array<SampledLevels, DrawList::MaxBatchTextures> LevelsSampled(const DrawList& list,
+                                                                    const DrawList::Batch& batch) {
+  std::array<SampledLevels, DrawList::MaxBatchTextures> levels;
+  // A picture without mipmaps has one level to sample, and its triangles, a page of glyphs' by the thousand, need not
+  // be looked at.
+  std::array<bool, DrawList::MaxBatchTextures> known{};
+  for (size_t slot = 0; slot < batch.Textures.size(); ++slot) {
+    known[slot] = !batch.Textures[slot]->Options().Mipmaps;
+    if (known[slot]) levels[slot] = {0, 0};
+  }
   const std::span<const Vertex> vertices = list.Vertices();
   const std::span<const uint32_t> indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
   for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
     const Vertex& a = vertices[indices[corner]];
     const int slot = a.Slot - 1;
-    if (slot < 0 || slot >= std::ssize(batch.Textures) || finest[slot] == 0) continue;
+    if (slot < 0 || slot >= std::ssize(batch.Textures) || known[slot]) continue;
     const Vertex& b = vertices[indices[corner + 1]];
     const Vertex& c = vertices[indices[corner + 2]];
     const glm::vec2 texels = batch.Textures[slot]->Size();
-    finest[slot] = std::min(finest[slot], GpuDevice::FinestLevel({a.Position, b.Position, c.Position},
-                                                                 {a.Uv * texels, b.Uv * texels, c.Uv * texels}));
+    const std::array<glm::vec2, 3> pixels{a.Position, b.Position, c.Position};
+    const std::array<glm::vec2, 3> uvs{a.Uv * texels, b.Uv * texels, c.Uv * texels};
+    levels[slot].Add({GpuDevice::FinestLevel(pixels, uvs), GpuDevice::CoarsestLevel(pixels, uvs, 1)});
+    // Once the finest level is sampled along with another, no more triangles can tell anything new.
+    known[slot] = levels[slot].Finest == 0 && !levels[slot].AreOne();
   }
-  return finest;
+  return levels;
 }
 
 unsigned FeaturesOf(const DrawList::Batch& batch) {
@@ -180,10 +190,16 @@ void InterfacePass::Draw(const DrawList& list, glm::ivec2 size, size_t first, si
     _shader.Use((samples ? AllTextures : 0) | (batch.HasEffects ? EffectsFeature : 0));
     _shader.Set("PixelsToClip", glm::vec4(2.f / glm::vec2(size), -1, -1));
     if (samples) {
-      const auto finest = FinestLevels(list, batch);
+      const auto levels = LevelsSampled(list, batch);
       for (int unit = 0; unit < DrawList::MaxBatchTextures; ++unit) {
         if (unit < std::ssize(batch.Textures)) {
-          _device.Bind(unit, *batch.Textures[unit], finest[unit]);
+          const Texture& texture = *batch.Textures[unit];
+          _device.Bind(unit, texture, levels[unit].Finest);
+          // A picture that the batch shows at one size samples one mipmap alone, where the driver would choose one for
+          // every pixel.
+          if (levels[unit].AreOne() && _device.CopyLevel(texture) == levels[unit].Finest) {
+            _device.SampleFirstLevelOnly(unit, texture);
+          }
         } else {
           _device.Bind(unit, _device.Blank());
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,19 +11,6 @@
 #include "engine/render/gl/shader.h"
 
 namespace corvane::engine {
-
-/// The mipmaps of a page that the driver may sample over some triangles, the finest and the coarsest.
-struct SampledLevels {
-  int Finest = GpuDevice::MostMipmapLevel;
-  int Coarsest = 0;
-
-  /// Whether all that is sampled comes from the finest.
-  bool AreOne() const { return Finest == Coarsest; }
-  void Add(const SampledLevels& other) {
-    Finest = std::min(Finest, other.Finest);
-    Coarsest = std::max(Coarsest, other.Coarsest);
-  }
-};
 
 /// Draws a camera's shot: solid meshes from near to far, the sky where they leave room, then all that blends from far
 /// to near. Keeps each mesh with the driver for as long as its model lives.
