@@ -295,6 +295,18 @@ void GpuDevice::SampleFirstLevelOnly(int unit, const Texture& texture) {
   _unitsWithSampler |= 1u << unit;
 }
 
+void GpuDevice::SampleNearest(int unit) {
+  if (_nearestSampler.Name() == 0) {
+    _nearestSampler = Create(GpuKind::Sampler);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindSampler(GLuint(unit), _nearestSampler.Name());
+  _unitsWithSampler |= 1u << unit;
+}
+
 void GpuDevice::ReleaseUnusedTextures(float time) {
   for (auto& [texture, copy] : _textures) {
     if (std::exchange(copy.IsDrawn, false)) copy.LastDrawn = time;
