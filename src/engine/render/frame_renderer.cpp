@@ -306,15 +306,14 @@ FrameStatistics FrameRenderer::DrawWith(const FramePlan& plan, Antialiasing anti
       passes.BeneathSmoothing = antialiasing;
     }
     passes.LastBeneath = plan.DrawingTime;
+    glEnable(GL_SCISSOR_TEST);
     // Piece by piece, so that what lies between them, which shows as it did, is neither copied nor painted.
     const std::span<const Rect> inPieces = pieces.empty() ? std::span(&*part, 1) : pieces;
-    // Each copied under a scissor of its own: a software driver draws such a copy among the drawings under way, so that
-    // the whole change is drawn in one go on its threads, and for less than a drawing that samples the picture. All
-    // the copies go first, so that the driver turns from copying to painting once.
-    for (const Rect& piece : inPieces) {
-      passes.Beneath.DrawInto(passes.Screen, piece);
-      passes.Device.CountCopy();
-    }
+    // Drawn rather than copied: on a software driver a copy between pictures first waits for the drawings under way,
+    // where a drawing joins them, so that the whole change is drawn in one go on the driver's threads. All pieces are
+    // copied in one draw, which sets up far less for the driver than one for each.
+    glScissor(GLint(part->X), GLint(part->Y), GLsizei(part->Width), GLsizei(part->Height));
+    passes.Post.Copy(passes.Beneath, passes.Screen, inPieces);
     for (const Rect& piece : inPieces) {
       glScissor(GLint(piece.X), GLint(piece.Y), GLsizei(piece.Width), GLsizei(piece.Height));
       paintLayers(*passes.BeneathUpTo, end, piece);

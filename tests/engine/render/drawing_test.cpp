@@ -23,6 +23,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_device.h"
+#include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/model_renderer.h"
@@ -446,6 +447,7 @@ TEST_F(Drawing, AddedLightOfOnePageTakesOneDrawCallAndShowsTheSame) {
 TEST_F(Drawing, ACopyWithinRectanglesTakesEveryPixelAsItIsAndLeavesTheRest) {
   Draw();
   GpuDevice device;
+  PostPass post(device);
   // Of an odd size, so that no row or column of pixels falls on a step of the driver's own.
   const glm::ivec2 size{157, 83};
   RenderTarget source, target;
@@ -463,12 +465,11 @@ TEST_F(Drawing, ACopyWithinRectanglesTakesEveryPixelAsItIsAndLeavesTheRest) {
   target.Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  // One at each corner, and some a pixel across.
+  // More than one draw takes, one at each corner, and some a pixel across.
   const std::vector<Rect> rects = {{0, 0, 9, 5},     {150, 78, 7, 5}, {0, 77, 3, 6},    {154, 0, 3, 2},
                                    {20, 10, 100, 1}, {20, 12, 1, 40}, {30, 30, 61, 17}, {95, 50, 33, 9},
                                    {40, 60, 11, 13}, {130, 20, 5, 50}};
-  for (const Rect& rect : rects) source.DrawInto(target, rect);
-  glDisable(GL_SCISSOR_TEST);
+  post.Copy(source, target, rects);
   // Counted from the top.
   const Bitmap copied = target.Read();
   int wrong = 0;

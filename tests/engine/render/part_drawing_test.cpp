@@ -155,9 +155,9 @@ TEST_F(PartDrawing, APieceThatReachesNoPictureOfABatchIsDrawnInOneGoAndOneThatDo
   const auto sampling = size_t(std::ranges::count_if(pieces, reaches));
   ASSERT_GT(sampling, 0u);
   ASSERT_LT(sampling, pieces.size());
-  // A copy of what lies beneath each piece, then one draw for each piece, where the edge that is painted after the
-  // label goes with the plain triangles before it, and one more where a piece samples the badge's picture.
-  EXPECT_EQ(size_t(drawn.DrawCalls), 2 * pieces.size() + sampling);
+  // The copy of what lies beneath, then one draw for each piece, where the edge that is painted after the label goes
+  // with the plain triangles before it, and one more where a piece samples the badge's picture.
+  EXPECT_EQ(size_t(drawn.DrawCalls), 1 + pieces.size() + sampling);
   const Bitmap inPieces = renderer.ReadPicture();
 
   renderer.Draw(plan, Antialiasing::None);

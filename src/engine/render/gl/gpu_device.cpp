@@ -295,6 +295,18 @@ void GpuDevice::SampleFirstLevelOnly(int unit, const Texture& texture) {
   _unitsWithSampler |= 1u << unit;
 }
 
+void GpuDevice::SampleNearest(int unit) {
+  if (_nearestSampler.Name() == 0) {
+    _nearestSampler = Create(GpuKind::Sampler);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_nearestSampler.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindSampler(GLuint(unit), _nearestSampler.Name());
+  _unitsWithSampler |= 1u << unit;
+}
+
 void GpuDevice::ReleaseUnusedTextures(float time) {
   for (auto& [texture, copy] : _textures) {
     if (std::exchange(copy.IsDrawn, false)) copy.LastDrawn = time;
@@ -337,11 +349,6 @@ void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {
 void GpuDevice::CountIndexed(uint32_t indexCount) {
   ++_statistics.DrawCalls;
   _statistics.Triangles += int(indexCount / 3);
-}
-
-void GpuDevice::CountCopy() {
-  ++_statistics.DrawCalls;
-  _statistics.Triangles += 2;
 }
 
 void GpuDevice::DrawGenerated(GLenum mode, int vertexCount) {

@@ -99,6 +99,9 @@ class GpuDevice {
   /// picture without mipmaps, which gives the same pixels and spares the driver choosing a level for each of them.
   /// Until the unit's next Bind.
   void SampleFirstLevelOnly(int unit, const Texture& texture);
+  /// For a draw that samples the picture bound at `unit` at the middles of its texels: the nearest texel, which is what
+  /// a filtered sample there gives, without the driver weighing four. Until the unit's next Bind.
+  void SampleNearest(int unit);
   /// The texture's mipmap that its copy starts at, while it has one.
   std::optional<int> CopyLevel(const Texture& texture) const;
   /// Where the copy starts after that Bind, from `held`, its CopyLevel before: within a frame a copy only grows finer.
@@ -135,8 +138,6 @@ class GpuDevice {
   /// Counts a draw as DrawIndexed does, for one that this part of the picture leaves out: a frame drawn in parts
   /// counts what the whole picture draws.
   void CountIndexed(uint32_t indexCount);
-  /// Counts a copy between pictures that the driver draws, as a rectangle of two triangles.
-  void CountCopy();
 
   /// What was drawn since the last call.
   FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }
@@ -168,6 +169,7 @@ class GpuDevice {
   GpuHandle _blank;
   /// Samplers of a picture's first level alone, whose picture stretches at its edges and repeats, made on first use.
   std::array<GpuHandle, 2> _firstLevelSamplers;
+  GpuHandle _nearestSampler;
   /// A bit for each unit that one of them is bound to.
   unsigned _unitsWithSampler = 0;
   std::unordered_map<const Texture*, TextureCopy> _textures;

@@ -1,7 +1,7 @@
 #include "engine/render/gl/post_pass.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "engine/render/maths.h"
 
@@ -52,6 +52,28 @@ vec4 Pair(float distance) {
 }
 
 void main() { Result = 0.29 * Pair(0.66) + 0.155 * Pair(2.43) + 0.055 * Pair(4.37); }
+)";
+
+// Rectangles, each given by its least and its most corner in clip space, as two triangles each.
+constexpr const char* Rectangles = R"(
+uniform vec4 Pieces[8];
+
+void main() {
+  vec4 piece = Pieces[gl_VertexID / 6];
+  int corner = gl_VertexID % 6;
+  bool right = corner == 1 || corner == 4 || corner == 5, top = corner == 2 || corner == 3 || corner == 5;
+  gl_Position = vec4(right ? piece.z : piece.x, top ? piece.w : piece.y, 0.0, 1.0);
+  Uv = gl_Position.xy * 0.5 + 0.5;
+}
+)";
+constexpr size_t MostRectangles = 8;
+
+// Sampled at the middle of each pixel, which is the middle of a texel of a picture of the target's size: the nearest
+// texel is the one under the pixel. A software driver reads it for far less than it fetches one by its place.
+constexpr const char* CopyPixels = R"(
+uniform sampler2D Texture0;
+
+void main() { Result = texture(Texture0, Uv); }
 )";
 
 constexpr const char* Finish = R"(
@@ -156,7 +178,8 @@ PostPass::PostPass(GpuDevice& device)
     : _device(device),
       _shrinkShader(device, {Common, WholeScreen, Shrink, {"GLOW_ONLY"}}),
       _blurShader(device, {Common, WholeScreen, Blur}),
-      _finishShader(device, {Common, WholeScreen, Finish, FinishFeatures}) {}
+      _finishShader(device, {Common, WholeScreen, Finish, FinishFeatures}),
+      _copyShader(device, {Common, Rectangles, CopyPixels}) {}
 
 void PostPass::Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job) {
   const PostProcessSettings& settings = job.Settings;
@@ -202,6 +225,25 @@ void PostPass::Soften(const RenderTarget& picture, const PostProcessSettings& se
   DrawFrom(result, _halfBlurred);
   _blurShader.Set("Reach", glm::vec4(0, reach.y, 0, 0));
   DrawFrom(_halfBlurred, result);
+}
+
+void PostPass::Copy(const RenderTarget& source, const RenderTarget& target, std::span<const Rect> rects) {
+  glDisable(GL_BLEND);
+  _copyShader.Use();
+  target.Bind();
+  _device.Bind(0, source.Picture());
+  _device.SampleNearest(0);
+  const glm::vec2 size = target.Size();
+  for (size_t first = 0; first < rects.size(); first += MostRectangles) {
+    std::array<glm::vec4, MostRectangles> corners;
+    const size_t count = std::min(rects.size() - first, MostRectangles);
+    for (size_t i = 0; i < count; ++i) {
+      const Rect& rect = rects[first + i];
+      corners[i] = glm::vec4(rect.Min() / size * 2.f - 1.f, rect.Max() / size * 2.f - 1.f);
+    }
+    _copyShader.Set("Pieces", std::span(corners.data(), count));
+    _device.DrawGenerated(GL_TRIANGLES, int(6 * count));
+  }
 }
 
 void PostPass::DrawFrom(const RenderTarget& source, const RenderTarget& target) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shader.h"
+#include "engine/render/rect.h"
 
 namespace corvane::engine {
 
@@ -23,6 +26,9 @@ class PostPass {
   void Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job);
   /// Links the programs that Draw takes for the job, ahead of its draws.
   void Prepare(const Job& job);
+  /// Draws a picture of the target's size into it as it is, within the rectangles, which lie in whole pixels counted
+  /// from the bottom left and do not overlap: in one draw for up to eight of them.
+  void Copy(const RenderTarget& source, const RenderTarget& target, std::span<const Rect> rects);
 
  private:
   /// Leaves in `result` a small, blurred copy: of what glows, or with `glowOnly` off, of everything.
@@ -34,6 +40,7 @@ class PostPass {
   Shader _shrinkShader;
   Shader _blurShader;
   Shader _finishShader;
+  Shader _copyShader;
   RenderTarget _glow;
   RenderTarget _blurred;
   RenderTarget _halfBlurred;

@@ -87,15 +87,6 @@ void RenderTarget::CopyInto(const RenderTarget& other, const Rect& part) const {
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
-void RenderTarget::DrawInto(const RenderTarget& other, const Rect& part) const {
-  other.Bind();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-  const auto x0 = GLint(part.X), y0 = GLint(part.Y), x1 = GLint(part.X + part.Width), y1 = GLint(part.Y + part.Height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(x0, y0, x1 - x0, y1 - y0);
-  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 void RenderTarget::CopyRowsInto(const RenderTarget& other, int rows, int at) const {
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());

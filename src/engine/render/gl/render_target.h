@@ -41,10 +41,6 @@ class RenderTarget {
   void ResolveInto(const RenderTarget& other) const;
   /// The same size and format as `other`: copies a part, in pixels from the bottom left, and leaves `other` bound.
   void CopyInto(const RenderTarget& other, const Rect& part) const;
-  /// The same size and format as `other`: copies a part, in pixels from the bottom left, under a scissor of just that
-  /// part, which is left on, and leaves `other` bound. A software driver draws such a copy among the drawings under
-  /// way, where a copy that the scissor does not cut first waits for them to finish.
-  void DrawInto(const RenderTarget& other, const Rect& part) const;
   /// Copies the rows of this target from the bottom up to `rows` into another as wide, with its first row at `at`, as
   /// far as the scissor lets it.
   void CopyRowsInto(const RenderTarget& other, int rows, int at) const;
