@@ -164,13 +164,17 @@ class GpuDevice {
     std::weak_ptr<const GpuHandle> Buffer;
   };
 
+  /// Binds the sampler to the unit, made with these filters and wrap on first use, until the unit's next Bind.
+  void BindSampler(int unit, GpuHandle& sampler, GLint filter, GLint wrap);
+
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
   std::vector<Depth> _depths;
   GpuHandle _blank;
   /// Samplers of a picture's first level alone, whose picture stretches at its edges and repeats, made on first use.
   std::array<GpuHandle, 2> _firstLevelSamplers;
+  /// And of the nearest texel, made on first use.
   GpuHandle _nearestSampler;
-  /// A bit for each unit that one of them is bound to.
+  /// A bit for each unit that one of the samplers is bound to.
   unsigned _unitsWithSampler = 0;
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
