@@ -23,6 +23,8 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/frame_timing_hold.h"
 #include "engine/render/gl/gpu_device.h"
+#include "engine/render/gl/post_pass.h"
+#include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_system.h"
@@ -459,6 +461,49 @@ TEST_F(Drawing, AddedLightOfOnePageTakesOneDrawCallAndShowsTheSame) {
   EXPECT_EQ(draw({{{stripes, Additive, 1.6f}, {green}, {stripes, Additive, 6.4f}, {green}}}), 3)
       << "the first frame copies the stripes small for the far mark, then whole for the near one";
   EXPECT_EQ(draw({{{stripes, Additive, 1.6f}, {green}, {stripes, Additive, 6.4f}, {green}}}), 2);
+}
+
+// What lies beneath a change is carried over piece by piece: every pixel of a piece as it was, and nothing outside.
+TEST_F(Drawing, ACopyWithinRectanglesTakesEveryPixelAsItIsAndLeavesTheRest) {
+  Draw();
+  GpuDevice device;
+  PostPass post(device);
+  // Of an odd size, so that no row or column of pixels falls on a step of the driver's own.
+  const glm::ivec2 size{157, 83};
+  RenderTarget source, target;
+  source.Require(device, {size});
+  target.Require(device, {size});
+  Bitmap pixels(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      std::ranges::copy(std::array<uint8_t, 4>{uint8_t(x), uint8_t(y), uint8_t(x * 7 + y * 13), 255},
+                        &pixels.Pixels[(size_t(y) * size.x + x) * 4]);
+    }
+  }
+  device.Bind(0, source.Picture());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+  target.Bind();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // More than one draw takes, one at each corner, and some a pixel across.
+  const std::vector<Rect> rects = {{0, 0, 9, 5},     {150, 78, 7, 5}, {0, 77, 3, 6},    {154, 0, 3, 2},
+                                   {20, 10, 100, 1}, {20, 12, 1, 40}, {30, 30, 61, 17}, {95, 50, 33, 9},
+                                   {40, 60, 11, 13}, {130, 20, 5, 50}};
+  post.Copy(source, target, rects);
+  // Counted from the top.
+  const Bitmap copied = target.Read();
+  int wrong = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const bool within = std::ranges::any_of(rects, [&](const Rect& rect) {
+        return float(x) >= rect.X && float(x) < rect.XMax() && float(y) >= rect.Y && float(y) < rect.YMax();
+      });
+      const Color32 expected =
+          within ? Color32{uint8_t(x), uint8_t(y), uint8_t(x * 7 + y * 13), 255} : Color32{0, 0, 0, 255};
+      wrong += copied.At(x, size.y - 1 - y) != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {

@@ -282,12 +282,19 @@ void GpuDevice::Bind(int unit, const GpuHandle& texture) {
 
 void GpuDevice::SampleFirstLevelOnly(int unit, const Texture& texture) {
   if (!texture.Options().Mipmaps) return;
-  GpuHandle& sampler = _firstLevelSamplers[texture.Options().Repeat ? 1 : 0];
+  const bool repeats = texture.Options().Repeat;
+  BindSampler(unit, _firstLevelSamplers[repeats ? 1 : 0], GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void GpuDevice::SampleNearest(int unit) {
+  BindSampler(unit, _nearestSampler, GL_NEAREST, GL_CLAMP_TO_EDGE);
+}
+
+void GpuDevice::BindSampler(int unit, GpuHandle& sampler, GLint filter, GLint wrap) {
   if (sampler.Name() == 0) {
     sampler = Create(GpuKind::Sampler);
-    const GLint wrap = texture.Options().Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, filter);
     glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, wrap);
     glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, wrap);
   }

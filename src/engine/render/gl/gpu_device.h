@@ -100,6 +100,9 @@ class GpuDevice {
   /// picture without mipmaps, which gives the same pixels and spares the driver choosing a level for each of them.
   /// Until the unit's next Bind.
   void SampleFirstLevelOnly(int unit, const Texture& texture);
+  /// For a draw that samples the picture bound at `unit` at the middles of its texels: the nearest texel, which is what
+  /// a filtered sample there gives, without the driver weighing four. Until the unit's next Bind.
+  void SampleNearest(int unit);
   /// The texture's mipmap that its copy starts at, while it has one.
   std::optional<int> CopyLevel(const Texture& texture) const;
   /// Where the copy starts after that Bind, from `held`, its CopyLevel before: within a frame a copy only grows finer.
@@ -162,12 +165,17 @@ class GpuDevice {
     std::weak_ptr<const GpuHandle> Buffer;
   };
 
+  /// Binds the sampler to the unit, made with these filters and wrap on first use, until the unit's next Bind.
+  void BindSampler(int unit, GpuHandle& sampler, GLint filter, GLint wrap);
+
   std::shared_ptr<GpuHandle::Census> _census = std::make_shared<GpuHandle::Census>();
   std::vector<Depth> _depths;
   GpuHandle _blank;
   /// Samplers of a picture's first level alone, whose picture stretches at its edges and repeats, made on first use.
   std::array<GpuHandle, 2> _firstLevelSamplers;
-  /// A bit for each unit that one of them is bound to.
+  /// And of the nearest texel, made on first use.
+  GpuHandle _nearestSampler;
+  /// A bit for each unit that one of the samplers is bound to.
   unsigned _unitsWithSampler = 0;
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;

@@ -63,14 +63,17 @@ void main() {
   int corner = gl_VertexID % 6;
   bool right = corner == 1 || corner == 4 || corner == 5, top = corner == 2 || corner == 3 || corner == 5;
   gl_Position = vec4(right ? piece.z : piece.x, top ? piece.w : piece.y, 0.0, 1.0);
+  Uv = gl_Position.xy * 0.5 + 0.5;
 }
 )";
 constexpr size_t MostRectangles = 8;
 
+// Sampled at the middle of each pixel, which is the middle of a texel of a picture of the target's size: the nearest
+// texel is the one under the pixel. A software driver reads it for far less than it fetches one by its place.
 constexpr const char* CopyPixels = R"(
 uniform sampler2D Texture0;
 
-void main() { Result = texelFetch(Texture0, ivec2(gl_FragCoord.xy), 0); }
+void main() { Result = texture(Texture0, Uv); }
 )";
 
 constexpr const char* Finish = R"(
@@ -229,6 +232,7 @@ void PostPass::Copy(const RenderTarget& source, const RenderTarget& target, std:
   _copyShader.Use();
   target.Bind();
   _device.Bind(0, source.Picture());
+  _device.SampleNearest(0);
   const glm::vec2 size = target.Size();
   for (size_t first = 0; first < rects.size(); first += MostRectangles) {
     std::array<glm::vec4, MostRectangles> corners;
