@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -120,39 +119,8 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
   for (int row = 0; row < patch.Height; ++row) {
     std::copy_n(&patch.Pixels[row * rowSize], rowSize, &_pixels.Pixels[(size_t(y + row) * Width() + x) * pixelSize]);
   }
-  _reach.reset();
   const bool untouched = _changed.First == _changed.End;
   _changed = {untouched ? y : std::min(y, _changed.First), std::max(y + patch.Height, _changed.End)};
-}
-
-std::optional<float> Texture::Reach() const {
-  if (_reach) return *_reach;
-  _reach.emplace();
-  const int width = Width();
-  const int height = Height();
-  const Bitmap& pixels = _pixels;
-  if (pixels.Pixels.empty() || width < 2 || height < 2 || std::int64_t{width} * height > MostTexelsForReach) {
-    return std::nullopt;
-  }
-  const size_t stride = BytesPerPixel(pixels.Format);
-  // Straight alpha is premultiplied on its way to the driver, so a pixel of no alpha is clear whatever its colour. One
-  // already premultiplied may add light without alpha.
-  const bool straight = pixels.Format == PixelFormat::Rgba;
-  const auto isClear = [&](const uint8_t* pixel) {
-    return straight ? pixel[3] == 0 : std::all_of(pixel, pixel + stride, [](uint8_t byte) { return byte == 0; });
-  };
-  const glm::vec2 middle = glm::vec2(width, height) / 2.f;
-  float farthest = 0;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = &pixels.Pixels[size_t(y) * width * stride];
-    for (int x = 0; x < width; ++x) {
-      if (isClear(row + x * stride)) continue;
-      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return std::nullopt;
-      farthest = std::max(farthest, glm::length(glm::vec2(x, y) + 0.5f - middle));
-    }
-  }
-  _reach.emplace(farthest);
-  return farthest;
 }
 
 }  // namespace corvane::engine

@@ -3,7 +3,6 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,13 +62,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Copies `patch` to (x, y) from the top left: a new glyph, a video frame. It must fit, and have the same format.
   void Write(int x, int y, const Bitmap& patch);
 
-  /// How far from the picture's middle, in texels, the middles of its pixels that are not clear lie at most, where
-  /// every pixel along its edges is clear: a round picture such as a puff of smoke. None where an edge is not clear,
-  /// and for a picture whose pixels stay in its file or that has more than MostTexelsForReach of them, which is not
-  /// looked at.
-  std::optional<float> Reach() const;
-  static constexpr int MostTexelsForReach = 256 * 256;
-
   /// How many times any texture has been written to: a picture that shows one may have changed when this has.
   static uint64_t WriteCount() { return writeCount; }
   /// For the GpuDevice: the rows written since the last call.
@@ -86,8 +78,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string _name;
   TextureOptions _options;
   mutable Rows _changed;
-  /// Reach, once it has been asked for since the pixels last changed.
-  mutable std::optional<std::optional<float>> _reach;
   static inline uint64_t writeCount = 0;
 };
 

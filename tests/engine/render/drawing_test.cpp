@@ -390,51 +390,6 @@ TEST(MipmapLevels, ReachFromTheFinestThatEveryPixelShowsToTheCoarsestThatAnyMay)
   EXPECT_EQ(GpuDevice::CoarsestLevel({glm::vec2(0), glm::vec2(0), glm::vec2(0)}, pixels, 1), 0) << "no pixels at all";
 }
 
-// Large round pictures are drawn within the boxes where they show, in a draw call each, and look exactly as drawn
-// whole: the same puffs with a pixel that adds nothing at a corner, which the boxes may not leave out, are drawn whole.
-TEST_F(Drawing, LargeRoundPicturesAreDrawnWhereTheyShowAndLookTheSame) {
-  SceneObject& scene = Game.Build(R"(<Object>
-    <Camera backdrop="Color" background="#102030" mask="0"/>
-    <SpriteRenderer name="turned" position="-1.3 0.1 5" rotation="0 0 30" blend="Additive"/>
-    <SpriteRenderer name="tilted" position="1.2 -0.2 4" rotation="20 50 -40" blend="Additive"/>
-  </Object>)");
-  const auto puff = [](bool markedCorner) {
-    constexpr int Side = 32;
-    Bitmap bitmap(Side, Side);
-    for (int y = 0; y < Side; ++y) {
-      for (int x = 0; x < Side; ++x) {
-        // Sharp, and bright up to a texel of its reach, where a box cut too tight would show.
-        const float inside = 13.6f - glm::length(glm::vec2(x, y) + 0.5f - Side / 2.f);
-        const uint8_t alpha = inside < 0 ? 0 : inside > 1 ? 255 : uint8_t(255 * inside);
-        std::ranges::copy(std::array<uint8_t, 4>{uint8_t(255 - 3 * x), uint8_t(100 + 4 * y), 255, alpha},
-                          &bitmap.Pixels[size_t(y * Side + x) * 4]);
-      }
-    }
-    // Black with the least alpha: light that is added has no alpha, so it adds nothing.
-    if (markedCorner) std::ranges::copy(std::array<uint8_t, 4>{0, 0, 0, 1}, bitmap.Pixels.begin());
-    return Texture::Create(bitmap, "puff");
-  };
-  int others = 0;
-  const auto show = [&](const std::shared_ptr<Texture>& page) {
-    for (const char* name : {"turned", "tilted"}) {
-      auto& mark = *scene.Find(name)->GetComponent<SpriteRenderer>();
-      mark.Picture = Sprite::FromTexture(page);
-      mark.Size = glm::vec2(2.6f);
-      mark.Tint = Color::White.WithAlpha(0.8f);
-    }
-    Draw();
-    return Renders.Statistics().DrawCalls - others;
-  };
-  Draw();
-  others = Renders.Statistics().DrawCalls;
-
-  EXPECT_EQ(show(puff(true)), 1) << "both puffs in one draw, whole";
-  const Bitmap whole = Picture;
-  EXPECT_EQ(show(puff(false)), 2) << "each puff within its box";
-  EXPECT_EQ(Picture.Pixels, whole.Pixels);
-  EXPECT_GT(At(48, 47).B, 200) << "the puffs show";
-}
-
 // Added light sums alike in any order, so its pictures of one page take one draw call wherever they lie between the
 // others; light that is not added keeps its place, and so do the draws that need a finer copy of their page.
 TEST_F(Drawing, AddedLightOfOnePageTakesOneDrawCallAndShowsTheSame) {

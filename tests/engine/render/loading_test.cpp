@@ -219,39 +219,5 @@ TEST(Texture, AnUncompressedPictureIsReadFromItsFileUnlessCutShort) {
   EXPECT_THAT(Texture::Load(folder / "page.pam").error(), HasSubstr("page.pam"));
 }
 
-// How far from its middle a round picture reaches, which a picture whose edges are not all clear does not tell.
-TEST(Texture, ReachIsHowFarFromItsMiddleAPictureIsNotClear) {
-  const auto disc = [](PixelFormat format, float radius, glm::ivec2 alsoAt = {-1, -1}) {
-    Bitmap bitmap(16, 16, format);
-    const int bytes = BytesPerPixel(format);
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        const bool shown = glm::length(glm::vec2(x, y) + 0.5f - 8.f) <= radius || glm::ivec2(x, y) == alsoAt;
-        // Straight alpha may have any colour where it is clear; premultiplied colour without alpha adds light.
-        for (int c = 0; c < bytes; ++c) {
-          const bool isAlpha = format == PixelFormat::Coverage || c == 3;
-          bitmap.Pixels[size_t((y * 16 + x) * bytes + c)] =
-              shown ? uint8_t(isAlpha && format == PixelFormat::PremultipliedRgba ? 0 : 200)
-                    : uint8_t(isAlpha ? 0 : 90 * (format == PixelFormat::Rgba));
-        }
-      }
-    }
-    return Texture::Create(bitmap);
-  };
-  EXPECT_NEAR(disc(PixelFormat::Rgba, 5)->Reach().value(), std::sqrt(3.5f * 3.5f + 3.5f * 3.5f), 1e-4f);
-  EXPECT_NEAR(disc(PixelFormat::Coverage, 7)->Reach().value(), std::sqrt(6.5f * 6.5f + 2.5f * 2.5f), 1e-4f);
-  EXPECT_NEAR(disc(PixelFormat::PremultipliedRgba, 3)->Reach().value(), std::sqrt(2.5f * 2.5f + 1.5f * 1.5f), 1e-4f);
-  EXPECT_FALSE(disc(PixelFormat::Rgba, 5, {0, 9})->Reach()) << "a pixel on the edge";
-  EXPECT_FALSE(disc(PixelFormat::Rgba, 9)->Reach()) << "a disc that reaches the edges";
-  EXPECT_FALSE(Texture::Create(Bitmap(300, 300))->Reach()) << "too large to look at";
-
-  const auto written = disc(PixelFormat::Rgba, 3);
-  ASSERT_TRUE(written->Reach());
-  Bitmap patch(1, 1);
-  patch.Pixels = {0, 0, 0, 1};
-  written->Write(15, 15, patch);
-  EXPECT_FALSE(written->Reach()) << "asked again once written to";
-}
-
 }  // namespace
 }  // namespace corvane::engine

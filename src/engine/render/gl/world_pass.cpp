@@ -2,16 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <span>
 #include <utility>
 
-#include <glm/gtc/constants.hpp>
-
 #include "engine/render/gl/world_shaders.h"
 #include "engine/render/model.h"
-#include "engine/render/rect.h"
 
 namespace corvane::engine {
 namespace {
@@ -59,54 +54,6 @@ void AddSampledLevels(const Texture& page, std::span<const WorldVertex> vertices
     for (glm::vec2& uv : uvs) uv *= nearShare * nearShare;
     levels.Add({GpuDevice::FinestLevel(pixels, uvs), coarsest});
   }
-}
-
-/// A draw of a round picture is cut into pieces, each drawn only within the box where its picture is not clear, where
-/// that leaves out at least this many pixels: fewer would not pay for the draw call.
-constexpr float LeastPixelsLeftOut = 2048;
-/// The sides of the polygon around a round picture's reach whose corners bound it on the screen.
-constexpr int ReachCorners = 16;
-
-/// Where the triangles lie on the screen, from their corners in pixels of the window. None where a corner lies at or
-/// behind the eye, where the screen could show them anywhere.
-std::optional<Rect> ScreenBox(std::span<const glm::vec3> points, const glm::mat4& toClip, glm::vec2 target,
-                              glm::vec2 origin) {
-  glm::vec2 least(std::numeric_limits<float>::max());
-  glm::vec2 most(std::numeric_limits<float>::lowest());
-  for (const glm::vec3& point : points) {
-    const glm::vec4 clip = toClip * glm::vec4(point, 1);
-    if (clip.w < 1e-4f) return std::nullopt;
-    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * target - origin;
-    least = glm::min(least, pixel);
-    most = glm::max(most, pixel);
-  }
-  return Rect::FromMinMax(least, most);
-}
-
-/// Where on the screen the plane of the triangle shows a picture whose texels that are not clear lie within `reach`
-/// of its middle: the box of a polygon around the reach in that plane. None where it cannot be told.
-std::optional<Rect> ReachBox(const std::array<const WorldVertex*, 3>& corners, glm::vec2 texels, float reach,
-                             const glm::mat4& toClip, glm::vec2 target, glm::vec2 origin) {
-  const glm::mat2 uvs(corners[1]->Uv - corners[0]->Uv, corners[2]->Uv - corners[0]->Uv);
-  if (std::abs(glm::determinant(uvs)) < 1e-12f) return std::nullopt;
-  const glm::mat2 toEdges = glm::inverse(uvs);
-  // A linear sample reads texels less than a texel each way from where it lies, and the polygon lies outside the
-  // circle.
-  const glm::vec2 radius = (reach + 1.5f) / texels / std::cos(glm::pi<float>() / ReachCorners);
-  const glm::vec3 start = corners[0]->Position;
-  std::array<glm::vec3, ReachCorners> polygon;
-  for (int corner = 0; corner < ReachCorners; ++corner) {
-    const float angle = glm::two_pi<float>() * float(corner) / ReachCorners;
-    const glm::vec2 uv = glm::vec2(0.5f) + radius * glm::vec2(std::cos(angle), std::sin(angle));
-    const glm::vec2 along = toEdges * (uv - corners[0]->Uv);
-    polygon[size_t(corner)] =
-        start + along.x * (corners[1]->Position - start) + along.y * (corners[2]->Position - start);
-  }
-  return ScreenBox(polygon, toClip, target, origin);
-}
-
-float Area(const Rect& rect) {
-  return rect.IsEmpty() ? 0 : rect.Width * rect.Height;
 }
 
 /// Where MeshLayout has the vertices' colours.
@@ -362,92 +309,7 @@ void WorldPass::DrawTriangles(const Shot& shot, const BlendedDraw& draw) {
     _device.Bind(0, _device.Blank());
   }
   _blendedGeometry.Bind();
-  // A round picture sampled at its first level alone shows nothing beyond its reach: large ones, such as smoke, are
-  // drawn within the boxes where they show. Alike: what is left out would blend in clear texels, which change nothing.
-  const std::optional<float> reach =
-      draw.Page && draw.Levels.AreOne() && draw.Levels.Finest == 0 && !draw.Page->Options().Repeat ? draw.Page->Reach()
-                                                                                                   : std::nullopt;
-  if (reach) {
-    DrawWithinReach(shot, draw, *reach);
-  } else {
-    _device.DrawIndexed(draw.FirstIndex, draw.IndexCount);
-  }
-}
-
-void WorldPass::DrawWithinReach(const Shot& shot, const BlendedDraw& draw, float reach) {
-  const glm::mat4& toClip = shot.Queue.View().ViewProjection;
-  const auto vertices = shot.Queue.Vertices();
-  const auto indices = std::span(_sortedIndices).subspan(draw.FirstIndex, draw.IndexCount);
-  // Which pieces are cut is a matter of the whole picture, so that every band of it draws and counts the same.
-  const Rect picture = Rect::FromMinMax(-_origin, _target - _origin);
-  std::optional<Rect> scissor;
-  if (glIsEnabled(GL_SCISSOR_TEST)) {
-    std::array<GLint, 4> box{};
-    glGetIntegerv(GL_SCISSOR_BOX, box.data());
-    scissor = Rect{float(box[0]), float(box[1]), float(box[2]), float(box[3])};
-  }
-  const auto sharesCorner = [&](uint32_t first, uint32_t second) {
-    const auto next = indices.subspan(second, 3);
-    return std::ranges::any_of(indices.subspan(first, 3),
-                               [&](uint32_t corner) { return std::ranges::find(next, corner) != next.end(); });
-  };
-
-  // Triangles that share corners, such as a particle's quad, make a piece. Those that are not cut are drawn together,
-  // as the scissor was.
-  uint32_t uncut = 0;
-  bool cutting = false;
-  const auto endCutting = [&] {
-    if (!std::exchange(cutting, false)) return;
-    if (scissor) {
-      glScissor(GLint(scissor->X), GLint(scissor->Y), GLint(scissor->Width), GLint(scissor->Height));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-  };
-  const auto drawUncut = [&](uint32_t end) {
-    if (end == uncut) return;
-    endCutting();
-    _device.DrawIndexed(draw.FirstIndex + uncut, end - uncut);
-  };
-  for (uint32_t first = 0; first < indices.size();) {
-    uint32_t end = first + 3;
-    while (end + 3 <= indices.size() && sharesCorner(end - 3, end)) end += 3;
-    std::optional<Rect> whole;
-    std::optional<Rect> shown;
-    for (uint32_t corner = first; corner < end; corner += 3) {
-      const std::array triangle{&vertices[indices[corner]], &vertices[indices[corner + 1]],
-                                &vertices[indices[corner + 2]]};
-      const std::array points{triangle[0]->Position, triangle[1]->Position, triangle[2]->Position};
-      const std::optional<Rect> box = ScreenBox(points, toClip, _target, _origin);
-      const std::optional<Rect> reached = ReachBox(triangle, draw.Page->Size(), reach, toClip, _target, _origin);
-      if (!box || !reached) {
-        whole.reset();
-        break;
-      }
-      // Grown by a pixel, for a pixel whose middle lies just outside the triangle and one of whose samples within.
-      const Rect showing = box->Intersection(*reached).Expanded(1);
-      whole = whole ? whole->Union(*box) : *box;
-      shown = shown ? shown->Union(showing) : showing;
-    }
-    const Rect cut = whole ? shown->Intersection(picture) : Rect{};
-    if (whole && Area(whole->Intersection(picture)) - Area(cut) >= LeastPixelsLeftOut) {
-      drawUncut(first);
-      uncut = end;
-      const glm::ivec2 least = glm::floor(cut.Min());
-      const glm::ivec2 most = glm::ceil(cut.Max());
-      const Rect within = Rect::FromMinMax(glm::vec2(least), glm::vec2(most)).Intersection(scissor.value_or(picture));
-      if (within.IsEmpty()) {
-        _device.CountIndexed(end - first);
-      } else {
-        if (!std::exchange(cutting, true) && !scissor) glEnable(GL_SCISSOR_TEST);
-        glScissor(GLint(within.X), GLint(within.Y), GLint(within.Width), GLint(within.Height));
-        _device.DrawIndexed(draw.FirstIndex + first, end - first);
-      }
-    }
-    first = end;
-  }
-  drawUncut(uint32_t(indices.size()));
-  endCutting();
+  _device.DrawIndexed(draw.FirstIndex, draw.IndexCount);
 }
 
 bool WorldPass::Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw) {

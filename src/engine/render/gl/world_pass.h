@@ -89,9 +89,6 @@ class WorldPass {
   /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws.
   void FillBlendedGeometry(const RenderQueue& queue);
   void DrawTriangles(const Shot& shot, const BlendedDraw& draw);
-  /// The draw's triangles, cut where they would show no more of their round picture than what lies within `reach`
-  /// texels of its middle.
-  void DrawWithinReach(const Shot& shot, const BlendedDraw& draw, float reach);
   /// Whether the mesh's model reaches into the part of the picture drawn. One that does not binds its pictures all the
   /// same, so that the copies that the draws after it sample are those of the whole picture.
   bool Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw);
