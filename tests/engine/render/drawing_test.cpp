@@ -506,6 +506,29 @@ TEST_F(Drawing, ACopyWithinRectanglesTakesEveryPixelAsItIsAndLeavesTheRest) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Light is added by adding alone, and what blends over it, in the world and in the interface, blends as before.
+TEST_F(Drawing, WhatBlendsOverAddedLightBlendsAsBefore) {
+  SceneObject& scene = Game.Build(R"(<Object>
+    <Camera orthographic="true" size="4.5" backdrop="Color" background="#000000" mask="0"/>
+    <SpriteRenderer name="added" position="0 0 8" blend="Additive"/>
+    <ModelRenderer model="quad" lit="false" color="#0000FF" blend="Additive" position="2 0 7"/>
+    <SpriteRenderer name="over" position="1 0 6" blend="Alpha"/>
+  </Object>)");
+  const auto white = Filled(PixelFormat::Rgba, 1, {255, 255, 255, 255});
+  for (const auto& [name, color] : {std::pair{"added", Color::Red}, {"over", Color::Green}}) {
+    auto& mark = *scene.Find(name)->GetComponent<SpriteRenderer>();
+    mark.Picture = Sprite::FromTexture(white);
+    mark.Size = glm::vec2(3);
+    mark.Tint = color.WithAlpha(0.4f);
+  }
+  List.Add(Box({60, 0, 12, 90}, Color::White.WithAlpha(0.5f)));
+  Draw();
+  EXPECT_TRUE(Shows(73, 45, 0x660000)) << "red light added";
+  EXPECT_TRUE(Shows(90, 45, 0x3D6600)) << "green over red";
+  EXPECT_TRUE(Shows(100, 45, 0x006699)) << "green over blue light";
+  EXPECT_TRUE(Shows(68, 45, 0xB38080)) << "the interface over red light";
+}
+
 TEST_F(Drawing, ModelsHideEachOtherBlendAndObeyMasks) {
   SceneObject& scene = Game.Build(R"(<Object>
     <Camera orthographic="true" size="4.5" backdrop="Color" background="#000040" mask="0"/>

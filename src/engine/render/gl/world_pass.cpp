@@ -195,11 +195,19 @@ void WorldPass::DrawBlended(const Shot& shot) {
 
   for (const BlendedDraw& draw : _draws) {
     if (draw.Mesh) {
-      if (Reaches(shot, *draw.Mesh)) DrawMesh(shot, *draw.Mesh);
+      if (!Reaches(shot, *draw.Mesh)) continue;
+      BlendAdding(BlendOf(*draw.Mesh) == BlendMode::Additive);
+      DrawMesh(shot, *draw.Mesh);
     } else {
+      BlendAdding(draw.AddsLight);
       DrawTriangles(shot, draw);
     }
   }
+  BlendAdding(false);
+}
+
+void WorldPass::BlendAdding(bool adds) {
+  if (std::exchange(_addingLight, adds) != adds) glBlendFunc(GL_ONE, adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void WorldPass::PlanBlendedDraws(const RenderQueue& queue) {

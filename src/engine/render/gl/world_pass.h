@@ -75,6 +75,9 @@ class WorldPass {
   /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws.
   void FillBlendedGeometry(const RenderQueue& queue);
   void DrawTriangles(const Shot& shot, const BlendedDraw& draw);
+  /// Light that is added has no alpha, so what lies beneath keeps its colour under it, and the driver need only add the
+  /// two: the same pixels for less work. Set for each blended draw, and back to blending over for what follows.
+  void BlendAdding(bool adds);
   /// Whether the mesh's model reaches into the part of the picture drawn. One that does not binds its pictures all the
   /// same, so that the copies that the draws after it sample are those of the whole picture.
   bool Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw);
@@ -96,6 +99,7 @@ class WorldPass {
   /// Where the target drawn into lies in the whole picture, in pixels: a viewport may begin before the target does.
   glm::vec2 _origin{0};
   std::optional<glm::vec2> _rows;
+  bool _addingLight = false;
 
   // Kept for their memory.
   std::vector<Item> _items;
