@@ -128,6 +128,7 @@ GpuDevice::~GpuDevice() {
   _textures.clear();
   _blank = {};
   for (GpuHandle& sampler : _firstLevelSamplers) sampler = {};
+  _nearestSampler = {};
   for (size_t kind = 0; kind < _census->size(); ++kind) {
     if (const int left = (*_census)[kind])
       Log::Error("GpuDevice: {} objects of kind {} have leaked.", left, EnumName(GpuKind(kind)));
