@@ -1,5 +1,7 @@
 #include "core/memory_use.h"
 
+#include <cstdint>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -9,6 +11,13 @@ namespace corvane {
 void ReturnFreeMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+void ReturnFreeHoles() {
+#ifdef __GLIBC__
+  // The top is trimmed down to this much at most, which is all of it.
+  malloc_trim(SIZE_MAX / 2);
 #endif
 }
 

@@ -29,6 +29,9 @@ inline constexpr std::array<std::string_view, std::size_t(Holding::Count)> Holdi
 /// keeps what is freed for the next blocks, and what a scene and the driver's work for it freed lies in holes that the
 /// next scene would not fill before the heap grew past them.
 void ReturnFreeMemory();
+/// The same for the pages between the blocks in use alone: the free top stays, as much of it as the heap keeps by its
+/// own rule, for blocks that come and go every frame.
+void ReturnFreeHoles();
 
 /// Counters of bytes; any thread.
 class MemoryUse {

@@ -106,6 +106,10 @@ struct FrameRenderer::Passes {
     Device.ReleaseCompiler();
     const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);
     if (multisample) {
+      // Samples made anew come on top of all that the frame holds, at the fullest that a screen's first frame with a
+      // world reaches; the heap's holes, among them the compiler's state let go just now, go back to the system first.
+      // The driver's samples are blocks of their own, which no hole could serve.
+      if (Multisampled.Size() == glm::ivec2(0)) ReturnFreeHoles();
       DrawMultisampled(shots, clears, !overlay);
     } else {
       if (direct) Screen.RequireDepth(Device);
