@@ -191,13 +191,17 @@ void RectTransform::SetEmphasis(const Emphasis& emphasis) {
 }
 
 void RectTransform::SetVisualDirty() {
+  // Whether a canvas here starts a walk of its own, and where, is the walk's above it to find out.
+  MarkWalks(GetParts().OwnCanvas || GetParts().CanvasIsOff);
+}
+
+void RectTransform::MarkWalks(bool andTheWalkAbove) {
   if (!Node().ActiveInHierarchy()) return;
   // The walk that visits this object: that of the nearest canvas at or above it that sorts on its own, else the
-  // root's. Whether a canvas here starts a walk of its own, and where, is the walk's above it to find out.
-  const bool mayStartWalk = GetParts().OwnCanvas || GetParts().CanvasIsOff;
+  // root's.
   std::array<RectTransform*, 2> walks{};
   std::size_t found = 0;
-  const std::size_t wanted = mayStartWalk ? 2 : 1;
+  const std::size_t wanted = andTheWalkAbove ? 2 : 1;
   RectTransform* top = this;
   while (true) {
     const Canvas* own = top->GetParts().OwnCanvas.Get();
@@ -255,7 +259,8 @@ void RectTransform::OnChildrenChanged() {
     else
       SetPending(axis);
   }
-  if (!_hidden) SetVisualDirty();
+  // Only the walk that visits the children sees them: a canvas here starts a walk of its own, or not, as it did.
+  if (!_hidden) MarkWalks(false);
 }
 
 // Layout

@@ -137,6 +137,8 @@ class RectTransform final : public Transform {
 
   const Parts& GetParts();
   void OnPartsChanged();
+  /// Marks the walk that visits this object, and with `andTheWalkAbove` the one around it too.
+  void MarkWalks(bool andTheWalkAbove);
   void ApplyPlacement();
   /// Works out the size and the position from the anchors, here and, if the size changed, below.
   void Resolve();

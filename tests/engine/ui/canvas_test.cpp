@@ -244,6 +244,7 @@ TEST_F(Canvases, AKeptCollectionPaintsAsOneCollectedWhole) {
   };
   ASSERT_TRUE(paintsAsWhole());
 
+  Ref<SceneObject> added, addedPart;
   const std::pair<std::string_view, std::function<void()>> changes[]{
       {"a picture in a part within a part", [&] { Get<Shape>("deep").SetColor(Color::Red); }},
       {"a move within a part within a part", [&] { Get("deep").SetAnchoredPosition({5, -5}); }},
@@ -263,6 +264,21 @@ TEST_F(Canvases, AKeptCollectionPaintsAsOneCollectedWhole) {
        }},
       {"a part's canvas is turned off", [&] { Get<Canvas>("lifted").SetEnabled(false); }},
       {"and on", [&] { Get<Canvas>("lifted").SetEnabled(true); }},
+      {"a picture comes into a part",
+       [&] { added = Engine.Build("<Shape at='tl 120 0' size='10'/>", Get("lifted").Node()); }},
+      {"a part comes into a part",
+       [&] {
+         addedPart = Engine.Build(
+             "<Canvas overrideSorting='true' order='6' at='tl 0 200' size='40'><Shape size='10'/></Canvas>",
+             Get("lifted").Node());
+       }},
+      {"a picture in a part is turned off", [&] { Get("inLifted").Node().SetActive(false); }},
+      {"and on", [&] { Get("inLifted").Node().SetActive(true); }},
+      {"a picture in a part moves before its siblings", [&] { Get("after").Node().SetSiblingIndex(0); }},
+      {"a part within a part goes", [&] { addedPart->DestroyNow(); }},
+      {"a picture in a part goes", [&] { added->DestroyNow(); }},
+      {"a picture comes beside the parts",
+       [&] { Engine.Build("<Shape at='tl 400 0' size='10'/>", Get("mask").Node()); }},
       {"a part's object is turned off", [&] { Get("nested").Node().SetActive(false); }},
       {"a picture changes under it while it is off", [&] { Get<Shape>("deep").SetColor(Color::Blue); }},
       {"and it is on", [&] { Get("nested").Node().SetActive(true); }},
