@@ -103,7 +103,6 @@ struct FrameRenderer::Passes {
     // the driver compiles the programs' variants on top of the pictures.
     for (const Shot& shot : shots) World.Prepare(shot);
     if (!direct) Post.Prepare({settings, time, antialiasing == Antialiasing::Filter, overlay});
-    if (multisample && DrawsResolve()) Post.PrepareResolve();
     Device.ReleaseCompiler();
     const bool clears = shots.front().Behind == Backdrop::None && !(direct && overlay);
     if (multisample) {
@@ -121,29 +120,22 @@ struct FrameRenderer::Passes {
   /// begins, so that it draws just what the picture shows there. A band that the scissor leaves out is not drawn, and
   /// the rest of the picture keeps what it held. `replaced` says that the frame's picture is then drawn over the whole
   /// screen target, whatever it holds.
-  int Bands() const {
-    const glm::ivec2 size = Picture.Size();
-    const std::int64_t rowBytes = std::int64_t{2} * 4 * SampleCount * size.x;
-    if (!Device.IsSoftware()) return 1;
-    return int(std::clamp<std::int64_t>((rowBytes * size.y + MostSampleBytes - 1) / MostSampleBytes, 1, size.y));
-  }
-  bool DrawsResolve() const { return Bands() > 1 && Device.ReadsSamples(); }
-
   void DrawMultisampled(std::span<const Shot> shots, bool clears, bool replaced) {
     const glm::ivec2 size = Picture.Size();
-    const int bands = Bands();
+    const std::int64_t rowBytes = std::int64_t{2} * 4 * SampleCount * size.x;
+    const int bands =
+        Device.IsSoftware()
+            ? int(std::clamp<std::int64_t>((rowBytes * size.y + MostSampleBytes - 1) / MostSampleBytes, 1, size.y))
+            : 1;
     const int height = (size.y + bands - 1) / bands;
-    // Where a program can read the samples, a band is resolved by a draw straight into its place in the picture, with
-    // no copy of resolved rows after it, which a software driver makes on the calling thread once it has drawn them.
-    const bool drawsResolve = DrawsResolve();
-    Multisampled.Require(Device, {{size.x, height}, true, SampleCount, drawsResolve});
+    Multisampled.Require(Device, {{size.x, height}, true, SampleCount});
     std::optional<std::array<GLint, 4>> scissor;
     if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
-    // Otherwise a band is resolved into rows of its own size, and then copied to its place: a multisampled copy keeps
-    // its rectangle. The bottom rows of a screen target that the whole picture replaces serve, and save the driver a
-    // band of its own. A single band is resolved straight into the picture.
+    // A band is resolved into rows of its own size, and then copied to its place: a multisampled copy keeps its
+    // rectangle. The bottom rows of a screen target that the whole picture replaces serve, and save the driver a band
+    // of its own. A single band is resolved straight into the picture.
     const bool intoScreen = bands > 1 && replaced && !scissor && Screen.IsOffScreen();
-    if (bands > 1 && !drawsResolve && !intoScreen) {
+    if (bands > 1 && !intoScreen) {
       Band.Require(Device, {{size.x, height}});
     } else {
       Band = {};
@@ -163,9 +155,6 @@ struct FrameRenderer::Passes {
       if (!counted) counted = Device.Statistics();
       if (bands == 1) {
         Multisampled.ResolveInto(Picture);
-      } else if (drawsResolve) {
-        if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
-        Post.Resolve(Multisampled, Picture, bottom);
       } else {
         Multisampled.ResolveInto(resolved);
         if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);

@@ -506,63 +506,6 @@ TEST_F(Drawing, ACopyWithinRectanglesTakesEveryPixelAsItIsAndLeavesTheRest) {
   EXPECT_EQ(wrong, 0);
 }
 
-// A band of samples is resolved by a draw into its place in the picture: every pixel the bytes that the driver's own
-// resolving copy gives, and the rows outside the band as they were.
-TEST_F(Drawing, SamplesResolvedByADrawIntoTheirPlaceGiveWhatTheDriversResolvingCopyGives) {
-  Draw();
-  GpuDevice device;
-  if (!device.ReadsSamples()) GTEST_SKIP() << "the driver's programs cannot read samples";
-  PostPass post(device);
-  // Of an odd size, so that no row or column of pixels falls on a step of the driver's own.
-  const glm::ivec2 size{157, 83};
-  constexpr int At = 92;
-  RenderTarget samples, copied, picture;
-  samples.Require(device, {size, false, 4, true});
-  copied.Require(device, {size});
-  picture.Require(device, {{size.x, At + size.y}});
-  // Overlapping triangles of many colours and slants, translucent too, so that the samples of the pixels along their
-  // edges differ and their sums leave every remainder.
-  Shader triangles(device, {"flat varying vec4 Color;\n",
-                            R"(void main() {
-  float i = float(gl_VertexID / 3), corner = float(gl_VertexID % 3);
-  vec2 middle = fract(vec2(0.618, 0.382) * i) * 2.2 - 1.1;
-  float angle = i * 2.39996 + corner * 2.2;
-  gl_Position = vec4(middle + vec2(cos(angle), sin(angle)) * (0.15 + 0.1 * fract(i * 0.77)), 0.0, 1.0);
-  Color = vec4(fract(i * vec3(0.37, 0.59, 0.83)), fract(i * 0.21));
-})",
-                            "void main() { Result = Color; }\n",
-                            {}});
-  samples.Bind();
-  glClearColor(0.2f, 0.4f, 0.6f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  triangles.Use();
-  device.DrawGenerated(GL_TRIANGLES, 3 * 80);
-  samples.ResolveInto(copied);
-  picture.Bind();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  post.Resolve(samples, picture, At);
-
-  // Counted from the top: the band is the picture's top rows.
-  const Bitmap expected = copied.Read();
-  const Bitmap resolved = picture.Read();
-  int edges = 0;
-  int wrong = 0;
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      wrong += resolved.At(x, y) != expected.At(x, y);
-      edges += x > 0 && expected.At(x, y) != expected.At(x - 1, y);
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  EXPECT_GT(edges, 500) << "the triangles cover the band with edges";
-  int touched = 0;
-  for (int y = size.y; y < resolved.Height; ++y) {
-    for (int x = 0; x < size.x; ++x) touched += resolved.At(x, y) != Color32{0, 0, 0, 255};
-  }
-  EXPECT_EQ(touched, 0) << "below the band";
-}
-
 // Light is added by adding alone, and what blends over it, in the world and in the interface, blends as before.
 TEST_F(Drawing, WhatBlendsOverAddedLightBlendsAsBefore) {
   SceneObject& scene = Game.Build(R"(<Object>

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <optional>
-
-#include <GLES3/gl31.h>
-#include <SDL2/SDL_video.h>
 
 #include "core/enum_names.h"
 #include "core/log.h"
@@ -116,13 +112,6 @@ GpuDevice::GpuDevice() {
   const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string_view name = driver ? driver : "";
   _isSoftware = name.contains("llvmpipe") || name.contains("softpipe") || name.contains("SwiftShader");
-  // The context is made for OpenGL ES 3.0, and a driver gives the newest that it has.
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  int major = 0;
-  int minor = 0;
-  if (version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= 31) {
-    _storeSamples = SDL_GL_GetProcAddress("glTexStorage2DMultisample");
-  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Everything that blends is premultiplied.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -196,19 +185,6 @@ std::int64_t GpuDevice::DepthBytes() const {
     if (!depth.Buffer.expired()) bytes += std::int64_t{4} * depth.Size.x * depth.Size.y * std::max(depth.Samples, 1);
   }
   return bytes;
-}
-
-GpuHandle GpuDevice::CreateSamples(glm::ivec2 size, int samples) {
-  GpuHandle texture = Create(GpuKind::Texture);
-  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture.Name());
-  reinterpret_cast<PFNGLTEXSTORAGE2DMULTISAMPLEPROC>(_storeSamples)(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8,
-                                                                    size.x, size.y, GL_TRUE);
-  return texture;
-}
-
-void GpuDevice::BindSamples(int unit, const GpuHandle& texture) {
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture.Name());
 }
 
 GpuHandle GpuDevice::CreateTexture(const TextureOptions& options, int firstLevel) {

@@ -90,12 +90,6 @@ class GpuDevice {
   bool IsSoftware() const { return _isSoftware; }
   /// Whether the driver offers the extension of that name.
   bool HasExtension(std::string_view name) const;
-  /// Whether a program can read the samples of a multisampled picture one by one (OpenGL ES 3.1), so that a picture
-  /// can be resolved by a draw, which may move it, rather than by a copy, which cannot.
-  bool ReadsSamples() const { return _storeSamples != nullptr; }
-  /// A multisampled texture of RGBA8 pixels, for a driver that ReadsSamples.
-  GpuHandle CreateSamples(glm::ivec2 size, int samples);
-  void BindSamples(int unit, const GpuHandle& texture);
 
   /// Copies whatever the driver does not have yet. Colours are premultiplied on the way. Where the draw samples no
   /// mipmap finer than `finestLevel`, the copy may leave out the finer ones: the driver then picks the same pixels from
@@ -186,8 +180,6 @@ class GpuDevice {
   std::unordered_map<const Texture*, TextureCopy> _textures;
   FrameStatistics _statistics;
   bool _isSoftware = false;
-  /// The driver's call that gives a multisampled texture its storage, where it has one.
-  void* _storeSamples = nullptr;
   bool _compilerInUse = false;
   std::vector<Shader*> _shaders;
 };

@@ -76,19 +76,6 @@ uniform sampler2D Texture0;
 void main() { Result = texture(Texture0, Uv); }
 )";
 
-// Each pixel the mean of the four samples of the pixel as many rows down as the band begins: the same bytes as the
-// driver's resolving copy gives.
-constexpr const char* ResolveSamples = R"(
-uniform highp sampler2DMS Texture0;
-uniform vec4 Offset;
-
-void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(Offset.xy);
-  Result = 0.25 * (texelFetch(Texture0, at, 0) + texelFetch(Texture0, at, 1) + texelFetch(Texture0, at, 2) +
-                   texelFetch(Texture0, at, 3));
-}
-)";
-
 constexpr const char* Finish = R"(
 uniform sampler2D Texture0, Texture1, Texture2, Texture3;  // The picture, its glow, its blur, the colour table.
 uniform vec4 Texel;
@@ -192,8 +179,7 @@ PostPass::PostPass(GpuDevice& device)
       _shrinkShader(device, {Common, WholeScreen, Shrink, {"GLOW_ONLY"}}),
       _blurShader(device, {Common, WholeScreen, Blur}),
       _finishShader(device, {Common, WholeScreen, Finish, FinishFeatures}),
-      _copyShader(device, {Common, Rectangles, CopyPixels}),
-      _resolveShader(device, {Common, Rectangles, ResolveSamples, {}, "310 es"}) {}
+      _copyShader(device, {Common, Rectangles, CopyPixels}) {}
 
 void PostPass::Draw(const RenderTarget& picture, const RenderTarget& target, const Job& job) {
   const PostProcessSettings& settings = job.Settings;
@@ -258,24 +244,6 @@ void PostPass::Copy(const RenderTarget& source, const RenderTarget& target, std:
     _copyShader.Set("Pieces", std::span(corners.data(), count));
     _device.DrawGenerated(GL_TRIANGLES, int(6 * count));
   }
-}
-
-void PostPass::Resolve(const RenderTarget& samples, const RenderTarget& target, int at) {
-  glDisable(GL_BLEND);
-  _resolveShader.Use();
-  target.Bind();
-  _device.BindSamples(0, samples.Picture());
-  const glm::vec2 size = target.Size();
-  const float rows = std::min(float(samples.Size().y), size.y - float(at));
-  const glm::vec4 corners(-1, float(at) / size.y * 2 - 1, float(samples.Size().x) / size.x * 2 - 1,
-                          (float(at) + rows) / size.y * 2 - 1);
-  _resolveShader.Set("Pieces", std::span(&corners, 1));
-  _resolveShader.Set("Offset", glm::vec4(0, float(at), 0, 0));
-  _device.DrawGenerated(GL_TRIANGLES, 6);
-}
-
-void PostPass::PrepareResolve() {
-  _resolveShader.Prepare();
 }
 
 void PostPass::DrawFrom(const RenderTarget& source, const RenderTarget& target) {

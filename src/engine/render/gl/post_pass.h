@@ -29,11 +29,6 @@ class PostPass {
   /// Draws a picture of the target's size into it as it is, within the rectangles, which lie in whole pixels counted
   /// from the bottom left and do not overlap: in one draw for up to eight of them.
   void Copy(const RenderTarget& source, const RenderTarget& target, std::span<const Rect> rects);
-  /// Averages the samples of a target whose samples a program reads into the target's rows from `at` up, as far as
-  /// both reach and the scissor lets it: each pixel exactly as a resolving copy gives it.
-  void Resolve(const RenderTarget& samples, const RenderTarget& target, int at);
-  /// Links what Resolve draws with, ahead of a frame's draws.
-  void PrepareResolve();
 
  private:
   /// Leaves in `result` a small, blurred copy: of what glows, or with `glowOnly` off, of everything.
@@ -46,7 +41,6 @@ class PostPass {
   Shader _blurShader;
   Shader _finishShader;
   Shader _copyShader;
-  Shader _resolveShader;
   RenderTarget _glow;
   RenderTarget _blurred;
   RenderTarget _halfBlurred;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <GLES3/gl31.h>
-
 #include "engine/render/window.h"
 
 namespace corvane::engine {
@@ -26,16 +24,10 @@ RenderTarget RenderTarget::OfWindow(glm::ivec2 size) {
 }
 
 void RenderTarget::Require(GpuDevice& device, const Format& format) {
-  if (format == _format ||
-      (_format.HasDepth && format == Format{_format.Size, false, _format.Samples, _format.ReadSamples})) {
-    return;
-  }
+  if (format == _format || (_format.HasDepth && format == Format{_format.Size, false, _format.Samples})) return;
   _framebuffer = device.Create(GpuKind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-  if (format.Samples > 0 && format.ReadSamples) {
-    _picture = device.CreateSamples(format.Size, format.Samples);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, _picture.Name(), 0);
-  } else if (format.Samples > 0) {
+  if (format.Samples > 0) {
     _picture = AttachRenderbuffer(device, format);
   } else {
     _picture = device.CreateTexture({});

@@ -16,8 +16,6 @@ class RenderTarget {
     bool HasDepth = false;
     /// A multisampled target cannot be read as a texture: resolve it into another.
     int Samples = 0;
-    /// Multisampled, its samples can be read one by one by a program, where the device ReadsSamples.
-    bool ReadSamples = false;
 
     bool operator==(const Format&) const = default;
   };

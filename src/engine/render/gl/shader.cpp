@@ -78,8 +78,7 @@ void Shader::Set(const char* name, const glm::mat4& value) {
 }
 
 GpuHandle Shader::Link(unsigned features) const {
-  std::string head = fmt::format(
-      "#version {}\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n", _source.Version);
+  std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
   for (size_t bit = 0; bit < _source.Features.size(); ++bit) {
     if (features >> bit & 1) head += fmt::format("#define {}\n", _source.Features[bit]);
   }

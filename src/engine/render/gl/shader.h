@@ -21,8 +21,6 @@ class Shader {
     const char* Fragment;
     /// The macro that each bit of a feature set defines, from the lowest bit up.
     std::vector<const char*> Features;
-    /// Of the shading language, where a program needs more than OpenGL ES 3.0's.
-    const char* Version = "300 es";
   };
 
   Shader(GpuDevice& device, Source source) : _device(device), _source(std::move(source)) { _device.Enlist(*this); }
