@@ -135,9 +135,9 @@ struct FrameRenderer::Passes {
     Multisampled.Require(Device, {{size.x, height}, true, SampleCount});
     std::optional<std::array<GLint, 4>> scissor;
     if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, scissor.emplace().data());
-    // A band is resolved into rows of its own size, and then copied to its place: a multisampled copy keeps its
-    // rectangle. The bottom rows of a screen target that the whole picture replaces serve, and save the driver a band
-    // of its own. A single band is resolved straight into the picture.
+    // A band above the first is resolved into rows of its own size, and then copied to its place: a multisampled copy
+    // keeps its rectangle. The bottom rows of a screen target that the whole picture replaces serve, and save the
+    // driver a band of its own.
     const bool intoScreen = bands > 1 && replaced && !scissor && Screen.IsOffScreen();
     if (bands > 1 && !intoScreen) {
       Band.Require(Device, {{size.x, height}});
@@ -157,8 +157,12 @@ struct FrameRenderer::Passes {
       const glm::vec2 rows = glm::vec2(bottom, bottom + height) / float(size.y) * 2.f - 1.f;
       for (const Shot& shot : shots) World.Draw(shot, rows);
       if (!counted) counted = Device.Statistics();
-      if (bands == 1) {
+      // The bottom band lies where the picture's own rows do, and is resolved straight into them. A copy that the
+      // scissor does not cut waits for the driver to finish what it copies, and so did the copy of these rows: without
+      // that wait a software driver holds what it gathers for both bands at once, some 6 MB more at the peak.
+      if (bands == 1 || bottom == 0) {
         Multisampled.ResolveInto(Picture);
+        if (bands > 1 && !scissor) glFinish();
       } else {
         Multisampled.ResolveInto(resolved);
         if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
