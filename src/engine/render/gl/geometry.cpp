@@ -1,5 +1,7 @@
 #include "engine/render/gl/geometry.h"
 
+#include <utility>
+
 namespace corvane::engine {
 namespace {
 
@@ -71,6 +73,25 @@ void Geometry::BindSome() const {
 
 void Geometry::Bind(bool alternative) const {
   glBindVertexArray(alternative ? _alternativeArray.Name() : _array.Name());
+  if (std::exchange(_drawsRuns[size_t(alternative)], false)) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+}
+
+void Geometry::BindRuns(std::span<const IndexRun> runs, const GpuHandle& into, bool alternative) const {
+  Bind(alternative);
+  uint32_t count = 0;
+  for (const IndexRun& run : runs) count += run.Count;
+  // Storage of its own, which no draw still waits on.
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, into.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(uint32_t)), nullptr, GL_STREAM_DRAW);
+  _drawsRuns[size_t(alternative)] = true;
+  glBindBuffer(GL_COPY_READ_BUFFER, _indices.Name());
+  glBindBuffer(GL_COPY_WRITE_BUFFER, into.Name());
+  GLintptr at = 0;
+  for (const IndexRun& run : runs) {
+    const auto bytes = GLsizeiptr(run.Count * sizeof(uint32_t));
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GLintptr(run.First * sizeof(uint32_t)), at, bytes);
+    at += bytes;
+  }
 }
 
 }  // namespace corvane::engine

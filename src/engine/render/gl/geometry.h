@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,6 +16,12 @@ struct VertexAttribute {
   Storage Stored;
   int Count;
   size_t Offset;
+};
+
+/// Indices that follow one another in a geometry's own.
+struct IndexRun {
+  uint32_t First = 0;
+  uint32_t Count = 0;
 };
 
 /// Vertices and indices in the driver's memory, and perhaps other values of one of the vertices' members: the same
@@ -32,6 +40,10 @@ class Geometry {
   /// bound, as BindSome does, until the next Bind.
   void FillSome(std::span<const uint32_t> indices);
   void BindSome() const;
+  /// Binds the geometry, in its other values if `alternative`, to draw the `runs` of its own indices one after the
+  /// other, which the driver gathers into `into`, a buffer that any number of geometries may share: some of its
+  /// triangles, with no copy of its indices kept here. Until the next Bind.
+  void BindRuns(std::span<const IndexRun> runs, const GpuHandle& into, bool alternative = false) const;
 
  private:
   /// Describes the vertices to the bound vertex array, with the member at `replaced` read from `values` instead.
@@ -48,6 +60,9 @@ class Geometry {
   GpuHandle _alternativeValues;
   GpuHandle _someArray;
   GpuHandle _someIndices;
+  /// Whether BindRuns replaced the indices of the vertex array, and of the one with the other values, which Bind gives
+  /// their own again.
+  mutable std::array<bool, 2> _drawsRuns{};
 };
 
 }  // namespace corvane::engine
