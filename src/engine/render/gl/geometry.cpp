@@ -76,16 +76,18 @@ void Geometry::Bind(bool alternative) const {
   if (std::exchange(_drawsRuns[size_t(alternative)], false)) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
 }
 
-void Geometry::BindRuns(std::span<const IndexRun> runs, const GpuHandle& into, bool alternative) const {
+void Geometry::BindRuns(std::span<const IndexRun> runs, SharedIndices& into, bool alternative) const {
   Bind(alternative);
-  uint32_t count = 0;
-  for (const IndexRun& run : runs) count += run.Count;
-  // Storage of its own, which no draw still waits on.
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, into.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(uint32_t)), nullptr, GL_STREAM_DRAW);
+  size_t total = 0;
+  for (const IndexRun& run : runs) total += run.Count * sizeof(uint32_t);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, into.Buffer.Name());
+  if (total > into.Bytes) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(total), nullptr, GL_STREAM_DRAW);
+    into.Bytes = total;
+  }
   _drawsRuns[size_t(alternative)] = true;
   glBindBuffer(GL_COPY_READ_BUFFER, _indices.Name());
-  glBindBuffer(GL_COPY_WRITE_BUFFER, into.Name());
+  glBindBuffer(GL_COPY_WRITE_BUFFER, into.Buffer.Name());
   GLintptr at = 0;
   for (const IndexRun& run : runs) {
     const auto bytes = GLsizeiptr(run.Count * sizeof(uint32_t));

@@ -24,6 +24,13 @@ struct IndexRun {
   uint32_t Count = 0;
 };
 
+/// A buffer of indices that any number of geometries share to draw runs of their own, which grows to the most that one
+/// draw takes and keeps its storage: each new storage would be memory taken and given back a draw at a time.
+struct SharedIndices {
+  GpuHandle Buffer;
+  size_t Bytes = 0;
+};
+
 /// Vertices and indices in the driver's memory, and perhaps other values of one of the vertices' members: the same
 /// shape drawn otherwise, which costs only those values.
 class Geometry {
@@ -41,9 +48,9 @@ class Geometry {
   void FillSome(std::span<const uint32_t> indices);
   void BindSome() const;
   /// Binds the geometry, in its other values if `alternative`, to draw the `runs` of its own indices one after the
-  /// other, which the driver gathers into `into`, a buffer that any number of geometries may share: some of its
-  /// triangles, with no copy of its indices kept here. Until the next Bind.
-  void BindRuns(std::span<const IndexRun> runs, const GpuHandle& into, bool alternative = false) const;
+  /// other, which the driver gathers at the start of `into`: some of its triangles, with no copy of its indices kept
+  /// here. Until the next Bind.
+  void BindRuns(std::span<const IndexRun> runs, SharedIndices& into, bool alternative = false) const;
 
  private:
   /// Describes the vertices to the bound vertex array, with the member at `replaced` read from `values` instead.

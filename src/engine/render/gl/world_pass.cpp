@@ -120,7 +120,7 @@ WorldPass::WorldPass(GpuDevice& device)
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment}),
       _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)),
-      _runIndices(device.Create(GpuKind::Buffer)) {}
+      _runIndices{device.Create(GpuKind::Buffer)} {}
 
 void WorldPass::Draw(const Shot& shot, std::optional<glm::vec2> rows) {
   _litVariants = 0;

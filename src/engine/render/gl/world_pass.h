@@ -94,7 +94,7 @@ class WorldPass {
   Shader _blendedShader;
   Geometry _blendedGeometry;
   /// The indices of the part of a mesh that a draw reaches, gathered by the driver.
-  GpuHandle _runIndices;
+  SharedIndices _runIndices;
   std::map<const ModelMesh*, MeshCopy> _meshes;
   /// A bit for each variant of the mesh shader that has the current shot's lighting.
   uint64_t _litVariants = 0;
