@@ -49,7 +49,7 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   };
   /// The most triangles of one piece: few enough that a piece lies within a small part of a large surface, and enough
   /// that a model's pieces cost little to test.
-  static constexpr uint32_t MostPieceTriangles = 64;
+  static constexpr uint32_t MostPieceTriangles = 32;
 
   /// What the driver is given. A mesh read from a file lets them go once a driver holds them (LetGeometryGo), and
   /// reads them again when they are wanted once more (RequireGeometry); one made in memory keeps them.
