@@ -1,7 +1,9 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <expected>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,33 @@ void AddFace(Model& model, glm::vec3 normal, float distance) {
   }
   constexpr uint32_t Indices[] = {0, 1, 2, 0, 2, 3};
   model.AddTriangles(0, BlendMode::Opaque, corners, Indices);
+}
+
+/// Adds the triangles that begin at `firstIndex` among the mesh's indices, of its last joint, to its pieces: to the
+/// last piece while it has room and is of the same joint.
+void AddPieces(ModelMesh& mesh, uint32_t firstIndex, std::span<const ModelVertex> vertices,
+               std::span<const uint32_t> indices) {
+  const auto joint = uint8_t(mesh.Joints.size() - 1);
+  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const uint32_t at = firstIndex + uint32_t(corner);
+    ModelMesh::Piece* piece = mesh.Pieces.empty() ? nullptr : &mesh.Pieces.back();
+    const bool fits = piece && piece->Joint == joint && piece->FirstIndex + piece->IndexCount == at &&
+                      piece->IndexCount < ModelMesh::MostPieceTriangles * 3;
+    glm::vec3 min = vertices[indices[corner]].Position;
+    glm::vec3 max = min;
+    if (fits) {
+      min = glm::min(min, piece->Box.Min());
+      max = glm::max(max, piece->Box.Max());
+    } else {
+      piece = &mesh.Pieces.emplace_back(ModelMesh::Piece{.FirstIndex = at, .Joint = joint});
+    }
+    for (size_t i = 1; i < 3; ++i) {
+      min = glm::min(min, vertices[indices[corner + i]].Position);
+      max = glm::max(max, vertices[indices[corner + i]].Position);
+    }
+    piece->IndexCount += 3;
+    piece->Box = Bounds::FromMinMax(min, max);
+  }
 }
 
 }  // namespace
@@ -89,8 +118,10 @@ void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVert
       max[axis] = std::max(max[axis], vertex.Position[axis]);
     }
   }
+  const auto firstIndex = uint32_t(mesh.Indices.size());
   for (const uint32_t index : indices) mesh.Indices.push_back(first + index);
   box = Bounds::FromMinMax(min, max);
+  AddPieces(mesh, firstIndex, vertices, indices);
   mesh.LargestPart = std::max(mesh.LargestPart, glm::length(box.Size()));
 
   // The second paintwork covers all of a mesh or none of it.

@@ -39,6 +39,18 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
     Bounds Box;
   };
 
+  /// A run of neighbouring triangles of one joint, in the order of the indices, and the box around them in the joint's
+  /// space: a draw may leave out the pieces that lie wholly outside what it draws, which show nowhere in it.
+  struct Piece {
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+    uint8_t Joint = 0;
+    Bounds Box;
+  };
+  /// The most triangles of one piece: few enough that a piece lies within a small part of a large surface, and enough
+  /// that a model's pieces cost little to test.
+  static constexpr uint32_t MostPieceTriangles = 32;
+
   /// What the driver is given. A mesh read from a file lets them go once a driver holds them (LetGeometryGo), and
   /// reads them again when they are wanted once more (RequireGeometry); one made in memory keeps them.
   mutable std::vector<ModelVertex> Vertices;
@@ -47,6 +59,8 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   std::vector<Color32> PaintworkTints;
   mutable std::vector<uint32_t> Indices;
   std::vector<Joint> Joints;
+  /// Every triangle lies in one, and they follow one another through the indices.
+  std::vector<Piece> Pieces;
   /// Other than opaque for the parts that the file itself blends: glass, shafts of light.
   BlendMode Blend = BlendMode::Opaque;
   /// The diagonal of the largest of the joints' boxes.

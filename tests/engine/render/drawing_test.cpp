@@ -1032,6 +1032,49 @@ TEST(DrawingInBands, AModelWhollyOutsideABandIsLeftOutOfItAndTheFrameCountsWhatT
   }
 }
 
+TEST(DrawingInBands, AModelDrawsOnlyThePiecesThatReachWhatIsDrawnAndShowsTheSameAsDrawnWhole) {
+  test::TestEngine game({1280, 720});
+  // Where the bands meet, one guard in each paintwork of one model, and a third that the picture's edge cuts.
+  SceneObject& scene = game.Build(R"(<Object><Camera backdrop="Color" position="0 1.3 -6"/>
+    <ModelRenderer name="own" model="guard_sentinel" position="-1.2 0 0"/>
+    <ModelRenderer name="second" model="guard_sentinel" position="1.2 0 0"/>
+    <ModelRenderer name="cut" model="guard_sentinel" position="-6 0 0" rotation="0 40 0"/></Object>)");
+  const std::array renderers = {scene.Find("own")->GetComponent<ModelRenderer>(),
+                                scene.Find("second")->GetComponent<ModelRenderer>(),
+                                scene.Find("cut")->GetComponent<ModelRenderer>()};
+  const ModelPtr pieces = renderers[0]->GetModel();
+  ASSERT_GT(pieces->Meshes.front()->Pieces.size(), 2U);
+  // The same model without its pieces is drawn whole, as every model was drawn before it had them.
+  auto whole = std::make_shared<Model>(*pieces);
+  for (std::shared_ptr<ModelMesh>& mesh : whole->Meshes) {
+    mesh = std::make_shared<ModelMesh>(*mesh);
+    mesh->Pieces.clear();
+  }
+
+  RenderSystem& renders = GetSystem<RenderSystem>();
+  FrameRenderer& renderer = renders.GetFrameRenderer();
+  // Smoothed, then plain: a geometry drawn in part in both paintworks is drawn whole after, from its own indices.
+  const auto frames = [&](const ModelPtr& model) {
+    for (const Ref<ModelRenderer>& guard : renderers) guard->SetModel(model);
+    renderers[1]->WearSecondPaintwork(true);
+    std::vector<std::pair<Bitmap, FrameStatistics>> drawn;
+    for (const Antialiasing smoothing :
+         {Antialiasing::Multisampling, Antialiasing::None, Antialiasing::Multisampling}) {
+      const FrameStatistics statistics = renderer.Draw(renders.Plan(), smoothing);
+      drawn.emplace_back(renderer.ReadPicture(), statistics);
+    }
+    return drawn;
+  };
+  const auto cut = frames(pieces);
+  const auto drawnWhole = frames(whole);
+  for (size_t frame = 0; frame < cut.size(); ++frame) {
+    EXPECT_TRUE(cut[frame].first.Pixels == drawnWhole[frame].first.Pixels) << "frame " << frame;
+    EXPECT_EQ(cut[frame].second.DrawCalls, drawnWhole[frame].second.DrawCalls) << "frame " << frame;
+    EXPECT_EQ(cut[frame].second.Triangles, drawnWhole[frame].second.Triangles) << "frame " << frame;
+  }
+  EXPECT_FALSE(cut[0].first.Pixels == cut[1].first.Pixels) << "the smoothing shows";
+}
+
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
   Bitmap checks(2, 2);
   checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};

@@ -1,5 +1,7 @@
 #include "engine/render/gl/geometry.h"
 
+#include <utility>
+
 namespace corvane::engine {
 namespace {
 
@@ -71,6 +73,27 @@ void Geometry::BindSome() const {
 
 void Geometry::Bind(bool alternative) const {
   glBindVertexArray(alternative ? _alternativeArray.Name() : _array.Name());
+  if (std::exchange(_drawsRuns[size_t(alternative)], false)) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+}
+
+void Geometry::BindRuns(std::span<const IndexRun> runs, SharedIndices& into, bool alternative) const {
+  Bind(alternative);
+  size_t total = 0;
+  for (const IndexRun& run : runs) total += run.Count * sizeof(uint32_t);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, into.Buffer.Name());
+  if (total > into.Bytes) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(total), nullptr, GL_STREAM_DRAW);
+    into.Bytes = total;
+  }
+  _drawsRuns[size_t(alternative)] = true;
+  glBindBuffer(GL_COPY_READ_BUFFER, _indices.Name());
+  glBindBuffer(GL_COPY_WRITE_BUFFER, into.Buffer.Name());
+  GLintptr at = 0;
+  for (const IndexRun& run : runs) {
+    const auto bytes = GLsizeiptr(run.Count * sizeof(uint32_t));
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GLintptr(run.First * sizeof(uint32_t)), at, bytes);
+    at += bytes;
+  }
 }
 
 }  // namespace corvane::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,6 +16,19 @@ struct VertexAttribute {
   Storage Stored;
   int Count;
   size_t Offset;
+};
+
+/// Indices that follow one another in a geometry's own.
+struct IndexRun {
+  uint32_t First = 0;
+  uint32_t Count = 0;
+};
+
+/// A buffer of indices that any number of geometries share to draw runs of their own, which grows to the most that one
+/// draw takes and keeps its storage: each new storage would be memory taken and given back a draw at a time.
+struct SharedIndices {
+  GpuHandle Buffer;
+  size_t Bytes = 0;
 };
 
 /// Vertices and indices in the driver's memory, and perhaps other values of one of the vertices' members: the same
@@ -32,6 +47,10 @@ class Geometry {
   /// bound, as BindSome does, until the next Bind.
   void FillSome(std::span<const uint32_t> indices);
   void BindSome() const;
+  /// Binds the geometry, in its other values if `alternative`, to draw the `runs` of its own indices one after the
+  /// other, which the driver gathers at the start of `into`: some of its triangles, with no copy of its indices kept
+  /// here. Until the next Bind.
+  void BindRuns(std::span<const IndexRun> runs, SharedIndices& into, bool alternative = false) const;
 
  private:
   /// Describes the vertices to the bound vertex array, with the member at `replaced` read from `values` instead.
@@ -48,6 +67,9 @@ class Geometry {
   GpuHandle _alternativeValues;
   GpuHandle _someArray;
   GpuHandle _someIndices;
+  /// Whether BindRuns replaced the indices of the vertex array, and of the one with the other values, which Bind gives
+  /// their own again.
+  mutable std::array<bool, 2> _drawsRuns{};
 };
 
 }  // namespace corvane::engine

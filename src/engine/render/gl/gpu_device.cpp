@@ -334,12 +334,11 @@ void GpuDevice::ReleaseCompiler() {
   if (std::exchange(_compilerInUse, false)) glReleaseShaderCompiler();
 }
 
-void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {
+void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount, uint32_t countedIndices) {
   // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes the offset in the bound index buffer as a pointer
   const void* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
   glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, offset);
-  ++_statistics.DrawCalls;
-  _statistics.Triangles += int(indexCount / 3);
+  CountIndexed(countedIndices);
 }
 
 void GpuDevice::CountIndexed(uint32_t indexCount) {

@@ -133,7 +133,10 @@ class GpuDevice {
   void ReleaseIdlePrograms(float time);
 
   /// Draws from the bound Geometry.
-  void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
+  void DrawIndexed(uint32_t firstIndex, uint32_t indexCount) { DrawIndexed(firstIndex, indexCount, indexCount); }
+  /// As DrawIndexed, for a draw that leaves out the triangles that show nowhere in it, and counts `countedIndices`: a
+  /// frame counts what it draws however that is cut.
+  void DrawIndexed(uint32_t firstIndex, uint32_t indexCount, uint32_t countedIndices);
   /// Draws vertices that the shader makes up from their numbers.
   void DrawGenerated(GLenum mode, int vertexCount);
   /// Counts a draw as DrawIndexed does, for one that this part of the picture leaves out: a frame drawn in parts

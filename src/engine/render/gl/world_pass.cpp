@@ -119,7 +119,8 @@ WorldPass::WorldPass(GpuDevice& device)
                            {"TEXTURED", "PIXEL_LIGHTS", "DETAILED", "BLENDED", "ONE_LIGHT", "TWO_LIGHTS"}}),
       _skyShader(device, {shaders::SkyCommon, shaders::SkyVertex, shaders::SkyFragment}),
       _blendedShader(device, {shaders::BlendedCommon, shaders::BlendedVertex, shaders::BlendedFragment}),
-      _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)) {}
+      _blendedGeometry(device, BlendedLayout, sizeof(WorldVertex)),
+      _runIndices{device.Create(GpuKind::Buffer)} {}
 
 void WorldPass::Draw(const Shot& shot, std::optional<glm::vec2> rows) {
   _litVariants = 0;
@@ -351,15 +352,42 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   SetEnabled(GL_CULL_FACE, !material.TwoSided);
   // A mirrored model has its triangles wound the other way.
   glFrontFace(glm::determinant(glm::mat3(joints.front())) < 0 ? GL_CW : GL_CCW);
-  BindMesh(*draw.Mesh, draw.Repainted);
+  const MeshCopy& copy = BindMesh(*draw.Mesh, draw.Repainted);
+  // On a software driver every vertex of a draw costs the calling thread, wherever its triangles fall.
+  const auto whole = uint32_t(draw.Mesh->IndexCount());
+  ChooseRuns(shot, draw);
+  uint32_t count = 0;
+  for (const IndexRun& run : _runs) count += run.Count;
+  if (count == 0) return _device.CountIndexed(whole);
+  if (_runs.size() > 1 && count < whole) copy.Buffers.BindRuns(_runs, _runIndices, draw.Repainted);
   // A solid model that fades writes depth, or its inner parts would show through its armour.
   const bool fades = blend == BlendMode::Alpha && draw.Mesh->Blend == BlendMode::Opaque;
   if (fades) glDepthMask(GL_TRUE);
-  _device.DrawIndexed(0, uint32_t(draw.Mesh->IndexCount()));
+  _device.DrawIndexed(_runs.size() > 1 ? 0 : _runs.front().First, count, whole);
   if (fades) glDepthMask(GL_FALSE);
 }
 
-void WorldPass::BindMesh(const ModelMesh& mesh, bool repainted) {
+void WorldPass::ChooseRuns(const Shot& shot, const RenderQueue::MeshDraw& draw) {
+  _runs.clear();
+  const ModelMesh& mesh = *draw.Mesh;
+  if (mesh.Pieces.empty()) return _runs.push_back({0, uint32_t(mesh.IndexCount())});
+  const CameraView& view = shot.Queue.View();
+  const auto joints = shot.Queue.Matrices().subspan(draw.FirstMatrix, draw.MatrixCount);
+  for (const ModelMesh::Piece& piece : mesh.Pieces) {
+    Bounds box = piece.Box.Transformed(joints[piece.Joint]);
+    // A little wider, so that no rounding here or in the driver leaves out a piece that reaches a pixel.
+    box.Extents += box.Extents * 1e-4f + 1e-4f;
+    // Triangles outside the view, or outside the rows of the picture drawn, are cut away whole and add no pixel.
+    if (!view.Sees(box) || (_rows && !view.SeesRows(box, _rows->x, _rows->y))) continue;
+    if (!_runs.empty() && _runs.back().First + _runs.back().Count == piece.FirstIndex) {
+      _runs.back().Count += piece.IndexCount;
+    } else {
+      _runs.push_back({piece.FirstIndex, piece.IndexCount});
+    }
+  }
+}
+
+const WorldPass::MeshCopy& WorldPass::BindMesh(const ModelMesh& mesh, bool repainted) {
   auto found = _meshes.find(&mesh);
   if (found == _meshes.end() || found->second.Source.expired()) {
     found = _meshes.insert_or_assign(&mesh, MeshCopy{mesh.weak_from_this(), {_device, MeshLayout, sizeof(ModelVertex)}})
@@ -374,6 +402,7 @@ void WorldPass::BindMesh(const ModelMesh& mesh, bool repainted) {
     copy.Buffers.FillAlternative(TintLocation, std::as_bytes(std::span(mesh.PaintworkTints)));
   }
   copy.Buffers.Bind(repainted);
+  return copy;
 }
 
 void WorldPass::SetLighting(const Shot& shot) {

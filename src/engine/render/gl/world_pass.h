@@ -82,7 +82,9 @@ class WorldPass {
   /// same, so that the copies that the draws after it sample are those of the whole picture.
   bool Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw);
   void DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw);
-  void BindMesh(const ModelMesh& mesh, bool repainted);
+  /// The runs of the mesh's indices whose pieces reach what is drawn, in their order, into _runs.
+  void ChooseRuns(const Shot& shot, const RenderQueue::MeshDraw& draw);
+  const MeshCopy& BindMesh(const ModelMesh& mesh, bool repainted);
   void SetLighting(const Shot& shot);
   void SetMaterial(const Shot& shot, const Material& material, BlendMode blend);
 
@@ -91,6 +93,8 @@ class WorldPass {
   Shader _skyShader;
   Shader _blendedShader;
   Geometry _blendedGeometry;
+  /// The indices of the part of a mesh that a draw reaches, gathered by the driver.
+  SharedIndices _runIndices;
   std::map<const ModelMesh*, MeshCopy> _meshes;
   /// A bit for each variant of the mesh shader that has the current shot's lighting.
   uint64_t _litVariants = 0;
@@ -107,6 +111,7 @@ class WorldPass {
   std::vector<BlendedDraw> _draws;
   std::vector<HeldCopy> _held;
   std::vector<std::pair<const Texture*, int>> _groups;
+  std::vector<IndexRun> _runs;
 };
 
 }  // namespace corvane::engine
