@@ -8,14 +8,7 @@
 namespace corvane::engine {
 
 bool CameraView::Sees(const Bounds& box) const {
-  const glm::mat4 rows = glm::transpose(ViewProjection);
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const glm::vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-      const glm::vec3 inwards = plane;
-      if (glm::dot(inwards, box.Center) + glm::dot(glm::abs(inwards), box.Extents) + plane.w < 0) return false;
-    }
-  }
-  return true;
+  return ViewVolume(*this).Sees(box);
 }
 
 bool CameraView::SeesRows(const Bounds& box, float low, float high) const {
@@ -23,6 +16,27 @@ bool CameraView::SeesRows(const Bounds& box, float low, float high) const {
   for (const glm::vec4& plane : {rows[1] - low * rows[3], high * rows[3] - rows[1]}) {
     const glm::vec3 inwards = plane;
     if (glm::dot(inwards, box.Center) + glm::dot(glm::abs(inwards), box.Extents) + plane.w < 0) return false;
+  }
+  return true;
+}
+
+ViewVolume::ViewVolume(const CameraView& view, std::optional<glm::vec2> rows) {
+  // Each plane's row of the projection, added to or taken from its fourth row, is positive on the inside.
+  const glm::mat4 matrix = glm::transpose(view.ViewProjection);
+  for (int axis = 0; axis < 3; ++axis) {
+    _planes.at(size_t(axis) * 2) = Make(matrix[3] + matrix[axis]);
+    _planes.at(size_t(axis) * 2 + 1) = Make(matrix[3] - matrix[axis]);
+  }
+  if (!rows) return;
+  _planes[6] = Make(matrix[1] - rows->x * matrix[3]);
+  _planes[7] = Make(rows->y * matrix[3] - matrix[1]);
+  _count = 8;
+}
+
+bool ViewVolume::Sees(const Bounds& box) const {
+  for (size_t i = 0; i < _count; ++i) {
+    const Plane& plane = _planes[i];
+    if (glm::dot(plane.Inwards, box.Center) + glm::dot(plane.Reach, box.Extents) + plane.Offset < 0) return false;
   }
   return true;
 }
