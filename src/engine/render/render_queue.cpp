@@ -96,13 +96,17 @@ uint32_t RenderQueue::BeginTriangles(std::span<const WorldVertex> vertices, size
                                      const BlendState& state) {
   _blended.push_back({state, DepthOf(vertices.front().Position), uint32_t(_indices.size()), uint32_t(indexCount)});
   const auto first = uint32_t(_vertices.size());
+  _vertices.resize(first + vertices.size());
+  const bool opaque = state.Blend == BlendMode::Opaque;
+  const bool additive = state.Blend == BlendMode::Additive;
   // Stored premultiplied, where light that is added is simply colour without alpha: one blend function serves all.
-  for (WorldVertex vertex : vertices) {
-    const unsigned alpha = state.Blend == BlendMode::Opaque ? 255 : vertex.Tint.A;
+  WorldVertex* stored = _vertices.data() + first;
+  for (const WorldVertex& vertex : vertices) {
+    const unsigned alpha = opaque ? 255 : vertex.Tint.A;
     const auto scaled = [alpha](uint8_t channel) { return uint8_t((channel * alpha + 127) / 255); };
-    vertex.Tint = {scaled(vertex.Tint.R), scaled(vertex.Tint.G), scaled(vertex.Tint.B),
-                   uint8_t(state.Blend == BlendMode::Additive ? 0 : alpha)};
-    _vertices.push_back(vertex);
+    *stored++ = {vertex.Position,
+                 vertex.Uv,
+                 {scaled(vertex.Tint.R), scaled(vertex.Tint.G), scaled(vertex.Tint.B), uint8_t(additive ? 0 : alpha)}};
   }
   return first;
 }
