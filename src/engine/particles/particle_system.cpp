@@ -114,8 +114,10 @@ bool ParticleSystem::IsPlaying(WithChildren children) {
 void ParticleSystem::BuildQuads(const CameraView& view, const glm::mat4& toOutput,
                                 std::vector<WorldVertex>& quads) const {
   const float scale = MeanScale(toOutput);
-  quads.clear();
-  for (const Particle& particle : _simulation.Particles()) {
+  const auto particles = _simulation.Particles();
+  quads.resize(particles.size() * 4);
+  WorldVertex* corner = quads.data();
+  for (const Particle& particle : particles) {
     const float halfSize = particle.Size * SizeOverLife.Evaluate(particle.Progress()) * scale / 2;
     const Color32 tint = particle.Tint * ColorOverLife.Evaluate(particle.Progress());
     const glm::vec3 centre(toOutput * glm::vec4(particle.Position, 1));
@@ -125,10 +127,10 @@ void ParticleSystem::BuildQuads(const CameraView& view, const glm::mat4& toOutpu
       if (Facing == ParticleFacing::Ground) return Turned(WorldRight, WorldForward, particle.Rotation, halfSize);
       return Turned(view.Right, view.Up, particle.Rotation, halfSize);
     }();
-    quads.push_back({centre - right - up, {0, 1}, tint});
-    quads.push_back({centre - right + up, {0, 0}, tint});
-    quads.push_back({centre + right + up, {1, 0}, tint});
-    quads.push_back({centre + right - up, {1, 1}, tint});
+    *corner++ = {centre - right - up, {0, 1}, tint};
+    *corner++ = {centre - right + up, {0, 0}, tint};
+    *corner++ = {centre + right + up, {1, 0}, tint};
+    *corner++ = {centre + right - up, {1, 1}, tint};
   }
 }
 

@@ -8,14 +8,7 @@
 namespace corvane::engine {
 
 bool CameraView::Sees(const Bounds& box) const {
-  const glm::mat4 rows = glm::transpose(ViewProjection);
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const glm::vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-      const glm::vec3 inwards = plane;
-      if (glm::dot(inwards, box.Center) + glm::dot(glm::abs(inwards), box.Extents) + plane.w < 0) return false;
-    }
-  }
-  return true;
+  return ViewVolume(*this).Sees(box);
 }
 
 bool CameraView::SeesRows(const Bounds& box, float low, float high) const {
@@ -23,6 +16,27 @@ bool CameraView::SeesRows(const Bounds& box, float low, float high) const {
   for (const glm::vec4& plane : {rows[1] - low * rows[3], high * rows[3] - rows[1]}) {
     const glm::vec3 inwards = plane;
     if (glm::dot(inwards, box.Center) + glm::dot(glm::abs(inwards), box.Extents) + plane.w < 0) return false;
+  }
+  return true;
+}
+
+ViewVolume::ViewVolume(const CameraView& view, std::optional<glm::vec2> rows) {
+  // Each plane's row of the projection, added to or taken from its fourth row, is positive on the inside.
+  const glm::mat4 matrix = glm::transpose(view.ViewProjection);
+  for (int axis = 0; axis < 3; ++axis) {
+    _planes.at(size_t(axis) * 2) = Make(matrix[3] + matrix[axis]);
+    _planes.at(size_t(axis) * 2 + 1) = Make(matrix[3] - matrix[axis]);
+  }
+  if (!rows) return;
+  _planes[6] = Make(matrix[1] - rows->x * matrix[3]);
+  _planes[7] = Make(rows->y * matrix[3] - matrix[1]);
+  _count = 8;
+}
+
+bool ViewVolume::Sees(const Bounds& box) const {
+  for (size_t i = 0; i < _count; ++i) {
+    const Plane& plane = _planes[i];
+    if (glm::dot(plane.Inwards, box.Center) + glm::dot(plane.Reach, box.Extents) + plane.Offset < 0) return false;
   }
   return true;
 }
@@ -82,13 +96,17 @@ uint32_t RenderQueue::BeginTriangles(std::span<const WorldVertex> vertices, size
                                      const BlendState& state) {
   _blended.push_back({state, DepthOf(vertices.front().Position), uint32_t(_indices.size()), uint32_t(indexCount)});
   const auto first = uint32_t(_vertices.size());
+  _vertices.resize(first + vertices.size());
+  const bool opaque = state.Blend == BlendMode::Opaque;
+  const bool additive = state.Blend == BlendMode::Additive;
   // Stored premultiplied, where light that is added is simply colour without alpha: one blend function serves all.
-  for (WorldVertex vertex : vertices) {
-    const unsigned alpha = state.Blend == BlendMode::Opaque ? 255 : vertex.Tint.A;
+  WorldVertex* stored = _vertices.data() + first;
+  for (const WorldVertex& vertex : vertices) {
+    const unsigned alpha = opaque ? 255 : vertex.Tint.A;
     const auto scaled = [alpha](uint8_t channel) { return uint8_t((channel * alpha + 127) / 255); };
-    vertex.Tint = {scaled(vertex.Tint.R), scaled(vertex.Tint.G), scaled(vertex.Tint.B),
-                   uint8_t(state.Blend == BlendMode::Additive ? 0 : alpha)};
-    _vertices.push_back(vertex);
+    *stored++ = {vertex.Position,
+                 vertex.Uv,
+                 {scaled(vertex.Tint.R), scaled(vertex.Tint.G), scaled(vertex.Tint.B), uint8_t(additive ? 0 : alpha)}};
   }
   return first;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,6 +31,28 @@ struct CameraView {
   /// False only when all of the box lies below `low` or above `high`, the heights in the picture from -1 at its foot to
   /// 1 at its top.
   bool SeesRows(const Bounds& box, float low, float high) const;
+};
+
+/// The planes around what a view shows, and around some of its rows, worked out once for many boxes: it judges each
+/// box exactly as the view's own Sees and SeesRows do.
+class ViewVolume {
+ public:
+  /// `rows`, where given, holds the heights `low` and `high` of SeesRows.
+  explicit ViewVolume(const CameraView& view, std::optional<glm::vec2> rows = std::nullopt);
+
+  /// As CameraView::Sees, and SeesRows where there are rows.
+  bool Sees(const Bounds& box) const;
+
+ private:
+  struct Plane {
+    glm::vec3 Inwards{0};
+    glm::vec3 Reach{0};
+    float Offset = 0;
+  };
+  static Plane Make(const glm::vec4& plane) { return {plane, glm::abs(glm::vec3(plane)), plane.w}; }
+
+  std::array<Plane, 8> _planes;
+  size_t _count = 6;
 };
 
 struct WorldVertex {

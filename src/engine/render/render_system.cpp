@@ -8,6 +8,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
@@ -63,10 +64,11 @@ void Compose(Shot& shot, const Camera& camera) {
   shot.Background = camera.Background;
   shot.OverInterface = camera.OverInterface;
 
+  const ViewVolume volume(view);
   for (Renderer* renderer : Renderer::Enabled()) {
     if (!camera.CullingMask.Has(renderer->Node().Layer())) continue;
     const std::optional<Bounds> bounds = renderer->WorldBounds();
-    if (bounds && !view.Sees(*bounds)) continue;
+    if (bounds && !volume.Sees(*bounds)) continue;
     shot.Queue.Submitting(bounds);
     Log::Guard([&] { renderer->Submit(shot.Queue); });
   }

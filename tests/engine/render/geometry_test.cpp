@@ -13,6 +13,7 @@
 #include "engine/render/maths.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/physics.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/render/smoothing_governor.h"
 #include "engine/scene/transform.h"
@@ -95,10 +96,11 @@ TEST(Camera, TellsWhetherABoxReachesBetweenTwoHeightsOfThePicture) {
   engine.Build(R"(<Camera main="true" fov="90"/>)");
   const CameraView view = Camera::Main()->View();
   // Seen from the eye, the first box lies between about 0.4 and 0.6 of the way up from the middle, the second across
-  // the middle, and the third around the eye itself.
+  // the middle, and the third around the eye itself; the fourth is at the height of the middle but out of view.
   const Bounds high{.Center = {0, 5, 10}, .Extents = {1, 1, 1}};
   const Bounds middle{.Center = {0, 0, 10}, .Extents = {1, 1, 1}};
   const Bounds around{.Center = {0, 0, 0}, .Extents = {2, 2, 2}};
+  const Bounds aside{.Center = {30, 0, 10}, .Extents = {1, 1, 1}};
   for (const auto& [box, low, top, reaches] : {std::tuple{high, -1.f, 0.f, false},
                                                {high, 0.f, 1.f, true},
                                                {high, 0.2f, 0.3f, false},
@@ -108,8 +110,13 @@ TEST(Camera, TellsWhetherABoxReachesBetweenTwoHeightsOfThePicture) {
                                                {middle, 0.3f, 1.f, false},
                                                {middle, -1.f, -0.3f, false},
                                                {around, 0.5f, 1.f, true},
-                                               {around, -1.f, -0.5f, true}}) {
+                                               {around, -1.f, -0.5f, true},
+                                               {aside, -1.f, 1.f, true}}) {
     EXPECT_EQ(view.SeesRows(box, low, top), reaches) << box.Center.y << " from " << low << " to " << top;
+    // Worked out once for many boxes, the planes judge each as the view does.
+    EXPECT_EQ(ViewVolume(view, glm::vec2(low, top)).Sees(box), view.Sees(box) && reaches)
+        << box.Center.x << ", " << box.Center.y << " from " << low << " to " << top;
+    EXPECT_EQ(ViewVolume(view).Sees(box), box.Center.x != aside.Center.x) << box.Center.x << ", " << box.Center.y;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/world_shaders.h"
 #include "engine/render/model.h"
+#include "engine/render/render_queue.h"
 
 namespace corvane::engine {
 namespace {
@@ -371,14 +372,14 @@ void WorldPass::ChooseRuns(const Shot& shot, const RenderQueue::MeshDraw& draw) 
   _runs.clear();
   const ModelMesh& mesh = *draw.Mesh;
   if (mesh.Pieces.empty()) return _runs.push_back({0, uint32_t(mesh.IndexCount())});
-  const CameraView& view = shot.Queue.View();
+  // Triangles outside the view, or outside the rows of the picture drawn, are cut away whole and add no pixel.
+  const ViewVolume volume(shot.Queue.View(), _rows);
   const auto joints = shot.Queue.Matrices().subspan(draw.FirstMatrix, draw.MatrixCount);
   for (const ModelMesh::Piece& piece : mesh.Pieces) {
     Bounds box = piece.Box.Transformed(joints[piece.Joint]);
     // A little wider, so that no rounding here or in the driver leaves out a piece that reaches a pixel.
     box.Extents += box.Extents * 1e-4f + 1e-4f;
-    // Triangles outside the view, or outside the rows of the picture drawn, are cut away whole and add no pixel.
-    if (!view.Sees(box) || (_rows && !view.SeesRows(box, _rows->x, _rows->y))) continue;
+    if (!volume.Sees(box)) continue;
     if (!_runs.empty() && _runs.back().First + _runs.back().Count == piece.FirstIndex) {
       _runs.back().Count += piece.IndexCount;
     } else {
