@@ -32,7 +32,7 @@ void AddFace(Model& model, glm::vec3 normal, float distance) {
 
 /// Adds the triangles that begin at `firstIndex` among the mesh's indices, of its last joint, to its pieces: to the
 /// last piece while it has room and is of the same joint.
-void AddPieces(ModelMesh& mesh, uint32_t firstIndex, std::span<const ModelVertex> vertices,
+void AddPieces(ModelMesh& mesh, uint32_t firstIndex, uint32_t firstVertex, std::span<const ModelVertex> vertices,
                std::span<const uint32_t> indices) {
   const auto joint = uint8_t(mesh.Joints.size() - 1);
   for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
@@ -42,15 +42,19 @@ void AddPieces(ModelMesh& mesh, uint32_t firstIndex, std::span<const ModelVertex
                       piece->IndexCount < ModelMesh::MostPieceTriangles * 3;
     glm::vec3 min = vertices[indices[corner]].Position;
     glm::vec3 max = min;
+    const uint32_t vertex = firstVertex + indices[corner];
     if (fits) {
       min = glm::min(min, piece->Box.Min());
       max = glm::max(max, piece->Box.Max());
     } else {
-      piece = &mesh.Pieces.emplace_back(ModelMesh::Piece{.FirstIndex = at, .Joint = joint});
+      piece = &mesh.Pieces.emplace_back(
+          ModelMesh::Piece{.FirstIndex = at, .LeastVertex = vertex, .MostVertex = vertex, .Joint = joint});
     }
-    for (size_t i = 1; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i) {
       min = glm::min(min, vertices[indices[corner + i]].Position);
       max = glm::max(max, vertices[indices[corner + i]].Position);
+      piece->LeastVertex = std::min(piece->LeastVertex, firstVertex + indices[corner + i]);
+      piece->MostVertex = std::max(piece->MostVertex, firstVertex + indices[corner + i]);
     }
     piece->IndexCount += 3;
     piece->Box = Bounds::FromMinMax(min, max);
@@ -121,7 +125,7 @@ void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVert
   const auto firstIndex = uint32_t(mesh.Indices.size());
   for (const uint32_t index : indices) mesh.Indices.push_back(first + index);
   box = Bounds::FromMinMax(min, max);
-  AddPieces(mesh, firstIndex, vertices, indices);
+  AddPieces(mesh, firstIndex, first, vertices, indices);
   mesh.LargestPart = std::max(mesh.LargestPart, glm::length(box.Size()));
 
   // The second paintwork covers all of a mesh or none of it.

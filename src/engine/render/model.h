@@ -44,6 +44,9 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   struct Piece {
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
+    /// The least and the most vertex that its indices name.
+    uint32_t LeastVertex = 0;
+    uint32_t MostVertex = 0;
     uint8_t Joint = 0;
     Bounds Box;
   };

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +191,23 @@ TEST(Model, TakesAnotherMeshWhenOneHasNoJointsLeft) {
     model.AddTriangles(node, BlendMode::Opaque, std::vector<ModelVertex>(3), Indices);
   ASSERT_EQ(model.Meshes.size(), 2u);
   EXPECT_EQ(model.Meshes[1]->Joints.at(model.Meshes[1]->Vertices[0].Joint).Node, ModelMesh::MaxJoints);
+}
+
+TEST(Model, EachPieceKnowsTheLeastAndTheMostVertexThatItsIndicesName) {
+  Model model;
+  // Two nodes, each a joint and its own piece; the second's indices come after the first's vertices and reach back
+  // from their end.
+  model.AddTriangles(0, BlendMode::Opaque, std::vector<ModelVertex>(4), std::vector<uint32_t>{1, 2, 3, 3, 2, 1});
+  model.AddTriangles(1, BlendMode::Opaque, std::vector<ModelVertex>(6), std::vector<uint32_t>{5, 0, 2, 4, 4, 3});
+  const ModelMesh& mesh = *model.Meshes.at(0);
+  ASSERT_EQ(mesh.Pieces.size(), 2u);
+  for (const ModelMesh::Piece& piece : mesh.Pieces) {
+    const auto indices = std::span(mesh.Indices).subspan(piece.FirstIndex, piece.IndexCount);
+    EXPECT_EQ(piece.LeastVertex, std::ranges::min(indices));
+    EXPECT_EQ(piece.MostVertex, std::ranges::max(indices));
+  }
+  EXPECT_EQ(mesh.Pieces[0].LeastVertex, 1u);
+  EXPECT_EQ(mesh.Pieces[1].MostVertex, 9u);
 }
 
 TEST(Atlas, FindsSpritesAndNamesAFaultyFile) {

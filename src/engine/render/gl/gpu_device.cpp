@@ -341,6 +341,14 @@ void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount, uint32_t c
   CountIndexed(countedIndices);
 }
 
+void GpuDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount, uint32_t countedIndices, uint32_t least,
+                            uint32_t most) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes the offset in the bound index buffer as a pointer
+  const void* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+  glDrawRangeElements(GL_TRIANGLES, least, most, GLsizei(indexCount), GL_UNSIGNED_INT, offset);
+  CountIndexed(countedIndices);
+}
+
 void GpuDevice::CountIndexed(uint32_t indexCount) {
   ++_statistics.DrawCalls;
   _statistics.Triangles += int(indexCount / 3);

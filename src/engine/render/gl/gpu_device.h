@@ -137,6 +137,9 @@ class GpuDevice {
   /// As DrawIndexed, for a draw that leaves out the triangles that show nowhere in it, and counts `countedIndices`: a
   /// frame counts what it draws however that is cut.
   void DrawIndexed(uint32_t firstIndex, uint32_t indexCount, uint32_t countedIndices);
+  /// As DrawIndexed, for indices that name no vertex below `least` nor above `most`, which the driver would otherwise
+  /// find by reading them all.
+  void DrawIndexed(uint32_t firstIndex, uint32_t indexCount, uint32_t countedIndices, uint32_t least, uint32_t most);
   /// Draws vertices that the shader makes up from their numbers.
   void DrawGenerated(GLenum mode, int vertexCount);
   /// Counts a draw as DrawIndexed does, for one that this part of the picture leaves out: a frame drawn in parts

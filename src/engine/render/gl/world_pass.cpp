@@ -364,12 +364,19 @@ void WorldPass::DrawMesh(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   // A solid model that fades writes depth, or its inner parts would show through its armour.
   const bool fades = blend == BlendMode::Alpha && draw.Mesh->Blend == BlendMode::Opaque;
   if (fades) glDepthMask(GL_TRUE);
-  _device.DrawIndexed(_runs.size() > 1 ? 0 : _runs.front().First, count, whole);
+  const uint32_t first = _runs.size() > 1 ? 0 : _runs.front().First;
+  if (draw.Mesh->Pieces.empty()) {
+    _device.DrawIndexed(first, count, whole);
+  } else {
+    _device.DrawIndexed(first, count, whole, _leastVertex, _mostVertex);
+  }
   if (fades) glDepthMask(GL_FALSE);
 }
 
 void WorldPass::ChooseRuns(const Shot& shot, const RenderQueue::MeshDraw& draw) {
   _runs.clear();
+  _leastVertex = UINT32_MAX;
+  _mostVertex = 0;
   const ModelMesh& mesh = *draw.Mesh;
   if (mesh.Pieces.empty()) return _runs.push_back({0, uint32_t(mesh.IndexCount())});
   // Triangles outside the view, or outside the rows of the picture drawn, are cut away whole and add no pixel.
@@ -380,6 +387,8 @@ void WorldPass::ChooseRuns(const Shot& shot, const RenderQueue::MeshDraw& draw) 
     // A little wider, so that no rounding here or in the driver leaves out a piece that reaches a pixel.
     box.Extents += box.Extents * 1e-4f + 1e-4f;
     if (!volume.Sees(box)) continue;
+    _leastVertex = std::min(_leastVertex, piece.LeastVertex);
+    _mostVertex = std::max(_mostVertex, piece.MostVertex);
     if (!_runs.empty() && _runs.back().First + _runs.back().Count == piece.FirstIndex) {
       _runs.back().Count += piece.IndexCount;
     } else {

@@ -112,6 +112,9 @@ class WorldPass {
   std::vector<HeldCopy> _held;
   std::vector<std::pair<const Texture*, int>> _groups;
   std::vector<IndexRun> _runs;
+  /// The least and the most vertex that the chosen runs name.
+  uint32_t _leastVertex = 0;
+  uint32_t _mostVertex = 0;
 };
 
 }  // namespace corvane::engine
