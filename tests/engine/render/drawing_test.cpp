@@ -1075,6 +1075,57 @@ TEST(DrawingInBands, AModelDrawsOnlyThePiecesThatReachWhatIsDrawnAndShowsTheSame
   EXPECT_FALSE(cut[0].first.Pixels == cut[1].first.Pixels) << "the smoothing shows";
 }
 
+TEST(DrawingInBands, BlendedTrianglesShowInTheBandsTheyReachAndThoseThatAddNothingChangeNoPixelYetAllAreCounted) {
+  test::TestEngine game({1280, 720});
+  // One mark in each band, one across the rows where they meet, and one so faint that it adds nothing at all.
+  SceneObject& scene = game.Build(R"(<Object><Camera backdrop="Color" background="#000000"/>
+    <SpriteRenderer name="top" position="-2 1.5 10" size="2 2"/>
+    <SpriteRenderer name="bottom" position="0 -1.5 10" size="2 2" blend="Additive"/>
+    <SpriteRenderer name="across" position="2 0 10" size="2 2"/>
+    <SpriteRenderer name="faint" position="0 0 9" size="6 6"/></Object>)");
+  const auto white = Filled(PixelFormat::Rgba, 1, {255, 255, 255, 255});
+  for (const auto& [name, color] : {std::pair{"top", Color::Green.WithAlpha(0.5f)},
+                                    {"bottom", Color::Red.WithAlpha(0.5f)},
+                                    {"across", Color::Blue.WithAlpha(0.6f)},
+                                    {"faint", Color::White.WithAlpha(0.001f)}}) {
+    auto& mark = *scene.Find(name)->GetComponent<SpriteRenderer>();
+    mark.Picture = Sprite::FromTexture(white);
+    mark.Tint = color;
+    mark.Blend = name == std::string_view("bottom") ? BlendMode::Additive : BlendMode::Alpha;
+  }
+  RenderSystem& renders = GetSystem<RenderSystem>();
+  FrameRenderer& renderer = renders.GetFrameRenderer();
+  const FrameStatistics filtered = renderer.Draw(renders.Plan(), Antialiasing::Filter);
+  const Bitmap plain = renderer.ReadPicture();
+  const FrameStatistics smoothed = renderer.Draw(renders.Plan(), Antialiasing::Multisampling);
+  const Bitmap banded = renderer.ReadPicture();
+  EXPECT_EQ(smoothed.DrawCalls, filtered.DrawCalls);
+  EXPECT_EQ(smoothed.Triangles, filtered.Triangles);
+
+  scene.Find("faint")->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  const FrameStatistics withoutFaint = renderer.Draw(renders.Plan(), Antialiasing::Multisampling);
+  EXPECT_TRUE(renderer.ReadPicture().Pixels == banded.Pixels);
+  EXPECT_EQ(withoutFaint.Triangles + 2, smoothed.Triangles) << "the faint mark is counted where it is drawn";
+
+  // Each mark's column of pixels, from the top: its rows lie together, where they lie without samples.
+  for (const int x : {384, 640, 896}) {
+    const auto rows = [&](const Bitmap& picture) {
+      std::vector<int> shown;
+      for (int row = 0; row < 720; ++row) {
+        if (picture.At(x, row) != picture.At(0, 0)) shown.push_back(row);
+      }
+      return shown;
+    };
+    const std::vector<int> drawn = rows(banded);
+    const std::vector<int> expected = rows(plain);
+    ASSERT_GT(expected.size(), 100U) << x;
+    ASSERT_FALSE(drawn.empty()) << x;
+    EXPECT_EQ(drawn.back() - drawn.front() + 1, int(drawn.size())) << x << ": no row of it is missing";
+    EXPECT_NEAR(drawn.front(), expected.front(), 1) << x;
+    EXPECT_NEAR(drawn.back(), expected.back(), 1) << x;
+  }
+}
+
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
   Bitmap checks(2, 2);
   checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};

@@ -57,6 +57,22 @@ void AddSampledLevels(const Texture& page, std::span<const WorldVertex> vertices
   }
 }
 
+// Whether a blended triangle can change a pixel of what is drawn. Its colours are premultiplied, so one whose corners
+// are all nothing, alpha included, leaves what lies beneath exactly as it was, whichever way it blends; and one wholly
+// outside the view, or the rows drawn, reaches no pixel.
+bool Shows(std::span<const WorldVertex> vertices, std::span<const uint32_t> corners, const ViewVolume& volume) {
+  const WorldVertex& a = vertices[corners[0]];
+  const WorldVertex& b = vertices[corners[1]];
+  const WorldVertex& c = vertices[corners[2]];
+  const auto nothing = [](Color32 tint) { return (tint.R | tint.G | tint.B | tint.A) == 0; };
+  if (nothing(a.Tint) && nothing(b.Tint) && nothing(c.Tint)) return false;
+  Bounds box = Bounds::FromMinMax(glm::min(glm::min(a.Position, b.Position), c.Position),
+                                  glm::max(glm::max(a.Position, b.Position), c.Position));
+  // A little wider, so that no rounding here or in the driver leaves out a triangle that reaches a pixel.
+  box.Extents += box.Extents * 1e-4f + 1e-4f;
+  return volume.Sees(box);
+}
+
 /// Where MeshLayout has the vertices' colours.
 constexpr size_t TintLocation = 3;
 static_assert(MeshLayout[TintLocation].Offset == offsetof(ModelVertex, Tint));
@@ -282,6 +298,7 @@ void WorldPass::GroupAddedLight() {
 
 void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
   // Neighbours that sample one copy share a draw call.
+  const ViewVolume volume(queue.View(), _rows);
   _sortedIndices.clear();
   size_t kept = 0;
   for (BlendedDraw& draw : _draws) {
@@ -289,12 +306,19 @@ void WorldPass::FillBlendedGeometry(const RenderQueue& queue) {
     for (size_t item = draw.FirstItem; item < draw.EndItem && !draw.Mesh; ++item) {
       const RenderQueue::Triangles& run = *_items[item].Triangles;
       const auto indices = queue.Indices().subspan(run.FirstIndex, run.IndexCount);
-      _sortedIndices.insert(_sortedIndices.end(), indices.begin(), indices.end());
+      draw.CountedIndices += run.IndexCount;
+      for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        if (Shows(queue.Vertices(), indices.subspan(corner, 3), volume)) {
+          _sortedIndices.insert(_sortedIndices.end(), indices.begin() + ptrdiff_t(corner),
+                                indices.begin() + ptrdiff_t(corner + 3));
+        }
+      }
     }
     draw.IndexCount = uint32_t(_sortedIndices.size()) - draw.FirstIndex;
     BlendedDraw* before = kept > 0 ? &_draws[kept - 1] : nullptr;
     if (before && !before->Mesh && !draw.Mesh && before->Page == draw.Page && before->Copy == draw.Copy) {
       before->IndexCount += draw.IndexCount;
+      before->CountedIndices += draw.CountedIndices;
       before->Levels.Add(draw.Levels);
     } else {
       _draws[kept++] = draw;
@@ -318,8 +342,10 @@ void WorldPass::DrawTriangles(const Shot& shot, const BlendedDraw& draw) {
   } else {
     _device.Bind(0, _device.Blank());
   }
+  // What shows nowhere in this part of the picture is counted all the same, as with meshes.
+  if (draw.IndexCount == 0) return _device.CountIndexed(draw.CountedIndices);
   _blendedGeometry.Bind();
-  _device.DrawIndexed(draw.FirstIndex, draw.IndexCount);
+  _device.DrawIndexed(draw.FirstIndex, draw.IndexCount, draw.CountedIndices);
 }
 
 bool WorldPass::Reaches(const Shot& shot, const RenderQueue::MeshDraw& draw) {

@@ -58,9 +58,11 @@ class WorldPass {
     int Copy = 0;
     /// Among the draws of a stretch that adds light, which share a page and its copy.
     size_t Group = 0;
-    /// In the sorted indices.
+    /// In the sorted indices, which leave out the triangles that can change no pixel of what is drawn.
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
+    /// Those of all the draw's triangles, as the frame counts them.
+    uint32_t CountedIndices = 0;
   };
   struct HeldCopy {
     const Texture* Page = nullptr;
@@ -72,7 +74,8 @@ class WorldPass {
   void PlanBlendedDraws(const RenderQueue& queue);
   /// Reorders each stretch of draws that only adds light so that those that sample one copy lie together.
   void GroupAddedLight();
-  /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws.
+  /// Merges neighbours that sample one copy, and gives the driver their indices in the order of the draws, without the
+  /// triangles that change no pixel of what is drawn.
   void FillBlendedGeometry(const RenderQueue& queue);
   void DrawTriangles(const Shot& shot, const BlendedDraw& draw);
   /// Light that is added has no alpha, so what lies beneath keeps its colour under it, and the driver need only add the
