@@ -163,6 +163,31 @@ class Models(InFolder):
         self.assertEqual(document["nodes"][1]["translation"], [-1, 2, 3])
         self.assertEqual((positions["min"][0], positions["max"][0]), (-2.5, -1.5))
 
+    def test_a_level_sheet_records_the_ground_that_it_surely_covers(self):
+        # A rough sheet in a joint, moved, stretched and mirrored; and in another joint, a sheet that may record one.
+        recipe = ("paint light FFFFFF additive\njoint j at 1 .5 -2\n  mirror at 3 .2 1 scale 1.5 2 1\n"
+                  "    plane p 12 8 cells 8 6 hills 1.4 level 2 1 at 8 0 0\njoint k at 50 0 0\n  {}")
+        for other, records in [("plane p 4 4 rot 0 180 0", 1), ("plane light 4 4", 0), ("plane p 4 4 axis z", 0),
+                               ("plane p 4 4 rot 0 30 0", 0), ("plane p 4 4 rot 5 0 0", 0)]:
+            with self.subTest(other):
+                document, data = _glb(encode_glb(self.build(recipe.format(other))))
+                grounds = [[(primitive, record) for primitive in mesh["primitives"]
+                            for record in primitive.get("extras", {}).get("grounds", [])]
+                           for mesh in document["meshes"]]
+                self.assertEqual([len(found) for found in grounds], [2, records], "one for each side of the mirror")
+                for primitive, (x0, z0, x1, z1, lowest, highest) in grounds[0] + grounds[1]:
+                    points = _accessor(document, data, primitive["attributes"]["POSITION"])
+                    triangles = points[_accessor(document, data, primitive["indices"]).astype(int).reshape(-1, 3)]
+                    middle = triangles[..., 0].mean(1)
+                    sheet = triangles[(middle > x0 - 2) & (middle < x1 + 2)]
+                    area = 18 * 8 if len(triangles) > 2 else 16
+                    self.assertGreater((x1 - x0) * (z1 - z0), 0.8 * area, "the rectangle is most of the sheet")
+                    self.assertTrue(np.all((sheet[..., 1] >= lowest) & (sheet[..., 1] <= highest)))
+                    self.assertLess(highest - lowest, 2 * 1.4 + 0.01)
+                    # Every point of the rectangle lies under a triangle of the sheet, seen from above.
+                    x, z = np.meshgrid(np.linspace(x0, x1, 60), np.linspace(z0, z1, 60))
+                    self.assertTrue(np.all(_covered(sheet[..., [0, 2]], np.column_stack([x.ravel(), z.ravel()]))))
+
     def test_guards_aim_ahead_with_their_feet_in_place(self):
         for path in sorted(GUARDS.glob("*.model")):
             with self.subTest(path.stem):
@@ -173,3 +198,33 @@ class Models(InFolder):
                         self.assertGreater(model.world(aim, joint)[2, 2], 0.95)
                     if "foot" in name:
                         np.testing.assert_allclose(model.world(aim, joint)[:3, 3], joint.pivot, atol=0.01)
+
+
+def _glb(data: bytes) -> tuple[dict, bytes]:
+    length = struct.unpack_from("<I", data, 12)[0]
+    return json.loads(data[20:20 + length]), data[28 + length:]
+
+
+def _accessor(document: dict, data: bytes, index: int) -> np.ndarray:
+    accessor = document["accessors"][index]
+    view = document["bufferViews"][accessor["bufferView"]]
+    kind = "<u4" if accessor["componentType"] == 5125 else "<f4"
+    values = np.frombuffer(data[view["byteOffset"]:view["byteOffset"] + view["byteLength"]], kind)
+    return values.reshape(accessor["count"], -1).squeeze(1) if accessor["type"] == "SCALAR" else \
+        values.reshape(accessor["count"], -1)
+
+
+def _within(triangles: np.ndarray, low: float, high: float) -> np.ndarray:
+    return (triangles[..., 0].min(1) >= low) & (triangles[..., 0].max(1) <= high)
+
+
+def _covered(triangles: np.ndarray, points: np.ndarray) -> np.ndarray:
+    """Whether each point lies in one of the triangles, on their edges included."""
+    a, b, c = (triangles[None, :, i] for i in range(3))
+    p = points[:, None]
+
+    def side(start, end):
+        return np.cross(end - start, p - start)
+
+    sides = np.stack([side(a, b), side(b, c), side(c, a)])
+    return np.any(np.all(sides >= -1e-9, 0) | np.all(sides <= 1e-9, 0), 1)

@@ -96,9 +96,9 @@ Model Model::Sphere() {
   return sphere;
 }
 
-void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
-                         std::span<const uint32_t> indices, std::span<const Color32> paintwork) {
-  if (indices.empty()) return;
+ModelMesh* Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
+                               std::span<const uint32_t> indices, std::span<const Color32> paintwork) {
+  if (indices.empty()) return nullptr;
   if (!paintwork.empty() && paintwork.size() != vertices.size()) {
     throw std::invalid_argument("A paintwork needs a colour for each vertex.");
   }
@@ -129,13 +129,14 @@ void Model::AddTriangles(size_t node, BlendMode blend, std::span<const ModelVert
   mesh.LargestPart = std::max(mesh.LargestPart, glm::length(box.Size()));
 
   // The second paintwork covers all of a mesh or none of it.
-  if (paintwork.empty() && mesh.PaintworkTints.empty()) return;
+  if (paintwork.empty() && mesh.PaintworkTints.empty()) return &mesh;
   for (size_t vertex = mesh.PaintworkTints.size(); vertex < first; ++vertex) {
     mesh.PaintworkTints.push_back(mesh.Vertices[vertex].Tint);
   }
   for (size_t vertex = 0; vertex < vertices.size(); ++vertex) {
     mesh.PaintworkTints.push_back(paintwork.empty() ? vertices[vertex].Tint : paintwork[vertex]);
   }
+  return &mesh;
 }
 
 void ModelMesh::LetGeometryGo() const {

@@ -54,6 +54,19 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   /// that a model's pieces cost little to test.
   static constexpr uint32_t MostPieceTriangles = 32;
 
+  /// Where the triangles of one joint surely hide what lies beyond them, seen from above: over its rectangle they form
+  /// a surface without a gap whose edge keeps outside it, all of it between the two heights, so that every line that
+  /// goes down from above the highest to below the lowest, and stays over the rectangle, passes through one more
+  /// triangle that faces up than faces down. In the joint's space, from the model's file.
+  struct Ground {
+    uint8_t Joint = 0;
+    /// Along x and z.
+    glm::vec2 Least{0};
+    glm::vec2 Most{0};
+    float Lowest = 0;
+    float Highest = 0;
+  };
+
   /// What the driver is given. A mesh read from a file lets them go once a driver holds them (LetGeometryGo), and
   /// reads them again when they are wanted once more (RequireGeometry); one made in memory keeps them.
   mutable std::vector<ModelVertex> Vertices;
@@ -64,6 +77,7 @@ struct ModelMesh : std::enable_shared_from_this<ModelMesh> {
   std::vector<Joint> Joints;
   /// Every triangle lies in one, and they follow one another through the indices.
   std::vector<Piece> Pieces;
+  std::vector<Ground> Grounds;
   /// Other than opaque for the parts that the file itself blends: glass, shafts of light.
   BlendMode Blend = BlendMode::Opaque;
   /// The diagonal of the largest of the joints' boxes.
@@ -107,10 +121,11 @@ struct Model {
   static Model Sphere();
   static Model Quad();
 
-  /// Appends triangles that follow `node` to a mesh that has room for them. `paintwork` has the vertices' colours in
-  /// the second paintwork, if any; without it they keep their own there.
-  void AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
-                    std::span<const uint32_t> indices, std::span<const Color32> paintwork = {});
+  /// Appends triangles that follow `node` to a mesh that has room for them, and answers that, or none when there are
+  /// no triangles. `paintwork` has the vertices' colours in the second paintwork, if any; without it they keep their
+  /// own there.
+  ModelMesh* AddTriangles(size_t node, BlendMode blend, std::span<const ModelVertex> vertices,
+                          std::span<const uint32_t> indices, std::span<const Color32> paintwork = {});
   /// Whether the model can be drawn in a second paintwork.
   bool HasPaintwork() const;
 

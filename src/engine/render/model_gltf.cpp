@@ -4,6 +4,7 @@
 // The file's description is read where it lies, part by part as the model needs it, and its lists of numbers straight
 // from the binary chunk: only what the model keeps is copied.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -100,6 +101,13 @@ class Part {
     const Json* value = _object.if_contains(key);
     Require(!value || value->is_array(), FaultyDescription);
     return value ? value->get_array() : none;
+  }
+  /// The list in the member, where that is an object; empty otherwise. For what a file adds to a part, which the
+  /// format lets hold anything.
+  const JsonArray& ListIn(std::string_view key, std::string_view list) const {
+    static const JsonArray none;
+    const Json* value = _object.if_contains(key);
+    return value && value->is_object() ? Part(*value).List(list) : none;
   }
   /// An object without members when missing.
   Part Child(std::string_view key) const {
@@ -229,6 +237,21 @@ NodePose PoseOf(const Part& node) {
   return {node.Vector("translation", glm::vec4(0)) * MirrorPoint,
           glm::normalize(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z)),
           node.Vector("scale", glm::vec4(1))};
+}
+
+/// x0 z0 x1 z1 lowest highest, in the file's right-handed space.
+ModelMesh::Ground GroundOf(const Json& record, uint8_t joint) {
+  Require(record.is_array() && record.get_array().size() == 6, FaultyDescription);
+  std::array<float, 6> numbers{};
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    boost::json::error_code error;
+    numbers[i] = float(record.get_array()[i].to_number<double>(error));
+    Require(!error, FaultyDescription);
+    Require(std::isfinite(numbers[i]), NotFinite);
+  }
+  const auto [x0, z0, x1, z1, lowest, highest] = numbers;
+  Require(x0 <= x1 && z0 <= z1 && lowest <= highest, FaultyDescription);
+  return {.Joint = joint, .Least = {-x1, z0}, .Most = {-x0, z1}, .Lowest = lowest, .Highest = highest};
 }
 
 /// What is kept of a glTF material.
@@ -396,7 +419,10 @@ class GltfReader {
     std::vector<Color32> repainted(paintwork.size());
     std::ranges::transform(paintwork, repainted.begin(), tint);
     std::vector<uint32_t> indices = ReadIndices(primitive, vertices.size());
-    _model.AddTriangles(node, surface.Blend, vertices, indices, repainted);
+    ModelMesh* mesh = _model.AddTriangles(node, surface.Blend, vertices, indices, repainted);
+    const JsonArray& grounds = primitive.ListIn("extras", "grounds");
+    Require(grounds.empty() || mesh, FaultyDescription);
+    for (const Json& ground : grounds) mesh->Grounds.push_back(GroundOf(ground, uint8_t(mesh->Joints.size() - 1)));
 
     if (!surface.TwoSided) return;
     for (ModelVertex& vertex : vertices) vertex.Normal = -vertex.Normal;

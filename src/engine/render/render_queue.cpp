@@ -1,11 +1,65 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/model.h"
 
 namespace corvane::engine {
+namespace {
+
+/// Whether a joint's matrix leaves up as up and turns and scales its ground as a whole, as a sheet that lies level
+/// in it lies level in the world.
+bool KeepsLevel(const glm::mat4& matrix) {
+  const glm::mat3 turn(matrix);
+  const float scale = glm::length(turn[1]);
+  const float slack = scale * 1e-4f;
+  const auto small = [slack](float value) { return std::abs(value) <= slack; };
+  return scale > 0 && turn[1].y > 0 && small(turn[1].x) && small(turn[1].z) && small(turn[0].y) && small(turn[2].y) &&
+         small(glm::length(turn[0]) - scale) && small(glm::length(turn[2]) - scale) &&
+         small(glm::dot(turn[0], turn[2]) / scale) && glm::determinant(turn) > 0;
+}
+
+/// How far past the edges of the rows the rays are taken, in the picture's heights from -1 to 1: beyond any sample of
+/// the rows' pixels at the sizes drawn.
+constexpr float SampleReach = 0.01f;
+/// The share of the depth range kept clear of the near and the far plane, so that rounding cannot take a point of the
+/// ground beyond either.
+constexpr float DepthSlack = 0.999f;
+
+// Every sample's ray starts from the eye, above the ground and over its rectangle. Those through the rows that reach
+// the lowest height over the rectangle form a convex set of the picture, so where the four corners' rays do, all do;
+// and since the rectangle is convex, each stays over it all the way, from above the highest height to below the
+// lowest, and so passes through a triangle that faces up (ModelMesh::Ground). The heights of its first and last
+// possible meeting lie in two planes, where the depth of the picture's points is extreme at the corners: where the
+// corners' lie within the depth range, every sample's meeting does, and writes a depth before the farthest.
+bool Hides(const CameraView& view, const RenderQueue::Ground& ground, glm::vec2 rows) {
+  const auto over = [&](glm::vec3 point) {
+    return point.x > ground.Least.x && point.x < ground.Most.x && point.z > ground.Least.y && point.z < ground.Most.y;
+  };
+  const glm::mat4 toGround = glm::inverse(ground.ToWorld);
+  const glm::vec3 eye = toGround * glm::vec4(view.Position, 1);
+  if (eye.y <= ground.Highest || !over(eye)) return false;
+  const glm::mat4 fromClip = glm::inverse(view.ViewProjection);
+  const glm::mat4 toClip = view.ViewProjection * ground.ToWorld;
+  for (const float x : {-1 - SampleReach, 1 + SampleReach}) {
+    for (const float y : {rows.x - SampleReach, rows.y + SampleReach}) {
+      const glm::vec4 near = fromClip * glm::vec4(x, y, -1, 1);
+      const glm::vec4 middle = fromClip * glm::vec4(x, y, 0, 1);
+      const glm::vec3 sight = glm::mat3(toGround) * (glm::vec3(middle) / middle.w - glm::vec3(near) / near.w);
+      if (!(sight.y < 0)) return false;
+      const glm::vec4 first = toClip * glm::vec4(eye + sight * ((eye.y - ground.Highest) / -sight.y), 1);
+      const glm::vec3 last = eye + sight * ((eye.y - ground.Lowest) / -sight.y);
+      const glm::vec4 lastClip = toClip * glm::vec4(last, 1);
+      if (!over(last) || first.w <= 0 || first.z <= -DepthSlack * first.w || lastClip.z >= DepthSlack * lastClip.w)
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool CameraView::Sees(const Bounds& box) const {
   return ViewVolume(*this).Sees(box);
@@ -48,6 +102,7 @@ void RenderQueue::Reset(const CameraView& view) {
   _blended.clear();
   _meshes.clear();
   _matrices.clear();
+  _grounds.clear();
   _submitting.reset();
 }
 
@@ -90,6 +145,20 @@ void RenderQueue::AddMesh(const ModelMesh& mesh, const Material& material, std::
   _meshes.push_back({&mesh, &material, uint32_t(_matrices.size()), uint32_t(joints.size()), sortingOrder,
                      DepthOf(center), _submitting, repainted && !mesh.PaintworkTints.empty()});
   _matrices.insert(_matrices.end(), joints.begin(), joints.end());
+  // Drawn culled, a mesh is wound by the matrix of its first joint.
+  if (mesh.Grounds.empty() || joints.empty() || mesh.Blend != BlendMode::Opaque ||
+      material.Blend != BlendMode::Opaque || glm::determinant(glm::mat3(joints.front())) <= 0)
+    return;
+  for (const ModelMesh::Ground& ground : mesh.Grounds) {
+    if (ground.Joint >= joints.size() || !KeepsLevel(joints[ground.Joint])) continue;
+    _grounds.push_back({joints[ground.Joint], ground.Least, ground.Most, ground.Lowest, ground.Highest});
+  }
+}
+
+bool RenderQueue::GroundHides(std::optional<glm::vec2> rows) const {
+  if (_view.Orthographic) return false;
+  return std::ranges::any_of(
+      _grounds, [&](const Ground& ground) { return Hides(_view, ground, rows.value_or(glm::vec2(-1, 1))); });
 }
 
 uint32_t RenderQueue::BeginTriangles(std::span<const WorldVertex> vertices, size_t indexCount,

@@ -99,6 +99,16 @@ class RenderQueue {
     bool Repainted = false;
   };
 
+  /// Ground that a solid mesh surely covers (ModelMesh::Ground), placed by the world matrix of its joint.
+  struct Ground {
+    glm::mat4 ToWorld{1};
+    /// In the joint's space, along x and z.
+    glm::vec2 Least{0};
+    glm::vec2 Most{0};
+    float Lowest = 0;
+    float Highest = 0;
+  };
+
   /// Empties the queue, keeping its memory.
   void Reset(const CameraView& view);
   const CameraView& View() const { return _view; }
@@ -111,7 +121,8 @@ class RenderQueue {
   void AddPicture(const Sprite& sprite, glm::vec3 center, glm::vec3 toRight, glm::vec3 toTop, Color32 tint,
                   BlendMode blend, int sortingOrder);
   /// `joints` holds the world matrix of each of the mesh's joints. `repainted` draws the mesh's second paintwork, which
-  /// it must have.
+  /// it must have. A solid mesh brings its grounds, where their joints' matrices keep up as up and scale alike along
+  /// every axis.
   void AddMesh(const ModelMesh& mesh, const Material& material, std::span<const glm::mat4> joints, glm::vec3 center,
                int sortingOrder, bool repainted = false);
   /// Before a renderer adds what it shows: the box around all of it, where it tells.
@@ -122,6 +133,11 @@ class RenderQueue {
   std::span<const Triangles> Blended() const { return _blended; }
   std::span<const MeshDraw> Meshes() const { return _meshes; }
   std::span<const glm::mat4> Matrices() const { return _matrices; }
+  std::span<const Ground> Grounds() const { return _grounds; }
+
+  /// Whether one of the grounds surely hides all that lies beyond it from every sample of the picture's rows, from -1
+  /// at its foot to 1 at its top, or of all the picture without them: so that nothing beyond the solids shows there.
+  bool GroundHides(std::optional<glm::vec2> rows = std::nullopt) const;
 
  private:
   uint32_t BeginTriangles(std::span<const WorldVertex> vertices, size_t indexCount, const BlendState& state);
@@ -133,6 +149,7 @@ class RenderQueue {
   std::vector<Triangles> _blended;
   std::vector<MeshDraw> _meshes;
   std::vector<glm::mat4> _matrices;
+  std::vector<Ground> _grounds;
   std::optional<Bounds> _submitting;
 };
 

@@ -1126,6 +1126,48 @@ TEST(DrawingInBands, BlendedTrianglesShowInTheBandsTheyReachAndThoseThatAddNothi
   }
 }
 
+// A block as wide as a field, whose top is its ground. Where that surely hides every sample of a band, the sky is left
+// out of it, and the picture and what the frame counts come out as with the sky drawn; where the rule cannot show it,
+// the sky is drawn and shows.
+TEST(DrawingInBands, TheSkyIsLeftOutOnlyWhereTheGroundSurelyHidesItAndThePictureStaysTheSame) {
+  test::TestEngine game({1280, 720});
+  SceneObject& scene = game.Build(R"(<Object><Camera name="eye" position="0 20 -30"/>
+    <ModelRenderer name="field" model="cube" lit="false" fogged="false" color="#806040" position="0 -50 0"
+                   scale="100"/></Object>)");
+  ModelRenderer& field = *scene.Find("field")->GetComponent<ModelRenderer>();
+  Transform& eye = scene.Find("eye")->GetTransform();
+  const ModelPtr plain = field.GetModel();
+  auto ground = std::make_shared<Model>(*plain);
+  ModelMesh& mesh = *(ground->Meshes.front() = std::make_shared<ModelMesh>(*plain->Meshes.front()));
+  mesh.Grounds.push_back({.Least = glm::vec2(-0.49f), .Most = glm::vec2(0.49f), .Lowest = 0.49f, .Highest = 0.51f});
+
+  RenderSystem& renders = GetSystem<RenderSystem>();
+  FrameRenderer& renderer = renders.GetFrameRenderer();
+  const auto draw = [&](const ModelPtr& model, Antialiasing smoothing) {
+    field.SetModel(model);
+    const FrameStatistics statistics = renderer.Draw(renders.Plan(), smoothing);
+    return std::pair(renderer.ReadPicture(), statistics);
+  };
+  // Looking down, it hides all; looking further, it hides the bottom band, and the top band sees past its edge.
+  for (const auto& [pitch, bottom, top] : {std::tuple{80.f, true, true}, {25.f, true, false}}) {
+    eye.SetLocalRotation(Euler(pitch, 0, 0));
+    field.SetModel(ground);
+    const RenderQueue& queue = renders.Plan().Shots.front().Queue;
+    ASSERT_EQ(queue.Grounds().size(), 1U);
+    EXPECT_EQ(queue.GroundHides(glm::vec2(-1, 0)), bottom) << pitch;
+    EXPECT_EQ(queue.GroundHides(glm::vec2(0, 1)), top) << pitch;
+    EXPECT_EQ(queue.GroundHides(), bottom && top) << pitch;
+    for (const Antialiasing smoothing : {Antialiasing::Multisampling, Antialiasing::None}) {
+      const auto left = draw(ground, smoothing);
+      const auto drawn = draw(plain, smoothing);
+      EXPECT_TRUE(left.first.Pixels == drawn.first.Pixels) << pitch;
+      EXPECT_EQ(left.second.DrawCalls, drawn.second.DrawCalls) << pitch;
+      EXPECT_EQ(left.second.Triangles, drawn.second.Triangles) << pitch;
+      EXPECT_EQ(left.first.At(640, 10) != left.first.At(640, 710), !top) << pitch << ": the sky shows at the top";
+    }
+  }
+}
+
 TEST(Bitmap, ResizingAveragesWhatANewPixelCoversAndRepeatsWhatItLiesIn) {
   Bitmap checks(2, 2);
   checks.Pixels = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -66,6 +68,28 @@ TEST(Model, IsMirroredIntoTheGamesSpaceWithItsColoursAndClips) {
   for (const auto& [time, x] : {std::pair{-1.f, 0.f}, {0.5f, -0.5f}, {9.f, -2.f}}) {
     model.Clips.at(0).Sample(time, pose);
     EXPECT_FLOAT_EQ(pose[1].Position.x, x);
+  }
+}
+
+// Where a file tells what ground its triangles cover, the mesh keeps it, in the game's space, with the joint of the
+// triangles; a file that tells nothing, or puts something else among its extras, still loads.
+TEST(Model, KeepsTheGroundThatAFileSaysItsTrianglesCover) {
+  constexpr std::string_view Primitive = R"("material":0})";
+  const Model model = Model::Decode(Glb(Primitive, R"("material":0,"extras":{"grounds":[[1,2,3,4,5,6]]}})")).value();
+  ASSERT_EQ(model.Meshes.at(0)->Grounds.size(), 1U);
+  const ModelMesh::Ground& ground = model.Meshes.at(0)->Grounds.front();
+  EXPECT_EQ(ground.Joint, 0);
+  EXPECT_EQ(ground.Least, glm::vec2(-3, 2));
+  EXPECT_EQ(ground.Most, glm::vec2(-1, 4));
+  EXPECT_EQ(std::pair(ground.Lowest, ground.Highest), std::pair(5.f, 6.f));
+
+  EXPECT_TRUE(Model::Decode(Glb()).value().Meshes.at(0)->Grounds.empty());
+  EXPECT_TRUE(
+      Model::Decode(Glb(Primitive, R"("material":0,"extras":"a note"})")).value().Meshes.at(0)->Grounds.empty());
+  for (const std::string_view faulty : {R"([[1,2,3,4,5]])", R"([[3,2,1,4,5,6]])", R"([[1,2,3,4,6,5]])",
+                                        R"([[1,2,3,4,5,"6"]])", R"([[1,2,3,4,5,1e99]])", R"([7])"}) {
+    EXPECT_FALSE(Model::Decode(Glb(Primitive, fmt::format(R"("material":0,"extras":{{"grounds":{}}}}})", faulty))))
+        << faulty;
   }
 }
 

@@ -7,7 +7,7 @@ import numpy as np
 
 from ..item import BakeError
 from .animation import Choreography
-from .model import Joint, Model
+from .model import Finish, Joint, Model
 from .paint import Lamp, Paint
 from .recipe import Arguments, Statement, read_recipe
 from .shapes import SHAPES
@@ -138,6 +138,9 @@ class _Builder:
         if mottle:
             mesh.colors *= 1 - self._rng.uniform(0, mottle, (len(triangles), 1, 1))
         scope.joint.meshes.append(mesh)
+        if solid.ground is not None and paint.finish != Finish.ADDITIVE:
+            if (ground := _placed_ground(frame, solid.ground)) is not None:
+                scope.joint.grounds.append((ground, paint.finish))
 
     def _add_joint(self, args: Arguments, scope: Scope, pivot: np.ndarray) -> Joint:
         name = args.names[0] + scope.side
@@ -157,3 +160,14 @@ def _placed(args: Arguments, scope: Scope) -> np.ndarray:
     frame = placement(args.vector("at", 3, 0), euler(args.vector("rot", 3, 0)), args.vector("scale", 3, 1))
     args.finish()
     return scope.frame @ frame
+
+
+def _placed_ground(frame: np.ndarray, ground: np.ndarray) -> np.ndarray | None:
+    """A solid's ground in the model's space; none where the frame turns it, or tilts it, or turns it upside down."""
+    turn = frame[:3, :3]
+    scale = np.diag(turn)
+    if not np.allclose(turn - np.diag(scale), 0, rtol=0, atol=1e-9) or scale[1] <= 0 or not np.all(scale[[0, 2]]):
+        return None
+    corners = np.array([ground[:2], ground[2:4]]) * scale[[0, 2]] + frame[[0, 2], 3]
+    heights = ground[4:] * scale[1] + frame[1, 3]
+    return np.concatenate([corners.min(0), corners.max(0), heights])

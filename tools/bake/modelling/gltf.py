@@ -58,10 +58,11 @@ class _Writer:
             layers = ((mesh.only(mesh.finishes == finish), finish) for finish in Finish)
             node["mesh"] = len(self._meshes)
             self._meshes.append({"name": joint.name, "primitives": [
-                self._primitive(layer, material) for layer, material in layers if len(layer.triangles)]})
+                self._primitive(layer, material, _grounds(joint, material))
+                for layer, material in layers if len(layer.triangles)]})
         return node
 
-    def _primitive(self, mesh: Mesh, material: int) -> dict:
+    def _primitive(self, mesh: Mesh, material: int, grounds: list[list[float]]) -> dict:
         normals = np.repeat(face_normals(mesh.triangles)[:, None], 3, 1)
         columns = [mesh.triangles, normals, mesh.colors] + ([] if mesh.repaint is None else [mesh.repaint])
         corners = np.concatenate(columns, 2).reshape(-1, 3 * len(columns)).round(5)
@@ -70,7 +71,11 @@ class _Writer:
         attributes = {name: self._accessor(values, VERTEX_BUFFER)
                       for name, values in zip(("POSITION", "NORMAL", "COLOR_0", "COLOR_1"),
                                               np.split(vertices, len(columns), 1))}
-        return {"attributes": attributes, "indices": self._accessor(indices, INDEX_BUFFER), "material": material}
+        primitive = {"attributes": attributes, "indices": self._accessor(indices, INDEX_BUFFER), "material": material}
+        if grounds:
+            # Where the triangles surely cover the ground: x0 z0 x1 z1 lowest highest, in the node's space.
+            primitive["extras"] = {"grounds": grounds}
+        return primitive
 
     def _animations(self) -> list[dict]:
         """Every clip keys every channel that any clip moves, so that none inherits a pose from the one before."""
@@ -103,6 +108,20 @@ class _Writer:
             "count": len(values), "type": "SCALAR" if values.shape[1] == 1 else f"VEC{values.shape[1]}",
             "min": values.min(0).tolist(), "max": values.max(0).tolist()})
         return len(self._accessors) - 1
+
+
+def _grounds(joint: Joint, finish: Finish) -> list[list[float]]:
+    """The joint's grounds that triangles of the finish cover, in the node's space. Kept within them as they are
+    rounded, so that each stays within its surface."""
+    records = []
+    for ground, covering in joint.grounds:
+        if covering != finish:
+            continue
+        x0, z0, x1, z1, lowest, highest = ground - joint.pivot[[0, 2, 0, 2, 1, 1]]
+        inner = np.array([-x1, z0, -x0, z1])
+        records.append(np.concatenate([np.ceil(inner[:2] * 1e5), np.floor(inner[2:] * 1e5),
+                                       [np.floor(lowest * 1e5), np.ceil(highest * 1e5)]]) / 1e5)
+    return [record.tolist() for record in records]
 
 
 def _track(frames: list[Frame], joint: str, path: str) -> np.ndarray:

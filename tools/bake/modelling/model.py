@@ -48,6 +48,8 @@ class Joint:
     pivot: np.ndarray  # in the model's space, as the meshes are
     rotation: np.ndarray = field(default_factory=lambda: np.eye(3))  # only points are turned at rest
     meshes: list[Mesh] = field(default_factory=list)
+    # x0 z0 x1 z1 lowest highest in the model's space, and the finish of the triangles that cover it
+    grounds: list[tuple[np.ndarray, Finish]] = field(default_factory=list)
 
     @property
     def offset(self) -> np.ndarray:

@@ -93,7 +93,11 @@ def plane(args: Arguments, rng) -> Solid:
     if hills:
         x, z = (values + rng.uniform(-0.35, 0.35, x.shape) * step for values, step in zip((x, z), size / cells))
     y = rng.uniform(0, hills, x.shape) * smoothstep(np.hypot(x / level[0], z / level[1]) - 1)
-    return _along(solids.sheet(np.stack([x, y, z], 2)), _axis(args))
+    sheet, axis = solids.sheet(np.stack([x, y, z], 2)), _axis(args)
+    solid = _along(sheet, axis)
+    # Only a sheet that lies flat covers the ground.
+    solid.ground = sheet.ground if axis == "y" else None
+    return solid
 
 
 SHAPES = {shape.__name__: shape for shape in (box, limb, prism, cyl, tube, ring, disc, ball, lathe, rock, plane)}

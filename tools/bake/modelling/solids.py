@@ -7,10 +7,16 @@ import numpy as np
 from .space import unit
 
 
+# How far a ground's record keeps within the surface that it stands for, beyond what rounding could ever move.
+GROUND_MARGIN = 1e-3
+
+
 @dataclass
 class Solid:
     triangles: np.ndarray
     edges: np.ndarray  # which triangles are bevels, to be painted lighter
+    # x0 z0 x1 z1 lowest highest: where the solid surely covers the ground, for a sheet that faces up
+    ground: np.ndarray | None = None
 
 
 def extrusion(outline: np.ndarray, length: float, bevel: float) -> Solid:
@@ -64,8 +70,21 @@ def rock(rng: np.random.Generator, sides: int, peak: float) -> Solid:
 
 
 def sheet(points: np.ndarray) -> Solid:
-    """A surface over a grid of points whose rows run along +x and follow each other along +z."""
-    return _skin(points, np.zeros((points.shape[0] - 1, points.shape[1] - 1), bool))
+    """A surface over a grid of points whose rows run along +x and follow each other along +z.
+
+    Its ground is the rectangle inside its edge, with the heights of its lowest and highest point. Its triangles join
+    without a gap, and its edge keeps outside the rectangle, so however they fold, a line straight down through the
+    rectangle, from above the highest point to below the lowest, passes through one more triangle that faces up than
+    faces down: and so does any line that goes down from above it to below it and stays over the rectangle.
+    """
+    solid = _skin(points, np.zeros((points.shape[0] - 1, points.shape[1] - 1), bool))
+    x, y, z = points[..., 0], points[..., 1], points[..., 2]
+    least = np.array([x[:, 0].max(), z[0].max()]) + GROUND_MARGIN
+    most = np.array([x[:, -1].min(), z[-1].min()]) - GROUND_MARGIN
+    whole = len(solid.triangles) == 2 * (points.shape[0] - 1) * (points.shape[1] - 1)
+    if whole and np.all(least < most):
+        solid.ground = np.concatenate([least, most, [y.min() - GROUND_MARGIN, y.max() + GROUND_MARGIN]])
+    return solid
 
 
 def _ring(outline: np.ndarray, y) -> np.ndarray:

@@ -73,6 +73,9 @@ bool Shows(std::span<const WorldVertex> vertices, std::span<const uint32_t> corn
   return volume.Sees(box);
 }
 
+/// Those of the two triangles that the sky is drawn with.
+constexpr uint32_t SkyIndices = 6;
+
 /// Where MeshLayout has the vertices' colours.
 constexpr size_t TintLocation = 3;
 static_assert(MeshLayout[TintLocation].Offset == offsetof(ModelVertex, Tint));
@@ -154,7 +157,15 @@ void WorldPass::Draw(const Shot& shot, std::optional<glm::vec2> rows) {
   DrawSolids(shot);
 
   glDepthMask(GL_FALSE);
-  if (shot.Behind == Backdrop::Sky) DrawSky(shot);
+  if (shot.Behind == Backdrop::Sky) {
+    // Where solid ground surely covers all that is drawn, the sky would show at no sample; it is counted all the same,
+    // as the parts of a frame count what the whole picture draws.
+    if (shot.Queue.GroundHides(_rows)) {
+      _device.CountIndexed(SkyIndices);
+    } else {
+      DrawSky(shot);
+    }
+  }
   glEnable(GL_BLEND);
   DrawBlended(shot);
   glDepthMask(GL_TRUE);
@@ -195,7 +206,7 @@ void WorldPass::DrawSky(const Shot& shot) {
   _skyShader.Set(
       "Horizon",
       ToVector(around.SkyHorizon.WithAlpha(1 / std::sin(glm::radians(std::clamp(around.SkySpread, 1.f, 90.f))))));
-  _device.DrawGenerated(GL_TRIANGLE_STRIP, 4);
+  _device.DrawGenerated(GL_TRIANGLE_STRIP, SkyIndices / 3 + 2);
 }
 
 void WorldPass::DrawBlended(const Shot& shot) {
