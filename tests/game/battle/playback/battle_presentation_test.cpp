@@ -332,7 +332,7 @@ TEST_F(BattlePresentationTest, ADestroyedGuardFallsAndItsCharredWreckStaysUntilT
   const engine::Material& wreck = Guard->Renderer->GetMaterial();
   EXPECT_EQ(wreck.Tint, engine::ThemeColor("soot")) << "charred through, and not faded out";
   EXPECT_EQ(wreck.Tint.A, 1);
-  EXPECT_EQ(wreck.Blend, engine::BlendMode::Opaque) << "a wreck is solid: drawn with the solids, it hides what is behind";
+  EXPECT_EQ(wreck.Blend, engine::BlendMode::Opaque) << "a wreck is a solid, and hides what lies behind it";
 
   const auto explosions = [&] {
     return std::ranges::count_if(reactions->FindDescendant("explosions")->ChildList(),
